@@ -5,22 +5,18 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tests/Support/QORTestDocumentFrame.h"
+
 namespace Damage {
 
 /// The whole of a file, and a file made of exactly these bytes.
-inline std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
+inline std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) { return QORTestSupport::ReadBytes(path); }
 inline void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  QORTestSupport::WriteBytes(path, bytes);
 }
 
 using Bytes = std::vector<std::uint8_t>;
@@ -54,7 +50,6 @@ class Guard {
 /// What a decoding gave: the input decoded, or it was refused with the decoder's own error.
 enum class Outcome { Decoded, Refused };
 
-/// The CRC-32 that documents seal their body with.
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size);
+using QORTestSupport::Crc32;
 
 }  // namespace Damage

@@ -26,9 +26,6 @@ using Damage::ReadFile;
 using Damage::WriteFile;
 
 // The frame of a document file: its mark and length before the body, the body's checksum after it.
-constexpr std::size_t kHeaderSize = 20;
-constexpr std::size_t kTrailerSize = 4;
-
 /// The file with the end of the first curve on a face in the kernel's text made as long a negative number, so
 /// that no length changes, and its checksum made good again, so that the damage reaches the kernel.
 Bytes WithACurveOnAFaceReversed(const Bytes& file) {
@@ -37,9 +34,7 @@ Bytes WithACurveOnAFaceReversed(const Bytes& file) {
   text = QORTestSupport::WithACurveOnAFaceReversed(text);
   if (text.empty()) return {};
   Bytes damaged(text.begin(), text.end());
-  const std::uint32_t crc = Damage::Crc32(damaged.data() + kHeaderSize, damaged.size() - kHeaderSize - kTrailerSize);
-  for (std::size_t byte = 0; byte < kTrailerSize; ++byte)
-    damaged[damaged.size() - kTrailerSize + byte] = static_cast<std::uint8_t>(crc >> (8 * byte));
+  QORTestSupport::ResealInPlace(damaged);
   return damaged;
 }
 

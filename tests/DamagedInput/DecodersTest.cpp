@@ -83,6 +83,7 @@
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/DamagedInput/Damage.h"
+#include "tests/Support/QORTestDocumentFrame.h"
 #include "tests/Support/QORTestFiles.h"
 
 using Damage::Bytes;
@@ -90,18 +91,8 @@ using Damage::Outcome;
 
 namespace {
 
-constexpr std::size_t kHeaderSize = 20;
-constexpr std::size_t kTrailerSize = 4;
-
-Bytes ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using Damage::ReadFile;
+using Damage::WriteFile;
 
 Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 std::string TextOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
@@ -234,75 +225,18 @@ Outcome OpenAndSaveAgain(const Bytes& bytes, bool saveAgain) {
   return outcome;
 }
 
-/// The file's body put back into its frame, with the length and checksum made good again.
-Bytes Resealed(const Bytes& body) {
-  const Bytes& good = TheModel().fileBytes;
-  Bytes file(good.begin(), good.begin() + 12);
-  for (int byte = 0; byte < 8; ++byte)
-    file.push_back(static_cast<std::uint8_t>(std::uint64_t{body.size()} >> (8 * byte)));
-  file.insert(file.end(), body.begin(), body.end());
-  const std::uint32_t crc = Damage::Crc32(body.data(), body.size());
-  for (int byte = 0; byte < 4; ++byte) file.push_back(static_cast<std::uint8_t>(crc >> (8 * byte)));
-  return file;
-}
+using QORTestSupport::Resealed;
 
-Bytes FileBody() {
-  const Bytes& good = TheModel().fileBytes;
-  return Bytes(good.begin() + kHeaderSize, good.end() - kTrailerSize);
-}
+Bytes FileBody() { return QORTestSupport::DocumentBody(TheModel().fileBytes); }
 
-/// Where one reader of the file's body finds its bytes: the length word of a block and the bytes after it.
-struct Section {
-  std::size_t lengthAt = 0;
-  std::size_t size = 0;
-  std::size_t Start() const { return lengthAt + 8; }
-};
-
-/// The blocks of a saved part's body by name, walked as the document's reader walks them: each container's
-/// content and payload, and the stored representation that closes the body.
-std::map<std::string, Section> SectionsOf(const Bytes& body) {
-  QORStreamReader in(body);
-  std::map<std::string, Section> sections;
-  const auto block = [&](const std::string& name) {
-    Section section;
-    section.lengthAt = body.size() - in.Remaining();
-    section.size = in.ReadBlock().size();
-    sections[name] = section;
-  };
-  for (int text = 0; text < 3; ++text) in.ReadText();  // type, identifier, version
-  for (std::uint32_t container = in.ReadCount(8); container > 0; --container) {
-    const std::string name = in.ReadText();
-    in.ReadText();  // kind
-    block(name + "Content");
-    in.ReadU8();  // whether the payload is read
-    block(name + "Payload");
-    for (std::uint32_t flag = in.ReadCount(4); flag > 0; --flag) in.ReadText();
-  }
-  in.ReadU8();
-  block("Representation");
-  return sections;
-}
-
-Bytes SectionBytes(const std::string& name) {
-  const Bytes body = FileBody();
-  const Section section = SectionsOf(body).at(name);
-  return Bytes(body.begin() + static_cast<std::ptrdiff_t>(section.Start()),
-               body.begin() + static_cast<std::ptrdiff_t>(section.Start() + section.size));
-}
+Bytes SectionBytes(const std::string& name) { return QORTestSupport::SectionBytes(FileBody(), name); }
 
 Outcome OpenPart(const Bytes& bytes) { return OpenAndSaveAgain(bytes, true); }
 
 /// Opens the saved part with one of its sections replaced, the section's length and the file's checksum made
 /// good again, so that the damage reaches the section's own reader.
 Outcome OpenWithSection(const std::string& name, const Bytes& bytes, bool saveAgain = true) {
-  const Bytes body = FileBody();
-  const Section section = SectionsOf(body).at(name);
-  Bytes changed(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(section.lengthAt));
-  for (int byte = 0; byte < 8; ++byte)
-    changed.push_back(static_cast<std::uint8_t>(std::uint64_t{bytes.size()} >> (8 * byte)));
-  changed.insert(changed.end(), bytes.begin(), bytes.end());
-  changed.insert(changed.end(), body.begin() + static_cast<std::ptrdiff_t>(section.Start() + section.size), body.end());
-  return OpenAndSaveAgain(Resealed(changed), saveAgain);
+  return OpenAndSaveAgain(Resealed(QORTestSupport::WithSection(FileBody(), name, bytes)), saveAgain);
 }
 
 /// Keeps objects by their place in a list, as a graph's associated objects are written.
@@ -1221,12 +1155,11 @@ TEST(DamagedDocument, AnInstanceNamedAfterTheProductThatHoldsItIsLeftWithoutItsR
 
   // The instance's reference damaged into the root that holds it, the checksum made good again.
   Bytes file = ReadFile(path);
-  const auto at = std::search(file.begin() + kHeaderSize, file.end(), subName.begin(), subName.end());
+  const auto at =
+      std::search(file.begin() + QORTestSupport::kDocumentHeaderSize, file.end(), subName.begin(), subName.end());
   ASSERT_NE(at, file.end());
   std::copy(rootName.begin(), rootName.end(), at);
-  const std::uint32_t crc = Damage::Crc32(file.data() + kHeaderSize, file.size() - kHeaderSize - kTrailerSize);
-  for (int byte = 0; byte < 4; ++byte)
-    file[file.size() - kTrailerSize + byte] = static_cast<std::uint8_t>(crc >> (8 * byte));
+  QORTestSupport::ResealInPlace(file);
   WriteFile(path, file);
 
   const QORDocument_var opened = QORDocumentServices::Open(QORUnicodeString(path.c_str()));
