@@ -3,6 +3,7 @@
 // type, main input and modified features that the feature's engine draws from that log.
 
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -247,6 +248,34 @@ TEST_F(GenericFeatureLog, TheOperationAccessShowsItsAttributesAsLiteralsAndTakes
   ASSERT_EQ(factory_.CreateLogLitteral(true, value), S_OK);
   ASSERT_EQ(fresh->WriteLogValue(*value), S_OK);
   EXPECT_EQ(access->GetBoolean(access->GetAttrKey("Fresh")), 1);
+}
+
+TEST_F(GenericFeatureLog, AValueNoAttributeCanHoldLeavesTheAttributeItWasWrittenOver) {
+  const auto operation = Operation("modify");
+  ASSERT_EQ(As<QORIZviGenericFeatureAccess>(generic_)->SetOperationAccess(operation), S_OK);
+  const auto branch = Branch(Keys::GFLog::_OperationAccess);
+  std::unique_ptr<QORZviLogValue> value;
+  ASSERT_EQ(branch->ReadLogValue(value), S_OK);
+  const auto access = As<QORISpecAttrAccess>(operation);
+  QORIZviLog_var count;
+  ASSERT_EQ(branch->GetChildLog("Count", 1, count), S_OK);
+  ASSERT_TRUE(count);
+
+  const std::function<HRESULT(std::unique_ptr<QORZviLogValue>&)> makers[] = {
+      [&](std::unique_ptr<QORZviLogValue>& made) { return factory_.CreateLogCollection(made); },
+      [&](std::unique_ptr<QORZviLogValue>& made) { return factory_.CreateLogGeometryArray({}, made); },
+  };
+  for (const auto& make : makers) {
+    ASSERT_EQ(access->SetInteger(access->GetAttrKey("Count"), 3), S_OK);
+    ASSERT_EQ(make(value), S_OK);
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(count->WriteLogValue(*value), E_FAIL);
+    EXPECT_TRUE(recorder.Has(1800, "QORZvrAttrAccessLog::WriteLogValue"));
+    const auto kept = access->GetAttrKey("Count");
+    ASSERT_TRUE(kept) << "the attribute is not removed for a value it could not hold";
+    EXPECT_EQ(access->GetType(kept), QORAttr::Integer);
+    EXPECT_EQ(access->GetInteger(kept), 3);
+  }
 }
 
 TEST_F(GenericFeatureLog, AnInputCannotBeMadeTwice) {

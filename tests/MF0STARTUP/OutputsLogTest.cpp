@@ -159,6 +159,10 @@ TEST_F(OutputsLog, RefusesGeometryItsConstructionLogDidNotMake) {
   recorder.Clear();
   EXPECT_EQ(Output("Count")->WriteLogValue(*integer), E_FAIL);
   EXPECT_TRUE(recorder.Has(6969, "QORZvrOutputLog::WriteLogValue"));
+  EXPECT_FALSE(HasAttribute("Count")) << "a type no output holds is refused before the output is made";
+  QORListValQORBaseUnknown_var secondaries;
+  As<QORIZviGeometricalElement3DWithASet>(generic_)->GetSecondaryResults(secondaries);
+  EXPECT_TRUE(secondaries.IsEmpty());
 
   const Value pocket = LoggedPocket();
   const LoggedCut again = CutPocket(factory_, pad_.Result());

@@ -17,6 +17,12 @@ QOR_REGISTER(QORZvrOutputLog).Base("QORZvrGenericFeatureLogAdapter").Answers<QOR
 namespace {
 namespace Keys = QORZviLogProtocolKeys;
 
+/// The value types an output takes: geometry, stored or bridged, and the types it accepts without storing.
+bool IsOutputType(const QORString& type) {
+  return type == Keys::GeometryToStore::_Type || type == Keys::Geometry::_Type || type == Keys::Undefined::_Type ||
+         type == Keys::Collection::_Type || type == Keys::Spec::_Type;
+}
+
 /// A helper on the graph and configuration of a log; E_FAIL with the breadcrumb of the missing one.
 HRESULT SetUpHelper(QORZvrGNLogHelper& helper, QORBrpGraph* graph, QORSoftwareConfiguration* configuration,
                     const QORTrail& trail, int graphFailure, int configurationFailure) {
@@ -84,6 +90,8 @@ HRESULT QORZvrOutputLog::WriteLogValue(const QORZviLogValue& value) {
   if (FAILED(CheckGeometryValue(value))) return trail.Fail(100);
   QORString type;
   if (FAILED(value.GetType(type))) return trail.Fail(200);
+  // A type no output holds is refused before the output and its secondary result are made.
+  if (!IsOutputType(type)) return trail.Fail(6969);
   QORISpecObject_var feature;
   const auto result = SUCCEEDED(GetResultFeature(feature)) && feature ? As<QORIGnAssociatedObject>(feature)
                                                                       : QORIGnAssociatedObject_var();
@@ -99,8 +107,6 @@ HRESULT QORZvrOutputLog::WriteLogValue(const QORZviLogValue& value) {
     if (FAILED(helper.PartialBridgeOperator(result, hidden, value))) return trail.Fail(800);
   } else if (type == Keys::Undefined::_Type) {
     if (FAILED(UnsetAttribute())) return trail.Fail(900);
-  } else if (type != Keys::Collection::_Type && type != Keys::Spec::_Type) {
-    return trail.Fail(6969);
   }
   return S_OK;
 }

@@ -254,6 +254,9 @@ HRESULT QORZvrAttrAccessLog::_RecreateAttribute(const QORZviLogValue& value) {
   if (!feature_) return trail.Fail(1000);
   const auto access = As<QORISpecAttrAccess>(feature_);
   if (!access || !access->GetAttrKey(name_.c_str())) return trail.Fail(2000);
+  // A value no attribute kind holds could never be created again: keep the attribute and its value.
+  QORString type;
+  if (FAILED(value.GetType(type)) || KindOf(type) == QORAttr::Unknown) return trail.Fail(3000);
   feature_->RemoveAttribute(name_.c_str());
   if (FAILED(_CreateAttribute(value))) return trail.Fail(3000);
   return S_OK;
