@@ -103,6 +103,7 @@ class QORZvrReorderObject : public QORBaseUnknown {
   void RemoveMovedFromTargets(QORListValQORBaseUnknown_var& targets) const;
 
   // Move.
+  /// E_FAIL at the first change of aggregation that fails; the objects after it are left where they are.
   HRESULT ModifyAggregation(const QORListValQORBaseUnknown_var& objects);
   HRESULT PutInside(const QORBaseUnknown_var& object);
   HRESULT DoReplug();
@@ -110,6 +111,8 @@ class QORZvrReorderObject : public QORBaseUnknown {
   void ResupportBRepFeatures();
   /// False when a father breaks its ordering rules; the move's transaction, when there is one, is undone.
   bool CheckFathersAfterMove(std::int64_t transaction);
+  /// Undoes the move's transaction; nothing without one.
+  static void Undo(std::int64_t transaction);
 
   // Re-plug analysis.
   HRESULT AnalyseReplug();

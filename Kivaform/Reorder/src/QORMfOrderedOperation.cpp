@@ -61,7 +61,8 @@ HRESULT QORMfOrderedOperation::ClassifyGroup(const QORListValQORBaseUnknown_var&
     group.kind = GroupKind::Autonomous;
     if (!consecutive) {
       group.working.RemoveAll();
-      QORZvrOrderingServices::SortAll(objects, group.working);
+      // A group that cannot be sorted by its roots moves whole, as given, rather than in part.
+      if (FAILED(QORZvrOrderingServices::SortAll(objects, group.working))) group.working = objects;
     }
     return S_OK;
   }

@@ -135,7 +135,8 @@ HRESULT QORMfOrderedOperation::Move(const List& objects, const QORBaseUnknown_va
   int modified = 0;
   const HRESULT placed = PlaceGroup(plan, &modified);
   if (modified == 1) messages.Append(QORUnicodeString(kGeometryModified));
-  const HRESULT replaced = RunPlan(plan, messages);
+  // The plan rewires inputs for the whole group: it is carried out only when the group was placed.
+  const HRESULT replaced = FAILED(placed) ? S_OK : RunPlan(plan, messages);
   SetInWork(plan);
   if (replaced == kReplaceRefused) return kReplaceRefused;
   return FAILED(placed) ? E_FAIL : S_OK;

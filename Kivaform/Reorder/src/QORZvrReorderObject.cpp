@@ -228,7 +228,9 @@ HRESULT QORZvrReorderObject::CheckOrderedGroup(const QORListValQORBaseUnknown_va
   const HRESULT consecutive = QORZvrOrderingServices::CheckConsecutivity(root, objects, objectsInRootOrder_);
   if (autonomy == S_OK) {
     // An autonomous group may be scattered: it moves in the order of its root.
-    if (consecutive == E_FAIL) QORZvrOrderingServices::SortAll(objects, objectsInRootOrder_);
+    // A group that cannot be sorted by its roots moves whole, in the order given, rather than in part.
+    if (consecutive == E_FAIL && FAILED(QORZvrOrderingServices::SortAll(objects, objectsInRootOrder_)))
+      objectsInRootOrder_.RemoveAll();
     autonomousGroup_ = 1;
     return S_OK;
   }

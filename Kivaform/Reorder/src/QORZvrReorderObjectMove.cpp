@@ -48,19 +48,24 @@ QORISpecObject_var ReceivingSet(const QORISpecObject_var& target) {
 
 HRESULT QORZvrReorderObject::Move(unsigned char check) {
   if (diagnosisCount_ > 0) return E_FAIL;
-  const std::int64_t transaction = QOREditor::GetCurrentEditor() ? QORAfrNewTransaction(kMoveBegin, kUndoableMode) : 0;
+  // Refused before the transaction opens, so that a refusal leaves none open.
   if (!targetsComputed_) {
     diagnoses_.Append(QORUnicodeString(L"no control has been done on authorized targets"));
     ++diagnosisCount_;
     return E_FAIL;
   }
+  const std::int64_t transaction = QOREditor::GetCurrentEditor() ? QORAfrNewTransaction(kMoveBegin, kUndoableMode) : 0;
   const bool replug = orderedProcessing_ && consecutiveLinkedGroup_;
   if (replug) {
     QORBaseUnknown_var root;
     QORZvrSetServices::GetRootSet(Unknown(newFather_), root);
     if (QORZvrSetServices::IsASolidBody(root) != S_OK && GetMoveDirection() != 0) AnalyseReplug();
   }
-  ModifyAggregation(replug ? objectsInRootOrder_ : objectsToMove_);
+  if (FAILED(ModifyAggregation(replug ? objectsInRootOrder_ : objectsToMove_))) {
+    // The plan rewires inputs for a move that did not happen: it is not run, and what moved goes back.
+    Undo(transaction);
+    return E_FAIL;
+  }
   HRESULT result = replug ? DoReplug() : S_OK;
   if (check && !CheckFathersAfterMove(transaction)) result = kRefused;
   return result;
@@ -78,42 +83,48 @@ bool QORZvrReorderObject::CheckFathersAfterMove(std::int64_t transaction) {
     if (CheckOrderingRule(father) == S_OK) continue;
     kept = false;
     // The move's transaction is undone once, however many fathers break their rules.
-    if (transaction != 0 && !undone) {
-      QORUndoRequest request(kMoveEnd, kMoveEnd, kNoEngine, kUndoableMode);
-      request.SetTransaction(transaction);
-      QORAfrExecuteUndo(request);
+    if (!undone) {
+      Undo(transaction);
       undone = true;
     }
   }
   return kept;
 }
 
+void QORZvrReorderObject::Undo(std::int64_t transaction) {
+  if (transaction == 0) return;
+  QORUndoRequest request(kMoveEnd, kMoveEnd, kNoEngine, kUndoableMode);
+  request.SetTransaction(transaction);
+  QORAfrExecuteUndo(request);
+}
+
 HRESULT QORZvrReorderObject::ModifyAggregation(const QORListValQORBaseUnknown_var& objects) {
   if (objects.IsEmpty()) return S_OK;
+  // A change that fails stops the move: 1, an object already in place, is no failure.
+  const auto placeAfter = [&](const QORISpecObject_var& feature, const QORISpecObject_var& anchor) {
+    return !FAILED(QORHBNavigServices::ChangeAggregation(feature, anchor, &geometryModified_));
+  };
   QORISpecObject_var anchor = destination_;
   switch (position_) {
     case QORZviReorderAfter:
     case QORZviReorderBefore:
       for (const auto& object : objects) {
         const auto feature = As<QORISpecObject>(object);
-        QORHBNavigServices::ChangeAggregation(feature, anchor, &geometryModified_);
+        if (!placeAfter(feature, anchor)) return E_FAIL;
         anchor = feature;
       }
-      if (position_ == QORZviReorderBefore)
-        QORHBNavigServices::ChangeAggregation(destination_, anchor, &geometryModified_);
+      if (position_ == QORZviReorderBefore && !placeAfter(destination_, anchor)) return E_FAIL;
       return S_OK;
     case QORZviReorderInside: {
       const auto members = As<QORIDescendants>(destination_);
       const int count = members ? members->GetNumberOfChildren() : 0;
-      if (count > 0)
-        QORHBNavigServices::ChangeAggregation(As<QORISpecObject>(objects[1]), members->GetChildAtPosition(count),
-                                              &geometryModified_);
-      else
-        PutInside(objects[1]);
+      const bool placed = count > 0 ? placeAfter(As<QORISpecObject>(objects[1]), members->GetChildAtPosition(count))
+                                    : !FAILED(PutInside(objects[1]));
+      if (!placed) return E_FAIL;
       anchor = As<QORISpecObject>(objects[1]);
       for (int index = 2; index <= objects.Size(); ++index) {
         const auto feature = As<QORISpecObject>(objects[index]);
-        QORHBNavigServices::ChangeAggregation(feature, anchor, &geometryModified_);
+        if (!placeAfter(feature, anchor)) return E_FAIL;
         anchor = feature;
       }
       return S_OK;
