@@ -307,42 +307,26 @@ TEST(OrderedOperation, AnInsertedPadIsPluggedAfterTheShapeItFollowsUnlessTheRepl
 }
 
 TEST(OrderedOperation, AModificationThatCannotBePlacedLeavesTheInputsOfWhatFollowsIt) {
-  Workbench::Part part;
-  const auto block = part.Pad(Workbench::Rectangle(100, 50), 20);
-  part.Update();
-  const auto pocket =
-      part.Pocket(part.NewSketch(block.FaceAt({5, 25, 20}), Workbench::Rectangle(10, 10, 30, 40)), 5);
-  ReorderParts::OrderedSet(part);
-  const auto copy = part.Translate(pocket, {0, 0, 50});
-  const auto point = part.Point({0, 0, 0});
-  part.Update();
-  const Workbench::Feature body(part.MainBody());
+  ReorderParts::PocketAndCopy model;
+  const Workbench::Feature body(model.part.MainBody());
   const auto before = Names(body.Spec());
   QORListValQORUnicodeString messages;
   int position = QORIOrderedOperation::AfterTarget;
-  EXPECT_EQ(OperationOf(body)->Move({Unknown(pocket)}, Unknown(point), messages, &position, 0), E_FAIL)
+  EXPECT_EQ(OperationOf(body)->Move({Unknown(model.pocket)}, Unknown(model.point), messages, &position, 0), E_FAIL)
       << "a geometrical set holds no pocket";
   EXPECT_EQ(Names(body.Spec()), before);
-  EXPECT_EQ(InputOf(copy), Unknown(pocket)) << "nothing is re-plugged for a move that did not happen";
+  EXPECT_EQ(InputOf(model.copy), Unknown(model.pocket)) << "nothing is re-plugged for a move that did not happen";
 }
 
 TEST(OrderedOperation, AFreeGroupOfWhichOnlyPartHasAnOrderedRootMovesWhole) {
-  Workbench::Part part;
-  const auto loose = part.NewGeometricalSet();
-  const auto unordered = part.Point({0, 0, 0});
-  QORISpecObject_var ordered;
-  ASSERT_EQ(ReorderParts::Factory(part)->CreateOrderedGeometricalSet(L"", part.PartFeature(), ordered, 0), S_OK);
-  part.WorkIn(ordered);
-  const auto member = part.Point({0, 0, 10});
-  const auto target = part.Point({0, 0, 20});
-  part.Update();
-
+  ReorderParts::ScatteredPoints model;
   QORListValQORUnicodeString messages;
   int position = QORIOrderedOperation::AfterTarget;
-  EXPECT_EQ(As<QORIOrderedOperation>(ordered)->Move({Unknown(member), Unknown(unordered)}, Unknown(target), messages,
-                                                   &position, 0),
-            S_OK);
-  EXPECT_EQ(Names(ordered), (std::vector<std::string>{"Point.3", "Point.2", "Point.1"}))
+  EXPECT_EQ(
+      As<QORIOrderedOperation>(model.ordered)
+          ->Move({Unknown(model.member), Unknown(model.unordered)}, Unknown(model.target), messages, &position, 0),
+      S_OK);
+  EXPECT_EQ(Names(model.ordered), (std::vector<std::string>{"Point.3", "Point.2", "Point.1"}))
       << "the point of the unordered set moves with the other";
-  EXPECT_TRUE(Names(loose.Spec()).empty());
+  EXPECT_TRUE(Names(model.loose.Spec()).empty());
 }

@@ -138,31 +138,22 @@ TEST(ReorderObject, AMoveWithoutTheTargetsComputedIsRefusedAndOpensNoTransaction
 
 TEST(ReorderObject, AMoveWhoseChangeOfFatherIsRefusedFailsRewiresNothingAndIsUndone) {
   const auto application = QORApplication::Start("Reorder");
-  Workbench::Part part;
-  const auto block = part.Pad(Workbench::Rectangle(100, 50), 20);
-  part.Update();
-  const auto pocket =
-      part.Pocket(part.NewSketch(block.FaceAt({5, 25, 20}), Workbench::Rectangle(10, 10, 30, 40)), 5);
-  ReorderParts::OrderedSet(part);
-  const auto copy = part.Translate(pocket, {0, 0, 50});
-  const auto point = part.Point({0, 0, 0});
-  part.Update();
-  const auto before = Names(part.MainBody());
-
-  const auto reorder = NewReorder({Unknown(pocket)});
-  ASSERT_EQ(reorder->SetDestination(point.Spec(), QORZviReorderAfter, 0, 1), S_OK) << "the father is not asked";
+  ReorderParts::PocketAndCopy model;
+  const auto before = Names(model.part.MainBody());
+  const auto reorder = NewReorder({Unknown(model.pocket)});
+  ASSERT_EQ(reorder->SetDestination(model.point.Spec(), QORZviReorderAfter, 0, 1), S_OK) << "the father is not asked";
   EXPECT_EQ(reorder->Move(0), E_FAIL) << "a geometrical set holds no pocket";
-  EXPECT_EQ(Names(part.MainBody()), before);
-  EXPECT_EQ(InputOf(copy), Unknown(pocket)) << "nothing is re-plugged for a move that did not happen";
+  EXPECT_EQ(Names(model.part.MainBody()), before);
+  EXPECT_EQ(InputOf(model.copy), Unknown(model.pocket)) << "nothing is re-plugged for a move that did not happen";
   EXPECT_TRUE(application->UndoRequests().empty()) << "without an editor there is no transaction";
 
-  const auto editor = QOREditor::Open(part.Document().Get());
-  const auto undone = NewReorder({Unknown(pocket)});
-  ASSERT_EQ(undone->SetDestination(point.Spec(), QORZviReorderAfter, 0, 1), S_OK);
+  const auto editor = QOREditor::Open(model.part.Document().Get());
+  const auto undone = NewReorder({Unknown(model.pocket)});
+  ASSERT_EQ(undone->SetDestination(model.point.Spec(), QORZviReorderAfter, 0, 1), S_OK);
   EXPECT_EQ(undone->Move(0), E_FAIL);
   EXPECT_EQ(application->UndoRequests(), std::vector<std::string>{"QORZvrReorderObject::MoveBegin"});
-  EXPECT_EQ(Names(part.MainBody()), before);
-  EXPECT_EQ(InputOf(copy), Unknown(pocket));
+  EXPECT_EQ(Names(model.part.MainBody()), before);
+  EXPECT_EQ(InputOf(model.copy), Unknown(model.pocket));
   editor->Close();
   QORApplication::Stop();
 }
@@ -334,22 +325,13 @@ TEST(ReorderObject, FeaturesOfUnorderedSetsChangeFatherOnlyAndGoInsideATargetAft
 }
 
 TEST(ReorderObject, AFreeGroupOfWhichOnlyPartHasAnOrderedRootMovesWhole) {
-  Workbench::Part part;
-  const auto loose = part.NewGeometricalSet();
-  const auto unordered = part.Point({0, 0, 0});
-  QORISpecObject_var ordered;
-  ASSERT_EQ(ReorderParts::Factory(part)->CreateOrderedGeometricalSet(L"", part.PartFeature(), ordered, 0), S_OK);
-  part.WorkIn(ordered);
-  const auto member = part.Point({0, 0, 10});
-  const auto target = part.Point({0, 0, 20});
-  part.Update();
-
-  const auto reorder = NewReorder({Unknown(member), Unknown(unordered)});
-  ASSERT_EQ(reorder->SetDestination(target.Spec(), QORZviReorderAfter, 0, 1), S_OK);
+  ReorderParts::ScatteredPoints model;
+  const auto reorder = NewReorder({Unknown(model.member), Unknown(model.unordered)});
+  ASSERT_EQ(reorder->SetDestination(model.target.Spec(), QORZviReorderAfter, 0, 1), S_OK);
   EXPECT_EQ(reorder->Move(0), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
-  EXPECT_EQ(Names(ordered), (std::vector<std::string>{"Point.3", "Point.2", "Point.1"}))
+  EXPECT_EQ(Names(model.ordered), (std::vector<std::string>{"Point.3", "Point.2", "Point.1"}))
       << "the point of the unordered set moves with the other";
-  EXPECT_TRUE(Names(loose.Spec()).empty());
+  EXPECT_TRUE(Names(model.loose.Spec()).empty());
 }
 
 TEST(ReorderObject, EachObjectTheNewFatherRefusesIsReportedAndTheDirectionIsStillKnown) {

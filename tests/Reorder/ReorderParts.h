@@ -64,6 +64,43 @@ struct Translations {
   Translations() { part.Update(); }
 };
 
+/// A block with a pocket in the main body, then an ordered set holding a translated copy of the pocket and a
+/// point: a geometrical set holds no pocket, so the pocket cannot move after the point.
+struct PocketAndCopy {
+  Workbench::Part part;
+  Workbench::Feature block = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature pocket;
+  Workbench::Feature copy;
+  Workbench::Feature point;
+  PocketAndCopy() {
+    part.Update();
+    pocket = part.Pocket(part.NewSketch(block.FaceAt({5, 25, 20}), Workbench::Rectangle(10, 10, 30, 40)), 5);
+    OrderedSet(part);
+    copy = part.Translate(pocket, {0, 0, 50});
+    point = part.Point({0, 0, 0});
+    part.Update();
+  }
+};
+
+/// A point in a geometrical set under the part, then an ordered set under the part with two points: a free
+/// group of the first point of the ordered set and the point of the other set has an ordered root for one
+/// of them only.
+struct ScatteredPoints {
+  Workbench::Part part;
+  Workbench::Feature loose = part.NewGeometricalSet();
+  Workbench::Feature unordered = part.Point({0, 0, 0});
+  QORISpecObject_var ordered;
+  Workbench::Feature member;
+  Workbench::Feature target;
+  ScatteredPoints() {
+    Factory(part)->CreateOrderedGeometricalSet(L"", part.PartFeature(), ordered, 0);
+    part.WorkIn(ordered);
+    member = part.Point({0, 0, 10});
+    target = part.Point({0, 0, 20});
+    part.Update();
+  }
+};
+
 inline std::vector<std::wstring> Texts(const QORListValQORUnicodeString& lines) {
   std::vector<std::wstring> texts;
   for (const auto& line : lines) texts.push_back(line.Str());
