@@ -85,6 +85,7 @@
 #include "tests/DamagedInput/Damage.h"
 #include "tests/Support/QORTestDocumentFrame.h"
 #include "tests/Support/QORTestFiles.h"
+#include "tests/Support/QORTestGraphicProperties.h"
 
 using Damage::Bytes;
 using Damage::Outcome;
@@ -426,22 +427,7 @@ QORContainer_var VisuBodyContainerOfFiveLists() {
   return container;
 }
 
-/// A version-2 stream of default graphic properties with every section: the legacy theme and an assembly set.
-Bytes DefaultGraphicPropertiesStream() {
-  const auto graph = QORMake<QORBrpGraph>();
-  QORZvrDefaultGraphicPropertiesHelper helper;
-  helper.SetQORBrpGraph(graph.Get());
-  helper.LoadStandardGraphicProperties(QORValuesForStandardTheme::LumoStandard, nullptr);
-  QORVisPropertiesValues assembly;
-  assembly.SetColor(10, 20, 30);
-  assembly.SetOpacity(40);
-  assembly.SetWidth(3);
-  assembly.SetLineType(2);
-  helper.SetDefaultGraphicPropertiesValue(QORVPAsm, assembly, QORValuesForStandardTheme::NoMeshObject);
-  _SEQUENCE_octet bytes;
-  graph->GetData(QORBrpAttribute::DefaultColorAndOpacity, bytes);
-  return bytes;
-}
+using QORTestSupport::DefaultGraphicPropertiesStream;
 
 /// An assembly that places the live part, with a connector of its pad, and a part designed in it whose
 /// context input is linked to that connector: the documents whose products the product decoders read.

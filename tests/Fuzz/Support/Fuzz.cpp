@@ -88,9 +88,8 @@ Bytes LivePart::LinkOf(const QORMathPoint& point) const {
 }
 
 LivePart& Live() {
-  // Kept for the life of the process: the fuzzer never returns from its loop to close it.
-  static LivePart* live = new LivePart;
-  return *live;
+  static LivePart live;
+  return live;
 }
 
 namespace {

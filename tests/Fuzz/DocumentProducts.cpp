@@ -1,0 +1,10 @@
+// One section of a saved part's file, the products of the part, put in place of the saved one with its length and
+// the file's checksum made good: the part opens or is refused, and a part that opens is updated, its
+// references resolved, and saved into a copy that opens again.
+
+#include "tests/Fuzz/Support/Fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Fuzz::OpenAndSaveAgain(Fuzz::SavedFileWithSection("QORProductContPayload", Fuzz::BytesOf(data, size)));
+  return 0;
+}
