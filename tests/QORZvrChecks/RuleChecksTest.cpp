@@ -147,7 +147,7 @@ TEST_F(AggregationCheck, AHiddenFatherIsNotExamined) {
   EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(AggregationCheck, AFailureSkipsTheFathersOtherChildrenAndALaterFindingWins) {
+TEST_F(AggregationCheck, AFailureSkipsTheFathersOtherChildrenAndStaysTheResult) {
   Father({L"Broken", L"Refused"});
   QORListValQORZvrCheckInvalidity findings;
   EXPECT_EQ(Run(findings), E_FAIL);
@@ -155,8 +155,12 @@ TEST_F(AggregationCheck, AFailureSkipsTheFathersOtherChildrenAndALaterFindingWin
 
   Father({L"Refused"});
   QORListValQORZvrCheckInvalidity later;
-  EXPECT_EQ(Run(later), 1);
-  EXPECT_EQ(later.Size(), 1);
+  EXPECT_EQ(Run(later), E_FAIL) << "a later finding does not hide the failure";
+  EXPECT_EQ(later.Size(), 1) << "the finding made after the failure is kept";
+
+  QORListValQORZvrCheckInvalidity filtered;
+  EXPECT_EQ(Run(filtered, 0xFF00), E_FAIL) << "a filter that keeps nothing does not hide it either";
+  EXPECT_EQ(filtered.Size(), 0);
 }
 
 TEST_F(AggregationCheck, ALevelFilterThatKeepsNothingMakesZero) {

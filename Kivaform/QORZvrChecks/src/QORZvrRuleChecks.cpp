@@ -47,7 +47,19 @@ QORListValQORISpecObject_var FathersOf(const QORBaseUnknown_var& object) {
   return fathers;
 }
 
-/// The rules of the father on each shown child; `result` takes the value of the last answer that counts.
+/// Combines one more answer into the result of a run: a failure, once seen, stays the result.
+void Combine(HRESULT& result, HRESULT answer) {
+  if (result != E_FAIL) result = answer;
+}
+
+/// The common end of both checks: a level filter that keeps no finding makes "nothing found", unless a
+/// service failed, which no filter hides.
+void FilterFindings(QORZvrCheckInvalidity::Level level, QORListValQORZvrCheckInvalidity& findings, HRESULT& result) {
+  if (level != 0 && QORZvrCheckFilterInvalidities(level, findings) == 0) Combine(result, S_OK);
+}
+
+/// The rules of the father on each shown child; a refusal or a warning makes the result 1, unless a failure
+/// was seen before.
 void CheckChildren(const QORISpecObject_var& father, QORListValQORZvrCheckInvalidity& findings, HRESULT& result) {
   const auto rules = As<QORIZviAggregationRules>(father);
   if (!rules) return;
@@ -62,10 +74,10 @@ void CheckChildren(const QORISpecObject_var& father, QORListValQORZvrCheckInvali
     }
     if (answer == 1) {
       AddFindings(texts, 2, element, findings);
-      result = 1;
+      Combine(result, 1);
     } else if (!texts.IsEmpty()) {
       AddFindings(texts, 0x100, element, findings);
-      result = 1;
+      Combine(result, 1);
     }
   }
 }
@@ -88,7 +100,7 @@ HRESULT QORZvrOrderingCheck::Run() {
       result = 1;
     }
   }
-  if (level_ != 0 && QORZvrCheckFilterInvalidities(level_, findings_) == 0) result = S_OK;
+  FilterFindings(level_, findings_, result);
   findings_.RemoveDuplicates();
   if (part) SaveIfRequested(part, result);
   return result;
@@ -102,7 +114,7 @@ HRESULT QORZvrAggregationCheck::Run() {
     for (const QORISpecObject_var& father : FathersOf(object))
       if (IsShown(As<QORBaseUnknown>(father))) CheckChildren(father, findings_, result);
   }
-  if (level_ != 0 && QORZvrCheckFilterInvalidities(level_, findings_) == 0) result = S_OK;
+  FilterFindings(level_, findings_, result);
   if (part) SaveIfRequested(part, result);
   return result;
 }
