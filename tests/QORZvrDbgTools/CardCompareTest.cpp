@@ -11,7 +11,9 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORINamingContext.h"
+#include "Host/Runtime/QORRuntimeLevels.h"
 #include "Kivaform/Diagnostics/QORMfFile.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
@@ -273,4 +275,36 @@ TEST_F(CardChecks, TheCheckBeforeAndAfterAnUpdateComparesOnce) {
   EXPECT_EQ(same, 0);
   EXPECT_NE(changed.find(".  --> Feature Pad.1_ResultOUT is not the same as before update ."), std::string::npos)
       << changed;
+}
+
+TEST_F(CardChecks, AFeatureDeletedBetweenTheTwoCallsIsNotTheSame) {
+  const auto point = part.Point(QORMathPoint(10, 10, 40));
+  part.Update();
+  const int number = static_cast<int>(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(point.Spec().Get())));
+  ASSERT_EQ(Dump::InitCardCheck(Container(), 2, 0), S_OK);
+  part.Remove(point);
+  part.Update();
+  std::ostringstream unused;
+  unsigned char same = 1;
+  const std::string text = Capture([&] { same = Dump::PerformCardCheck(Container(), unused); });
+  EXPECT_EQ(same, 0) << text;
+  EXPECT_NE(text.find(".  --> Feature #" + std::to_string(number) +
+                      " is not the same as before update: it no longer exists.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Pad.1_ResultOUT is the same as before update."), std::string::npos) << text;
+}
+
+TEST_F(CardChecks, ASavedBodyThatCanNoLongerBeMappedIsNotTheSame) {
+  ASSERT_EQ(Dump::InitCardCheck(Container(), 2, 1), S_OK);
+  part.Deactivate(pad);
+  part.Update();
+  std::ostringstream unused;
+  unsigned char same = 1;
+  QORSetDevelopmentStage(1);
+  const std::string text = Capture([&] { same = Dump::PerformCardCheck(Container(), unused); });
+  QORSetDevelopmentStage(0);
+  EXPECT_EQ(same, 0) << "the deactivated pad has no body left to map" << text;
+  EXPECT_NE(text.find("Pad.1_Solid.1 is not the same as before update (#"), std::string::npos) << text;
+  EXPECT_NE(text.find(" ... KO BodyMapping.\n"), std::string::npos) << text;
 }

@@ -242,10 +242,11 @@ TEST_F(FeatureCards, ForeignGraphIsReportedAndLinesAreAppendedToTheCallers) {
   lines.Append(QORUnicodeString("first"));
   int code = -1;
   const std::string text = Capture([&] { code = Dump::GetFeatureCard(Solid(), foreign, header, lines, 2); });
-  EXPECT_EQ(code, 0);
+  EXPECT_NE(code, 0) << "a card cut short is no card";
   EXPECT_EQ(text, ". *** ERROR *** QORMfCheckFeatureString \n\n");
   EXPECT_EQ(Text(header), "kept");
   EXPECT_EQ(Texts(lines), std::vector<std::string>{"first"});
+  Capture([&] { EXPECT_EQ(Dump::DumpCardFeature(foreign, Solid(), 2), S_FALSE); });
 
   // A null graph passes, and the lines go after the caller's.
   EXPECT_EQ(Dump::GetFeatureCard(Solid(), nullptr, header, lines, 5), 0);

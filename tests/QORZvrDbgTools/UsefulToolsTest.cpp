@@ -195,6 +195,19 @@ TEST(BasicInfraTools, LinesAreAppendedWithCarriageReturnAndLineFeed) {
   std::filesystem::remove(path);
 }
 
+TEST(BasicInfraTools, AFileThatCannotBeOpenedIsAFailure) {
+  const char* root = std::getenv("QOR_TEST_TMP");
+  const std::filesystem::path missing = std::filesystem::path(root ? root : "/tmp") / "no-such-directory";
+  std::filesystem::remove_all(missing);
+  QORSetEnv("PWB_OXQ_IN", (missing.string() + "/").c_str());
+  QORUnicodeString name(L"appended.txt");
+  QORListValQORUnicodeString lines;
+  lines.Append(QORUnicodeString(L"one"));
+  EXPECT_EQ(QORZvrBasicInfraTools::AppendTextFile(name, lines), E_FAIL);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(QORZvrBasicInfraTools::AppendTextFile(name, QORListValQORUnicodeString()), S_OK) << "nothing to write";
+}
+
 TEST(BasicInfraTools, OptionsMatchExactlyAndAStringIsTheNextArgument) {
   char program[] = "prog", verbose[] = "-verbose", plain[] = "v", dashV[] = "-v", dashO[] = "-o", out[] = "out.txt";
   char* arguments[] = {program, verbose, plain, dashV, dashO, out};

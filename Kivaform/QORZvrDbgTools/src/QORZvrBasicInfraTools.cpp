@@ -51,10 +51,10 @@ HRESULT QORZvrBasicInfraTools::AppendTextFile(QORUnicodeString& fileName, const 
   }
   if (lines.IsEmpty()) return S_OK;
   std::ofstream file(fullName.ConvertToChar(), std::ios::app | std::ios::binary);
-  if (!file) return S_OK;
+  if (!file) return E_FAIL;
   for (const QORUnicodeString& line : lines) file << line.ConvertToChar() << "\r\n";
   file.flush();
-  return S_OK;
+  return file ? S_OK : E_FAIL;
 }
 
 HRESULT QORZvrBasicInfraTools::GetOption(int argc, char** argv, const QORUnicodeString& option, int& present) {

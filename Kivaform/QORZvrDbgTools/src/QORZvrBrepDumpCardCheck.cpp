@@ -223,16 +223,17 @@ void SaveBody(const QORISpecObject_var& feature, QORBody_var& saved, int& state)
   if ((saved = QORMfTopoServices::CopyBody(body, nullptr))) state = CopiedBody;
 }
 
-/// True when the saved body no longer maps onto the feature's current one.
+/// True unless the saved body still maps onto the feature's current one. A body that is gone, or that
+/// the mapping cannot build or compare, is no proof of stability and counts as changed.
 bool BodyChanged(const QORISpecObject_var& feature, const QORBody_var& saved, int state) {
   const QORBody_var current = state == GeneratedCellsBody ? BodyOfGeneratedCells(feature) : ScopeBody(feature);
-  if (!current) return false;
+  if (!current) return true;
   QORZvrBodyMapping mapping;
-  if (FAILED(mapping.PleaseBuild(saved, current, 1, 1))) return false;
+  if (FAILED(mapping.PleaseBuild(saved, current, 1, 1))) return true;
   // The mapping answers 10 for bodies that compare the same, 1 for bodies that differ, 0 when it cannot tell.
-  constexpr int kBodiesDiffer = 1;
+  constexpr int kBodiesSame = 10;
   int result = 0;
-  return SUCCEEDED(mapping.PleaseCompare(result, nullptr)) && result == kBodiesDiffer;
+  return FAILED(mapping.PleaseCompare(result, nullptr)) || result != kBodiesSame;
 }
 
 /// "Feature", and for a B-rep feature the feature it is shown under.
@@ -285,12 +286,20 @@ int WriteVerdict(const std::string& kind, const QORUnicodeString& name, int numb
   return 0;
 }
 
-/// Compares one snapshot entry with its feature now; false when it differs.
+/// The verdict of a feature carded before the update that cannot be found after it.
+void WriteLostVerdict(int number) {
+  Out() << comment << " --> Feature #" << number << " is not the same as before update: it no longer exists." << endl;
+}
+
+/// Compares one snapshot entry with its feature now; false when it differs, also when the feature is gone.
 bool CheckEntry(const QORINamingContext_var& context, QORBrpGraph* graph, size_t at) {
   CardSnapshot& snapshot = Snapshot();
   CardEntry& entry = snapshot.entries[at];
   const QORISpecObject_var feature = FindFeature(entry.number, context);
-  if (!feature) return true;
+  if (!feature) {
+    WriteLostVerdict(entry.number);
+    return false;
+  }
   const bool geometrical = static_cast<bool>(As<QORIGeometricalElement>(feature));
   if (!geometrical && !(As<QORIMfBRep>(feature) && snapshot.withBodies)) return true;
   QORUnicodeString header;

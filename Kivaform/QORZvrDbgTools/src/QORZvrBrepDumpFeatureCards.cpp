@@ -308,6 +308,10 @@ std::string AccessNumbers(const QORIBRepAccess_var& access) {
 QORMfCheckCode QORZvrBrepDump::GetFeatureCard(const QORISpecObject_var& feature, QORBrpGraph* graph,
                                               QORUnicodeString& header, QORListValQORUnicodeString& lines, int mode) {
   QORMfAssume(!!feature, "!!feature", kSource, __LINE__);
+  // A card cut short by an error is no card: callers must not compare or store it as one.
+  constexpr auto kCardMade = static_cast<QORMfCheckCode>(0);
+  constexpr auto kCardCut = static_cast<QORMfCheckCode>(1);
+  bool cut = false;
   QORZvrDump::Guard(
       [&] {
         HeaderFields fields;
@@ -324,9 +328,11 @@ QORMfCheckCode QORZvrBrepDump::GetFeatureCard(const QORISpecObject_var& feature,
         header = mode == 5 ? ShortHeader(fields) : FullHeader(fields);
         AppendLines(feature, scope, body, fields.number, mode, lines);
       },
-      [](QORError*) { Out() << comment << comError << "QORMfCheckFeatureString " << endl
-                            << endl; });
-  return static_cast<QORMfCheckCode>(0);
+      [&](QORError*) {
+        Out() << comment << comError << "QORMfCheckFeatureString " << endl << endl;
+        cut = true;
+      });
+  return cut ? kCardCut : kCardMade;
 }
 
 QORUnicodeString QORZvrBrepDump::GetNodeCard(const QORISpecObject_var& feature, QORBrpObject* node, int unused) {
