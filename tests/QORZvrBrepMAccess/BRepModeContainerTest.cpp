@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORDocumentServices.h"
 #include "Host/Documents/QORILoadMode.h"
 #include "Host/Documents/QORIStream.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -17,9 +18,12 @@
 #include "Host/Modeler/QORIBRepModeCont.h"
 #include "Host/Modeler/QORIMfLoadMode.h"
 #include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Runtime/QORSession.h"
 #include "Host/Runtime/QORWindowsFormat.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepMAccess/QORIZvrBRepModeContData.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrComputeLevelServices.h"
 #include "Workbench/Builder/Part.h"
@@ -589,4 +593,34 @@ TEST_F(BRepModeContainerWithoutSubElements, FindsNoSubElementByNameButStillGives
   EXPECT_EQ(records->GetSketchSubElement(13, QORUnicodeString(L"3"), out, axis), E_FAIL);
   EXPECT_EQ(records->GetSketchSubElementStamp(13, 21, out), S_OK);
   EXPECT_EQ(out, 109);
+}
+
+/// A document with the naming graph of B-rep data but no part container: its nodes are read in the B-rep mode.
+struct BRepDataOnly {
+  QORDocument_var document = QORMake<QORDocument>("QORPart", "brep-data-only");
+  QORBrpGraph* graph = nullptr;
+  BRepDataOnly() {
+    EXPECT_EQ(document->AddContainer(QORDocumentServices::MakeContainer("QORMFBRP", "QORMFBRP")), S_OK);
+    graph = As<QORIBrpGraphAccess>(document->Container("QORMFBRP"))->GetGraph();
+  }
+  /// A node of a scope named by the feature number, with no fathers: it is its own initial node.
+  QORBrpObject* NodeOf(int number) const {
+    return graph->CreateScope(static_cast<std::uint32_t>(number))->CreateNode();
+  }
+};
+
+TEST(ComputeLevelServices, InTheBRepModeTheInitialFeatureIsTheRecordedAncestorOrNone) {
+  PadAndPocket fixture;
+  fixture.MarkShownFromBRepData();
+  ReadVersionFour(fixture);
+  BRepDataOnly data;
+  ASSERT_FALSE(QORMfBRepServices::SpecContainerAuthorized(data.graph));
+
+  QORZvrSpecLevel initial(fixture.pocket.Spec());
+  EXPECT_EQ(QORZvrComputeLevelServices::GetInitialFeature(data.NodeOf(9999), fixture.Container(), initial), E_FAIL)
+      << "no recorded feature made the node";
+  EXPECT_TRUE(initial.Equals(QORZvrSpecLevel(fixture.pocket.Spec()))) << "the level is left as it was";
+
+  ASSERT_EQ(QORZvrComputeLevelServices::GetInitialFeature(data.NodeOf(13), fixture.Container(), initial), S_OK);
+  EXPECT_EQ(initial.GetDiezele(), 13) << "the record of sorting number 1";
 }

@@ -98,6 +98,8 @@ TEST(SpecLevelFull, ShownFromItsBRepDataThePartAnswersByNumber) {
   EXPECT_EQ(tool.GetDiezele(), Number(fixture.body));
   QORZvrSpecLevelFull unrecorded(9999, fixture.part.Document().Get());
   EXPECT_EQ(unrecorded.GetHighestToolLevel(tool), E_FAIL) << "no tool is found, and none is answered";
+  EXPECT_EQ(unrecorded.GetDirectToolLevel(tool), E_FAIL) << "nor a direct one";
+  EXPECT_EQ(tool.GetDiezele(), Number(fixture.body)) << "the level is left as it was";
   int stamp = 0;
   EXPECT_EQ(pad.GetToolListUpdateStamp(stamp), S_OK);
   EXPECT_EQ(stamp, 0) << "the body lies directly under the part: the outermost tool is not counted";

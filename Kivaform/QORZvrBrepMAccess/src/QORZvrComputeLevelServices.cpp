@@ -28,6 +28,8 @@ HRESULT QORZvrComputeLevelServices::GetInitialFeature(QORBrpObject* node, const 
     int oldest = -1;
     const HRESULT status = GetOldestFeatureFromBRepModeCont(&numbers, container, oldest);
     if (oldest == 0) return status;
+    // -1: no listed ancestor has a record, so there is no initial feature to give.
+    if (oldest < 1) return E_FAIL;
     level.SetSpecLevelDiezele(oldest, container);
     return S_OK;
   }

@@ -152,7 +152,8 @@ HRESULT QORZvrSpecLevelFull::GetDirectToolLevel(QORZvrSpecLevel& tool) {
   if (FAILED(RetrieveBRepModeCont(container))) return E_FAIL;
   int number = 0;
   container->FindTool(GetDiezele(), 1, number);
-  if (number == 0) return E_FAIL;
+  // A query that found nothing gives -1: no tool, as 0 is.
+  if (number < 1) return E_FAIL;
   return tool.SetSpecLevelDiezele(number, QORBaseUnknown_var(container.Get()));
 }
 
