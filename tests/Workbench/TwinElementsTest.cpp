@@ -257,3 +257,28 @@ TEST(TwinElements, ARoundAtTheEndOfOneArcLeavesEachArcItsOwnReference) {
   }
   EXPECT_TRUE(through);
 }
+
+TEST(TwinElements, TwinsThatMoveTogetherFarBeyondTheirDistanceApartKeepTheirOwnReferences) {
+  // The strip's wall close to the pad's side: its two lines and its two corners on the floor lie less than
+  // 6 apart, and growing the pad by 70 lifts all of them alike.
+  Part part;
+  auto pad = part.Pad(Workbench::Circle(0, 0, 20), 30);
+  part.Update();
+  auto strip = part.Pocket(part.NewSketch(pad.FaceAt({0, 0, 30}), Rectangle(-5, -30, 19.8, 30)), 10);
+  part.Update();
+  const double y = std::sqrt(20 * 20 - 19.8 * 19.8);
+  const auto line = [&](int side, double top) { return QORMathPoint(19.8, side * y, top - 5); };
+  const auto corner = [&](int side, double top) { return QORMathPoint(19.8, side * y, top - 10); };
+  std::vector<std::pair<Workbench::Reference, std::function<QORMathPoint(double)>>> references;
+  for (const int side : {1, -1}) {
+    references.emplace_back(part.Reference(strip.EdgeAt(line(side, 30))), [=](double top) { return line(side, top); });
+    references.emplace_back(part.Reference(strip.VertexAt(corner(side, 30))),
+                            [=](double top) { return corner(side, top); });
+  }
+  pad.SetLength(100);
+  part.Update();
+  for (std::size_t index = 0; index < references.size(); ++index) {
+    const short dimension = index % 2 == 0 ? 1 : 0;
+    EXPECT_THAT(references[index].first, ResolvesToCellThrough(dimension, references[index].second(100))) << index;
+  }
+}

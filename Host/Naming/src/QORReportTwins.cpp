@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Math/QORMathVector.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportResolver.h"
 
@@ -62,6 +63,41 @@ double Separation(const std::vector<QORMathPoint>& twins) {
     for (std::size_t other = one + 1; other < twins.size(); ++other)
       nearest = std::min(nearest, twins[one].DistanceTo(twins[other]));
   return nearest;
+}
+
+/// How many candidates lie, once taken back by `move`, where a twin lay.
+std::size_t Explained(const std::vector<QORMathPoint>& twins, const std::vector<QORMathPoint>& at,
+                      const QORMathVector& move, double tolerance) {
+  return static_cast<std::size_t>(std::count_if(at.begin(), at.end(), [&](const QORMathPoint& point) {
+    return std::any_of(twins.begin(), twins.end(),
+                       [&](const QORMathPoint& twin) { return (point - move).DistanceTo(twin) <= tolerance; });
+  }));
+}
+
+/// The move that the twins made together, when an edit moved them all alike (a pad that grew lifts every
+/// twin on its top by as much): the one translation that takes at least two candidates, and more than staying
+/// put does, back onto twins. Without it a move much longer than the twins lie apart leaves every pairing
+/// about as good as another. Null when no translation stands out, and then the candidates are weighed where
+/// they are.
+QORMathVector CommonMove(const std::vector<QORMathPoint>& twins, const std::vector<QORMathPoint>& at) {
+  const double tolerance = kMargin * Separation(twins);
+  const QORMathVector still(0, 0, 0);
+  std::size_t most = std::max<std::size_t>(Explained(twins, at, still, tolerance), 1);
+  std::optional<QORMathVector> found;
+  bool rival = false;
+  for (const QORMathPoint& point : at)
+    for (const QORMathPoint& twin : twins) {
+      const QORMathVector move = point - twin;
+      const std::size_t explained = Explained(twins, at, move, tolerance);
+      if (explained > most) {
+        most = explained;
+        found = move;
+        rival = false;
+      } else if (explained == most && found && (move - *found).Norm() > tolerance) {
+        rival = true;
+      }
+    }
+  return found && !rival ? *found : still;
 }
 
 /// The candidate that the own twin (the first) goes to in the pairing that moves the twins least; throws when
@@ -130,6 +166,8 @@ std::vector<QORCell*> QORReportResolver::OwnTwin(const QORGNLabel& label, const 
   const std::vector<QORMathPoint> points = PointsOf(twins);
   std::vector<QORMathPoint> at;
   for (const QORCell* candidate : candidates) at.push_back(candidate->EstimateCenter());
+  const QORMathVector moved = CommonMove(points, at);
+  for (QORMathPoint& point : at) point = point - moved;
   if (candidates.size() == points.size() && points.size() <= kMostPaired)
     return {PairedWithOwn(label, points, candidates, at)};
   return NearestToOwn(label, points, candidates, at);
