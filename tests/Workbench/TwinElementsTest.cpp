@@ -282,3 +282,22 @@ TEST(TwinElements, TwinsThatMoveTogetherFarBeyondTheirDistanceApartKeepTheirOwnR
     EXPECT_THAT(references[index].first, ResolvesToCellThrough(dimension, references[index].second(100))) << index;
   }
 }
+
+TEST(TwinElements, ACornerRoundedAwayStaysGoneWhenAnotherCornerComesToWhereItLay) {
+  StripCutCylinder cut;
+  const auto topCorner = [&](int side) { return QORMathPoint(cut.wall, side * std::sqrt(400.0 - 25), cut.top); };
+  auto rounded = cut.part.Reference(cut.pocket.VertexAt(topCorner(-1)));
+  auto kept = cut.part.Reference(cut.pocket.VertexAt(topCorner(1)));
+  auto fillet = cut.part.Fillet({cut.pocket.EdgeAt(cut.WallLine(-1))}, 0.5);
+  cut.part.Update();
+  ASSERT_FALSE(fillet.Error());
+  EXPECT_THAT(rounded, CarriesABRepUpdateError()) << "the round took the corner's place";
+  // Grown by the strip's depth, the pad lifts the floor's corner to where the top corner lay.
+  const QORMathPoint where = topCorner(-1);
+  cut.pad.SetLength(40), cut.top = 40, cut.floor = 30;
+  cut.part.Update();
+  ASSERT_FALSE(fillet.Error());
+  ASSERT_TRUE(cut.part.LastShape().VertexAt(where)) << "a vertex lies where the corner lay";
+  EXPECT_THAT(rounded, CarriesABRepUpdateError()) << "never the floor's corner instead";
+  EXPECT_THAT(kept, IsVertexAt(topCorner(1)));
+}

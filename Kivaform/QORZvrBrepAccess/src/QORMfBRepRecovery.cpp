@@ -56,7 +56,10 @@ int QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute(int& resolved, QORError*&
   const bool allowed = IsAllowGeomReroute();
   QORSysBftier(NegatedDiezele(*this), "QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute - ENTREE", 0);
   QORMfRerouteUtils::SetUpdateRequest(0);
-  if (resolved == kResolved || !error || !resolutionScope || !_recoveryAllowed) {
+  // A feature that already carries the error of an earlier build keeps as its sick body a result that edits
+  // have moved on from since: what lies where its element lay then may be anything (the floor's corner that a
+  // taller pad lifted to where a rounded-away top corner was), so its old geometry designates nothing.
+  if (resolved == kResolved || !error || !resolutionScope || !_recoveryAllowed || HasUpdateError()) {
     QORSysBftier(9001, kNotApplied, 0);
     return kDone;
   }
