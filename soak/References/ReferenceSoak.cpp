@@ -35,12 +35,11 @@ const char* NameOf(Situation situation) {
 
 bool Settled(Situation situation) {
   switch (situation) {
+    case Situation::Twins:
     case Situation::SplitApart:
     case Situation::Overhang:
     case Situation::Consumed:
       return true;
-    case Situation::Twins:
-      return false;
   }
   return false;
 }
