@@ -163,9 +163,14 @@ class Part {
   Workbench::Reference MakeReference(const Element& element, const QORISpecObject_var& context);
   /// The geometrical set that holds the part's references, made with the first of them.
   QORISpecObject_var ReferenceSet();
+  /// The references of the part's set of references, in its order.
+  QORListValQORISpecObject_var References() const;
   /// Resolves every reference that is out of date once more where it now resolves, after an update that
   /// stopped before them.
   void ResolveReferencesAgain();
+  /// Rests each reference that rests on a body itself, as one does after an update that stopped at a
+  /// shape in error, on the body's output again.
+  void FollowBodiesAgain();
   /// A reference to the element, held by nothing yet: a library B-rep feature of the element's kind, made by
   /// the part's factory from the element's label, resting on the feature it was picked on, or on the current
   /// result of `context` when that is a body.

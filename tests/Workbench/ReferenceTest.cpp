@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "Host/Kernel/QORBody.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbReferenceServices.h"
@@ -257,6 +259,36 @@ TEST(Reference, AfterAnUpdateTheKernelRefusedEachCarriesItsErrorOrGivesCellsOfTh
   EXPECT_THAT(references[0], IsFaceThrough({95 + 5 * std::sqrt(0.5), 25, 15 + 5 * std::sqrt(0.5)}));
   EXPECT_THAT(references[1], IsEdgeThrough({95, 25, 20}));
   EXPECT_THAT(references[2], IsFaceThrough({50, 25, 20}));
+
+  // The block grows in the update the kernel refuses: the result before the refused round holds the top and
+  // its corner 30 high, and each reference that gives cells gives them there, vertices as faces and edges,
+  // never where the round's last result had them.
+  pad.SetLength(30);
+  fillet.SetSize(40);
+  EXPECT_ANY_THROW(part.Update());
+  const QORBody_var standing = pad.Result();
+  ASSERT_TRUE(standing);
+  for (const std::size_t index : {2, 3, 4}) {
+    const Workbench::Reference& reference = references[index];
+    SCOPED_TRACE(reference.Name());
+    ASSERT_FALSE(reference.Error()) << "its element is in the result before the round";
+    const QORListValQORBaseUnknown_var cells = reference.Cells();
+    ASSERT_EQ(cells.Size(), 1);
+    EXPECT_TRUE(standing->ContainsCell(dynamic_cast<QORCell*>(cells[1].Get()))) << "a cell of the round's old result";
+  }
+  EXPECT_THAT(references[2], IsFaceThrough({50, 25, 30}));
+  EXPECT_THAT(references[3], IsEdgeThrough({50, 0, 30}));
+  EXPECT_THAT(references[4], IsVertexAt({0, 0, 30}));
+
+  // Once the round builds again, every reference follows the body's result as before.
+  fillet.SetSize(5);
+  part.Update();
+  pad.SetLength(25);
+  part.Update();
+  EXPECT_THAT(references[1], IsEdgeThrough({95, 25, 25}));
+  EXPECT_THAT(references[4], IsVertexAt({0, 0, 25}));
+  EXPECT_FALSE(As<QORIMechanicalTool>(Workbench::WbReferenceServices::BRepOf(references[4].Spec())->GetSupport()))
+      << "it rests on the body's output again, not on the body";
 }
 
 TEST(Reference, OnTheBodyIsRefusedWhileTheBodyHoldsNoShapeToResolveIn) {

@@ -19,6 +19,7 @@
 #include "Host/Modeler/QORIPrtProceduralView.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeInOutPlugs.h"
+#include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORIZviNewPartApplication.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
@@ -32,6 +33,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 #include "Workbench/Features/WbAxisSystem.h"
@@ -189,6 +191,7 @@ void Part::Reopen(const std::string& path) {
 }
 
 void Part::Update() {
+  FollowBodiesAgain();
   try {
     part_->Update(QORBaseUnknown_var());
   } catch (const QORThrown&) {
@@ -197,24 +200,67 @@ void Part::Update() {
   }
 }
 
-void Part::ResolveReferencesAgain() {
+namespace {
+QORISpecAttribute_var OutputToFollow(const QORISpecObject_var& body);
+
+/// The body whose output the reference's support is linked to, or none.
+QORISpecObject_var BodyFollowedBy(const QORISpecObject_var& reference) {
+  const auto access = WbFeatureServices::Access(reference);
+  const QORISpecAttrKey_var key = access ? access->GetAttrKey(MaSupport) : QORISpecAttrKey_var();
+  const QORISpecAttribute_var final = key ? access->GetFinalAttribute(key) : QORISpecAttribute_var();
+  const QORISpecObject_var owner = final ? final->GetOwner() : QORISpecObject_var();
+  return As<QORIMechanicalTool>(owner) ? owner : QORISpecObject_var();
+}
+
+/// Whether the reference, following a body's output, would resolve in the result that a shape in error
+/// still holds from its last build: only a relimited reference steps back from it to the last shape that is
+/// not in error, and a vertex is functional.
+bool WouldResolveInAShapeInError(QORMfBRep& brep) {
+  if (brep.GetBRepType() == MfRelimitedBRepType) return false;
+  const QORISpecObject_var support = brep.GetSupport();
+  const QORISpecObject_var master = support ? QORMfProceduralServices::GetMasterFeature(support, 0) : nullptr;
+  const auto errors = As<QORIUpdateError>(master);
+  return errors && errors->TestExistingUpdateError() != 0;
+}
+}  // namespace
+
+QORListValQORISpecObject_var Part::References() const {
   QORISpecObject_var set = references_;
   for (const auto& found : set ? QORListValQORISpecObject_var() : FeaturesOf(document_, "WFSTool"))
     if (found->GetName().ConvertToChar() == "References") set = found;
+  QORListValQORISpecObject_var references;
   const auto children = As<QORIDescendants>(set);
-  for (int position = 1; children && position <= children->GetNumberOfChildren(); ++position) {
-    const QORISpecObject_var reference = children->GetChildAtPosition(position);
+  for (int position = 1; children && position <= children->GetNumberOfChildren(); ++position)
+    references.Append(children->GetChildAtPosition(position));
+  return references;
+}
+
+void Part::ResolveReferencesAgain() {
+  for (const QORISpecObject_var& reference : References()) {
     QORMfBRep* brep = WbReferenceServices::BRepOf(reference);
     if (!brep || reference->IsUpToDate(QORBaseUnknown_var())) continue;
     // The update stopped at the feature the kernel refused, before the references that rest on the body's
     // result: each kept what it was on a result it no longer resolves in, since its support is in error and
     // it resolves in the last shape that is not. Each resolves there once more, to carry the error of what
     // it lost or give that result's cells. It stays out of date, so the next update builds it again.
+    // A vertex would resolve in the result the refused shape kept from before the edit, where the block it
+    // lay on may be no more: until the next update it rests on the body itself, which resolves it in the
+    // body's last shape not in error, as faces and edges are.
+    if (const QORISpecObject_var body = BodyFollowedBy(reference); body && WouldResolveInAShapeInError(*brep))
+      if (As<QORIMechanicalTool>(body)->GetLastUpdatedSolid()) brep->SetInputSupport(QORBaseUnknown_var(body.Get()));
     try {
       brep->Build();
     } catch (const QORThrown& thrown) {
       thrown.Flush();
     }
+  }
+}
+
+void Part::FollowBodiesAgain() {
+  for (const QORISpecObject_var& reference : References()) {
+    QORMfBRep* brep = WbReferenceServices::BRepOf(reference);
+    const QORISpecObject_var body = brep ? brep->GetSupport() : QORISpecObject_var();
+    if (As<QORIMechanicalTool>(body)) FollowBody(reference, OutputToFollow(body));
   }
 }
 
