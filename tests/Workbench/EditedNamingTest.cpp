@@ -83,6 +83,8 @@ TEST(EditedNaming, TheFootOfAStackedPadThatNowOverhangsGoesOnInAllItsPiecesWhere
     auto foot = part.Reference(boss.EdgeAt({50, 10, 20}));
     // The square boss's right foot overhangs along all its length: it borders only the underside then.
     const Workbench::Reference rightFoot = round ? Workbench::Reference() : part.Reference(boss.EdgeAt({70, 25, 20}));
+    // And so does its corner at the front, which the underside takes instead of the block's top.
+    const Workbench::Reference corner = round ? Workbench::Reference() : part.Reference(boss.VertexAt({70, 10, 20}));
     auto blockFront = part.Reference(block.EdgeAt({50, 0, 20}));
     auto bossTop = part.Reference(boss.EdgeAt({50, 10, 30}));
 
@@ -124,6 +126,7 @@ TEST(EditedNaming, TheFootOfAStackedPadThatNowOverhangsGoesOnInAllItsPiecesWhere
     EXPECT_THAT(bossTop, IsEdgeThrough({90, 10, 30}));
     if (rightFoot) {
       EXPECT_THAT(rightFoot, IsEdgeThrough({110, 25, 20}));
+      EXPECT_THAT(corner, IsVertexAt({110, 10, 20}));
     }
 
     for (const std::string& name : sketch.Names()) sketch.Move(name, -40, 0);
@@ -131,6 +134,7 @@ TEST(EditedNaming, TheFootOfAStackedPadThatNowOverhangsGoesOnInAllItsPiecesWhere
     EXPECT_THAT(foot, IsEdgeThrough({50, 10, 20})) << "back on the block, the foot is one edge again";
     if (rightFoot) {
       EXPECT_THAT(rightFoot, IsEdgeThrough({70, 25, 20}));
+      EXPECT_THAT(corner, IsVertexAt({70, 10, 20}));
     }
   }
 }

@@ -224,10 +224,54 @@ std::vector<QORCell*> OnTheOtherSurface(const QORGNLabel& label, const QORBody& 
   return edges;
 }
 
+/// Whether the vertex lies on the surface of one of the faces.
+bool LiesOnTheSurfaceOfOneOf(const QORVertex* vertex, const Support& faces) {
+  const QORMathPoint point = vertex->GetMathPoint();
+  for (QORCell* cell : faces.cells) {
+    const auto* surface = cell ? dynamic_cast<const QORSurface*>(cell->GetGeometry().Get()) : nullptr;
+    if (!surface || cell->GetDimension() != 2) continue;
+    const double tolerance = surface->GetFactory() ? surface->GetFactory()->GetResolution() : 1e-3;
+    if (OnSurface(*surface, point, tolerance)) return true;
+  }
+  return false;
+}
+
+/// A vertex among three faces or more that all still are, one of which no longer reaches it because a
+/// neighbour took its place all around it (the corner of a pad's foot that now overhangs the pad below it
+/// borders the exposed underside instead of the top of that pad): where it still lies, it is the vertex
+/// that the other faces meet in and that lies on the surface of the one that no longer reaches it. Where
+/// nothing lies there, a dressing consumed it (the corners of a chamfer lie off the faces it cut) or it is
+/// gone.
+std::vector<QORCell*> VerticesOnTheOtherSurface(const QORGNLabel& label, const QORBody& body,
+                                                const std::vector<Support>& supports) {
+  std::vector<QORCell*> vertices;
+  if (label.GetType() != QORReportVertex::kLabelType || supports.size() < 3) return vertices;
+  const auto touches = [&](const QORVertex* vertex, const Support& support) {
+    return std::any_of(support.cells.begin(), support.cells.end(),
+                       [&](const QORCell* cell) { return VertexTouches(body, vertex, cell); });
+  };
+  for (std::size_t away = 0; away < supports.size(); ++away) {
+    const Support& first = supports[away == 0 ? 1 : 0];
+    for (QORCell* cell : first.cells) {
+      auto* face = dynamic_cast<QORFace*>(cell);
+      if (!face) continue;
+      for (QORVertex* vertex : body.GetFaceVertices(face)) {
+        if (Contains(vertices, vertex) || touches(vertex, supports[away])) continue;
+        bool others = true;
+        for (std::size_t index = 0; index < supports.size() && others; ++index)
+          others = index == away || touches(vertex, supports[index]);
+        if (others && LiesOnTheSurfaceOfOneOf(vertex, supports[away])) vertices.push_back(vertex);
+      }
+    }
+  }
+  return vertices;
+}
+
 /// Where the faces it lies between still meet, the element is there: trimmed, split or merged, it is what
 /// their modifications meet in, and not also where a face generated next to one of them (the round of a
 /// fillet at its end) meets the other. Where they meet no more but one of them lies on the other's surface,
-/// only its neighbour changed. Otherwise it was consumed (a chamfer or a round took its place) and is gone:
+/// only its neighbour changed; so too for a vertex whose other faces meet on the surface of one that no
+/// longer reaches it. Otherwise it was consumed (a chamfer or a round took its place) and is gone:
 /// the borders of the face that replaced it lie elsewhere and are other elements.
 std::vector<QORCell*> MeetingCandidates(const QORGNLabel& label, QORBrpScope* scope, const QORBody& body,
                                         std::vector<Support>& supports) {
@@ -235,6 +279,7 @@ std::vector<QORCell*> MeetingCandidates(const QORGNLabel& label, QORBrpScope* sc
   if (supports.empty()) Gone(label, __LINE__);
   std::vector<QORCell*> candidates = Meeting(label, body, supports);
   if (candidates.empty()) candidates = OnTheOtherSurface(label, body, supports);
+  if (candidates.empty()) candidates = VerticesOnTheOtherSurface(label, body, supports);
   return candidates;
 }
 
