@@ -2,7 +2,8 @@
 // dozen times unless told) and judges that many parts from the seed (by default the time's), prints each
 // fault's first failures with their seed and their edits, the kernel's refusals by reason, the losses by their error,
 // each edit kind's counts, and last `references N wrong N lost N ambiguous N`. Exits with 1 when, under an ordinary
-// edit or a settled situation, any reference was wrong or more than one in a thousand lost or ambiguous.
+// edit, after a refusal or under a settled situation, any reference was wrong or more than one in a thousand
+// lost or ambiguous.
 
 #include <chrono>
 #include <cstdio>

@@ -45,7 +45,6 @@ bool Settled(Situation situation) {
 }
 
 bool Counts(const std::string& kind) {
-  if (kind == kAfterRefusal) return false;
   for (const Situation situation : kSituations)
     if (kind == NameOf(situation)) return Settled(situation);
   return true;

@@ -48,10 +48,10 @@ const char* NameOf(Situation situation);
 /// these, and the soak's verdict counts only these beside the ordinary edits.
 bool Settled(Situation situation);
 /// The kind of the judgements made after an update that failed: each reference must carry its error or give
-/// cells of the result it resolves in. Not settled yet: vertices give cells of another result.
+/// cells of the result it resolves in.
 constexpr const char* kAfterRefusal = "after a refusal";
-/// Whether judgements tallied under the kind count for the verdict: every ordinary edit, and the settled
-/// situations.
+/// Whether judgements tallied under the kind count for the verdict: every ordinary edit, the judgements after
+/// a refusal, and the settled situations.
 bool Counts(const std::string& kind);
 
 /// The judgements under one edit kind: references judged after an ordinary edit of the kind, or references
