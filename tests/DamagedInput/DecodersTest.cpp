@@ -86,6 +86,7 @@
 #include "tests/Support/QORTestDocumentFrame.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Support/QORTestGraphicProperties.h"
+#include "tests/Support/QORTestStoredRecords.h"
 
 using Damage::Bytes;
 using Damage::Outcome;
@@ -418,15 +419,6 @@ std::string MechanicalLabelOf(const QORMathPoint& point) {
   return label.ConvertToChar();
 }
 
-/// A visu-body container whose document stored the flags of the five-list layout.
-QORContainer_var VisuBodyContainerOfFiveLists() {
-  QORContainer_var container = QORMake<QORContainer>("QORSeeBodyCont");
-  QORListValQORUnicodeString flags;
-  flags.Append(QORUnicodeString(L"SeeBodyCont LumoR10"));
-  container->SetStoredProjectFlags(flags);
-  return container;
-}
-
 using QORTestSupport::DefaultGraphicPropertiesStream;
 
 /// An assembly that places the live part, with a connector of its pad, and a part designed in it whose
@@ -508,52 +500,9 @@ struct Decoder {
   std::function<Outcome(const Bytes&)> decode;
 };
 
-/// The streams of B-rep mode containers reported invalid so far: such a stream is read as far as its head and
-/// reported, not refused.
-int InvalidBRepModeStreams() {
-  int count = 0;
-  for (const QORError_var& report : QORSession::GetPtrSession()->GetReports())
-    count += std::strcmp(report->GetMsgId(), "MfWarningInvalidBRepModeCont") == 0 ? 1 : 0;
-  return count;
-}
-
-/// Reads the records of a B-rep mode container into a part document shown from its B-rep data, and asks the
-/// container about every tool and feature it lists: refused when it reports the stream invalid.
+/// Reads the records of a B-rep mode container: refused when it reports the stream invalid.
 Outcome ReadBRepModeRecords(const Bytes& bytes) {
-  QORDocument_var document;
-  QORDocumentServices::New("QORPart", document);
-  As<QORIMfLoadMode>(document)->SetLoadMode(QORIMfLoadMode::Visualization);
-  const QORBaseUnknown_var container(document->Container("QORBRepModeContainer").Get());
-  const int before = InvalidBRepModeStreams();
-  const QORStreamArea area(bytes);
-  As<QORIStream>(container)->Read(&area);
-  const QORIBRepModeCont_var records = As<QORIBRepModeCont>(container);
-  QORRawCollint tools, features, infos;
-  records->ListTools(tools);
-  records->ListFeatures(features);
-  records->GetContainerInfos(infos);
-  int out = 0, axis = 0;
-  for (const int tool : tools) {
-    records->GetToolStamp(tool, out);
-    records->GetFatherTool(tool, out);
-    records->GetRootTool(tool, out);
-    for (const int selector : {1, 2}) {
-      records->GetToolResult(tool, selector, out);
-      records->GetToolResultOut(tool, selector, out);
-      records->GetToolLastChild(tool, selector, out);
-    }
-  }
-  for (const int feature : features) {
-    records->GetFeatureTool(feature, out);
-    records->FindTool(feature, 1, out);
-    records->GetUpdateStamp(feature, out);
-    records->GetShapeOfFeature(feature, out);
-    records->GetResultOutOfShape(feature, out);
-    records->GetSketchSubElement(feature, QORUnicodeString(L"Line.1"), out, axis);
-    records->GetSketchSubElementStamp(feature, 1, out);
-  }
-  QORDocumentServices::Close(document);
-  return InvalidBRepModeStreams() > before ? Outcome::Refused : Outcome::Decoded;
+  return QORTestSupport::ReadBRepModeRecords(bytes) ? Outcome::Decoded : Outcome::Refused;
 }
 
 /// The error catalog that ships with the library, as its authors wrote it.
@@ -652,7 +601,7 @@ std::vector<Decoder> Decoders() {
       {"DocumentBodyResealed", false, 240, FileBody, [](const Bytes& body) { return OpenPart(Resealed(body)); }},
       InTheFile("QORPrtContContent", 400),
       InTheFile("QORMFBRPPayload", 400),
-      InTheFile("QORBRepModeContainerPayload", 300, InvalidBRepModeStreams),
+      InTheFile("QORBRepModeContainerPayload", 300, QORTestSupport::InvalidBRepModeStreams),
       {"BRepModeContainerStream", false, 2000, [] { return SectionBytes("QORBRepModeContainerPayload"); },
        ReadBRepModeRecords},
       InTheFile("QORProductContPayload", 300),
@@ -708,7 +657,7 @@ std::vector<Decoder> Decoders() {
        }},
       {"VisuBodyContainerStream", false, 2000,
        [] {
-         const QORContainer_var container = VisuBodyContainerOfFiveLists();
+         const QORContainer_var container = QORTestSupport::VisuBodyContainerOfFiveLists();
          Bytes bytes;
          for (std::uint32_t word : {2u, 11u, 12u, 1u, 13u, 0u, 1u, 14u, 1u, 14u})
            for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(word >> shift));
@@ -719,7 +668,7 @@ std::vector<Decoder> Decoders() {
          return written->Bytes();
        },
        [](const Bytes& bytes) {
-         const QORContainer_var container = VisuBodyContainerOfFiveLists();
+         const QORContainer_var container = QORTestSupport::VisuBodyContainerOfFiveLists();
          const QORStreamArea area(bytes);
          if (As<QORIStream>(container)->Read(&area) != S_OK) throw std::logic_error("a stream area was refused");
          QORRawCollQORULONG32 tags;
