@@ -162,7 +162,7 @@ TEST(InsertionOperation, ADestinationIsCheckedAgainstThePartItsPrivacyAndTheFath
   const auto set = block.part.NewGeometricalSet();
   EXPECT_EQ(operation->SetDestination(QORZviDestination(Unknown(set), QORZviInside)), E_FAIL);
   EXPECT_EQ(Diagnoses(operation).size(), 1u) << "the set's rules refuse a solid";
-  EXPECT_EQ(operation->Insert(0), S_OK) << "nothing accepted: the pocket goes nowhere";
+  EXPECT_EQ(operation->Insert(0), E_FAIL) << "nothing accepted: the pocket goes nowhere, which is no success";
   EXPECT_FALSE(block.pocket.Spec()->GetFather());
   operation->End();
 }
@@ -226,4 +226,15 @@ TEST(InsertionOperation, RenamingIsOffDuringAnInsertionAndTheEndNamesTheInserted
   As<QORIAlias>(block.boss.Spec())->SetAlias(taken);
   EXPECT_EQ(QORZvrRenamingServices::CheckAndChangeFeatureName(block.boss.Spec(), newName), S_FALSE);
   EXPECT_NE(Alias(block.boss), taken.Str());
+}
+
+TEST(InsertionOperation, AnInsertionWithoutADestinationFailsAndPlacesNothing) {
+  Block block;
+  block.TakeOut(block.pocket);
+  const auto operation = NewOperation();
+  operation->Begin();
+  ASSERT_EQ(operation->SetObjectToInsert(Unknown(block.pocket)), S_OK);
+  EXPECT_EQ(operation->Insert(0), E_FAIL);
+  EXPECT_FALSE(block.pocket.Spec()->GetFather());
+  EXPECT_EQ(operation->End(), S_OK) << "objects never placed leave nothing to re-route";
 }

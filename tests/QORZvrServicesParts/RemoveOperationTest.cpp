@@ -78,3 +78,35 @@ TEST(RemoveOperation, TheFeaturesGivenLeaveThePartAndAnObjectThatIsNoFeatureIsRe
   EXPECT_EQ(Diagnoses(operation), std::vector<std::wstring>{L"Invalid feature: "});
   EXPECT_EQ(points->GetNumberOfChildren(), 1);
 }
+
+TEST(RemoveOperation, AnEntryThatFailsIsReportedAndTheOthersAreStillRemoved) {
+  Workbench::Part part;
+  const auto set = part.NewGeometricalSet();
+  const auto gone = part.Point({0, 0, 0});
+  const auto first = part.Point({0, 0, 10});
+  const auto second = part.Point({0, 0, 20});
+  const auto operation = NewOperation();
+  operation->Begin();
+  ASSERT_EQ(operation->SetObjectsToRemove({Unknown(gone)}), S_OK);
+  ASSERT_EQ(operation->Remove(), S_OK);
+  operation->End();
+
+  const struct {
+    const char* what;
+    QORBaseUnknown_var failing;
+    const Workbench::Feature& removed;
+    std::wstring diagnosis;
+  } cases[] = {
+      {"a feature removed already", Unknown(gone), first, L"Failed to remove: Point.1"},
+      {"an object that is no feature", QORMake<QORBaseUnknown>(), second, L"Invalid feature: "},
+  };
+  for (const auto& failing : cases) {
+    operation->Begin();
+    ASSERT_EQ(operation->SetObjectsToRemove({failing.failing, Unknown(failing.removed)}), S_OK) << failing.what;
+    EXPECT_EQ(operation->Remove(), E_FAIL) << failing.what << ": a later success does not hide the failure";
+    EXPECT_EQ(Diagnoses(operation), std::vector<std::wstring>{failing.diagnosis}) << failing.what;
+    EXPECT_FALSE(failing.removed.Spec()->GetFeatContainer()) << failing.what << ": the next entry is still removed";
+    operation->End();
+  }
+  EXPECT_EQ(As<QORIDescendants>(set.Spec())->GetNumberOfChildren(), 0);
+}

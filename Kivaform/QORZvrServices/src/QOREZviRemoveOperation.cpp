@@ -70,16 +70,22 @@ HRESULT QOREZviRemoveOperation::Remove() {
   if (!remove_) return Refuse(kNoRemoveObject);
   const auto list = remove_->GetListToRemove();
   if (!list) return E_FAIL;
-  HRESULT result = E_FAIL;
-  // A feature that cannot be removed does not stop the others: the result is that of the last one.
+  // An entry that cannot be removed does not stop the others, nor does a later success hide it: the result
+  // is the first failure, E_FAIL when no feature was met.
+  bool featureMet = false;
+  HRESULT failure = S_OK;
   for (const auto& object : *list) {
+    HRESULT removed = E_FAIL;
     if (!As<QORISpecObject>(object)) {
       diagnoses_.Append(QORUnicodeString(kInvalidFeature));
       state_ = 0;
-      continue;
+    } else {
+      featureMet = true;
+      removed = RemoveOne(object);
     }
-    result = RemoveOne(object);
+    if (removed != S_OK && failure == S_OK) failure = removed;
   }
+  const HRESULT result = featureMet ? failure : E_FAIL;
   if (result == S_OK) state_ |= StepRemove;
   return result;
 }

@@ -164,7 +164,14 @@ HRESULT QORZvrInsertObject::ComputeDestination(QORZviDestination& destination, u
 HRESULT QORZvrInsertObject::Insert(unsigned char aggregate, unsigned char setCurrent) {
   if (objects_.IsEmpty()) return E_INVALIDARG;
   HRESULT result = S_OK;
-  if (aggregate) result = QORZvrAggregationServices::Aggregate(objects_, destination_);
+  if (aggregate) {
+    // Without an accepted destination nothing would be placed: that is no success.
+    QORBaseUnknown_var target;
+    QORZviPositioning positioning = QORZviNoPositioning;
+    destination_.GetDestination(target, positioning);
+    if (!target) return E_FAIL;
+    result = QORZvrAggregationServices::Aggregate(objects_, destination_);
+  }
   if (setCurrent) MakeCurrent(objects_[objects_.Size()]);
   return result;
 }
