@@ -12,8 +12,11 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
+#include "Kivaform/QORMfShape/QORZvrShapeFeaturePropertiesAdapter.h"
+#include "Kivaform/QORZvrServices/QORZvrAggregationServices.h"
 #include "Kivaform/QORZvrServices/QORZvrDestinationManager.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbNames.h"
 
 namespace {
 
@@ -167,6 +170,8 @@ TEST(DestinationManager, APublicSolidDatumMayOnlyBeTheFirstSolidOfItsBody) {
       {alone, QORZviDestination(Unknown(block.pad), QORZviBefore), nullptr, "before the first solid"},
       {alone, QORZviDestination(Unknown(body), QORZviInside), nullptr, "into a body without solid"},
       {alone, QORZviDestination(Unknown(block.pad), QORZviAfter), refused.c_str(), "after the first solid"},
+      {alone, QORZviDestination(Unknown(block.pocketSketch), QORZviBefore), refused.c_str(),
+       "before the feature that follows the first solid"},
       {alone, QORZviDestination(Unknown(block.part.MainBody()), QORZviInside), refused.c_str(),
        "at the end of a body that has a first solid"},
       {second, QORZviDestination(Unknown(body), QORZviInside), refused.c_str(), "the second solid of the list"},
@@ -175,6 +180,49 @@ TEST(DestinationManager, APublicSolidDatumMayOnlyBeTheFirstSolidOfItsBody) {
   for (const auto& each : cases) {
     QORUnicodeString diagnosis = L"untouched";
     EXPECT_EQ(manager.CanBeAggregated(each.objects, each.destination, diagnosis), each.diagnosis ? E_FAIL : S_OK)
+        << each.what;
+    EXPECT_EQ(diagnosis.Str(), each.diagnosis ? std::wstring(each.diagnosis) : L"untouched") << each.what;
+  }
+}
+
+namespace {
+/// A solid of the workbench that says it is contextual: it cannot start a body.
+class DmContextualProperties : public QORZvrShapeFeaturePropertiesAdapter {
+  QOR_CLASS(DmContextualProperties);
+
+ public:
+  int IsAContextualFeature() override { return 1; }
+};
+}  // namespace
+
+QOR_DECLARE_STARTUPS(DestinationManagerTests, {"DmContextualPad", "", "", Workbench::kPadType, {}});
+QOR_REGISTER(DmContextualProperties).Kind(2).Extends("DmContextualPad").Answers<QORIShapeFeatureProperties>();
+
+TEST(DestinationManager, ASolidThatCannotStartABodyMayNotComeBeforeItsFirstSolid) {
+  Block block;
+  const auto container = block.part.PartFeature()->GetFeatContainer();
+  const QORISpecObject_var chamfer = FindStartUp("QORISpecObject", "DmContextualPad", "DmContextualPad", container)
+                                         ->Instanciate(L"Chamfer", container, 0);
+  ASSERT_EQ(QORZvrAggregationServices::CanBeFirstSolidOfASet(Unknown(chamfer), QORBaseUnknown_var()), S_FALSE)
+      << "a contextual solid starts no body";
+  const auto body = As<QORIDescendants>(block.part.MainBody());
+  const QORISpecObject_var profile = body->GetChildAtPosition(1);
+  ASSERT_EQ(body->GetChildAtPosition(2), block.pad.Spec()) << "the first solid is not the body's first child";
+  const QORListValQORBaseUnknown_var chamfers{Unknown(chamfer)};
+  const std::wstring refused = Message("FirstSolidContextual", {Alias(chamfer)});
+  const struct {
+    QORZviDestination destination;
+    const wchar_t* diagnosis;
+    const char* what;
+  } cases[] = {
+      {QORZviDestination(Unknown(profile), QORZviAfter), refused.c_str(), "after the feature before the first solid"},
+      {QORZviDestination(Unknown(block.pad), QORZviBefore), refused.c_str(), "before the first solid"},
+      {QORZviDestination(Unknown(block.pad), QORZviAfter), nullptr, "after the first solid"},
+  };
+  QORZvrDestinationManager manager;
+  for (const auto& each : cases) {
+    QORUnicodeString diagnosis = L"untouched";
+    EXPECT_EQ(manager.CanBeAggregated(chamfers, each.destination, diagnosis), each.diagnosis ? E_FAIL : S_OK)
         << each.what;
     EXPECT_EQ(diagnosis.Str(), each.diagnosis ? std::wstring(each.diagnosis) : L"untouched") << each.what;
   }

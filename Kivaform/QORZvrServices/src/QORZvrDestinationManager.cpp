@@ -188,13 +188,14 @@ HRESULT QORZvrDestinationManager::CheckFirstSolid(const QORBaseUnknown_var& obje
       refusal = "FirstSolidContextual";
   } else {
     const int firstPlace = first ? PositionOf(father, AsUnknown(first)) : 0;
-    // The place the object takes, measured against the destination object before the insertion.
-    const int insertion = positioning == QORZviAfter ? place + 1 : place - 1;
+    // The index the object takes among the children as they stand: after the destination it comes before
+    // the first solid up to the child just before it, before the destination up to the first solid itself.
+    const int insertion = positioning == QORZviAfter ? place + 1 : place;
     if (firstPlace == 0) {
       if (nonStarter) refusal = "FirstSolidContextual";
     } else if (datum && insertion > firstPlace) {
       refusal = "FirstSolidDatum";
-    } else if (nonStarter && insertion < firstPlace) {
+    } else if (nonStarter && insertion <= firstPlace) {
       refusal = "FirstSolidContextual";
     }
   }
