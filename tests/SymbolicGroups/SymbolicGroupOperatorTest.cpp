@@ -504,6 +504,7 @@ TEST_F(SymbolicGroupOperator, AGroupMovedBelowAnAncestorOfItsTargetTakesTheTarge
   const Outcome move = Modify(Unknown(moved.created), [&](auto& input) { input.SetOwner(Unknown(under.created)); });
   ASSERT_EQ(move.status, S_OK);
   EXPECT_TRUE(move.modified.Locate(top.created)) << "the ancestor gave its entry up";
+  for (const auto& element : move.modified) EXPECT_TRUE(element) << "every modified element is one";
   EXPECT_EQ(Targets(top.created).Size(), 0);
   const QORListValQORIZviSymbolicGroupTarget_var held = Targets(moved.created);
   ASSERT_EQ(held.Size(), 1);

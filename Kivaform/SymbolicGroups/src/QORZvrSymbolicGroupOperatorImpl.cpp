@@ -236,8 +236,7 @@ HRESULT QORZvrSymbolicGroupOperatorImpl::RunChangeFatherOfSG(ModifiedList& modif
     SGErrorSlot::Report<QORSGInternalError>(error, SGErrorKind::AddFailed);
     return trail.Fail(1001);
   }
-  // The moved group's former father is not known here; the entry keeps its place in the list.
-  modified.Append(QORIZviSymbolicGroupModelElement_var());
+  // The moved group's former father is not known here, so the list holds what the add reported only.
   return S_OK;
 }
 
