@@ -61,6 +61,14 @@ struct Block {
     As<QORIShapeInOutPlugs>(feature.Spec())->GetInPlugs(in);
     for (const auto& plug : in) plug->Unset();
   }
+  /// An insertion operation begun with the pocket, taken out, as its object.
+  QORIZviInsertionOperation_var BeginInsertionOfThePocket() {
+    TakeOut(pocket);
+    auto operation = NewOperation();
+    operation->Begin();
+    EXPECT_EQ(operation->SetObjectToInsert(Unknown(pocket)), S_OK);
+    return operation;
+  }
 };
 
 }  // namespace
@@ -188,10 +196,7 @@ TEST(InsertionOperation, WithoutBeginEveryStepButTheDiagnosesAndTheEndFails) {
 
 TEST(InsertionOperation, ADestinationComputedForOneObjectAcceptsIt) {
   Block block;
-  block.TakeOut(block.pocket);
-  const auto operation = NewOperation();
-  operation->Begin();
-  ASSERT_EQ(operation->SetObjectToInsert(Unknown(block.pocket)), S_OK);
+  const auto operation = block.BeginInsertionOfThePocket();
   QORZviDestination destination;
   ASSERT_EQ(operation->ComputeDestination(destination, 0), S_OK);
   QORBaseUnknown_var object;
@@ -230,10 +235,7 @@ TEST(InsertionOperation, RenamingIsOffDuringAnInsertionAndTheEndNamesTheInserted
 
 TEST(InsertionOperation, AnInsertionWithoutADestinationFailsAndPlacesNothing) {
   Block block;
-  block.TakeOut(block.pocket);
-  const auto operation = NewOperation();
-  operation->Begin();
-  ASSERT_EQ(operation->SetObjectToInsert(Unknown(block.pocket)), S_OK);
+  const auto operation = block.BeginInsertionOfThePocket();
   EXPECT_EQ(operation->Insert(0), E_FAIL);
   EXPECT_FALSE(block.pocket.Spec()->GetFather());
   EXPECT_EQ(operation->End(), S_OK) << "objects never placed leave nothing to re-route";

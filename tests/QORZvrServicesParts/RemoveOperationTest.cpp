@@ -53,42 +53,24 @@ TEST(RemoveOperation, StepsOutOfOrderOrRepeatedFailWithTheirDiagnoses) {
   EXPECT_TRUE(Diagnoses(operation).empty());
 }
 
-TEST(RemoveOperation, TheFeaturesGivenLeaveThePartAndAnObjectThatIsNoFeatureIsReported) {
+TEST(RemoveOperation, TheFeaturesGivenLeaveThePartAndAnEntryThatFailsIsReportedWithoutStoppingTheOthers) {
   Workbench::Part part;
   const auto set = part.NewGeometricalSet();
   const auto first = part.Point({0, 0, 0});
   const auto second = part.Point({0, 0, 10});
   const auto kept = part.Point({0, 0, 20});
+  const auto last = part.Point({0, 0, 30});
   const auto points = As<QORIDescendants>(set.Spec());
-  ASSERT_EQ(points->GetNumberOfChildren(), 3);
+  ASSERT_EQ(points->GetNumberOfChildren(), 4);
 
   const auto operation = NewOperation();
   operation->Begin();
   ASSERT_EQ(operation->SetObjectsToRemove({Unknown(first), Unknown(second), Unknown(first)}), S_OK);
   EXPECT_EQ(operation->Remove(), S_OK);
   EXPECT_TRUE(Diagnoses(operation).empty());
-  EXPECT_EQ(points->GetNumberOfChildren(), 1);
+  EXPECT_EQ(points->GetNumberOfChildren(), 2);
   EXPECT_EQ(points->GetPosition(kept.Spec()), 1);
   EXPECT_FALSE(first.Spec()->GetFeatContainer()) << "the feature left its container";
-  operation->End();
-
-  operation->Begin();
-  operation->SetObjectsToRemove({QORMake<QORBaseUnknown>()});
-  EXPECT_EQ(operation->Remove(), E_FAIL);
-  EXPECT_EQ(Diagnoses(operation), std::vector<std::wstring>{L"Invalid feature: "});
-  EXPECT_EQ(points->GetNumberOfChildren(), 1);
-}
-
-TEST(RemoveOperation, AnEntryThatFailsIsReportedAndTheOthersAreStillRemoved) {
-  Workbench::Part part;
-  const auto set = part.NewGeometricalSet();
-  const auto gone = part.Point({0, 0, 0});
-  const auto first = part.Point({0, 0, 10});
-  const auto second = part.Point({0, 0, 20});
-  const auto operation = NewOperation();
-  operation->Begin();
-  ASSERT_EQ(operation->SetObjectsToRemove({Unknown(gone)}), S_OK);
-  ASSERT_EQ(operation->Remove(), S_OK);
   operation->End();
 
   const struct {
@@ -97,8 +79,8 @@ TEST(RemoveOperation, AnEntryThatFailsIsReportedAndTheOthersAreStillRemoved) {
     const Workbench::Feature& removed;
     std::wstring diagnosis;
   } cases[] = {
-      {"a feature removed already", Unknown(gone), first, L"Failed to remove: Point.1"},
-      {"an object that is no feature", QORMake<QORBaseUnknown>(), second, L"Invalid feature: "},
+      {"an object that is no feature", QORMake<QORBaseUnknown>(), kept, L"Invalid feature: "},
+      {"a feature removed already", Unknown(first), last, L"Failed to remove: Point.1"},
   };
   for (const auto& failing : cases) {
     operation->Begin();
@@ -108,5 +90,8 @@ TEST(RemoveOperation, AnEntryThatFailsIsReportedAndTheOthersAreStillRemoved) {
     EXPECT_FALSE(failing.removed.Spec()->GetFeatContainer()) << failing.what << ": the next entry is still removed";
     operation->End();
   }
-  EXPECT_EQ(As<QORIDescendants>(set.Spec())->GetNumberOfChildren(), 0);
+  EXPECT_EQ(points->GetNumberOfChildren(), 0);
+  operation->Begin();
+  operation->SetObjectsToRemove({QORMake<QORBaseUnknown>()});
+  EXPECT_EQ(operation->Remove(), E_FAIL) << "no feature met";
 }
