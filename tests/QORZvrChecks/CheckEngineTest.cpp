@@ -13,6 +13,7 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIMfLoadMode.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORError.h"
@@ -307,7 +308,7 @@ TEST(CheckEngineEvents, APartIsCheckedWhenItsDocumentIsLoadedWholeAgain) {
 
 // The replace simulation updates the feature it examines, and that update signals the event whose row runs
 // the simulation: inside its own checks it is not checked again, so the update ends, with the report of the
-// simulation. Nothing undoes the simulation: the extrusion is left without its surface.
+// simulation. What the simulation changed is put back: the extrusion keeps its surface and is built again.
 TEST(CheckEngineEvents, TheReplaceSimulationOnEveryUpdateEndsWithItsReport) {
   InFreshProcess(
       {{"QORZvrCheckEngineParams", "EW:::Update:SimulationCheck:ImplicitFeature"}, {"PWB_OXQ_OUT", "1"}},
@@ -320,8 +321,12 @@ TEST(CheckEngineEvents, TheReplaceSimulationOnEveryUpdateEndsWithItsReport) {
         EXPECT_EQ(Engine::GetMessages(lines), S_OK);
         EXPECT_EQ(lines.Size(), 0) << "the surface and the line take no input that the simulation replaces";
 
-        part.Extrusion(surface, up, 3);
-        EXPECT_THROW(part.Update(), QORThrown);
+        const auto extrusion = part.Extrusion(surface, up, 3);
+        EXPECT_NO_THROW(part.Update());
+        const auto access = As<QORISpecAttrAccess>(extrusion.Spec());
+        EXPECT_EQ(access->GetSpecObject(access->GetAttrKey("WbProfile")), surface.Spec());
+        EXPECT_TRUE(extrusion.Spec()->IsUpToDate(QORBaseUnknown_var()));
+        EXPECT_FALSE(extrusion.Error());
         EXPECT_EQ(Engine::GetMessages(lines), S_OK);
         const std::vector<std::string> expected{"Register event on Update for Extrusion.1 (Part1)",
                                                 "",

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/QORZvrChecks/QORZvrSimulationCheck.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
 
 namespace {
 
@@ -14,6 +16,12 @@ QORListValQORBaseUnknown_var Objects(std::initializer_list<QORISpecObject_var> f
   QORListValQORBaseUnknown_var objects;
   for (const QORISpecObject_var& feature : features) objects.Append(QORBaseUnknown_var(feature.Get()));
   return objects;
+}
+
+/// The number of features the part's container holds.
+std::size_t FeaturesIn(const Workbench::Part& part) {
+  const auto* container = dynamic_cast<QORFeatCont*>(part.PartFeature()->GetFeatContainer()->Identity());
+  return container ? container->Features().size() : 0;
 }
 
 }  // namespace
@@ -33,13 +41,20 @@ TEST(SimulationCheck, ReplaceIsTheOnlySimulationAndOtherNamesRunNothing) {
 }
 
 // The surface lies in a geometrical set: its isolated copy, made there, replaces it; its replace by nothing
-// then empties the translation's input, and the translation cannot be updated.
+// then empties the translation's input, and the translation cannot be updated. Afterwards the part is as it
+// was: the translation takes the surface again, the copy is gone, and the next update rebuilds it.
 TEST(SimulationCheck, ReplaceOfASurfaceInputByACopyThenByNothingThenUpdate) {
   Workbench::Part part;
   const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
   part.NewGeometricalSet();
-  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Rectangle(40, 30)), 10);
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
   const auto moved = part.Translate(surface, QORMathVector(0, 0, 25));
+  part.Update();
+  const QORISpecObject_var set = surface.Spec()->GetFather();
+  const int members = set->ListComponents(QORISpecObject::InterfaceName()).Size();
+  const std::size_t features = FeaturesIn(part);
+  EXPECT_FALSE(moved.FaceAt({20, 0, 5}).cell);
+  ASSERT_TRUE(moved.FaceAt({20, 0, 30}).cell) << "the surface's wall, 25 higher";
 
   QORListValQORZvrCheckInvalidity findings;
   EXPECT_EQ(QORZvrSimulationCheck::Run(QORString("Replace"), Objects({pad.Spec(), moved.Spec()}), findings), 1);
@@ -50,9 +65,13 @@ TEST(SimulationCheck, ReplaceOfASurfaceInputByACopyThenByNothingThenUpdate) {
   EXPECT_EQ(findings[1].GetAssociatedElement().Get(), QORBaseUnknown_var(moved.Spec().Get()).Get());
 
   const auto access = As<QORISpecAttrAccess>(moved.Spec());
-  EXPECT_FALSE(access->GetSpecObject(access->GetAttrKey("WbInput")));
-  EXPECT_EQ(surface.Spec()->GetFather()->ListComponents(QORISpecObject::InterfaceName()).Size() >= 2, true)
-      << "the copy stays beside the surface in its set";
+  EXPECT_EQ(access->GetSpecObject(access->GetAttrKey("WbInput")), surface.Spec()) << "the input is given back";
+  EXPECT_EQ(set->ListComponents(QORISpecObject::InterfaceName()).Size(), members) << "the set holds what it held";
+  EXPECT_EQ(FeaturesIn(part), features) << "nor is it left loose in the part";
+  part.Update();
+  EXPECT_TRUE(moved.Spec()->IsUpToDate(QORBaseUnknown_var()));
+  EXPECT_FALSE(moved.Error());
+  EXPECT_TRUE(moved.FaceAt({20, 0, 30}).cell) << "the translated surface is made again";
 }
 
 // A pad takes only a sketch, which the simulation leaves alone: the pad is updated and nothing is found.

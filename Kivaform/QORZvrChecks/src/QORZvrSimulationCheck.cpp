@@ -1,11 +1,16 @@
 // The simulations that the check engine runs on objects, by name: the replace simulation copies each input
-// of a feature, replaces the input by its copy and then by nothing, and updates the feature.
+// of a feature, replaces the input by its copy and then by nothing, and updates the feature. A check must
+// leave the part as it found it: what the simulation changed is written back afterwards and its copies go;
+// only the set made once a part for the copies of inputs that lie in no set stays.
 
 #include "Kivaform/QORZvrChecks/QORZvrSimulationCheck.h"
 
 #include <memory>
 #include <vector>
 
+#include "Host/Features/LifeCycleObject.h"
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORFeatContSnapshot.h"
 #include "Host/Features/QORISpecComponent.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
@@ -93,12 +98,18 @@ void PlaceCopy(const QORISpecObject_var& copy, const QORISpecObject_var& input) 
   reorder->Reset();
 }
 
+/// The set that directly holds the input; null when it lies in no set.
+QORISpecObject_var DirectSet(const QORISpecObject_var& input) {
+  QORBaseUnknown_var set;
+  QORZvrSetServices::GetDirectSet(As<QORBaseUnknown>(input), set);
+  return set ? As<QORISpecObject>(set) : QORISpecObject_var();
+}
+
 /// An isolated copy of the input, in the set that holds it or else in the part's set for copies; null when
 /// no copy could be made.
 QORISpecObject_var IsolatedCopy(const QORISpecObject_var& input) {
-  QORBaseUnknown_var set;
-  QORZvrSetServices::GetDirectSet(As<QORBaseUnknown>(input), set);
-  const QORISpecObject_var destination = set ? As<QORISpecObject>(set) : PartDestination(input);
+  const QORISpecObject_var set = DirectSet(input);
+  const QORISpecObject_var destination = set ? set : PartDestination(input);
   if (!destination) return {};
   QORZvrInterPartCopy copier(input, destination);
   copier.SetLinkMode(0);
@@ -161,18 +172,26 @@ void AddFailure(const char* key, const QORISpecObject_var& feature, const QORISp
   findings.Append(QORZvrCheckInvalidity(kErrorLevel, message, As<QORBaseUnknown>(feature)));
 }
 
-/// Replaces one input of the feature by its isolated copy, then by nothing.
-void SimulateReplaceOf(const QORISpecObject_var& feature, const QORISpecObject_var& input, QORUnicodeString attribute,
-                       QORListValQORZvrCheckInvalidity& findings) {
-  const QORISpecObject_var copy = IsolatedCopy(input);
-  if (!copy || !ReplaceInFeature(feature, input, copy))
-    AddFailure("ErrorOnReplaceBySurfaceDatum", feature, input, &attribute, findings);
-  if (!ReplaceInFeature(feature, input, QORISpecObject_var()))
-    AddFailure("ErrorOnReplaceByNul", feature, input, &attribute, findings);
+/// An input that the simulation replaces, and the name of the attribute that holds it.
+struct ReplacedInput {
+  QORISpecObject_var element;
+  QORUnicodeString attribute;
+};
+
+/// Replaces one input of the feature by its isolated copy, then by nothing; the copy made is kept in `copies`.
+void SimulateReplaceOf(const QORISpecObject_var& feature, const ReplacedInput& input,
+                       std::vector<QORISpecObject_var>& copies, QORListValQORZvrCheckInvalidity& findings) {
+  QORUnicodeString attribute = input.attribute;
+  const QORISpecObject_var copy = IsolatedCopy(input.element);
+  if (copy) copies.push_back(copy);
+  if (!copy || !ReplaceInFeature(feature, input.element, copy))
+    AddFailure("ErrorOnReplaceBySurfaceDatum", feature, input.element, &attribute, findings);
+  if (!ReplaceInFeature(feature, input.element, QORISpecObject_var()))
+    AddFailure("ErrorOnReplaceByNul", feature, input.element, &attribute, findings);
 }
 
-/// The replace of each qualifying input; E_FAIL, and the walk stops, on an input without owner.
-HRESULT SimulateReplaceOfInputs(const QORISpecObject_var& feature, QORListValQORZvrCheckInvalidity& findings) {
+/// The qualifying inputs of the feature, in order; E_FAIL, and the walk stops, on an input without owner.
+HRESULT ListReplacedInputs(const QORISpecObject_var& feature, std::vector<ReplacedInput>& replaced) {
   const auto view = As<QORIUdfExternalView>(feature);
   const QORIUdfExternalView::UnknownList inputs = view ? view->GetParentsAttributes(0) : nullptr;
   if (!inputs) return S_OK;
@@ -186,20 +205,63 @@ HRESULT SimulateReplaceOfInputs(const QORISpecObject_var& feature, QORListValQOR
     if (owner->IsSubTypeOf("GeometricalSubElement")) continue;
     // A list attribute gives each of its elements, any other its single value.
     for (const QORISpecObject_var& input : record->GetSpecObjects())
-      if (Qualifies(input)) SimulateReplaceOf(feature, input, QORUnicodeString(name), findings);
+      if (Qualifies(input)) replaced.push_back({input, QORUnicodeString(name)});
   }
   return S_OK;
 }
 
-/// Updates the feature; a host error becomes "ErrorOnUpdate" and is flushed.
-void UpdateGuarded(const QORISpecObject_var& feature, QORListValQORZvrCheckInvalidity& findings) {
+QORFeatCont* FeatureContainerOf(const QORISpecObject_var& feature) {
+  const QORIContainer_var container = feature ? feature->GetFeatContainer() : QORIContainer_var();
+  return container ? dynamic_cast<QORFeatCont*>(container->Identity()) : nullptr;
+}
+
+/// Puts back what the simulation changed when it ends, however it ends: the attributes of every feature of
+/// the containers it touches are written back, and the copies it made, which that leaves loose, are removed.
+/// The feature is then marked for rebuild.
+class SimulationUndo {
+ public:
+  SimulationUndo(const QORISpecObject_var& feature, const std::vector<ReplacedInput>& inputs) {
+    Take(FeatureContainerOf(feature));
+    for (const ReplacedInput& input : inputs) Take(FeatureContainerOf(input.element));
+  }
+  ~SimulationUndo() {
+    for (const auto& snapshot : snapshots_) snapshot->Restore();
+    snapshots_.clear();
+    for (const QORISpecObject_var& copy : copies_)
+      if (const LifeCycleObject_var life = As<LifeCycleObject>(copy)) life->remove(0);
+  }
+  SimulationUndo(const SimulationUndo&) = delete;
+  SimulationUndo& operator=(const SimulationUndo&) = delete;
+
+  std::vector<QORISpecObject_var>& Copies() { return copies_; }
+
+ private:
+  void Take(QORFeatCont* container) {
+    if (!container) return;
+    for (const auto& snapshot : snapshots_)
+      if (&snapshot->Container() == container) return;
+    snapshots_.push_back(std::make_unique<QORFeatContSnapshot>(*container));
+  }
+
+  std::vector<std::unique_ptr<QORFeatContSnapshot>> snapshots_;
+  std::vector<QORISpecObject_var> copies_;
+};
+
+/// Updates the feature; false when a host error was raised, which is flushed. Any other error passes on.
+bool Updated(const QORISpecObject_var& feature) {
   try {
     feature->Update(QORBaseUnknown_var());
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
     thrown.Flush();
-    AddFailure("ErrorOnUpdate", feature, QORISpecObject_var(), nullptr, findings);
+    return false;
   }
+  return true;
+}
+
+/// Updates the feature; a host error becomes "ErrorOnUpdate".
+void UpdateGuarded(const QORISpecObject_var& feature, QORListValQORZvrCheckInvalidity& findings) {
+  if (!Updated(feature)) AddFailure("ErrorOnUpdate", feature, QORISpecObject_var(), nullptr, findings);
 }
 
 }  // namespace
@@ -221,9 +283,22 @@ HRESULT QORZvrSimulationCheck::Run(const QORString& name, const QORListValQORBas
 HRESULT QORZvrSimulationCheck::CheckReplace(const QORBaseUnknown_var& object,
                                             QORListValQORZvrCheckInvalidity& findings) {
   const auto feature = As<QORISpecObject>(object);
+  if (!feature) return S_OK;
   const int before = findings.Size();
-  const HRESULT result = feature ? SimulateReplaceOfInputs(feature, findings) : S_OK;
-  if (feature && SUCCEEDED(result)) UpdateGuarded(feature, findings);
+  std::vector<ReplacedInput> inputs;
+  const HRESULT result = ListReplacedInputs(feature, inputs);
+  // The part's set for copies is kept for the process: it is made before the changes that are put back.
+  for (const ReplacedInput& input : inputs)
+    if (!DirectSet(input.element)) PartDestination(input.element);
+  const bool upToDate = feature->IsUpToDate(QORBaseUnknown_var());
+  {
+    SimulationUndo undo(feature, inputs);
+    for (const ReplacedInput& input : inputs) SimulateReplaceOf(feature, input, undo.Copies(), findings);
+    if (SUCCEEDED(result)) UpdateGuarded(feature, findings);
+  }
+  // A feature up to date before is built again from the inputs given back, so that no result or error of the
+  // simulation stays on it; a failure then is the feature's own, which its update error shows.
+  if (upToDate && !feature->IsUpToDate(QORBaseUnknown_var())) Updated(feature);
   if (FAILED(result)) return result;
   return findings.Size() > before ? 1 : S_OK;
 }
