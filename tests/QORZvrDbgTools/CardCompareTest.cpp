@@ -134,6 +134,16 @@ TEST_F(CardChecks, DamagedCardFilesAreReadWithoutHarm) {
       << text;
   EXPECT_NE(text.find("Feature #999999"), std::string::npos) << text;
 
+  // A feature number past the range of numbers names no feature, not the one it would wrap round to.
+  const size_t dollar = good.find('$');
+  const size_t father = good.find(" F", dollar);
+  ASSERT_NE(father, std::string::npos);
+  const long long number = std::stoll(good.substr(dollar + 1, father - dollar - 1));
+  std::string wrapped = good;
+  WriteFile(wrapped.replace(dollar + 1, father - dollar - 1, std::to_string(number + (1LL << 32))));
+  EXPECT_EQ(CompareWithFile(text), 0) << text;
+  EXPECT_NE(text.find("Cannot compute cards on current Part for Feature #-1"), std::string::npos) << text;
+
   // A damaged node line of a real feature counts as a difference, found and reported.
   const size_t node = good.find(" node GNLocation(");
   ASSERT_NE(node, std::string::npos);
@@ -190,6 +200,12 @@ TEST_F(CardChecks, HeaderChangesAreReportedAndOnlyALostUpdateFailsWithoutTheLine
   EXPECT_EQ(flags.text,
             "\n --> Feature Solid.1 :\nFather Changed from 12  to 7 \n Feature was Activated and is now InActivated. "
             " Not the same number of cells in body. \n");
+
+  // A flag past the range of numbers is no number: it is not compared, rather than read as the one it wraps to.
+  const Comparison huge = Compare(context, Replaced(header, "UTD1", "UTD4294967296").c_str(), {}, kHeader, {}, 2);
+  EXPECT_TRUE(huge.same);
+  EXPECT_EQ(huge.state, 0);
+  EXPECT_EQ(huge.text.find("Updated"), std::string::npos) << huge.text;
 
   // An update that succeeded: same lines, state 2.
   const Comparison updated = Compare(context, Replaced(header, "UTD1", "UTD0").c_str(), {}, kHeader, {}, 2);

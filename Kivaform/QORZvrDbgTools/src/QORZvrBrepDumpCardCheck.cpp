@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,7 +132,8 @@ std::vector<CardEntry> EntriesOf(const std::vector<std::string>& lines) {
   return entries;
 }
 
-/// The feature number of a header: the text between its first "$" and its first "F"; -1 without them.
+/// The feature number of a header: the text between its first "$" and its first "F"; -1 without them, or
+/// when the text is no number or one out of the range of numbers, which then names no feature.
 int HeaderNumber(const std::string& header) {
   const size_t dollar = header.find('$');
   const size_t father = header.find('F');
@@ -140,7 +142,9 @@ int HeaderNumber(const std::string& header) {
   Out() << "DiezeleStr " << Text(text) << endl;
   char* end = nullptr;
   const long number = std::strtol(text.c_str(), &end, 10);
-  return end == text.c_str() ? -1 : static_cast<int>(number);
+  if (end == text.c_str() || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+    return -1;
+  return static_cast<int>(number);
 }
 
 QORISpecObject_var FindFeature(int number, const QORINamingContext_var& context) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -65,11 +66,12 @@ QORReportSelect_var SelectorOf(const QORINamingContext_var& context, const std::
 
 }  // namespace QORZvrCardLines
 
-/// Reads a whole decimal number; false for any other text.
+/// Reads a whole decimal number; false for any other text and for a number out of the range of ints.
 bool ReadInt(const std::string& text, int& value) {
   char* end = nullptr;
   const long read = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str()) return false;
+  if (end == text.c_str() || read < std::numeric_limits<int>::min() || read > std::numeric_limits<int>::max())
+    return false;
   value = static_cast<int>(read);
   return true;
 }
