@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Runtime/QORMetaClass.h"
+
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -290,6 +292,12 @@ TEST_F(CachedDescription, UnderTheHarnessEveryFreshHitIsComputedAgainAndCompared
   EXPECT_EQ(IdcCachedDescription::computations, 3) << "each fresh hit computes once more to compare";
 }
 
+TEST(CachedDescriptionAdaptor, IsAnAbstractBaseWithoutLateTypeOfItsOwn) {
+  const QORMetaClass* meta = QORMetaClass::Find("QORZvrCacheInputDescriptionAdaptor");
+  ASSERT_TRUE(meta);
+  EXPECT_STREQ(meta->GetLateTypeName(), "QORNull");
+}
+
 TEST_F(CachedDescription, UnderTheHarnessACacheThatNoLongerAgreesEndsTheProcess) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   Type type = QORIInputDescription::FeatureType_Creation;
@@ -307,6 +315,11 @@ TEST_F(CachedDescription, UnderTheHarnessACacheThatNoLongerAgreesEndsTheProcess)
                }),
                message);
   EXPECT_DEATH(served([] { IdcCachedDescription::type = QORIInputDescription::FeatureType_Other; }), message);
+  EXPECT_DEATH(served([] {
+                 IdcCachedDescription::type = static_cast<Type>(QORIInputDescription::FeatureType_Modification + 4);
+               }),
+               message)
+      << "the whole type is compared, not the bits the cache keeps";
   EXPECT_DEATH(served([] { IdcCachedDescription::status = E_FAIL; }), message);
   EXPECT_DEATH(served([] {
                  const QORBaseUnknown_var first = IdcCachedDescription::modified[1];

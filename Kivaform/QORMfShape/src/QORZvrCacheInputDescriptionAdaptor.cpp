@@ -4,7 +4,11 @@
 #include "Host/Kernel/QORRZLIsUnderOXQ.h"
 #include "Host/Runtime/QORSysLog.h"
 
-QOR_REGISTER(QORZvrCacheInputDescriptionAdaptor).Kind(1).Base("QORIniInputDescriptionAdaptor").Component("Kivaform");
+QOR_REGISTER(QORZvrCacheInputDescriptionAdaptor)
+    .Kind(1)
+    .Base("QORIniInputDescriptionAdaptor")
+    .LateType("QORNull")
+    .Component("Kivaform");
 
 namespace {
 bool IsOdd(unsigned type) { return (type & 1U) != 0; }
@@ -52,7 +56,8 @@ void QORZvrCacheInputDescriptionAdaptor::CheckCache() {
 bool QORZvrCacheInputDescriptionAdaptor::AgreesWithCache(HRESULT status, FeatureType type,
                                                          const QORBaseUnknown_var& input,
                                                          const QORListValQORBaseUnknown_var& features) const {
-  if (FAILED(status) || (static_cast<unsigned>(type) & 3U) != type_) return false;
+  // The whole type is compared: a type the cache's two bits cannot hold disagrees with it.
+  if (FAILED(status) || static_cast<unsigned>(type) != type_) return false;
   if (input != EntryAt(0)) return false;
   if (static_cast<std::size_t>(features.Size()) > kMaxEntries) return false;
   if (entries_.empty()) return true;
