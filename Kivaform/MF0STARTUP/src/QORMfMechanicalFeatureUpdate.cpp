@@ -106,12 +106,11 @@ int VisibleFlag(QORBaseUnknown* object, int otherwise) {
 }
 
 /// Removes the colour and attribute features of `owner` when `master` is active; a feature without master
-/// is its own.
+/// has no activity to judge them by, and keeps them.
 void CleanAttributeFeatures(const QORISpecObject_var& master, const QORISpecObject_var& owner) {
-  const QORISpecObject_var& judged = master ? master : owner;
-  if (!judged) return;
+  if (!master || !owner) return;
   unsigned char activity = kActive;
-  QORZvrActivityServices::ActivityStatus(judged, activity);
+  QORZvrActivityServices::ActivityStatus(master, activity);
   if (activity == kActive) QORZvrBRepAttributeServices::Clean_FB_on_Feature(owner, 0, 0);
 }
 
