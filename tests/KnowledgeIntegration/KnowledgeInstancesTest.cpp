@@ -26,6 +26,7 @@
 #include "Host/Modeler/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/KnowledgeIntegration/QORZvKBwareFunctions.h"
 #include "Kivaform/KnowledgeIntegration/QORZvKnqCellAsInstance.h"
 #include "Kivaform/KnowledgeIntegration/QORZvrKnqServicesPrivate.h"
@@ -210,6 +211,53 @@ TEST_F(KnowledgeInstances, AFaceWritesItsGraphicPropertiesThroughItsPath) {
   ASSERT_EQ(top->GetValue(L"Layer")->AsInteger(layer), S_OK);
   EXPECT_EQ(layer, 7);
   EXPECT_EQ(top->SetValue(L"Color", As<QORIValue>(Volatile()->CreateString(L"", L"red"))), E_INVALIDARG);
+}
+
+namespace {
+/// Graphic properties that take no value.
+class RefusingProperties : public QORIVisProperties {
+  QOR_CLASS(RefusingProperties);
+
+ public:
+  HRESULT GetPropertiesAtt(QORVisPropertiesValues&, QORVisPropertyType, QORVisGeomType, QORPathElement*, int) override {
+    return E_FAIL;
+  }
+  HRESULT SetPropertiesAtt(QORVisPropertiesValues&, QORVisPropertyType, QORVisGeomType, unsigned int, int) override {
+    return E_FAIL;
+  }
+  HRESULT ResetPropertiesAtt(QORVisPropertyType, QORVisGeomType, unsigned int, int) override { return S_FALSE; }
+  HRESULT IsGeomTypeDefined(QORVisGeomType) override { return S_FALSE; }
+  QORBaseUnknown_var GetPropertiesGiver(QORVisPropertyType, QORVisGeomType, int) override { return {}; }
+  HRESULT GetPath(QORPathElement_var&) override { return E_FAIL; }
+};
+
+/// Counts the changes the knowledge layer is told of.
+class ChangeCounter : public QORIInstanceListener {
+  QOR_CLASS(ChangeCounter);
+
+ public:
+  int changes = 0;
+  void OnInstanceEvent(QORKnqInstanceEvent, const QORBaseUnknown_var&, const QORUnicodeString&,
+                       const QORIValue_var&) override {
+    ++changes;
+  }
+};
+}  // namespace
+
+QOR_REGISTER(RefusingProperties).Answers<QORIVisProperties>();
+QOR_REGISTER(ChangeCounter).Answers<QORIInstanceListener>();
+
+TEST_F(KnowledgeInstances, AGraphicWriteItsOwnerRefusesIsReportedAndAdvisedToNoOne) {
+  const Workbench::Element top = pad.FaceAt({50, 25, 20});
+  const auto path = QORMake<QORPathElement>(pad.Spec().Get());
+  const auto refusing = QORMake<RefusingProperties>();
+  path->AddChildElement(refusing.Get());
+  const auto instance =
+      QORMake<QORZvKnqCellAsInstance>(QORCell_var(dynamic_cast<QORCell*>(top.cell.Get())), QORPathElement_var(path));
+  const auto counter = QORMake<ChangeCounter>();
+  instance->AddListener(QORIInstanceListener_var(counter.Get()));
+  EXPECT_EQ(instance->SetValue(L"Layer", As<QORIValue>(Volatile()->CreateInteger(L"", 7))), E_FAIL);
+  EXPECT_EQ(counter->changes, 0) << "nothing was written";
 }
 
 TEST_F(KnowledgeInstances, AParameterGivesBackTheCellOfItsInstanceAndNothingElse) {

@@ -209,7 +209,9 @@ HRESULT QORZvKnqCellAsInstance::SetValue(const QORUnicodeString& name, const QOR
   if (!owner || !notifier) return E_FAIL;
   QORVisPropertiesValues values;
   if (const HRESULT filled = FillGraphic(name, value, *owner, values); FAILED(filled)) return filled;
-  owner->SetPropertiesAtt(values, graphic->type, graphic->geometry, 0, 0);
+  // A write the owner refuses changed nothing: no one is told of it.
+  if (const HRESULT written = owner->SetPropertiesAtt(values, graphic->type, graphic->geometry, 0, 0); FAILED(written))
+    return written;
   if (graphic->type == QORVPShow) {
     bool shown = true;
     value->AsBoolean(shown);
