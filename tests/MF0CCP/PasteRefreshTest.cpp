@@ -106,12 +106,16 @@ TEST_F(PasteRefresh, TheNewSketchIsShownAndTheViewIsToldItIsShown) {
   EXPECT_TRUE(viewer->IsShown(newSketch.Get())) << "the view shows what the properties hold";
 }
 
-TEST_F(PasteRefresh, AnAttributeOutsideTheFormFeatureIsNotTurnedToTheNewSketch) {
+TEST_F(PasteRefresh, AFeatureOutsideTheFormFeatureKeepsTheOldSketchWhichStays) {
+  const std::string oldName = oldSketch->GetName().ConvertToChar();
   const QORISpecObject_var other = part.Pad(Workbench::Sketch(oldSketch), 5).Spec();
   Management()->SwapSketchAfterPaste(pad, newSketch, oldSketch);
   EXPECT_EQ(ProfileOf(pad), newSketch);
-  // It kept the old sketch, which the cut then took away from it.
-  EXPECT_NE(ProfileOf(other), newSketch);
+  EXPECT_EQ(ProfileOf(other), oldSketch);
+  EXPECT_TRUE(part.Find(oldName)) << "still used, the old sketch is not cut";
+  part.Update();
+  // The small pad stands on the large one's corner: their union.
+  EXPECT_NEAR(part.Volume(), 100.0 * 50.0 * 5.0 + 10.0 * 10.0 * 15.0, 1e-6);
 }
 
 TEST_F(PasteRefresh, NoSwapForTheSameSketchOrAnOldObjectThatIsNoSketch) {
@@ -160,6 +164,16 @@ TEST_F(FormFeatureRefresh, TheSketchMovesBackByTheOffsetsAlongItsOwnDirections) 
   EXPECT_NEAR(after.GetY() - before.GetY(), 0, 1e-9);
   EXPECT_NEAR(after.GetZ() - before.GetZ(), 0, 1e-9);
   EXPECT_EQ(ProfileOf(form), sketch);
+}
+
+TEST_F(FormFeatureRefresh, OffsetsWithoutTheirSecondValueLeaveTheSketchInPlace) {
+  const QORISpecObject_var form = FormWithOwnSketch(10, 0);
+  const auto access = As<QORISpecAttrAccess>(form);
+  access->SetListOfDoubles(access->GetAttrKey("_TmpTransfo"), QORRawColldouble{10});
+  const QORISpecObject_var sketch = ProfileOf(form);
+  const QORMathPoint before = OriginOf(sketch);
+  EXPECT_NO_THROW(Management()->RefreshFormFeatureAfterPaste(form, QORISpecObject_var()));
+  EXPECT_NEAR(OriginOf(sketch).DistanceTo(before), 0, 1e-9);
 }
 
 TEST_F(FormFeatureRefresh, ANewSketchReplacesTheFormFeaturesOwnOne) {

@@ -58,6 +58,19 @@ QORListValQORISpecObject_var ScopeOf(const QORISpecObject_var& feature, const QO
   return scope;
 }
 
+/// Whether a feature outside `scope` and outside `sketch`'s own tree still uses `sketch`; the father's list
+/// of children holds it without using it.
+bool UsedOutside(const QORISpecObject_var& sketch, const QORListValQORISpecObject_var& scope) {
+  const QORListValQORISpecObject_var own = sketch->ListComponentsTree(QORISpecObject::InterfaceName());
+  for (const QORISpecAttribute_var& attribute : sketch->InverseAttrLink(QORISpecObject::InterfaceName(), "", "")) {
+    if (!attribute || attribute->GetType() == QORAttr::Component) continue;
+    if (attribute->GetType() == QORAttr::List && attribute->GetListType() == QORAttr::Component) continue;
+    const QORISpecObject_var owner = attribute->GetOwner();
+    if (owner && owner != sketch && !own.Locate(owner) && !scope.Locate(owner)) return true;
+  }
+  return false;
+}
+
 /// Makes an attribute that points at `from` point at `to`: a single object is replaced, a list of objects
 /// loses `from` and gains `to`.
 void Repoint(QORISpecAttribute& attribute, const QORISpecObject_var& from, const QORISpecObject_var& to) {
@@ -115,6 +128,8 @@ HRESULT QORMfPrtContCCP::SwapSketchAfterPaste(const QORISpecObject_var& formFeat
     // The notifier reports the state the properties now hold: shown.
     if (const auto notifier = As<QORIZVNotifier>(newSketch)) notifier->IChangeHideStatus(0);
   }
+  // A feature outside the form feature that still uses the old sketch keeps it.
+  if (UsedOutside(oldSketch, scope)) return S_OK;
   const auto cut = As<QORICutAndPastable>(Identity());
   if (!cut) return S_OK;
   const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
