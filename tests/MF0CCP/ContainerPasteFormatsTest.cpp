@@ -10,6 +10,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMfCCP.h"
+#include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Modeler/QORZviPrivateServicesAccess.h"
@@ -148,29 +149,41 @@ class ContainerPasteFormats : public ::testing::Test {
   QORIContainer_var container;
 };
 
-TEST_F(ContainerPasteFormats, AConstraintPastedAloneGivesItsPathOnlyWithoutTargetAndGoesAgainOntoAConstraint) {
+TEST_F(ContainerPasteFormats, AConstraintPastedAloneGivesItsPathBackUnlessItGoesAgainOntoAConstraint) {
   const QORISpecObject_var constraint = New("PasteProbeConstraint", L"Constraint.1");
   const QORISpecObject_var onto = New("PasteProbeConstraint", L"Constraint.2");
   ASSERT_TRUE(constraint && onto);
   ASSERT_EQ(Constraints(), 2);
+  // A later accident destroys only what that paste listed: each kept copy must be off the list by then.
+  const auto afterAnAccident = [this] {
+    As<QORIPrtContCCPManagement>(container)->DestroyFeaturesAfterAccident();
+    return Constraints();
+  };
+  const auto pastedConstraint = [](const QORListValQORBaseUnknown_var& result) {
+    const auto path = result.Size() == 1 ? As<QORPathElement>(result[1]) : QORPathElement_var();
+    return path ? As<QORISpecObject>(path->Search(QORISpecObject::IID())) : QORISpecObject_var();
+  };
 
-  const QORListValQORBaseUnknown_var alone = Paste(Clipboard({constraint}, "QORPrtCont"), {}, "QORPrtCont");
-  ASSERT_EQ(alone.Size(), 1);
-  const auto path = As<QORPathElement>(alone[1]);
-  ASSERT_TRUE(path) << "the copy comes back as its path";
-  const auto copy = As<QORISpecObject>(path->Search(QORISpecObject::IID()));
-  ASSERT_TRUE(copy);
+  const QORISpecObject_var copy = pastedConstraint(Paste(Clipboard({constraint}, "QORPrtCont"), {}, "QORPrtCont"));
+  ASSERT_TRUE(copy) << "the copy comes back as its path";
   EXPECT_TRUE(copy->IsSubTypeOf("PasteProbeConstraint"));
   EXPECT_NE(copy, constraint);
   EXPECT_EQ(Constraints(), 3);
+  EXPECT_EQ(afterAnAccident(), 3);
 
   const auto ontoConstraint = PathThrough({Unknown(part.PartFeature()), Unknown(onto)});
   EXPECT_TRUE(Paste(Clipboard({constraint}, "QORPrtCont"), {ontoConstraint}, "QORPrtCont").IsEmpty());
   EXPECT_EQ(Constraints(), 3) << "pasted onto a constraint, the copy is removed again";
+  EXPECT_EQ(afterAnAccident(), 3);
 
   const auto ontoPad = PathThrough({Unknown(part.PartFeature()), Unknown(pad)});
-  EXPECT_TRUE(Paste(Clipboard({constraint}, "QORPrtCont"), {ontoPad}, "QORPrtCont").IsEmpty());
-  EXPECT_EQ(Constraints(), 4) << "pasted onto anything else, the copy stays but is not given back";
+  const QORISpecObject_var kept =
+      pastedConstraint(Paste(Clipboard({constraint}, "QORPrtCont"), {ontoPad}, "QORPrtCont"));
+  ASSERT_TRUE(kept) << "pasted onto anything else, the copy stays and is given back";
+  EXPECT_TRUE(kept->IsSubTypeOf("PasteProbeConstraint"));
+  EXPECT_NE(kept, copy);
+  EXPECT_EQ(Constraints(), 4);
+  EXPECT_EQ(afterAnAccident(), 4);
 }
 
 TEST_F(ContainerPasteFormats, TheProductFormatPastesOnlyAConstraintAndAResultFormatNothingWhenThereIsNothing) {

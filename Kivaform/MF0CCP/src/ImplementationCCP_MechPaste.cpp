@@ -151,7 +151,10 @@ QORListValQORBaseUnknown_var ImplementationCCP_Mech::InternalPaste(QORListValQOR
   } else if (!format->IsNamed(kPrtCont) && !format->IsNamed(kMechProdCont)) {
     if (objects.Size() > 0) pasted = PasteInAccidentFrame(objects, targets, format);
   } else if (objects.Size() == 1 && IsConstraint(objects[1])) {
-    return PasteConstraint(objects, targets, format);
+    // The copy is kept or removed by now: it must not stay listed for destruction after a later accident.
+    const QORListValQORBaseUnknown_var result = PasteConstraint(objects, targets, format);
+    if (const auto management = As<QORIPrtContCCPManagement>(Identity())) management->CleanDataAfterPaste();
+    return result;
   } else if (format->IsNamed(kPrtCont)) {
     pasted = PasteInAccidentFrame(objects, targets, format);
     AfterSpecificationPaste(pasted, targets);
@@ -173,11 +176,11 @@ QORListValQORBaseUnknown_var ImplementationCCP_Mech::PasteConstraint(QORListValQ
   QORListValQORBaseUnknown_var pasted = PasteInAccidentFrame(objects, targets, format);
   if (pasted.Size() == 0) return {};
   if (targets.Size() == 0) return CompletePastedPaths(pasted, targets);
-  // Pasted onto a constraint, the copy goes again; pasted onto anything else it stays, but neither paste
-  // gives anything back.
+  // Pasted onto a constraint, the copy goes again and nothing is given back; pasted onto anything else it
+  // stays and is given back.
   const QORPathElement_var target = FirstTargetPath(targets);
   const QORBaseUnknown_var found = target ? target->Search(QORICst::IID()) : QORBaseUnknown_var();
-  if (!found || !IsConstraint(found)) return {};
+  if (!found || !IsConstraint(found)) return CompletePastedPaths(pasted, targets);
   for (int position = pasted.Size(); position >= 1; --position) {
     if (!IsConstraint(pasted[position])) continue;
     if (const auto life = As<LifeCycleObject>(pasted[position])) life->remove(0);
