@@ -146,6 +146,39 @@ TEST_F(DelegateTargets, ReadingAnIdentifierBackPrimesTheContract) {
   EXPECT_EQ(link, SymbolicLink());
 }
 
+// Identifiers cut short are refused before anything is read past their end. Each is cut from a whole one
+// without giving back its memory, so a read past the end would find the whole identifier and succeed.
+TEST_F(DelegateTargets, AnIdentifierCutShortIsRefusedAndPrimesNothing) {
+  const QORBaseUnknown_var context(part.Document()->Container("QORMFBRP"));
+  _SEQUENCE_octet dynamic(12, 0);
+  QORStoreInt32(dynamic.data(), 1);
+  QORStoreInt32(dynamic.data() + 4, NumberOf(part.MainBody()));
+  QORStoreInt32(dynamic.data() + 8, NumberOf(pad.Spec()));
+  struct Case {
+    const char* contract;
+    _SEQUENCE_octet whole;
+    std::size_t kept;
+  };
+  for (const Case& cut :
+       {Case{"QORZvrContractInitial", SymbolicLink(), 3}, Case{"QORZvrContractLowestTool", dynamic, 8},
+        Case{"QORZvrContractLowestTool", dynamic, 11}}) {
+    SCOPED_TRACE(std::string(cut.contract) + " kept " + std::to_string(cut.kept));
+    const auto contract = Make(cut.contract);
+    _SEQUENCE_octet whole = cut.whole;
+    EXPECT_EQ(QORZvrDelegateIdentifierBA::DecodeTargetIdentifier(context, whole, contract), S_OK)
+        << "whole, it is read";
+    const auto fresh = Make(cut.contract);
+    _SEQUENCE_octet identifier = cut.whole;
+    identifier.resize(cut.kept);
+    EXPECT_EQ(QORZvrDelegateIdentifierBA::DecodeTargetIdentifier(context, identifier, fresh), E_FAIL);
+    QORZvrSpecLevel initial, resolution;
+    As<QORIZvrContractPrivate>(fresh)->GetCacheInitial(initial);
+    As<QORIZvrContractPrivate>(fresh)->GetCacheResolutionLevel(resolution);
+    EXPECT_FALSE(initial.HasInformation());
+    EXPECT_FALSE(resolution.HasInformation());
+  }
+}
+
 TEST_F(DelegateTargets, AFormattedAccessIsTheAccessItselfUnderAStaticContract) {
   const auto target = Target(QORBaseUnknown_var(top));
   QORIBRepAccess_var formatted;

@@ -5,7 +5,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <ios>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Runtime/QORRuntimeLevels.h"
 #include "Kivaform/Diagnostics/QORMfFile.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
@@ -323,4 +327,31 @@ TEST_F(CardChecks, ASavedBodyThatCanNoLongerBeMappedIsNotTheSame) {
   EXPECT_EQ(same, 0) << "the deactivated pad has no body left to map" << text;
   EXPECT_NE(text.find("Pad.1_Solid.1 is not the same as before update (#"), std::string::npos) << text;
   EXPECT_NE(text.find(" ... KO BodyMapping.\n"), std::string::npos) << text;
+}
+
+/// A stream that refuses every character it is given, and counts them.
+class RefusingBuffer : public std::streambuf {
+ public:
+  int refused = 0;
+
+ protected:
+  int_type overflow(int_type) override {
+    ++refused;
+    return traits_type::eof();
+  }
+};
+
+// An error that ends a comparison early ends its redirection of the trace stream too: what is written
+// afterwards no longer goes to the caller's stream.
+TEST_F(CardChecks, AnErrorInsideAComparisonEndsItsRedirection) {
+  RefusingBuffer buffer;
+  std::ostream refusing(&buffer);
+  refusing.exceptions(std::ios::badbit);
+  const QORUnicodeString missing((testing::TempDir() + "no/such/dir/cards.txt").c_str());
+  EXPECT_THROW(Dump::CompareCardToReferenceFile(Container(), missing, refusing), std::ios_base::failure);
+  ASSERT_GT(buffer.refused, 0);
+  const int refused = buffer.refused;
+  refusing.clear();
+  QORMfTrace::trace << "After the refused comparison" << QORMfTraceManip::endl;
+  EXPECT_EQ(buffer.refused, refused);
 }

@@ -8,14 +8,33 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMove.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 #include "tests/QORZvrDbgTools/DumpCapture.h"
 
-QOR_DECLARE_STARTUPS(FullFeatureDumpTests, {"CataloguedFeature", "", "", "", {}});
+QOR_DECLARE_STARTUPS(FullFeatureDumpTests, {"CataloguedFeature", "", "", "", {}},
+                     {"DumpPositioned",
+                      "",
+                      "",
+                      MfMechanicalFeature,
+                      {{"PositioningMatrix", QORAttr::List, QORAttr::Double, QORAttr::Neutral}}});
+
+/// A feature that can be moved, and moves nothing.
+class DumpTestMove : public QORIMove {
+  QOR_CLASS(DumpTestMove);
+
+ public:
+  void Move(const QORMathTransformation&) override {}
+  QORListValQORBaseUnknown_var GetMovable() override { return {}; }
+};
+QOR_REGISTER(DumpTestMove).Kind(2).Extends("DumpPositioned").Answers<QORIMove>();
 
 using DumpTesting::Capture;
 using Dump = QORZvrBrepDump;
@@ -87,4 +106,27 @@ TEST(FullFeatureDump, OnlyAFeatureOfACatalogIsMarkedInCatalogue) {
   part.Update();
   const std::string padText = Capture([&] { Dump::DumpFeature(pad.Spec(), 0); });
   EXPECT_EQ(padText.find(kMark), std::string::npos) << padText;
+}
+
+// A moved feature writes its positioning matrix only when the list holds the twelve values it is read from.
+TEST(FullFeatureDump, APositioningMatrixIsWrittenOnlyWhenItHoldsTwelveValues) {
+  Workbench::Part part;
+  const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
+  const auto startUp = FindStartUp(QORISpecObject::InterfaceName(), "DumpPositioned", "DumpPositioned", container);
+  ASSERT_TRUE(startUp);
+  const QORISpecObject_var moved = startUp->Instanciate(L"Positioned", container, 0);
+  ASSERT_TRUE(As<QORIMove>(moved));
+  const auto access = As<QORISpecAttrAccess>(moved);
+  const auto key = access->GetAttrKey("PositioningMatrix");
+  for (const int count : {5, 11, 12}) {
+    SCOPED_TRACE(count);
+    QORRawColldouble values;
+    for (int index = 1; index <= count; ++index) values.Append(index);
+    ASSERT_EQ(access->SetListOfDoubles(key, values), S_OK);
+    const std::string text = Capture([&] { Dump::DumpFeature(moved, 0); });
+    Find(text, ". --- Move --------------------------------\n");
+    EXPECT_EQ(text.find("PositioningMatrix  Matrix ") != std::string::npos, count == 12) << text;
+    EXPECT_EQ(text.find("PositioningMatrix  Vector  : (") != std::string::npos, count == 12) << text;
+    EXPECT_EQ(text.find("Catch"), std::string::npos) << text;
+  }
 }
