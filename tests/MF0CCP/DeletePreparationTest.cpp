@@ -7,12 +7,39 @@
 #include "Host/Features/QORFormat.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Knowledge/QORIKnqRelation.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
+
+namespace {
+
+/// A relation that is no mechanical feature, which may be current.
+class ProbeRelation : public QORIKnqRelation {
+  QOR_CLASS(ProbeRelation);
+
+ public:
+  QORUnicodeString GetName() override { return L"Relation"; }
+  void SetName(const QORUnicodeString&) override {}
+  QORBaseUnknown_var GetOwner() override { return {}; }
+  void SetOwner(QORBaseUnknown*) override {}
+  QORListValQORBaseUnknown_var GetInputs() override { return {}; }
+  QORListValQORBaseUnknown_var GetOutputs() override { return {}; }
+  HRESULT Evaluate() override { return S_OK; }
+  int IsActivated() override { return 1; }
+  void Activate(int) override {}
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(DeletePreparationTests, {"DeleteProbeRelation", "", "", "", {}});
+QOR_REGISTER(ProbeRelation).Kind(2).Extends("DeleteProbeRelation").Answers<QORIKnqRelation>();
 
 namespace {
 
@@ -124,6 +151,23 @@ TEST_F(DeletePreparation, AfterACutOfTheCurrentBodyThePartBodyIsCurrent) {
   MakeCurrent(other);
   Management()->RestoreOneCurrentFeatureAfterDelete({other});
   EXPECT_EQ(Current(), part.MainBody()) << "the nearest top-level tool before it";
+}
+
+TEST_F(DeletePreparation, AfterTheCurrentRelationGoesWithNothingBeforeItThePartBodyIsCurrent) {
+  // Held by the body outside its list of children, the relation has no feature before it.
+  const QORISpecObject_var body = part.MainBody();
+  const QORIContainer_var container = body->GetFeatContainer();
+  const QORISpecObject_var startUp =
+      FindStartUp(QORISpecObject::InterfaceName(), "DeleteProbeRelation", "DeleteProbeRelation", container);
+  const QORISpecObject_var relation = startUp ? startUp->Instanciate(L"Relation", container, 0) : nullptr;
+  ASSERT_TRUE(relation);
+  body->AddAttribute("Relations", QORAttr::Component, 0, QORAttr::Neutral);
+  const auto access = As<QORISpecAttrAccess>(body);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("Relations"), relation.Get(), 0), S_OK);
+  MakeCurrent(relation);
+  ASSERT_EQ(Current(), relation);
+  Management()->RestoreOneCurrentFeatureAfterDelete({relation});
+  EXPECT_EQ(Current(), body) << "the deleted relation is current no more";
 }
 
 TEST_F(DeletePreparation, AShapeFeatureAboutToGoLeavesItsBodysChain) {

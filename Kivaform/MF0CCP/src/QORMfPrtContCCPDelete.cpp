@@ -169,7 +169,13 @@ void QORMfPrtContCCP::RestoreOneCurrentFeatureAfterDelete(const QORListValQORISp
     last = candidate;
     candidate = FindFeatureBefore(last);
   }
-  if (candidate == last) return;
+  // A walk that finds no feature before the deleted ones falls back on the part's main tool.
+  if (!candidate) {
+    candidate = AsFeature(QORBaseUnknown_var(part->GetMainTool().Get()));
+    if (!candidate || deleted.Locate(candidate)) return;
+  } else if (candidate == last) {
+    return;
+  }
   if (const auto management = As<QORIPrtManagement>(part)) management->SetCurrentFeature(candidate);
 }
 
