@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
@@ -15,11 +16,48 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecObjServices.h"
 #include "Host/Modeler/QORIZviCCPEditorManagement.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIVisProperties.h"
+#include "Host/Visualization/QORPathElement.h"
 #include "Host/Visualization/QORVisPropertiesValues.h"
 #include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
 #include "Support/QORTestFiles.h"
 #include "Workbench/Builder/Part.h"
+
+namespace {
+
+/// A container whose paste gives back a path without a feature and the bare object, as a material paste can.
+class FeaturelessPaste : public QORICutAndPastable {
+  QOR_CLASS(FeaturelessPaste);
+
+ public:
+  QORListPtrQORFormat ListExtractFormats() const override { return {}; }
+  int BoundaryExtract(QORListValQORBaseUnknown_var&, const QORListValQORBaseUnknown_var&,
+                      const QORFormat*) const override {
+    return 1;
+  }
+  QORBaseUnknown_var Extract(QORListValQORBaseUnknown_var&, const QORFormat*) const override { return {}; }
+  QORListPtrQORFormat ListPasteFormats() const override { return {}; }
+  QORListValQORBaseUnknown_var Paste(QORListValQORBaseUnknown_var&, const QORListValQORBaseUnknown_var&,
+                                     const QORFormat*) override {
+    const QORBaseUnknown_var object = QORMake<QORBaseUnknown>();
+    return {QORBaseUnknown_var(QORMake<QORPathElement>(object.Get()).Get()), object};
+  }
+  int Create(QORBaseUnknown_Associations&, const QORFormat*) override { return 0; }
+  int Update(QORBaseUnknown_Associations&, const QORFormat*, const QORListValQORBaseUnknown_var&) override { return 0; }
+  QORListPtrQORFormat ListLinkFormats() const override { return {}; }
+  int Link(QORListValQORBaseUnknown_var&, const QORFormat*) override { return 0; }
+  QORListPtrQORFormat ListRemoveFormats() const override { return {}; }
+  int BoundaryRemove(QORListValQORBaseUnknown_var&, const QORListValQORBaseUnknown_var&,
+                     const QORFormat*) const override {
+    return 0;
+  }
+  int Remove(QORListValQORBaseUnknown_var&, const QORFormat*) override { return 0; }
+};
+
+}  // namespace
+
+QOR_REGISTER(FeaturelessPaste).Kind(2).Extends("CopyServicesFeaturelessCont").Answers<QORICutAndPastable>();
 
 namespace {
 
@@ -231,6 +269,21 @@ TEST_F(CopyServices, CopyPasteRefusesMissingContainersAndFormats) {
   EXPECT_EQ(pasted.Size(), 0);
   EXPECT_EQ(CopyPaste(Container(), "QORPrtCont", QORListValQORISpecObject_var(), Container(), {}, pasted), S_OK);
   EXPECT_EQ(pasted.Size(), 0);
+}
+
+TEST_F(CopyServices, CopyPasteFailsIntoAContainerThatCannotPasteAndKeepsOnlyPastedFeatures) {
+  QORListValQORISpecObject_var features, pasted;
+  features.Append(part.Point({1, 0, 0}).Spec());
+  const QORIContainer_var stray = As<QORIContainer>(QORDocumentServices::MakeContainer("Stray", "RZLGeom"));
+  ASSERT_TRUE(stray);
+  EXPECT_EQ(CopyPaste(Container(), "QORPrtCont", features, stray, {}, pasted), E_FAIL);
+  EXPECT_EQ(pasted.Size(), 0);
+
+  const QORIContainer_var featureless =
+      As<QORIContainer>(QORDocumentServices::MakeContainer("Featureless", "CopyServicesFeaturelessCont"));
+  ASSERT_TRUE(featureless && As<QORICutAndPastable>(featureless));
+  EXPECT_EQ(CopyPaste(Container(), "QORPrtCont", features, featureless, {}, pasted), S_OK);
+  EXPECT_EQ(pasted.Size(), 0) << "what holds no feature adds no entry";
 }
 
 TEST_F(CopyServices, APointCopiedTwiceIntoAnotherPartTakesACopyNameThatComesBackFromItsFile) {

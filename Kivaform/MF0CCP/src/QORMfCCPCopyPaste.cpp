@@ -42,7 +42,9 @@ HRESULT CopyPaste(const QORIContainer_var& sourceContainer, const char* formatNa
                   const QORISpecObject_var& destination, QORListValQORISpecObject_var& pasted) {
   if (!sourceContainer || !targetContainer || !formatName) return E_FAIL;
   const auto source = As<QORICutAndPastable>(sourceContainer);
-  if (!source) return E_FAIL;
+  // A target that cannot paste would make the copy for nothing.
+  const auto target = As<QORICutAndPastable>(targetContainer);
+  if (!source || !target) return E_FAIL;
   const QORFormat* format = FindPasteFormat(*source, formatName);
   if (!format) return E_FAIL;
 
@@ -56,10 +58,8 @@ HRESULT CopyPaste(const QORIContainer_var& sourceContainer, const char* formatNa
   if (const auto clipboardCCP = As<QORICutAndPastable>(clipboard))
     clipboardCCP->BoundaryExtract(content, QORListValQORBaseUnknown_var(), format);
 
-  QORListValQORBaseUnknown_var results;
-  if (const auto target = As<QORICutAndPastable>(targetContainer))
-    results = target->Paste(content, DestinationsOf(destination), format);
-  for (const auto& result : results)
-    if (result) pasted.Append(FeatureOnPath(result));
+  for (const auto& result : target->Paste(content, DestinationsOf(destination), format))
+    if (const QORISpecObject_var feature = result ? FeatureOnPath(result) : QORISpecObject_var())
+      pasted.Append(feature);
   return S_OK;
 }
