@@ -288,10 +288,15 @@ TEST_F(BodyPastePlacement, ASetCopiedAsAResultWithoutLinkIsANewSetOfImportsOfWha
   EXPECT_EQ(CopyPaste(ContainerOf(part), set, ContainerOf(target), {}, "QORPrtResult").Size(), 0);
 }
 
-TEST_F(BodyPastePlacement, ACopyAsAResultCountsTheBodyEvenWhenNothingIsMade) {
-  QORBaseUnknown_Associations associations;
-  EXPECT_EQ(As<QORICutAndPastable>(body)->Create(associations, Format("QORPrtResultWithOutLink")), 1);
-  EXPECT_EQ(associations.Size(), 0);
+TEST_F(BodyPastePlacement, ACopyAsAResultThatMakesNothingCountsNothing) {
+  // Without a container to receive it, neither a body nor a point is copied.
+  const QORISpecObject_var point = part.Point({4, 5, 6}).Spec();
+  for (const QORISpecObject_var& feature : {body, point}) {
+    QORBaseUnknown_Associations associations;
+    EXPECT_EQ(As<QORICutAndPastable>(feature)->Create(associations, Format("QORPrtResultWithOutLink")), 0)
+        << feature->GetName().ConvertToChar();
+    EXPECT_EQ(associations.Size(), 0);
+  }
 }
 
 /// The clipboard of a copy of `feature` as specification, pasted into the target as a result without link.

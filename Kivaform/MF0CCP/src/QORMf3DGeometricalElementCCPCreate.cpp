@@ -149,7 +149,7 @@ int QORMf3DGeometricalElementCCP::CreateAsResult(QORBaseUnknown_Associations& as
   }
   if (copy) associations.AddAssociation(feature, copy);
   if (!clipboard && copy) KeepForAccident(target, copy);
-  return 1;
+  return copy ? 1 : 0;
 }
 
 void QORMf3DGeometricalElementCCP::CheckLinkedSource(const QORISpecObject_var& feature) const {

@@ -146,8 +146,8 @@ int QORMfBodyCCP::Create(QORBaseUnknown_Associations& associations, const QORFor
   const QORISpecObject_var copy =
       partStep ? CreateInPart(associations, format, body, source, target, count) : InstantiateInClipboard(body, target);
   if (copy) associations.AddAssociation(QORBaseUnknown_var(body.Get()), QORBaseUnknown_var(copy.Get()));
-  // A result format counts the body as created, made or not.
-  return count + 1;
+  // A result format counts the body once its copy is made.
+  return count + (copy ? 1 : 0);
 }
 
 void QORMfBodyCCP::MarkDatumChildren(QORBaseUnknown_Associations& associations, const QORISpecObject_var& body) const {
