@@ -18,17 +18,13 @@
 // itself costs a rebuild.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -42,8 +38,13 @@
 #include "Host/Runtime/QOREnvironment.h"
 #include "Workbench/Builder/Part.h"
 #include "benchmarks/BareKernel/BarePlate.h"
+#include "benchmarks/Support/Measure.h"
 
 namespace {
+
+using Support::CpuSeconds;
+using Support::Figure;
+using Support::FigureReporter;
 
 constexpr double kWidth = 400, kHeight = 200, kThickness = 10, kThicker = 11;
 constexpr double kDiameter = 6, kDepth = 20;
@@ -130,55 +131,6 @@ void RemoveSavedPlate() {
                               ignored);
 }
 
-/// The CPU time of this thread, in seconds: on a shared machine, what a step costs without the time it
-/// waits for a processor.
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
-
-/// The CPU time of this process and of the children it waited for, in seconds: everything a step makes the
-/// machine do, whichever thread or process does it.
-double ProcessCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  rusage children{};
-  getrusage(RUSAGE_CHILDREN, &children);
-  const auto seconds = [](const timeval& time) {
-    return static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_usec);
-  };
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec) + seconds(children.ru_utime) +
-         seconds(children.ru_stime);
-}
-
-/// What this program, run again as `program <argument>`, prints; empty when the child fails.
-std::string SaidByChild(const std::string& argument) {
-  char program[4096];
-  const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-  if (length <= 0) return {};
-  program[length] = '\0';
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    char* const arguments[] = {program, const_cast<char*>(argument.c_str()), nullptr};
-    execv(program, arguments);
-    _exit(127);
-  }
-  close(pipeEnds[1]);
-  std::string said;
-  char buffer[256];
-  for (ssize_t read_ = 0; (read_ = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, read_);
-  close(pipeEnds[0]);
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  return said;
-}
-
 /// The bare plate made by the kernel's own calls, once, then rebuilt `rebuilds` times, each time at the other
 /// of the two thicknesses, as the modelled plate is made once and then thickened: the CPU seconds of one
 /// rebuild, on average. With `keepEveryCut` each rebuild keeps every cut's result until the next replaces it.
@@ -221,12 +173,6 @@ bool EveryRimResolves(const ModelledPlate& plate) {
   return true;
 }
 
-/// The average that a child run as `program <argument>` says, or a negative number when it fails.
-double SecondsOfChild(const std::string& argument) {
-  const std::string said = SaidByChild(argument);
-  return said.empty() ? -1 : std::strtod(said.c_str(), nullptr);
-}
-
 /// Rebuilding the modelled plate, against as many rebuilds of the bare plate in processes of their own,
 /// once the modelled side is done: one that frees each old plate, one that keeps every cut's result.
 void RebuildAgainstKernel(benchmark::State& state) {
@@ -245,8 +191,8 @@ void RebuildAgainstKernel(benchmark::State& state) {
   }
   const auto iterations = static_cast<double>(state.iterations());
   const std::string rebuilds = std::to_string(state.iterations());
-  const double bare = SecondsOfChild("--rebuild-kernel=" + rebuilds);
-  const double kept = SecondsOfChild("--rebuild-kept-kernel=" + rebuilds);
+  const double bare = Support::SecondsOfChild("--rebuild-kernel=" + rebuilds);
+  const double kept = Support::SecondsOfChild("--rebuild-kept-kernel=" + rebuilds);
   if (bare < 0 || kept < 0) {
     state.SkipWithError("the kernel's rebuilds fail");
     return;
@@ -313,14 +259,6 @@ void IdleUpdate(benchmark::State& state) {
   }
 }
 
-/// What a thrown error says, and where it was thrown from.
-std::string Said(const QORThrown& thrown) {
-  const QORError* error = thrown.Get();
-  if (!error) return "an empty error";
-  return std::string(error->GetMessageText().ConvertToChar()) + " (" + error->GetSourceFileName() + ":" +
-         std::to_string(error->GetSourceLineNumber()) + ")";
-}
-
 /// Opening the saved plate and resolving every rim, through the set of references that holds them, in the
 /// CPU time of the whole process and of any child it waits for.
 void OpenAndResolve(benchmark::State& state) {
@@ -328,7 +266,7 @@ void OpenAndResolve(benchmark::State& state) {
   // A document is open once: the plate it was saved from is closed first.
   sharedPlate.reset();
   for (auto _ : state) try {
-      const double start = ProcessCpuSeconds();
+      const double start = Support::ProcessCpuSeconds();
       Workbench::Part opened = Workbench::Part::Open(path);
       const Workbench::Feature set = opened.Find("References");
       const auto children = set ? As<QORIDescendants>(set.Spec()) : QORIDescendants_var();
@@ -339,10 +277,10 @@ void OpenAndResolve(benchmark::State& state) {
       int resolved = 0;
       for (int child = 1; child <= children->GetNumberOfChildren(); ++child)
         resolved += Workbench::Reference(children->GetChildAtPosition(child)).Cells().Size() > 0;
-      state.SetIterationTime(ProcessCpuSeconds() - start);
+      state.SetIterationTime(Support::ProcessCpuSeconds() - start);
       if (resolved != kHoles) state.SkipWithError("not every rim resolves in the opened plate");
     } catch (const QORThrown& thrown) {
-      state.SkipWithError(("the opened plate fails: " + Said(thrown)).c_str());
+      state.SkipWithError(("the opened plate fails: " + Support::Said(thrown)).c_str());
       thrown.Flush();
       break;
     }
@@ -381,77 +319,23 @@ void DynamicCastAFeature(benchmark::State& state) {
   }
 }
 
-/// A line of this process's status, such as its resident memory ("VmRSS") or its peak ("VmHWM"), in kilobytes.
-long StatusKilobytes(const char* field) {
-  const std::string prefix = std::string(field) + ":";
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind(prefix, 0) == 0) return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
-  return -1;
-}
-
-/// What a child run as `program --memory=<side>` says its growth was, in kilobytes.
-long MemoryOfChild(const char* side) {
-  const std::string said = SaidByChild(std::string("--memory=") + side);
-  return said.empty() ? -1 : std::strtol(said.c_str(), nullptr, 10);
-}
-
 /// The child's side: note the memory the started process holds (its libraries, their static data), build,
 /// keep what was built, and say how far the peak rose above that base.
 int RunMemorySide(const std::string& side) {
-  const long base = StatusKilobytes("VmRSS");
+  const long base = Support::StatusKilobytes("VmRSS");
   if (base < 0) return 3;
   if (side == "modeler") {
     const auto plate = MakePlate();
-    std::printf("%ld\n", StatusKilobytes("VmHWM") - base);
+    std::printf("%ld\n", Support::StatusKilobytes("VmHWM") - base);
     return 0;
   }
   if (side == "kernel") {
     BareKernel::Plate plate;
     plate.Build(kWidth, kHeight, kThickness, HoleLayout(), true);
-    std::printf("%ld\n", StatusKilobytes("VmHWM") - base);
+    std::printf("%ld\n", Support::StatusKilobytes("VmHWM") - base);
     return plate.Kept() == kHoles + 1 ? 0 : 1;
   }
   return 2;
-}
-
-/// Keeps each run's time per iteration, in seconds, by its benchmark's name, and its counters by the name
-/// and the counter's.
-class FigureReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-        const std::string& args = run.run_name.args;
-        const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
-        seconds_[name] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        for (const auto& [counter, value] : run.counters) seconds_[name + "." + counter] = value.value;
-      }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Seconds(const std::string& name) const {
-    const auto found = seconds_.find(name);
-    return found == seconds_.end() ? -1 : found->second;
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
-
-struct Figure {
-  const char* name;
-  double measured, against;
-  const char* unit;
-};
-
-/// The kernel's memory manager, as the kernel reads it from the environment when it starts: both sides run
-/// with the same, since the kernel's child inherits the environment.
-std::string KernelMemoryManager() {
-  const char* setting = std::getenv("MMGT_OPT");
-  const std::string value = setting ? setting : "0";
-  if (value == "1") return "the kernel's pooled manager (MMGT_OPT=1)";
-  if (value == "2") return "a scalable allocator (MMGT_OPT=2)";
-  return "the system's allocator (MMGT_OPT=" + value + ")";
 }
 
 /// The least-squares slope of log y against log x: the exponent of a power law through the points.
@@ -504,28 +388,19 @@ void PrintFigures(const FigureReporter& reporter) {
       {"last_edit_vs_rebuild", reporter.Seconds("LastEdit"), rebuild, "s"},
       {"idle_update_vs_rebuild", reporter.Seconds("IdleUpdate"), rebuild, "s"},
       {"open_vs_rebuild", reporter.Seconds("OpenAndResolve"), rebuild, "s"},
-      {"memory_vs_kernel", static_cast<double>(MemoryOfChild("modeler")), static_cast<double>(MemoryOfChild("kernel")),
-       "kB"},
+      {"memory_vs_kernel", static_cast<double>(Support::MemoryOfChild("modeler")),
+       static_cast<double>(Support::MemoryOfChild("kernel")), "kB"},
       {"growth_4x", reporter.Seconds("PointsInOneSet/" + std::to_string(kLargeSet)),
        reporter.Seconds("PointsInOneSet/" + std::to_string(kSmallSet)), "s"},
       {"query_vs_dynamic_cast", reporter.Seconds("QueryAFeature"), reporter.Seconds("DynamicCastAFeature"), "s"},
   };
   double modellerExponent = -1, kernelExponent = -1;
   if (QORKernelClock::On()) PrintGrowth(reporter, modellerExponent, kernelExponent);
-  std::printf("\nkernel memory: %s, on both sides\n", KernelMemoryManager().c_str());
+  std::printf("\nkernel memory: %s, on both sides\n", Support::KernelMemoryManager().c_str());
   if (counted && span > 0)
     std::printf("kernel clock: %.0f calls a rebuild, %.0f ns each, %.2g of the rebuild\n", calls, span * 1e9,
                 calls * span / rebuild);
-  std::printf("%-24s %14s %14s\n", "figure", "measured", "against");
-  for (const Figure& figure : figures)
-    std::printf("%-24s %14.6g %14.6g %s\n", figure.name, figure.measured, figure.against, figure.unit);
-  std::printf("\n");
-  for (const Figure& figure : figures) {
-    if (figure.measured < 0 || figure.against <= 0)
-      std::printf("%s unmeasured\n", figure.name);
-    else
-      std::printf("%s %.4g\n", figure.name, figure.measured / figure.against);
-  }
+  Support::PrintFigures(figures);
   const std::pair<const char*, double> exponents[] = {{"growth_exponent_modeller", modellerExponent},
                                                       {"growth_exponent_kernel", kernelExponent}};
   for (const auto& [name, exponent] : exponents) {
