@@ -243,10 +243,19 @@ TEST(TwinElements, ARoundAtTheEndOfOneArcLeavesEachArcItsOwnReference) {
   cut.part.Update();
   ASSERT_FALSE(fillet.Error());
   EXPECT_THAT(minus, IsEdgeThrough(cut.Arc(-1)));
-  // The arc at +y may come in pieces along its circle, next to the round; every one lies on its side.
+  // The arc at +y may come in pieces along its circle, next to the round; every one lies on its side, and
+  // the reference gives them all.
   ASSERT_FALSE(plus.Error());
   const QORListValQORBaseUnknown_var cells = plus.Cells();
   ASSERT_GE(cells.Size(), 1);
+  int pieces = 0;
+  for (QORCell* edge : fillet.Result()->GetAllCells(1)) {
+    const QORMathPoint centre = edge->EstimateCenter();
+    const bool onTheArc = std::abs(std::hypot(centre.GetX(), centre.GetY()) - StripCutCylinder::kRadius) < 1e-3 &&
+                          std::abs(centre.GetZ() - cut.floor) < 1e-3 && centre.GetY() > 0;
+    pieces += onTheArc ? 1 : 0;
+  }
+  EXPECT_EQ(cells.Size(), pieces) << "every piece of the arc at +y";
   bool through = false;
   for (const auto& cell : cells) {
     const QORMathPoint centre = dynamic_cast<QORCell*>(cell.Get())->EstimateCenter();
