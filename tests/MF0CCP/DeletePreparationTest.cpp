@@ -11,12 +11,17 @@
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Knowledge/QORIKnqRelation.h"
+#include "Host/Modeler/QORIMechanicalVisu.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORIZviUseMfBRep.h"
+#include "Kivaform/QORMfShape/QORZvrShapeFeaturePropertiesAdapter.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
+#include "Workbench/Builder/Sketch.h"
+#include "Workbench/Features/WbNames.h"
 
 namespace {
 
@@ -36,10 +41,47 @@ class ProbeRelation : public QORIKnqRelation {
   void Activate(int) override {}
 };
 
+/// A pad built on the element its "ProbeSupport" input names.
+class BuiltOnProperties : public QORZvrShapeFeaturePropertiesAdapter {
+  QOR_CLASS(BuiltOnProperties);
+
+ public:
+  HRESULT GiveMeYourBRepSpecifications(QORListValQORIZviUseMfBRep_var& specifications) override {
+    const auto access = As<QORISpecAttrAccess>(Identity());
+    const QORISpecAttrKey_var key = access->GetAttrKey("ProbeSupport");
+    if (const QORISpecObject_var element = key ? access->GetSpecObject(key) : QORISpecObject_var())
+      specifications.Append(As<QORIZviUseMfBRep>(element));
+    return S_OK;
+  }
+};
+
+/// An element that a shape can be built on and that can be shown, without graphic properties or notifier.
+class ProbeElement : public QORIZviUseMfBRep, public QORIMechanicalVisu {
+  QOR_CLASS(ProbeElement);
+
+ public:
+  HRESULT GetBRepFlag(bool& flag) override {
+    flag = false;
+    return S_OK;
+  }
+  HRESULT GetBRepBuildType(int& type) override {
+    type = 1;
+    return S_OK;
+  }
+  HRESULT GetBRepInternalBody(QORBody_var&) override { return E_FAIL; }
+  HRESULT VisuOnOff(int) override { return S_OK; }
+  int GetVisuStatus() override { return 1; }
+  int GetShowStatus() override { return 1; }
+};
+
 }  // namespace
 
-QOR_DECLARE_STARTUPS(DeletePreparationTests, {"DeleteProbeRelation", "", "", "", {}});
+QOR_DECLARE_STARTUPS(
+    DeletePreparationTests, {"DeleteProbeRelation", "", "", "", {}}, {"DeleteProbeElement", "", "", "", {}},
+    {"DeleteProbePad", "", "", Workbench::kPadType, {{"ProbeSupport", QORAttr::Specobject, 0, QORAttr::In}}});
 QOR_REGISTER(ProbeRelation).Kind(2).Extends("DeleteProbeRelation").Answers<QORIKnqRelation>();
+QOR_REGISTER(ProbeElement).Kind(2).Extends("DeleteProbeElement").Answers<QORIZviUseMfBRep, QORIMechanicalVisu>();
+QOR_REGISTER(BuiltOnProperties).Kind(2).Extends("DeleteProbePad").Answers<QORIShapeFeatureProperties>();
 
 namespace {
 
@@ -143,6 +185,32 @@ TEST_F(DeletePreparation, AShapeFeaturesOwnSketchGoesWithItOrAloneAndReferencePl
   const QORListValQORISpecObject_var planes = As<QORIPrtPart>(part.PartFeature())->GetReferencePlanes();
   ASSERT_GT(planes.Size(), 0);
   for (const auto& plane : planes) EXPECT_EQ(Management()->IsFeatureRemovable(plane, {plane}), 0);
+}
+
+TEST_F(DeletePreparation, AnElementBuiltOnThatCannotBeShownAgainDoesNotStopTheCut) {
+  const QORIContainer_var container = part.PartFeature()->GetFeatContainer();
+  const QORISpecObject_var startUp =
+      FindStartUp(QORISpecObject::InterfaceName(), "DeleteProbeElement", "DeleteProbeElement", container);
+  const QORISpecObject_var element = startUp ? startUp->Instanciate(L"Element", container, 0) : nullptr;
+  ASSERT_TRUE(element);
+  const QORISpecObject_var pad = part.Pad("DeleteProbePad", Workbench::Sketch(thirdSketch), 3).Spec();
+  const auto access = As<QORISpecAttrAccess>(pad);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("ProbeSupport"), element.Get(), 0), S_OK);
+  const QORISpecObject_var point = part.Point({1, 2, 3}).Spec();
+  const auto inPart = [&container](const QORISpecObject_var& feature) {
+    for (const QORBaseUnknown_var& member : container->ListMembers(QORISpecObject::InterfaceName()))
+      if (As<QORISpecObject>(member) == feature) return true;
+    return false;
+  };
+  ASSERT_TRUE(inPart(pad) && inPart(point));
+
+  const auto cut = As<QORICutAndPastable>(container);
+  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
+  QORListValQORBaseUnknown_var removal;
+  cut->BoundaryRemove(removal, {QORBaseUnknown_var(pad.Get()), QORBaseUnknown_var(point.Get())}, format);
+  EXPECT_NO_THROW(cut->Remove(removal, format));
+  EXPECT_FALSE(inPart(pad));
+  EXPECT_FALSE(inPart(point)) << "removed with the pad, not left without its naming scope";
 }
 
 TEST_F(DeletePreparation, AfterACutOfTheCurrentBodyThePartBodyIsCurrent) {

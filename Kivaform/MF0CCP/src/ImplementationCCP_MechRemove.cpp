@@ -186,12 +186,16 @@ void ImplementationCCP_Mech::ShowBuiltOnElements(const QORISpecObject_var& featu
   for (const QORIZviUseMfBRep_var& specification : specifications) {
     if (!specification || !As<QORIMechanicalVisu>(specification)) continue;
     const auto element = As<QORISpecObject>(specification);
-    if (!element) continue;
+    // An element that cannot be shown again is passed over: the features removed before it are already
+    // half way through their removal.
+    const auto graphics = As<QORIGraphicProperties>(specification);
+    const auto notifier = As<QORIZVNotifier>(specification);
+    if (!element || !graphics || !notifier) continue;
     QORZvSpecRelations relations(element.Get());
     const auto users = relations.GetPointingElements(QORIShapeFeatureBody::IID(), QORZvInputLinks);
     if (!users || users->Size() != 1) continue;
-    // Shown again now that the one shape built on it goes; both interfaces are required of such an element.
-    As<QORIGraphicProperties>(specification)->SetShowAttr(QORShowAttr);
-    As<QORIZVNotifier>(specification)->IChangeHideStatus(0);
+    // Shown again now that the one shape built on it goes.
+    graphics->SetShowAttr(QORShowAttr);
+    notifier->IChangeHideStatus(0);
   }
 }
