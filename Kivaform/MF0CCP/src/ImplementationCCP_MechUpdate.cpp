@@ -322,13 +322,14 @@ HRESULT ImplementationCCP_Mech::RenamePastedFeatures(const QORBaseUnknown_Associ
     if (As<QORIPrtPart>(copy) || As<QORIPrtContainer>(copy)) continue;
     QORPathElement_var path;
     QORZVPathAnalysis::FromElemToPath(copy, target.Get(), path);
+    // A copy without a name is not renamed; in a batch it stays out so that paths and names pair up.
     const auto alias = As<QORIAlias>(copy);
+    if (!alias) continue;
     if (level == kRenameInBatch) {
       paths.Append(path);
-      if (alias) names.Append(alias->GetAlias());
+      names.Append(alias->GetAlias());
       continue;
     }
-    if (!alias) continue;
     QORUnicodeString name = alias->GetAlias();
     if (rules->CheckNameProposalForPath(path.Get(), name) == 1 && !name.IsEmpty()) alias->SetAlias(name);
   }
