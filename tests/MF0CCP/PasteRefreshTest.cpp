@@ -11,6 +11,8 @@
 #include "Host/Knowledge/QORIParmRestore.h"
 #include "Host/Modeler/QORIMechanicalCCP.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
+#include "Host/Modeler/QORIPrtManagement.h"
+#include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Modeler/QORUserFeatureInstanceExt.h"
@@ -87,6 +89,9 @@ class PasteRefresh : public ::testing::Test {
 
 TEST_F(PasteRefresh, AFormFeatureTakesTheNewSketchAndTheOldOneGoes) {
   const std::string oldName = oldSketch->GetName().ConvertToChar();
+  // Being the part's current feature is no use of the sketch that would keep it.
+  As<QORIPrtManagement>(part.PartFeature())->SetCurrentFeature(oldSketch);
+  ASSERT_EQ(As<QORIPrtPart>(part.PartFeature())->GetCurrentFeature(), oldSketch);
   Management()->SwapSketchAfterPaste(pad, newSketch, oldSketch);
 
   EXPECT_EQ(ProfileOf(pad), newSketch);

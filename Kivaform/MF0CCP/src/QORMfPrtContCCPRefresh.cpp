@@ -58,13 +58,12 @@ QORListValQORISpecObject_var ScopeOf(const QORISpecObject_var& feature, const QO
   return scope;
 }
 
-/// Whether a feature outside `scope` and outside `sketch`'s own tree still uses `sketch`; the father's list
-/// of children holds it without using it.
+/// Whether a feature outside `scope` and outside `sketch`'s own tree still builds on `sketch` (an input
+/// points at it); the father's list of children or the part's current feature only designate it.
 bool UsedOutside(const QORISpecObject_var& sketch, const QORListValQORISpecObject_var& scope) {
   const QORListValQORISpecObject_var own = sketch->ListComponentsTree(QORISpecObject::InterfaceName());
   for (const QORISpecAttribute_var& attribute : sketch->InverseAttrLink(QORISpecObject::InterfaceName(), "", "")) {
-    if (!attribute || attribute->GetType() == QORAttr::Component) continue;
-    if (attribute->GetType() == QORAttr::List && attribute->GetListType() == QORAttr::Component) continue;
+    if (!attribute || attribute->GetQuality() != QORAttr::In) continue;
     const QORISpecObject_var owner = attribute->GetOwner();
     if (owner && owner != sketch && !own.Locate(owner) && !scope.Locate(owner)) return true;
   }
