@@ -47,6 +47,7 @@ namespace {
 
 int builds = 0;
 bool failPayload = false;
+bool throwPayload = false;
 
 std::vector<std::string>& RemovalLog() {
   static std::vector<std::string> log;
@@ -72,6 +73,11 @@ class TestGeometryPayload : public QORIContainerStream {
  public:
   HRESULT StreamPayload(QORStreamWriter& out) override {
     if (failPayload) return E_FAIL;
+    if (throwPayload) {
+      auto error = QORMake<QORMfErrUpdate>();
+      error->SetDiagnostic(QORUnicodeString(L"the geometry is half written"));
+      error->Throw(__FILE__, __LINE__, 0);
+    }
     out.WriteBlock(bytes);
     return S_OK;
   }
@@ -157,6 +163,7 @@ class Documents : public ::testing::Test {
     directory_ = TempDir();
     builds = 0;
     failPayload = false;
+    throwPayload = false;
   }
   void TearDown() override {
     for (const auto& document : QORDocumentServices::ListOpenDocuments()) QORDocumentServices::Close(document);
@@ -353,6 +360,28 @@ TEST_F(Documents, ASaveThatFailsLeavesTheOldFileWhole) {
     EXPECT_EQ(entry.path().filename(), "kept.part");  // nothing left beside it
   QORDocument_var reopened = QORDocumentServices::Open(Text(path));
   EXPECT_EQ(As<QORISpecAttrAccess>(ByName(reopened, "pad"))->GetDouble(Key(ByName(reopened, "pad"), "Length")), 20.5);
+}
+
+TEST_F(Documents, ASaveThatAContainersErrorStopsSaysItCannotBeSavedAndWhy) {
+  const auto path = directory_ / "stopped.part";
+  QORDocument_var document = MakePart();
+  QORDocumentServices::SaveAs(document, Text(path));
+  const std::vector<std::uint8_t> saved = ReadBytes(path);
+  throwPayload = true;
+  try {
+    QORDocumentServices::Save(document);
+    ADD_FAILURE() << "the save went through";
+  } catch (const QORThrown& thrown) {
+    const auto* error = dynamic_cast<QORDocumentError*>(thrown.Get());
+    ASSERT_NE(error, nullptr) << thrown->IsA();
+    EXPECT_EQ(error->GetReason(), QORDocumentError::Reason::Unwritable);
+    EXPECT_EQ(error->GetMessageText(),
+              QORUnicodeString(L"The document ") + Text(path) +
+                  QORUnicodeString(L" cannot be saved.\na container could not write its content: A feature cannot be "
+                                   L"updated.\nthe geometry is half written"));
+  }
+  throwPayload = false;
+  EXPECT_EQ(ReadBytes(path), saved);
 }
 
 TEST_F(Documents, ALinkIntoAClosedDocumentWaitsForItToOpen) {

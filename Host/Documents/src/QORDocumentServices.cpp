@@ -120,6 +120,12 @@ std::string NewDocId() {
 
 QORUnicodeString DetailOf(const QORThrown& thrown) { return thrown->GetMessageText(); }
 
+/// A save that an error of a container stopped: what could not be done, then the error's own message.
+[[noreturn]] void FailSave(const QORUnicodeString& path, const char* what, const QORThrown& thrown) {
+  QORThrowError<QORDocumentError>(__FILE__, __LINE__, Reason::Unwritable, path,
+                                  QORUnicodeString(what) + QORUnicodeString(L": ") + DetailOf(thrown));
+}
+
 /// Tells each container of the document, through whichever of its extensions answers, of a step in the life
 /// of the document on disk. A status an exit returns is the container's own affair: the document goes on and
 /// the other containers hear all the same.
@@ -198,7 +204,7 @@ std::vector<std::uint8_t> SerializeBody(QORDocument& document, const QORUnicodeS
       status = container->WriteContent(content);
       if (SUCCEEDED(status)) status = WritePayload(*container, payload, hasPayload);
     } catch (const QORThrown& thrown) {
-      QORThrowError<QORDocumentError>(__FILE__, __LINE__, Reason::Refused, path, DetailOf(thrown));
+      FailSave(path, "a container could not write its content", thrown);
     }
     if (FAILED(status)) Fail(Reason::Unwritable, path, "a container could not write its content");
     body.WriteBlock(content.Bytes());
@@ -207,7 +213,7 @@ std::vector<std::uint8_t> SerializeBody(QORDocument& document, const QORUnicodeS
     try {
       WriteProjectFlags(*container, body);
     } catch (const QORThrown& thrown) {
-      QORThrowError<QORDocumentError>(__FILE__, __LINE__, Reason::Refused, path, DetailOf(thrown));
+      FailSave(path, "a container could not give its project flags", thrown);
     }
   }
   const std::vector<std::uint8_t>* plq = document.GetStoredPlqStream();
@@ -542,7 +548,7 @@ void QORDocumentServices::SaveAs(const QORDocument_var& document, const QORUnico
   try {
     CallPersistencyExits(*document, &QORIDocPersistencyExits::BeforeSave);
   } catch (const QORThrown& thrown) {
-    QORThrowError<QORDocumentError>(__FILE__, __LINE__, Reason::Refused, path, DetailOf(thrown));
+    FailSave(path, "a container could not prepare the save", thrown);
   }
   const std::vector<std::uint8_t> body = SerializeBody(*document, path);
   QORStreamWriter file;
