@@ -56,8 +56,9 @@ class QORISpecAttrAccess : public virtual QORBaseUnknown {
   virtual HRESULT SetExternalObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object, int index = 0) = 0;
   virtual QORUnicodeString GetString(const QORISpecAttrKey_var& key, int index = 0) = 0;
   virtual HRESULT SetString(const QORISpecAttrKey_var& key, const QORUnicodeString& value, int index = 0) = 0;
-  virtual long GetInteger(const QORISpecAttrKey_var& key, int index = 0) = 0;
-  virtual HRESULT SetInteger(const QORISpecAttrKey_var& key, long value, int index = 0) = 0;
+  /// 64 bits wherever `long` is shorter, as the file stores them: stamps and epoch seconds pass through whole.
+  virtual std::int64_t GetInteger(const QORISpecAttrKey_var& key, int index = 0) = 0;
+  virtual HRESULT SetInteger(const QORISpecAttrKey_var& key, std::int64_t value, int index = 0) = 0;
   virtual double GetDouble(const QORISpecAttrKey_var& key, int index = 0) = 0;
   virtual HRESULT SetDouble(const QORISpecAttrKey_var& key, double value, int index = 0) = 0;
   virtual int GetBoolean(const QORISpecAttrKey_var& key, int index = 0) = 0;

@@ -68,8 +68,8 @@ class QORSpecObject : public QORSpecObjectExt,
   HRESULT SetExternalObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object, int index = 0) override;
   QORUnicodeString GetString(const QORISpecAttrKey_var& key, int index = 0) override;
   HRESULT SetString(const QORISpecAttrKey_var& key, const QORUnicodeString& value, int index = 0) override;
-  long GetInteger(const QORISpecAttrKey_var& key, int index = 0) override;
-  HRESULT SetInteger(const QORISpecAttrKey_var& key, long value, int index = 0) override;
+  std::int64_t GetInteger(const QORISpecAttrKey_var& key, int index = 0) override;
+  HRESULT SetInteger(const QORISpecAttrKey_var& key, std::int64_t value, int index = 0) override;
   double GetDouble(const QORISpecAttrKey_var& key, int index = 0) override;
   HRESULT SetDouble(const QORISpecAttrKey_var& key, double value, int index = 0) override;
   int GetBoolean(const QORISpecAttrKey_var& key, int index = 0) override;

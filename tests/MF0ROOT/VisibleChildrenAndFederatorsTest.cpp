@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORINavigateObject.h"
@@ -15,9 +18,11 @@
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIZviVisPropertiesFederator.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Kivaform/MF0ROOT/QORMfPartGraphicTimeStamp.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/MF0ROOT/QORZvrGraphicPersistentServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
 
 namespace {
 
@@ -136,6 +141,32 @@ TEST(GraphicTimeStamp, IsWrittenOnARootSetAndReadThroughItsFeatures) {
 
   EXPECT_EQ(QORZvrGraphicPersistentServices::GetGraphicTimeStamp(QORISpecObject_var(), stamp), E_FAIL);
   EXPECT_EQ(QORZvrGraphicPersistentServices::SetGraphicTimeStamp(QORISpecObject_var()), E_FAIL);
+}
+
+TEST(GraphicTimeStamp, KeepsATimeBeyondThirtyTwoBitsThroughASaveAndAnOpening) {
+  // 2^33 seconds after 1970, in the year 2242: the attribute and the file keep it whole.
+  constexpr std::int64_t later = std::int64_t{1} << 33;
+  const auto file = QORTestSupport::TempDir("MF0ROOT-stamp") / "stamped.part";
+  const auto stampOf = [](const QORISpecObject_var& feature) {
+    const auto access = As<QORISpecAttrAccess>(feature);
+    return access->GetInteger(access->GetAttrKey("ShowNoShowStamp"));
+  };
+  std::string setName;
+  {
+    Workbench::Part part;
+    const auto set = part.NewGeometricalSet();
+    setName = set.Spec()->GetName().ConvertToChar();
+    QORSpecClock::Set(later);
+    EXPECT_EQ(QORZvrGraphicPersistentServices::SetGraphicTimeStamp(set.Spec()), S_OK);
+    QORMfPartGraphicModification(part.PartFeature(), 0);
+    QORSpecClock::Set(-1);
+    EXPECT_EQ(stampOf(set.Spec()), later);
+    EXPECT_EQ(stampOf(part.PartFeature()), later);
+    part.Save(file.string());
+  }
+  Workbench::Part opened = Workbench::Part::Open(file.string());
+  EXPECT_EQ(stampOf(opened.Find(setName).Spec()), later);
+  EXPECT_EQ(stampOf(opened.PartFeature()), later);
 }
 
 TEST(PartProducts, TheDocumentGivesItsRootProducts) {

@@ -199,18 +199,18 @@ HRESULT QORSpecObject::SetString(const QORISpecAttrKey_var& key, const QORUnicod
   return attribute ? attribute->Assign(index, value) : E_INVALIDARG;
 }
 
-long QORSpecObject::GetInteger(const QORISpecAttrKey_var& key, int index) {
+std::int64_t QORSpecObject::GetInteger(const QORISpecAttrKey_var& key, int index) {
   QORSpecAttribute* attribute = Resolve(key);
-  if (const auto* value = ValueAs<std::int64_t>(attribute, index)) return static_cast<long>(*value);
+  if (const auto* value = ValueAs<std::int64_t>(attribute, index)) return *value;
   if (const auto* value = ValueAs<bool>(attribute, index)) return *value ? 1 : 0;
   return 0;
 }
-HRESULT QORSpecObject::SetInteger(const QORISpecAttrKey_var& key, long value, int index) {
+HRESULT QORSpecObject::SetInteger(const QORISpecAttrKey_var& key, std::int64_t value, int index) {
   QORSpecAttribute* attribute = Resolve(key);
   if (!attribute) return E_INVALIDARG;
   if (attribute->ValueKind() == QORAttr::Boolean) return attribute->Assign(index, value != 0);
   if (attribute->ValueKind() == QORAttr::Double) return attribute->Assign(index, static_cast<double>(value));
-  return attribute->Assign(index, static_cast<std::int64_t>(value));
+  return attribute->Assign(index, value);
 }
 
 double QORSpecObject::GetDouble(const QORISpecAttrKey_var& key, int index) {

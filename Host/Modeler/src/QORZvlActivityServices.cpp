@@ -6,7 +6,7 @@ HRESULT QORZvlActivityServices::GetSolidDeactivateWithResult(const QORBaseUnknow
   const auto access = As<QORISpecAttrAccess>(solid);
   if (!access) return E_FAIL;
   const QORISpecAttrKey_var key = access->GetAttrKey("FeatureKeep");
-  const long flags = key && access->TestAttributeValue(key) ? access->GetInteger(key) : 0;
+  const std::int64_t flags = key && access->TestAttributeValue(key) ? access->GetInteger(key) : 0;
   kept = (flags & KeptResultBit) ? 1 : 0;
   return S_OK;
 }

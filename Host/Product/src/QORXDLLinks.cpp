@@ -143,7 +143,7 @@ void Take(const QORISpecObject_var& link) {
   const QORBaseUnknown_var target = OpenTargetOf(link);
   if (!target) return;
   const auto access = As<QORISpecAttrAccess>(link);
-  access->SetInteger(Key(access, kTaken), static_cast<long>(StampOf(target)));
+  access->SetInteger(Key(access, kTaken), StampOf(target));
 }
 
 void Forget(const QORISpecObject_var& link) {

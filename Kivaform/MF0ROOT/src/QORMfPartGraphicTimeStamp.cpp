@@ -14,7 +14,7 @@ void QORMfPartGraphicModification(const QORISpecObject_var& part, unsigned char)
   auto stamp = access->GetAttrKey(kStamp);
   if (!stamp && SUCCEEDED(part->AddAttribute(kStamp, QORAttr::Integer, QORAttr::Neutral)))
     stamp = access->GetAttrKey(kStamp);
-  if (stamp) access->SetInteger(stamp, static_cast<long>(QORSpecClock::Now()));
+  if (stamp) access->SetInteger(stamp, QORSpecClock::Now());
 }
 
 int QORMfPartGraphicTimeStamp(const QORISpecObject_var& part) {

@@ -28,5 +28,5 @@ HRESULT QORZvrGraphicPersistentServices::SetGraphicTimeStamp(const QORISpecObjec
   if (!access || !QORKeySetKivo::GetKeyMechanicalRootShowNoShowStamp(access)) return E_FAIL;
   const auto key = access->GetAttrKey(kStamp);
   if (!key) return E_FAIL;
-  return access->SetInteger(key, static_cast<long>(QORGetCurrentTime()));
+  return access->SetInteger(key, QORGetCurrentTime());
 }

@@ -237,7 +237,7 @@ void QORMf3DGeometricalImport::StampReference() {
     GetReferenceForSynchronizedStatus(reference, throughTool);
     source = As<QORISpecObject>(reference);
   }
-  access->SetInteger(access->GetAttrKey(kStampAttribute), static_cast<long>(StampOf(MasterOf(source))));
+  access->SetInteger(access->GetAttrKey(kStampAttribute), StampOf(MasterOf(source)));
   // A context input or a link across documents stays out of date, whatever its own updates, until its reader
   // has taken the element as it now stands.
   const QORBaseUnknown_var pointed = Pointed();

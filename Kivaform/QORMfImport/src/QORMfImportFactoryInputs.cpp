@@ -263,7 +263,7 @@ HRESULT QORMfImportFactory::AttachInputToImport(const QORISpecObject_var& import
   if (selected) {
     const QORISpecAttrAccess_var inputAccess = Access(QORBaseUnknown_var(input));
     if (const QORISpecAttrKey_var stampKey = inputAccess->GetAttrKey(kStampAttribute))
-      inputAccess->SetInteger(stampKey, static_cast<long>(StampOf(selected)));
+      inputAccess->SetInteger(stampKey, StampOf(selected));
     if (flatView == 1) {
       input->AddAttribute(kViewAttribute, QORAttr::String, QORAttr::Neutral);
       inputAccess->SetString(inputAccess->GetAttrKey(kViewAttribute), QORUnicodeString(kFlatView));

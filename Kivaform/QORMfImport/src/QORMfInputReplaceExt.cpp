@@ -78,6 +78,7 @@ HRESULT QORMfInputReplaceExt::Replace(const QORUnicodeString&, QORBaseUnknown_va
   // The stored stamp is put one behind, so that the next evaluation sees the source as changed.
   const auto access = As<QORISpecAttrAccess>(feature);
   const QORISpecAttrKey_var stamp = access->GetAttrKey("_RefUpdateStamp");
-  if (const long value = stamp ? access->GetInteger(stamp) : 0; value != 0) access->SetInteger(stamp, value - 1);
+  if (const std::int64_t value = stamp ? access->GetInteger(stamp) : 0; value != 0)
+    access->SetInteger(stamp, value - 1);
   return S_OK;
 }

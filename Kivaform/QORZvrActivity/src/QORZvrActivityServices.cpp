@@ -466,7 +466,7 @@ HRESULT QORZvrActivityServices::SetSolidDeactivateWithResult(QORBaseUnknown_var 
   const auto access = As<QORISpecAttrAccess>(solid);
   const QORISpecAttrKey_var keep = access ? access->GetAttrKey(kFeatureKeep) : QORISpecAttrKey_var();
   if (!keep) return E_FAIL;
-  const long flags = access->TestAttributeValue(keep) ? access->GetInteger(keep) : 0;
+  const std::int64_t flags = access->TestAttributeValue(keep) ? access->GetInteger(keep) : 0;
   access->SetInteger(keep, flags | QORZvlActivityServices::KeptResultBit);
   return S_OK;
 }

@@ -87,7 +87,7 @@ bool QORMfBRep::GetBRepInfo(std::uint32_t& word) {
 
 int QORMfBRep::SetBRepInfo(std::uint32_t word) {
   const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
-  access->SetInteger(QORKeySetKivo::GetKeyGeometricalSubElementBRepType(access), static_cast<long>(word));
+  access->SetInteger(QORKeySetKivo::GetKeyGeometricalSubElementBRepType(access), static_cast<std::int64_t>(word));
   return 1;
 }
 

@@ -128,7 +128,7 @@ HRESULT QORMfIntersectionEdge::GetIntersEdgeVersion(int& version) {
   version = MfIE_NonEncoreVersionnee;
   const auto access = Access();
   if (!access) return NoAccess("GetIntersEdgeVersion");
-  const long stored = access->GetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeNumerobis(access));
+  const std::int64_t stored = access->GetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeNumerobis(access));
   if (stored != 0) version = static_cast<int>(stored);
   return S_OK;
 }
@@ -199,7 +199,7 @@ HRESULT QORMfIntersectionEdge::GetInfoInit(int& firstTouch, int& secondTouch) {
   secondTouch = 0;
   const auto access = Access();
   if (!access) return NoAccess("GetInfoInit");
-  const long info = access->GetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeInfoInit(access));
+  const std::int64_t info = access->GetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeInfoInit(access));
   firstTouch = Digit(info, 1);
   secondTouch = Digit(info, 10);
   return S_OK;
@@ -208,7 +208,7 @@ HRESULT QORMfIntersectionEdge::GetInfoInit(int& firstTouch, int& secondTouch) {
 HRESULT QORMfIntersectionEdge::GetLocationsInit(QORListValQORBrpLocation_var& locations) {
   const auto access = Access();
   if (!access) return NoAccess("GetLocationsInit");
-  const long info = access->GetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeInfoInit(access));
+  const std::int64_t info = access->GetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeInfoInit(access));
   const auto key = QORKeySetKivo::GetKeyFeatureIntersectionEdgeLocationsInit(access);
   const int stored = key ? access->GetListSize(key) : 0;
   if (stored == 0) {

@@ -340,7 +340,7 @@ HRESULT QORMfIntersectionEdge::SetInfoInit(int firstTouch, int secondTouch) {
   const auto access = Access();
   if (!access) return NoAccess("SetInfoInit");
   const auto key = QORKeySetKivo::GetKeyFeatureIntersectionEdgeInfoInit(access);
-  const long old = access->GetInteger(key);
+  const std::int64_t old = access->GetInteger(key);
   access->SetInteger(key, (old / 100) * 100 + 10L * secondTouch + firstTouch);
   return S_OK;
 }
@@ -349,7 +349,7 @@ HRESULT QORMfIntersectionEdge::SetLocationsInit(const QORListValQORBrpLocation_v
   const auto access = Access();
   if (!access) return NoAccess("SetLocationsInit");
   const auto infoKey = QORKeySetKivo::GetKeyFeatureIntersectionEdgeInfoInit(access);
-  const long touches = access->GetInteger(infoKey) % 100;
+  const std::int64_t touches = access->GetInteger(infoKey) % 100;
   const auto key = QORKeySetKivo::GetKeyFeatureIntersectionEdgeLocationsInit(access);
   QORListValQORISpecObject_var former;
   for (int i = 1; i <= access->GetListSize(key); ++i) former.Append(access->GetSpecObject(key, i));

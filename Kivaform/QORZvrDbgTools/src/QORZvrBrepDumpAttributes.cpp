@@ -309,7 +309,7 @@ struct QORZvrBrepDump::AttributeDumps {
           Out() << "*** NULL Pointer ***";
         break;
       case QORAttr::Integer:
-        Out() << access->GetInteger(handle, index);
+        Out() << static_cast<long>(access->GetInteger(handle, index));  // the trace writes a long's low 32 bits
         break;
       case QORAttr::Boolean:
         Out() << (access->GetBoolean(handle, index) ? " TRUE  " : " FALSE ");

@@ -151,7 +151,7 @@ HRESULT ReplaceBRep(const QORBaseUnknown_var& brep, bool pointing, QORBaseUnknow
     const auto access = As<QORISpecAttrAccess>(holder);
     const QORISpecAttrKey_var key = access ? access->GetAttrKey(kHolderRelease) : QORISpecAttrKey_var();
     if (key && access->TestAttributeValue(key)) {
-      const long release = access->GetInteger(key);
+      const std::int64_t release = access->GetInteger(key);
       if (release != 0 && release < kFirstCheckedRelease) {
         object = {};
         return S_OK;

@@ -697,7 +697,7 @@ Feature Part::Boolean(const Feature& body, Operation operation) {
     access->SetLinkedAttribute(access->GetAttrKey(kOperand), result.Get());
   else
     access->SetSpecObject(access->GetAttrKey(kOperand), body.Spec().Get());
-  access->SetInteger(access->GetAttrKey(kOperation), static_cast<long>(operation));
+  access->SetInteger(access->GetAttrKey(kOperation), static_cast<std::int64_t>(operation));
   Place(feature);
   return Feature(feature);
 }

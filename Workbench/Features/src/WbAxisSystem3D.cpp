@@ -122,7 +122,7 @@ HRESULT WbAxisSystem3D::GetMathAxis(QORMathAxis& axis) {
   if (access->GetInteger(access->GetAttrKey(kOriginType)) == kFollowsElement &&
       PointOf(access->GetSpecObject(access->GetAttrKey(kOriginElement)), origin))
     placed = QORMathAxis(origin, placed.GetFirstDirection(), placed.GetSecondDirection(), placed.GetThirdDirection());
-  const long number = access->GetInteger(access->GetAttrKey(kAxisNumber));
+  const std::int64_t number = access->GetInteger(access->GetAttrKey(kAxisNumber));
   QORMathVector direction;
   if (number >= 1 && number <= 3 && access->GetInteger(access->GetAttrKey(kAxisType)) == kFollowsElement &&
       DirectionOf(access->GetSpecObject(access->GetAttrKey(kAxisElement)), direction))

@@ -22,7 +22,7 @@ HRESULT WbBooleanBuild::Build() {
   const QORBody_var other = WbFeatureServices::ResultOf(operandShape);
   if (!before || !other) WbFeatureServices::RaiseUpdate(feature, L": both bodies must have a result.");
   const auto access = WbFeatureServices::Access(feature);
-  const long kind = access->GetInteger(access->GetAttrKey(kOperation));
+  const std::int64_t kind = access->GetInteger(access->GetAttrKey(kOperation));
   if (kind < static_cast<long>(QORBooleanType::Union) || kind > static_cast<long>(QORBooleanType::Intersection))
     WbFeatureServices::RaiseUpdate(feature, L": the operation is not a union, a difference or an intersection.");
 
