@@ -232,6 +232,35 @@ TEST_F(KeyedPart, ANodesKeywordComesFromItsLabel) {
   EXPECT_EQ(RaisedText([&] { Labels::GetKey(pad.Spec(), nullptr); }), std::wstring(L"Node"));
 }
 
+TEST_F(KeyedPart, ALabelNumberBeyondTheRangeOfAnIntIsACodeOfItsOwn) {
+  QORBrpScope* scope = QORMfGNServices::GetScope(pad.Spec(), nullptr, 0);
+  ASSERT_NE(scope, nullptr);
+  const QORReportSelect_var selector = QORReportSelect::GetSelect(
+      scope, QORBaseUnknown_var(pad.FaceAt({50, 25, 20}).cell), QORReportSelect::RelimitedFace);
+  QORListPtrQORBrpObject nodes;
+  QORMfBRepResolve::ResolveBrpObjects(selector.Get(), scope, nodes);
+  ASSERT_EQ(nodes.Size(), 1);
+  QORBrpObject* node = nodes[1];
+  // The basic primitive keeps the code as its keyword; 2^32 + 1 and 2^32 + 2 are no bottom or top of a pad.
+  const std::tuple<const char*, const char*> basic[] = {{"4294967297", "4294967297"},
+                                                        {"-2147483649", "-2147483649"},
+                                                        {"0004294967298x", "4294967298"},
+                                                        {"2147483647", "2147483647"},
+                                                        {"x", "0"}};
+  for (const auto& [label, keyword] : basic) {
+    node->SetLabel(QORString(label));
+    EXPECT_EQ(Labels::GetKey(fillet.Spec(), node).ConvertToChar(), keyword) << label;
+  }
+  for (const char* label : {"4294967297", "4294967298", "18446744073709551618"}) {
+    node->SetLabel(QORString(label));
+    EXPECT_EQ(RaisedText([&] { Labels::GetKey(pad.Spec(), node); }),
+              L"ModelerCode '" + QORFromUtf8(label) + L"' is unknown for basic primitive")
+        << label;
+  }
+  node->SetLabel(QORString("2"));
+  EXPECT_EQ(Labels::GetKey(pad.Spec(), node), MfKeyTop);
+}
+
 namespace {
 
 /// A pad whose top face has an access, and the mechanical extended label of that access.

@@ -68,7 +68,8 @@ class LabelReader {
   std::size_t position_ = 0;
 };
 
-/// The leading decimal number of a text, 0 when it starts with no digit.
+/// The leading decimal number of a field, 0 when it starts with no digit. A field's length is one digit, so its
+/// nine characters at most always fit an `int`.
 int LeadingNumber(const std::wstring& text) { return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10)); }
 
 double DecodedVersion(const std::wstring& text) {

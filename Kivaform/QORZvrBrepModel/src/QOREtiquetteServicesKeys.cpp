@@ -2,8 +2,9 @@
 // bottom, extruded from, start, end, outside or inside thickness) turned into the modeler code that the
 // feature's naming writes, and back, for the kind of that feature; and the keyword of a naming node.
 
+#include <cctype>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 
 #include "Host/Naming/QORMfKeys.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -33,6 +34,21 @@ struct FeatureKind {
   bool Extruded() const { return prism || sweep || stiffener; }
   bool Basic() const { return !Extruded() && !revolution && !shell; }
 };
+
+/// The decimal text of a label's leading number, as "%d" prints the number, whatever its size: a label whose
+/// number lies beyond `int` names a code of its own, not the one its low bits would make; "0" when the label
+/// starts with no digit.
+std::string LeadingNumberText(const char* label) {
+  const char* at = label;
+  while (std::isspace(static_cast<unsigned char>(*at))) ++at;
+  const bool negative = *at == '-';
+  if (*at == '-' || *at == '+') ++at;
+  while (*at == '0') ++at;
+  const char* const digits = at;
+  while (std::isdigit(static_cast<unsigned char>(*at))) ++at;
+  if (at == digits) return "0";
+  return (negative ? "-" : "") + std::string(digits, at);
+}
 
 [[noreturn]] void RaiseSyntax(const QORUnicodeString& text) {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, text);
@@ -131,5 +147,5 @@ QORUnicodeString QOREtiquetteServices::GetKey(const QORISpecObject_var& feature,
   if (!node) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"Node");
   const QORString& label = node->GetLabel();
   if (label.IsEmpty()) return MfKeyNone;
-  return SyntaxeFsur(feature, static_cast<int>(std::strtol(label.c_str(), nullptr, 10)));
+  return SyntaxeFsurKey(feature, QORString(LeadingNumberText(label.c_str())));
 }
