@@ -16,9 +16,9 @@
 
 class QORDocumentServices {
  public:
-  /// Format version written, and the newest read.
+  /// Format version written, and the newest read. Minor 10 keeps every parameter of a feature's error.
   static constexpr std::uint16_t kVersionMajor = 5;
-  static constexpr std::uint16_t kVersionMinor = 9;
+  static constexpr std::uint16_t kVersionMinor = 10;
 
   /// Makes a document of a type, with the containers of its type in order: "QORPart" and "QORShape" get
   /// "QORPrtCont", "RZLGeom", "QORMFBRP" and "QORBRepModeContainer"; "QORfct" gets "QORFeatCont"; "QORAssembly"

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -56,7 +57,7 @@ QORErrorMessage QORComposeMessage(std::initializer_list<QORMessagePiece> pieces)
 
 /// Values given to the parameter slots of a message.
 struct QORMessageParameters {
-  std::vector<long> integers;
+  std::vector<std::int64_t> integers;
   std::vector<double> reals;
   std::vector<QORUnicodeString> texts;
   bool IsEmpty() const { return integers.empty() && reals.empty() && texts.empty(); }
@@ -114,12 +115,18 @@ class QORError : public QORBaseUnknown {
   /// Text parameters of the message, the first `count` of `values`.
   void SetNLSParameters(int count, const QORUnicodeString* values);
   void SetNLSParameters(std::initializer_list<QORUnicodeString> values);
-  void SetNLSIntegerParameters(std::initializer_list<long> values);
+  void SetNLSIntegerParameters(std::initializer_list<std::int64_t> values);
   void SetNLSRealParameters(std::initializer_list<double> values);
   void SetNLSRequestParams(int count, const QORUnicodeString* values);
   void SetNLSDiagnosticParams(int count, const QORUnicodeString* values);
   void SetNLSAdviceParams(int count, const QORUnicodeString* values);
   const QORMessageParameters& GetNLSParameters() const { return parameters_; }
+  /// Every parameter of the message at once: its texts, integers and reals.
+  void SetNLSParameters(QORMessageParameters parameters) { parameters_ = std::move(parameters); }
+  /// The text parameters of one part of the message, given apart from those of the whole; empty when none was.
+  const std::vector<QORUnicodeString>& GetNLSRequestParams() const { return requestParameters_; }
+  const std::vector<QORUnicodeString>& GetNLSDiagnosticParams() const { return diagnosticParameters_; }
+  const std::vector<QORUnicodeString>& GetNLSAdviceParams() const { return adviceParameters_; }
 
   void SetSourceContext(const char* file, int line) {
     SetSourceFileName(file);

@@ -740,26 +740,40 @@ void Reseal(std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 namespace {
-/// Rewrites a saved file as an older version of the host wrote it when a feature held an error: the error's
-/// class and message without what its class keeps. The error is that of the attribute of the name.
-void WriteErrorAsBareMessage(std::vector<std::uint8_t>& bytes, const std::string& attribute) {
+/// The forms in which older versions of the host wrote a feature's error: its class and message without what
+/// its class keeps (a bare message), and its message with its text parameters alone.
+enum class OlderError : std::uint8_t { BareMessage = 7, TextParametersOnly = 8 };
+
+/// Rewrites a saved file as an older version of the host wrote it when a feature held an error. The error is
+/// that of the attribute of the name.
+void WriteErrorAs(std::vector<std::uint8_t>& bytes, const std::string& attribute, OlderError form) {
   constexpr std::size_t kHeader = 20;
   const auto named = std::search(bytes.begin(), bytes.end(), attribute.begin(), attribute.end());
   ASSERT_NE(named, bytes.end());
   // The name, its kind, list kind and quality, then the value's tag.
   const std::size_t tag = static_cast<std::size_t>(named - bytes.begin()) + attribute.size() + 12;
-  ASSERT_EQ(bytes[tag], 8);
-  bytes[tag] = 7;
+  ASSERT_EQ(bytes[tag], 9);
+  bytes[tag] = static_cast<std::uint8_t>(form);
   QORStreamReader value(bytes.data() + tag + 1, bytes.size() - tag - 1);
+  const auto at = [&] { return bytes.size() - value.Remaining(); };
+  const auto texts = [&] {
+    for (std::uint32_t text = value.ReadCount(4); text > 0; --text) value.ReadText();
+  };
   value.ReadText();
   value.ReadU32();
   value.ReadText();
   value.ReadText();
-  for (std::uint32_t text = value.ReadCount(4); text > 0; --text) value.ReadText();
-  const std::size_t state = bytes.size() - value.Remaining();
-  const std::size_t removed = 8 + value.ReadBlock().size();
-  bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(state),
-              bytes.begin() + static_cast<std::ptrdiff_t>(state + removed));
+  texts();
+  // The integers, the reals and the texts of the request, the diagnostic and the advice, then the state.
+  const std::size_t parameters = at();
+  for (std::uint32_t integer = value.ReadCount(8); integer > 0; --integer) value.ReadI64();
+  for (std::uint32_t real = value.ReadCount(8); real > 0; --real) value.ReadDouble();
+  for (int part = 0; part < 3; ++part) texts();
+  const std::size_t state = at();
+  value.ReadBlock();
+  const std::size_t removed = (form == OlderError::BareMessage ? at() : state) - parameters;
+  bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(parameters),
+              bytes.begin() + static_cast<std::ptrdiff_t>(parameters + removed));
   // The lengths that enclose it: the body's in the header, and the feature container's content, the first.
   auto shorten = [&](std::size_t at) {
     QORStreamReader length(bytes.data() + at, 8);
@@ -775,7 +789,63 @@ void WriteErrorAsBareMessage(std::vector<std::uint8_t>& bytes, const std::string
   shorten(bytes.size() - body.Remaining());
   Reseal(bytes);
 }
+
+/// A plain error with parameters of every kind: integers beyond 32 bits among them.
+QORError_var ErrorWithEveryParameter() {
+  auto error = QORMake<QORError>(0x20002u, "TestSizes", "TestCatalog");
+  error->SetNLSParameters({QORUnicodeString(L"Pad.1"), QORUnicodeString(L"Body")});
+  error->SetNLSIntegerParameters({std::int64_t{1} << 40, -(std::int64_t{1} << 33) - 5, 7});
+  error->SetNLSRealParameters({2.5, -1e300});
+  const QORUnicodeString request[] = {QORUnicodeString(L"the pad")};
+  const QORUnicodeString diagnostic[] = {QORUnicodeString(L"too long"), QORUnicodeString(L"by 3 mm")};
+  error->SetNLSRequestParams(1, request);
+  error->SetNLSDiagnosticParams(2, diagnostic);
+  return error;
+}
 }  // namespace
+
+TEST_F(Documents, AnErrorKeepsEveryParameterOfItsMessageAcrossSaveAndOpen) {
+  const auto path = directory_ / "parameters.part";
+  const QORError_var made = ErrorWithEveryParameter();
+  {
+    QORDocument_var document = MakePart();
+    auto pad = ByName(document, "pad");
+    pad->AddAttribute("MaUpdateError", QORAttr::Error, QORAttr::Neutral);
+    As<QORISpecAttrAccess>(pad)->SetError(Key(pad, "MaUpdateError"), made.Get());
+    QORDocumentServices::SaveAs(document, Text(path));
+    QORDocumentServices::Close(document);
+  }
+  const auto opened = [&] {
+    QORDocument_var document = QORDocumentServices::Open(Text(path));
+    auto pad = ByName(document, "pad");
+    const QORError_var error = As<QORISpecAttrAccess>(pad)->GetError(Key(pad, "MaUpdateError"));
+    QORDocumentServices::Close(document);
+    return error;
+  };
+  const QORError_var stored = opened();
+  ASSERT_TRUE(stored);
+  EXPECT_STREQ(stored->GetMsgId(), "TestSizes");
+  EXPECT_EQ(stored->GetNLSParameters().texts, made->GetNLSParameters().texts);
+  EXPECT_EQ(stored->GetNLSParameters().integers,
+            (std::vector<std::int64_t>{std::int64_t{1} << 40, -(std::int64_t{1} << 33) - 5, 7}));
+  EXPECT_EQ(stored->GetNLSParameters().reals, (std::vector<double>{2.5, -1e300}));
+  EXPECT_EQ(stored->GetNLSRequestParams(), (std::vector<QORUnicodeString>{QORUnicodeString(L"the pad")}));
+  EXPECT_EQ(stored->GetNLSDiagnosticParams(),
+            (std::vector<QORUnicodeString>{QORUnicodeString(L"too long"), QORUnicodeString(L"by 3 mm")}));
+  EXPECT_TRUE(stored->GetNLSAdviceParams().empty());
+
+  // The same error as the previous form wrote it: its text parameters alone come back.
+  std::vector<std::uint8_t> bytes = ReadBytes(path);
+  WriteErrorAs(bytes, "MaUpdateError", OlderError::TextParametersOnly);
+  WriteBytes(path, bytes);
+  const QORError_var older = opened();
+  ASSERT_TRUE(older);
+  EXPECT_STREQ(older->GetMsgId(), "TestSizes");
+  EXPECT_EQ(older->GetId(), 0x20002u);
+  EXPECT_EQ(older->GetNLSParameters().texts, made->GetNLSParameters().texts);
+  EXPECT_TRUE(older->GetNLSParameters().integers.empty());
+  EXPECT_TRUE(older->GetNLSDiagnosticParams().empty());
+}
 
 TEST_F(Documents, AnErrorOfAnOlderFileIsLeftOutAndItsFeatureIsRebuilt) {
   const auto path = directory_ / "older.part";
@@ -790,7 +860,7 @@ TEST_F(Documents, AnErrorOfAnOlderFileIsLeftOutAndItsFeatureIsRebuilt) {
     QORDocumentServices::Close(document);
   }
   std::vector<std::uint8_t> bytes = ReadBytes(path);
-  WriteErrorAsBareMessage(bytes, "MaUpdateError");
+  WriteErrorAs(bytes, "MaUpdateError", OlderError::BareMessage);
   WriteBytes(path, bytes);
 
   builds = 0;

@@ -6,10 +6,12 @@
 // into a document that is not open stays pending until that document opens. Links to objects that are no
 // feature are transient and stay out of the file.
 //
-// An error keeps its message and what its class stores of it (QORStoredErrors), so that a feature opened
-// with an update error carries the same error as when it was saved. Files written before errors kept their
-// class hold a bare message, which cannot stand for the error it was: such an attribute is left out and its
-// feature is rebuilt at the next update, which records its error again.
+// An error keeps its message with every parameter of it (texts, integers, reals, and the texts given to one
+// part of the message) and what its class stores of it (QORStoredErrors), so that a feature opened with an
+// update error carries the same error as when it was saved. Files written before errors kept their integer,
+// real and part parameters give the text parameters alone. Files written before errors kept their class hold
+// a bare message, which cannot stand for the error it was: such an attribute is left out and its feature is
+// rebuilt at the next update, which records its error again.
 
 #include <algorithm>
 
@@ -38,8 +40,9 @@ enum class Tag : std::uint8_t {
   Text = 4,
   Octets = 5,
   Target = 6,
-  BareError = 7,  // the message alone, in files written before errors kept their class
-  Error = 8
+  BareError = 7,     // the message alone, in files written before errors kept their class
+  ErrorOfTexts = 8,  // the text parameters alone, in files written before errors kept their others
+  Error = 9
 };
 
 std::string DocIdOf(const QORFeatCont* container) {
@@ -92,13 +95,32 @@ bool Persistent(const QORSpecValue& value) {
   return feature && feature->Container() && feature->Number() > 0;
 }
 
+void WriteTexts(QORStreamWriter& out, const std::vector<QORUnicodeString>& texts) {
+  out.WriteU32(static_cast<std::uint32_t>(texts.size()));
+  for (const QORUnicodeString& text : texts) out.WriteText(text);
+}
+
+std::vector<QORUnicodeString> ReadTexts(QORStreamReader& in) {
+  std::vector<QORUnicodeString> texts(in.ReadCount(4));
+  for (QORUnicodeString& text : texts) text = in.ReadUnicode();
+  return texts;
+}
+
+/// The message: its identifier, key, catalog and text parameters, then its integers and reals and the text
+/// parameters given to its request, diagnostic and advice.
 void WriteMessage(QORStreamWriter& out, const QORError& error) {
   out.WriteU32(error.GetId());
   out.WriteText(error.GetMsgId());
   out.WriteText(error.GetMsgCatalog());
   const QORMessageParameters& parameters = error.GetNLSParameters();
-  out.WriteU32(static_cast<std::uint32_t>(parameters.texts.size()));
-  for (const QORUnicodeString& text : parameters.texts) out.WriteText(text);
+  WriteTexts(out, parameters.texts);
+  out.WriteU32(static_cast<std::uint32_t>(parameters.integers.size()));
+  for (const std::int64_t integer : parameters.integers) out.WriteI64(integer);
+  out.WriteU32(static_cast<std::uint32_t>(parameters.reals.size()));
+  for (const double real : parameters.reals) out.WriteDouble(real);
+  WriteTexts(out, error.GetNLSRequestParams());
+  WriteTexts(out, error.GetNLSDiagnosticParams());
+  WriteTexts(out, error.GetNLSAdviceParams());
 }
 
 /// An error: the class whose storage wrote its state (empty for none), its message, then that state.
@@ -111,13 +133,25 @@ void WriteError(QORStreamWriter& out, const QORError& error) {
   out.WriteBlock(state.Bytes());
 }
 
-QORError_var ReadError(QORStreamReader& in, const QORISpecObject_var& holder) {
+/// An error as `WriteError` wrote it; `textsOnly` reads the older form, whose message has its text parameters
+/// alone.
+QORError_var ReadError(QORStreamReader& in, const QORISpecObject_var& holder, bool textsOnly) {
   const std::string storageClass = in.ReadText();
   const std::uint32_t id = in.ReadU32();
   const std::string key = in.ReadText();
   const std::string catalog = in.ReadText();
-  std::vector<QORUnicodeString> texts(in.ReadCount(4));
-  for (QORUnicodeString& text : texts) text = in.ReadUnicode();
+  QORMessageParameters parameters;
+  parameters.texts = ReadTexts(in);
+  std::vector<QORUnicodeString> request, diagnostic, advice;
+  if (!textsOnly) {
+    parameters.integers.resize(in.ReadCount(8));
+    for (std::int64_t& integer : parameters.integers) integer = in.ReadI64();
+    parameters.reals.resize(in.ReadCount(8));
+    for (double& real : parameters.reals) real = in.ReadDouble();
+    request = ReadTexts(in);
+    diagnostic = ReadTexts(in);
+    advice = ReadTexts(in);
+  }
   const std::vector<std::uint8_t> stateBytes = in.ReadBlock();
   // A class that this process does not know gives a plain error of the same message.
   QORError_var error;
@@ -128,7 +162,10 @@ QORError_var ReadError(QORStreamReader& in, const QORISpecObject_var& holder) {
   if (!error) error = QORMake<QORError>();
   // Only the message part of the error is assigned: what its class made of the state stays.
   static_cast<QORError&>(*error) = QORError(id, key.c_str(), catalog.c_str());
-  error->SetNLSParameters(static_cast<int>(texts.size()), texts.data());
+  error->SetNLSParameters(std::move(parameters));
+  error->SetNLSRequestParams(static_cast<int>(request.size()), request.data());
+  error->SetNLSDiagnosticParams(static_cast<int>(diagnostic.size()), diagnostic.data());
+  error->SetNLSAdviceParams(static_cast<int>(advice.size()), advice.data());
   return error;
 }
 
@@ -195,8 +232,10 @@ QORSpecValue ReadValue(QORStreamReader& in, const QORISpecObject_var& holder, bo
       bare = true;
       return {};
     }
+    case Tag::ErrorOfTexts:
+      return ReadError(in, holder, true);
     case Tag::Error:
-      return ReadError(in, holder);
+      return ReadError(in, holder, false);
   }
   QORThrowError<QORStreamError>(__FILE__, __LINE__, "an attribute value of unknown kind");
 }

@@ -75,7 +75,7 @@ QORUnicodeString QORDecodeMessage(const QORErrorMessage& message, const QORMessa
     switch (code >> 4) {
       case 1:
         if (slot >= 0 && slot < static_cast<int>(parameters.integers.size()))
-          std::snprintf(buffer, sizeof buffer, "%ld", parameters.integers[slot]);
+          std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(parameters.integers[slot]));
         text.append(buffer);
         break;
       case 2:
@@ -133,7 +133,7 @@ void QORError::SetNLSParameters(int count, const QORUnicodeString* values) {
   parameters_.texts.assign(values, values + (values && count > 0 ? count : 0));
 }
 void QORError::SetNLSParameters(std::initializer_list<QORUnicodeString> values) { parameters_.texts = values; }
-void QORError::SetNLSIntegerParameters(std::initializer_list<long> values) { parameters_.integers = values; }
+void QORError::SetNLSIntegerParameters(std::initializer_list<std::int64_t> values) { parameters_.integers = values; }
 void QORError::SetNLSRealParameters(std::initializer_list<double> values) { parameters_.reals = values; }
 void QORError::SetNLSRequestParams(int count, const QORUnicodeString* values) {
   requestParameters_.assign(values, values + (values && count > 0 ? count : 0));
