@@ -180,7 +180,7 @@ const auto* closer = ::testing::AddGlobalTestEnvironment(new ModelCloser);
 /// Opens a part file, updates what it holds and resolves its references: any failure must be a document
 /// error (or the builder's refusal of a document without a part) at opening, and a modeller error after. A
 /// part that opens is saved, and the copy it saves must open again; a save may refuse, with a document error.
-Outcome OpenAndSaveAgain(const Bytes& bytes, bool saveAgain) {
+Outcome OpenPart(const Bytes& bytes) {
   const auto path = TheModel().directory / "damaged.part";
   const auto copy = TheModel().directory / "resaved.part";
   WriteFile(path, bytes);
@@ -198,12 +198,12 @@ Outcome OpenAndSaveAgain(const Bytes& bytes, bool saveAgain) {
         if (const Workbench::Reference reference = opened.FindReference(name)) reference.Cells();
       } catch (const QORThrown&) {
       }
-    if (saveAgain) try {
-        opened.Save(copy.string());
-        saved = true;
-      } catch (const QORThrown& thrown) {
-        if (!thrown->IsAKindOf("QORDocumentError")) throw;
-      }
+    try {
+      opened.Save(copy.string());
+      saved = true;
+    } catch (const QORThrown& thrown) {
+      if (!thrown->IsAKindOf("QORDocumentError")) throw;
+    }
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORDocumentError")) throw;
     outcome = Outcome::Refused;
@@ -233,12 +233,10 @@ Bytes FileBody() { return QORTestSupport::DocumentBody(TheModel().fileBytes); }
 
 Bytes SectionBytes(const std::string& name) { return QORTestSupport::SectionBytes(FileBody(), name); }
 
-Outcome OpenPart(const Bytes& bytes) { return OpenAndSaveAgain(bytes, true); }
-
 /// Opens the saved part with one of its sections replaced, the section's length and the file's checksum made
 /// good again, so that the damage reaches the section's own reader.
-Outcome OpenWithSection(const std::string& name, const Bytes& bytes, bool saveAgain = true) {
-  return OpenAndSaveAgain(Resealed(QORTestSupport::WithSection(FileBody(), name, bytes)), saveAgain);
+Outcome OpenWithSection(const std::string& name, const Bytes& bytes) {
+  return OpenPart(Resealed(QORTestSupport::WithSection(FileBody(), name, bytes)));
 }
 
 /// Keeps objects by their place in a list, as a graph's associated objects are written.
@@ -1137,9 +1135,7 @@ TEST(DamagedDocument, EveryLinkBetweenFeaturesMadeToNameAnotherFeatureOpensOrIsR
           "link " + std::to_string(link) + " of the features made to name " + std::to_string(number);
       Damage::Guard guard(what);
       try {
-        // Not saved again: a feature made a component of two fathers opens, and its save leaks what the build of
-        // the B-rep mode container asks of the visualization services.
-        refused += OpenWithSection("QORPrtContContent", damaged, false) == Outcome::Refused ? 1 : 0;
+        refused += OpenWithSection("QORPrtContContent", damaged) == Outcome::Refused ? 1 : 0;
       } catch (const QORThrown& thrown) {
         ADD_FAILURE() << what << ": " << thrown->IsA() << " " << thrown->GetMessageText().ConvertToChar();
       } catch (const std::exception& failure) {

@@ -11,14 +11,14 @@ constexpr const char* kHybridBody = "HybridBody";
 /// The set status under which an ordered geometrical set is recognised.
 constexpr QORZviSetStatus kAnyOGS = 1;
 
-/// Creates the services, gives them to `call` and releases them; E_FAIL when they cannot be created.
+/// Creates the services, gives them to `call` and releases them, also when `call` throws (as the walks do on a
+/// feature that two fathers aggregate); E_FAIL when they cannot be created.
 template <class Call>
 HRESULT WithServices(Call&& call) {
-  QORIZviServicesForVisu* services = nullptr;
-  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services)) || !services) return E_FAIL;
-  const HRESULT result = std::forward<Call>(call)(*services);
-  services->Release();
-  return result;
+  QORIZviServicesForVisu* created = nullptr;
+  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(created)) || !created) return E_FAIL;
+  const auto services = QORIZviServicesForVisu_var::Adopt(created);
+  return std::forward<Call>(call)(*services);
 }
 
 bool IsAHybridBody(QORBaseUnknown* object) {
