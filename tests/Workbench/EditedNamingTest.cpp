@@ -83,8 +83,9 @@ TEST(EditedNaming, TheFootOfAStackedPadThatNowOverhangsGoesOnInAllItsPiecesWhere
     auto foot = part.Reference(boss.EdgeAt({50, 10, 20}));
     // The square boss's right foot overhangs along all its length: it borders only the underside then.
     const Workbench::Reference rightFoot = round ? Workbench::Reference() : part.Reference(boss.EdgeAt({70, 25, 20}));
-    // And so does its corner at the front, which the underside takes instead of the block's top.
-    const Workbench::Reference corner = round ? Workbench::Reference() : part.Reference(boss.VertexAt({70, 10, 20}));
+    // And so do its front right corner, and the one vertex of the round boss's foot, which the underside
+    // takes instead of the block's top: the round one between the two points where the foot leaves the block.
+    auto corner = part.Reference(boss.VertexAt(round ? QORMathPoint(65, 25, 20) : QORMathPoint(70, 10, 20)));
     auto blockFront = part.Reference(block.EdgeAt({50, 0, 20}));
     auto bossTop = part.Reference(boss.EdgeAt({50, 10, 30}));
 
@@ -124,17 +125,17 @@ TEST(EditedNaming, TheFootOfAStackedPadThatNowOverhangsGoesOnInAllItsPiecesWhere
     }
     EXPECT_THAT(blockFront, IsEdgeThrough({50, 0, 20})) << "an edge whose faces still meet along it stays alone";
     EXPECT_THAT(bossTop, IsEdgeThrough({90, 10, 30}));
+    EXPECT_THAT(corner, IsVertexAt(round ? QORMathPoint(105, 25, 20) : QORMathPoint(110, 10, 20)));
     if (rightFoot) {
       EXPECT_THAT(rightFoot, IsEdgeThrough({110, 25, 20}));
-      EXPECT_THAT(corner, IsVertexAt({110, 10, 20}));
     }
 
     for (const std::string& name : sketch.Names()) sketch.Move(name, -40, 0);
     part.Update();
     EXPECT_THAT(foot, IsEdgeThrough({50, 10, 20})) << "back on the block, the foot is one edge again";
+    EXPECT_THAT(corner, IsVertexAt(round ? QORMathPoint(65, 25, 20) : QORMathPoint(70, 10, 20)));
     if (rightFoot) {
       EXPECT_THAT(rightFoot, IsEdgeThrough({70, 25, 20}));
-      EXPECT_THAT(corner, IsVertexAt({70, 10, 20}));
     }
   }
 }

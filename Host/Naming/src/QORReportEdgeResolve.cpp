@@ -236,16 +236,15 @@ bool LiesOnTheSurfaceOfOneOf(const QORVertex* vertex, const Support& faces) {
   return false;
 }
 
-/// A vertex among three faces or more that all still are, one of which no longer reaches it because a
-/// neighbour took its place all around it (the corner of a pad's foot that now overhangs the pad below it
-/// borders the exposed underside instead of the top of that pad): where it still lies, it is the vertex
-/// that the other faces meet in and that lies on the surface of the one that no longer reaches it. Where
-/// nothing lies there, a dressing consumed it (the corners of a chamfer lie off the faces it cut) or it is
-/// gone.
+/// A vertex among faces that all still are, one of which no longer reaches it because a neighbour took its
+/// place all around it (the corner of a pad's foot that now overhangs the pad below it borders the exposed
+/// underside instead of the top of that pad): where it still lies, it is the vertex that the other faces
+/// meet in and that lies on the surface of the one that no longer reaches it. Where nothing lies there, a
+/// dressing consumed it (the corners of a chamfer lie off the faces it cut) or it is gone.
 std::vector<QORCell*> VerticesOnTheOtherSurface(const QORGNLabel& label, const QORBody& body,
                                                 const std::vector<Support>& supports) {
   std::vector<QORCell*> vertices;
-  if (label.GetType() != QORReportVertex::kLabelType || supports.size() < 3) return vertices;
+  if (label.GetType() != QORReportVertex::kLabelType || supports.size() < 2) return vertices;
   const auto touches = [&](const QORVertex* vertex, const Support& support) {
     return std::any_of(support.cells.begin(), support.cells.end(),
                        [&](const QORCell* cell) { return VertexTouches(body, vertex, cell); });
@@ -267,6 +266,16 @@ std::vector<QORCell*> VerticesOnTheOtherSurface(const QORGNLabel& label, const Q
   return vertices;
 }
 
+/// Whether a face around the vertex is none of its supports.
+bool TouchesANewNeighbour(const QORBody& body, QORCell* candidate, const std::vector<Support>& supports) {
+  auto* vertex = dynamic_cast<QORVertex*>(candidate);
+  if (!vertex) return false;
+  for (QORFace* face : body.GetVertexFaces(vertex))
+    if (std::none_of(supports.begin(), supports.end(), [face](const Support& support) { return support.Holds(face); }))
+      return true;
+  return false;
+}
+
 /// Where the faces it lies between still meet, the element is there: trimmed, split or merged, it is what
 /// their modifications meet in, and not also where a face generated next to one of them (the round of a
 /// fillet at its end) meets the other. Where they meet no more but one of them lies on the other's surface,
@@ -279,7 +288,14 @@ std::vector<QORCell*> MeetingCandidates(const QORGNLabel& label, QORBrpScope* sc
   if (supports.empty()) Gone(label, __LINE__);
   std::vector<QORCell*> candidates = Meeting(label, body, supports);
   if (candidates.empty()) candidates = OnTheOtherSurface(label, body, supports);
-  if (candidates.empty()) candidates = VerticesOnTheOtherSurface(label, body, supports);
+  // Where the faces of a vertex still meet only at points that a new neighbour cut in (the ends of the
+  // piece of a round pad's foot that still stands on the pad below, when its own vertex lies over the
+  // overhang), those points are other vertices: the vertex is where it still lies, if it does.
+  if (label.GetType() == QORReportVertex::kLabelType &&
+      std::all_of(candidates.begin(), candidates.end(),
+                  [&](QORCell* candidate) { return TouchesANewNeighbour(body, candidate, supports); }))
+    if (std::vector<QORCell*> lying = VerticesOnTheOtherSurface(label, body, supports); !lying.empty())
+      candidates = std::move(lying);
   return candidates;
 }
 
