@@ -10,6 +10,7 @@
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/QORIZviGenericFeature.h"
 #include "Host/Modeler/QORIZviGenericFeatureAccess.h"
 #include "Host/Modeler/QORIZviGeometricalElement3DWithASet.h"
@@ -18,6 +19,7 @@
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/MF0STARTUP/QORIZviGenericFeaturePrivate.h"
 #include "Kivaform/MF0STARTUP/QORZvrLogValue.h"
 #include "Kivaform/MF0STARTUP/QORZvrSpecObjectLog.h"
@@ -400,4 +402,29 @@ TEST(SpecObjectLogKeys, ALongKeyIsHashedOnASampleOfItsCharacters) {
   };
   for (const std::size_t position : {0u, 7u, 14u, 497u}) EXPECT_TRUE(changed(position)) << position;
   for (const std::size_t position : {1u, 6u, 8u, 499u}) EXPECT_FALSE(changed(position)) << position;
+}
+
+TEST_F(GenericFeatureLog, TheConstructionAndOutputsBranchesEachHoldTheConfigurationTheyWorkWith) {
+  // The first branch made stores the feature's configuration; the second takes that stored one.
+  const std::pair<QORString, QORString> orders[] = {{Keys::GFLog::_Construction, Keys::GFLog::_Outputs},
+                                                    {Keys::GFLog::_Outputs, Keys::GFLog::_Construction}};
+  for (const auto& [first, second] : orders) {
+    QORIZviGenericFeature_var made;
+    ASSERT_EQ(As<QORIZviGenericFeatureInstanciate>(part_.MainBody())->InstanciateGenericFeature(made), S_OK);
+    const auto feature = As<QORISpecObject>(made);
+    const auto log = As<QORIZviLog>(feature);
+    QORIZviLog_var branch;
+    ASSERT_EQ(log->GetChildLog(first, 1, branch), S_OK);
+    QORSoftwareConfiguration* configuration = nullptr;
+    int toStore = 0;
+    ASSERT_TRUE(SUCCEEDED(QORMfAlgoConfigServices::GetConfiguration(feature, configuration, toStore)));
+    ASSERT_TRUE(configuration);
+    EXPECT_EQ(toStore, 0) << first.c_str() << " stored the configuration";
+    const auto held = QORSoftwareConfiguration_var::Adopt(configuration);
+    const std::int32_t before = held->GetReferenceCount();
+    ASSERT_EQ(log->GetChildLog(second, 1, branch), S_OK);
+    EXPECT_EQ(held->GetReferenceCount(), before + 1) << second.c_str() << " keeps the configuration it points at";
+    ASSERT_EQ(log->GetChildLog(second, 1, branch), S_OK);
+    EXPECT_EQ(held->GetReferenceCount(), before + 1) << second.c_str() << " is made once";
+  }
 }
