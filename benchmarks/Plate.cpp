@@ -39,6 +39,7 @@
 #include "Workbench/Builder/Part.h"
 #include "benchmarks/BareKernel/BarePlate.h"
 #include "benchmarks/Support/Measure.h"
+#include "benchmarks/Support/Modelled.h"
 
 namespace {
 
@@ -70,12 +71,6 @@ constexpr double PlateHeight(int count) {
 }
 static_assert(PlateHeight(kHoles) == kHeight);
 
-/// A point on the top rim of a hole, away from the seam of its cylinder.
-QORMathPoint OnRim(const BareKernel::Hole& hole, double thickness) {
-  const double r = hole.diameter / 2, angle = std::numbers::pi / 4;
-  return {hole.x + r * std::cos(angle), hole.y + r * std::sin(angle), thickness};
-}
-
 /// The plate as the modeler makes it: a pad, its holes drilled into its top face, and a reference on
 /// each hole's rim.
 struct ModelledPlate {
@@ -98,7 +93,8 @@ std::unique_ptr<ModelledPlate> MakePlate(int count = kHoles) {
     plate->holes.push_back(part.Hole(top, hole.x, hole.y, hole.diameter, hole.depth));
   part.Update();
   for (int hole = 0; hole < count; ++hole) {
-    const Workbench::Element rim = plate->holes[hole].EdgeAt(OnRim(layout[hole], kThickness));
+    const Workbench::Element rim =
+        plate->holes[hole].EdgeAt(Support::OnRim(layout[hole].x, layout[hole].y, layout[hole].diameter, kThickness));
     if (!rim) throw std::runtime_error("a hole has no rim at the top");
     plate->rims.push_back(part.Reference(rim));
   }
@@ -189,16 +185,8 @@ void RebuildAgainstKernel(benchmark::State& state) {
     state.SkipWithError("a rim's reference is lost");
     return;
   }
+  if (!Support::KernelRebuilds(state)) return;
   const auto iterations = static_cast<double>(state.iterations());
-  const std::string rebuilds = std::to_string(state.iterations());
-  const double bare = Support::SecondsOfChild("--rebuild-kernel=" + rebuilds);
-  const double kept = Support::SecondsOfChild("--rebuild-kept-kernel=" + rebuilds);
-  if (bare < 0 || kept < 0) {
-    state.SkipWithError("the kernel's rebuilds fail");
-    return;
-  }
-  state.counters["kernel_s"] = bare;
-  state.counters["kept_kernel_s"] = kept;
   state.counters["inside_kernel_s"] = kernelSeconds / iterations;
   state.counters["kernel_calls"] = static_cast<double>(kernelCalls) / iterations;
 }
@@ -249,15 +237,7 @@ void LastEdit(benchmark::State& state) {
   if (plate.rims.back().Error()) state.SkipWithError("the last rim's reference is lost");
 }
 
-void IdleUpdate(benchmark::State& state) {
-  ModelledPlate& plate = SharedPlate();
-  plate.part.Update();
-  for (auto _ : state) {
-    const double start = CpuSeconds();
-    plate.part.Update();
-    state.SetIterationTime(CpuSeconds() - start);
-  }
-}
+void IdleUpdate(benchmark::State& state) { Support::IdleUpdates(state, SharedPlate().part); }
 
 /// Opening the saved plate and resolving every rim, through the set of references that holds them, in the
 /// CPU time of the whole process and of any child it waits for.
@@ -265,25 +245,7 @@ void OpenAndResolve(benchmark::State& state) {
   const std::string path = SavedPlate();
   // A document is open once: the plate it was saved from is closed first.
   sharedPlate.reset();
-  for (auto _ : state) try {
-      const double start = Support::ProcessCpuSeconds();
-      Workbench::Part opened = Workbench::Part::Open(path);
-      const Workbench::Feature set = opened.Find("References");
-      const auto children = set ? As<QORIDescendants>(set.Spec()) : QORIDescendants_var();
-      if (!children) {
-        state.SkipWithError("the opened plate has no references");
-        break;
-      }
-      int resolved = 0;
-      for (int child = 1; child <= children->GetNumberOfChildren(); ++child)
-        resolved += Workbench::Reference(children->GetChildAtPosition(child)).Cells().Size() > 0;
-      state.SetIterationTime(Support::ProcessCpuSeconds() - start);
-      if (resolved != kHoles) state.SkipWithError("not every rim resolves in the opened plate");
-    } catch (const QORThrown& thrown) {
-      state.SkipWithError(("the opened plate fails: " + Support::Said(thrown)).c_str());
-      thrown.Flush();
-      break;
-    }
+  Support::OpenAndResolve(state, path, kHoles);
 }
 
 /// Creating a geometrical set of that many points and updating the part.
@@ -381,19 +343,11 @@ void PrintFigures(const FigureReporter& reporter) {
   const double calls = reporter.Seconds("RebuildAgainstKernel.kernel_calls");
   const double span = reporter.Seconds("KernelClockSpan");
   const bool counted = QORKernelClock::On() && inside > 0;
-  const Figure figures[] = {
-      {"rebuild_vs_kernel", rebuild, reporter.Seconds("RebuildAgainstKernel.kernel_s"), "s"},
-      {"rebuild_vs_kept_kernel", rebuild, reporter.Seconds("RebuildAgainstKernel.kept_kernel_s"), "s"},
-      {"modeller_share", counted ? rebuild - inside : -1, rebuild, "s"},
-      {"last_edit_vs_rebuild", reporter.Seconds("LastEdit"), rebuild, "s"},
-      {"idle_update_vs_rebuild", reporter.Seconds("IdleUpdate"), rebuild, "s"},
-      {"open_vs_rebuild", reporter.Seconds("OpenAndResolve"), rebuild, "s"},
-      {"memory_vs_kernel", static_cast<double>(Support::MemoryOfChild("modeler")),
-       static_cast<double>(Support::MemoryOfChild("kernel")), "kB"},
-      {"growth_4x", reporter.Seconds("PointsInOneSet/" + std::to_string(kLargeSet)),
-       reporter.Seconds("PointsInOneSet/" + std::to_string(kSmallSet)), "s"},
-      {"query_vs_dynamic_cast", reporter.Seconds("QueryAFeature"), reporter.Seconds("DynamicCastAFeature"), "s"},
-  };
+  std::vector<Figure> figures = Support::PartFigures(reporter);
+  figures.push_back({"growth_4x", reporter.Seconds("PointsInOneSet/" + std::to_string(kLargeSet)),
+                     reporter.Seconds("PointsInOneSet/" + std::to_string(kSmallSet)), "s"});
+  figures.push_back(
+      {"query_vs_dynamic_cast", reporter.Seconds("QueryAFeature"), reporter.Seconds("DynamicCastAFeature"), "s"});
   double modellerExponent = -1, kernelExponent = -1;
   if (QORKernelClock::On()) PrintGrowth(reporter, modellerExponent, kernelExponent);
   std::printf("\nkernel memory: %s, on both sides\n", Support::KernelMemoryManager().c_str());
@@ -435,18 +389,8 @@ BENCHMARK(RebuildWithHoles)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-/// The child's side of the rebuilds: `--rebuild-kernel=<count>` or `--rebuild-kept-kernel=<count>`.
-int RunRebuildSide(const char* rebuildsText, bool keepEveryCut) {
-  const int rebuilds = std::atoi(rebuildsText);
-  if (rebuilds <= 0) return 2;
-  std::printf("%.9g\n", RebuildBarePlate(rebuilds, keepEveryCut));
-  return 0;
-}
-
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strncmp(argv[1], "--memory=", 9) == 0) return RunMemorySide(argv[1] + 9);
-  if (argc == 2 && std::strncmp(argv[1], "--rebuild-kernel=", 17) == 0) return RunRebuildSide(argv[1] + 17, false);
-  if (argc == 2 && std::strncmp(argv[1], "--rebuild-kept-kernel=", 22) == 0) return RunRebuildSide(argv[1] + 22, true);
+  if (const int child = Support::ChildSide(argc, argv, RunMemorySide, RebuildBarePlate); child >= 0) return child;
   // Before anything calls the kernel, which reads the switch once.
   if (!QORGetEnv("QOR_KERNEL_CLOCK")) QORSetEnv("QOR_KERNEL_CLOCK", "1");
   benchmark::Initialize(&argc, argv);

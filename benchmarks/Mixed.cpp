@@ -1,0 +1,325 @@
+// What the modeler costs beside the kernel on a part of mixed features: a base plate sketched with lines
+// and arcs, a turned ring, ten bosses each rounded on one vertical edge and chamfered on another, ten
+// slotted pockets, a hole down each boss, a window cut by a second body, thirty through holes and a
+// geometrical set; the sketches of the bosses and pockets lie on the base's top face and the holes on the
+// faces they go into, the dressings hold the edges they round, and the part holds references to the rims of
+// the through holes, to the top faces and corners of the bosses and to the floors of the pockets. The figures
+// are those of the drilled plate, measured the same way: each a ratio of two things measured in the same
+// run, printed at the end one `name value` a line; times are the CPU time of the working thread, except the
+// opening's, which counts the whole process and the children it waited for; the kernel's side runs in a
+// process of its own, once freeing each old part and once keeping every step's result until the next
+// rebuild replaces it; memory is each side's growth above its own process's base after start-up.
+//
+// `benchMixed --check` builds the part, rebuilds it at the other thickness, and fails unless every feature
+// builds, every reference resolves and the part's volume is the kernel's for the same steps.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Host/Kernel/QORKernelClock.h"
+#include "Host/Runtime/QOREnvironment.h"
+#include "Workbench/Builder/Part.h"
+#include "benchmarks/BareKernel/BareMixed.h"
+#include "benchmarks/Support/Measure.h"
+#include "benchmarks/Support/Modelled.h"
+
+namespace {
+
+using namespace BareKernel;
+using Support::CpuSeconds;
+
+Workbench::Profile ProfileOf(const Outline& outline) {
+  Workbench::Profile profile;
+  for (const Segment& segment : outline)
+    if (segment.arc)
+      profile.Arc(segment.x0, segment.y0, segment.xm, segment.ym, segment.x1, segment.y1);
+    else
+      profile.Line(segment.x0, segment.y0, segment.x1, segment.y1);
+  return profile;
+}
+
+template <class Picked>
+Picked Picked_(Picked element, const char* what) {
+  if (!element) throw std::runtime_error(std::string("the part has no ") + what);
+  return element;
+}
+
+/// The part as the modeler makes it, with its features and the references it holds.
+struct ModelledMixed {
+  Workbench::Part part;
+  Workbench::Feature base;
+  std::vector<Workbench::Feature> features;
+  std::vector<Workbench::Feature> throughHoles;
+  std::vector<Workbench::Reference> references;
+  double thickness = kMixedThickness;
+};
+
+std::unique_ptr<ModelledMixed> MakeMixed() {
+  auto mixed = std::make_unique<ModelledMixed>();
+  Workbench::Part& part = mixed->part;
+  auto& features = mixed->features;
+  const double t = kMixedThickness, top = t + kBossHeight, middle = t + kBossHeight / 2;
+  mixed->base = part.Pad(ProfileOf(BaseOutline()), t);
+  features.push_back(mixed->base);
+  features.push_back(part.Revolution(part.NewSketch(ProfileOf(RingOutline()), 2), kRevolutionDegrees));
+  part.Update();
+  const Workbench::Element face = Picked_(mixed->base.FaceAt({-30, 60, t}), "top face on its base");
+  std::vector<Workbench::Feature> bosses;
+  for (const Corner& c : BossCorners()) {
+    const auto square = Workbench::Rectangle(c.x, c.y, c.x + kBossSide, c.y + kBossSide);
+    const Workbench::Feature boss = part.Pad(part.NewSketch(face, square), kBossHeight);
+    part.Update();
+    const Workbench::Feature fillet =
+        part.Fillet({Picked_(boss.EdgeAt({c.x, c.y, middle}), "boss edge to round")}, kFilletRadius);
+    part.Update();
+    const Workbench::Feature chamfer = part.Chamfer(
+        {Picked_(fillet.EdgeAt({c.x + kBossSide, c.y + kBossSide, middle}), "boss edge to chamfer")}, kChamferDistance);
+    part.Update();
+    features.insert(features.end(), {boss, fillet, chamfer});
+    bosses.push_back(boss);
+  }
+  std::vector<Workbench::Feature> pockets;
+  for (const Corner& c : PocketCentres())
+    pockets.push_back(part.Pocket(part.NewSketch(face, ProfileOf(SlotOutline(c.x, c.y))), kPocketDepth));
+  features.insert(features.end(), pockets.begin(), pockets.end());
+  const auto corners = BossCorners();
+  for (std::size_t boss = 0; boss < corners.size(); ++boss) {
+    const Corner& c = corners[boss];
+    const Workbench::Element bossTop = Picked_(bosses[boss].FaceAt({c.x + 15, c.y + 5, top}), "boss top");
+    features.push_back(part.Hole(bossTop, c.x + kBossSide / 2, c.y + kBossSide / 2, kBossHoleDiameter, kBossHoleDepth));
+  }
+  const Workbench::Feature block = part.NewBody();
+  features.push_back(part.Pad(ProfileOf(WindowOutline()), kWindowHeight));
+  part.WorkIn(part.MainBody());
+  features.push_back(part.Boolean(block, Workbench::Part::Operation::Difference));
+  for (const Hole& hole : ThroughHoles())
+    mixed->throughHoles.push_back(part.Hole(face, hole.x, hole.y, hole.diameter, hole.depth));
+  features.insert(features.end(), mixed->throughHoles.begin(), mixed->throughHoles.end());
+  part.NewGeometricalSet();
+  const auto points = DatumPoints();
+  for (const Corner& point : points) features.push_back(part.Point({point.x, point.y, kDatumHeight}));
+  for (std::size_t line = 0; line + 1 < 4; line += 2)
+    features.push_back(part.Line({points[line].x, points[line].y, kDatumHeight},
+                                 {points[line + 1].x, points[line + 1].y, kDatumHeight}));
+  features.push_back(part.Plane({points[4].x, points[4].y, kDatumHeight}, {0, 0, 1}));
+  part.WorkIn(part.MainBody());
+  part.Update();
+
+  const auto holes = ThroughHoles();
+  for (std::size_t hole = 0; hole < holes.size(); ++hole)
+    mixed->references.push_back(part.Reference(
+        Picked_(mixed->throughHoles[hole].EdgeAt(Support::OnRim(holes[hole].x, holes[hole].y, holes[hole].diameter, t)),
+                "rim on a through hole")));
+  for (std::size_t boss = 0; boss < corners.size(); ++boss) {
+    const Corner& c = corners[boss];
+    mixed->references.push_back(part.Reference(Picked_(bosses[boss].FaceAt({c.x + 15, c.y + 5, top}), "boss top")));
+    mixed->references.push_back(
+        part.Reference(Picked_(bosses[boss].VertexAt({c.x, c.y + kBossSide, top}), "boss corner")));
+  }
+  const auto centres = PocketCentres();
+  for (std::size_t pocket = 0; pocket < centres.size(); ++pocket)
+    mixed->references.push_back(part.Reference(
+        Picked_(pockets[pocket].FaceAt({centres[pocket].x, centres[pocket].y, t - kPocketDepth}), "pocket floor")));
+  part.Update();
+  return mixed;
+}
+
+/// The one modelled part that the rebuild, the edit, the idle update and the opening share, closed before
+/// the program ends.
+std::unique_ptr<ModelledMixed> sharedMixed;
+ModelledMixed& SharedMixed() {
+  if (!sharedMixed) sharedMixed = MakeMixed();
+  return *sharedMixed;
+}
+
+std::filesystem::path SaveFolder() {
+  return std::filesystem::temp_directory_path() / ("kivaform-bench-mixed-" + std::to_string(getpid()));
+}
+
+std::string SavedMixed() {
+  static const std::string path = [] {
+    std::filesystem::create_directories(SaveFolder());
+    const std::string file = (SaveFolder() / "Mixed.part").string();
+    SharedMixed().part.Save(file);
+    return file;
+  }();
+  return path;
+}
+
+/// The first feature in error, or empty when every one built.
+std::string FeatureInError(const ModelledMixed& mixed) {
+  for (const auto& feature : mixed.features)
+    if (feature.Error()) return feature.Name();
+  return {};
+}
+
+/// How many of the part's references resolve: without an error, in at least one cell.
+std::size_t Resolved(const ModelledMixed& mixed) {
+  std::size_t resolved = 0;
+  for (const auto& reference : mixed.references) resolved += !reference.Error() && reference.Cells().Size() > 0;
+  return resolved;
+}
+
+/// The bare part built once, then rebuilt `rebuilds` times at the other of the two thicknesses each time,
+/// as the modelled part is made once and then thickened: the CPU seconds of one rebuild, on average.
+double RebuildBareMixed(int rebuilds, bool keepEveryShape) {
+  MixedPart bare;
+  double thickness = kMixedThickness;
+  bare.Build(thickness, keepEveryShape);
+  double seconds = 0;
+  for (int rebuild = 0; rebuild < rebuilds; ++rebuild) {
+    thickness = thickness == kMixedThickness ? kMixedThicker : kMixedThickness;
+    const double start = CpuSeconds();
+    benchmark::DoNotOptimize(bare.Build(thickness, keepEveryShape));
+    seconds += CpuSeconds() - start;
+  }
+  return seconds / rebuilds;
+}
+
+/// Thickens the base to the other of the two thicknesses and updates the part: every feature on it, every
+/// reference.
+double Rebuild(ModelledMixed& mixed, double& kernelSeconds) {
+  mixed.thickness = mixed.thickness == kMixedThickness ? kMixedThicker : kMixedThickness;
+  QORKernelClock::Reset();
+  const double start = CpuSeconds();
+  mixed.base.SetLength(mixed.thickness);
+  mixed.part.Update();
+  const double seconds = CpuSeconds() - start;
+  kernelSeconds += QORKernelClock::Seconds();
+  return seconds;
+}
+
+void RebuildAgainstKernel(benchmark::State& state) {
+  ModelledMixed& mixed = SharedMixed();
+  double kernelSeconds = 0;
+  for (auto _ : state) state.SetIterationTime(Rebuild(mixed, kernelSeconds));
+  if (Resolved(mixed) != mixed.references.size()) {
+    state.SkipWithError("a reference is lost");
+    return;
+  }
+  if (!Support::KernelRebuilds(state)) return;
+  state.counters["inside_kernel_s"] = kernelSeconds / static_cast<double>(state.iterations());
+}
+
+/// Moving the last through hole by half a millimetre, back and forth, and updating.
+void LastEdit(benchmark::State& state) {
+  ModelledMixed& mixed = SharedMixed();
+  const Hole last = ThroughHoles().back();
+  bool moved = false;
+  for (auto _ : state) {
+    moved = !moved;
+    const double start = CpuSeconds();
+    mixed.throughHoles.back().MoveTo(last.x + (moved ? 0.5 : 0), last.y);
+    mixed.part.Update();
+    state.SetIterationTime(CpuSeconds() - start);
+  }
+  if (Resolved(mixed) != mixed.references.size()) state.SkipWithError("a reference is lost");
+}
+
+void IdleUpdate(benchmark::State& state) { Support::IdleUpdates(state, SharedMixed().part); }
+
+/// Opening the saved part and resolving every reference, in the CPU time of the whole process and of any
+/// child it waits for.
+void OpenAndResolve(benchmark::State& state) {
+  const std::string path = SavedMixed();
+  const std::size_t references = SharedMixed().references.size();
+  // A document is open once: the part it was saved from is closed first.
+  sharedMixed.reset();
+  Support::OpenAndResolve(state, path, references);
+}
+
+/// The child's side of memory: note the memory the started process holds, build, keep what was built, and
+/// say how far the peak rose above that base.
+int RunMemorySide(const std::string& side) {
+  const long base = Support::StatusKilobytes("VmRSS");
+  if (base < 0) return 3;
+  if (side == "modeler") {
+    const auto mixed = MakeMixed();
+    std::printf("%ld\n", Support::StatusKilobytes("VmHWM") - base);
+    return 0;
+  }
+  if (side == "kernel") {
+    MixedPart bare;
+    bare.Build(kMixedThickness, true);
+    std::printf("%ld\n", Support::StatusKilobytes("VmHWM") - base);
+    return 0;
+  }
+  return 2;
+}
+
+/// The part built and rebuilt at both thicknesses: every feature builds, every reference resolves, and the
+/// volume is the bare kernel's.
+int Check() {
+  try {
+    ModelledMixed& mixed = SharedMixed();
+    MixedPart bare;
+    for (const double thickness : {kMixedThickness, kMixedThicker, kMixedThickness}) {
+      if (mixed.thickness != thickness) {
+        double ignored = 0;
+        Rebuild(mixed, ignored);
+      }
+      bare.Build(thickness, true);
+      const std::string failed = FeatureInError(mixed);
+      const std::size_t resolved = Resolved(mixed);
+      const double volume = mixed.part.Volume(), bareVolume = bare.Volume();
+      std::printf("thickness %g: %zu features, %zu of %zu references resolve, volume %.6f against %.6f\n", thickness,
+                  mixed.features.size(), resolved, mixed.references.size(), volume, bareVolume);
+      if (!failed.empty()) return std::printf("%s is in error\n", failed.c_str()), 1;
+      if (resolved != mixed.references.size()) return 1;
+      if (!(std::abs(volume - bareVolume) <= 1e-6 * bareVolume)) return std::printf("the volumes differ\n"), 1;
+    }
+    return 0;
+  } catch (const std::exception& error) {
+    std::printf("%s\n", error.what());
+  } catch (const QORThrown& thrown) {
+    std::printf("%s\n", Support::Said(thrown).c_str());
+    thrown.Flush();
+  }
+  return 1;
+}
+
+int RunCheck() {
+  const int status = Check();
+  sharedMixed.reset();
+  return status;
+}
+
+void PrintFigures(const Support::FigureReporter& reporter) {
+  const std::vector<Support::Figure> figures = Support::PartFigures(reporter);
+  std::printf("\nkernel memory: %s, on both sides\n", Support::KernelMemoryManager().c_str());
+  Support::PrintFigures(figures);
+}
+
+}  // namespace
+
+BENCHMARK(RebuildAgainstKernel)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(LastEdit)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleUpdate)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndResolve)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (const int child = Support::ChildSide(argc, argv, RunMemorySide, RebuildBareMixed); child >= 0) return child;
+  if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return RunCheck();
+  // Before anything calls the kernel, which reads the switch once.
+  if (!QORGetEnv("QOR_KERNEL_CLOCK")) QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Support::FigureReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintFigures(reporter);
+  sharedMixed.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(SaveFolder(), ignored);
+  benchmark::Shutdown();
+  return 0;
+}
