@@ -188,8 +188,10 @@ bool OnSurface(const QORSurface& surface, const QORMathPoint& point, double tole
   return false;
 }
 
-/// Whether the edge lies on the surface of the face: its ends and its middle do.
+/// Whether the edge lies on the surface of the face: its ends and its middle do. A support's cell that is no
+/// face (damaged naming data can name an edge there) has no surface to lie on.
 bool LiesOnTheSurfaceOf(const QOREdge* edge, const QORFace* face) {
+  if (!face) return false;
   const auto* curve = dynamic_cast<const QORCurve*>(edge->GetGeometry().Get());
   const auto* surface = dynamic_cast<const QORSurface*>(face->GetGeometry().Get());
   if (!curve || !surface) return false;
