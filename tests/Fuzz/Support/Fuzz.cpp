@@ -87,9 +87,26 @@ Bytes LivePart::LinkOf(const QORMathPoint& point) const {
   return octets;
 }
 
+namespace {
+
+constexpr int kMadeBeforeRenewal = 500;
+int madeInLive = 0;
+
+// Never destroyed at exit: the statics its making filled go before it would.
+LivePart* live = nullptr;
+
+}  // namespace
+
 LivePart& Live() {
-  static LivePart live;
-  return live;
+  if (!live) live = new LivePart;
+  return *live;
+}
+
+void MadeInLive() {
+  if (++madeInLive < kMadeBeforeRenewal) return;
+  madeInLive = 0;
+  delete live;
+  live = nullptr;
 }
 
 namespace {

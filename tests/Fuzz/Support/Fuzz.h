@@ -50,6 +50,9 @@ struct LivePart {
   Bytes LinkOf(const QORMathPoint& point) const;
 };
 LivePart& Live();
+/// Counts a feature that an input made in the live part. What inputs make stays in its container, so after a
+/// few hundred the live part is made anew: its memory stays level over a long run.
+void MadeInLive();
 
 /// The file of a small saved part (a pad with a hole through it and two references), made once a process, and the names
 /// of its references.

@@ -33,7 +33,9 @@ int ResolveLabel(const QORUnicodeString& label, short dimension) {
                                             container, 0);
       },
       {"QORError"});
-  return made ? CellsOf(As<QORISpecObject>(made)) : 0;
+  const int cells = made ? CellsOf(As<QORISpecObject>(made)) : 0;
+  if (made) MadeInLive();
+  return cells;
 }
 
 int ResolveNamingReference(QORNamingReference* reference) {
@@ -44,7 +46,9 @@ int ResolveNamingReference(QORNamingReference* reference) {
                                                    QORBaseUnknown_var(Live().part.LastShape().Spec().Get()));
       },
       {"QORError"});
-  return made ? CellsOf(As<QORISpecObject>(made)) : 0;
+  const int cells = made ? CellsOf(As<QORISpecObject>(made)) : 0;
+  if (made) MadeInLive();
+  return cells;
 }
 
 }  // namespace Fuzz
