@@ -122,11 +122,6 @@ void ReconnectShapeBody(QORBaseUnknown* feature, const QORISpecObject_var& fathe
   if (first && SameObject(first.Get(), feature)) plugs->ConnectInputPlugs(first);
 }
 
-void SignalCheck(QORZvrCheckEngine::TriggerEvent event, QORBaseUnknown* object) {
-  if (QORZvrCheckEngine::_RegiteredEvents & static_cast<unsigned int>(event))
-    QORZvrCheckEngine::RegisterEvent(event, QORBaseUnknown_var(object));
-}
-
 }  // namespace
 
 HRESULT QORMfMechanicalFeature::ChangeMechanicalFather(QORIZviMechanicalFeature_var newFather) {
@@ -159,7 +154,7 @@ HRESULT QORMfMechanicalFeature::ChangeMechanicalFather(QORIMechanicalFeature_var
   QORZvrRenamingServices::CheckAndChangeFeatureName(self, newName);
   if (oldFather) ApplyGraphicPropertiesAfterReorder(self, beforeMove, before);
   DispatchBodiesChange(Identity(), oldFather, father);
-  SignalCheck(QORZvrCheckEngine::ChangeAggregation, Identity());
+  QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::ChangeAggregation, QORBaseUnknown_var(Identity()));
   return S_OK;
 }
 
@@ -197,6 +192,6 @@ QORISpecObject_var QORMfMechanicalFeature::Instanciate(const QORUnicodeString& n
     if (made->IsSubTypeOf("GeometricalElement3D") || tool)
       if (const auto notifier = As<QORIZVNotifier>(made)) notifier->IAmUnderConstruction();
   }
-  SignalCheck(QORZvrCheckEngine::CreateMechanicalFeature, Identity());
+  QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::CreateMechanicalFeature, QORBaseUnknown_var(Identity()));
   return made;
 }

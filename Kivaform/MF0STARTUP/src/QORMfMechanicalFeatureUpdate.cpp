@@ -167,8 +167,7 @@ int QORMfMechanicalFeature::Update(QORBaseUnknown_var context) {
   } catch (const QORThrown& thrown) {
     RaiseUpdateFailure(thrown);
   }
-  if (QORZvrCheckEngine::_RegiteredEvents & QORZvrCheckEngine::Update)
-    QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::Update, QORBaseUnknown_var(Identity()));
+  QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::Update, QORBaseUnknown_var(Identity()));
   return result;
 }
 
