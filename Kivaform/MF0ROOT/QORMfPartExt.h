@@ -26,6 +26,8 @@ class QORMfPartExt : public QORMfMechanicalFeature {
     int status = 0;
     int solveOnly = 0;
     bool relaunch = false;
+    /// A cycle that is no loop escaped the specification update: it passes as it came, solve-only with it.
+    bool plainCycle = false;
   };
 
   int UpdatePart(const QORBaseUnknown_var& argument);

@@ -1,6 +1,7 @@
 // The update of a part: passes started again on request, the solve-only request, the update errors and
 // cycles it reports, and the update providers of its document; and the update of the bodies it holds.
 
+#include <functional>
 #include <utility>
 
 #include "Host/Documents/QORILinkableObject.h"
@@ -32,6 +33,9 @@ ProbeBuild nextBuild = ProbeBuild::Succeed;
 int builds = 0;
 int partsHanded = 0;
 int providerCalls = 0;
+bool providerThrows = false;
+/// What a probe's build does to its part before it does what `nextBuild` says.
+std::function<void()> duringBuild;
 
 /// A feature whose build does what the test asks of it.
 class TestProbeBuild : public QORIBuild {
@@ -40,6 +44,7 @@ class TestProbeBuild : public QORIBuild {
  public:
   HRESULT Build() override {
     ++builds;
+    if (const auto before = std::exchange(duringBuild, nullptr)) before();
     const auto self = As<QORISpecObject>(Identity());
     switch (std::exchange(nextBuild, ProbeBuild::Succeed)) {
       case ProbeBuild::RelaunchOnce:
@@ -85,6 +90,7 @@ class PartUpdateProvider : public QORIUpdateProvider {
  public:
   HRESULT Update(const QORBaseUnknown_var& object, const QORBaseUnknown_var&) override {
     providerCalls += As<QORIPrtPart>(object) ? 1 : 0;
+    if (std::exchange(providerThrows, false)) QORThrowError<QORMfErrUpdate>(__FILE__, __LINE__);
     return S_OK;
   }
 };
@@ -112,6 +118,8 @@ class PartUpdate : public NewPart {
     body_ = As<QORISpecObject>(As<QORIPrtPart>(part_)->GetMainTool());
     nextBuild = ProbeBuild::Succeed;
     builds = partsHanded = providerCalls = 0;
+    providerThrows = false;
+    duringBuild = nullptr;
   }
   QORISpecObject_var AddProbe(const QORISpecObject_var& father, const wchar_t* name) {
     auto probe = Make("PartUpdateProbe", "PartUpdateProbe", name);
@@ -150,6 +158,26 @@ TEST_F(PartUpdate, SolveOnlySkipsTheRebuildButNotTheProviders) {
   part_->Update(QORBaseUnknown_var());
   EXPECT_EQ(builds, 1);
   EXPECT_EQ(providerCalls, 2);
+}
+
+TEST_F(PartUpdate, SolveOnlyEndsWithAnUpdateThatAProviderBreaks) {
+  const auto document = As<QORILinkableObject>(part_)->GetDocument();
+  const auto provider = QORMake<PartUpdateProvider>();
+  document->AddProvider(QORIUpdateProvider::IID(), provider.Get());
+  As<QORISolveOnly>(part_)->SetSolveOnly(1);
+  providerThrows = true;
+  EXPECT_THROW(part_->Update(QORBaseUnknown_var()), QORThrown);
+  EXPECT_EQ(providerCalls, 1);
+  EXPECT_EQ(SolveOnly(), 0) << "the request does not outlive the update it was made for";
+}
+
+TEST_F(PartUpdate, SolveOnlyPassesWithACycleThatIsNoLoop) {
+  AddProbe(body_, L"Probe");
+  nextBuild = ProbeBuild::MeetPlainCycle;
+  duringBuild = [this] { As<QORISolveOnly>(part_)->SetSolveOnly(1); };
+  EXPECT_THROW(part_->Update(QORBaseUnknown_var()), QORThrown);
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(SolveOnly(), 1) << "the cycle is thrown on as it came, the request left as it was";
 }
 
 TEST_F(PartUpdate, TheUpdateErrorOfAFeatureBecomesAnErrorOfThePart) {

@@ -16,6 +16,7 @@
 #include "Host/Features/src/QORSpecInternal.h"
 #include "Host/Features/src/QORSpecNameTable.h"
 #include "Host/Runtime/QORAddressTable.h"
+#include "Host/Runtime/QORScopeGuard.h"
 
 QOR_REGISTER(QORSpecObjectExt).Kind(2);
 
@@ -483,16 +484,13 @@ int QORSpecObjectExt::Update(QORBaseUnknown_var context) {
     feature.SetOutOfDate(false);
     return 0;
   }
-  auto& building = Building();
-  building.push_back(&feature);
   int result = 0;
-  try {
+  {
+    auto& building = Building();
+    building.push_back(&feature);
+    const QORScopeGuard leaveBuilding([&] { std::erase(building, &feature); });
     result = Build();
-  } catch (...) {
-    std::erase(building, &feature);
-    throw;
   }
-  std::erase(building, &feature);
   feature.SetStamp(QORSpecStamps::Next());
   // An input that a synchronisation or a re-pointing put out of date again while the feature updated: the
   // mark stopped at the feature, which was out of date then, and the feature was built from what that input

@@ -18,6 +18,7 @@
 #include "Host/Modeler/QORZviPrivateServicesAccess.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Runtime/QORMsgCatalog.h"
+#include "Host/Runtime/QORScopeGuard.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0ROOT/QORMfLiveInstanceCounter.h"
@@ -79,10 +80,14 @@ QORMfPartExt::~QORMfPartExt() { LiveParts().Decrement(); }
 int QORMfPartExt::Update(QORBaseUnknown_var argument) { return UpdatePart(argument); }
 
 int QORMfPartExt::UpdatePart(const QORBaseUnknown_var& argument) {
+  Pass pass;
+  // Solve-only is a request for one update: it ends with it, whichever way the update ends.
+  const QORScopeGuard endSolveOnly([&] {
+    if (!pass.plainCycle) ResetSolveOnly();
+  });
   const bool debug = QORZvrBrepDump::Debug(kUpdateDebug);
   const bool upToDateOnEntry = debug && IsUpToDate(QORBaseUnknown_var());
   MarkFeatureListWhenUpdateIsManual();
-  Pass pass;
   do {
     pass.relaunch = false;
     RunPass(argument, pass);
@@ -94,7 +99,6 @@ int QORMfPartExt::UpdatePart(const QORBaseUnknown_var& argument) {
     if (debug) TraceOutcome(upToDateOnEntry, pass.status);
   }
   TellUpdateProviders();
-  ResetSolveOnly();
   return 0;
 }
 
@@ -116,7 +120,11 @@ void QORMfPartExt::RunPass(const QORBaseUnknown_var& argument, Pass& pass) {
   try {
     pass.status = QORSpecObjectExt::Update(argument);
   } catch (const QORThrown& thrown) {
-    if (!Caught(thrown, QORMfErrRelaunchUpdate::InterfaceName())) FailSpecificationUpdate(thrown);
+    if (!Caught(thrown, QORMfErrRelaunchUpdate::InterfaceName())) {
+      pass.plainCycle = Caught(thrown, QORSpecCycleError::InterfaceName()) &&
+                        !static_cast<const QORSpecCycleError&>(*thrown.Get()).IsLooped();
+      FailSpecificationUpdate(thrown);
+    }
     thrown.Flush();
     pass.relaunch = true;
   }
@@ -151,13 +159,8 @@ void QORMfPartExt::UpdateBodyResults() {
 
 /// The host's product is no feature; it is updated when it answers an update.
 void QORMfPartExt::UpdateProduct(const QORBaseUnknown_var& argument) {
-  try {
-    const auto product = QORZvrGetProductsFromPart(As<QORIPrtPart>(Identity()));
-    if (const auto update = product ? As<QORISpecUpdate>(product) : QORISpecUpdate_var()) update->Update(argument);
-  } catch (const QORThrown&) {
-    ResetSolveOnly();
-    throw;
-  }
+  const auto product = QORZvrGetProductsFromPart(As<QORIPrtPart>(Identity()));
+  if (const auto update = product ? As<QORISpecUpdate>(product) : QORISpecUpdate_var()) update->Update(argument);
 }
 
 void QORMfPartExt::TraceOutcome(bool upToDateOnEntry, int status) {
@@ -200,7 +203,6 @@ void QORMfPartExt::RaiseOnThePart(const QORMfErrUpdate& caught) {
   error->AddSickFeature(caught.GetAssociatedFeature());
   TraceUpdateError();
   if (const auto errors = As<QORIUpdateError>(Identity())) errors->SetUpdateError(error.Get());
-  ResetSolveOnly();
   error->Throw(kSource, __LINE__, 0);
 }
 
@@ -209,11 +211,9 @@ void QORMfPartExt::FailBlockRebuild(const QORThrown& thrown) {
     const auto& caught = static_cast<const QORMfErrUpdate&>(*thrown.Get());
     if (caught.GetAssociatedFeature() != As<QORISpecObject>(Identity())) RaiseOnThePart(caught);
     TraceUpdateError();
-    ResetSolveOnly();
     thrown.Rethrow();
   }
   if (Caught(thrown, QORSpecCycleError::InterfaceName())) RaiseCycleOfTheBlock(thrown);
-  ResetSolveOnly();
   thrown.Rethrow();
 }
 
@@ -226,7 +226,6 @@ void QORMfPartExt::RaiseCycleOfTheBlock(const QORThrown& thrown) {
   MarkSick(*error, sick);
   if (const auto errors = As<QORIUpdateError>(Identity())) errors->SetUpdateError(error.Get());
   thrown.Flush();
-  ResetSolveOnly();
   error->Throw(kSource, __LINE__, 0);
 }
 
@@ -238,12 +237,10 @@ void QORMfPartExt::FailSpecificationUpdate(const QORThrown& thrown) {
   }
   if (Caught(thrown, QORMfErrUpdateCycle::InterfaceName())) {
     TraceUpdateError();
-    ResetSolveOnly();
     thrown.Rethrow();
   }
   if (Caught(thrown, QORMfErrUpdate::InterfaceName()))
     RaiseOnThePart(static_cast<const QORMfErrUpdate&>(*thrown.Get()));
-  ResetSolveOnly();
   thrown.Rethrow();
 }
 
@@ -266,6 +263,5 @@ void QORMfPartExt::RaiseLoopedCycle(const QORThrown& thrown) {
     QORZvrBrepDump::DumpFTRS("cycle", caught.GetCycle());
   }
   thrown.Flush();
-  ResetSolveOnly();
   error->Throw(kSource, __LINE__, 0);
 }

@@ -15,6 +15,7 @@
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORScopeGuard.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -230,9 +231,11 @@ HRESULT QORMfIntersectionEdge::ComputeEdgesOrientedV2(QORListPtrQORCell& cells, 
   try {
     cells.RemoveAll();
     orientations.RemoveAll();
-    _computingOrientations = 1;
-    const QORListValQORBaseUnknown_var resolved = GetCells(feature);
-    _computingOrientations = 0;
+    const QORListValQORBaseUnknown_var resolved = [&] {
+      _computingOrientations = 1;
+      const QORScopeGuard computed([this] { _computingOrientations = 0; });
+      return GetCells(feature);
+    }();
     for (const QORBaseUnknown_var& cell : resolved) cells.Append(CellOf(cell));
     if (cells.IsEmpty())
       failure = 97903;
@@ -241,7 +244,6 @@ HRESULT QORMfIntersectionEdge::ComputeEdgesOrientedV2(QORListPtrQORCell& cells, 
     else
       orientations = *_orientations;
   } catch (const QORThrown& thrown) {
-    _computingOrientations = 0;
     QORSysBftier(97999, "QORMfIntersectionEdge::ComputeEdgesOrientedV2", 0);
     thrown.Rethrow();
   }
