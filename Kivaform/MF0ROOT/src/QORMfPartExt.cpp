@@ -2,11 +2,9 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORIUpdateProvider.h"
 #include "Host/Features/QORSpecCycleError.h"
 #include "Host/Features/QORZvrProviderServices.h"
-#include "Host/Knowledge/QORIKnqRelation.h"
 #include "Host/Modeler/QORIBloc.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMfPublicFeature.h"
@@ -17,12 +15,12 @@
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORZviPrivateServicesAccess.h"
 #include "Host/Product/QORIProduct.h"
-#include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Runtime/QORScopeGuard.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0ROOT/QORMfLiveInstanceCounter.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
+#include "Kivaform/MF0STARTUP/QORMfUpdateCycle.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
@@ -47,30 +45,7 @@ QORMfLiveInstanceCounter& LiveParts() {
   return counter;
 }
 
-QORUnicodeString CycleMessage() {
-  return QORMsgCatalog::BuildMessage("KivoError", "MfErrUpdateCycle", nullptr, 0, QORUnicodeString());
-}
-
 bool Caught(const QORThrown& thrown, const char* className) { return thrown->IsAKindOf(className); }
-
-/// 0 when the object is shown on its own; an object that cannot say counts as shown.
-int VisibleFlag(const QORISpecObject_var& object) {
-  int flag = 0;
-  if (const auto visible = As<QORISpecVisible>(object)) visible->GetVisibleStatus(nullptr, flag);
-  return flag;
-}
-
-/// Gives each feature its own cycle error and names it sick in `error`.
-void MarkSick(QORMfErrUpdateCycle& error, const QORListValQORISpecObject_var& members) {
-  for (const auto& member : members) {
-    error.AddSickFeature(member);
-    if (const auto errors = As<QORIUpdateError>(member)) {
-      const auto own = QORMake<QORMfErrUpdateCycle>();
-      own->SetDiagnostic(CycleMessage());
-      errors->SetUpdateError(own.Get());
-    }
-  }
-}
 
 }  // namespace
 
@@ -223,7 +198,7 @@ void QORMfPartExt::RaiseCycleOfTheBlock(const QORThrown& thrown) {
   for (const auto& member : caught.GetCycle())
     if (As<QORIMfPublicFeature>(member) && !sick.Locate(member)) sick.Append(member);
   const auto error = QORMake<QORMfErrUpdateCycle>();
-  MarkSick(*error, sick);
+  QORMfUpdateCycle::MarkSick(*error, sick);
   if (const auto errors = As<QORIUpdateError>(Identity())) errors->SetUpdateError(error.Get());
   thrown.Flush();
   error->Throw(kSource, __LINE__, 0);
@@ -246,15 +221,7 @@ void QORMfPartExt::FailSpecificationUpdate(const QORThrown& thrown) {
 
 void QORMfPartExt::RaiseLoopedCycle(const QORThrown& thrown) {
   const auto& caught = static_cast<const QORSpecCycleError&>(*thrown.Get());
-  const auto part = As<QORISpecObject>(Identity());
-  QORListValQORISpecObject_var sick;
-  for (const auto& member : caught.GetCycle()) {
-    const bool shown = As<QORIMfPublicFeature>(member) && VisibleFlag(member) == 0;
-    if ((shown || As<QORIKnqRelationExp>(member)) && member != part && !sick.Locate(member)) sick.Append(member);
-  }
-  const auto error = QORMake<QORMfErrUpdateCycle>();
-  error->SetDiagnostic(CycleMessage());
-  MarkSick(*error, sick);
+  const auto error = QORMfUpdateCycle::LoopedError(caught.GetCycle(), Identity());
   if (const auto errors = As<QORIUpdateError>(Identity())) errors->SetUpdateError(error.Get());
   if (QORZvrBrepDump::Debug(kUpdateDebug)) {
     QORMfTrace::trace << QORMfTraceManip::comError << " UPDATE CYCLE *** ";

@@ -4,18 +4,15 @@
 #include <memory>
 
 #include "Host/Features/QORIAlias.h"
-#include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecCycleError.h"
 #include "Host/Kernel/QORRZLItfName.h"
-#include "Host/Knowledge/QORIKnqRelation.h"
-#include "Host/Modeler/QORIMfPublicFeature.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Runtime/QORFunctionAddress.h"
-#include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Runtime/QORWMVMeasure.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
+#include "Kivaform/MF0STARTUP/QORMfUpdateCycle.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrActivity/QORZvrActivityServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
@@ -94,17 +91,6 @@ class FeatureUpdateMeasure {
   std::unique_ptr<QORRZLItfName> name_;
 };
 
-QORUnicodeString CycleMessage() {
-  return QORMsgCatalog::BuildMessage("KivoError", "MfErrUpdateCycle", nullptr, 0, QORUnicodeString());
-}
-
-/// 0 when the object is shown on its own; `otherwise` when it cannot say.
-int VisibleFlag(QORBaseUnknown* object, int otherwise) {
-  int flag = otherwise;
-  if (const auto visible = As<QORISpecVisible>(object)) visible->GetVisibleStatus(nullptr, flag);
-  return flag;
-}
-
 /// Removes the colour and attribute features of `owner` when `master` is active; a feature without master
 /// has no activity to judge them by, and keeps them.
 void CleanAttributeFeatures(const QORISpecObject_var& master, const QORISpecObject_var& owner) {
@@ -127,23 +113,10 @@ QORIUpdateError_var CycleErrorHolder(const QORISpecObject_var& feature, const QO
     if (const auto last = As<QORIUpdateError>(cycle[cycle.Size()])) holder = last;
   int flag = 1;
   for (QORISpecObject_var walk = feature; walk; walk = walk->GetFather()) {
-    flag = VisibleFlag(walk.Get(), flag);
+    flag = QORMfUpdateCycle::VisibleFlag(walk.Get(), flag);
     if (flag == 0) return As<QORIUpdateError>(walk);
   }
   return holder;
-}
-
-/// The members of a looped cycle that the user sees, each once, the holder left out.
-QORListValQORISpecObject_var SickMembers(const QORListValQORISpecObject_var& cycle, const QORIUpdateError_var& holder) {
-  const QORBaseUnknown* held = holder ? holder->Identity() : nullptr;
-  QORListValQORISpecObject_var sick;
-  for (const QORISpecObject_var& member : cycle) {
-    const bool shownPublic = As<QORIMfPublicFeature>(member) && VisibleFlag(member.Get(), 0) == 0;
-    if (!shownPublic && !As<QORIKnqRelationExp>(member)) continue;
-    if (member->Identity() == held || sick.Locate(member)) continue;
-    sick.Append(member);
-  }
-  return sick;
 }
 
 /// "\n" alias "\n" of the first shown member that has an alias, or nothing.
@@ -151,7 +124,7 @@ QORUnicodeString ShownAliasLines(QORListValQORISpecObject_var cycle) {
   cycle.RemoveDuplicates();
   for (const QORISpecObject_var& member : cycle) {
     const auto alias = As<QORIAlias>(member);
-    if (!alias || VisibleFlag(member.Get(), 0) != 0) continue;
+    if (!alias || QORMfUpdateCycle::VisibleFlag(member.Get(), 0) != 0) continue;
     return QORUnicodeString(L"\n") + alias->GetAlias() + QORUnicodeString(L"\n");
   }
   return QORUnicodeString();
@@ -226,24 +199,14 @@ void QORMfMechanicalFeature::RaiseUpdateFailure(const QORThrown& thrown) {
 void QORMfMechanicalFeature::RaiseUpdateCycle(const QORThrown& thrown) {
   auto& caught = static_cast<QORSpecCycleError&>(*thrown.Get());
   const QORListValQORISpecObject_var cycle = caught.GetCycle();
-  const QORUnicodeString message = CycleMessage();
   if (!caught.IsLooped()) {
-    const QORUnicodeString text = ShownAliasLines(cycle) + message;
+    const QORUnicodeString text = ShownAliasLines(cycle) + QORMfUpdateCycle::Message();
     caught.SetParameters(1, &text);
     QORMfAnnounce(QORRaiseSite::Error, kSource, kPlainCycleLine);
     thrown->Throw(kSource, kThrowLine, 0);
   }
-  const auto error = QORMake<QORMfErrUpdateCycle>();
-  error->SetDiagnostic(message);
   const QORIUpdateError_var holder = CycleErrorHolder(Self(), cycle);
-  for (const QORISpecObject_var& sick : SickMembers(cycle, holder)) {
-    error->AddSickFeature(sick);
-    if (const auto errors = As<QORIUpdateError>(sick)) {
-      const auto own = QORMake<QORMfErrUpdateCycle>();
-      own->SetDiagnostic(CycleMessage());
-      errors->SetUpdateError(own.Get());
-    }
-  }
+  const auto error = QORMfUpdateCycle::LoopedError(cycle, holder ? holder->Identity() : nullptr);
   if (holder) holder->SetUpdateError(error.Get());
   thrown.Flush();
   QORMfAnnounce(QORRaiseSite::Error, kSource, kLoopedCycleLine);
