@@ -33,6 +33,8 @@ class QORZvrOptimizedList {
  private:
   std::vector<QORBaseUnknown_var> features_;
   std::vector<std::uint32_t> diezeles_;
+  /// The position of each #id in the two vectors.
+  std::unordered_map<std::uint32_t, int> positions_;
 };
 
 class QORMfVisuTreeBranch {

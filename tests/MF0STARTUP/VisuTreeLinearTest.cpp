@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
@@ -144,4 +145,67 @@ TEST_F(LinearTrees, OnlyOrderedBodiesBuildAndTheOptionsAreReported) {
     EXPECT_EQ(options->ComputeOptions(o[0], o[1], o[2], o[3], o[4], o[5], o[6]), S_OK);
     EXPECT_EQ(o, test.expected) << test.option;
   }
+}
+
+// The list's lookup by object and by #id gives every feature's current place, through insertions, refused
+// duplicates, removals from the middle and the ends, re-insertions, copies and emptying.
+TEST_F(LinearTrees, AnOptimizedListLocatesEachFeatureWhereItNowStands) {
+  const std::vector<QORBaseUnknown_var> features{Unknown(sketch.Spec()), Unknown(pad),     Unknown(hybrid),
+                                                 Unknown(profile.Spec()), Unknown(surface), Unknown(moved),
+                                                 Unknown(point)};
+  QORZvrOptimizedList list;
+  std::vector<std::uint32_t> expected;  // the order the list must keep
+  auto check = [&](const QORZvrOptimizedList& checked, const char* step) {
+    ASSERT_EQ(checked.Size(), static_cast<int>(expected.size())) << step;
+    for (const auto& feature : features) {
+      const std::uint32_t id = QORZvlGNServices::GetDiezele(feature);
+      const auto at = std::find(expected.begin(), expected.end(), id);
+      const int position = at == expected.end() ? -1 : static_cast<int>(at - expected.begin());
+      EXPECT_EQ(checked.Locate(feature), position) << step << ", #" << id;
+      EXPECT_EQ(checked.Locate(id), position) << step << ", #" << id;
+      if (position >= 0) {
+        EXPECT_EQ(checked.Diezele(position), id) << step;
+        EXPECT_EQ(QORZvlGNServices::GetDiezele(checked.Object(position)), id) << step;
+      }
+    }
+  };
+  for (const auto& feature : features) {
+    ASSERT_EQ(list.Insert(feature), 1);
+    expected.push_back(QORZvlGNServices::GetDiezele(feature));
+  }
+  check(list, "inserted");
+  EXPECT_EQ(list.Insert(features[3]), 0) << "a feature is there once";
+  EXPECT_EQ(list.Insert(QORBaseUnknown_var(new QORBaseUnknown)), 0) << "an object without #id is refused";
+  EXPECT_EQ(list.Locate(QORBaseUnknown_var()), -1);
+  check(list, "duplicate refused");
+
+  const auto removeExpected = [&](std::uint32_t id) { std::erase(expected, id); };
+  ASSERT_EQ(list.Remove(features[2]), 1);
+  removeExpected(QORZvlGNServices::GetDiezele(features[2]));
+  check(list, "middle removed");
+  EXPECT_EQ(list.Remove(features[2]), 0) << "already removed";
+  ASSERT_EQ(list.Remove(QORZvlGNServices::GetDiezele(features[0])), 1);
+  removeExpected(QORZvlGNServices::GetDiezele(features[0]));
+  ASSERT_EQ(list.Remove(features[6]), 1);
+  removeExpected(QORZvlGNServices::GetDiezele(features[6]));
+  check(list, "ends removed");
+
+  ASSERT_EQ(list.Insert(features[2]), 1);
+  expected.push_back(QORZvlGNServices::GetDiezele(features[2]));
+  ASSERT_EQ(list.Insert(features[0]), 1);
+  expected.push_back(QORZvlGNServices::GetDiezele(features[0]));
+  check(list, "inserted again at the end");
+  const QORZvrOptimizedList copy = list;
+  ASSERT_EQ(list.Remove(features[1]), 1);
+  removeExpected(QORZvlGNServices::GetDiezele(features[1]));
+  check(list, "removed after a copy");
+  expected.insert(expected.begin(), QORZvlGNServices::GetDiezele(features[1]));
+  check(copy, "the copy keeps its own places");
+
+  list.RemoveAll();
+  expected.clear();
+  check(list, "emptied");
+  ASSERT_EQ(list.Insert(features[5]), 1);
+  expected.push_back(QORZvlGNServices::GetDiezele(features[5]));
+  check(list, "inserted after emptying");
 }

@@ -36,7 +36,7 @@ constexpr int kNonLinearBranchLevel = 200;
 
 int QORZvrOptimizedList::Insert(const QORBaseUnknown_var& feature) {
   const std::uint32_t diezele = DiezeleOf(feature);
-  if (!diezele || Locate(diezele) >= 0) return 0;
+  if (!diezele || !positions_.try_emplace(diezele, Size()).second) return 0;
   features_.push_back(feature);
   diezeles_.push_back(diezele);
   return 1;
@@ -47,24 +47,28 @@ int QORZvrOptimizedList::Locate(const QORBaseUnknown_var& feature) const {
 }
 
 int QORZvrOptimizedList::Locate(std::uint32_t diezele) const {
-  for (std::size_t index = 0; index < diezeles_.size(); ++index)
-    if (diezeles_[index] == diezele) return static_cast<int>(index);
-  return -1;
+  const auto found = positions_.find(diezele);
+  return found == positions_.end() ? -1 : found->second;
 }
 
 int QORZvrOptimizedList::Remove(const QORBaseUnknown_var& feature) { return feature ? Remove(DiezeleOf(feature)) : 0; }
 
 int QORZvrOptimizedList::Remove(std::uint32_t diezele) {
-  const int position = Locate(diezele);
-  if (position < 0) return 0;
+  const auto found = positions_.find(diezele);
+  if (found == positions_.end()) return 0;
+  const int position = found->second;
+  positions_.erase(found);
   features_.erase(features_.begin() + position);
   diezeles_.erase(diezeles_.begin() + position);
+  // The later features move up one place.
+  for (int index = position; index < Size(); ++index) positions_[diezeles_[index]] = index;
   return 1;
 }
 
 void QORZvrOptimizedList::RemoveAll() {
   features_.clear();
   diezeles_.clear();
+  positions_.clear();
 }
 
 QORBaseUnknown_var QORZvrOptimizedList::Object(int position) const {
