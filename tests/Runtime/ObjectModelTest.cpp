@@ -153,6 +153,36 @@ TEST(ObjectModel, AConditionIsAskedAtEveryQuery) {
   EXPECT_EQ(conditionCalls, 3);
 }
 
+// Objects of one type whose extensions were made in different orders, or grew after a first query, each
+// reach their own extension, and a query that fails or that an answer drops leaves the counts as they were.
+TEST(ObjectModel, EachObjectReachesItsOwnExtensionWhateverTheOrderTheyWereMadeIn) {
+  auto first = QORMake<TestThing>("TestPolygon");
+  auto second = QORMake<TestThing>("TestPolygon");
+  auto triangle = QORMake<TestThing>("TestTriangle");
+  secretOpen = 1;
+  As<ITestColour>(first)->SetColour(1);  // colour, then the secret
+  EXPECT_EQ(As<ITestSecret>(first)->Secret(), 42);
+  EXPECT_EQ(As<ITestSecret>(second)->Secret(), 42);  // the secret, then colour
+  As<ITestColour>(second)->SetColour(2);
+  As<ITestColour>(triangle)->SetColour(3);
+  secretOpen = 0;
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(As<ITestColour>(second)->Colour(), 2);
+    EXPECT_EQ(As<ITestColour>(first)->Colour(), 1);
+    EXPECT_EQ(As<ITestColour>(triangle)->Colour(), 3003) << "a type below has its own extension";
+    EXPECT_EQ(As<ITestColour>(second)->Colour(), 2);
+    EXPECT_FALSE(As<ITestSecret>(first)) << "a closed condition refuses even where the extension exists";
+    EXPECT_FALSE(As<ITestColour>(QORMake<TestThing>())) << "a type the extension does not extend";
+  }
+  // A later object, made where an earlier one may have stood, starts without extensions.
+  first.Reset();
+  auto later = QORMake<TestThing>("TestPolygon");
+  EXPECT_EQ(As<ITestColour>(later)->Colour(), 0);
+  EXPECT_EQ(As<ITestColour>(second)->Colour(), 2);
+  for (const auto* object : {later.Get(), second.Get(), triangle.Get()})
+    EXPECT_EQ(object->GetReferenceCount(), 1) << "each answer dropped gave its reference back";
+}
+
 TEST(ObjectModel, ObjectsAreMadeByNameWhenCreatable) {
   void* answer = nullptr;
   ASSERT_EQ(QORInstantiateComponent("TestThing", ITestShape::IID(), &answer), S_OK);

@@ -36,6 +36,9 @@ struct Binding {
   std::intptr_t token = 0;
   mutable const std::type_info* cachedType = nullptr;
   mutable std::ptrdiff_t cachedOffset = 0;
+  /// Where this binding's extension stood in the extensions of the last object it was found on: objects of
+  /// one type make their extensions in much the same order, so the place is tried before the list is searched.
+  mutable std::size_t extensionHint = 0;
 };
 
 /// The bindings that can answer one interface on one type, most derived first.
@@ -234,7 +237,7 @@ class QORObjectModel {
   void* Answer(QORBaseUnknown* identity, const Binding& binding) {
     QORBaseUnknown* answerer = identity;
     if (binding.binding.answerer->GetKind() != QORClassKind::Implementation) {
-      answerer = ExtensionOf(identity, binding.binding.answerer);
+      answerer = ExtensionOf(identity, binding.binding.answerer, &binding.extensionHint);
       if (!answerer) return nullptr;
     }
     const std::type_info& type = typeid(*answerer);
@@ -246,14 +249,22 @@ class QORObjectModel {
     return pointer;
   }
 
-  QORBaseUnknown* ExtensionOf(QORBaseUnknown* identity, const QORMetaClass* meta) {
+  /// The object's extension of that class, made when it has none; `hint`, when given, is the place to try
+  /// first, and gets the place where the extension was found or made.
+  QORBaseUnknown* ExtensionOf(QORBaseUnknown* identity, const QORMetaClass* meta, std::size_t* hint = nullptr) {
     QORObjectData& data = DataOf(identity);
-    for (const auto& [extensionMeta, extension] : data.extensions)
-      if (extensionMeta == meta) return extension;
+    auto& extensions = data.extensions;
+    if (hint && *hint < extensions.size() && extensions[*hint].first == meta) return extensions[*hint].second;
+    for (std::size_t index = 0; index < extensions.size(); ++index)
+      if (extensions[index].first == meta) {
+        if (hint) *hint = index;
+        return extensions[index].second;
+      }
     if (!meta->create_) return nullptr;
     QORBaseUnknown* extension = meta->create_();
     extension->identity_ = identity;
     data.extensions.emplace_back(meta, extension);
+    if (hint) *hint = data.extensions.size() - 1;
     return extension;
   }
 
@@ -262,7 +273,7 @@ class QORObjectModel {
   static void* FindAnswer(QORBaseUnknown* object, const QORIID& iid, QORBaseUnknown** answerer) {
     QORBaseUnknown* identity = object->identity_;
     if (iid == QORBaseUnknown::IID()) {
-      identity->AddRef();
+      ++identity->count_;  // the identity's own count, as AddRef does, without the call
       *answerer = identity;
       return identity;
     }
@@ -273,7 +284,7 @@ class QORObjectModel {
       for (const Binding* binding : candidates->bindings) {
         if (binding->binding.condition && binding->binding.condition(identity, iid) != 1) continue;
         if (void* answer = model.Answer(identity, *binding)) {
-          identity->AddRef();
+          ++identity->count_;
           *answerer = identity;
           return answer;
         }
