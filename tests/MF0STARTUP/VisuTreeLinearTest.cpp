@@ -150,7 +150,7 @@ TEST_F(LinearTrees, OnlyOrderedBodiesBuildAndTheOptionsAreReported) {
 // The list's lookup by object and by #id gives every feature's current place, through insertions, refused
 // duplicates, removals from the middle and the ends, re-insertions, copies and emptying.
 TEST_F(LinearTrees, AnOptimizedListLocatesEachFeatureWhereItNowStands) {
-  const std::vector<QORBaseUnknown_var> features{Unknown(sketch.Spec()), Unknown(pad),     Unknown(hybrid),
+  const std::vector<QORBaseUnknown_var> features{Unknown(sketch.Spec()),  Unknown(pad),     Unknown(hybrid),
                                                  Unknown(profile.Spec()), Unknown(surface), Unknown(moved),
                                                  Unknown(point)};
   QORZvrOptimizedList list;

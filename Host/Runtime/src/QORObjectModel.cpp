@@ -236,8 +236,15 @@ class QORObjectModel {
 
   void* Answer(QORBaseUnknown* identity, const Binding& binding) {
     QORBaseUnknown* answerer = identity;
-    if (binding.binding.answerer->GetKind() != QORClassKind::Implementation) {
-      answerer = ExtensionOf(identity, binding.binding.answerer, &binding.extensionHint);
+    if (const QORMetaClass* meta = binding.binding.answerer; meta->GetKind() != QORClassKind::Implementation) {
+      answerer = nullptr;
+      // The place the extension last stood, tried here without a call; the search when it is not there.
+      if (const QORObjectData* data = identity->data_) {
+        const auto& extensions = data->extensions;
+        if (binding.extensionHint < extensions.size() && extensions[binding.extensionHint].first == meta)
+          answerer = extensions[binding.extensionHint].second;
+      }
+      if (!answerer) answerer = ExtensionOf(identity, meta, &binding.extensionHint);
       if (!answerer) return nullptr;
     }
     const std::type_info& type = typeid(*answerer);
@@ -249,12 +256,11 @@ class QORObjectModel {
     return pointer;
   }
 
-  /// The object's extension of that class, made when it has none; `hint`, when given, is the place to try
-  /// first, and gets the place where the extension was found or made.
+  /// The object's extension of that class, made when it has none; `hint`, when given, gets the place where
+  /// the extension was found or made.
   QORBaseUnknown* ExtensionOf(QORBaseUnknown* identity, const QORMetaClass* meta, std::size_t* hint = nullptr) {
     QORObjectData& data = DataOf(identity);
-    auto& extensions = data.extensions;
-    if (hint && *hint < extensions.size() && extensions[*hint].first == meta) return extensions[*hint].second;
+    const auto& extensions = data.extensions;
     for (std::size_t index = 0; index < extensions.size(); ++index)
       if (extensions[index].first == meta) {
         if (hint) *hint = index;
@@ -270,28 +276,35 @@ class QORObjectModel {
 
   /// The interface pointer that answers `iid` for `object`, or null; `answerer` gets the identity that
   /// answered, which holds the one reference added.
-  static void* FindAnswer(QORBaseUnknown* object, const QORIID& iid, QORBaseUnknown** answerer) {
+  [[gnu::always_inline]] static void* FindAnswer(QORBaseUnknown* object, const QORIID& iid, QORBaseUnknown** answerer) {
     QORBaseUnknown* identity = object->identity_;
-    if (iid == QORBaseUnknown::IID()) {
-      ++identity->count_;  // the identity's own count, as AddRef does, without the call
-      *answerer = identity;
-      return identity;
+    void* answer = identity;
+    if (!(iid == QORBaseUnknown::IID())) {
+      auto& model = Get();
+      if (!identity->lateType_) identity->lateType_ = model.NodeOf(identity);
+      answer = model.OwnAnswer(static_cast<const QORTypeNode*>(identity->lateType_), identity, iid);
+      if (!answer) return identity->data_ ? DelegatedAnswer(identity, iid, answerer) : nullptr;
     }
-    auto& model = Get();
-    if (!identity->lateType_) identity->lateType_ = model.NodeOf(identity);
-    const auto* node = static_cast<const QORTypeNode*>(identity->lateType_);
-    if (const Candidates* candidates = model.Lookup(node, iid))
+    ++identity->count_;  // the identity's own count, as AddRef does, without the call
+    *answerer = identity;
+    return answer;
+  }
+
+  /// What the dictionary answers for the identity itself, without its delegates; no reference is added.
+  [[gnu::always_inline]] void* OwnAnswer(const QORTypeNode* node, QORBaseUnknown* identity, const QORIID& iid) {
+    if (const Candidates* candidates = Lookup(node, iid))
       for (const Binding* binding : candidates->bindings) {
         if (binding->binding.condition && binding->binding.condition(identity, iid) != 1) continue;
-        if (void* answer = model.Answer(identity, *binding)) {
-          ++identity->count_;
-          *answerer = identity;
-          return answer;
-        }
+        if (void* answer = Answer(identity, *binding)) return answer;
       }
-    if (identity->data_)
-      for (QORBaseUnknown* delegate : identity->data_->delegates)
-        if (void* answer = FindAnswer(delegate, iid, answerer)) return answer;
+    return nullptr;
+  }
+
+  /// The first answer of the identity's delegates, in order.
+  [[gnu::noinline]] static void* DelegatedAnswer(QORBaseUnknown* identity, const QORIID& iid,
+                                                 QORBaseUnknown** answerer) {
+    for (QORBaseUnknown* delegate : identity->data_->delegates)
+      if (void* answer = FindAnswer(delegate, iid, answerer)) return answer;
     return nullptr;
   }
 
