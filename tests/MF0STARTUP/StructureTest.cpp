@@ -134,6 +134,43 @@ TEST_F(MechanicalStructure, AggregationRulesRefuseAMoveByLevel) {
   EXPECT_EQ(Children(strict), (std::vector<std::string>{"pad"}));
 }
 
+TEST_F(MechanicalStructure, AtLevelOneMovesIntoOrOfASetAreNotChecked) {
+  const auto pad = Pad(L"pad");
+  const auto from = Body(L"From", {pad});
+  const auto strictSet = Body(L"StrictSet", {}, "MfStrictSet");
+  const auto strictBody = Body(L"Strict", {}, "MfStrictBody");
+  const LevelScope exceptSets("ZVR_AggRules_BEHAVIOUR", 1);
+  {
+    // Neither the pad nor the body is a set: the body's rules refuse the pad as at level 2.
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(Mf(pad)->ChangeMechanicalFather(Mf(strictBody)), E_FAIL);
+    EXPECT_TRUE(recorder.Has(3003,
+                             "QORMfMechanicalFeature::ChangeMechanicalFather returns E_FAIL -> on ne peut pas aggreger "
+                             "pad (pad) dans Strict (Strict)"));
+  }
+  // The new father is a set: its refusing rules are not asked.
+  ASSERT_EQ(Mf(pad)->ChangeMechanicalFather(Mf(strictSet)), S_OK);
+  EXPECT_EQ(Children(strictSet), (std::vector<std::string>{"pad"}));
+  EXPECT_TRUE(Children(from).empty());
+  {
+    // At level 2 the same move is checked and refused.
+    const LevelScope always("ZVR_AggRules_BEHAVIOUR", 2);
+    const auto other = Pad(L"other");
+    As<QORIDescendants>(from)->Append(other);
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(Mf(other)->ChangeMechanicalFather(Mf(strictSet)), E_FAIL);
+    EXPECT_TRUE(recorder.Has(3003,
+                             "QORMfMechanicalFeature::ChangeMechanicalFather returns E_FAIL -> on ne peut pas aggreger "
+                             "other (other) dans StrictSet (StrictSet)"));
+    EXPECT_EQ(Children(strictSet), (std::vector<std::string>{"pad"}));
+  }
+  // The child is a set: the refusing body takes it at level 1.
+  const auto movedSet = Body(L"MovedSet", {}, "MfStrictSet");
+  As<QORIDescendants>(from)->Append(movedSet);
+  ASSERT_EQ(Mf(movedSet)->ChangeMechanicalFather(Mf(strictBody)), S_OK);
+  EXPECT_EQ(Children(strictBody), (std::vector<std::string>{"MovedSet"}));
+}
+
 TEST_F(MechanicalStructure, InsertionPlacesTheFeatureRightAfterItsTarget) {
   const auto a = Pad(L"a"), b = Pad(L"b"), x = Pad(L"x"), y = Pad(L"y");
   const auto first = Body(L"First", {a, b}), second = Body(L"Second", {x, y});

@@ -186,7 +186,7 @@ QOR_DECLARE_STARTUPS(
      "MechanicalFeature",
      {{"_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral},
       {"Private", QORAttr::Component, 0, QORAttr::Neutral}}},
-    {"MfStrictBody", "", "", "MfBody", {}},
+    {"MfStrictBody", "", "", "MfBody", {}}, {"MfStrictSet", "", "", "WFSTool", {}},
     {"MfPad", "", "", "MechanicalFeature", {{"Inputs", QORAttr::List, QORAttr::Specobject, QORAttr::In}}},
     {"MfSurface", "", "", "GeometricalElement3D", {}}, {"MfNote", "", "", "", {}},
     {"MfShapeBody", "", "", "MfBody", {}}, {"MfShape", "", "", "MechanicalFeature", {}},
@@ -195,7 +195,7 @@ QOR_DECLARE_STARTUPS(
 QOR_REGISTER(TestPadBuild).Kind(2).Extends("MfPad").Answers<QORIBuild>();
 QOR_REGISTER(TestPublicFeature).Kind(2).Extends("MfPad").Answers<QORIMfPublicFeature>();
 QOR_REGISTER(TestNotifier).Kind(2).Extends("MfBody", "MfSurface").Answers<QORIZVNotifier>();
-QOR_REGISTER(TestRefusingRules).Kind(2).Extends("MfStrictBody").Answers<QORIZviAggregationRules>();
+QOR_REGISTER(TestRefusingRules).Kind(2).Extends("MfStrictBody", "MfStrictSet").Answers<QORIZviAggregationRules>();
 QOR_REGISTER(TestShapeBody).Kind(2).Extends("MfShapeBody").Answers<QORIMechanicalTool, QORIMfTool>();
 QOR_REGISTER(TestShapeFeature).Kind(2).Extends("MfShape").Answers<QORIShapeFeatureBody>();
 QOR_REGISTER(TestSet).Kind(2).Extends("MfSet").Answers<QORIBasicTool>();

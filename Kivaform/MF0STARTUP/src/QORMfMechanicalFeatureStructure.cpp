@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORIZviAggregationRules.h"
+#include "Host/Modeler/QORZvlSetServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -30,11 +31,13 @@ bool SameObject(const QORBaseUnknown* left, const QORBaseUnknown* right) {
   return left && right && left->Identity() == right->Identity();
 }
 
-/// Whether the rules of the move are to be checked at this level.
-bool RulesApply(int level) {
-  // At level 1 sets are exempt; telling sets apart waits on the host's set services, so every move is
-  // checked there as at level 2.
-  return level == static_cast<int>(RuleLevel::Always) || level == static_cast<int>(RuleLevel::ExceptSets);
+/// Whether the rules of the move are to be checked at this level: always at level 2; at level 1 unless
+/// the child or its new father is a set; never at any other level.
+bool RulesApply(int level, const QORISpecObject_var& child, const QORISpecObject_var& father) {
+  if (level == static_cast<int>(RuleLevel::Always)) return true;
+  if (level != static_cast<int>(RuleLevel::ExceptSets)) return false;
+  return QORZvlSetServices::IsASet(QORBaseUnknown_var(child.Get())) != S_OK &&
+         QORZvlSetServices::IsASet(QORBaseUnknown_var(father.Get())) != S_OK;
 }
 
 /// Leaves the refusal's breadcrumb and, when traces are on, hands the rules' messages to the trace component.
@@ -60,7 +63,7 @@ void TraceRefusal(const QORISpecObject_var& child, const QORISpecObject_var& fat
 /// False when the new father's rules refuse the child and no linearity exception lets it through.
 bool AggregationAllowed(const QORISpecObject_var& child, const QORISpecObject_var& father) {
   QORZVLinearityRulesExceptionsCollection exceptions(child, father);
-  if (!RulesApply(QORZvrLevelManagerCommon::ZVR_AggRules_BEHAVIOUR())) return true;
+  if (!RulesApply(QORZvrLevelManagerCommon::ZVR_AggRules_BEHAVIOUR(), child, father)) return true;
   const auto rules = As<QORIZviAggregationRules>(father);
   if (!rules) return true;
   QORListValQORUnicodeString messages;
