@@ -112,3 +112,23 @@ TEST_F(Datumify, DatumifyingTheDomainsOfAFeatureGivesOneUpToDateDatumPerDomain) 
   EXPECT_EQ(ResultOf(datum)->GetAllCells(2).Size(), 1);
   EXPECT_TRUE(ScopeOf(datum));
 }
+
+TEST_F(Datumify, AStoredLabelBeyondTheRangeOfKeysTakesNoOtherTopologysKey) {
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+  QORISpecObject_var datum = As<QORIWFSFactory>(Container())->CreateDatumSurface();
+  ASSERT_EQ(QORMfGNServices::DatumifyResult(surface.Spec(), datum, -1, nullptr), S_OK);
+  QORBrpScope* scope = ScopeOf(datum);
+  ASSERT_GE(scope->GetNbNodes(QORBrpScope::Cells), 2);
+  // The second node's label read into an int would wrap round to the first node's key.
+  const std::string first = scope->GetNode(1, QORBrpScope::Cells)->GetLabel().c_str();
+  const std::string beyond = std::to_string((1LL << 32) + std::stoll(first));
+  scope->GetNode(2, QORBrpScope::Cells)->SetLabel(QORString(beyond.c_str()));
+
+  ASSERT_EQ(QORMfGNServices::DatumifyResult(surface.Spec(), datum, -1, nullptr), S_OK);
+  std::vector<std::string> again = Labels(ScopeOf(datum));
+  EXPECT_EQ(std::count(again.begin(), again.end(), first), 1) << ::testing::PrintToString(again);
+  std::sort(again.begin(), again.end());
+  EXPECT_EQ(std::adjacent_find(again.begin(), again.end()), again.end()) << "every key is given once";
+  EXPECT_EQ(std::count(again.begin(), again.end(), beyond), 0);
+}

@@ -2,6 +2,8 @@
 // datumification the keys, of the nodes they replace.
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "Host/Kernel/QORGeoFactory.h"
@@ -31,6 +33,15 @@ constexpr QORTrail kKeyStorageTrail{"Erreur QORMfGNServices::KeyStorageOfDatum"}
 constexpr QORTrail kKeysToCopyTrail{"Erreur QORMfGNServices::SetKeyForNodesToCopy"};
 constexpr int kAllDomains = -1;
 constexpr int kConsumedPair = -5;
+
+/// The key a node's label gives, read as "%d" reads it (0 when the label starts with no number); false when
+/// its number lies beyond `int`.
+bool LabelKey(const char* label, int& key) {
+  const long long number = std::strtoll(label, nullptr, 10);
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return false;
+  key = static_cast<int>(number);
+  return true;
+}
 
 /// The failure code of a datumification step, after its breadcrumb.
 HRESULT Failure(const QORTrail& trail, int code) {
@@ -263,7 +274,10 @@ HRESULT QORMfGNServices::KeyStorageOfScopeDatum(QORBrpScope*& scope, QORRawColli
     if (nodes.Size() == 0 || !nodes[1]) return fail(7105);
     const QORString& label = nodes[1]->GetLabel();
     if (label.GetLengthInChar() == 0) continue;
-    const int key = std::atoi(label.c_str());
+    // A label whose number lies beyond `int` names no key, as an empty one: its topology then takes a free
+    // key instead of the one the number's low bits would make, which a real key may already have.
+    int key = 0;
+    if (!LabelKey(label.c_str(), key)) continue;
     largest = std::max(largest, key);
     for (const QORBrpObject* node : nodes) {
       if (!node) return fail(7107);
