@@ -148,6 +148,14 @@ TEST_F(CardChecks, DamagedCardFilesAreReadWithoutHarm) {
   EXPECT_EQ(CompareWithFile(text), 0) << text;
   EXPECT_NE(text.find("Cannot compute cards on current Part for Feature #-1"), std::string::npos) << text;
 
+  // A mode past the range of numbers is no mode, not the reference's mode its low bits would make.
+  const std::string title = "DumpContainerFeatureCard mode: 2";
+  const size_t mode = good.find(title);
+  ASSERT_NE(mode, std::string::npos);
+  std::string modeless = good;
+  WriteFile(modeless.replace(mode, title.size(), title.substr(0, title.size() - 1) + std::to_string((1LL << 32) + 2)));
+  EXPECT_EQ(CompareWithFile(text), 0) << text;
+
   // A damaged node line of a real feature counts as a difference, found and reported.
   const size_t node = good.find(" node GNLocation(");
   ASSERT_NE(node, std::string::npos);

@@ -91,6 +91,16 @@ QORUnicodeString NameOf(const QORISpecObject_var& feature) {
   return name;
 }
 
+/// Reads the leading decimal number of a text into `number`; false, leaving it alone, when the text starts
+/// with no number or with one out of the range of `int`.
+bool ReadNumber(const char* text, int& number) {
+  char* end = nullptr;
+  const long long read = std::strtoll(text, &end, 10);
+  if (end == text || read < std::numeric_limits<int>::min() || read > std::numeric_limits<int>::max()) return false;
+  number = static_cast<int>(read);
+  return true;
+}
+
 /// The lines of every section of a card file, and the mode of the last section.
 struct CardFile {
   int mode = 0;
@@ -107,7 +117,9 @@ void ReadSections(std::istream& file, CardFile& read) {
     if (!inSection) {
       const size_t title = line.find(kTitle);
       if (title == std::string::npos) continue;
-      read.mode = std::atoi(line.c_str() + title + std::string(kTitle).size());
+      // A mode out of the range of numbers is no mode, not the one its low bits would make.
+      read.mode = 0;
+      ReadNumber(line.c_str() + title + std::string(kTitle).size(), read.mode);
       inSection = true;
       continue;
     }
@@ -140,11 +152,8 @@ int HeaderNumber(const std::string& header) {
   if (dollar == std::string::npos || father == std::string::npos || father < dollar) return -1;
   const std::string text = header.substr(dollar + 1, father - dollar - 1);
   Out() << "DiezeleStr " << Text(text) << endl;
-  char* end = nullptr;
-  const long number = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str() || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-    return -1;
-  return static_cast<int>(number);
+  int number = -1;
+  return ReadNumber(text.c_str(), number) ? number : -1;
 }
 
 QORISpecObject_var FindFeature(int number, const QORINamingContext_var& context) {
