@@ -310,12 +310,16 @@ TEST(OrderedOperation, AModificationThatCannotBePlacedLeavesTheInputsOfWhatFollo
   ReorderParts::PocketAndCopy model;
   const Workbench::Feature body(model.part.MainBody());
   const auto before = Names(body.Spec());
+  const double volume = model.part.Volume();
   QORListValQORUnicodeString messages;
   int position = QORIOrderedOperation::AfterTarget;
   EXPECT_EQ(OperationOf(body)->Move({Unknown(model.pocket)}, Unknown(model.point), messages, &position, 0), E_FAIL)
       << "a geometrical set holds no pocket";
   EXPECT_EQ(Names(body.Spec()), before);
   EXPECT_EQ(InputOf(model.copy), Unknown(model.pocket)) << "nothing is re-plugged for a move that did not happen";
+  EXPECT_EQ(As<QORIMechanicalTool>(body.Spec())->GetLastShapeFeature(), model.pocket.Spec());
+  EXPECT_NO_THROW(model.part.Update()) << "the pocket stays in its body's chain";
+  EXPECT_NEAR(model.part.Volume(), volume, 1e-6) << "and still cuts the block";
 }
 
 TEST(OrderedOperation, AFreeGroupOfWhichOnlyPartHasAnOrderedRootMovesWhole) {

@@ -140,11 +140,15 @@ TEST(ReorderObject, AMoveWhoseChangeOfFatherIsRefusedFailsRewiresNothingAndIsUnd
   const auto application = QORApplication::Start("Reorder");
   ReorderParts::PocketAndCopy model;
   const auto before = Names(model.part.MainBody());
+  const double volume = model.part.Volume();
   const auto reorder = NewReorder({Unknown(model.pocket)});
   ASSERT_EQ(reorder->SetDestination(model.point.Spec(), QORZviReorderAfter, 0, 1), S_OK) << "the father is not asked";
   EXPECT_EQ(reorder->Move(0), E_FAIL) << "a geometrical set holds no pocket";
   EXPECT_EQ(Names(model.part.MainBody()), before);
   EXPECT_EQ(InputOf(model.copy), Unknown(model.pocket)) << "nothing is re-plugged for a move that did not happen";
+  EXPECT_EQ(As<QORIMechanicalTool>(model.part.MainBody())->GetLastShapeFeature(), model.pocket.Spec());
+  EXPECT_NO_THROW(model.part.Update()) << "the pocket stays in its body's chain";
+  EXPECT_NEAR(model.part.Volume(), volume, 1e-6) << "and still cuts the block";
   EXPECT_TRUE(application->UndoRequests().empty()) << "without an editor there is no transaction";
 
   const auto editor = QOREditor::Open(model.part.Document().Get());

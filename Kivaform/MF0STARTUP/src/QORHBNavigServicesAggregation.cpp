@@ -135,6 +135,20 @@ HRESULT MoveThroughFeatureList(const QORISpecObject_var& feature, const QORISpec
   return S_OK;
 }
 
+/// True when the change of father that the aggregation step would make is refused. It is asked before a
+/// solid's plugs are linked again, so that a refused move leaves the solid in its body's chain.
+bool FatherRefuses(const QORISpecObject_var& feature, const QORISpecObject_var& target,
+                   const QORISpecObject_var& oldFather, const QORISpecObject_var& newFather) {
+  if (oldFather == newFather || (newFather && newFather == PartOf(feature))) return false;
+  QORBaseUnknown_var root;
+  QORZvrSetServices::GetRootSet(Unknown(feature), root);
+  if (Unknown(target) == root) return true;
+  if (!oldFather || !newFather) return false;
+  if (As<QORIZviMechanicalFeature>(feature)) return !FatherAccepts(feature, newFather);
+  QORISpecAttrKey_var key;
+  return QORZvrReorderServicesPriv::ControlAggregationInFtrList(feature, newFather, key) != S_OK;
+}
+
 /// The aggregation step; `skipHole` is set when the move was refused before anything moved.
 HRESULT Aggregate(const QORISpecObject_var& feature, const QORISpecObject_var& target,
                   const QORISpecObject_var& oldFather, const QORISpecObject_var& newFather, bool& skipHole) {
@@ -180,7 +194,8 @@ HRESULT QORHBNavigServices::ChangeAggregation(const QORISpecObject_var& feature,
   if (oldFather && oldFather == newFather)
     if (const auto descendants = As<QORIDescendants>(oldFather))
       if (descendants->GetPosition(target) == descendants->GetPosition(feature) - 1) return 1;
-  if (IsSolid(Unknown(feature))) ReplugSolid(feature, target, newFather, modified);
+  if (IsSolid(Unknown(feature)) && !FatherRefuses(feature, target, oldFather, newFather))
+    ReplugSolid(feature, target, newFather, modified);
   bool skipHole = false;
   const HRESULT result = Aggregate(feature, target, oldFather, newFather, skipHole);
   if (skipHole) return result;

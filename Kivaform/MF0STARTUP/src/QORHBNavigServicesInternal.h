@@ -27,6 +27,11 @@ QORBaseUnknown_var NextOfChain(const QORListValQORBaseUnknown_var& list, const Q
 /// True when `position` satisfies the limit mode: before the limit, at or before it, or never.
 bool WithinLimit(int position, int limit, int mode);
 
+/// False when the father's aggregation rules refuse the child and no linearity exception lets it through;
+/// `messages`, when given, receives the rules' reasons for a refusal.
+bool FatherAccepts(const QORISpecObject_var& child, const QORISpecObject_var& father,
+                   QORListValQORUnicodeString* messages = nullptr);
+
 /// True for a feature whose 3D behaviour says solid.
 bool IsSolid(const QORBaseUnknown_var& feature);
 /// True for an ordered set (a body or an ordered geometrical set).

@@ -16,6 +16,7 @@
 #include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
 #include "Kivaform/MF0STARTUP/QORZVLinearityRulesExceptionsCollection.h"
 #include "Kivaform/MF0STARTUP/QORZvrRenamingServices.h"
+#include "Kivaform/MF0STARTUP/src/QORHBNavigServicesInternal.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
@@ -62,15 +63,8 @@ void TraceRefusal(const QORISpecObject_var& child, const QORISpecObject_var& fat
 
 /// False when the new father's rules refuse the child and no linearity exception lets it through.
 bool AggregationAllowed(const QORISpecObject_var& child, const QORISpecObject_var& father) {
-  QORZVLinearityRulesExceptionsCollection exceptions(child, father);
-  if (!RulesApply(QORZvrLevelManagerCommon::ZVR_AggRules_BEHAVIOUR(), child, father)) return true;
-  const auto rules = As<QORIZviAggregationRules>(father);
-  if (!rules) return true;
   QORListValQORUnicodeString messages;
-  if (rules->IsAggregationValidWithRules(QORBaseUnknown_var(child.Get()), &messages, 1) == S_OK) return true;
-  unsigned char accepted = 0;
-  exceptions.CheckRules(accepted);
-  if (accepted) return true;
+  if (QORHBNavig::FatherAccepts(child, father, &messages)) return true;
   TraceRefusal(child, father, messages);
   return false;
 }
@@ -126,6 +120,20 @@ void ReconnectShapeBody(QORBaseUnknown* feature, const QORISpecObject_var& fathe
 }
 
 }  // namespace
+
+bool QORHBNavig::FatherAccepts(const QORISpecObject_var& child, const QORISpecObject_var& father,
+                               QORListValQORUnicodeString* messages) {
+  QORZVLinearityRulesExceptionsCollection exceptions(child, father);
+  if (!RulesApply(QORZvrLevelManagerCommon::ZVR_AggRules_BEHAVIOUR(), child, father)) return true;
+  const auto rules = As<QORIZviAggregationRules>(father);
+  if (!rules) return true;
+  QORListValQORUnicodeString refusals;
+  if (rules->IsAggregationValidWithRules(QORBaseUnknown_var(child.Get()), &refusals, 1) == S_OK) return true;
+  unsigned char accepted = 0;
+  exceptions.CheckRules(accepted);
+  if (messages) *messages = refusals;
+  return accepted != 0;
+}
 
 HRESULT QORMfMechanicalFeature::ChangeMechanicalFather(QORIZviMechanicalFeature_var newFather) {
   return ChangeMechanicalFather(As<QORIMechanicalFeature>(newFather));
