@@ -50,6 +50,4 @@ class Guard {
 /// What a decoding gave: the input decoded, or it was refused with the decoder's own error.
 enum class Outcome { Decoded, Refused };
 
-using QORTestSupport::Crc32;
-
 }  // namespace Damage

@@ -356,7 +356,7 @@ Bytes WithAFaceOnNoSurface(Bytes file) {
   file[at + mark.size()] = '0';
   // The header is 20 octets and the checksum of the body the last 4.
   constexpr std::size_t kHeader = 20, kTrailer = 4;
-  const std::uint32_t crc = Damage::Crc32(file.data() + kHeader, file.size() - kHeader - kTrailer);
+  const std::uint32_t crc = QORDocumentCrc32(file.data() + kHeader, file.size() - kHeader - kTrailer);
   for (int shift = 0; shift < 4; ++shift)
     file[file.size() - kTrailer + static_cast<std::size_t>(shift)] = static_cast<std::uint8_t>(crc >> (8 * shift));
   return file;

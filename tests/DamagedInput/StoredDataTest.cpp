@@ -48,7 +48,7 @@ void PutWord(Bytes& bytes, std::size_t at, std::uint64_t value, int width) {
 Bytes Resealed(Bytes file) {
   const std::size_t body = file.size() - kHeaderSize - kTrailerSize;
   PutWord(file, kHeaderSize - 8, body, 8);
-  PutWord(file, file.size() - kTrailerSize, Damage::Crc32(file.data() + kHeaderSize, body), 4);
+  PutWord(file, file.size() - kTrailerSize, QORDocumentCrc32(file.data() + kHeaderSize, body), 4);
   return file;
 }
 

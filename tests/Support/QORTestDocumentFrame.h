@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Host/Documents/QORDocumentChecksum.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Documents/QORStreamReader.h"
 
@@ -36,22 +37,6 @@ inline constexpr std::array<std::uint8_t, 8> kDocumentSignature{0x89, 'K', 'V', 
 inline constexpr std::size_t kDocumentHeaderSize = 20;
 inline constexpr std::size_t kDocumentTrailerSize = 4;
 
-/// The CRC-32 that documents seal their body with.
-inline std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> made{};
-    for (std::uint32_t index = 0; index < 256; ++index) {
-      std::uint32_t value = index;
-      for (int bit = 0; bit < 8; ++bit) value = (value & 1) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
-      made[index] = value;
-    }
-    return made;
-  }();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (std::size_t index = 0; index < size; ++index) crc = table[(crc ^ data[index]) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
-}
-
 namespace Detail {
 inline void Put(Bytes& bytes, std::uint64_t value, int width) {
   for (int byte = 0; byte < width; ++byte) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * byte)));
@@ -71,14 +56,14 @@ inline Bytes Resealed(const Bytes& body) {
   Detail::Put(file, QORDocumentServices::kVersionMinor, 2);
   Detail::Put(file, body.size(), 8);
   file.insert(file.end(), body.begin(), body.end());
-  Detail::Put(file, Crc32(body.data(), body.size()), 4);
+  Detail::Put(file, QORDocumentCrc32(body.data(), body.size()), 4);
   return file;
 }
 
 /// The file's checksum made good again for the body it now holds, its length unchanged.
 inline void ResealInPlace(Bytes& file) {
   const std::uint32_t crc =
-      Crc32(file.data() + kDocumentHeaderSize, file.size() - kDocumentHeaderSize - kDocumentTrailerSize);
+      QORDocumentCrc32(file.data() + kDocumentHeaderSize, file.size() - kDocumentHeaderSize - kDocumentTrailerSize);
   for (std::size_t byte = 0; byte < kDocumentTrailerSize; ++byte)
     file[file.size() - kDocumentTrailerSize + byte] = static_cast<std::uint8_t>(crc >> (8 * byte));
 }

@@ -24,6 +24,7 @@
 #include <random>
 
 #include "Host/Documents/QORDocPersistencyExits.h"
+#include "Host/Documents/QORDocumentChecksum.h"
 #include "Host/Documents/QORDocumentError.h"
 #include "Host/Documents/QORIContainerStream.h"
 #include "Host/Documents/QORILoadModeListener.h"
@@ -89,21 +90,6 @@ const std::vector<std::pair<const char*, const char*>>& ContainersOf(const std::
   if (IsCatalog(type)) return features;
   if (type == "QORAssembly") return assembly;
   return none;
-}
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> made{};
-    for (std::uint32_t index = 0; index < 256; ++index) {
-      std::uint32_t value = index;
-      for (int bit = 0; bit < 8; ++bit) value = (value & 1) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
-      made[index] = value;
-    }
-    return made;
-  }();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (std::size_t index = 0; index < size; ++index) crc = table[(crc ^ data[index]) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
 }
 
 std::string NewDocId() {
@@ -318,7 +304,7 @@ QORStreamReader CheckedBody(const std::vector<std::uint8_t>& bytes, const QORUni
   if (available - length > kTrailerSize) Fail(Reason::Altered, path, "Bytes follow the end of the document.");
   const std::uint8_t* body = bytes.data() + kHeaderSize;
   QORStreamReader trailer(body + length, kTrailerSize);
-  if (trailer.ReadU32() != Crc32(body, static_cast<std::size_t>(length)))
+  if (trailer.ReadU32() != QORDocumentCrc32(body, static_cast<std::size_t>(length)))
     Fail(Reason::Altered, path, "Its checksum does not match its content.");
   return QORStreamReader(body, static_cast<std::size_t>(length));
 }
@@ -557,7 +543,7 @@ void QORDocumentServices::SaveAs(const QORDocument_var& document, const QORUnico
   file.WriteU16(kVersionMinor);
   file.WriteU64(body.size());
   file.WriteRaw(body.data(), body.size());
-  file.WriteU32(Crc32(body.data(), body.size()));
+  file.WriteU32(QORDocumentCrc32(body.data(), body.size()));
   WriteFile(path, file.Bytes());
   KeepStorageName(*document, path);
   document->lastSaveVersion_ = VersionText();
