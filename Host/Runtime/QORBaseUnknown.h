@@ -85,9 +85,14 @@ class QORBaseUnknown {
   /// Answers the interface into `out` with one reference added; E_NOINTERFACE and null when not answered.
   HRESULT QueryInterface(const QORIID& iid, void** out);
   HRESULT QueryInterface(const char* interfaceName, void** out);
-  std::uint32_t AddRef();
+  std::uint32_t AddRef() { return static_cast<std::uint32_t>(++identity_->count_); }
   /// Returns the new count; the object is freed when it reaches 0.
-  std::uint32_t Release();
+  std::uint32_t Release() {
+    QORBaseUnknown* identity = identity_;
+    const std::int32_t count = --identity->count_;
+    if (count == 0) identity->Destroy();
+    return static_cast<std::uint32_t>(count < 0 ? 0 : count);
+  }
 
   /// Level 0 is the object's identity (the extended object for an extension), level 1 the implementation
   /// behind the interface. No reference is added.

@@ -537,15 +537,6 @@ QORBaseUnknown::~QORBaseUnknown() {
   while (data_) QORObjectModel::ReleaseData(this);
 }
 
-std::uint32_t QORBaseUnknown::AddRef() { return static_cast<std::uint32_t>(++identity_->count_); }
-
-std::uint32_t QORBaseUnknown::Release() {
-  QORBaseUnknown* identity = identity_;
-  const std::int32_t count = --identity->count_;
-  if (count == 0) QORObjectModel::Destroy(identity);
-  return static_cast<std::uint32_t>(count < 0 ? 0 : count);
-}
-
 void QORBaseUnknown::Destroy() { QORObjectModel::Destroy(this); }
 
 HRESULT QORBaseUnknown::QueryInterface(const QORIID& iid, void** out) {
