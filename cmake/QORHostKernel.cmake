@@ -4,7 +4,7 @@
 
 find_package(OpenCASCADE CONFIG REQUIRED)
 
-file(GLOB QOR_KERNEL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/Host/Kernel/src/*.cpp)
+file(GLOB_RECURSE QOR_KERNEL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/Host/Kernel/src/*.cpp)
 target_sources(QORHost PRIVATE ${QOR_KERNEL_SOURCES})
 
 # The toolkits' headers are system headers for these sources only; nothing public includes them.

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <span>
 
-#include "Host/Modeler/QORMfErrUpdate.h"
-#include "Host/Modeler/QORMfError.h"
-#include "Host/Modeler/QORMfErrorKeys.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORMfError.h"
+#include "Host/Modeler/Errors/QORMfErrorKeys.h"
 
 /// Error ids: they select the row of a default message table, and callers tell import errors apart
 /// by them.

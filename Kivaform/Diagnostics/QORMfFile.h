@@ -7,7 +7,7 @@
 
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 #include "Kivaform/Diagnostics/QORMfTraceFile.h"

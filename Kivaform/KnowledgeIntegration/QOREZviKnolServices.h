@@ -2,7 +2,7 @@
 // The modeler's knowledge services, for other libraries: they make and read back cell instances as
 // QORMfKnqServices does.
 
-#include "Host/Modeler/QORZviPrivateServicesAccess.h"
+#include "Host/Modeler/Services/QORZviPrivateServicesAccess.h"
 
 class QOREZviKnolServices : public QORIZviKnolServices {
   QOR_CLASS(QOREZviKnolServices);

@@ -2,7 +2,7 @@
 // The import formats that elements of a part offer when they are pasted as imports. The adaptor offers
 // the default format and accepts every format; other libraries derive their own answers from it.
 
-#include "Host/Modeler/QORIZviImportFormat.h"
+#include "Host/Modeler/Import/QORIZviImportFormat.h"
 
 class QOREZviImportFormatAdaptor : public QORIZviImportFormat {
   QOR_CLASS(QOREZviImportFormatAdaptor);

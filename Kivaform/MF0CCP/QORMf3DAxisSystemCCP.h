@@ -3,7 +3,7 @@
 //
 // An extension of the late type "AxisSystem".
 
-#include "Host/Modeler/QORIMf3DAxisSystem.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DAxisSystem.h"
 #include "Kivaform/MF0CCP/QORMf3DGeometricalElementCCP.h"
 
 /// Copies an axis system as a 3D geometrical element does, but completes each copy in its own way: the

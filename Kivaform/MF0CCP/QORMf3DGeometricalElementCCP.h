@@ -6,7 +6,7 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/ObjectCCP_SPEC.h"
-#include "Host/Modeler/QORIMechanicalCCP.h"
+#include "Host/Modeler/CopyPaste/QORIMechanicalCCP.h"
 #include "Host/Visualization/QORPathElement.h"
 
 class QORIMfInternalImportFactory;

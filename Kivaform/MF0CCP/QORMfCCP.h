@@ -6,7 +6,7 @@
 // An extension of the late type "MechanicalFeature".
 
 #include "Host/Features/ObjectCCP_SPEC.h"
-#include "Host/Modeler/QORIPrtContCCPManagement.h"
+#include "Host/Modeler/CopyPaste/QORIPrtContCCPManagement.h"
 
 class QORMfCCP : public ObjectCCP_SPEC {
   QOR_CLASS(QORMfCCP);

@@ -7,10 +7,10 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORFormat.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIPrtContCCPManagement.h"
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIZviCCPEditorManagement.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/CopyPaste/QORIPrtContCCPManagement.h"
+#include "Host/Modeler/CopyPaste/QORIZviCCPEditorManagement.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Visualization/QORPathElement.h"
 
 class QORMfCCPServices {

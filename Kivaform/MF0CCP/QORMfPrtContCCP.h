@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIPrtContCCPManagement.h"
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/CopyPaste/QORIPrtContCCPManagement.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORMetaClass.h"
 

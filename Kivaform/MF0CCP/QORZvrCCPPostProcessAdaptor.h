@@ -3,7 +3,7 @@
 // removal go on, so that a derived class overrides only what it needs. The deriving application registers
 // its own extension for its late type.
 
-#include "Host/Modeler/QORIZviCCPPostProcess.h"
+#include "Host/Modeler/CopyPaste/QORIZviCCPPostProcess.h"
 
 class QORZvrCCPPostProcessAdaptor : public QORIZviCCPPostProcess {
  public:

@@ -2,7 +2,7 @@
 // The orientation of planes, lines and points: never oriented, and represented by the plane's origin, the
 // line's middle or the point itself, read from the geometry associated with the element's naming scope.
 
-#include "Host/Modeler/QORIOrientation.h"
+#include "Host/Modeler/BRepAccess/QORIOrientation.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOR3DWFLumoR1OrientationExt : public QORIOrientation {

@@ -3,7 +3,7 @@
 // the library only: the instance and the copy mode are given first, then the copy is made.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 
 class QORSoftwareConfiguration;
 

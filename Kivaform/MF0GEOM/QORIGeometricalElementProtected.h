@@ -2,7 +2,7 @@
 // The copy of another feature's body result into a geometrical element, for the library only.
 
 #include "Host/Math/QORMathBox.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 
 class QORIGeometricalElementProtected : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIGeometricalElementProtected);

@@ -3,7 +3,7 @@
 // Each interface is handed out only when its precondition finds the result of that kind, so that asking for
 // it is the test.
 
-#include "Host/Modeler/QORIMfDimResults.h"
+#include "Host/Modeler/GeometricalElements/QORIMfDimResults.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMf3DGeomEltDimResult : public QORIMfZeroDimResult,

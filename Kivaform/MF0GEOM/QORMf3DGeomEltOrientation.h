@@ -2,7 +2,7 @@
 // The orientation of a 3D geometrical element whose result is an axis system or a single cell of dimension 2
 // or less: never oriented, and represented by the axis system's origin or the cell's centre.
 
-#include "Host/Modeler/QORIOrientation.h"
+#include "Host/Modeler/BRepAccess/QORIOrientation.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMf3DGeomEltOrientation : public QORIOrientation {

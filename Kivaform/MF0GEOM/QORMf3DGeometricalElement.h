@@ -6,8 +6,8 @@
 // A data extension of the late type "GeometricalElement3D"; it keeps the operations of the geometrical
 // element base in their order and adds its two slave queries after them.
 
-#include "Host/Modeler/QORI3DGeometricalElement.h"
-#include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Modeler/GeometricalElements/QORI3DGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORISlaveGeometry.h"
 #include "Kivaform/MF0GEOM/QORMfGeometricalElement.h"
 
 class QORMf3DGeometricalElement : public QORMfGeometricalElement,

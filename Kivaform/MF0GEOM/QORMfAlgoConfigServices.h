@@ -6,7 +6,7 @@
 // DeleteTopData. No instance exists; the services keep no state.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIAlgorithmConfiguration.h"
+#include "Host/Modeler/Configuration/QORIAlgorithmConfiguration.h"
 #include "Host/Runtime/QORString.h"
 
 class QORSoftwareConfiguration;

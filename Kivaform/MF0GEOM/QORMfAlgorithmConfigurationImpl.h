@@ -6,7 +6,7 @@
 // A data extension of the geometrical data and of the other kinds of feature that keep a configuration.
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIAlgorithmConfiguration.h"
+#include "Host/Modeler/Configuration/QORIAlgorithmConfiguration.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfAlgorithmConfigurationImpl : public QORIAlgorithmConfiguration {

@@ -11,7 +11,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORGeoFactory.h"
-#include "Host/Modeler/QORIDatumFactory.h"
+#include "Host/Modeler/GeometricalElements/QORIDatumFactory.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORString.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfGeomConnectorExt : public QORIConnector {

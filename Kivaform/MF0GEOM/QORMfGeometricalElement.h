@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIMfScopeAccess.h"
-#include "Host/Modeler/QORIZviUseGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIZviUseGeometricalElement.h"
+#include "Host/Modeler/Naming/QORIMfScopeAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfGeom.h"
 
 class QORBrpGraph;

@@ -3,7 +3,7 @@
 // and its representative point, both read from the temporary geometry once, at the first question.
 
 #include "Host/Math/QORMathPoint.h"
-#include "Host/Modeler/QORIOrientation.h"
+#include "Host/Modeler/BRepAccess/QORIOrientation.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfOrientableGeoTmpExt : public QORIOrientation {

@@ -6,7 +6,7 @@
 
 #include "Host/Math/QORMathPoint.h"
 #include "Host/Math/QORMathTransformation.h"
-#include "Host/Modeler/QORIOrientation.h"
+#include "Host/Modeler/BRepAccess/QORIOrientation.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORGeoTemporary;

@@ -4,7 +4,7 @@
 //
 // A data extension of the late type "QORFeatCont".
 
-#include "Host/Modeler/QORIMfPropagFactManager.h"
+#include "Host/Modeler/BRepFeatures/QORIMfPropagFactManager.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORMetaClass.h"
 

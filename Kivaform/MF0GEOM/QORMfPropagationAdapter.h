@@ -3,9 +3,9 @@
 // aggregated under, and a kind says only how it resolves and what it is called. Libraries derive their own
 // kinds from it.
 
-#include "Host/Modeler/QORIDump.h"
-#include "Host/Modeler/QORIMfPropagation.h"
-#include "Host/Modeler/QORIMfSuperBRepFeature.h"
+#include "Host/Modeler/BRepFeatures/QORIMfPropagation.h"
+#include "Host/Modeler/BRepFeatures/QORIMfSuperBRepFeature.h"
+#include "Host/Modeler/Errors/QORIDump.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfPropagationAdapter : public QORIMfPropagation, public QORIDump {

@@ -3,7 +3,7 @@
 // each kind by instantiating its start-up in the container it is given.
 
 #include "Host/Documents/QORImplementationAdapter.h"
-#include "Host/Modeler/QORIMfPropagationFactory.h"
+#include "Host/Modeler/BRepFeatures/QORIMfPropagationFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfPropagationFactory : public QORImplementationAdapter, public QORIMfPropagationFactory {

@@ -4,7 +4,7 @@
 //
 // An extension of the late type "GeometricalElement3D"; its object is the feature it extends.
 
-#include "Host/Modeler/QORIMfRestore.h"
+#include "Host/Modeler/CopyPaste/QORIMfRestore.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfQNBGeomForRestore : public QORIMfRestore {

@@ -3,7 +3,7 @@
 // to change single answers. What needs real work goes to the extended-label services; every other answer
 // is a refusal that leaves the caller its own default.
 
-#include "Host/Modeler/QORIMfResultBehaviour.h"
+#include "Host/Modeler/Naming/QORIMfResultBehaviour.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORSoftwareConfiguration;

@@ -10,10 +10,10 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Knowledge/QORIKnqParm.h"
-#include "Host/Modeler/QORIAncestry.h"
-#include "Host/Modeler/QORIMechanicalProperties.h"
-#include "Host/Modeler/QORIMfActivityRestore.h"
-#include "Host/Modeler/QORIShapeFeatureProperties.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureProperties.h"
+#include "Host/Modeler/Structure/QORIAncestry.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
+#include "Host/Modeler/Update/QORIMfActivityRestore.h"
 #include "Kivaform/MF0GEOM/QORMf3DGeometricalElement.h"
 
 class QORNotification;

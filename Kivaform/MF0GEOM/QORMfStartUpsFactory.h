@@ -5,7 +5,7 @@
 //
 // An extension of the late type "QORFeatCont".
 
-#include "Host/Modeler/QORIMechanicalStartUpsFactory.h"
+#include "Host/Modeler/StartUps/QORIMechanicalStartUpsFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfStartUpsFactory : public QORIMechanicalStartUpsFactory {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZvi3DShapeGPAndVisuBehaviorsPriv : public QORIZvi3DShapeGPAndVisuBehaviorsPriv {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Naming/QORBrpBucketTable.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORMetaClass.h"

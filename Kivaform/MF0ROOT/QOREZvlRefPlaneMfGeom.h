@@ -2,8 +2,8 @@
 // The part's reference planes: the restore of the delegation of their interfaces, and their geometry, both
 // taken from the bodies associated with the plane's naming scope.
 
-#include "Host/Modeler/QORIMfGeom.h"
-#include "Host/Modeler/QORIMfRestore.h"
+#include "Host/Modeler/CopyPaste/QORIMfRestore.h"
+#include "Host/Modeler/GeometricalElements/QORIMfGeom.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZvlRefPlaneForRestore : public QORIMfRestore {

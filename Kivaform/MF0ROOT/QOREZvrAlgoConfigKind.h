@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "Host/Modeler/QORIZviAlgoConfigs.h"
-#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/Configuration/QORIZviAlgoConfigs.h"
+#include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
 
 /// One software modification of a kind: its name, its number and its current level.
 struct QORZvrKindModification {

@@ -4,9 +4,9 @@
 //
 // A cache extension of the late types "MechanicalTool", "WFSTool" and "HybridBody"; it holds no state.
 
-#include "Host/Modeler/QORIExternalView.h"
-#include "Host/Modeler/QORIMechanicalCCP.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/CopyPaste/QORIMechanicalCCP.h"
+#include "Host/Modeler/ExternalLinks/QORIExternalView.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfBasicToolManage : public QORIBasicTool, public QORIExternalView, public QORIMechanicalCCP {

@@ -4,7 +4,7 @@
 //
 // A data extension of the late types "GeometricalElement3D" and "Sketch".
 
-#include "Host/Modeler/QORIZviContextualManager.h"
+#include "Host/Modeler/Import/QORIZviContextualManager.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfContextualManager : public QORIZviContextualManager {

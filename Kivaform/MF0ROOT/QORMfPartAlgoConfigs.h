@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfPartAlgoConfigs : public QORIZviPartAlgoConfigs {

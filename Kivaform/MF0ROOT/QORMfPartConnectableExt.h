@@ -3,7 +3,7 @@
 //
 // A cache extension of the late type "MechanicalPart".
 
-#include "Host/Modeler/QORIConnectable.h"
+#include "Host/Modeler/ExternalLinks/QORIConnectable.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfPartConnectableExt : public QORIConnectable {

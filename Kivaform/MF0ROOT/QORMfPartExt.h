@@ -7,7 +7,7 @@
 // A data extension of the late type "MechanicalPart"; everything but the update is the mechanical-feature
 // base's.
 
-#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
 
 class QORMfPartExt : public QORMfMechanicalFeature {

@@ -7,11 +7,11 @@
 // A data extension of the late type "MechanicalPart". The product is remembered weakly once found.
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIPrtManagement.h"
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
-#include "Host/Modeler/QORIZviPartUpdateRegister.h"
-#include "Host/Modeler/QORIZviUsePrtPart.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Part/QORIPrtManagement.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
+#include "Host/Modeler/Part/QORIZviUsePrtPart.h"
+#include "Host/Modeler/Update/QORIZviPartUpdateRegister.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORWeakRef.h"
 

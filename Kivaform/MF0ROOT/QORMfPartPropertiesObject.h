@@ -7,7 +7,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecUpdate.h"
-#include "Host/Modeler/QORIMechanicalPartProperties.h"
+#include "Host/Modeler/Part/QORIMechanicalPartProperties.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
 

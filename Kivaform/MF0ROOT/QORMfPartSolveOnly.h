@@ -3,7 +3,7 @@
 //
 // A data extension of the late type "MechanicalPart".
 
-#include "Host/Modeler/QORISolveOnly.h"
+#include "Host/Modeler/Update/QORISolveOnly.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfPartSolveOnly : public QORISolveOnly {

@@ -6,7 +6,7 @@
 //
 // An extension of the late type "QORFeatCont"; it holds no state.
 
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfRootFactory : public QORIMechanicalRootFactory, public QORIMechanicalRootFactoryPriv {

@@ -9,7 +9,7 @@
 // A data extension of the late type "MechanicalTool".
 
 #include "Host/Features/QORISpecAttribute.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0ROOT/QORMfRootDescendants.h"
 

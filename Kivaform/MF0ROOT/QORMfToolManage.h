@@ -8,9 +8,9 @@
 // A data extension of the late type "MechanicalTool"; hybrid bodies derive from it.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIShapeFeatureProperties.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureProperties.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfToolManage : public QORIMechanicalTool,

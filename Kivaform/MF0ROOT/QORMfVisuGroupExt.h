@@ -6,8 +6,8 @@
 // A code extension of the late type "WFSTool".
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIVisuGroup.h"
-#include "Host/Modeler/QORIVisuGroupManage.h"
+#include "Host/Modeler/Groups/QORIVisuGroup.h"
+#include "Host/Modeler/Groups/QORIVisuGroupManage.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfVisuGroupExt : public QORIVisuGroup, public QORIVisuGroupManage {

@@ -5,9 +5,9 @@
 //
 // A code extension of the late type "WFSTool".
 
-#include "Host/Modeler/QORIZviGeometricalSet.h"
-#include "Host/Modeler/QORIZviNonOrderedGeometricalSet.h"
-#include "Host/Modeler/QORIZviOrderedGeometricalSet.h"
+#include "Host/Modeler/Bodies/QORIZviGeometricalSet.h"
+#include "Host/Modeler/Bodies/QORIZviNonOrderedGeometricalSet.h"
+#include "Host/Modeler/Bodies/QORIZviOrderedGeometricalSet.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfWFSToolGeometricalSet : public QORIZviGeometricalSet,

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "Host/Modeler/QORIStructureAnalyse.h"
-#include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/Bodies/QORIWFSTool.h"
+#include "Host/Modeler/Structure/QORIStructureAnalyse.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfWFSToolManage : public QORIWFSTool {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Host/Documents/QORDocument.h"
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Product/QORIProduct.h"
 
 /// The product that the part gives through QORIPrtPart; null for a null part.

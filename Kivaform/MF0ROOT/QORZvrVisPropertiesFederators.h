@@ -3,7 +3,7 @@
 // a body or set, and which elements they federate. Extensions of the late type "GeometricalElement3D" and
 // of the bodies and sets.
 
-#include "Host/Modeler/QORIZviVisPropertiesFederator.h"
+#include "Host/Modeler/Colors/QORIZviVisPropertiesFederator.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrVisPropertiesFederator3DGeomElem : public QORZvrVisPropertiesFederatorAdapter {

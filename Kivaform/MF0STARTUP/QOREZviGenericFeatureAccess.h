@@ -5,8 +5,8 @@
 //
 // Extensions of the late type "GenericFeature".
 
-#include "Host/Modeler/QORIZviGenericFeature.h"
-#include "Host/Modeler/QORIZviGenericFeatureAccess.h"
+#include "Host/Modeler/GenericFeatures/QORIZviGenericFeature.h"
+#include "Host/Modeler/GenericFeatures/QORIZviGenericFeatureAccess.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZviGenericFeature : public QORIZviGenericFeature {

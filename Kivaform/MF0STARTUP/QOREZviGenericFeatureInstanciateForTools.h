@@ -5,7 +5,7 @@
 // An extension of the late types "WFSTool", "MechanicalTool" and "HybridBody".
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIZviGenericFeature.h"
+#include "Host/Modeler/GenericFeatures/QORIZviGenericFeature.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZviGenericFeatureInstanciateForTools : public QORIZviGenericFeatureInstanciate {

@@ -4,7 +4,7 @@
 //
 // A data extension of the late type "GenericFeatureSecondaryResult".
 
-#include "Host/Modeler/QORIZviGenericFeatureSecondaryResult.h"
+#include "Host/Modeler/GenericFeatures/QORIZviGenericFeatureSecondaryResult.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZviGenericFeatureSecondaryResult : public QORIZviGenericFeatureSecondaryResult {

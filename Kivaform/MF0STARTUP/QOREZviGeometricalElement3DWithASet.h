@@ -5,7 +5,7 @@
 //
 // An extension of the late type "GeometricalElement3DWithASet".
 
-#include "Host/Modeler/QORIZviGeometricalElement3DWithASet.h"
+#include "Host/Modeler/GenericFeatures/QORIZviGeometricalElement3DWithASet.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "Host/Modeler/QORIZviMechanicalFeatureGPAndVisuBehaviors.h"
+#include "Host/Modeler/Colors/QORIZviMechanicalFeatureGPAndVisuBehaviors.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZviMechanicalFeatureGPAndVisuBehaviors : public QORIZviMechanicalFeatureGPAndVisuBehaviors {

@@ -2,7 +2,7 @@
 // The linear-body services that other applications reach through a services object made by late type
 // ("QORZvrLinearBodyServicesObject"): whether a feature may be inserted into a shape body.
 
-#include "Host/Modeler/QORIZviUseLinearBodyServices.h"
+#include "Host/Modeler/Bodies/QORIZviUseLinearBodyServices.h"
 #include "Host/Runtime/QORICreateInstance.h"
 #include "Host/Runtime/QORMetaClass.h"
 

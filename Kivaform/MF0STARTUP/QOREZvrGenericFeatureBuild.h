@@ -6,7 +6,7 @@
 // An extension of the late type "GenericFeature".
 
 #include "Host/Features/QORISpecUpdate.h"
-#include "Host/Modeler/QORIZviOperationEngine.h"
+#include "Host/Modeler/GenericFeatures/QORIZviOperationEngine.h"
 
 class QOREZvrGenericFeatureBuild : public QORIBuild {
   QOR_CLASS(QOREZvrGenericFeatureBuild);

@@ -6,7 +6,7 @@
 
 #include "Host/Features/QORIAttrBehavior.h"
 #include "Host/Features/QORIReplacable.h"
-#include "Host/Modeler/QORZvrReplaceAdapter.h"
+#include "Host/Modeler/TreeEditing/QORZvrReplaceAdapter.h"
 
 class QOREZvrGenericFeatureInputsReplacable : public QORIReplacable {
   QOR_CLASS(QOREZvrGenericFeatureInputsReplacable);

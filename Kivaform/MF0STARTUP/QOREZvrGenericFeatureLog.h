@@ -5,7 +5,7 @@
 // An extension of the late type "GenericFeature".
 
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORIZviLog.h"
+#include "Host/Modeler/GenericFeatures/QORIZviLog.h"
 
 class QORZvrInputsLog;
 class QORZvrOutputsLog;

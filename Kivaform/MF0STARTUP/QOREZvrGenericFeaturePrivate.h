@@ -5,7 +5,7 @@
 //
 // Extensions of the late type "GenericFeature".
 
-#include "Host/Modeler/QORIniInputDescriptionAdaptor.h"
+#include "Host/Modeler/Structure/QORIniInputDescriptionAdaptor.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORString.h"
 #include "Kivaform/MF0STARTUP/QORIZviGenericFeaturePrivate.h"

@@ -3,7 +3,7 @@
 // the virtual machine that runs the operation; the engine logic is the host's. Engines are made by their
 // engine names, "QORZvrNativeOperationEngine" and "QORZvrScriptingOperationEngine".
 
-#include "Host/Modeler/QORIZviOperationEngine.h"
+#include "Host/Modeler/GenericFeatures/QORIZviOperationEngine.h"
 #include "Host/Runtime/QORICreateInstance.h"
 
 class QOREZvrNativeOperationEngine : public QORZviOperationEngineZVAdapter {

@@ -5,7 +5,7 @@
 //
 // An extension of the late type "MechanicalPart".
 
-#include "Host/Modeler/QORIZviVisuTreeEventHandling.h"
+#include "Host/Modeler/Visualization/QORIZviVisuTreeEventHandling.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZvrVisuTreeEventHandlingForPart : public QOREZvrVisuTreeEventHandlingAdapter {

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "Host/Modeler/QORIZviVisuTreeEventHandling.h"
+#include "Host/Modeler/Visualization/QORIZviVisuTreeEventHandling.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORString.h"
 #include "Host/Visualization/QORMuiModify.h"

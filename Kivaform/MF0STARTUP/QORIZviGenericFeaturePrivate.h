@@ -2,8 +2,8 @@
 // What a generic feature's construction log and operation engine say of its inputs: its feature type (-1
 // unset, 0 without an engine, else the engine's), its main input and the features it modifies.
 
-#include "Host/Modeler/QORIInputDescription.h"
-#include "Host/Modeler/QORIZviOperationEngine.h"
+#include "Host/Modeler/GenericFeatures/QORIZviOperationEngine.h"
+#include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 

@@ -3,8 +3,8 @@
 
 #include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 
 class QORBody;
 class QORZvrIsolatePerfoManager;

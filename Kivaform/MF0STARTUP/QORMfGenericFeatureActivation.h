@@ -5,7 +5,7 @@
 // A data extension of the late type "GenericFeature".
 
 #include "Host/Knowledge/QORKnqValue.h"
-#include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfGenericFeatureActivation : public QORIMechanicalProperties {

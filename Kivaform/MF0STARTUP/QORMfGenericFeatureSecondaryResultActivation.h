@@ -4,7 +4,7 @@
 //
 // A data extension of the late type "GenericFeatureSecondaryResult".
 
-#include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfGenericFeatureSecondaryResultActivation : public QORIMechanicalProperties {

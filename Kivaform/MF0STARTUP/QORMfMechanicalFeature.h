@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "Host/Features/QORSpecObjectExt.h"
-#include "Host/Modeler/QORIMechanicalFeature.h"
-#include "Host/Modeler/QORIZviMechanicalFeature.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
+#include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 
 class QORThrown;
 

@@ -3,7 +3,7 @@
 //
 // A data extension of the late type "MechanicalSet".
 
-#include "Host/Modeler/QORIZviMechanicalSet.h"
+#include "Host/Modeler/Bodies/QORIZviMechanicalSet.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfMechanicalSet : public QORIZviMechanicalSet {

@@ -4,7 +4,7 @@
 //
 // An extension of the late type "MechanicalFeature".
 
-#include "Host/Modeler/QORIZviSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfSymbolicGroupTarget : public QORIZviSymbolicGroupTarget {

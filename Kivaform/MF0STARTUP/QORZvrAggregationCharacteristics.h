@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 
 class QORZvrAggregationCharacteristics {
  public:

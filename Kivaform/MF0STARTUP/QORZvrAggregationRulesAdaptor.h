@@ -5,7 +5,7 @@
 // check) live here too so that any derived class can serve them. Operations it has no rule for answer
 // E_NOTIMPL.
 
-#include "Host/Modeler/QORIZviAggregationRules.h"
+#include "Host/Modeler/Structure/QORIZviAggregationRules.h"
 
 class QORZvrAggregationCharacteristics;
 

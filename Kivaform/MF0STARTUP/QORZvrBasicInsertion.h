@@ -1,7 +1,7 @@
 #pragma once
 // The plain insertion of a mechanical feature inside a target or after it, for the public interface.
 
-#include "Host/Modeler/QORIZviUseBasicInsertion.h"
+#include "Host/Modeler/TreeEditing/QORIZviUseBasicInsertion.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 /// Inserts the feature it extends; a host error on the way becomes the answer.

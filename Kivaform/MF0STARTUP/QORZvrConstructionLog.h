@@ -7,7 +7,7 @@
 //
 // An extension of the late type "QORBrpLog".
 
-#include "Host/Modeler/QORIZviLog.h"
+#include "Host/Modeler/GenericFeatures/QORIZviLog.h"
 #include "Host/Naming/QORBrpLog.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORWeakRef.h"

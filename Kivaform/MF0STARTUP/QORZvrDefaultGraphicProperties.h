@@ -2,7 +2,7 @@
 // The default graphic properties of a part, as the part answers them: an extension of every part that keeps
 // its helper, bound to the naming graph of the part's document and filled from it on the first request.
 
-#include "Host/Modeler/QORIZviDefaultGraphicProperties.h"
+#include "Host/Modeler/Colors/QORIZviDefaultGraphicProperties.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0STARTUP/QORZvrDefaultGraphicPropertiesHelper.h"
 

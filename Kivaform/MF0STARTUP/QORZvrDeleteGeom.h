@@ -2,7 +2,7 @@
 // The base of the implementations of the geometry deletion of geometrical elements: deleting the geometry
 // deletes the element's naming scopes.
 
-#include "Host/Modeler/QORIZviDeleteGeom.h"
+#include "Host/Modeler/Visualization/QORIZviDeleteGeom.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrDeleteGeom : public QORIZviDeleteGeom {

@@ -4,7 +4,7 @@
 // Stored form: the integer attribute "FeatureType", 1 for creation and 2 for modification. A feature that
 // has the modification-result attribute ("ResultOUT") is a modification whatever "FeatureType" holds.
 
-#include "Host/Modeler/QORIInputDescription.h"
+#include "Host/Modeler/Structure/QORIInputDescription.h"
 
 class QORZvrFeatureAttributes {
  public:

@@ -6,7 +6,7 @@
 // which object it associates with a body. A log node makes one for each call that needs it.
 
 #include "Host/Kernel/QORBody.h"
-#include "Host/Modeler/QORIZviLog.h"
+#include "Host/Modeler/GenericFeatures/QORIZviLog.h"
 #include "Host/Naming/QORBrpGraph.h"
 
 class QORSoftwareConfiguration;

@@ -1,7 +1,7 @@
 #pragma once
 // Marks the 3D geometrical elements that are volumes: they alone answer `QORIZviVolumeFeature`.
 
-#include "Host/Modeler/QORIZviVolumeFeature.h"
+#include "Host/Modeler/GeometricalElements/QORIZviVolumeFeature.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrGeom3DVolumeFeature : public QORIZviVolumeFeature {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Host/Modeler/QORIZviGlobalDispatcher.h"
+#include "Host/Modeler/Update/QORIZviGlobalDispatcher.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORWeakRef.h"
 

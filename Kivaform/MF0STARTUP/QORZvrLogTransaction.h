@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "Host/Modeler/QORIZviLog.h"
+#include "Host/Modeler/GenericFeatures/QORIZviLog.h"
 #include "Kivaform/MF0STARTUP/QORZvrLogValue.h"
 
 class QORZvrLogTransaction : public QORIZviLogTransaction {

@@ -13,8 +13,8 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORGeoFactory.h"
-#include "Host/Modeler/QORIZviLog.h"
-#include "Host/Modeler/QORZviGeometryToStore.h"
+#include "Host/Modeler/GenericFeatures/QORIZviLog.h"
+#include "Host/Modeler/GenericFeatures/QORZviGeometryToStore.h"
 
 /// One item of a value's content: nothing, a literal, a model object, a raw journal (neither counted nor
 /// owned), a list of items or a map of items by key.

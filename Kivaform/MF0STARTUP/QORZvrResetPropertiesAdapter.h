@@ -3,8 +3,8 @@
 // the B-rep features made only to carry its colours, the colours on the naming nodes of its scope, and,
 // passed on, those of the elements whose properties follow the feature's.
 
-#include "Host/Modeler/QORIZviMechanicalFeature.h"
-#include "Host/Modeler/QORIZviResetProperties.h"
+#include "Host/Modeler/Colors/QORIZviResetProperties.h"
+#include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrResetPropertiesAdapter : public QORIZviResetProperties {

@@ -4,8 +4,8 @@
 // Given a part, the cells of every body of the part.
 
 #include "Host/Frame/QORINupTopologySearch.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORSysSimpleHashTable;

@@ -4,7 +4,7 @@
 //
 // A cache extension of the late type "GeometricalElement3D".
 
-#include "Host/Modeler/QORIZviVisPropertiesDelegation.h"
+#include "Host/Modeler/Colors/QORIZviVisPropertiesDelegation.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrVisPropertiesDelegationForGeometricalElement : public QORZvrVisPropertiesDelegationAdapter {

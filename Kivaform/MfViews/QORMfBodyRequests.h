@@ -5,7 +5,7 @@
 // QORMfWfsToolRequest is a code extension of the late type "WFSTool"; QORMfPrtToolRequest and
 // QORMfToolUserViewComponents of "MechanicalTool" and "HybridBody".
 
-#include "Host/Modeler/QORIBodyRequest.h"
+#include "Host/Modeler/Bodies/QORIBodyRequest.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 /// A geometrical set's results: its 3D elements shown in the 3D view, or the visible children of an

@@ -6,8 +6,8 @@
 // An exported base class of its own kind, with no late type; the adhesion of the late type
 // "GeometricalElement" answers the per-view interface with it.
 
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORString.h"
 

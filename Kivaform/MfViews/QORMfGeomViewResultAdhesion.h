@@ -3,7 +3,7 @@
 //
 // A data extension of the late type "GeometricalElement".
 
-#include "Host/Modeler/QORIMfViewResult.h"
+#include "Host/Modeler/Visualization/QORIMfViewResult.h"
 #include "Kivaform/MfViews/QORMfGeomViewResult.h"
 
 class QORMfGeomViewResultAdhesion : public QORMfGeomViewResult, public QORIMfViewResult {

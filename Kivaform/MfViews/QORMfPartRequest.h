@@ -4,7 +4,7 @@
 //
 // A code extension of the late type "MechanicalPart".
 
-#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfPartRequest : public QORIPartRequest {

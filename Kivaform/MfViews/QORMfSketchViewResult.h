@@ -3,7 +3,7 @@
 //
 // A code extension of the late type "Sketch".
 
-#include "Host/Modeler/QORIMfViewResult.h"
+#include "Host/Modeler/Visualization/QORIMfViewResult.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfSketchViewResult : public QORIMfViewResult {

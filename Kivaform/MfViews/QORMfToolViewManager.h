@@ -7,7 +7,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIMfViewManager.h"
+#include "Host/Modeler/Visualization/QORIMfViewManager.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfToolViewManager : public QORIMfViewManager {

@@ -5,7 +5,7 @@
 //
 // Code extensions of the late types "MfDefault3DView" and "MfUnfoldedView".
 
-#include "Host/Modeler/QORIMfViewCusto.h"
+#include "Host/Modeler/Visualization/QORIMfViewCusto.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfDefault3DView : public QORIMfViewCusto {

@@ -2,7 +2,7 @@
 // when it has nothing to give (no naming scope with a body, no factory, no selector); the
 // resolution of a selector, which would have to do work to answer, refuses with an error.
 
-#include "Host/Modeler/QORMfModes.h"
+#include "Host/Modeler/Structure/QORMfModes.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"

@@ -2,7 +2,7 @@
 // The public algorithm-configuration services, served by the late type "AlgoConfigServices": each call
 // forwards to the modeler's configuration services on the feature's specification.
 
-#include "Host/Modeler/QORIZviAlgoConfigServices.h"
+#include "Host/Modeler/Configuration/QORIZviAlgoConfigServices.h"
 #include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QOREZviAlgoConfigServicesCreateInstance, "AlgoConfigServices");

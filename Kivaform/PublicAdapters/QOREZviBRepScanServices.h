@@ -2,7 +2,7 @@
 // The public B-rep scan, served by the late type "BRepScanServices": each call forwards to the modeler's
 // B-rep scan services with the internal accesses and the features' specifications.
 
-#include "Host/Modeler/QORIZviBRepScanServices.h"
+#include "Host/Modeler/BRepAccess/QORIZviBRepScanServices.h"
 #include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QORZvrBRepScanCreateInstance, "BRepScanServices");

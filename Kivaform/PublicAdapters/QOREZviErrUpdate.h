@@ -2,8 +2,8 @@
 // The public face of an update error object, served by the late type "QORZVError": other libraries read
 // and edit an update error without the modeler's own types.
 
-#include "Host/Modeler/QORIZviUpdateError.h"
-#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORIZviUpdateError.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QOREZviErrUpdateCreateInstance, "QORZVError");

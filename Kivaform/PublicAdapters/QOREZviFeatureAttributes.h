@@ -2,7 +2,7 @@
 // The public feature attributes, served by the late type "FeatureAttributes": the feature type forwarded
 // unchanged to the modeler's feature attributes.
 
-#include "Host/Modeler/QORIZviFeatureAttributes.h"
+#include "Host/Modeler/Structure/QORIZviFeatureAttributes.h"
 #include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QOREZviFeatureAttributesCreateInstance, "FeatureAttributes");

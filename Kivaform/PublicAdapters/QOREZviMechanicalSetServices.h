@@ -1,7 +1,7 @@
 #pragma once
 // The public services on the mechanical sets of a part, served by the late type "MechanicalSetServices".
 
-#include "Host/Modeler/QORIZviMechanicalSetServices.h"
+#include "Host/Modeler/Bodies/QORIZviMechanicalSetServices.h"
 #include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QOREZviMechanicalSetServicesCreateInstance, "MechanicalSetServices");

@@ -2,7 +2,7 @@
 // The public colours and attributes of sub-elements, served by the late type "SubElemProperties": each call
 // forwards its arguments unchanged to the applicative attribute services.
 
-#include "Host/Modeler/QORIZviSubElemProperties.h"
+#include "Host/Modeler/Colors/QORIZviSubElemProperties.h"
 #include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QOREZviSubElemPropertiesCreateInstance, "SubElemProperties");

@@ -2,8 +2,8 @@
 // The public faces of a mechanical feature's update error: set, unset and read it, or only read it. A
 // feature answers them only when it has an update error of its own to reach.
 
-#include "Host/Modeler/QORIUpdateError.h"
-#include "Host/Modeler/QORIZviUpdateError.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/Errors/QORIZviUpdateError.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 /// @name The adhesion condition of both feature adapters, under its two names: 1 when the object answers

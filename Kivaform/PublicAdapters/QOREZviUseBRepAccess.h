@@ -3,10 +3,10 @@
 // comparisons and sub-element accesses; cells, geometries, topologies and connexity. Each operation calls
 // the access's internal interfaces.
 
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIZviUseBRep.h"
-#include "Host/Modeler/QORIZviUseBRepAccess.h"
-#include "Host/Modeler/QORIZviUseTopoAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRep.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseTopoAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 

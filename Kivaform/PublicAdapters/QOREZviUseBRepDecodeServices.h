@@ -2,7 +2,7 @@
 // The public decoders, served by the late type "BRepDecodeServices": each checks its arguments and hands them
 // to the modeler's decode entry points; a modeler error raised there becomes E_FAIL.
 
-#include "Host/Modeler/QORIZviUseBRepDecodeServices.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRepDecodeServices.h"
 #include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QOREZviUseBRepDecodeServicesCreateInstance, "BRepDecodeServices");

@@ -2,8 +2,8 @@
 // The public featurization of a B-rep access, or of a B-rep feature: it becomes a persistent B-rep feature
 // of the part, handed back as its public face.
 
-#include "Host/Modeler/QORIFeaturize.h"
-#include "Host/Modeler/QORIZviUseFeaturize.h"
+#include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
+#include "Host/Modeler/BRepFeatures/QORIZviUseFeaturize.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 

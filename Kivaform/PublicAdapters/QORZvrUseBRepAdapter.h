@@ -2,9 +2,9 @@
 // The public B-rep face of persistent B-rep features: support, comparisons and sub-element accesses, where
 // the integer the operations take is a requested limitation type compared with the feature's own.
 
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIZviUseBRep.h"
-#include "Host/Modeler/QORIZviUseMfBRep.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIZviUseMfBRep.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 /// A base to derive from: every operation calls the extended feature's QORIMfBRep and QORIMfBRepPriv. A

@@ -2,8 +2,8 @@
 // The public topology face of persistent B-rep features: the dimension of the designated element, its cells,
 // faces, geometries and topologies, its connexity and the body of its support.
 
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIZviUseTopoAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseTopoAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 /// A base to derive from. The integer of the operations is a requested limitation type (2 for any),

@@ -3,7 +3,7 @@
 // components seen through an intermediate feature or left out of results.
 
 #include "Host/Features/QORISpecAttrKey.h"
-#include "Host/Modeler/QORIZviMechanicalFeature.h"
+#include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 /// The direction in which a component is viewed through an intermediate feature.

@@ -2,9 +2,9 @@
 // The entry points of the dependency analysis: the parents and children of a feature, asked through the
 // host's structure and relation interfaces, and the extensions that the analysis relies on.
 
-#include "Host/Modeler/QORIFeatureRoles.h"
-#include "Host/Modeler/QORIRelationAnalyse.h"
-#include "Host/Modeler/QORIStructureAnalyse.h"
+#include "Host/Modeler/Structure/QORIFeatureRoles.h"
+#include "Host/Modeler/Structure/QORIRelationAnalyse.h"
+#include "Host/Modeler/Structure/QORIStructureAnalyse.h"
 #include "Kivaform/QORMfAnalyse/QORIMfAnalyse.h"
 #include "Kivaform/QORMfAnalyse/QORIMfInternalFeature.h"
 

@@ -2,7 +2,7 @@
 // The publications of a part: the names its product publishes, with the objects they point at and the
 // features that own them.
 
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"

@@ -2,7 +2,7 @@
 // Public features: those that stand for themselves in results instead of being represented by another.
 // The marker interface answers exactly when the condition below says 1.
 
-#include "Host/Modeler/QORIMfPublicFeature.h"
+#include "Host/Modeler/Structure/QORIMfPublicFeature.h"
 
 class QORMfPublicFeatureExt : public QORIMfPublicFeature {
   QOR_CLASS(QORMfPublicFeatureExt);

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "Host/Features/QORISpecUpdate.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIBRepModeCont.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/Delegation/QORIBRepModeCont.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORBRepUpdateAdhesion : public QORISpecUpdate {

@@ -3,7 +3,7 @@
 // every member, those that members gather themselves included. A container whose content was freed lists
 // none.
 
-#include "Host/Modeler/QORISynchronize.h"
+#include "Host/Modeler/Import/QORISynchronize.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZvContExternalLinks : public QORIExternalLinks {

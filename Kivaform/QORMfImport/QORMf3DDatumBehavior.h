@@ -2,7 +2,7 @@
 // How a datum feature (the feature an import becomes when it copies plain geometry) behaves in space: a
 // shape without history, never a solid, and a volume when its result is three-dimensional.
 
-#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMf3DDatumBehavior : public QORIMf3DBehavior {

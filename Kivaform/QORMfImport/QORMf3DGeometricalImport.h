@@ -6,10 +6,10 @@
 // An extension of the late type "GeometricalElement3D", offered only on features that are imports (their
 // "FromExternalSpecification" holds a value).
 
-#include "Host/Modeler/QORIMechanicalImport.h"
-#include "Host/Modeler/QORIShapeDependent.h"
-#include "Host/Modeler/QORIZviBRepAttributeSynchronize.h"
-#include "Host/Modeler/QORIZviMechanicalImportApplicative.h"
+#include "Host/Modeler/Bodies/QORIShapeDependent.h"
+#include "Host/Modeler/Colors/QORIZviBRepAttributeSynchronize.h"
+#include "Host/Modeler/Import/QORIMechanicalImport.h"
+#include "Host/Modeler/Import/QORIZviMechanicalImportApplicative.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
 

@@ -8,7 +8,7 @@
 // As an extension of the part, the class answers the context manager of the public interfaces.
 
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Modeler/QORIZviContextManager.h"
+#include "Host/Modeler/Import/QORIZviContextManager.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORString.h"

@@ -8,7 +8,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Math/QORMathTransformation.h"
-#include "Host/Modeler/QORIExternalLink.h"
+#include "Host/Modeler/ExternalLinks/QORIExternalLink.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORGuid.h"
 #include "Host/Runtime/QORString.h"

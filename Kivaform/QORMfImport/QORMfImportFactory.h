@@ -9,7 +9,7 @@
 // An extension of the late type "QORPrtCont"; it keeps no data of its own.
 
 #include "Host/Documents/QORILinkableObject.h"
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"

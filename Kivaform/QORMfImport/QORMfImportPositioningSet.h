@@ -4,7 +4,7 @@
 // have one.
 
 #include "Host/Math/QORMathAxis.h"
-#include "Host/Modeler/QORIZviPositioningSet.h"
+#include "Host/Modeler/Import/QORIZviPositioningSet.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfImportPositioningSet : public QORIZviPositioningSet {

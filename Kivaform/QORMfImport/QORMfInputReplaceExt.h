@@ -3,7 +3,7 @@
 // input's import, and the re-pointing of the input, whose import is then synchronised anew.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORZvrReplaceAdapter.h"
+#include "Host/Modeler/TreeEditing/QORZvrReplaceAdapter.h"
 
 class QORMfInputReplaceExt : public QORZvrReplaceAdapter {
   QOR_CLASS(QORMfInputReplaceExt);

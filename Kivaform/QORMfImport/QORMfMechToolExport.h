@@ -2,7 +2,7 @@
 // What a body offers to the imports of other parts: the features behind its output attributes "ResultOUT",
 // or, for a solid body or a body without them, its result.
 
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
 
 class QORMfMechToolExport : public QORIMechanicalExport {
   QOR_CLASS(QORMfMechToolExport);

@@ -3,7 +3,7 @@
 // context: the name the link-edit dialog shows, the context's identifier, its document's root product and
 // the contextual link type.
 
-#include "Host/Modeler/QORIExternalLink.h"
+#include "Host/Modeler/ExternalLinks/QORIExternalLink.h"
 #include "Host/Product/QORIProduct.h"
 
 class QORMfPartExternalLink : public QORIExternalLink, public QORIExternalLinkType {

@@ -5,7 +5,7 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Knowledge/QORIParmPublisher.h"
-#include "Host/Modeler/QORISynchronize.h"
+#include "Host/Modeler/Import/QORISynchronize.h"
 #include "Host/Product/QORIPrdCtxShape.h"
 #include "Host/Runtime/QORList.h"
 

@@ -3,7 +3,7 @@
 // and no longer follows the source, until it is unfrozen and follows again.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIZviResultFreeze.h"
+#include "Host/Modeler/Import/QORIZviResultFreeze.h"
 
 class QORMfResultFreeze : public QORIZviResultFreeze {
   QOR_CLASS(QORMfResultFreeze);

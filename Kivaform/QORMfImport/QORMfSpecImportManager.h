@@ -10,9 +10,9 @@
 // are asked for at each call, since a handle on the container would keep the part alive.
 
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Modeler/QORIDatumFactory.h"
-#include "Host/Modeler/QORISpecImportManager.h"
-#include "Host/Modeler/QORIZviContract.h"
+#include "Host/Modeler/Delegation/QORIZviContract.h"
+#include "Host/Modeler/GeometricalElements/QORIDatumFactory.h"
+#include "Host/Modeler/Import/QORISpecImportManager.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"

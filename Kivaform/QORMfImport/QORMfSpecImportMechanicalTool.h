@@ -6,7 +6,7 @@
 //
 // An extension of the late types "MechanicalTool" and "HybridBody"; it keeps no data of its own.
 
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfSpecImportMechanicalTool : public QORISpecImport {

@@ -3,8 +3,8 @@
 // the current block, the current partition, and the pairs of blocks that define the partition, each pair
 // with its kind. Shared by every caller on the host's thread; nothing is locked.
 
-#include "Host/Modeler/QORIBloc.h"
-#include "Host/Modeler/QORIPartition.h"
+#include "Host/Modeler/Update/QORIBloc.h"
+#include "Host/Modeler/Update/QORIPartition.h"
 #include "Host/Runtime/QORList.h"
 
 using QORListValQORIBloc_var = QORList<QORIBloc_var>;

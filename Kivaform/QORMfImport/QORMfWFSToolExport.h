@@ -2,7 +2,7 @@
 // What a geometrical set exports when it is imported as a whole: an ordered set its 3D elements and
 // multi-selections, sub-sets walked depth first in child order; any other set its visible children.
 
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfWFSToolExport : public QORIMechanicalExport {

@@ -12,7 +12,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Knowledge/QORIKnqParm.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Runtime/QORGuid.h"
 #include "Host/Visualization/QORPathElement.h"

@@ -5,7 +5,7 @@
 //
 // An extension of the late type "GeometricalElement3D"; it keeps no data of its own.
 
-#include "Host/Modeler/QORIZviInternalCopyWithLink.h"
+#include "Host/Modeler/Import/QORIZviInternalCopyWithLink.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrInternalCopyWithLink : public QORIZviInternalCopyWithLink, public QORIZviInternalCopyWithLinkEdition {

@@ -5,7 +5,7 @@
 // supports resolve. Each answers S_OK, or E_FAIL after one breadcrumb.
 
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Runtime/QORTypes.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoPropagator.h"
 

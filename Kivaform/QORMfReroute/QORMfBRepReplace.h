@@ -6,7 +6,7 @@
 #include "Host/Features/QORIReplacable.h"
 #include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORIReplacePacket.h"
-#include "Host/Modeler/QORIReplaceUI.h"
+#include "Host/Modeler/TreeEditing/QORIReplaceUI.h"
 
 /// A B-rep feature lets its label and bridge roles be replaced, and its support when the new element is a
 /// feature rather than another B-rep feature; a relay father answers in its place. The support and the label

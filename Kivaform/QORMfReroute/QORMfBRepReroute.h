@@ -6,9 +6,9 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 

@@ -5,8 +5,8 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Runtime/QORString.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 

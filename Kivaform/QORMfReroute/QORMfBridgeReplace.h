@@ -6,7 +6,7 @@
 #include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORIReplacePacket.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIReplaceUI.h"
+#include "Host/Modeler/TreeEditing/QORIReplaceUI.h"
 
 /// A bridge lets every role be replaced; selection compatibility alone decides whether a candidate will do.
 class QORMfBridgeReplace : public QORIReplacable, public QORIReplace, public QORIReplacePacket, public QORIReplaceUI {

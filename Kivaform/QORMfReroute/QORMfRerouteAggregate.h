@@ -3,9 +3,9 @@
 // feature cut into basic B-rep accesses with roles, and the pointed and pointing boxes made of them.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"

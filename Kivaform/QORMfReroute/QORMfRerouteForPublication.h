@@ -3,8 +3,8 @@
 // to point at an access built from its selector rerouted through the replaced elements.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 

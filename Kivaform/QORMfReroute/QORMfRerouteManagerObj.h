@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"

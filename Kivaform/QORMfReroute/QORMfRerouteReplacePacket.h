@@ -3,7 +3,7 @@
 // the selectors of a naming bridge rerouted triple by triple.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"

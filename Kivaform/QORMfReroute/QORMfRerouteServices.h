@@ -2,8 +2,8 @@
 // The check of replace packets before a B-rep feature takes them, and the comparison of two selections
 // that it rests on.
 
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 

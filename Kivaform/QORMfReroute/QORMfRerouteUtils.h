@@ -3,7 +3,7 @@
 // be updated once more, and the B-rep features that a feature impacts.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 

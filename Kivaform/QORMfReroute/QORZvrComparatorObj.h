@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Runtime/QORList.h"
 
 class QORBrpBridge;

@@ -6,7 +6,7 @@
 #include "Host/Features/QORIReplacable.h"
 #include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORIReplacePacket.h"
-#include "Host/Modeler/QORIReplaceUI.h"
+#include "Host/Modeler/TreeEditing/QORIReplaceUI.h"
 
 class QORZvrDelegateReplace : public QORIReplacable,
                               public QORIReplace,

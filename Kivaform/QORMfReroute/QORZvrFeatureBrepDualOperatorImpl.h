@@ -5,9 +5,9 @@
 // support.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIZviFeatureBrepDualOperator.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIZviFeatureBrepDualOperator.h"
 #include "Host/Naming/QORBrpLocation.h"
 
 class QORBrpObject;

@@ -9,7 +9,7 @@
 //   comparator.Run();
 //   comparator.GetMissingElements(missing);
 
-#include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Kivaform/QORMfReroute/QORZvrComparatorObj.h"
 
 /// The exported facade of one comparison; every method answers E_FAIL when it holds no comparison.

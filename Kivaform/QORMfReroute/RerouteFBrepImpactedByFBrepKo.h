@@ -4,8 +4,8 @@
 // changed), the new one takes its place and their spec label is stored again.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 
 class QORBrpScope;
 class QORReportSelect;

@@ -2,7 +2,7 @@
 // The behaviour in space of every 3D geometrical element: a solid under a body, a shape under a
 // wireframe-and-surface set (or under a father that is one), a datum when it keeps no history of its own.
 
-#include "Host/Modeler/QORMf3DBehaviorAdapter.h"
+#include "Host/Modeler/GeometricalElements/QORMf3DBehaviorAdapter.h"
 
 /// Classifies a 3D element from its father, interfaces and properties at the time of the call.
 class QORMf3DBehaviorImpl : public QORMf3DBehaviorAdapter {

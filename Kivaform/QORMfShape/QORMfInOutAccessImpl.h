@@ -3,8 +3,8 @@
 // it, through the hooks, which attributes carry their chain.
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
-#include "Host/Modeler/QORIShapeInOutAccess.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
 
 /// Answers a shape feature's current input and output; holds no state of its own.
 class QORMfInOutAccessImpl : public QORIShapeInOutAccess {

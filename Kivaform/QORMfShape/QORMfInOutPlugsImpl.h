@@ -2,7 +2,7 @@
 // The plugs of a shape feature: the ResultIN that takes the previous result and the ResultOUT that gives
 // its own. Shape features derive it.
 
-#include "Host/Modeler/QORIShapeInOutPlugs.h"
+#include "Host/Modeler/Bodies/QORIShapeInOutPlugs.h"
 
 /// Answers a shape feature's plugs from its attributes; holds no state of its own.
 class QORMfInOutPlugsImpl : public QORIShapeInOutPlugs {

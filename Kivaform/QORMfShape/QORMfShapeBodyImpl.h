@@ -3,7 +3,7 @@
 // Shape features derive it and tell it, through the hooks, which attributes carry their chain.
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 
 /// Answers a shape feature's chain questions from its attributes; holds no state of its own.
 class QORMfShapeBodyImpl : public QORIShapeFeatureBody {

@@ -3,7 +3,7 @@
 // shape and otherwise modifies that shape (and, for a boolean operation, the last shape of the body it
 // consumes).
 
-#include "Host/Modeler/QORIniInputDescriptionAdaptor.h"
+#include "Host/Modeler/Structure/QORIniInputDescriptionAdaptor.h"
 
 /// Answers what a shape feature creates or modifies from its place in the shape chain; holds no state.
 class QORMfShapeInputDescription : public QORIniInputDescriptionAdaptor {

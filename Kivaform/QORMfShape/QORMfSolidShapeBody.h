@@ -3,8 +3,8 @@
 // its next shape is whichever shape feature links to it. Moving it only moves the solid and re-plugs the
 // shape feature that followed it.
 
-#include "Host/Modeler/QORIPrtProceduralView.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Structure/QORIPrtProceduralView.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 /// The chain answers and the procedural view of a solid.

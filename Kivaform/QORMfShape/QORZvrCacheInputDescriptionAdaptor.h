@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Host/Modeler/QORIniInputDescriptionAdaptor.h"
+#include "Host/Modeler/Structure/QORIniInputDescriptionAdaptor.h"
 #include "Host/Runtime/QORWeakRef.h"
 
 /// Caches what `ComputeTypeAndInputs` answers while the feature is up to date. It holds weak references

@@ -2,7 +2,7 @@
 // The base of the shape-feature properties of a type: a feature that adds material, contextual or free
 // form by its type, with no B-rep specification, sketch, axis or bounding plane, and no pattern.
 
-#include "Host/Modeler/QORIShapeFeatureProperties.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureProperties.h"
 
 class QORZvrShapeFeaturePropertiesAdapter : public QORIShapeFeatureProperties {
  public:

@@ -2,7 +2,7 @@
 // An input description for other libraries' shape features to derive: the feature creates when it has no
 // previous shape and otherwise modifies that shape alone.
 
-#include "Host/Modeler/QORIniInputDescriptionAdaptor.h"
+#include "Host/Modeler/Structure/QORIniInputDescriptionAdaptor.h"
 
 /// Derives the type and main input of a shape feature from its previous shape; holds no state.
 class QORZvrShapeInputDescriptionAdaptor : public QORIniInputDescriptionAdaptor {

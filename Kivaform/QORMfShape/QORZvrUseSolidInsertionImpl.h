@@ -1,7 +1,7 @@
 #pragma once
 // The insertion of a solid: forwarded to the solid's procedural view.
 
-#include "Host/Modeler/QORIZviUseSolidInsertion.h"
+#include "Host/Modeler/TreeEditing/QORIZviUseSolidInsertion.h"
 
 class QORZvrUseSolidInsertionImpl : public QORZvrUseSolidInsertionAdapt {
   QOR_CLASS(QORZvrUseSolidInsertionImpl);

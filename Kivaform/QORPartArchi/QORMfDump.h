@@ -3,7 +3,7 @@
 //
 // An extension of the late type "QORFeatCont".
 
-#include "Host/Modeler/QORIDump.h"
+#include "Host/Modeler/Errors/QORIDump.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORISpecObject;

@@ -2,7 +2,7 @@
 // The activity of a shape feature: its activity parameter, read and valuated while the feature is held in
 // the processed-feature list, and the parking of its plugs as its reactions.
 
-#include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Kivaform/QORZvrActivity/QORZvrGeomElt3DMechProperties.h"
 
 class QORMfShapeProperties : public QORZvrGeomElt3DMechProperties, public QORIMechanicalProperties {

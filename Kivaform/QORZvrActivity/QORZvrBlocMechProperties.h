@@ -2,7 +2,7 @@
 // The activity of a bloc: a knowledge boolean named "Activity", made on first use, that the bloc's activity
 // attribute links to.
 
-#include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrBlocMechProperties : public QORIMechanicalProperties {

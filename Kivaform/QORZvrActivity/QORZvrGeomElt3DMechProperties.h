@@ -2,7 +2,7 @@
 // The reactions of a 3D geometrical element to a change of its activity: none of its own. The base of the
 // reactions of shape features and solids.
 
-#include "Host/Modeler/QORIMechanicalActivity.h"
+#include "Host/Modeler/Update/QORIMechanicalActivity.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrGeomElt3DMechProperties : public QORIMechanicalActivity {

@@ -9,7 +9,7 @@
 // Each test answers S_OK for yes, S_FALSE for no and E_FAIL when the feature has no keyed attribute access.
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIInputDescription.h"
+#include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 class QORZvrBackUp {

@@ -3,7 +3,7 @@
 // that behaved as one, is a solid; a former wireframe-and-surface feature, or any other user-defined feature,
 // is a shape; none is a datum.
 
-#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrBackUpBehavior : public QORIMf3DBehavior {

@@ -4,7 +4,7 @@
 // "FeatureType" whether it modifies, and its main input is the 3D parent from which most of its naming nodes
 // come.
 
-#include "Host/Modeler/QORIniInputDescriptionAdaptor.h"
+#include "Host/Modeler/Structure/QORIniInputDescriptionAdaptor.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORISpecObject;

@@ -3,7 +3,7 @@
 // that makes nothing, and fixed mechanical copy-paste answers.
 
 #include "Host/Features/ObjectCCP_SPEC.h"
-#include "Host/Modeler/QORIMechanicalCCP.h"
+#include "Host/Modeler/CopyPaste/QORIMechanicalCCP.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrBackUpMechElemCCP : public ObjectCCP_SPEC, public QORIMechanicalCCP {

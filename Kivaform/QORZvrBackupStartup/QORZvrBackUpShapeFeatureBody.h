@@ -5,8 +5,8 @@
 // has no properties of its own, cannot be reordered or inserted, and its extraction hands the feature after
 // it the feature before it.
 
-#include "Host/Modeler/QORIPrtProceduralView.h"
-#include "Host/Modeler/QORIShapeFeatureProperties.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureProperties.h"
+#include "Host/Modeler/Structure/QORIPrtProceduralView.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfShape/QORMfShapeBodyImpl.h"
 

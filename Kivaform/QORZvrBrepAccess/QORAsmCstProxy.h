@@ -11,8 +11,8 @@
 #include "Host/Features/QORIProxyFactory.h"
 #include "Host/Features/QORSpecProxy.h"
 #include "Host/Kernel/QORGeometry.h"
-#include "Host/Modeler/QORIConnector.h"
-#include "Host/Modeler/QORIOrientation.h"
+#include "Host/Modeler/BRepAccess/QORIOrientation.h"
+#include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Host/Runtime/QORICreateInstance.h"
 
 class QORBrpScope;

@@ -1,7 +1,7 @@
 #pragma once
 // The factory of B-rep accesses of a naming context.
 
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Runtime/QORWeakRef.h"
 
 class QORBrpScope;

@@ -6,13 +6,13 @@
 
 #include "Host/Math/QORMathTransformation.h"
 
-#include "Host/Modeler/QORIConnector.h"
-#include "Host/Modeler/QORIDump.h"
-#include "Host/Modeler/QORIFeaturize.h"
-#include "Host/Modeler/QORIMfBRepFactory.h"
-#include "Host/Modeler/QORIMove.h"
-#include "Host/Modeler/QORIOrientation.h"
-#include "Host/Modeler/QORIZviFeaturize.h"
+#include "Host/Modeler/BRepAccess/QORIOrientation.h"
+#include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
+#include "Host/Modeler/CopyPaste/QORIMove.h"
+#include "Host/Modeler/Delegation/QORIZviFeaturize.h"
+#include "Host/Modeler/Errors/QORIDump.h"
+#include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
 
 class QORReportSelect;

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 
 class QORBrpScope;
 class QORBRepAccessRootImpl;

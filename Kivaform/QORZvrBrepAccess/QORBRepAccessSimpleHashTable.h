@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 
 /// Holds accesses by their serial number, one reference each, in insertion order. None of its answers

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "Host/Features/QORIAlias.h"
-#include "Host/Modeler/QORIDump.h"
-#include "Host/Modeler/QORIFeaturize.h"
-#include "Host/Modeler/QORIZviFeaturize.h"
-#include "Host/Modeler/QORIZviUseBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
+#include "Host/Modeler/Delegation/QORIZviFeaturize.h"
+#include "Host/Modeler/Errors/QORIDump.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORIAlternateSelection.h"
 #include "Kivaform/QORZvrBrepAccess/QORICharacteristicAxis.h"

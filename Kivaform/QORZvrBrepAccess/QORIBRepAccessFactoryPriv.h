@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 
 class QORBRepAccessFactory;
 

@@ -2,8 +2,8 @@
 // The access of the characteristic axis of a face or an edge: the operations of a B-rep access and the
 // access of the element it is defined on.
 
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIZviUseBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
 
 class QORICharacteristicAxis : public virtual QORIBRepAccess {
   QOR_INTERFACE(QORICharacteristicAxis);

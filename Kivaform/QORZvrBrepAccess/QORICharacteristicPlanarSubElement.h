@@ -2,7 +2,7 @@
 // The access of a characteristic planar sub-element of a face: the operations of a B-rep access and
 // the access of the element it is defined on.
 
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 
 class QORICharacteristicPlanarSubElement : public virtual QORIBRepAccess {
   QOR_INTERFACE(QORICharacteristicPlanarSubElement);

@@ -3,7 +3,7 @@
 // body of its characteristic element, its dimension and its set-up on the B-rep feature that carries it.
 
 #include "Host/Kernel/QORBody.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 class QORIMfBRepSubElem : public virtual QORBaseUnknown {

@@ -3,8 +3,8 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIZviMechanicalFeature.h"
-#include "Host/Modeler/QORIZviUseMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIZviUseMfBRep.h"
+#include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 

@@ -2,8 +2,8 @@
 // The building elements of a designated sub-element: the cells its naming selector rests on (its supports)
 // and the cells that bound them (its limits), as accesses in the result of the feature that built them.
 
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIZviMechanicalFeature.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 
 class QORIZvrBRepBuildingElement : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZvrBRepBuildingElement);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessSemantic.h"
 
 class QORMfBRepAccessSemanticExt : public QORIBRepAccessSemantic {

@@ -2,7 +2,7 @@
 // The featurization interface of the B-rep feature kinds. Its forms and the feature's own clash on their
 // names, so this extension forwards each form to the feature's operation of the same family.
 
-#include "Host/Modeler/QORIFeaturize.h"
+#include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
 
 class QORMfBRep;
 

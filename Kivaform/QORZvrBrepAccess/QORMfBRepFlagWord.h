@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Modeler/BRepAccess/QORMfBRepAccessTypes.h"
 
 /// What a stored word turned out to be.
 enum QORMfBRepFlagWordForm : int { MfFlagWordForm = 1, MfLegacyIntegerForm = 2 };

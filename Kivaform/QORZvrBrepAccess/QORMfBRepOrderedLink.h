@@ -2,7 +2,7 @@
 // Whether the links of a B-rep sub-element feature (face, edge, vertex, semantic intersection edge) to
 // its support and operands follow the order of the feature list.
 
-#include "Host/Modeler/QORIZviOrderedLink.h"
+#include "Host/Modeler/TreeEditing/QORIZviOrderedLink.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 /// An extension of the sub-element features that answers its interface itself and holds nothing.

@@ -11,10 +11,10 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Math/QORMathTransformation.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORMfBRepAccessTypes.h"
-#include "Host/Modeler/QORMfBRepFieldTypes.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORMfBRepAccessTypes.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepFieldTypes.h"
 #include "Host/Runtime/QORList.h"
 
 class QORBrpGraph;

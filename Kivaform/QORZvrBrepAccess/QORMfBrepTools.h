@@ -5,7 +5,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Runtime/QORList.h"
 
 class QORBody;

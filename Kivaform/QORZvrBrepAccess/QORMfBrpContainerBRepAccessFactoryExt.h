@@ -1,7 +1,7 @@
 #pragma once
 // The access factory of the B-rep container.
 
-#include "Host/Modeler/QORIBRepAccessFactory.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 
 /// The extension of the B-rep container that owns its access factory, with the container as naming

@@ -2,7 +2,7 @@
 // The factory of the feature accesses of a B-rep container: one access for each number, kept as long as the
 // container.
 
-#include "Host/Modeler/QORIFeatureAccess.h"
+#include "Host/Modeler/Delegation/QORIFeatureAccess.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepAccess/QORFeatureAccessImpl.h"
 

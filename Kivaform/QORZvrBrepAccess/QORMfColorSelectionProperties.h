@@ -3,7 +3,7 @@
 // of that feature ("SelectingFeatureForColorDiezele") and its identifier ("SelectingFeatureForColorUuid"),
 // kept in the feature's QORIProperty. Action 0 removes the property, 1 reads it, 2 writes it.
 
-#include "Host/Modeler/QORMfBRepFieldTypes.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepFieldTypes.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 HRESULT QORMfManagePropertySelectingFeatureForColorDiezele(const QORBaseUnknown_var& feature, int action, int& value);

@@ -6,7 +6,7 @@
 // A data extension of the late type "GeometricalData". It keeps the operations of the mechanical feature
 // base in their order and adds its two geometry queries after them.
 
-#include "Host/Modeler/QORIMfGeom.h"
+#include "Host/Modeler/GeometricalElements/QORIMfGeom.h"
 #include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
 
 /// A kernel object behind a handle as its class (kernel classes are no interfaces); empty when it is not one.

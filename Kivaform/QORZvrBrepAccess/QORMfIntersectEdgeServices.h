@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Runtime/QORString.h"
 #include "Host/Runtime/QORTypes.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"

@@ -3,8 +3,8 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORList.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"

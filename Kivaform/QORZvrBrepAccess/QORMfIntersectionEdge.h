@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "Host/Features/QORIAlias.h"
-#include "Host/Modeler/QORIFeaturize.h"
-#include "Host/Modeler/QORIMfBRepKinds.h"
+#include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepKinds.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfEdgeInitManager.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfSemanticBrep.h"

@@ -6,7 +6,7 @@
 // An extension of the late type "FeatureIntersectionEdge"; it holds nothing and reaches the edge through
 // its own interfaces.
 
-#include "Host/Modeler/QORIDump.h"
+#include "Host/Modeler/Errors/QORIDump.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfIntersectionEdge;

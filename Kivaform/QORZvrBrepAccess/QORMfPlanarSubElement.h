@@ -3,7 +3,7 @@
 // One of the three kinds of characteristic sub-element feature: it answers what depends on the kind and
 // leaves the rest to the base.
 
-#include "Host/Modeler/QORIMfBRepKinds.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepKinds.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepSubElem.h"
 
 class QORMfPlanarSubElement : public QORMfBRepSubElemKind<QORIMfPlanarSubElement, 2> {

@@ -3,7 +3,7 @@
 // One of the eleven kinds of B-rep feature: it adds no data to the base and answers only what depends on
 // the sort of sub-element it names.
 
-#include "Host/Modeler/QORIMfBRepKinds.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepKinds.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 
 class QORMfRsur : public QORMfBRep, public QORIMfRsur, public QORIMfBRepFeature {

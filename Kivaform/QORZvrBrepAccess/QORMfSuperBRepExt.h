@@ -6,9 +6,9 @@
 // An extension of the late type "GeometricalSubElement", answering only on a B-rep feature whose type word
 // makes it a super B-rep.
 
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIMfBRepPriv.h"
-#include "Host/Modeler/QORIMfSuperBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
+#include "Host/Modeler/BRepFeatures/QORIMfSuperBRep.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 
 class QORMfSuperBRepExt : public QORIMfSuperBRep {
   QOR_CLASS(QORMfSuperBRepExt);

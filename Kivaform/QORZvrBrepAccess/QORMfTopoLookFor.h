@@ -2,8 +2,8 @@
 // The look-up of B-rep accesses in a new result, for the features of semantic edges whose initial edge may
 // no longer exist as such.
 
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 
 class QORBrpScope;
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "Host/Modeler/QORINamingPart.h"
+#include "Host/Modeler/Naming/QORINamingPart.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 /// An extension of "MechanicalPart". How it answers depends on how recent the modelling of the feature is

@@ -2,7 +2,7 @@
 // The access object of an edge.
 
 #include "Host/Features/QORIAlias.h"
-#include "Host/Modeler/QORIZviUseBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 
 /// An edge of a feature's result, as the factory makes it: its cells as edges, the faces that name it, its

@@ -2,7 +2,7 @@
 // The access object of a face.
 
 #include "Host/Features/QORIAlias.h"
-#include "Host/Modeler/QORIZviUseBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 
 /// A face of a feature's result, as the factory makes it.

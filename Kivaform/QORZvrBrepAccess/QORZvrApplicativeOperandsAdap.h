@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "Host/Modeler/QORIZvrApplicativeOperands.h"
+#include "Host/Modeler/Naming/QORIZvrApplicativeOperands.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrApplicativeOperandsAdap : public QORIZvrApplicativeOperands {

@@ -2,7 +2,7 @@
 // Services on B-rep accesses that need their geometry.
 
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 
 /// Static services on accesses.
 class QORZvrBRepAccessTools {

@@ -6,7 +6,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORTypes.h"
 

@@ -2,7 +2,7 @@
 // The topological-group operator on B-rep accesses: the group of a cell is the set of cells that the B-rep
 // access decoding the cell designates.
 
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Naming/QORGNVirtualTopoGroupOperator.h"
 
 class QORZvrWithBATopoGroupOperator : public QORGNVirtualTopoGroupOperator {

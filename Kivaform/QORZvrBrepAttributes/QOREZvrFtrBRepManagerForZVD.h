@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Host/Modeler/QORIZviFtrBRepManagerForZVD.h"
+#include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrConnexityChangeOperator.h"

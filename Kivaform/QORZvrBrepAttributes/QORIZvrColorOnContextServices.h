@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "Host/Modeler/QORZvlColor.h"
+#include "Host/Modeler/Colors/QORZvlColor.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORGuid.h"

@@ -11,7 +11,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORGPReportData.h"
 #include "Host/Runtime/QORUuid.h"

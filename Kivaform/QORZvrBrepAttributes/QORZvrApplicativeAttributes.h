@@ -3,7 +3,7 @@
 // applications: arguments are checked, objects turned into B-rep accesses, and the work handed to the B-rep
 // attribute services.
 
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"

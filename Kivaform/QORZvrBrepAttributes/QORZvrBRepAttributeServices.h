@@ -10,8 +10,8 @@
 
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 #include "Host/Visualization/QORVisTypes.h"

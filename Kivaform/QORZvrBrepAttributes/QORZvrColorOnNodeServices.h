@@ -9,8 +9,8 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIZviColorMigration.h"
-#include "Host/Modeler/QORIZviLiveStructure.h"
+#include "Host/Modeler/Colors/QORIZviColorMigration.h"
+#include "Host/Modeler/Structure/QORIZviLiveStructure.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Visualization/QORVisPropertiesValues.h"

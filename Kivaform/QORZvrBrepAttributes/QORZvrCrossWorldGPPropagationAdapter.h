@@ -2,7 +2,7 @@
 // Bases for the extensions of features that take part in the propagation of graphic properties between the
 // surface-design and part-design worlds.
 
-#include "Host/Modeler/QORIZviCrossWorldGPPropagation.h"
+#include "Host/Modeler/Colors/QORIZviCrossWorldGPPropagation.h"
 
 /// Leaves every answer to the derived class.
 class QORZvrCrossWorldGPPropagationAdapter : public QORIZviCrossWorldGPPropagation {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Naming/QORBrpBucketTable.h"
 #include "Host/Naming/QORBrpObject.h"
 

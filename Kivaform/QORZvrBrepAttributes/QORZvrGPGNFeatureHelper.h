@@ -8,9 +8,9 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORZvlColor.h"
-#include "Host/Modeler/QORZvlColorPriority.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/Colors/QORZvlColor.h"
+#include "Host/Modeler/Colors/QORZvlColorPriority.h"
 #include "Kivaform/QORZvrBrepAttributes/QORIZvrColorOnContextServices.h"
 
 class QORBrpScope;

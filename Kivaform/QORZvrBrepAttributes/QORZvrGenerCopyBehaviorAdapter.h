@@ -3,7 +3,7 @@
 // tells whether the feature's new nodes are copies, and when that changes marks them and computes the
 // feature's colours again.
 
-#include "Host/Modeler/QORIZviColorMigration.h"
+#include "Host/Modeler/Colors/QORIZviColorMigration.h"
 
 /// The derived class tells the copy information; the base marks nothing of its own.
 class QORZvrGenerCopyBehaviorAdapter : public QORIZviGenerCopyBehavior {

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIPersistentSubElement.h"
-#include "Host/Modeler/QORIZviFtrBRepManagerForZVD.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIPersistentSubElement.h"
+#include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrNodesAndFeatureList;

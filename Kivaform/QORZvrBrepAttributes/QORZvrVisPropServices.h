@@ -5,8 +5,8 @@
 // views, and tests on features.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIInputDescription.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIZviContract.h"
-#include "Host/Modeler/QORIZviGeometryAccess.h"
+#include "Host/Modeler/Delegation/QORIZviContract.h"
+#include "Host/Modeler/Delegation/QORIZviGeometryAccess.h"
 #include "Kivaform/QORZvrBrepFtr/QORIZviBrepFtrContract.h"
 
 class QORIZvrBrepFtrClassicPrivate : public virtual QORBaseUnknown {

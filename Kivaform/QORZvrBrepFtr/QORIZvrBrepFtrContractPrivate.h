@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIZviContract.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/Delegation/QORIZviContract.h"
 
 class QORIZvrBrepFtrContractPrivate : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZvrBrepFtrContractPrivate);

@@ -10,10 +10,10 @@
 #include <cstdint>
 
 #include "Host/Kernel/QORBody.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIMfBRepPriv.h"
-#include "Host/Modeler/QORIZviContract.h"
-#include "Host/Modeler/QORZvrSubscription.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
+#include "Host/Modeler/Delegation/QORIZviContract.h"
+#include "Host/Modeler/Delegation/QORZvrSubscription.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfGeom.h"
 #include "Kivaform/QORZvrBrepFtr/QORIZviBrepFtrContract.h"

@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIDump.h"
-#include "Host/Modeler/QORIMove.h"
-#include "Host/Modeler/QORIZviDelegateDispatcher.h"
-#include "Host/Modeler/QORIZviDelegateListener.h"
-#include "Host/Modeler/QORIZviGeometryAccess.h"
+#include "Host/Modeler/CopyPaste/QORIMove.h"
+#include "Host/Modeler/Delegation/QORIZviDelegateDispatcher.h"
+#include "Host/Modeler/Delegation/QORIZviDelegateListener.h"
+#include "Host/Modeler/Delegation/QORIZviGeometryAccess.h"
+#include "Host/Modeler/Errors/QORIDump.h"
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrClassicPrivate.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtr.h"
 

@@ -2,7 +2,7 @@
 // Makes a B-rep feature with contract hear the modification warnings of the global dispatchers it listens to,
 // and tell its own listeners.
 
-#include "Host/Modeler/QORIZviGlobalDispatcher.h"
+#include "Host/Modeler/Update/QORIZviGlobalDispatcher.h"
 
 class QORMfBrepFtrGlobalListener : public QORIZviGlobalListener {
   QOR_CLASS(QORMfBrepFtrGlobalListener);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Host/Modeler/QORIDump.h"
+#include "Host/Modeler/Errors/QORIDump.h"
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrContract.h"
 
 class QORZvrBrepFtrContractClassic : public QORZvrBrepFtrContract,

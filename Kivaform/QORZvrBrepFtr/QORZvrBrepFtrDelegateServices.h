@@ -2,8 +2,8 @@
 // The building of a B-rep feature's delegate: the feature's selector resolved at the level that its
 // resolution contract caches, and the first access found asked for the delegate under that contract.
 
-#include "Host/Modeler/QORIZviContract.h"
-#include "Host/Modeler/QORIZviDelegateBuilder.h"
+#include "Host/Modeler/Delegation/QORIZviContract.h"
+#include "Host/Modeler/Delegation/QORIZviDelegateBuilder.h"
 
 class QORZvrBrepFtrDelegateServices {
  public:

@@ -7,8 +7,8 @@
 // levels, so that the delegate finds its resolution level again after a save:
 //   {1, tool #id, initial #id, label}, where the plain form is {support #id, label}.
 
-#include "Host/Modeler/QORIZviDelegateBuilder.h"
-#include "Host/Modeler/QORIZvrDelegateTarget.h"
+#include "Host/Modeler/Delegation/QORIZviDelegateBuilder.h"
+#include "Host/Modeler/Delegation/QORIZvrDelegateTarget.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORBRepAccessRootImplExt : public QORIZviDelegateBuilder, public QORIZvrDelegateTarget {

@@ -4,9 +4,9 @@
 
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORTopology.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIZviContract.h"
-#include "Host/Modeler/QORIZviGeometryAccess.h"
+#include "Host/Modeler/Delegation/QORIZviContract.h"
+#include "Host/Modeler/Delegation/QORIZviGeometryAccess.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 
 class QORIZviGeomDelegateFactory : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviGeomDelegateFactory);

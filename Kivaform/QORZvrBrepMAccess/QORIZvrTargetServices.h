@@ -3,7 +3,7 @@
 // made on. Answered by transient objects of the late type "QORZvrDelegateTarget".
 
 #include "Host/Documents/QORILinkableObject.h"
-#include "Host/Modeler/QORIZviContract.h"
+#include "Host/Modeler/Delegation/QORIZviContract.h"
 #include "Host/Naming/QORReportSelect.h"
 
 class QORIZvrTargetServices : public virtual QORBaseUnknown {

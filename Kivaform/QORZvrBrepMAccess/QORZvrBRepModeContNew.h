@@ -5,8 +5,8 @@
 // of its own. Every query but ComputeFromPart fails while the part's feature container is not loaded. The
 // container itself answers QORIContainer: its name and members are the document's to give.
 
-#include "Host/Modeler/QORIBRepModeCont.h"
-#include "Host/Modeler/QORIDump.h"
+#include "Host/Modeler/Delegation/QORIBRepModeCont.h"
+#include "Host/Modeler/Errors/QORIDump.h"
 #include "Kivaform/QORZvrBrepMAccess/QORIZvrBRepModeContData.h"
 
 class QORZvrBRepModeContNew : public QORIBRepModeCont, public QORIDump {

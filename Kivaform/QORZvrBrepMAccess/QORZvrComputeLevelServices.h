@@ -2,7 +2,7 @@
 // Services that compute levels from the B-rep mode container: its version, the initial feature of a naming
 // node, and the oldest of several features by their sorting numbers.
 
-#include "Host/Modeler/QORZvrSpecLevel.h"
+#include "Host/Modeler/Delegation/QORZvrSpecLevel.h"
 #include "Host/Naming/QORBrpObject.h"
 
 class QORZvrComputeLevelServices {

@@ -4,8 +4,8 @@
 // contract may follow Boolean operations, 3D changes, the view, and the result-out level of the feature it
 // resolves at. Never made by itself: the highest-tool and lowest-tool contracts say how the tool is found.
 
-#include "Host/Modeler/QORIZviContract.h"
-#include "Host/Modeler/QORZvrContractAbstract.h"
+#include "Host/Modeler/Delegation/QORIZviContract.h"
+#include "Host/Modeler/Delegation/QORZvrContractAbstract.h"
 
 class QORZvrContractDynamic : public QORZvrContractAbstract, public QORIZviContractDynamic {
  public:

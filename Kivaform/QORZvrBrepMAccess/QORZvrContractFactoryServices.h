@@ -1,7 +1,7 @@
 #pragma once
 // Makes the resolution contracts that featurization asks for by support mode.
 
-#include "Host/Modeler/QORIZviContract.h"
+#include "Host/Modeler/Delegation/QORIZviContract.h"
 
 class QORZvrContractFactoryServices {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The contract that resolves a designated element at its initial feature, the feature that first made it.
 
-#include "Host/Modeler/QORZvrContractStatic.h"
+#include "Host/Modeler/Delegation/QORZvrContractStatic.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrContractInitial : public QORZvrContractStatic {

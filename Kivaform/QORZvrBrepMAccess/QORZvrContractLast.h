@@ -1,7 +1,7 @@
 #pragma once
 // The contract that resolves a designated element at the last feature that modified it.
 
-#include "Host/Modeler/QORZvrContractStatic.h"
+#include "Host/Modeler/Delegation/QORZvrContractStatic.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrContractLast : public QORZvrContractStatic {

@@ -6,7 +6,7 @@
 #include "Host/Features/QORIReplacable.h"
 #include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORIReplacePacket.h"
-#include "Host/Modeler/QORIReplaceUI.h"
+#include "Host/Modeler/TreeEditing/QORIReplaceUI.h"
 
 /// A dynamic contract replaces the feature of its cached initial level. A role it does not allow is
 /// answered with S_FALSE by `Replace` and `FindValidElementForReplace`.

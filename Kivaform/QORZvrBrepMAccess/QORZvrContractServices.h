@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Host/Modeler/QORIZviContract.h"
+#include "Host/Modeler/Delegation/QORIZviContract.h"
 
 class QORZvrContractServices {
  public:

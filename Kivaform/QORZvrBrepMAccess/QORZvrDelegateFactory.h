@@ -6,8 +6,8 @@
 // function calls. An extension of the late type "DelegateFactory".
 
 #include "Host/Features/QOROmbFunctionAdapter.h"
-#include "Host/Modeler/QORZvrDelegateObjectManager.h"
-#include "Host/Modeler/QORZvrSpecLevel.h"
+#include "Host/Modeler/Delegation/QORZvrDelegateObjectManager.h"
+#include "Host/Modeler/Delegation/QORZvrSpecLevel.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORICreateInstance.h"
 #include "Host/Runtime/QORMetaClass.h"

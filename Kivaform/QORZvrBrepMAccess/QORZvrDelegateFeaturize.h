@@ -2,7 +2,7 @@
 // Turns a delegate into a persistent B-rep feature with contract, built by the B-rep feature contract on the
 // delegate in place of a B-rep access.
 
-#include "Host/Modeler/QORIZviFeaturize.h"
+#include "Host/Modeler/Delegation/QORIZviFeaturize.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrDelegateFeaturize : public QORIZviFeaturize {

@@ -2,7 +2,7 @@
 // Lets a delegate hear the modeler's warnings: a modification warning (type 3) makes it tell its own
 // listeners.
 
-#include "Host/Modeler/QORIZviGlobalDispatcher.h"
+#include "Host/Modeler/Update/QORIZviGlobalDispatcher.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrDelegateGlobalListener : public QORIZviGlobalListener {

@@ -4,7 +4,7 @@
 // contract's levels, become the symbolic link of the label at the resolution level, and are resolved there.
 // An extension of the host's delegate identifier.
 
-#include "Host/Modeler/QORIZvlDelegateIdentifier.h"
+#include "Host/Modeler/Delegation/QORIZvlDelegateIdentifier.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrDelegateIdentifierBA : public QORIZviDelegateIdentifierBA {

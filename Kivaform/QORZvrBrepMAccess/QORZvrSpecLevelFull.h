@@ -7,7 +7,7 @@
 //
 // Lists of levels handed out hold new plain levels that their holder deletes.
 
-#include "Host/Modeler/QORZvrSpecLevel.h"
+#include "Host/Modeler/Delegation/QORZvrSpecLevel.h"
 #include "Host/Naming/QORReportSelect.h"
 
 class QORZvrSpecLevelFull;

@@ -7,8 +7,8 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIMfBRepKinds.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepKinds.h"
 #include "Host/Runtime/QORString.h"
 
 /// The name of the part's list of links to the features these services made.

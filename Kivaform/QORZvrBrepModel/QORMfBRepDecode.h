@@ -5,9 +5,9 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORMfBRepAccessTypes.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 

@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Modeler/QORIMfBRepFactory.h"
-#include "Host/Modeler/QORIMfBRepInternalFactory.h"
-#include "Host/Modeler/QORIZviBRepFactory.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepInternalFactory.h"
+#include "Host/Modeler/BRepFeatures/QORIZviBRepFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 /// What makes one kind of plain B-rep feature: its start-up, its B-rep type and how its support is found.

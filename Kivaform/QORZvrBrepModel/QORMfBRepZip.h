@@ -2,8 +2,8 @@
 // Checks, repairs and compaction of the stored data of B-rep features.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORTypes.h"
 

@@ -2,9 +2,9 @@
 // The B-rep accesses and cells that other libraries ask of a geometrical element: two data extensions of the
 // late type "GeometricalElement", the modeler's and the public one over it, and the services they share.
 
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIMfGeometryAccess.h"
-#include "Host/Modeler/QORIZviUseGeometryAccess.h"
+#include "Host/Modeler/BRepAccess/QORIMfGeometryAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseGeometryAccess.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 class QORBRepAccessFactory;

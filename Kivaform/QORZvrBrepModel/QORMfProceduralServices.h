@@ -6,9 +6,9 @@
 
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIShapeInOutAccess.h"
-#include "Host/Modeler/QORIZviUsePrtPart.h"
+#include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
+#include "Host/Modeler/Part/QORIZviUsePrtPart.h"
 #include "Host/Runtime/QORList.h"
 
 class QORIMfBRep;

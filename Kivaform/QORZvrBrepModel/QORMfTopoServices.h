@@ -22,9 +22,9 @@ class QORSoftwareConfiguration;
 #include "Host/Math/QORMathPoint.h"
 #include "Host/Math/QORMathTransformation.h"
 #include "Host/Math/QORMathVector.h"
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORMfBRepAccessTypes.h"
-#include "Host/Modeler/QORMfBRepFieldTypes.h"
+#include "Host/Modeler/BRepAccess/QORMfBRepAccessTypes.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepFieldTypes.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Runtime/QORList.h"
 
 class QORSoftwareConfiguration;

@@ -2,7 +2,7 @@
 // The grouping information of a result body: the extension of kernel bodies that owns the body's
 // topological-group operators, computes each kind of grouping once and answers the group of a topology.
 
-#include "Host/Modeler/QORIZviBodyGroupingInformation.h"
+#include "Host/Modeler/BRepAccess/QORIZviBodyGroupingInformation.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepModel/QORIZvrBodyGroupingInformationPriv.h"
 

@@ -3,7 +3,7 @@
 // a given access on the other, and the features that stand behind an access.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Runtime/QORList.h"
 
 class QORZvrBRepScanServices {

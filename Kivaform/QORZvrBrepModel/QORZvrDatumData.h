@@ -11,7 +11,7 @@
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopData.h"
-#include "Host/Modeler/QORIMfProcReport.h"
+#include "Host/Modeler/Naming/QORIMfProcReport.h"
 
 struct QORZvrDatumData {
   QORZvrDatumData() = default;

@@ -2,8 +2,8 @@
 // The ancestors and descendants of an access in another feature's result, found through its genealogy supports.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORMfModes.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/Structure/QORMfModes.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
 /// Finds which sub-elements of a feature's result are the ancestors (mode 1) or the descendants (mode 2) of an

@@ -2,7 +2,7 @@
 // What the feature modeler asks, by name, of the B-rep features it has just made available in a container.
 
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Modeler/QORIZviPrtContClean.h"
+#include "Host/Modeler/BRepFeatures/QORIZviPrtContClean.h"
 
 /// Makes every contract B-rep feature of the sequence build its delegate, by asking it for its contract; the
 /// status of the last step performed, E_FAIL for a null container or an empty sequence.

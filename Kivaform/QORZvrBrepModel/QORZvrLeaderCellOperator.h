@@ -3,8 +3,8 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIZviMechanicalFeature.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 #include "Host/Runtime/QORList.h"
 
 /// Among the edges a feature selected, finds the feature that created each, the leader feature (the first of

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Host/Modeler/QORIZviUseGeometryAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseGeometryAccess.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpShortAtomTable.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"

@@ -4,7 +4,7 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Modeler/QORIBRepModeCont.h"
+#include "Host/Modeler/Delegation/QORIBRepModeCont.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
 
 class QORBRepModeServices {

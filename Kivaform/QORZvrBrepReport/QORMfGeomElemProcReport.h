@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "Host/Modeler/QORIMfProcReport.h"
+#include "Host/Modeler/Naming/QORIMfProcReport.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Kivaform/QORZvrBrepReport/QORIMfProcReportPriv.h"

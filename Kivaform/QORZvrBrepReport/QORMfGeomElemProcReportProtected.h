@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIMfProcReportProtected.h"
+#include "Host/Modeler/Naming/QORIMfProcReportProtected.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORMetaClass.h"
 

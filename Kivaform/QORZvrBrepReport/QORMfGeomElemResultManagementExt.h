@@ -2,8 +2,8 @@
 // Sets a geometrical element's result from a body that another library made, duplicated first, with or
 // without named cells, or removes it, through the element's own scope access.
 
-#include "Host/Modeler/QORIMfResultManagement.h"
-#include "Host/Modeler/QORIMfScopeAccess.h"
+#include "Host/Modeler/Naming/QORIMfResultManagement.h"
+#include "Host/Modeler/Naming/QORIMfScopeAccess.h"
 
 class QORMfGeomElemResultManagementExt : public QORIMfResultManagement {
   QOR_CLASS(QORMfGeomElemResultManagementExt);

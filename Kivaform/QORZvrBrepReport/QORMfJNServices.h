@@ -5,7 +5,7 @@
 
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Modeler/BRepAccess/QORMfBRepAccessTypes.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"

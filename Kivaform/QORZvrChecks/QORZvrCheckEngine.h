@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"

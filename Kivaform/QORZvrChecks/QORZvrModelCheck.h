@@ -3,7 +3,7 @@
 // checks in a row, and the end-of-run hook that each check calls.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckInvalidity.h"
 
 class QORZvrModelCheck {

@@ -3,7 +3,7 @@
 // feature found by its number, for use from a debugger or a test program.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIZviMechanicalFeature.h"
+#include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 #include "Host/Runtime/QORString.h"
 
 class QORMechUsefulTools {

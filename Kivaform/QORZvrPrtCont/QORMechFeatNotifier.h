@@ -5,7 +5,7 @@
 // to redraw the feature's node. The notifiers of the late types derive from it and replace a few messages;
 // it is never bound to a late type itself.
 
-#include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/Visualization/QORIZVNotifier.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORMuiModify.h"
 #include "Host/Visualization/QORNotification.h"

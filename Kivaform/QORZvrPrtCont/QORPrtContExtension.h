@@ -6,7 +6,7 @@
 // the part only weakly, so that the cache keeps no part alive.
 
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Kivaform/QORZvrPrtCont/QORIPrtStartUps.h"

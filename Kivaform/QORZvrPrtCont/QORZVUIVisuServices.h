@@ -5,8 +5,8 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 
 class QORZVUIVisuServices {
  public:

@@ -3,7 +3,7 @@
 // the orientation of its body wire with its edges; a clean inverts the impacted features and upgrades the
 // edges' version or property. An extension of the late type "QORPrtCont", with no state of its own.
 
-#include "Host/Modeler/QORIZviPrtContClean.h"
+#include "Host/Modeler/BRepFeatures/QORIZviPrtContClean.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZviPrtContCleanExt : public QORIZviPrtContClean {

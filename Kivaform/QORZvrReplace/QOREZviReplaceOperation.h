@@ -1,7 +1,7 @@
 #pragma once
 // The modeler's public replace operation, over one replace object.
 
-#include "Host/Modeler/QORIZviReplaceOperation.h"
+#include "Host/Modeler/TreeEditing/QORIZviReplaceOperation.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 
 /// Replaces the element a path designates by the element of another path, in every feature that points at

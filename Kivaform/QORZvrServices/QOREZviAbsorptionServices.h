@@ -2,7 +2,7 @@
 // The public absorption services, answered by the library's own. An extension of the late type
 // "QORZvrImplementServices" that keeps nothing.
 
-#include "Host/Modeler/QORIZviAbsorptionServices.h"
+#include "Host/Modeler/Services/QORIZviAbsorptionServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZviAbsorptionServices : public QORIZviAbsorptionServices {

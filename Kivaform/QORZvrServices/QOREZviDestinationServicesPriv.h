@@ -1,7 +1,7 @@
 #pragma once
 // The default destination of a part container, offered as a service of the modeler.
 
-#include "Host/Modeler/QORIZviDestinationServicesPriv.h"
+#include "Host/Modeler/TreeEditing/QORIZviDestinationServicesPriv.h"
 
 /// Gives the destination that a part container's features go to when the caller names none.
 class QOREZviDestinationServicesPriv : public QORIZviDestinationServicesPriv {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Host/Modeler/QORIZviDuplicateOperation.h"
+#include "Host/Modeler/TreeEditing/QORIZviDuplicateOperation.h"
 #include "Host/Product/QORIUdfInstantiate.h"
 #include "Kivaform/QORZvrServices/QORZvrDuplicateObject.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Host/Modeler/QORIZviInsertionOperation.h"
+#include "Host/Modeler/TreeEditing/QORIZviInsertionOperation.h"
 #include "Kivaform/QORZvrServices/QORZvrInsertObject.h"
 
 /// Runs the dialogue of an insertion for the host and the modeler's services: each insertion, from Begin to

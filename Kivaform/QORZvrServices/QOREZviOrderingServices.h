@@ -2,7 +2,7 @@
 // The public checks of the ordering rules, answered by the library's own. An extension of the late type
 // "QORZvrImplementServices" that keeps nothing.
 
-#include "Host/Modeler/QORIZviOrderingServices.h"
+#include "Host/Modeler/TreeEditing/QORIZviOrderingServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZviOrderingServices : public QORIZviOrderingServices {

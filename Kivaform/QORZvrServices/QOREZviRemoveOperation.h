@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Host/Modeler/QORIZviRemoveOperation.h"
+#include "Host/Modeler/TreeEditing/QORIZviRemoveOperation.h"
 #include "Kivaform/QORZvrServices/QORZvrRemoveObject.h"
 
 /// Removes features from a part in the order its caller must keep: Begin, the objects, optionally their

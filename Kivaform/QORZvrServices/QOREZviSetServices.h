@@ -2,7 +2,7 @@
 // The public set services, answered by the library's own. An extension of the late type
 // "QORZvrImplementServices" that keeps nothing.
 
-#include "Host/Modeler/QORIZviSetServices.h"
+#include "Host/Modeler/Bodies/QORIZviSetServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZviSetServices : public QORIZviSetServices {

@@ -3,7 +3,7 @@
 // move.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORZviDestination.h"
+#include "Host/Modeler/TreeEditing/QORZviDestination.h"
 #include "Host/Runtime/QORList.h"
 #include "Kivaform/QORZvrServices/QORZviMovableContent.h"
 

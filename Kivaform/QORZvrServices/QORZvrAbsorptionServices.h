@@ -2,7 +2,7 @@
 // Absorption: in an ordered body a modifying feature takes an earlier feature's shape as its input and
 // replaces it; the later feature absorbs the earlier one.
 
-#include "Host/Modeler/QORIInputDescription.h"
+#include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 

@@ -2,7 +2,7 @@
 // Places features at a destination and keeps the chain of solids of a body consistent while doing so.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORZviDestination.h"
+#include "Host/Modeler/TreeEditing/QORZviDestination.h"
 #include "Host/Runtime/QORList.h"
 
 /// Static services that aggregate objects at a destination: a solid placed in the middle of a body is

@@ -2,7 +2,7 @@
 // Where inserted features go, and whether they may go there.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORZviDestination.h"
+#include "Host/Modeler/TreeEditing/QORZviDestination.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 #include "Kivaform/QORZvrServices/QORZviMovableContent.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIPrtContCCPManagement.h"
+#include "Host/Modeler/CopyPaste/QORIPrtContCCPManagement.h"
 #include "Host/Product/QORIUdfTemplate.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"

@@ -3,7 +3,7 @@
 // links that the inserted features now stand in.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORZviDestination.h"
+#include "Host/Modeler/TreeEditing/QORZviDestination.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 

@@ -3,8 +3,8 @@
 // other applications: constraints, patterns and mirrors, sheet-metal features. Each class is an
 // extension of its late types that answers its interface itself and holds nothing.
 
-#include "Host/Modeler/QORIZviOrderedLink.h"
-#include "Host/Modeler/QORIZviReorderableChild.h"
+#include "Host/Modeler/TreeEditing/QORIZviOrderedLink.h"
+#include "Host/Modeler/TreeEditing/QORIZviReorderableChild.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 /// A constraint's "blocs" are not ordered.

@@ -1,7 +1,7 @@
 #pragma once
 // A counted holder of a list of mechanical features that all describe their inputs.
 
-#include "Host/Modeler/QORIZviMechanicalFeature.h"
+#include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 

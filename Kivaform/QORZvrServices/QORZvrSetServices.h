@@ -3,7 +3,7 @@
 // S_OK for yes and S_FALSE for no. A set status of 0 takes any set, 1 public sets only, 2 private sets only.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIZviSetServices.h"
+#include "Host/Modeler/Bodies/QORIZviSetServices.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 class QORZvrVirtualPositioning;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Host/Modeler/QORZviRelativePosition.h"
+#include "Host/Modeler/TreeEditing/QORZviRelativePosition.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 

@@ -9,9 +9,9 @@
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Kernel/QORTopology.h"
-#include "Host/Modeler/QORIZviMechanicalFeature.h"
-#include "Host/Modeler/QORIZviUseBRepAccess.h"
-#include "Host/Modeler/QORIZviUseMfBRep.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIZviUseMfBRep.h"
+#include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 
 /// Each conversion appends to the output, after what it holds, every entry of the input asked for the
 /// output's type. An entry that is null or does not offer that type is appended as null when `keepNulls` is

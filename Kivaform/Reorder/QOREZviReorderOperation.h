@@ -1,7 +1,7 @@
 #pragma once
 // The modeler's public reorder operation.
 
-#include "Host/Modeler/QORIZviReorderOperation.h"
+#include "Host/Modeler/TreeEditing/QORIZviReorderOperation.h"
 #include "Kivaform/Reorder/QORIZviReorderOperationPrivate.h"
 #include "Kivaform/Reorder/QORZvrReorderObject.h"
 

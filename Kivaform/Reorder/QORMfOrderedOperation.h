@@ -2,7 +2,7 @@
 // The ordered operation of bodies and geometrical sets.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIOrderedOperation.h"
+#include "Host/Modeler/TreeEditing/QORIOrderedOperation.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Kivaform/Reorder/QORZvrReorderBRepInfo.h"

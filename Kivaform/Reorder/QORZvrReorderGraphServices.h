@@ -4,7 +4,7 @@
 // modifications reaches back before a given place.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORZviReorderPosition.h"
+#include "Host/Modeler/TreeEditing/QORZviReorderPosition.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Kivaform/Reorder/QORZvrReorderBRepInfo.h"

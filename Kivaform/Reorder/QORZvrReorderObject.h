@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORZviReorderPosition.h"
+#include "Host/Modeler/TreeEditing/QORZviReorderPosition.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"

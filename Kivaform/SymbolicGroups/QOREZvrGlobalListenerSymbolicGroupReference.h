@@ -5,7 +5,7 @@
 //
 // An extension of the late type "SymbolicGroupReference".
 
-#include "Host/Modeler/QORIZviGlobalDispatcher.h"
+#include "Host/Modeler/Update/QORIZviGlobalDispatcher.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZvrGlobalListenerSymbolicGroupReference : public QORIZviGlobalListener {

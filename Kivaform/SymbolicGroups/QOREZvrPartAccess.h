@@ -3,7 +3,7 @@
 //
 // An extension of the late type "MechanicalPart".
 
-#include "Host/Modeler/QORIZviPartAccess.h"
+#include "Host/Modeler/Groups/QORIZviPartAccess.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZvrPartAccess : public QORIZviPartAccess {

@@ -4,7 +4,7 @@
 //
 // An extension of the late type "SymbolicGroupTargetWithSide".
 
-#include "Host/Modeler/QORIZviSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZvrSGTargetWithSideSubscriber : public QORIZviSGTargetWithSideSubscriber {

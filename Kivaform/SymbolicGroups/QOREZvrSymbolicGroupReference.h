@@ -3,7 +3,7 @@
 //
 // An extension of the late type "SymbolicGroupReference".
 
-#include "Host/Modeler/QORIZviSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZvrSymbolicGroupReference : public QORIZviSymbolicGroupReference, public QORIZviSymbolicGroupModelElement {

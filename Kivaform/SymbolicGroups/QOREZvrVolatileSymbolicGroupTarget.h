@@ -4,7 +4,7 @@
 //
 // An extension of the class QORZvrSymbolicGroupTargetWithSide.
 
-#include "Host/Modeler/QORIZviSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QOREZvrVolatileSymbolicGroupTarget : public QORIZviSymbolicGroupTarget {

@@ -2,8 +2,8 @@
 // The symbolic-group operator as an object that its caller owns and deletes; it forwards to the counted
 // operator that it makes at construction.
 
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIZviSymbolicGroupOperator.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 
 class QORZvrSymbolicGroupOperator : public QORZviSymbolicGroupOperator {
  public:

@@ -2,7 +2,7 @@
 // The add action of the symbolic-group operator: it puts child groups under a group or the set, and targets
 // into a group. Along any chain of groups a target element is held directly by one group only, the lowest.
 
-#include "Host/Modeler/QORIZviSymbolicGroupOperator.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
 
 class QORZvrSymbolicGroupOperatorAdd {
  public:

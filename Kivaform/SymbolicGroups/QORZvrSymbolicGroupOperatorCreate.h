@@ -4,7 +4,7 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIZviSymbolicGroupOperator.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
 
 class QORZvrSymbolicGroupOperatorCreate {
  public:

@@ -2,7 +2,7 @@
 // The delete action of the symbolic-group operator: it removes a group with everything below it, or the
 // part's set.
 
-#include "Host/Modeler/QORIZviSymbolicGroupOperator.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
 
 class QORZvrSymbolicGroupOperatorDelete {
  public:

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIZviSymbolicGroupOperator.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrSymbolicGroupOperatorInput;

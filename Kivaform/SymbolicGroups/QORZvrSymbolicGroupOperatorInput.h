@@ -1,7 +1,7 @@
 #pragma once
 // The input of a symbolic-group operator: each field is given once, and never empty.
 
-#include "Host/Modeler/QORIZviSymbolicGroupOperator.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
 
 class QORZvrSymbolicGroupOperatorImpl;
 

@@ -2,7 +2,7 @@
 // The remove action of the symbolic-group operator: it deletes child groups of a group or the set, moving
 // their targets up to a group owner, and takes targets out of a group.
 
-#include "Host/Modeler/QORIZviSymbolicGroupOperator.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 
 class QORZvrSymbolicGroupOperatorRemove {

@@ -1,7 +1,7 @@
 #pragma once
 // The rename action of the symbolic-group operator: a group gets a new name, or a reference a new path.
 
-#include "Host/Modeler/QORIZviSymbolicGroupOperator.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
 
 class QORZvrSymbolicGroupOperatorRename {
  public:

@@ -2,7 +2,7 @@
 // The result of a symbolic-group operator: the element it created and the elements it changed, each given
 // once.
 
-#include "Host/Modeler/QORIZviSymbolicGroupOperator.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
 
 class QORZvrSymbolicGroupOperatorImpl;
 

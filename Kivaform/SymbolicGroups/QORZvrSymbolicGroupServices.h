@@ -8,8 +8,8 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIZviGlobalDispatcher.h"
-#include "Host/Modeler/QORIZviSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"
+#include "Host/Modeler/Update/QORIZviGlobalDispatcher.h"
 
 class QORZvrSymbolicGroupServices {
  public:

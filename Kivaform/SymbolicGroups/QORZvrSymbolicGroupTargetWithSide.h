@@ -2,7 +2,7 @@
 // A target with side that is not stored: the element and the side it was made with, compared with the
 // stored targets by element and side.
 
-#include "Host/Modeler/QORIZviSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORZvrSymbolicGroupTargetWithSide : public QORIZviSymbolicGroupTargetWithSide {

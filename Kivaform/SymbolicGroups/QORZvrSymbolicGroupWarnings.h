@@ -2,7 +2,7 @@
 // The warnings that keep symbolic-group references connected: groups and the set send them, references
 // listen.
 
-#include "Host/Modeler/QORIZviGlobalDispatcher.h"
+#include "Host/Modeler/Update/QORIZviGlobalDispatcher.h"
 
 namespace SGWarning {
 /// From a group that is being removed.

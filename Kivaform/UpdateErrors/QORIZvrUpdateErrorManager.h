@@ -1,7 +1,7 @@
 #pragma once
 // The update errors that the features of a document have stored, kept by the document.
 
-#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
 
 class QORIZvrUpdateErrorManager : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZvrUpdateErrorManager);

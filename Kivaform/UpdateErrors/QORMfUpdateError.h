@@ -4,7 +4,7 @@
 // replaces, tells the feature's notifier, marks the feature out of date and registers the error with the
 // document's update-error manager.
 
-#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfUpdateError : public QORIUpdateError {

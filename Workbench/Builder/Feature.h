@@ -7,7 +7,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Math/QORMathPoint.h"
-#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Workbench/Builder/Element.h"
 
 namespace Workbench {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
 
 namespace Workbench {
 

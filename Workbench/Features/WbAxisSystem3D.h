@@ -5,8 +5,8 @@
 // axes turning with it. The part container's factory makes it on a given axis, or on the absolute one.
 
 #include "Host/Features/QORISpecUpdate.h"
-#include "Host/Modeler/QORIMf3DAxisSystem.h"
-#include "Host/Modeler/QORIMf3DAxisSystemManager.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DAxisSystem.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DAxisSystemManager.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORMetaClass.h"
 

@@ -2,8 +2,8 @@
 // The body that a workbench boolean consumes and the two geometries it combines, as the part's boolean
 // operations tell them; as a boolean of its own type, it tells the second of them.
 
-#include "Host/Modeler/QORIBooleanOperation.h"
-#include "Host/Modeler/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/Bodies/QORIBooleanOperation.h"
+#include "Host/Modeler/Bodies/QORIPrtBooleanOperation.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 namespace Workbench {

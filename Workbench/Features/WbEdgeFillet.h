@@ -1,7 +1,7 @@
 #pragma once
 // The workbench's edge fillet as other libraries ask it: one radius along whole edges, no blend corner.
 
-#include "Host/Modeler/QORIEdgeFillet.h"
+#include "Host/Modeler/Bodies/QORIEdgeFillet.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 namespace Workbench {

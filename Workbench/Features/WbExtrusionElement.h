@@ -3,8 +3,8 @@
 // element its side faces are extruded from, the line under the role of its direction. Both are its external
 // specifications, and the key of its side faces stands for the surface.
 
-#include "Host/Modeler/QORIExternalView.h"
-#include "Host/Modeler/QORISpecificElement.h"
+#include "Host/Modeler/ExternalLinks/QORIExternalView.h"
+#include "Host/Modeler/UserFeatures/QORISpecificElement.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 namespace Workbench {

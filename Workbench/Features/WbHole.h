@@ -1,7 +1,7 @@
 #pragma once
 // The workbench's hole as the part sees it.
 
-#include "Host/Modeler/QORIPrtHole.h"
+#include "Host/Modeler/Bodies/QORIPrtHole.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 namespace Workbench {

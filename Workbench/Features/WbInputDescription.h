@@ -4,7 +4,7 @@
 // features answer through the library's own description.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIniInputDescriptionAdaptor.h"
+#include "Host/Modeler/Structure/QORIniInputDescriptionAdaptor.h"
 
 namespace Workbench {
 

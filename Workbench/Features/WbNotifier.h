@@ -4,7 +4,7 @@
 // that alters what is shown (its activity, its error status) goes out as a modification of the feature
 // through its model events, to whatever listens there, and the other messages need no answer.
 
-#include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/Visualization/QORIZVNotifier.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 namespace Workbench {

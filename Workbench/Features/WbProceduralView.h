@@ -2,7 +2,7 @@
 // The procedural view of a workbench shape feature: the library's own, which puts a shape feature into its
 // body's feature list and chain of shapes, takes it out of them and moves it inside them.
 
-#include "Host/Modeler/QORIPrtProceduralView.h"
+#include "Host/Modeler/Structure/QORIPrtProceduralView.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfShape/QORMfProcViewImpl.h"
 

@@ -9,7 +9,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORTopData.h"
-#include "Host/Modeler/QORIMfProcReport.h"
+#include "Host/Modeler/Naming/QORIMfProcReport.h"
 
 namespace Workbench {
 

@@ -5,7 +5,7 @@
 // follows the face through a reference.
 
 #include "Host/Features/QORISpecUpdate.h"
-#include "Host/Modeler/QORIMove.h"
+#include "Host/Modeler/CopyPaste/QORIMove.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Workbench/Features/WbPlacement.h"

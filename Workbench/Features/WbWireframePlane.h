@@ -1,7 +1,7 @@
 #pragma once
 // The workbench's plane as a wireframe plane: the plane of its coordinates, as its build makes it.
 
-#include "Host/Modeler/QORIWFSPlane.h"
+#include "Host/Modeler/GeometricalElements/QORIWFSPlane.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 namespace Workbench {

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "Host/Kernel/QORGeoFactory.h"
-#include "Host/Modeler/QORMfErrorKeys.h"
+#include "Host/Modeler/Errors/QORMfErrorKeys.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"

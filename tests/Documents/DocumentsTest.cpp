@@ -35,7 +35,7 @@
 #include "Host/Features/QORSpecObjectExt.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORIUuid.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
 #include "Host/Runtime/QORGuid.h"
 #include "Kivaform/MF0ROOT/QORConfigOnPart.h"
 #include "tests/Fuzz/Support/Fuzz.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Host/Documents/QORDocument.h"
-#include "Host/Modeler/QORIZviGenericFeature.h"
-#include "Host/Modeler/QORIZviLog.h"
-#include "Host/Modeler/QORIZviPRIReplay.h"
+#include "Host/Modeler/GenericFeatures/QORIZviGenericFeature.h"
+#include "Host/Modeler/GenericFeatures/QORIZviLog.h"
+#include "Host/Modeler/GenericFeatures/QORIZviPRIReplay.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0STARTUP/QORZvrLogValue.h"
 #include "Workbench/Builder/Part.h"

@@ -15,7 +15,7 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecObjServices.h"
-#include "Host/Modeler/QORIZviCCPEditorManagement.h"
+#include "Host/Modeler/CopyPaste/QORIZviCCPEditorManagement.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORPathElement.h"

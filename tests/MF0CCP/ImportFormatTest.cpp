@@ -9,9 +9,9 @@
 #include "Host/Features/QORPrtCont.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
-#include "Host/Modeler/QORIZviImportFormat.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/Import/QORIZviImportFormat.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 

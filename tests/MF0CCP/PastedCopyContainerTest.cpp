@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Host/Features/QORFeatCont.h"
-#include "Host/Modeler/QORIMechanicalFeature.h"
-#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"

@@ -13,7 +13,7 @@
 #include "Host/Frame/QORLevels.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Kivaform/MF0CCP/QORMf3DGeometricalElementCCP.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "tests/QORMfImport/FrontFaceImport.h"

@@ -7,7 +7,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"

@@ -6,7 +6,7 @@
 #include "Host/Features/QORPrtCont.h"
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORVertex.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Kivaform/MF0GEOM/QORZvrGetCanonicBRepFromGeometricalElement.h"
 #include "Kivaform/MF0GEOM/QORZvrInternalImportCheck.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Host/Kernel/QORBody.h"
-#include "Host/Modeler/QORIDatumFactory.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/GeometricalElements/QORIDatumFactory.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Product/QORIWFSFactory.h"
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -7,9 +7,9 @@
 
 #include "Host/Frame/QORLevels.h"
 #include "Host/Frame/QORSettingRepository.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIDatumFactory.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/GeometricalElements/QORIDatumFactory.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Product/QORPrdPublications.h"
 #include "Host/Product/QORProduct.h"
 #include "Host/Visualization/QORIGraphicProperties.h"

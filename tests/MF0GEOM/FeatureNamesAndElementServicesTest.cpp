@@ -5,9 +5,9 @@
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORIConnector.h"
-#include "Host/Modeler/QORIDump.h"
-#include "Host/Modeler/QORIMfRestore.h"
+#include "Host/Modeler/CopyPaste/QORIMfRestore.h"
+#include "Host/Modeler/Errors/QORIDump.h"
+#include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/MF0GEOM/QORMfFeatureServices.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIIdentifyContext.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "tests/MF0GEOM/ConfigurationFixture.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIEdgeFillet.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/Bodies/QORIEdgeFillet.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Product/QORIUdfExternalView.h"
 #include "Host/Product/QORUdfAttributes.h"
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -16,8 +16,8 @@
 #include "Host/Kernel/QORPlane.h"
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORSphere.h"
-#include "Host/Modeler/QORIOrientation.h"
-#include "Host/Modeler/QORMfError.h"
+#include "Host/Modeler/BRepAccess/QORIOrientation.h"
+#include "Host/Modeler/Errors/QORMfError.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
 

@@ -9,9 +9,9 @@
 
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIDump.h"
-#include "Host/Modeler/QORIMfPropagFactManager.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/BRepFeatures/QORIMfPropagFactManager.h"
+#include "Host/Modeler/Errors/QORIDump.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0GEOM/QORMfPropagationFactory.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"

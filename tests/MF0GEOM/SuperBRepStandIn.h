@@ -7,7 +7,7 @@
 
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIMfSuperBRepFeature.h"
+#include "Host/Modeler/BRepFeatures/QORIMfSuperBRepFeature.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 

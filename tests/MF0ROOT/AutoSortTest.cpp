@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORINewDescendants.h"
-#include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/Bodies/QORIWFSTool.h"
 #include "Host/Visualization/QORIGraphicProperties.h"
 #include "Host/Visualization/QORViewer.h"
 #include "Kivaform/MF0ROOT/QORMfAutoSortFeature.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
-#include "Host/Modeler/QORZvlSoftModifs.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Configuration/QORZvlSoftModifs.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORVisuRecorder.h"
 #include "PartAlgoConfigsFixture.h"

@@ -12,9 +12,9 @@
 #include "Host/Features/QORINewDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class NewPart : public ::testing::Test {

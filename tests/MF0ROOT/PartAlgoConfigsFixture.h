@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
 #include "Kivaform/MF0ROOT/QORConfigOnPart.h"
 #include "NewPartFixture.h"
 

@@ -11,11 +11,11 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIConnectable.h"
-#include "Host/Modeler/QORIMechanicalFeature.h"
-#include "Host/Modeler/QORISolveOnly.h"
-#include "Host/Modeler/QORIZviPartUpdateRegister.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/ExternalLinks/QORIConnectable.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
+#include "Host/Modeler/Update/QORISolveOnly.h"
+#include "Host/Modeler/Update/QORIZviPartUpdateRegister.h"
 #include "Kivaform/MF0ROOT/QORMfPartGraphicTimeStamp.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecUpdate.h"
 #include "Host/Frame/QORLevels.h"
-#include "Host/Modeler/QORIMechanicalPartProperties.h"
-#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/Part/QORIMechanicalPartProperties.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0ROOT/QORConfigOnPart.h"
 

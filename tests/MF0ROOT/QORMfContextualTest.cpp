@@ -6,9 +6,9 @@
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIZviContextualManager.h"
-#include "Host/Modeler/QORIZviLiveStructure.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/Import/QORIZviContextualManager.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
+#include "Host/Modeler/Structure/QORIZviLiveStructure.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "tests/Support/QORTestPartDocument.h"
 

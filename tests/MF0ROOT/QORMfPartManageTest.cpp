@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIPrtManagement.h"
-#include "Host/Modeler/QORIZviGlobalDispatcher.h"
-#include "Host/Modeler/QORIZviUsePrtPart.h"
-#include "Host/Modeler/QORKeySetKivo.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/Part/QORIPrtManagement.h"
+#include "Host/Modeler/Part/QORIZviUsePrtPart.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
+#include "Host/Modeler/Update/QORIZviGlobalDispatcher.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "tests/MF0ROOT/NewPartFixture.h"
 

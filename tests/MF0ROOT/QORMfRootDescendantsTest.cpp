@@ -3,7 +3,7 @@
 
 #include "Host/Features/QORINewDescendants.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0ROOT/QORMfRootDescendants.h"
 #include "tests/MF0ROOT/NewPartFixture.h"

@@ -7,8 +7,8 @@
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIVisuGroup.h"
-#include "Host/Modeler/QORIVisuGroupManage.h"
+#include "Host/Modeler/Groups/QORIVisuGroup.h"
+#include "Host/Modeler/Groups/QORIVisuGroupManage.h"
 #include "Kivaform/MF0ROOT/QORMfVisuGroupExt.h"
 
 namespace {

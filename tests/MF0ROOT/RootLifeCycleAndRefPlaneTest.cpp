@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/LifeCycleObject.h"
-#include "Host/Modeler/QORIMfGeom.h"
-#include "Host/Modeler/QORIMfRestore.h"
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/CopyPaste/QORIMfRestore.h"
+#include "Host/Modeler/GeometricalElements/QORIMfGeom.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIModelEvents.h"
 #include "Workbench/Builder/Part.h"

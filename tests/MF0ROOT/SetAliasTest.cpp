@@ -2,7 +2,7 @@
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Frame/QORLevels.h"
-#include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/Bodies/QORIWFSTool.h"
 #include "NewPartFixture.h"
 
 namespace {

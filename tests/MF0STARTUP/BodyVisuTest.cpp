@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Host/Frame/QORLevels.h"
-#include "Host/Modeler/QORIMechanicalVisu.h"
-#include "Host/Modeler/QORIZvuShowManage.h"
+#include "Host/Modeler/Visualization/QORIMechanicalVisu.h"
+#include "Host/Modeler/Visualization/QORIZvuShowManage.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/MF0STARTUP/QORZVServicesForVisu.h"
 #include "Workbench/Builder/Part.h"

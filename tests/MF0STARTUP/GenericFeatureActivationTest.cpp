@@ -1,8 +1,8 @@
 // The activity of generic features and of their secondary results, on features of a part document.
 
 #include "Host/Knowledge/QORIKnqParm.h"
-#include "Host/Modeler/QORIMechanicalProperties.h"
-#include "Host/Modeler/QORIZviGenericFeatureSecondaryResult.h"
+#include "Host/Modeler/GenericFeatures/QORIZviGenericFeatureSecondaryResult.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Visualization/QORIModelEvents.h"
 #include "Host/Visualization/QORModify.h"
 #include "MechanicalFeatureFixture.h"

@@ -5,8 +5,8 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORIZviGenericFeature.h"
-#include "Host/Modeler/QORIZviLog.h"
+#include "Host/Modeler/GenericFeatures/QORIZviGenericFeature.h"
+#include "Host/Modeler/GenericFeatures/QORIZviLog.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0STARTUP/QORZvrInputsLog.h"
 #include "Workbench/Builder/Part.h"

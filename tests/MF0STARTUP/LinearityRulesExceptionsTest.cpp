@@ -10,7 +10,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/MF0STARTUP/QORZVLinearityRulesExceptionsCollection.h"

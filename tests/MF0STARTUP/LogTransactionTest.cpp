@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIZviGenericFeature.h"
-#include "Host/Modeler/QORIZviLog.h"
+#include "Host/Modeler/GenericFeatures/QORIZviGenericFeature.h"
+#include "Host/Modeler/GenericFeatures/QORIZviLog.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0STARTUP/QORZvrLogValue.h"
 #include "Workbench/Builder/Part.h"

@@ -8,8 +8,8 @@
 #include "Host/Kernel/QORTopData.h"
 #include "Host/Kernel/QORTopPrismOperator.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
-#include "Host/Modeler/QORIZviLog.h"
-#include "Host/Modeler/QORZviGeometryToStore.h"
+#include "Host/Modeler/GenericFeatures/QORIZviLog.h"
+#include "Host/Modeler/GenericFeatures/QORZviGeometryToStore.h"
 
 /// The value points at the journal of the cut, which the builder holds.
 struct LoggedCut {

@@ -14,7 +14,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 
 /// What the test features did, in order: "build F", "remove F from B", "append F to B", "constructing F".
 extern std::vector<std::string> happened;

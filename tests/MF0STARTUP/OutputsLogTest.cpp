@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIZviGenericFeature.h"
-#include "Host/Modeler/QORIZviGenericFeatureAccess.h"
-#include "Host/Modeler/QORIZviGeometricalElement3DWithASet.h"
+#include "Host/Modeler/GenericFeatures/QORIZviGenericFeature.h"
+#include "Host/Modeler/GenericFeatures/QORIZviGenericFeatureAccess.h"
+#include "Host/Modeler/GenericFeatures/QORIZviGeometricalElement3DWithASet.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0STARTUP/QORZvrGNLogHelper.h"
 #include "Kivaform/MF0STARTUP/QORZvrLogValue.h"

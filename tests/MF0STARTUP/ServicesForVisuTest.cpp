@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIUpdateError.h"
-#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIZviServicesForVisu.h"
 #include "Host/Visualization/QORViews.h"

@@ -4,8 +4,8 @@
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Frame/QORLevels.h"
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
-#include "Host/Modeler/QORIZviMechanicalSet.h"
+#include "Host/Modeler/Bodies/QORIZviMechanicalSet.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "MechanicalFeatureFixture.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Host/Frame/QORLevels.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIZviMechanicalFeature.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "Host/Modeler/QORIZviLog.h"
+#include "Host/Modeler/GenericFeatures/QORIZviLog.h"
 
 using TestOperation = std::function<HRESULT(const QORIZviLogTransaction_var& transaction)>;
 

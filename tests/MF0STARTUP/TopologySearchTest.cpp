@@ -6,7 +6,7 @@
 #include <set>
 
 #include "Host/Frame/QORINupTopologySearch.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Runtime/QORObject.h"
 #include "Kivaform/MF0STARTUP/QORZvrTopologySearch.h"
 #include "Workbench/Builder/Part.h"

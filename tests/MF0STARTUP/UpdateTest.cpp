@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "Host/Features/QORSpecCycleError.h"
-#include "Host/Modeler/QORIUpdateError.h"
-#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "MF0STARTUP/MechanicalFeatureFixture.h"

@@ -5,9 +5,9 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIZviVisPropertiesDelegation.h"
-#include "Host/Modeler/QORZvlSoftModifs.h"
+#include "Host/Modeler/Colors/QORIZviVisPropertiesDelegation.h"
+#include "Host/Modeler/Configuration/QORZvlSoftModifs.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Visualization/QORViews.h"
 #include "Workbench/Builder/Part.h"
 

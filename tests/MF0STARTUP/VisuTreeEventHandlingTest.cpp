@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
-#include "Host/Modeler/QORIZviVisuTreeEventHandling.h"
-#include "Host/Modeler/QORZvlSoftModifs.h"
+#include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/Configuration/QORZvlSoftModifs.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/Visualization/QORIZviVisuTreeEventHandling.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORMuiModify.h"

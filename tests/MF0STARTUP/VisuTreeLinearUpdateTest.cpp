@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0STARTUP/QORMfVisuTreeLinear.h"
 #include "Workbench/Builder/Part.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
-#include "Host/Modeler/QORIMechanicalVisu.h"
-#include "Host/Modeler/QORIZvuSkippedInBodyVisu.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/Visualization/QORIMechanicalVisu.h"
+#include "Host/Modeler/Visualization/QORIZvuSkippedInBodyVisu.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/ZvrTraceObject.h"

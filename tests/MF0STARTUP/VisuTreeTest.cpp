@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Visualization/QORViews.h"

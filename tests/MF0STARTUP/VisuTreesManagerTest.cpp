@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Host/Frame/QORSettingRepository.h"
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
-#include "Host/Modeler/QORZvlGNServices.h"
-#include "Host/Modeler/QORZvlSoftModifs.h"
+#include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/Configuration/QORZvlSoftModifs.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORViews.h"
 #include "Kivaform/MF0STARTUP/QORIZviLinearVisuTreesManager.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIMfViewCusto.h"
+#include "Host/Modeler/Visualization/QORIMfViewCusto.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORI3DGeoVisu.h"
 #include "Kivaform/MfViews/QORIUnfoldedGeoVisu.h"

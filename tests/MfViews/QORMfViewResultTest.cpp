@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIMfViewResult.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/Visualization/QORIMfViewResult.h"
 #include "Host/Visualization/QORViews.h"
 #include "Workbench/Builder/Part.h"
 

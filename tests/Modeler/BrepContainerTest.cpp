@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Documents/QORDocumentServices.h"
-#include "Host/Modeler/QORIMfBrepContainer.h"
+#include "Host/Modeler/Naming/QORIMfBrepContainer.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 
 TEST(BrepContainer, GivesTheGraphOfItsNamingDataAndOnlyABRepContainerIsOne) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORFeatCont.h"
-#include "Host/Modeler/QORZviServicesAccess.h"
+#include "Host/Modeler/Services/QORZviServicesAccess.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_DECLARE_LATE_TYPES(CCPEditorManagementTest, {"PasteRecordBody", "QORSpecObject"});

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORFeatCont.h"
-#include "Host/Modeler/QORIZviGPAndAttributesServices.h"
-#include "Host/Modeler/QORZviImplementServicesAccess.h"
+#include "Host/Modeler/Colors/QORIZviGPAndAttributesServices.h"
+#include "Host/Modeler/Services/QORZviImplementServicesAccess.h"
 #include "Host/Visualization/QORIVisProperties.h"
 
 QOR_DECLARE_LATE_TYPES(GPAndAttributesServicesTest, {"ReportedFeature", "QORSpecObject"});

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIZviImportFormat.h"
+#include "Host/Modeler/Import/QORIZviImportFormat.h"
 
 TEST(ImportFormatData, FormatsAreTheSameByNameCodeWhateverTheirFlag) {
   QORZviImportFormatData unset, plain, flagged;

@@ -5,7 +5,7 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORZvlActivityServices.h"
+#include "Host/Modeler/Update/QORZvlActivityServices.h"
 #include "Host/Visualization/QORNotification.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
 #include "Host/Kernel/QORTopPrismOperator.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
-#include "Host/Modeler/QORZvlTopoServices.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 
 namespace {
 

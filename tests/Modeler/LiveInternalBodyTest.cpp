@@ -7,7 +7,7 @@
 
 #include "Host/Kernel/QORTopPrismOperator.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
-#include "Host/Modeler/QORZvlTopoServices.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 
 namespace {
 struct Plate {

@@ -8,8 +8,8 @@
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Kernel/QORTopPrismOperator.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
-#include "Host/Modeler/QORZvlGN2Services.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGN2Services.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Runtime/QORMetaClass.h"
 

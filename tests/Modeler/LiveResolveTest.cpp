@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORZvlResolve.h"
-#include "Host/Modeler/QORZvlTopoServices.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
+#include "Host/Modeler/Naming/QORZvlResolve.h"
 #include "Naming/NamingPart.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_DECLARE_LATE_TYPES(ResultScopeTest, {"ResultScopeTestFeature", "QORSpecObject"});

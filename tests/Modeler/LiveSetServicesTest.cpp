@@ -7,7 +7,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORZvlSetServices.h"
+#include "Host/Modeler/Bodies/QORZvlSetServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 // Part, bodies and sets are the host catalog's types.

@@ -12,7 +12,7 @@
 #include "Host/Documents/QORILoadMode.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORRZLExtensionsForPart.h"
-#include "Host/Modeler/QORIMfLoadMode.h"
+#include "Host/Modeler/Part/QORIMfLoadMode.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 
 TEST(LoadMode, APartDocumentIsFullyLoadedUntilMarkedOtherwise) {

@@ -4,9 +4,9 @@
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORKeySetKivo.h"
-#include "Host/Modeler/QORKeySetKivoSymbolicGroup.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/Groups/QORKeySetKivoSymbolicGroup.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 
 namespace {
 

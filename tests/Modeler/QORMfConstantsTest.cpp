@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "Host/Frame/QORLevels.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
-#include "Host/Modeler/QORMfBRepFlags.h"
-#include "Host/Modeler/QORMfBRepInternalPriv.h"
-#include "Host/Modeler/QORMfBRepVersions.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
-#include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
-#include "Host/Modeler/QORMfKeywords.h"
-#include "Host/Modeler/QORMfModes.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepFlags.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepInternalPriv.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfKeywords.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
+#include "Host/Modeler/Structure/QORMfModes.h"
 
 namespace {
 

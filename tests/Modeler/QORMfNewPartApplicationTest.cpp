@@ -5,9 +5,9 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIZviNewPartApplication.h"
-#include "Host/Modeler/QORKeySetKivo.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/Part/QORIZviNewPartApplication.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIZviRenamingCheckServices.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/Part/QORIZviRenamingCheckServices.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORINavigateObject.h"
-#include "Host/Modeler/QORZviServicesAccess.h"
+#include "Host/Modeler/Services/QORZviServicesAccess.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_DECLARE_LATE_TYPES(NavigationTest, {"NavigationTestPad", "QORSpecObject"});

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIZviUseSolidInsertion.h"
+#include "Host/Modeler/TreeEditing/QORIZviUseSolidInsertion.h"
 
 TEST(SolidInsertionAdapt, TheBaseRefusesBothMoves) {
   QORZvrUseSolidInsertionAdapt adapt;

@@ -9,8 +9,8 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIUpdateError.h"
-#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORWeakRef.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIZviViewServices.h"
+#include "Host/Modeler/Visualization/QORIZviViewServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORViews.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Host/Modeler/QORZvrErrors.h"
+#include "Host/Modeler/Errors/QORZvrErrors.h"
 
 TEST(ZvrErrors, AFailureIsRecordedWithItsSiteAndGivesEFail) {
   const auto before = QORZvrErrors::GetFailureCount();

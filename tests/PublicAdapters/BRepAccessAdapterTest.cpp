@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIZviUseBRep.h"
-#include "Host/Modeler/QORIZviUseBRepAccess.h"
-#include "Host/Modeler/QORIZviUseFeaturize.h"
-#include "Host/Modeler/QORIZviUseTopoAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRep.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseTopoAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIZviUseFeaturize.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/PublicAdapters/QOREZviUseBRepAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
-#include "Host/Modeler/QORIZviUseBRep.h"
-#include "Host/Modeler/QORIZviUseFeaturize.h"
-#include "Host/Modeler/QORIZviUseMfBRep.h"
-#include "Host/Modeler/QORIZviUseTopoAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRep.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseTopoAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIZviUseFeaturize.h"
+#include "Host/Modeler/BRepFeatures/QORIZviUseMfBRep.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/PublicAdapters/QORZvrUseBRepAdapter.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIZviUpdateError.h"
-#include "Host/Modeler/QORMfErrUpdate.h"
-#include "Host/Modeler/QORZviExtendServicesFactory.h"
+#include "Host/Modeler/Errors/QORIZviUpdateError.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
+#include "Host/Modeler/Services/QORZviExtendServicesFactory.h"
 #include "Host/Runtime/QORICreateInstance.h"
 #include "Host/Runtime/QORObject.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"

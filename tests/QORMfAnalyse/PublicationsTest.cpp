@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Knowledge/QORIKnqParmFactory.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Product/QORPrdPublications.h"
 #include "Host/Visualization/QORNotification.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"

@@ -14,7 +14,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIZviMechanicalFeature.h"
+#include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 #include "Host/Product/QORICst.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfAnalyse/QORIZvrParentChildDescriptor.h"

@@ -10,8 +10,8 @@
 
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIExternalLink.h"
-#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/ExternalLinks/QORIExternalLink.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"

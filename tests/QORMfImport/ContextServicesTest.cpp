@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Host/Frame/QORSettingRepository.h"
-#include "Host/Modeler/QORIZviContextManager.h"
+#include "Host/Modeler/Import/QORIZviContextManager.h"
 #include "Host/Product/QORI3DDCollection.h"
 #include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORProduct.h"

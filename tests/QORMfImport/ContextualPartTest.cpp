@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
-#include "Host/Modeler/QORIPartition.h"
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
+#include "Host/Modeler/Update/QORIPartition.h"
 #include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORProduct.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"

@@ -7,7 +7,7 @@
 
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfStaticForPartition.h"

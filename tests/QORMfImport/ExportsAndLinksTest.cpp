@@ -6,10 +6,10 @@
 #include <string>
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIExternalLink.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/ExternalLinks/QORIExternalLink.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Product/QORPrdContexts.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/QORMfImport/QORIMfPartExtReferences.h"

@@ -6,7 +6,7 @@
 
 #include <initializer_list>
 
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Product/QORProduct.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"

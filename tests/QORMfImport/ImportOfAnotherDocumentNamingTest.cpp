@@ -11,7 +11,7 @@
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"

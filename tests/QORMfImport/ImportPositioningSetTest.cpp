@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORIMf3DAxisSystem.h"
-#include "Host/Modeler/QORIWFSTool.h"
-#include "Host/Modeler/QORIZviPositioningSet.h"
+#include "Host/Modeler/Bodies/QORIWFSTool.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DAxisSystem.h"
+#include "Host/Modeler/Import/QORIZviPositioningSet.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Workbench/Builder/Part.h"

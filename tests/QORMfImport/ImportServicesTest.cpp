@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Host/Kernel/QORBody.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"

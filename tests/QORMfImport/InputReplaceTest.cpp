@@ -6,7 +6,7 @@
 #include "Host/Documents/QORILoadModeListener.h"
 #include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Workbench/Builder/Part.h"
 

@@ -13,7 +13,7 @@
 #include "Host/Frame/QORApplication.h"
 #include "Host/Frame/QOREditor.h"
 #include "Host/Frame/QORUndoRequest.h"
-#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 
 #include <string>
 
 #include "Host/Kernel/QORDynMassProperties3D.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Product/QORProduct.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfImport/QORZvrInterPartCopy.h"

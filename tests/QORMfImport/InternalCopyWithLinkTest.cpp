@@ -7,9 +7,9 @@
 
 #include "Host/Features/QORIProperty.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIZviInternalCopyWithLink.h"
-#include "Host/Modeler/QORIZviResultFreeze.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/Import/QORIZviInternalCopyWithLink.h"
+#include "Host/Modeler/Import/QORIZviResultFreeze.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"

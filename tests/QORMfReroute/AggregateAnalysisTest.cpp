@@ -8,9 +8,9 @@
 #include "Support/QORTestOwnProcess.h"
 
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIMfBRepFactory.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORError.h"

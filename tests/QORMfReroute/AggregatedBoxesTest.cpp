@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORIZvrBrepImpactManager.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"

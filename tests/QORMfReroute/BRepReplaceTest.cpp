@@ -6,7 +6,7 @@
 #include "Host/Features/QORIReplacable.h"
 #include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORIReplacePacket.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "Host/Features/QORIReplacable.h"
 #include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORIReplacePacket.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Naming/QORBrpBridge.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Host/Kernel/QORBody.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIZviFeatureBrepDualOperator.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIZviFeatureBrepDualOperator.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Workbench/Builder/Part.h"

@@ -8,7 +8,7 @@
 
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Kernel/QORVertex.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/FindBRepAccessFromCellUtils.h"
 #include "Kivaform/QORMfReroute/GetCellsToSearchInForVertex.h"

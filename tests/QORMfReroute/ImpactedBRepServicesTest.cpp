@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIMfBRepPriv.h"
-#include "Host/Modeler/QORMfModes.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/Structure/QORMfModes.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Naming/QORBrpBridge.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"

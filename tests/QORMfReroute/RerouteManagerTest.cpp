@@ -10,8 +10,8 @@
 #include <numbers>
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"

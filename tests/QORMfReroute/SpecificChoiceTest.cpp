@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/FindBRepAccessSpecific.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBRepAccessTools.h"

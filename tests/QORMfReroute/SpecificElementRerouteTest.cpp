@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORISpecificElement.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
+#include "Host/Modeler/UserFeatures/QORISpecificElement.h"
 #include "Host/Naming/QORMfKeys.h"
 #include "Host/Naming/QORReportRsur.h"
 #include "Host/Naming/QORReportSelect.h"

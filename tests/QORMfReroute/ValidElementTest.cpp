@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIAlias.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"

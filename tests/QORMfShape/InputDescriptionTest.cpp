@@ -11,7 +11,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Kernel/QORRZLIsUnderOXQ.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfShape/QORZvrCacheInputDescriptionAdaptor.h"
 #include "Kivaform/QORMfShape/QORZvrShapeInputDescriptionAdaptor.h"

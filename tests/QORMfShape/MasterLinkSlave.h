@@ -3,7 +3,7 @@
 // names. It extends the slave late types that the tests declare.
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Modeler/GeometricalElements/QORISlaveGeometry.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORTestMasterLinkSlave : public QORISlaveGeometry {

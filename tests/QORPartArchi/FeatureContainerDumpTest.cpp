@@ -6,8 +6,8 @@
 
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORFeatCont.h"
-#include "Host/Modeler/QORIDump.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Errors/QORIDump.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestTraceLog.h"

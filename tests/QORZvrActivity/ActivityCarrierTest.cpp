@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORI3DGeometricalElement.h"
-#include "Host/Modeler/QORIActivateInternal.h"
-#include "Host/Modeler/QORIExternalLink.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/ExternalLinks/QORIActivateInternal.h"
+#include "Host/Modeler/ExternalLinks/QORIExternalLink.h"
+#include "Host/Modeler/GeometricalElements/QORI3DGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrActivity/QORZvrActivityServices.h"
 

@@ -5,8 +5,8 @@
 
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUp.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Workbench/Builder/Part.h"

@@ -13,7 +13,7 @@
 #include "Host/Features/QORIProxyFactory.h"
 #include "Host/Features/QORProxyContainer.h"
 #include "Host/Kernel/QORGeoTemporary.h"
-#include "Host/Modeler/QORIMfBrepContainer.h"
+#include "Host/Modeler/Naming/QORIMfBrepContainer.h"
 #include "Kivaform/QORZvrBrepAccess/QORAsmCstProxy.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrPrtCont/QORGeomProxyContainers.h"

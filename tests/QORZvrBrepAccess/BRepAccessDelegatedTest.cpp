@@ -7,10 +7,10 @@
 #include <string>
 
 #include "Host/Kernel/QORPlane.h"
-#include "Host/Modeler/QORIConnector.h"
-#include "Host/Modeler/QORIDump.h"
-#include "Host/Modeler/QORMfBRepVersions.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/Errors/QORIDump.h"
+#include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Host/Documents/QORDocumentServices.h"
-#include "Host/Modeler/QORMfBRepVersions.h"
-#include "Host/Modeler/QORMfError.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/Errors/QORMfError.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"

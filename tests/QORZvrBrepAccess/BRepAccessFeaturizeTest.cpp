@@ -6,8 +6,8 @@
 #include <functional>
 #include <tuple>
 
-#include "Host/Modeler/QORIFeaturize.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIZviFeaturize.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
-#include "Host/Modeler/QORZvrContractSelecting.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/Delegation/QORIZviFeaturize.h"
+#include "Host/Modeler/Delegation/QORZvrContractSelecting.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIModelEvents.h"

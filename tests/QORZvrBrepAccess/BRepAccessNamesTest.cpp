@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "Host/Documents/QORILinkableObject.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"

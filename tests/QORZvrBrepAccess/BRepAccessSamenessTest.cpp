@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORFeatCont.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"

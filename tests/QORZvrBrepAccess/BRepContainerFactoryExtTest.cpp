@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Documents/QORDocumentServices.h"
-#include "Host/Modeler/QORIBRepAccessFactory.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccessFactory.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBrepConfigTools.h"
 
 using Tools = QORZvrBrepConfigTools;

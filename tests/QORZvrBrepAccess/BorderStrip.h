@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIFeaturize.h"
-#include "Host/Modeler/QORIMfBRepKinds.h"
+#include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepKinds.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Workbench/Builder/Part.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIAlias.h"
-#include "Host/Modeler/QORIZviUseBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
 #include "tests/Support/QORTestRaised.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Kernel/QORDomain.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORDomainImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIZviInternalBRepTracker.h"
+#include "Host/Modeler/BRepAccess/QORIZviInternalBRepTracker.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
 

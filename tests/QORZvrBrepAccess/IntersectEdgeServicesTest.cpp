@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
-#include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"

@@ -11,7 +11,7 @@
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORRZLOutput.h"
-#include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"

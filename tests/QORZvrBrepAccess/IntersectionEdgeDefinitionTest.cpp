@@ -6,9 +6,9 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORKeySetKivo.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"

@@ -12,7 +12,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORProxyLight.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORIMfDimResults.h"
+#include "Host/Modeler/GeometricalElements/QORIMfDimResults.h"
 #include "Host/Product/QORPrdPublications.h"
 #include "Host/Visualization/QORNotification.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrMSECOOperator.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"

@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 
-#include "Host/Modeler/QORIMechanicalFeature.h"
-#include "Host/Modeler/QORIMfBRepFactory.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"

@@ -8,8 +8,8 @@
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Host/Modeler/QORMfBRepFlags.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepFlags.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "tests/QORZvrBrepAccess/MfBRepFixture.h"
 #include "tests/Support/QORTestTraceLog.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"

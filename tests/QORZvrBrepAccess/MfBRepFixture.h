@@ -6,8 +6,8 @@
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIMechanicalFeature.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 
 class MfBRepFixture : public ::testing::Test {

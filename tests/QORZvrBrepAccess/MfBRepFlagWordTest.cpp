@@ -6,8 +6,8 @@
 
 #include "Host/Runtime/QORError.h"
 
-#include "Host/Modeler/QORMfBRepFlags.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepFlags.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepFlagWord.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "Host/Modeler/QORIZviOrderedLink.h"
-#include "Host/Modeler/QORKeySetKivo.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
+#include "Host/Modeler/TreeEditing/QORIZviOrderedLink.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepOrderedLink.h"
 #include "MfBRepFixture.h"

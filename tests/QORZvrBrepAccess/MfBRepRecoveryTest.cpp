@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "Host/Modeler/QORIFeaturize.h"
-#include "Host/Modeler/QORIUpdateError.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"

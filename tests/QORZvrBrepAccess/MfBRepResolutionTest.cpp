@@ -10,9 +10,9 @@
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
-#include "Host/Modeler/QORZvlTopoServices.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "tests/Naming/NamingPart.h"

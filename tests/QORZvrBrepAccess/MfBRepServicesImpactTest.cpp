@@ -5,9 +5,9 @@
 
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Math/QORMathTransformation.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"

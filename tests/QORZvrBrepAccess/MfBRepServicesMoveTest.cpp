@@ -5,9 +5,9 @@
 
 #include "Host/Kernel/QORBody.h"
 #include "Host/Math/QORMathTransformation.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIMfViewResult.h"
-#include "Host/Modeler/QORImportedTR.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/Import/QORImportedTR.h"
+#include "Host/Modeler/Visualization/QORIMfViewResult.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORViews.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Workbench/Builder/Part.h"
 

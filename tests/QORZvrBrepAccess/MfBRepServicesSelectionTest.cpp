@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIFeaturize.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessForReplace.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessSemantic.h"

@@ -9,8 +9,8 @@
 
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Kernel/QORGeoTemporary.h"
-#include "Host/Modeler/QORMfBRepVersions.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoGroupEdges.h"
 #include "tests/Naming/NamingPart.h"

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoGroupEdges.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoPropagator.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoResolve.h"
 #include "Workbench/Builder/Part.h"

@@ -8,7 +8,7 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
-#include "Host/Modeler/QORIZviFtrBRepManagerForZVD.h"
+#include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Naming/QORBrpBucketTable.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIVisProperties.h"

@@ -8,7 +8,7 @@
 
 #include "Host/Frame/QORLevels.h"
 #include "Host/Frame/QORSettingRepository.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpAttribute.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNodeComputer.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "Host/Frame/QORSettingRepository.h"
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
-#include "Host/Modeler/QORIZviDefaultGraphicProperties.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Colors/QORIZviDefaultGraphicProperties.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"

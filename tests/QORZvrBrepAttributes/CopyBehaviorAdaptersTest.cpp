@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
-#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
-#include "Host/Modeler/QORZvlGNServices.h"
-#include "Host/Modeler/QORZvlSoftModifGP_GN.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/Configuration/QORZvlSoftModifGP_GN.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORMetaClass.h"

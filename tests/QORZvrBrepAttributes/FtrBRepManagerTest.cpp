@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIProperty.h"
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
-#include "Host/Modeler/QORIZviFtrBRepManagerForZVD.h"
-#include "Host/Modeler/QORZvlGNServices.h"
-#include "Host/Modeler/QORZvlSoftModifs.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
+#include "Host/Modeler/Configuration/QORZvlSoftModifs.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIAlias.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
-#include "Host/Modeler/QORIZviFtrBRepManagerForZVD.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORIVisuInfosForGPWizard.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Naming/QORBrpBucketTable.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIZviLiveStructure.h"
-#include "Host/Modeler/QORZvlColor.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Colors/QORZvlColor.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/Structure/QORIZviLiveStructure.h"
 #include "Host/Naming/QORBrpVisuAttributeOnScope.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnBrpFtrServices.h"

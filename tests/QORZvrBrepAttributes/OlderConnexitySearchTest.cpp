@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORIZviFtrBRepManagerForZVD.h"
-#include "Host/Modeler/QORZvlGNServices.h"
-#include "Host/Modeler/QORZvlSoftModifs.h"
+#include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
+#include "Host/Modeler/Configuration/QORZvlSoftModifs.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "tests/QORZvrBrepAttributes/PadAndPocketScopes.h"
 

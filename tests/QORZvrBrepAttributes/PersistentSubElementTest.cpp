@@ -10,7 +10,7 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
-#include "Host/Modeler/QORIPersistentSubElement.h"
+#include "Host/Modeler/BRepAccess/QORIPersistentSubElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrPersistentSubElementAdapter.h"

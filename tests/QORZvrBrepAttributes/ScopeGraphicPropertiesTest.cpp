@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
-#include "Host/Modeler/QORZvlColor.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Colors/QORZvlColor.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -11,7 +11,7 @@
 
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIZviProcessOnGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIZviProcessOnGeometricalElement.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepSelSetServices.h"

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
-#include "Host/Modeler/QORZvlGNServices.h"
-#include "Host/Modeler/QORZvrInfoAbsoptionManager.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/Services/QORZvrInfoAbsoptionManager.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNodeComputer.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Modeler/QORIZviGeometryAccess.h"
-#include "Host/Modeler/QORIZvrContractPrivate.h"
+#include "Host/Modeler/Delegation/QORIZviGeometryAccess.h"
+#include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrDelegateServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"

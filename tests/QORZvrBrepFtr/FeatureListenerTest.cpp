@@ -6,9 +6,9 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORIZviDelegateDispatcher.h"
-#include "Host/Modeler/QORIZviDelegateListener.h"
-#include "Host/Modeler/QORIZviGlobalDispatcher.h"
+#include "Host/Modeler/Delegation/QORIZviDelegateDispatcher.h"
+#include "Host/Modeler/Delegation/QORIZviDelegateListener.h"
+#include "Host/Modeler/Update/QORIZviGlobalDispatcher.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfAnalyse/QORZvrParentChildDescriptorAdapter.h"
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrClassicPrivate.h"

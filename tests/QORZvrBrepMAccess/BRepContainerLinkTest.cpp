@@ -9,7 +9,7 @@
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORLinkableNames.h"
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIZvrContractPrivate.h"
+#include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"

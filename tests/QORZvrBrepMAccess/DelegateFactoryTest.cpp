@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "Host/Modeler/QORIZvrContractPrivate.h"
+#include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORICreateInstance.h"
 #include "Host/Runtime/QORObject.h"

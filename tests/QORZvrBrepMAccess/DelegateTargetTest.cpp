@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIZvrContractPrivate.h"
-#include "Host/Modeler/QORIZvrDelegateTarget.h"
+#include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
+#include "Host/Modeler/Delegation/QORIZvrDelegateTarget.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORWindowsFormat.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrDelegateIdentifierBA.h"

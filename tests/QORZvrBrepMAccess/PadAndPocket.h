@@ -2,8 +2,8 @@
 // A part whose solid body holds a pad and a pocket on it, with the B-rep mode container of its document.
 
 #include "Host/Frame/QORLevels.h"
-#include "Host/Modeler/QORIBRepModeCont.h"
-#include "Host/Modeler/QORIMfLoadMode.h"
+#include "Host/Modeler/Delegation/QORIBRepModeCont.h"
+#include "Host/Modeler/Part/QORIMfLoadMode.h"
 #include "Kivaform/QORZvrBrepMAccess/QORIZvrBRepModeContData.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFull.h"
 #include "Workbench/Builder/Part.h"

@@ -9,9 +9,9 @@
 #include <cstdlib>
 
 #include "Host/Frame/QORLevels.h"
-#include "Host/Modeler/QORIBRepModeCont.h"
-#include "Host/Modeler/QORIMfLoadMode.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Delegation/QORIBRepModeCont.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/Part/QORIMfLoadMode.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFull.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFullServices.h"

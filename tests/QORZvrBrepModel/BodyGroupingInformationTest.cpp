@@ -6,7 +6,7 @@
 #include "Support/QORTestOwnProcess.h"
 
 #include "Host/Kernel/QORGeoFactory.h"
-#include "Host/Modeler/QORIZviBodyGroupingInformation.h"
+#include "Host/Modeler/BRepAccess/QORIZviBodyGroupingInformation.h"
 #include "Host/Naming/QORBrpGraphContainerExt.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "Host/Modeler/QORMfModes.h"
+#include "Host/Modeler/Structure/QORMfModes.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"

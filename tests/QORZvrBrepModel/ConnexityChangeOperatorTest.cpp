@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORZvlSoftModifs.h"
+#include "Host/Modeler/Configuration/QORZvlSoftModifs.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrConnexityChangeOperator.h"
 #include "tests/Naming/NamingPart.h"

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "Host/Modeler/QORMfBRepVersions.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORMfKeys.h"
 #include "Host/Naming/QORReportRsur.h"

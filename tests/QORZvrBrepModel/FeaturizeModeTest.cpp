@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "tests/Support/QORTestTraceLog.h"

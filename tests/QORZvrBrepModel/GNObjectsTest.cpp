@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Host/Kernel/QORDomain.h"
-#include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "tests/Naming/NamingPart.h"

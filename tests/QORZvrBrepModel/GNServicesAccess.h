@@ -1,7 +1,7 @@
 #pragma once
 // Test access to the private operations of the generic-naming services.
 
-#include "Host/Modeler/QORMfModes.h"
+#include "Host/Modeler/Structure/QORMfModes.h"
 #include "Host/Naming/QORBrpBucketTable.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Kernel/QORDomain.h"
-#include "Host/Modeler/QORZvlTopoServices.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORVolumeImpl.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrGeneaBRepFinder.h"

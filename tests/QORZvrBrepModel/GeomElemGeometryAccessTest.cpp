@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIMfGeometryAccess.h"
-#include "Host/Modeler/QORIZviUseGeometryAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIMfGeometryAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseGeometryAccess.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"

@@ -12,7 +12,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrInitBrepFtrBehaviours.h"
 #include "tests/QORZvrBrepModel/FactoryPadDocument.h"
 

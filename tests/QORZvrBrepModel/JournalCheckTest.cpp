@@ -9,8 +9,8 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
-#include "Host/Modeler/QORMfError.h"
+#include "Host/Modeler/Errors/QORMfError.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORProcReport.h"
 #include "Host/Naming/QORReportNamingStructure.h"

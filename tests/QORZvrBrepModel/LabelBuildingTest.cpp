@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Host/Frame/QORLevels.h"
-#include "Host/Modeler/QORIMechanicalFeature.h"
-#include "Host/Modeler/QORIMfBRepFactory.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORGNLabel.h"
 #include "Host/Naming/QORMfKeys.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfApplyMove.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"

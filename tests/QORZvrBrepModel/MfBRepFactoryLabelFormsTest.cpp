@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
 #include "Host/Naming/QORMfKeys.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Workbench/Builder/Part.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "tests/QORZvrBrepModel/FactoryPadDocument.h"
 

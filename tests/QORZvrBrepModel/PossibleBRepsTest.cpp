@@ -5,7 +5,7 @@
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Documents/QORILinkableObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"

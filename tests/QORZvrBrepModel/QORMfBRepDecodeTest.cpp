@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Modeler/BRepAccess/QORMfBRepAccessTypes.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"

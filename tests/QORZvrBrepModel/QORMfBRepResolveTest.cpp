@@ -9,7 +9,7 @@
 #include <functional>
 #include <set>
 
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportFedge.h"
 #include "Host/Naming/QORReportIRedge.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Host/Modeler/QORMfModes.h"
+#include "Host/Modeler/Structure/QORMfModes.h"
 #include "Host/Naming/QORBrpBridge.h"
 #include "Host/Naming/QORBrpBucketTable.h"
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORMfModes.h"
+#include "Host/Modeler/Structure/QORMfModes.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpHashTable.h"
 #include "Host/Runtime/QORBreadcrumb.h"

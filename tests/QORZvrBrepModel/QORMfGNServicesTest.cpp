@@ -14,7 +14,7 @@
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Kernel/QORDomain.h"
 #include "Host/Kernel/QORRZLOutput.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORReportGNAccess.h"

@@ -7,7 +7,7 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORIZviMechanicalFeature.h"
-#include "Host/Modeler/QORMfModes.h"
+#include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
+#include "Host/Modeler/Structure/QORMfModes.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"

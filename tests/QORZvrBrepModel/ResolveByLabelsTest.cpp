@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORGNLabelBuilders.h"
 #include "Host/Naming/QORMfKeys.h"

@@ -9,7 +9,7 @@
 #include "Host/Documents/QORIBindParameters.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecNavigator.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"

@@ -5,7 +5,7 @@
 #include "Host/Kernel/QORLine.h"
 #include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
 #include "Host/Kernel/QORRZLTransaction.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"

@@ -1,7 +1,7 @@
 // References of B-rep accesses: the writer's atoms, the reader's numbers and modes, and what it refuses.
 
-#include "Host/Modeler/QORMfBRepVersions.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "tests/QORZvrBrepReport/ReferenceFixture.h"
 
 using JN = QORMfJNServices;

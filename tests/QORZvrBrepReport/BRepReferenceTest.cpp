@@ -1,8 +1,8 @@
 // References of B-rep features: what the writer puts in and in which order, what the reader gives back, and
 // the damaged references it refuses.
 
-#include "Host/Modeler/QORMfBRepVersions.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "tests/QORZvrBrepReport/ReferenceFixture.h"
 
 using JN = QORMfJNServices;

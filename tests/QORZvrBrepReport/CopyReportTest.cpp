@@ -5,8 +5,8 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORIAlgorithmConfiguration.h"
-#include "Host/Modeler/QORIMfProcReport.h"
+#include "Host/Modeler/Configuration/QORIAlgorithmConfiguration.h"
+#include "Host/Modeler/Naming/QORIMfProcReport.h"
 #include "Host/Naming/QORBrpBridge.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"

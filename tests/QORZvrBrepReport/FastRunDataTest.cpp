@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Host/Modeler/QORIMfProcReport.h"
-#include "Host/Modeler/QORIMfProcReportProtected.h"
+#include "Host/Modeler/Naming/QORIMfProcReport.h"
+#include "Host/Modeler/Naming/QORIMfProcReportProtected.h"
 #include "Host/Naming/QORMfKeys.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"

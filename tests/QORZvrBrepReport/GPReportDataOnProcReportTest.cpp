@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Frame/QORSettingRepository.h"
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORBrpScope.h"

@@ -1,8 +1,8 @@
 // References of intersection edges and intersection B-reps: their layout by type and mode, the round trip,
 // and the code of each refusal.
 
-#include "Host/Modeler/QORMfBRepVersions.h"
-#include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 #include "Support/QORTestOwnProcess.h"

@@ -7,7 +7,7 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepReport/QORMfGeomElemProcReport.h"

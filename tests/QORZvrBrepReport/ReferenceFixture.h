@@ -12,7 +12,7 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORMfError.h"
+#include "Host/Modeler/Errors/QORMfError.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -1,6 +1,6 @@
 // References of super B-reps and their "Inits" and "Secours" lists.
 
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "tests/QORZvrBrepReport/ReferenceFixture.h"
 
 using JN = QORMfJNServices;

@@ -14,7 +14,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIMfLoadMode.h"
+#include "Host/Modeler/Part/QORIMfLoadMode.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"

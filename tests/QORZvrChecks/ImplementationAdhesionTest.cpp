@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORFeatCont.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
-#include "Host/Modeler/QORIniInputDescriptionAdaptor.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+#include "Host/Modeler/Structure/QORIniInputDescriptionAdaptor.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/QORZvrChecks/QORZvrImplementationCheck.h"

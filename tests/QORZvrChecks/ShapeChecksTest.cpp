@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Kivaform/QORZvrChecks/QORZvrSolidCheck.h"
 #include "Kivaform/QORZvrChecks/QORZvrSurfacicCheck.h"
 #include "Workbench/Builder/Part.h"

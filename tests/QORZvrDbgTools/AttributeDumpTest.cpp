@@ -5,7 +5,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"

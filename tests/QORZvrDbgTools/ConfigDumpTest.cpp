@@ -7,7 +7,7 @@
 
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORIAlgorithmConfiguration.h"
+#include "Host/Modeler/Configuration/QORIAlgorithmConfiguration.h"
 #include "Host/Naming/QORGNVersionning.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"

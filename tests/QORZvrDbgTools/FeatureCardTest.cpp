@@ -11,7 +11,7 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Kernel/QORBody.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORNamingReference.h"

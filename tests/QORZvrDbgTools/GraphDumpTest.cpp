@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLog.h"
 #include "Host/Naming/QORBrpVisuAttributeOnScope.h"

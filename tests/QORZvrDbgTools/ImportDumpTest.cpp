@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIAlias.h"
-#include "Host/Modeler/QORIExternalLinkCompareValues.h"
+#include "Host/Modeler/ExternalLinks/QORIExternalLinkCompareValues.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"

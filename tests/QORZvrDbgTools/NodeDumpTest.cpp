@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNodeComputer.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DumpCapture.h"
-#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
 

@@ -12,7 +12,7 @@
 #include "Host/Documents/QORStreamWriter.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORGeoFactory.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Visualization/QORI3DGeoVisu.h"
 #include "Host/Visualization/QORIVisProperties.h"

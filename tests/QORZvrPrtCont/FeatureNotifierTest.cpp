@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Frame/QORSettingRepository.h"
-#include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/Visualization/QORIZVNotifier.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QOREGeom3DVisProperties.h"
 #include "Host/Visualization/QORMfVisuModes.h"

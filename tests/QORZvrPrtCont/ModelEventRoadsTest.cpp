@@ -12,8 +12,8 @@
 
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
-#include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/Visualization/QORIZVNotifier.h"
 #include "Host/Runtime/QORObject.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORGraphicPropertiesManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Host/Modeler/QORMuiGeomVisu.h"
+#include "Host/Modeler/Visualization/QORMuiGeomVisu.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIModelEvents.h"
 

@@ -14,8 +14,8 @@
 #include "Host/Documents/QORIProjectFlag.h"
 #include "Host/Documents/QORIStoredProjectFlag.h"
 #include "Host/Documents/QORIStream.h"
-#include "Host/Modeler/QORIMechanicalVisu.h"
-#include "Host/Modeler/QORIPrtManagement.h"
+#include "Host/Modeler/Part/QORIPrtManagement.h"
+#include "Host/Modeler/Visualization/QORIMechanicalVisu.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
 #include "Workbench/Builder/Part.h"
 

@@ -4,7 +4,7 @@
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Frame/QORRecord.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/QORZvrReplace/QORMcoPathAnalyse.h"
 #include "Workbench/Builder/Part.h"

@@ -9,9 +9,9 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIStructureAnalyse.h"
-#include "Host/Modeler/QORZviServicesAccess.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Services/QORZviServicesAccess.h"
+#include "Host/Modeler/Structure/QORIStructureAnalyse.h"
 #include "Kivaform/QORZvrReplace/QORMcoRelationsAnalyse.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"

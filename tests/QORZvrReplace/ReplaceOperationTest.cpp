@@ -6,7 +6,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
-#include "Host/Modeler/QORZviServicesAccess.h"
+#include "Host/Modeler/Services/QORZviServicesAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrReplace/QORIZvrReplaceCmd.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Host/Features/QORFeatCont.h"
-#include "Host/Modeler/QORIInputDescription.h"
+#include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrServices/QORZvrListManager.h"
 

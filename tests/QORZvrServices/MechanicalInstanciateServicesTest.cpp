@@ -10,7 +10,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecObjServices.h"
-#include "Host/Modeler/QORIMechanicalInstanciate.h"
+#include "Host/Modeler/CopyPaste/QORIMechanicalInstanciate.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIAlias.h"
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/QORZvrServices/QORZVPathAnalysis.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORIWFSTool.h"
-#include "Host/Modeler/QORIZviAbsorptionServices.h"
-#include "Host/Modeler/QORZvrErrors.h"
+#include "Host/Modeler/Bodies/QORIWFSTool.h"
+#include "Host/Modeler/Errors/QORZvrErrors.h"
+#include "Host/Modeler/Services/QORIZviAbsorptionServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Host/Kernel/QORTopology.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIDecodeMethod.h"
-#include "Host/Modeler/QORZvrErrors.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIDecodeMethod.h"
+#include "Host/Modeler/Errors/QORZvrErrors.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"

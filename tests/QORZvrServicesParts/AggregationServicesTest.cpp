@@ -5,8 +5,8 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttribute.h"
-#include "Host/Modeler/QORIPrtHole.h"
-#include "Host/Modeler/QORIShapeInOutPlugs.h"
+#include "Host/Modeler/Bodies/QORIPrtHole.h"
+#include "Host/Modeler/Bodies/QORIShapeInOutPlugs.h"
 #include "Kivaform/QORZvrServices/QORZvrAggregationServices.h"
 #include "Workbench/Builder/Part.h"
 

@@ -5,8 +5,8 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIZviUseBasicInsertion.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/TreeEditing/QORIZviUseBasicInsertion.h"
 #include "Kivaform/MF0STARTUP/QORZvrConnectedInputs.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"

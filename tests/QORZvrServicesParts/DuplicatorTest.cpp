@@ -7,7 +7,7 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORIAlias.h"
-#include "Host/Modeler/QORIPrtContCCPManagement.h"
+#include "Host/Modeler/CopyPaste/QORIPrtContCCPManagement.h"
 #include "Host/Product/QORIUdfInstantiate.h"
 #include "Kivaform/QORZvrServices/QORZvrDuplicateObject.h"
 #include "Kivaform/QORZvrServices/QORZvrDuplicateObjectServices.h"

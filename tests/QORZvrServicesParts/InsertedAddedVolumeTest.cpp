@@ -6,9 +6,9 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORIInputDescription.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
-#include "Host/Modeler/QORZvrErrors.h"
+#include "Host/Modeler/Errors/QORZvrErrors.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+#include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
 

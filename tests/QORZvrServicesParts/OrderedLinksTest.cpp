@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORFeatCont.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
-#include "Host/Modeler/QORIZviOrderedLink.h"
-#include "Host/Modeler/QORIZviReorderableChild.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+#include "Host/Modeler/TreeEditing/QORIZviOrderedLink.h"
+#include "Host/Modeler/TreeEditing/QORIZviReorderableChild.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_DECLARE_LATE_TYPES(ZvrOrderedLinksTest, {"ConstraintPRT", "QORSpecObject"}, {"RectPattern", "QORSpecObject"},

@@ -9,7 +9,7 @@
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORZvrErrors.h"
+#include "Host/Modeler/Errors/QORZvrErrors.h"
 #include "Kivaform/Diagnostics/ZvrTraceObject.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServicesP.h"

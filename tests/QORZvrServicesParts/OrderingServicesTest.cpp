@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORZvrErrors.h"
+#include "Host/Modeler/Errors/QORZvrErrors.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingCache.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"

@@ -9,7 +9,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Knowledge/QORIParmPublisher.h"
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
 #include "Kivaform/QORZvrServices/QORZvrPublicComponentView.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Workbench/Builder/Part.h"

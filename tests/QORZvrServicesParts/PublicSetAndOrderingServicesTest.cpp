@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "Host/Modeler/QORIZviOrderingServices.h"
-#include "Host/Modeler/QORIZviSetServices.h"
-#include "Host/Modeler/QORZviImplementServicesAccess.h"
+#include "Host/Modeler/Bodies/QORIZviSetServices.h"
+#include "Host/Modeler/Services/QORZviImplementServicesAccess.h"
+#include "Host/Modeler/TreeEditing/QORIZviOrderingServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORZviServicesAccess.h"
+#include "Host/Modeler/Services/QORZviServicesAccess.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORZvrErrors.h"
+#include "Host/Modeler/Errors/QORZvrErrors.h"
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
 #include "Workbench/Builder/Part.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "Host/Kernel/QORRZLJournalList.h"
-#include "Host/Modeler/QORMfErrorKeys.h"
+#include "Host/Modeler/Errors/QORMfErrorKeys.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMsgCatalog.h"

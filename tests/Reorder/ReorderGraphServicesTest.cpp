@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
 #include "Kivaform/Reorder/QORZvrReorderGraphServices.h"
 #include "Kivaform/Reorder/QORZvrReorderObject.h"

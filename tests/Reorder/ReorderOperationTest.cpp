@@ -8,7 +8,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORZviServicesAccess.h"
+#include "Host/Modeler/Services/QORZviServicesAccess.h"
 #include "Kivaform/Reorder/QORIZviReorderOperationPrivate.h"
 #include "Workbench/Features/WbNames.h"
 #include "tests/Reorder/ReorderParts.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
 #include "Host/Runtime/QORString.h"
 #include "Workbench/Builder/Part.h"
 

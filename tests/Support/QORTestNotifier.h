@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/Visualization/QORIZVNotifier.h"
 
 namespace QORTestSupport {
 

@@ -4,7 +4,7 @@
 #include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Features/QORFormat.h"
 #include "Host/Features/QORICutAndPastable.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Workbench/Builder/Part.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Host/Modeler/QORMfError.h"
+#include "Host/Modeler/Errors/QORMfError.h"
 #include "Host/Runtime/QORError.h"
 
 namespace QORTestSupport {

@@ -9,8 +9,8 @@
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Documents/QORIStream.h"
-#include "Host/Modeler/QORIBRepModeCont.h"
-#include "Host/Modeler/QORIMfLoadMode.h"
+#include "Host/Modeler/Delegation/QORIBRepModeCont.h"
+#include "Host/Modeler/Part/QORIMfLoadMode.h"
 #include "Host/Runtime/QORSession.h"
 
 namespace QORTestSupport {

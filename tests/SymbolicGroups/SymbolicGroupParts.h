@@ -7,8 +7,8 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIZviPartAccess.h"
-#include "Host/Modeler/QORKeySetKivoSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORIZviPartAccess.h"
+#include "Host/Modeler/Groups/QORKeySetKivoSymbolicGroup.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupServices.h"
 #include "Workbench/Builder/Part.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Host/Modeler/QORMuiGeomVisu.h"
+#include "Host/Modeler/Visualization/QORMuiGeomVisu.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORExportVisuExt.h"

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORIMechanicalFeature.h"
-#include "Host/Modeler/QORIMfBRepFactory.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
-#include "Host/Modeler/QORIUpdateError.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Runtime/QOREnvironment.h"

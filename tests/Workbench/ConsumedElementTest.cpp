@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "Host/Modeler/QORIEdgeFillet.h"
+#include "Host/Modeler/Bodies/QORIEdgeFillet.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Workbench/ReferenceMatchers.h"

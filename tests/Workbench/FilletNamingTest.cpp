@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Modeler/QORKeySetKivo.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Sketch.h"

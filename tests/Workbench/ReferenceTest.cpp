@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Host/Kernel/QORBody.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"

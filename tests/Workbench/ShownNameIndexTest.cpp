@@ -11,9 +11,9 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Frame/QORLevels.h"
-#include "Host/Modeler/QORIMfBRepPriv.h"
-#include "Host/Modeler/QORIZviRenamingCheckServices.h"
-#include "Host/Modeler/QORShownNameIndex.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
+#include "Host/Modeler/Part/QORIZviRenamingCheckServices.h"
+#include "Host/Modeler/Part/QORShownNameIndex.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 

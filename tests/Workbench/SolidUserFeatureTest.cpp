@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORIOrderedOperation.h"
-#include "Host/Modeler/QORIPrtProceduralView.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
-#include "Host/Modeler/QORIShapeFeatureProperties.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
-#include "Host/Modeler/QORUserFeatureInstanceExt.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureProperties.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
+#include "Host/Modeler/Structure/QORIPrtProceduralView.h"
+#include "Host/Modeler/TreeEditing/QORIOrderedOperation.h"
+#include "Host/Modeler/UserFeatures/QORUserFeatureInstanceExt.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 #include "Kivaform/QORMfAnalyse/QORMfAnalyseAdaptor.h"
 #include "Workbench/Builder/Part.h"

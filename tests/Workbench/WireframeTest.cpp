@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Host/Kernel/QORFace.h"
-#include "Host/Modeler/QORIInputDescription.h"
-#include "Host/Modeler/QORIWFSPlane.h"
+#include "Host/Modeler/GeometricalElements/QORIWFSPlane.h"
+#include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Workbench/Builder/Part.h"
 
 using Workbench::Part;

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "Host/Modeler/QORMfErrorKeys.h"
+#include "Host/Modeler/Errors/QORMfErrorKeys.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"

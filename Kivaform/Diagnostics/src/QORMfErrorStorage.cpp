@@ -3,7 +3,7 @@
 // the body it concerned is not kept, since the B-rep's internal scope is saved with the naming graph.
 
 #include "Host/Features/QORStoredErrors.h"
-#include "Host/Modeler/QORMfErrUpdateStorage.h"
+#include "Host/Modeler/Errors/QORMfErrUpdateStorage.h"
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 

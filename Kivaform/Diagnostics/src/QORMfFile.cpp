@@ -4,7 +4,7 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORIJournalingSpec.h"
-#include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORFilePath.h"

@@ -6,8 +6,8 @@
 
 #include "Host/Documents/QORIContainerOfDocument.h"
 #include "Host/Features/QORSpecServices.h"
-#include "Host/Modeler/QORIMfResultBehaviour.h"
-#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/Naming/QORIMfResultBehaviour.h"
 #include "Host/Runtime/QORMarkup.h"
 #include "Host/Runtime/QORRuntimeLevels.h"
 #include "Kivaform/Diagnostics/QORMfFile.h"

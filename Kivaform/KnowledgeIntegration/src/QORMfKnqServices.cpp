@@ -2,7 +2,7 @@
 
 #include "Host/Knowledge/QORIKnqParm.h"
 #include "Host/Knowledge/QORITypeDictionary.h"
-#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Kivaform/KnowledgeIntegration/QORZvKnqCellAsInstance.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 

@@ -3,8 +3,8 @@
 #include "Kivaform/KnowledgeIntegration/QORPartKnqFeature.h"
 
 #include "Host/Knowledge/QORITypeDictionary.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 
 QOR_REGISTER(QORMf3DAxisSystemKnqFeature)

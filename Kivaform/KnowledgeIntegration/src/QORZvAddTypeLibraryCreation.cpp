@@ -6,11 +6,11 @@
 #include "Host/Frame/QORIZviPartInfrastructurePreferencesAtt.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Knowledge/QORIInstance.h"
-#include "Host/Modeler/QORIMechanicalRootFactory.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMf3DAxisSystem.h"
-#include "Host/Modeler/QORIPrtManagement.h"
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DAxisSystem.h"
+#include "Host/Modeler/Part/QORIPrtManagement.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
 #include "Kivaform/KnowledgeIntegration/QORZvAddTypeLibrary.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "Kivaform/KnowledgeIntegration/QORZvAttributeAccessMFExt.h"
 
 #include "Host/Knowledge/QORIKnqParmFactory.h"
-#include "Host/Modeler/QORIActivateInternal.h"
-#include "Host/Modeler/QORIMechanicalProperties.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
-#include "Host/Modeler/QORIStructureAnalyse.h"
-#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/ExternalLinks/QORIActivateInternal.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+#include "Host/Modeler/Structure/QORIStructureAnalyse.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
 
 QOR_REGISTER(QORZvAttributeAccessMFExt)
     .Kind(1)

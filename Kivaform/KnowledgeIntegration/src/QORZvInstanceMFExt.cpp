@@ -3,12 +3,12 @@
 #include "Kivaform/KnowledgeIntegration/QORZvInstanceMFExt.h"
 
 #include "Host/Knowledge/QORITypeDictionary.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMf3DAxisSystem.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIZviGeometricalSet.h"
-#include "Host/Modeler/QORIZviOrderedGeometricalSet.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIZviGeometricalSet.h"
+#include "Host/Modeler/Bodies/QORIZviOrderedGeometricalSet.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DAxisSystem.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Product/QORZviUdfServices.h"
 #include "Kivaform/KnowledgeIntegration/QORZvrKnqServicesPrivate.h"
 

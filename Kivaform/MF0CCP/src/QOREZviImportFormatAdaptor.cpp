@@ -5,7 +5,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Frame/QORUILevelManager.h"
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/MF0CCP/MfCcpTrace.h"
 

@@ -8,7 +8,7 @@
 #include "Host/Kernel/QORTransfoManager.h"
 #include "Host/Math/QORMathBox.h"
 #include "Host/Math/QORMathTransformation.h"
-#include "Host/Modeler/QORIMfScopeAccess.h"
+#include "Host/Modeler/Naming/QORIMfScopeAccess.h"
 #include "Host/Naming/QORReportInputError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"

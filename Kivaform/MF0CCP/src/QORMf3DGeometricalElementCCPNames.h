@@ -10,9 +10,9 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecServices.h"
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/MF0CCP/src/ImplementationCCP_MechNames.h"
 

@@ -3,7 +3,7 @@
 
 #include "Kivaform/MF0CCP/QORMfBodyCCP.h"
 
-#include "Host/Modeler/QORIZviCCPEditorManagement.h"
+#include "Host/Modeler/CopyPaste/QORIZviCCPEditorManagement.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0CCP/QORMfCCPServices.h"
 #include "Kivaform/MF0CCP/src/QORMfBodyCCPNames.h"

@@ -6,7 +6,7 @@
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORSpecServices.h"
-#include "Host/Modeler/QORZviDestination.h"
+#include "Host/Modeler/TreeEditing/QORZviDestination.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Visualization/QORPathElement.h"

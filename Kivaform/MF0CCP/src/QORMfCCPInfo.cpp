@@ -1,8 +1,8 @@
 #include "Kivaform/MF0CCP/QORMfCCPInfo.h"
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 

@@ -7,7 +7,7 @@
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORIProperty.h"
-#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/MF0CCP/MfCcpTrace.h"

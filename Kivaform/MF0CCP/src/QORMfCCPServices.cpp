@@ -2,7 +2,7 @@
 
 #include "Kivaform/MF0CCP/QORMfCCPServices.h"
 
-#include "Host/Modeler/QORZviServicesAccess.h"
+#include "Host/Modeler/Services/QORZviServicesAccess.h"
 
 namespace {
 /// The editor's path query that gives the object pasted onto in a container.

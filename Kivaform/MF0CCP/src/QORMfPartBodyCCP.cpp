@@ -3,7 +3,7 @@
 #include "Kivaform/MF0CCP/QORMfPartBodyCCP.h"
 
 #include "Host/Features/QORFormat.h"
-#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0CCP/src/QORMfBodyCCPNames.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"

@@ -1,6 +1,6 @@
 #include "Kivaform/MF0CCP/QORSketchCCPAttr.h"
 
-#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORVisPropertiesValues.h"

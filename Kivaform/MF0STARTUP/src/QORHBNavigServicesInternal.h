@@ -3,7 +3,7 @@
 // inputs, and the step from a feature to the next one of its chain.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIInputDescription.h"
+#include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 inline constexpr const char* kVisuTreeTrace = "TRACES_ZVR_VISUTREE";

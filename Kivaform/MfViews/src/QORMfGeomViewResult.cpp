@@ -1,8 +1,8 @@
 #include "Kivaform/MfViews/QORMfGeomViewResult.h"
 
-#include "Host/Modeler/QORIMf3DBehavior.h"
-#include "Host/Modeler/QORIMfGeometryAccess.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/BRepAccess/QORIMfGeometryAccess.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORViews.h"
 

@@ -1,8 +1,8 @@
 #include "Kivaform/PublicAdapters/QOREZviMechanicalSetServices.h"
 
 #include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIZviMechanicalSet.h"
+#include "Host/Modeler/Bodies/QORIZviMechanicalSet.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Kivaform/PublicAdapters/QOREZviUpdateError.h"
 
-#include "Host/Modeler/QORMfErrUpdate.h"
-#include "Host/Modeler/QORZviExtendServicesFactory.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
+#include "Host/Modeler/Services/QORZviExtendServicesFactory.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 
 QOR_REGISTER(QOREZviUpdateError)

@@ -1,8 +1,8 @@
 // The topology that an access designates: its cells, faces, geometries and topologies, its connexity and
 // the body of its support.
 
-#include "Host/Modeler/QORZvlGNServices.h"
-#include "Host/Modeler/QORZvlResolve.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlResolve.h"
 #include "Kivaform/PublicAdapters/QOREZviUseBRepAccess.h"
 #include "Kivaform/PublicAdapters/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrBrepAccess/QORDomainImpl.h"

@@ -1,8 +1,8 @@
 #include "Kivaform/PublicAdapters/QOREZviUseFeaturize.h"
 
-#include "Host/Modeler/QORIZviUseBRep.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseBRep.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 
 QOR_REGISTER(QOREZviUseFeaturize)
     .Kind(4)

@@ -2,7 +2,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecVisible.h"
-#include "Host/Modeler/QORIMfPublicFeature.h"
+#include "Host/Modeler/Structure/QORIMfPublicFeature.h"
 #include "Host/Product/QORZviUdfServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfAnalyse/QORIZvrParentChildDescriptor.h"

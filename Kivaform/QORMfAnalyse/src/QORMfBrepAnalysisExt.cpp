@@ -1,8 +1,8 @@
 #include "Kivaform/QORMfAnalyse/QORMfBrepAnalysisExt.h"
 
 #include "Host/Features/QORIProperty.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Product/QORI2DImportedGeometrySet.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"

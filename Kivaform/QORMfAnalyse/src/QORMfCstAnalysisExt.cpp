@@ -1,6 +1,6 @@
 #include "Kivaform/QORMfAnalyse/QORMfCstAnalysisExt.h"
 
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Product/QORICst.h"
 #include "Host/Runtime/QORMetaClass.h"
 

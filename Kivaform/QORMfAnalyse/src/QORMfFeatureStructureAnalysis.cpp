@@ -1,9 +1,9 @@
 #include "Kivaform/QORMfAnalyse/QORMfFeatureStructureAnalysis.h"
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIMechanicalFeature.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMfPublicFeature.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
+#include "Host/Modeler/Structure/QORIMfPublicFeature.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"

@@ -2,7 +2,7 @@
 
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecObjServices.h"
-#include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORMfFunctionalSpecAnalysisExt).Kind(2).Extends("FunctionalSpecification").Answers<QORIMfAnalyse>();

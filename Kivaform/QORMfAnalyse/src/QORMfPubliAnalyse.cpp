@@ -3,8 +3,8 @@
 #include "Kivaform/QORMfAnalyse/QORMfPubliAnalyse.h"
 
 #include "Host/Knowledge/QORIKnqParm.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Host/Product/QORPrdPublications.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORIPathAccess.h"

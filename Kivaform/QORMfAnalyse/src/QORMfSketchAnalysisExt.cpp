@@ -1,9 +1,9 @@
 #include "Kivaform/QORMfAnalyse/QORMfSketchAnalysisExt.h"
 
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORIFeatureRoles.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIWFSDirection.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/GeometricalElements/QORIWFSDirection.h"
+#include "Host/Modeler/Structure/QORIFeatureRoles.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Product/QORISketchPositioning.h"
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,10 +1,10 @@
 #include "Kivaform/QORMfAnalyse/QORMfToolAnalysisExt.h"
 
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIPrtBooleanOperation.h"
-#include "Host/Modeler/QORKeySetKivo.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORMfToolAnalysisExt).Kind(2).Extends("MechanicalTool", "WFSTool", "HybridBody").Answers<QORIMfAnalyse>();

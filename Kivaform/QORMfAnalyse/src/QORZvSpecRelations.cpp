@@ -2,9 +2,9 @@
 
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORIFeatureRoles.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIMfSuperBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfSuperBRep.h"
+#include "Host/Modeler/Structure/QORIFeatureRoles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // designate a sub-element through the B-rep feature made from its selection, so a relay of that kind is read
 // back as the access of the one cell it keeps in its support's current result.
 
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 /// The relay itself when it is an access; for a B-rep feature, the access of its one cell; null otherwise.

@@ -5,7 +5,7 @@
 // before a failure stay in the list, which the caller empties.
 
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 
 class QORBrpScope;
 class QORReportSelect;

@@ -2,7 +2,7 @@
 // The access of a feature's result that stands for an access of another result: the reroute asks it of the
 // old and new elements of a packet on their supports.
 
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 
 /// The access type in which equivalent accesses are compared: the accesses' own.
 inline constexpr QORMfBRepType kRerouteEquivalentMode = MfDefaultBRepType;

@@ -3,7 +3,7 @@
 // selectors of the faces that it names by the role under which it uses an input.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORString.h"
 

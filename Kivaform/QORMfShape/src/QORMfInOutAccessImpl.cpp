@@ -1,7 +1,7 @@
 #include "Kivaform/QORMfShape/QORMfInOutAccessImpl.h"
 
 #include "Host/Kernel/QORBody.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 
 namespace {
 QORIShapeFeatureBody_var ShapeOf(QORBaseUnknown* object) { return As<QORIShapeFeatureBody>(object); }

@@ -1,7 +1,7 @@
 #include "Kivaform/QORMfShape/QORMfInOutPlugsImpl.h"
 
-#include "Host/Modeler/QORIShapeInOutAccess.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 
 namespace {
 QORISpecAttribute_var Plug(QORBaseUnknown* object, const char* name) {

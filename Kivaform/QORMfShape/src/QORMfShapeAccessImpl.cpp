@@ -1,6 +1,6 @@
 #include "Kivaform/QORMfShape/QORMfShapeAccessImpl.h"
 
-#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Runtime/QORTrace.h"
 
 QOR_REGISTER(QORMfShapeAccessImpl)

@@ -4,11 +4,11 @@
 #include <functional>
 #include <vector>
 
-#include "Host/Modeler/QORIMechanicalFeature.h"
-#include "Host/Modeler/QORIShapeInOutPlugs.h"
-#include "Host/Modeler/QORKeySetKivo.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/Bodies/QORIShapeInOutPlugs.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Host/Runtime/QORTrace.h"
 
 namespace {

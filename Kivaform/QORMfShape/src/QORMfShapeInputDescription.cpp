@@ -1,10 +1,10 @@
 #include "Kivaform/QORMfShape/QORMfShapeInputDescription.h"
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIMechanicalProperties.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIPrtBooleanOperation.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Runtime/QORError.h"
 
 QOR_REGISTER(QORMfShapeInputDescription)

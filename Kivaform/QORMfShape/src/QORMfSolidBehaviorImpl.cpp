@@ -4,9 +4,9 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORISpecVisible.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMfHiddenGeomElt.h"
-#include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/GeometricalElements/QORIMfHiddenGeomElt.h"
+#include "Host/Modeler/GeometricalElements/QORISlaveGeometry.h"
 #include "Host/Runtime/QORTrace.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 

@@ -1,8 +1,8 @@
 #include "Kivaform/QORMfShape/QORMfSolidBodyAccessImpl.h"
 
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMfHiddenGeomElt.h"
-#include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/GeometricalElements/QORIMfHiddenGeomElt.h"
+#include "Host/Modeler/GeometricalElements/QORISlaveGeometry.h"
 #include "Host/Runtime/QORTrace.h"
 
 QOR_REGISTER(QORMfSolidBodyAccessImpl)

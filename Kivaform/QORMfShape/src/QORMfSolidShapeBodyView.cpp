@@ -2,8 +2,8 @@
 // unplugs the shape feature that followed it, and inserting it puts it at the top of a body.
 
 #include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORIMechanicalFeature.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORMfShape/QORMfSolidShapeBody.h"

@@ -1,6 +1,6 @@
 #include "Kivaform/QORMfShape/QORZvrShapeInputDescriptionAdaptor.h"
 
-#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 
 HRESULT QORZvrShapeInputDescriptionAdaptor::GetTypeAndInput(FeatureType& type, QORBaseUnknown_var& input) {
   const auto shape = As<QORIShapeFeatureBody>(Identity());

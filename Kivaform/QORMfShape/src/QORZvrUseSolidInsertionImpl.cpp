@@ -1,7 +1,7 @@
 #include "Kivaform/QORMfShape/QORZvrUseSolidInsertionImpl.h"
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIPrtProceduralView.h"
+#include "Host/Modeler/Structure/QORIPrtProceduralView.h"
 
 QOR_REGISTER(QORZvrUseSolidInsertionImpl)
     .Kind(4)

@@ -2,7 +2,7 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 
 QOR_REGISTER(QORMfDump).Kind(4).Extends("QORFeatCont").Answers<QORIDump>();

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
 #include "Host/Visualization/QORTessellation.h"
 

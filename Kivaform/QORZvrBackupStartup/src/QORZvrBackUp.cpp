@@ -2,13 +2,13 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORIPrtProceduralView.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
-#include "Host/Modeler/QORIShapeFeatureProperties.h"
-#include "Host/Modeler/QORIShapeInOutAccess.h"
-#include "Host/Modeler/QORIShapeInOutPlugs.h"
-#include "Host/Modeler/QORIWFSTool.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureProperties.h"
+#include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
+#include "Host/Modeler/Bodies/QORIShapeInOutPlugs.h"
+#include "Host/Modeler/Bodies/QORIWFSTool.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
+#include "Host/Modeler/Structure/QORIPrtProceduralView.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 
 namespace {

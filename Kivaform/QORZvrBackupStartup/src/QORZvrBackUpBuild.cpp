@@ -1,7 +1,7 @@
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpBuild.h"
 
-#include "Host/Modeler/QORIUpdateError.h"
-#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 
 QOR_REGISTER(QORZvrBackUpBuild)

@@ -1,7 +1,7 @@
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpInOutPlugs.h"
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIShapeInOutAccess.h"
+#include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUp.h"
 
 QOR_REGISTER(QORZvrBackUpInOutPlugs)

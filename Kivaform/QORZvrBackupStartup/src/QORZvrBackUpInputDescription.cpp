@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORI3DGeometricalElement.h"
-#include "Host/Modeler/QORIStructureAnalyse.h"
+#include "Host/Modeler/GeometricalElements/QORI3DGeometricalElement.h"
+#include "Host/Modeler/Structure/QORIStructureAnalyse.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUp.h"

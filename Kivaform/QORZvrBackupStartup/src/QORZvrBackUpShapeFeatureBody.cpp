@@ -1,7 +1,7 @@
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpShapeFeatureBody.h"
 
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIShapeInOutAccess.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUp.h"
 
 QOR_REGISTER(QORZvrBackUpShapeFeatureBody)

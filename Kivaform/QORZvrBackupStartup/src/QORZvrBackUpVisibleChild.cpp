@@ -2,7 +2,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
 
 QOR_REGISTER(QORZvrBackUpVisibleChild)
     .Kind(4)

@@ -3,8 +3,8 @@
 // the configuration value (1 attributes, 0 colours) and given the part's configuration of that kind; and the
 // master of a feature.
 
-#include "Host/Modeler/QORIZviFtrBRepManagerForZVD.h"
-#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
+#include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
 inline HRESULT QORZvrMakeAttributeManager(const QORBaseUnknown_var& object, int configuration,

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORZvlColor.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/Colors/QORZvlColor.h"
 #include "Host/Naming/QORBrpPriorityAndOwnerAttr.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNodeComputer.h"
 #include "Host/Visualization/QORVisPropertiesValues.h"

@@ -2,11 +2,11 @@
 // its contracts and delegate from them, its creation from a target and the change of its target.
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Modeler/QORIZvrContractPrivate.h"
-#include "Host/Modeler/QORIZvrDelegateObjectPrivate.h"
-#include "Host/Modeler/QORKeySetKivo.h"
-#include "Host/Modeler/QORZvlGNServices.h"
-#include "Host/Modeler/QORZvrSpecLevel.h"
+#include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
+#include "Host/Modeler/Delegation/QORIZvrDelegateObjectPrivate.h"
+#include "Host/Modeler/Delegation/QORZvrSpecLevel.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"

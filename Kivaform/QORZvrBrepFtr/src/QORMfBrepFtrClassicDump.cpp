@@ -4,7 +4,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"

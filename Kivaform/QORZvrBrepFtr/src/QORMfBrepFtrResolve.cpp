@@ -4,7 +4,7 @@
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"

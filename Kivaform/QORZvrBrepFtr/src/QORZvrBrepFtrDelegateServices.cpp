@@ -1,9 +1,9 @@
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrDelegateServices.h"
 
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORIZvrContractPrivate.h"
-#include "Host/Modeler/QORMfBRepVersions.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"

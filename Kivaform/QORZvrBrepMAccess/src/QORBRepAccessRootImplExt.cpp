@@ -1,9 +1,9 @@
 #include "Kivaform/QORZvrBrepMAccess/QORBRepAccessRootImplExt.h"
 
 #include "Host/Documents/QORILinkableObject.h"
-#include "Host/Modeler/QORIMfDimResults.h"
-#include "Host/Modeler/QORIZvrContractPrivate.h"
-#include "Host/Modeler/QORZvrDelegateObjectServices.h"
+#include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
+#include "Host/Modeler/Delegation/QORZvrDelegateObjectServices.h"
+#include "Host/Modeler/GeometricalElements/QORIMfDimResults.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORObject.h"
 #include "Host/Runtime/QORWindowsFormat.h"

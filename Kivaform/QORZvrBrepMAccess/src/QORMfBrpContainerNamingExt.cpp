@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Host/Modeler/QORZvrDelegateObjectServices.h"
+#include "Host/Modeler/Delegation/QORZvrDelegateObjectServices.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"

@@ -6,7 +6,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Documents/QORILoadMode.h"
-#include "Host/Modeler/QORMfErrorKeys.h"
+#include "Host/Modeler/Errors/QORMfErrorKeys.h"
 #include "Host/Runtime/QORSession.h"
 #include "Host/Runtime/QORWindowsFormat.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"

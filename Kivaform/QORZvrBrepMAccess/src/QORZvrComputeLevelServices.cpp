@@ -1,6 +1,6 @@
 #include "Kivaform/QORZvrBrepMAccess/QORZvrComputeLevelServices.h"
 
-#include "Host/Modeler/QORMfModes.h"
+#include "Host/Modeler/Structure/QORMfModes.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepMAccess/QORIZvrBRepModeContData.h"

@@ -2,9 +2,9 @@
 
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractDynamic.h"
 
-#include "Host/Modeler/QORIZvrDelegateObjectPrivate.h"
-#include "Host/Modeler/QORIZvrDelegateTarget.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/Delegation/QORIZvrDelegateObjectPrivate.h"
+#include "Host/Modeler/Delegation/QORIZvrDelegateTarget.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFull.h"
 
 namespace {

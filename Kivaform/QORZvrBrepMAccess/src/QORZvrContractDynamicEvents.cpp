@@ -2,9 +2,9 @@
 // refresh a delegate made under it.
 
 #include "Host/Features/QORISpecEvents.h"
-#include "Host/Modeler/QORIZviGlobalDispatcher.h"
-#include "Host/Modeler/QORZvlGNServices.h"
-#include "Host/Modeler/QORZvrDelegateObjectRoot.h"
+#include "Host/Modeler/Delegation/QORZvrDelegateObjectRoot.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/Update/QORIZviGlobalDispatcher.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractDynamic.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFull.h"
 

@@ -1,6 +1,6 @@
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractFactoryServices.h"
 
-#include "Host/Modeler/QORZvrContractSelecting.h"
+#include "Host/Modeler/Delegation/QORZvrContractSelecting.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractInitial.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractLast.h"
 

@@ -1,6 +1,6 @@
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractHighestTool.h"
 
-#include "Host/Modeler/QORZvrDelegateObjectRoot.h"
+#include "Host/Modeler/Delegation/QORZvrDelegateObjectRoot.h"
 #include "Host/Visualization/QORIModelEvents.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFull.h"

@@ -1,6 +1,6 @@
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractServices.h"
 
-#include "Host/Modeler/QORZvrContractAbstract.h"
+#include "Host/Modeler/Delegation/QORZvrContractAbstract.h"
 #include "Host/Runtime/QORWindowsFormat.h"
 
 namespace {

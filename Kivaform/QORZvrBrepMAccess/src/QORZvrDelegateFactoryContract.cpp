@@ -2,10 +2,10 @@
 // anywhere else it turns into the selecting contract of the target's level.
 
 #include "Host/Documents/QORILinkableObject.h"
-#include "Host/Modeler/QORIZvrContractPrivate.h"
-#include "Host/Modeler/QORIZvrDelegateObjectPrivate.h"
-#include "Host/Modeler/QORIZvrDelegateTarget.h"
-#include "Host/Modeler/QORZvrDelegateFLAGS.h"
+#include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
+#include "Host/Modeler/Delegation/QORIZvrDelegateObjectPrivate.h"
+#include "Host/Modeler/Delegation/QORIZvrDelegateTarget.h"
+#include "Host/Modeler/Delegation/QORZvrDelegateFLAGS.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrDelegateFactory.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrHostErrorGuard.h"

@@ -1,6 +1,6 @@
 #include "Kivaform/QORZvrBrepMAccess/QORZvrDelegateGlobalListener.h"
 
-#include "Host/Modeler/QORZvrDelegateObjectRoot.h"
+#include "Host/Modeler/Delegation/QORZvrDelegateObjectRoot.h"
 
 QOR_REGISTER(QORZvrDelegateGlobalListener)
     .Kind(3)

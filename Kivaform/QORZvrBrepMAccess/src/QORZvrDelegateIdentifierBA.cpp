@@ -2,8 +2,8 @@
 
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Documents/QORINamingContext.h"
-#include "Host/Modeler/QORIZvrContractPrivate.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORWindowsFormat.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"

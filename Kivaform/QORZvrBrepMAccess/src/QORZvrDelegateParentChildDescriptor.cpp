@@ -1,6 +1,6 @@
 #include "Kivaform/QORZvrBrepMAccess/QORZvrDelegateParentChildDescriptor.h"
 
-#include "Host/Modeler/QORIZviDelegateAccess.h"
+#include "Host/Modeler/Delegation/QORIZviDelegateAccess.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrHostErrorGuard.h"
 

@@ -1,8 +1,8 @@
 #include "Kivaform/QORZvrBrepMAccess/QORZvrDelegateTargetExt.h"
 
-#include "Host/Modeler/QORIZvrContractPrivate.h"
-#include "Host/Modeler/QORMfBRepVersions.h"
-#include "Host/Modeler/QORZvrDelegateObjectServices.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
+#include "Host/Modeler/Delegation/QORZvrDelegateObjectServices.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrHostErrorGuard.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Modeler/BRepAccess/QORMfBRepAccessTypes.h"
 #include "Host/Runtime/QORMarkup.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"

@@ -8,7 +8,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"

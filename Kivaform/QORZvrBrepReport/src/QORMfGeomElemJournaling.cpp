@@ -1,9 +1,9 @@
 #include "Kivaform/QORZvrBrepReport/QORMfGeomElemJournaling.h"
 
 #include "Host/Frame/QORUILevelManager.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIMfHiddenGeomElt.h"
-#include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/GeometricalElements/QORIMfHiddenGeomElt.h"
+#include "Host/Modeler/GeometricalElements/QORISlaveGeometry.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"

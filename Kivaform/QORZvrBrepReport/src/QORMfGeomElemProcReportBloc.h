@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORIShapeInOutAccess.h"
+#include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
 #include "Host/Naming/QORProcReport.h"
 #include "Host/Naming/QORReportAppliElt.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"

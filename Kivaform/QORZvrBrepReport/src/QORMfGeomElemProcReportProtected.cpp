@@ -7,8 +7,8 @@
 
 #include "Host/Kernel/QORRZLJournalCompletion.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORProcReportServices.h"
 #include "Host/Naming/QORReportNamingStructure.h"
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -4,8 +4,8 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORIAlgorithmConfiguration.h"
-#include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/Configuration/QORIAlgorithmConfiguration.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"

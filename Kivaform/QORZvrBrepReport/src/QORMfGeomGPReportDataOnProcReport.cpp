@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "Host/Documents/QORGnVersionManagement.h"
-#include "Host/Modeler/QORIZviMechanicalFeature.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORBrpScope.h"

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORMfBRepVersions.h"
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORReportBRedge.h"
 #include "Host/Naming/QORReportConnexityError.h"

@@ -1,6 +1,6 @@
 // References of intersection edges and intersection B-reps.
 
-#include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"

@@ -1,6 +1,6 @@
 // Resolution of B-rep feature references and B-rep access references into B-rep accesses.
 
-#include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"

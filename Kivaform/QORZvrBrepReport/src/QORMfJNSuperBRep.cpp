@@ -1,6 +1,6 @@
 // References of super B-reps: the whole reference and its "Inits" and "Secours" lists.
 
-#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrBrepReport/src/QORMfJNReading.h"
 

@@ -9,8 +9,8 @@
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORSpecObjServices.h"
-#include "Host/Modeler/QORI3DGeometricalElement.h"
-#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/GeometricalElements/QORI3DGeometricalElement.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 

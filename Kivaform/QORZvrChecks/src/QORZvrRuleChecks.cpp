@@ -3,9 +3,9 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORISpecVisible.h"
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIZviAggregationRules.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
+#include "Host/Modeler/Structure/QORIZviAggregationRules.h"
 #include "Kivaform/QORZvrChecks/QORZvrAggregationCheck.h"
 #include "Kivaform/QORZvrChecks/QORZvrOrderingCheck.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"

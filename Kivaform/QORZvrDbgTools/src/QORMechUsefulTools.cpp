@@ -12,8 +12,8 @@
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Kernel/QORVolume.h"
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 

@@ -10,7 +10,7 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORISpecVisible.h"
-#include "Host/Modeler/QORIShapeFeatureProperties.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureProperties.h"
 #include "Kivaform/MF0GEOM/QORMfFeatureServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Kivaform/QORZvrDbgTools/src/QORZvrDumpSupport.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <memory>
 
-#include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0ROOT/QORConfigOnPart.h"
 #include "Kivaform/MF0ROOT/QORIZviPartAlgoConfigsPriv.h"

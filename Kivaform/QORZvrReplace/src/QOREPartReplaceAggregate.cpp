@@ -4,8 +4,8 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Frame/QORUILevelManager.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"

@@ -2,8 +2,8 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORISpecVisible.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrReplace/QORIPartReplaceAggregate.h"

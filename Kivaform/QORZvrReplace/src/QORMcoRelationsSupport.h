@@ -3,7 +3,7 @@
 // walk, the qualifying aggregation links and the guarded structure-analysis queries.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIStructureAnalyse.h"
+#include "Host/Modeler/Structure/QORIStructureAnalyse.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"

@@ -7,7 +7,7 @@
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORIReplacePacket.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORError.h"

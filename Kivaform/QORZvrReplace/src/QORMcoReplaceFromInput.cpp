@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
-#include "Host/Modeler/QORIStructureAnalyse.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/Structure/QORIStructureAnalyse.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORFatalError.h"
 #include "Kivaform/QORZvrReplace/QORIPartReplaceAggregate.h"

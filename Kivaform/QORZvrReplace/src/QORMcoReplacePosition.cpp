@@ -2,9 +2,9 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIPrtBooleanOperation.h"
-#include "Host/Modeler/QORIZviOrderedLink.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/Bodies/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/TreeEditing/QORIZviOrderedLink.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"

@@ -4,7 +4,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORISpecVisible.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"

@@ -3,7 +3,7 @@
 // caller, and the 3D behaviours they test.
 
 #include "Host/Features/QORISpecAttrKey.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"

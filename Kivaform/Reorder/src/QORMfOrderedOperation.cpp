@@ -3,9 +3,9 @@
 
 #include "Kivaform/Reorder/QORMfOrderedOperation.h"
 
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORIZviAggregationRules.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
+#include "Host/Modeler/Structure/QORIZviAggregationRules.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
-#include "Host/Modeler/QORIInputDescription.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIShapeFeatureProperties.h"
-#include "Host/Modeler/QORIStructureAnalyse.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureProperties.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+#include "Host/Modeler/Structure/QORIInputDescription.h"
+#include "Host/Modeler/Structure/QORIStructureAnalyse.h"
 #include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"

@@ -1,7 +1,7 @@
 // Where a chain of modifications reaches back before a place of the ordered list: the feature that a user
 // of a modification takes in once the modification moves away.
 
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
 #include "Kivaform/Reorder/QORZvrReorderGraphServices.h"
 

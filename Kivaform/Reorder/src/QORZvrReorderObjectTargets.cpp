@@ -7,8 +7,8 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"

@@ -8,7 +8,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecComponent.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
-#include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/Visualization/QORIZVNotifier.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Host/Visualization/QORIModelEvents.h"

@@ -2,7 +2,7 @@
 // What the re-plug of a reorder and that of the ordered operation share: the parents and children of a
 // feature as the structure analysis gives them, of any type.
 
-#include "Host/Modeler/QORIStructureAnalyse.h"
+#include "Host/Modeler/Structure/QORIStructureAnalyse.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 

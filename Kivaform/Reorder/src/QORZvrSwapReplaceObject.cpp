@@ -3,7 +3,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
-#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORIPathAccess.h"

@@ -1,6 +1,6 @@
 #include "Kivaform/SymbolicGroups/QOREZvrGlobalListenerSymbolicGroupReference.h"
 
-#include "Host/Modeler/QORIZviSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupServices.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupWarnings.h"

@@ -1,6 +1,6 @@
 #include "Kivaform/SymbolicGroups/QOREZvrLifeCycleObjectSymbolicGroup.h"
 
-#include "Host/Modeler/QORIZviSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIRedrawEvent.h"
 #include "Kivaform/MF0STARTUP/QORZvrGlobalDispatcher.h"

@@ -1,6 +1,6 @@
 #include "Kivaform/SymbolicGroups/QOREZvrLifeCycleObjectSymbolicGroupTargetWithSide.h"
 
-#include "Host/Modeler/QORIZviSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 
 QOR_REGISTER(QOREZvrLifeCycleObjectSymbolicGroupTargetWithSide)

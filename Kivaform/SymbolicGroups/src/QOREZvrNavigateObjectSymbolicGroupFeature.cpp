@@ -1,7 +1,7 @@
 #include "Kivaform/SymbolicGroups/QOREZvrNavigateObjectSymbolicGroupFeature.h"
 
 #include "Host/Features/QORIAlias.h"
-#include "Host/Modeler/QORIZviSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"
 
 QOR_REGISTER(QOREZvrNavigateObjectSymbolicGroupFeature)
     .Kind(4)

@@ -1,7 +1,7 @@
 #include "Kivaform/SymbolicGroups/QOREZvrSymbolicGroupLoadListener.h"
 
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Modeler/QORIZviSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupServices.h"
 

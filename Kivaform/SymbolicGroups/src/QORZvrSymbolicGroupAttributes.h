@@ -4,8 +4,8 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIZviSymbolicGroup.h"
-#include "Host/Modeler/QORKeySetKivoSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"
+#include "Host/Modeler/Groups/QORKeySetKivoSymbolicGroup.h"
 
 namespace SGAttributes {
 

@@ -2,7 +2,7 @@
 // The error slot of the operator's actions: an action writes at most one error, and only into a slot that
 // is given and still empty.
 
-#include "Host/Modeler/QORSGError.h"
+#include "Host/Modeler/Groups/QORSGError.h"
 
 namespace SGErrorSlot {
 

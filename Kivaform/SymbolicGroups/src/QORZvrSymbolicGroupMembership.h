@@ -3,7 +3,7 @@
 // a run and the names they report.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIZviSymbolicGroupOperator.h"
+#include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupServices.h"
 #include "Kivaform/SymbolicGroups/src/QORZvrSymbolicGroupErrorSlot.h"

@@ -2,8 +2,8 @@
 
 #include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORIZviPartAccess.h"
+#include "Host/Modeler/Groups/QORIZviPartAccess.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/SymbolicGroups/QOREZvrSymbolicGroupFeatureConfig.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorAdd.h"

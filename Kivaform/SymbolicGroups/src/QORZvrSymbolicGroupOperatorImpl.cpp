@@ -1,8 +1,8 @@
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorImpl.h"
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORIZviPartAccess.h"
+#include "Host/Modeler/Groups/QORIZviPartAccess.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIRedrawEvent.h"
 #include "Kivaform/MF0STARTUP/QORZvrGlobalDispatcher.h"

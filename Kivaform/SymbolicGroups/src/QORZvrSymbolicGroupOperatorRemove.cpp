@@ -1,7 +1,7 @@
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorRemove.h"
 
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORIZviPartAccess.h"
+#include "Host/Modeler/Groups/QORIZviPartAccess.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorAdd.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorDelete.h"

@@ -1,7 +1,7 @@
 // The connection of references to the group their path names, and the warnings sent to them.
 
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORIZviPartAccess.h"
+#include "Host/Modeler/Groups/QORIZviPartAccess.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0STARTUP/QORZvrGlobalDispatcher.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupServices.h"

@@ -3,8 +3,8 @@
 
 #include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QOROsmSUHandler.h"
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORIZviPartAccess.h"
+#include "Host/Modeler/Groups/QORIZviPartAccess.h"
+#include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupServices.h"
 #include "Kivaform/SymbolicGroups/src/QORZvrSymbolicGroupAttributes.h"

@@ -5,9 +5,9 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
-#include "Host/Modeler/QORIZVNotifier.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
-#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
+#include "Host/Modeler/Visualization/QORIZVNotifier.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/UpdateErrors/QORIZvrUpdateErrorManager.h"
 

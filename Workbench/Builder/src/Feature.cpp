@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
 #include "Kivaform/QORZvrActivity/QORZvrActivityServices.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"

@@ -1,6 +1,6 @@
 #include "Workbench/Builder/Reference.h"
 
-#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Workbench/Features/WbReferenceServices.h"
 

@@ -1,7 +1,7 @@
 #include "Workbench/Features/QORZvuReplaceCmd.h"
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 

@@ -1,8 +1,8 @@
 #include "Workbench/Features/WbBooleanBuild.h"
 
 #include "Host/Kernel/QORTopBooleanOperator.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIPrtBooleanOperation.h"
 #include "Host/Naming/QORMfKeys.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"

@@ -1,8 +1,8 @@
 #include "Workbench/Features/WbBooleanOperation.h"
 
 #include "Host/Features/QORISpecAttribute.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 

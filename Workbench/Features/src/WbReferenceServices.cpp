@@ -1,8 +1,8 @@
 #include "Workbench/Features/WbReferenceServices.h"
 
-#include "Host/Modeler/QORIMechanicalFeature.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
-#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Workbench/Features/WbFeatureServices.h"

@@ -3,7 +3,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORRZLJournalList.h"
-#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Workbench/Features/WbFeatureServices.h"
 
 namespace Workbench {

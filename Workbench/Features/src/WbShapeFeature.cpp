@@ -1,6 +1,6 @@
 #include "Workbench/Features/WbShapeFeature.h"
 
-#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 

@@ -1,6 +1,6 @@
 #include "Workbench/Features/WbShapeResultBehaviour.h"
 
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 
 namespace Workbench {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Host/Kernel/QORTopProfileOperator.h"
-#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Features/WbAxisSystem.h"
 #include "Workbench/Features/WbFeatureServices.h"

@@ -1,11 +1,11 @@
 #include "Workbench/Features/WbSolidUserFeature.h"
 
 #include "Host/Features/QORISpecAttribute.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
-#include "Host/Modeler/QORIShapeInOutPlugs.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
-#include "Host/Modeler/QORUserFeatureShapeExt.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIShapeInOutPlugs.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
+#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
+#include "Host/Modeler/UserFeatures/QORUserFeatureShapeExt.h"
 
 namespace Workbench {
 

@@ -8,7 +8,7 @@
 
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
-#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Workbench/Features/WbNames.h"
 
 using namespace QORAttr;

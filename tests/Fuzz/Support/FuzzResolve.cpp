@@ -1,8 +1,8 @@
 #include "tests/Fuzz/Support/FuzzResolve.h"
 
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
 #include "Host/Runtime/QORError.h"
 
 namespace Fuzz {

@@ -2,7 +2,7 @@
 // shapes: from the live part and from the saved one.
 
 #include "Host/Kernel/QORKernelStream.h"
-#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "tests/Fuzz/Support/Fuzz.h"
 #include "tests/Fuzz/Support/FuzzKernel.h"

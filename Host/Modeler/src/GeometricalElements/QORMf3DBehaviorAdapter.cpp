@@ -1,0 +1,3 @@
+#include "Host/Modeler/GeometricalElements/QORMf3DBehaviorAdapter.h"
+
+QOR_REGISTER(QORMf3DBehaviorAdapter).Kind(2).Component("QORHost");

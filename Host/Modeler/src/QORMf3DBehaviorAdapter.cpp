@@ -1,3 +1,0 @@
-#include "Host/Modeler/QORMf3DBehaviorAdapter.h"
-
-QOR_REGISTER(QORMf3DBehaviorAdapter).Kind(2).Component("QORHost");

@@ -1,7 +1,0 @@
-#include "Host/Modeler/QORMfError.h"
-
-#include "Host/Runtime/QORMetaClass.h"
-
-QOR_REGISTER(QORMfError).Base("QORInternalError");
-
-QORError_var QORMfError::CloneSelf() const { return QORMake<QORMfError>(*this); }

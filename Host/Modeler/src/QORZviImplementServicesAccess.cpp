@@ -1,3 +1,0 @@
-#include "Host/Modeler/QORZviImplementServicesAccess.h"
-
-QOR_REGISTER(QORZviImplementServices).Base("QORZvrImplementServices").Creatable();

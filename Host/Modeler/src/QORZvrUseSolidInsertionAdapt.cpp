@@ -1,3 +1,0 @@
-#include "Host/Modeler/QORIZviUseSolidInsertion.h"
-
-QOR_REGISTER(QORZvrUseSolidInsertionAdapt).Kind(2).Component("QORHost");

@@ -1,0 +1,11 @@
+#include "Host/Modeler/Services/QORZviExtendServicesFactory.h"
+
+#include "Host/Runtime/QORICreateInstance.h"
+
+HRESULT QORZviExtendServicesFactory::CreateUpdateErrorAccess(QORIZviErrUpdate_var& access) {
+  access = {};
+  QORBaseUnknown_var object;
+  if (FAILED(QORCreateFromLateType(kUpdateErrorServices, object)) || !object) return E_FAIL;
+  access = As<QORIZviErrUpdate>(object);
+  return access ? S_OK : E_FAIL;
+}

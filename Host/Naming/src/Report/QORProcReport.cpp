@@ -1,0 +1,417 @@
+#include "Host/Naming/QORProcReport.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Naming/QORBrpReadWrite.h"
+#include "Host/Naming/QORReportInputError.h"
+#include "Host/Naming/QORReportResolver.h"
+#include "Host/Naming/QORReportTopoAccess.h"
+#include "Host/Naming/src/QORCopyKey.h"
+#include "Host/Runtime/QORError.h"
+
+namespace {
+constexpr const char* kSourceFile = "Host/Naming/src/Report/QORProcReport.cpp";
+/// The naming level of reports of this library: cells are followed, not only domains.
+constexpr int kNamingLevel = 9;
+constexpr int kKeepOrder = 27;
+constexpr int kKeepAsModification = 3;
+/// How many operations of one build a cell's history is followed through.
+constexpr int kMaxOrderDepth = 32;
+
+[[noreturn]] void Refuse(const char* why, int line) {
+  QORReportInputError::Raise("nlsReportStoreError", QORUnicodeString(why), kSourceFile, line);
+}
+
+struct Order {
+  int type = 0;
+  std::vector<QORGeometry*> firsts;
+};
+
+/// The journal of one build read once, by result object: the active operations, their first objects end to
+/// end, and for each last object the operations that made it. It is flat, so that a store leaves no small
+/// blocks behind in the heap for every object of the journal.
+class JournalHistory {
+ public:
+  /// One operation: its type and its first objects.
+  struct Step {
+    int type = 0;
+    std::span<QORGeometry* const> firsts;
+  };
+
+  void Read(const QORRZLJournalList& journal) {
+    struct Stretch {
+      int type;
+      std::size_t begin, end;
+    };
+    const std::vector<QORRZLJournalItem*> items = journal.GetItems();
+    // Most operations make one object from one: room for that much is made once.
+    std::vector<Stretch> stretches;
+    stretches.reserve(items.size());
+    firsts_.reserve(items.size());
+    byLast_.reserve(items.size());
+    for (QORRZLJournalItem* item : items) {
+      if (!item->IsActive()) continue;
+      const std::size_t begin = firsts_.size();
+      for (const QORGeometry_var& first : item->FirstObjects()) firsts_.push_back(first.Get());
+      stretches.push_back({item->GetType(), begin, firsts_.size()});
+      for (const QORGeometry_var& last : item->LastObjects())
+        byLast_.emplace_back(last->Identity(), stretches.size() - 1);
+    }
+    // Spans are taken once the firsts have stopped moving.
+    steps_.reserve(stretches.size());
+    for (const Stretch& stretch : stretches)
+      steps_.push_back(
+          {stretch.type, std::span<QORGeometry* const>(firsts_).subspan(stretch.begin, stretch.end - stretch.begin)});
+    // By object, and for one object in the journal's order.
+    std::sort(byLast_.begin(), byLast_.end());
+  }
+
+  /// Calls `visit` with each operation that made the object, in the journal's order.
+  template <typename Visit>
+  void ForEachStep(const QORBaseUnknown* object, Visit&& visit) const {
+    for (auto at = First(object); at != byLast_.end() && at->first == object; ++at) visit(steps_[at->second]);
+  }
+
+  /// Whether an operation of the journal made the object.
+  bool Knows(const QORBaseUnknown* object) const {
+    const auto at = First(object);
+    return at != byLast_.end() && at->first == object;
+  }
+
+ private:
+  /// A last object and the rank of an operation that made it.
+  using Making = std::pair<const QORBaseUnknown*, std::size_t>;
+
+  std::vector<Making>::const_iterator First(const QORBaseUnknown* object) const {
+    return std::lower_bound(byLast_.begin(), byLast_.end(), Making{object, 0});
+  }
+
+  std::vector<QORGeometry*> firsts_;
+  std::vector<Step> steps_;
+  std::vector<Making> byLast_;
+};
+}  // namespace
+
+/// One store: the operand scopes, the journal read by result object, the keys, and the making of nodes.
+struct QORProcReport::Storing {
+  explicit Storing(QORProcReport& owner) : report(owner) {}
+  QORProcReport& report;
+  QORBrpScope* scope = nullptr;
+  QORBody* body = nullptr;
+  std::vector<QORReportNamingStructure*> structures;
+  std::vector<QORBrpScope*> inputs;
+  JournalHistory history;
+  std::unordered_map<const QORBaseUnknown*, QORString> keys;
+  int largestKey = 2;
+  /// The cells named by their rank, one run across faces, edges and vertices: a face and an edge that
+  /// shared a number would share a label, and the label would name cells of two dimensions.
+  int keylessCells = 0;
+  /// The nodes of another graph that each node was made from. They are never its fathers: a graph points
+  /// into no other (a source of another document may be closed first, and is not saved with this graph),
+  /// so they give the node its key instead.
+  std::unordered_map<QORBrpObject*, std::vector<QORBrpObject*>> foreignOrigins;
+
+  bool InThisGraph(const QORBrpScope* input) const { return input->GetGraph() == report.graph_; }
+
+  /// What a look-up in an operand's scope finds, kept from one look-up to the next for its room: a store looks
+  /// up every cell of its result.
+  mutable QORListPtrQORBrpObject found;
+
+  std::vector<QORBrpObject*> NodesOf(const QORBaseUnknown* object) const {
+    std::vector<QORBrpObject*> nodes;
+    for (const QORBrpScope* input : inputs) {
+      found.RemoveAll();
+      input->FindNodesAssociatedToObject(QORBaseUnknown_var(const_cast<QORBaseUnknown*>(object)), found);
+      for (QORBrpObject* node : found)
+        if (std::find(nodes.begin(), nodes.end(), node) == nodes.end()) nodes.push_back(node);
+    }
+    return nodes;
+  }
+
+  /// An ordinary edge or vertex of an operand has no node: it stands for the faces around it there.
+  std::vector<QORBrpObject*> FaceNodesOf(QORGeometry* object) const {
+    std::vector<QORBrpObject*> nodes;
+    for (const QORBrpScope* input : inputs) {
+      const QORBody* inputBody = QORReportResolver::BodyOf(*input);
+      auto* cell = dynamic_cast<QORCell*>(object);
+      if (!inputBody || !cell || !inputBody->ContainsCell(cell)) continue;
+      QORListPtrQORFace faces;
+      if (auto* edge = dynamic_cast<QOREdge*>(cell)) faces = inputBody->GetEdgeFaces(edge);
+      if (auto* vertex = dynamic_cast<QORVertex*>(cell)) faces = inputBody->GetVertexFaces(vertex);
+      for (QORFace* face : faces)
+        for (QORBrpObject* node : NodesOf(face))
+          if (std::find(nodes.begin(), nodes.end(), node) == nodes.end()) nodes.push_back(node);
+    }
+    return nodes;
+  }
+
+  void ReadOperands(QORReportAppliElt** operands, int count) {
+    for (int index = 0; index < count; ++index) {
+      auto* structure = dynamic_cast<QORReportNamingStructure*>(operands[index]);
+      if (!structure) continue;
+      structures.push_back(structure);
+      QORBrpScope* input = structure->GetScope();
+      if (!input && structure->GetGeometry() && report.graph_)
+        input = report.graph_->FindScopeAssociatedTo(structure->GetGeometry().Get());
+      if (input && std::find(inputs.begin(), inputs.end(), input) == inputs.end()) inputs.push_back(input);
+      for (const auto& [key, object] : structure->GetAssociatedObjects()) {
+        const QORString word = structure->GetKeyWord(key);
+        if (word.IsEmpty() || keys.count(object->Identity())) continue;
+        keys[object->Identity()] = word;
+        if (!word.Str().empty() && std::all_of(word.Str().begin(), word.Str().end(), ::isdigit) &&
+            word.Str().size() < 9)
+          largestKey = std::max(largestKey, std::stoi(word.Str()));
+      }
+    }
+  }
+
+  void ReadJournal() {
+    if (report.journal_) history.Read(*report.journal_);
+  }
+
+  /// The orders of an object, through the cells that the feature's own operations made on the way and that
+  /// no operand holds (the face of a prism that the boolean after it trimmed): a modification of such a cell
+  /// is made from what that cell was made from, as that cell was; a creation from it is a creation from those.
+  std::vector<Order> OrdersOf(const QORBaseUnknown* object, int depth = 0) const {
+    std::vector<Order> orders;
+    history.ForEachStep(object, [&](const JournalHistory::Step& order) {
+      const bool modification = order.type >= 23 && order.type <= 25;
+      Order direct{order.type, {}};
+      for (QORGeometry* first : order.firsts) {
+        const bool onTheWay = depth < kMaxOrderDepth && history.Knows(first->Identity()) && NodesOf(first).empty();
+        if (!onTheWay) {
+          direct.firsts.push_back(first);
+          continue;
+        }
+        for (Order inner : OrdersOf(first->Identity(), depth + 1)) {
+          if (!modification) inner.type = order.type;
+          orders.push_back(std::move(inner));
+        }
+      }
+      if (!direct.firsts.empty() || order.firsts.empty()) orders.push_back(std::move(direct));
+    });
+    return orders;
+  }
+
+  QORString KeyOf(const QORBaseUnknown* object) const {
+    const auto at = keys.find(object->Identity());
+    return at == keys.end() ? QORString() : at->second;
+  }
+
+  void Father(QORBrpObject* node, QORBrpObject* father) {
+    if (!father || father == node) return;
+    if (father->GetGraph() == report.graph_) {
+      node->AddFather(father);
+    } else {
+      std::vector<QORBrpObject*>& origins = foreignOrigins[node];
+      if (std::find(origins.begin(), origins.end(), father) == origins.end()) origins.push_back(father);
+    }
+    if (report.gpData_) report.gpData_->TransferGPs(node, father, report.graph_, scope);
+  }
+
+  /// The key that the label items of a node's origins in another graph make; empty for a node with none.
+  QORString ForeignKeyOf(QORBrpObject* node) const {
+    const auto at = foreignOrigins.find(node);
+    return at == foreignOrigins.end() ? QORString() : QORString(QORCopyKeyOf(at->second));
+  }
+
+  /// Whether the node was made from other nodes, of this graph or of another.
+  bool HasOrigins(QORBrpObject* node) const { return !node->GetFathers().empty() || foreignOrigins.count(node); }
+
+  /// A copy's node made from nodes of another graph holds in its name the key of one of them, by which the
+  /// bridge of the copy lists what it stands for.
+  void NameAfterForeignOrigins() {
+    for (const auto& [node, origins] : foreignOrigins) QORNameAfterCopiedOrigin(*node, origins);
+  }
+
+  void NameCell(QORCell* cell) {
+    const std::vector<QORBrpObject*> kept = NodesOf(cell);
+    const bool keepAsModification = report.topReport_.GetTranslateRule(kKeepOrder) == kKeepAsModification;
+    if (!kept.empty() && !keepAsModification) {
+      for (QORBrpObject* node : kept) scope->AddToScope(node);
+      return;
+    }
+    QORBrpObject* node = scope->CreateNode();
+    scope->AssociateNode(node, QORBaseUnknown_var(cell));
+    QORString label = KeyOf(cell);
+
+    const std::vector<Order> orders = OrdersOf(cell->Identity());
+    const bool modified = std::any_of(orders.begin(), orders.end(),
+                                      [](const Order& order) { return order.type >= 23 && order.type <= 25; });
+    if (modified || !kept.empty()) {
+      node->SetReportNodeType(QORReportNodeType::Modification);
+      node->SetModificationNode(1);
+      for (QORBrpObject* father : kept) Father(node, father);
+      for (const Order& order : orders)
+        if (order.type >= 23 && order.type <= 25)
+          for (QORGeometry* first : order.firsts)
+            for (QORBrpObject* father : NodesOf(first)) Father(node, father);
+      if (node->GetFathers().empty()) node->SetReportNodeType(QORReportNodeType::Generation);
+    } else {
+      node->SetReportNodeType(QORReportNodeType::Generation);
+      bool fromProfile = false;
+      // A cell the feature keyed is named by its key alone: what it was made from adds nothing to tell it
+      // apart.
+      for (const Order& order : orders) {
+        if (order.type != 21 || !label.IsEmpty()) continue;
+        for (QORGeometry* first : order.firsts) {
+          std::vector<QORBrpObject*> fathers = NodesOf(first);
+          const auto* firstCell = dynamic_cast<QORCell*>(first);
+          // A face swept from an element of a profile is "extruded from" it.
+          if (!fathers.empty() && firstCell && firstCell->GetDimension() < cell->GetDimension()) fromProfile = true;
+          if (fathers.empty()) fathers = FaceNodesOf(first);
+          for (QORBrpObject* father : fathers) Father(node, father);
+        }
+      }
+      if (label.IsEmpty() && fromProfile) label = "0";
+    }
+    if (label.IsEmpty()) label = ForeignKeyOf(node);
+    if (label.IsEmpty() && node->GetFathers().empty()) label = std::to_string(largestKey + ++keylessCells);
+    node->SetLabel(label);
+  }
+
+  void NameDomains() {
+    int rank = 0;
+    for (QORDomain* domain : body->GetDomains()) {
+      ++rank;
+      const std::vector<QORBrpObject*> kept = NodesOf(domain);
+      if (!kept.empty()) {
+        for (QORBrpObject* node : kept) scope->AddToScope(node);
+        continue;
+      }
+      QORBrpObject* node = scope->CreateNode();
+      node->SetTopologyType(1);
+      node->SetReportNodeType(QORReportNodeType::Generation);
+      node->SetLabel(std::to_string(rank));
+      scope->AssociateNode(node, QORBaseUnknown_var(domain));
+      // Fathered by the operand domains it took cells from.
+      const QORListPtrQORCell cells = domain->GetCells();
+      for (const QORBrpScope* input : inputs)
+        for (QORBrpObject* inputNode : input->GetNodes(QORBrpScope::Domains)) {
+          auto* inputDomain = dynamic_cast<QORDomain*>(inputNode->GetAssociatedObject(1).Get());
+          if (!inputDomain) continue;
+          bool shares = false;
+          for (QORCell* cell : cells) {
+            if (inputDomain->ContainsCell(cell)) shares = true;
+            history.ForEachStep(cell->Identity(), [&](const JournalHistory::Step& order) {
+              for (QORGeometry* first : order.firsts)
+                if (auto* firstCell = dynamic_cast<QORCell*>(first); firstCell && inputDomain->ContainsCell(firstCell))
+                  shares = true;
+            });
+            if (shares) break;
+          }
+          if (shares) Father(node, inputNode);
+        }
+      // A domain copied from another graph is keyed as a cell copied from there is: by what it came from,
+      // whose location its bridge gives.
+      const QORString copied = ForeignKeyOf(node);
+      if (!copied.IsEmpty()) node->SetLabel(copied);
+    }
+  }
+
+  void NameCells() {
+    QORListValQORBaseUnknown_var cells;
+    QORRawCollint kinds;
+    QORReportTopoAccess::GetFollowedCells(body, cells, kinds);
+    for (int position = 1; position <= cells.Size(); ++position)
+      NameCell(dynamic_cast<QORCell*>(cells[position].Get()));
+  }
+};
+
+QORProcReport::QORProcReport(QORSoftwareConfiguration* configuration, QORBrpGraph* graph, QORReportAppliElt** operands,
+                             int nbOperands, int* keyIndices, int nbKeyIndices)
+    : configuration_(configuration), graph_(graph), level_(kNamingLevel) {
+  journal_ = std::make_unique<QORRZLJournalList>(configuration);
+  SetOperands(operands, nbOperands, keyIndices, nbKeyIndices);
+}
+
+QORProcReport::~QORProcReport() = default;
+
+void QORProcReport::SetOperands(QORReportAppliElt** operands, int nbOperands, int* keyIndices, int nbKeyIndices) {
+  operands_.clear();
+  keyIndices_.clear();
+  for (int index = 0; operands && index < nbOperands; ++index) operands_.push_back(operands[index]);
+  for (int index = 0; keyIndices && index < nbKeyIndices; ++index) keyIndices_.push_back(keyIndices[index]);
+}
+
+QORBrpScope* QORProcReport::DoStore(QORReportNamingStructure* result, QORReportAppliElt** operands, int nbOperands,
+                                    bool copy) {
+  if (!graph_) Refuse("no naming graph", __LINE__);
+  if (!result) Refuse("no result", __LINE__);
+  auto* body = dynamic_cast<QORBody*>(result->GetGeometry().Get());
+  if (!body) Refuse("the result is no body", __LINE__);
+
+  Storing store(*this);
+  store.body = body;
+  if (operands && nbOperands > 0)
+    store.ReadOperands(operands, nbOperands);
+  else
+    store.ReadOperands(operands_.data(), static_cast<int>(operands_.size()));
+  store.ReadJournal();
+
+  // A feature has one result: the scopes of its earlier results go (they stay readable, marked deleted).
+  const QORGnIdentifier number = result->GetGnIdentifier();
+  QORListPtrQORBrpScope earlier;
+  graph_->FindActivesScopes(number, earlier);
+  for (QORBrpScope* old : earlier)
+    if (std::find(store.inputs.begin(), store.inputs.end(), old) == store.inputs.end()) graph_->DeleteScope(old);
+
+  store.scope = graph_->CreateScope(number);
+  store.scope->SetAssociatedObject(result->GetGeometry());
+  for (QORBrpScope* input : store.inputs)
+    if (store.InThisGraph(input)) store.scope->AddScopeParent(input);
+  store.NameCells();
+  if (graph_->GetSettings().followDomains) store.NameDomains();
+  for (QORBrpObject* node : extracted_) store.scope->AddToScope(node);
+  if (copy) {
+    for (QORBrpObject* node : store.scope->GetNodes(QORBrpScope::All))
+      if (node->GetScope() == store.scope && store.HasOrigins(node)) {
+        node->SetStatusBits(QORBrpRoot::GeneratedCopy);
+        node->SetNodeType(2);
+      }
+    store.NameAfterForeignOrigins();
+  }
+  storedFrom_ = store.inputs.empty() ? nullptr : store.inputs.front();
+  stored_ = store.scope;
+  // Stored whole: no failure can bring the earlier results back now, so the part keeps the new one alone.
+  graph_->LetGoResultsBefore(*store.scope);
+  return store.scope;
+}
+
+void QORProcReport::Store(QORReportNamingStructure* result, QORReportAppliElt** operands, int nbOperands) {
+  DoStore(result, operands, nbOperands, false);
+}
+
+void QORProcReport::StoreWithBridge(QORReportNamingStructure* result, QORReportAppliElt** operands, int nbOperands) {
+  QORBrpScope* scope = DoStore(result, operands, nbOperands, false);
+  if (storedFrom_) graph_->CreateBridge(scope, storedFrom_, 2);
+}
+
+int QORProcReport::BridgeTypeOfNaming(int namingType) {
+  switch (namingType) {
+    case NamingWithoutLink:
+      return 0;
+    case NamingByBridge:
+    case NamingForSynchro:
+      return 4;
+    case NamingForReplace:
+      return 5;
+    default:
+      return 2;
+  }
+}
+
+void QORProcReport::StoreInCopy(QORReportNamingStructure* result, QORBrpGraph* graph, int namingType) {
+  if (graph) graph_ = graph;
+  QORBrpScope* scope = DoStore(result, nullptr, 0, true);
+  const int bridgeType = BridgeTypeOfNaming(namingType);
+  // The source of a copy of another document is no parent of the copy's scope, but the copy is still
+  // bridged to it.
+  if (bridgeType != 0 && storedFrom_) graph_->CreateBridge(scope, storedFrom_, bridgeType);
+}

@@ -1,0 +1,233 @@
+#include "Kivaform/MF0ROOT/QORMfAutoSortFeature.h"
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Knowledge/QORIKnqParm.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
+#include "Host/Modeler/Bodies/QORIWFSTool.h"
+#include "Host/Modeler/GeometricalElements/QORI3DGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/Structure/QORIInputDescription.h"
+#include "Host/Modeler/Structure/QORIStructureAnalyse.h"
+#include "Host/Runtime/QORError.h"
+#include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+
+QORListPtrQORMfAutoSortFeature* QORMfAutoSortFeature::_ListAutoSortFeature = nullptr;
+QORListPtrQORMfAutoSortFeature* QORMfAutoSortFeature::_ListToDelete = nullptr;
+
+namespace {
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& object) { return QORBaseUnknown_var(object.Get()); }
+
+int KeyOf(const QORISpecObject_var& feature) {
+  return static_cast<int>(QORZvlGNServices::GetDiezele(Unknown(feature)));
+}
+
+void AppendOnce(QORListValQORISpecObject_var& list, const QORISpecObject_var& item) {
+  if (!list.Locate(item)) list.Append(item);
+}
+
+/// Takes a node out of a process-wide list, freeing the list when it becomes empty.
+void Unlist(QORListPtrQORMfAutoSortFeature*& list, QORMfAutoSortFeature* node) {
+  if (!list) return;
+  list->RemoveValue(node);
+  if (list->IsEmpty()) {
+    delete list;
+    list = nullptr;
+  }
+}
+
+enum class Query { DirectParents, DirectChildren };
+
+/// One structure-analysis query in its own frame: an in-out cycle makes the status E_FAIL, another modeler
+/// error is flushed and what the list holds is kept, any other error goes on.
+void Analyse(const QORIStructureAnalyse_var& analysis, Query query, QORListValQORBaseUnknown_var& list, long& status) {
+  try {
+    if (query == Query::DirectParents)
+      analysis->AnalyseDirectParents(QORBaseUnknown::InterfaceName(), list);
+    else
+      analysis->AnalyseDirectChildren(QORBaseUnknown::InterfaceName(), list);
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORMfError")) thrown.Rethrow();
+    if (thrown->IsAKindOf("QORMfErrInOutCycle")) status = E_FAIL;
+    thrown.Flush();
+  }
+}
+
+}  // namespace
+
+QORMfAutoSortFeature::QORMfAutoSortFeature(const QORISpecObject_var& feature) : _Feature(feature) {
+  if (!_ListAutoSortFeature) _ListAutoSortFeature = new QORListPtrQORMfAutoSortFeature;
+  if (QORMfAutoSortFeature* registered = RetrieveAutoSortFeatureFor(feature)) {
+    CopyFieldsFrom(*registered);
+    return;
+  }
+  _ListAutoSortFeature->Append(this);
+  UpdateInfo();
+}
+
+QORMfAutoSortFeature::QORMfAutoSortFeature(const QORMfAutoSortFeature& other) : _Feature(other._Feature) {
+  CopyFieldsFrom(other);
+}
+
+QORMfAutoSortFeature& QORMfAutoSortFeature::operator=(const QORMfAutoSortFeature& other) {
+  if (this != &other) {
+    _Feature = other._Feature;
+    CopyFieldsFrom(other);
+  }
+  return *this;
+}
+
+QORMfAutoSortFeature::~QORMfAutoSortFeature() {
+  Unlist(_ListToDelete, this);
+  Unlist(_ListAutoSortFeature, this);
+}
+
+void QORMfAutoSortFeature::CopyFieldsFrom(const QORMfAutoSortFeature& other) {
+  _Parents = other._Parents;
+  _ModifChildren = other._ModifChildren;
+  _NoModifChildren = other._NoModifChildren;
+  _ToBeShown = other._ToBeShown;
+  _Diezele = other._Diezele;
+  _IsDatum = other._IsDatum;
+  _IsModificationFeature = other._IsModificationFeature;
+  _MainInput = other._MainInput;
+  _ListOfModifiedFeatures = other._ListOfModifiedFeatures;
+}
+
+QORMfAutoSortFeature* QORMfAutoSortFeature::RetrieveAutoSortFeatureFor(const QORISpecObject_var& feature) {
+  if (!_ListAutoSortFeature) return nullptr;
+  for (QORMfAutoSortFeature* node : *_ListAutoSortFeature)
+    if (node->_Feature == feature) return node;
+  return nullptr;
+}
+
+void QORMfAutoSortFeature::CleanListToDelete() {
+  while (_ListToDelete && !_ListToDelete->IsEmpty()) delete (*_ListToDelete)[1];
+}
+
+QORMfAutoSortFeature* QORMfAutoSortFeature::NodeFor(const QORISpecObject_var& parent) {
+  QORMfAutoSortFeature* node = nullptr;
+  if (_ListAutoSortFeature)
+    for (QORMfAutoSortFeature* registered : *_ListAutoSortFeature)
+      if (registered->_Feature == parent) node = node ? node : registered;
+  if (node) return node;
+  node = new QORMfAutoSortFeature(parent);
+  if (!_ListToDelete) _ListToDelete = new QORListPtrQORMfAutoSortFeature;
+  if (!_ListToDelete->Locate(node)) _ListToDelete->Append(node);
+  return node;
+}
+
+long QORMfAutoSortFeature::UpdateInfo() {
+  if (!_Feature) return E_FAIL;
+  long status = S_OK;
+  if (As<QORIWFSTool>(_Feature))
+    status = UpdateSetInfo();
+  else
+    status = UpdateFeatureInfo();
+  UpdateFlags(status);
+  return status;
+}
+
+// A set: its key is that of its first child, its parents the outside features its children depend on.
+long QORMfAutoSortFeature::UpdateSetInfo() {
+  long status = S_OK;
+  const auto descendants = As<QORIDescendants>(_Feature);
+  if (!descendants) return status;
+  const auto children = descendants->GetDirectChildren(QORISpecObject::InterfaceName());
+  if (!children.IsEmpty()) _Diezele = KeyOf(children[1]);
+  QORListValQORISpecObject_var outside;
+  for (const auto& child : children) {
+    const auto analysis = As<QORIStructureAnalyse>(child);
+    if (!analysis) continue;
+    QORListValQORBaseUnknown_var parents;
+    Analyse(analysis, Query::DirectParents, parents, status);
+    for (const auto& parent : parents) {
+      const auto feature = As<QORISpecObject>(parent);
+      if (feature && !children.Locate(feature)) AppendOnce(outside, feature);
+    }
+  }
+  for (const auto& parent : outside) _Parents.Append(NodeFor(parent));
+  return status;
+}
+
+long QORMfAutoSortFeature::UpdateFeatureInfo() {
+  long status = S_OK;
+  const auto analysis = As<QORIStructureAnalyse>(_Feature);
+  if (analysis) {
+    QORListValQORBaseUnknown_var parents;
+    Analyse(analysis, Query::DirectParents, parents, status);
+    if (const auto parameter = As<QORIKnqParm>(_Feature))
+      if (const auto relation = parameter->GetRelation()) parents.Append(relation);
+    if (!parents.IsEmpty()) AddAncestorsInSets(parents, parents.Size());
+    for (const auto& parent : parents)
+      if (const auto feature = As<QORISpecObject>(parent)) _Parents.Append(NodeFor(feature));
+    QORListValQORBaseUnknown_var children;
+    Analyse(analysis, Query::DirectChildren, children, status);
+    for (const auto& child : children) {
+      const auto feature = As<QORISpecObject>(child);
+      const auto description = As<QORIInputDescription>(child);
+      QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Creation;
+      if (!feature || !description || FAILED(description->GetFeatureType(type))) continue;
+      AppendOnce(type == QORIInputDescription::FeatureType_Modification ? _ModifChildren : _NoModifChildren, feature);
+    }
+  }
+  _Diezele = KeyOf(_Feature);
+  return status;
+}
+
+// What the first `count` parents add: the shape body of a solid, the ancestor in a set of a sub-element of
+// another 3D element, and the direct children of a body.
+void QORMfAutoSortFeature::AddAncestorsInSets(QORListValQORBaseUnknown_var& parents, int count) {
+  const auto behavior = As<QORIMf3DBehavior>(_Feature);
+  if (behavior && behavior->IsASolid() == S_OK)
+    if (const auto shape = As<QORIShapeFeatureBody>(_Feature))
+      if (const QORISpecObject_var body = shape->GetResultOUT()) parents.Append(Unknown(body));
+  for (int position = 1; position <= count; ++position) {
+    const auto entry = As<QORISpecObject>(parents[position]);
+    QORISpecObject_var owner;
+    if (!entry || !As<QORI3DGeometricalElement>(entry) ||
+        !QORMfGraphServices::BelongsTo3DGeometricalElement(entry, owner))
+      continue;
+    for (QORISpecObject_var current = entry->GetFather(); current;) {
+      const QORISpecObject_var father = current->GetFather();
+      if (father && As<QORIWFSTool>(father)) {
+        parents.Append(Unknown(current));
+        break;
+      }
+      current = father;
+    }
+  }
+  QORListValQORBaseUnknown_var bodyChildren;
+  for (int position = 1; position <= count; ++position) {
+    const auto entry = parents[position];
+    const auto descendants = As<QORIDescendants>(entry);
+    if (!As<QORIMechanicalTool>(entry) || !descendants) continue;
+    for (const auto& child : descendants->GetDirectChildren(QORISpecObject::InterfaceName()))
+      bodyChildren.Append(Unknown(child));
+  }
+  parents.Append(bodyChildren);
+}
+
+void QORMfAutoSortFeature::UpdateFlags(long& status) {
+  const auto behavior = As<QORIMf3DBehavior>(_Feature);
+  if (behavior && behavior->IsADatum() == S_OK && !As<QORIMechanicalImportInternal>(_Feature)) _IsDatum = 1;
+  const auto description = As<QORIInputDescription>(_Feature);
+  if (!description) return;
+  QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Creation;
+  const HRESULT typed = description->GetFeatureType(type);
+  if (status != E_FAIL) status = typed;
+  if (FAILED(typed) || type != QORIInputDescription::FeatureType_Modification) {
+    _IsModificationFeature = 0;
+    return;
+  }
+  _IsModificationFeature = 1;
+  QORBaseUnknown_var main;
+  if (SUCCEEDED(description->GetMainInput(main))) _MainInput = As<QORISpecObject>(main);
+  QORListValQORBaseUnknown_var modified;
+  if (SUCCEEDED(description->GetListOfModifiedFeatures(modified)))
+    for (const auto& feature : modified)
+      if (const auto spec = As<QORISpecObject>(feature)) _ListOfModifiedFeatures.Append(spec);
+}

@@ -1,0 +1,214 @@
+// The update of a mechanical feature: the host's update, timed in the monitored measure, and the modeler's
+// work around it, and what an update cycle becomes.
+
+#include <memory>
+
+#include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORSpecCycleError.h"
+#include "Host/Kernel/QORRZLItfName.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Runtime/QORFunctionAddress.h"
+#include "Host/Runtime/QORWMVMeasure.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
+#include "Kivaform/MF0STARTUP/QORMfUpdateCycle.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "Kivaform/QORZvrActivity/QORZvrActivityServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrBRepSelSetServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnScopeServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
+
+namespace {
+
+// Failures of the update are announced from here, whatever the feature's class.
+constexpr const char* kSource = "Kivaform/MF0STARTUP/src/QORMfMechanicalFeature";
+constexpr int kThrowLine = 727;
+constexpr int kPlainCycleLine = 583;
+constexpr int kLoopedCycleLine = 685;
+constexpr int kUpdateErrorLine = 700;
+constexpr int kOtherErrorLine = 715;
+
+/// The activity byte of an active feature.
+constexpr unsigned char kActive = 1;
+
+/// The kernel's entry that names a feature, looked up once a process; null when its library is not loaded.
+QORRZLItfNameAutoFeatureFunction KernelNameFunction() {
+  static const auto function = reinterpret_cast<QORRZLItfNameAutoFeatureFunction>(
+      QORGetFunctionAddress(QORRZLSpecsQueryLibrary, QORRZLNameAutoFeatureEntry));
+  return function;
+}
+
+/// The kernel's name of the feature, or null when it gives none; a host error on the way is dropped.
+std::unique_ptr<QORRZLItfName> KernelName(const QORISpecObject_var& feature) {
+  const QORRZLItfNameAutoFeatureFunction function = KernelNameFunction();
+  if (!function) return nullptr;
+  QORRZLItfName* name = nullptr;
+  try {
+    const int made = function(feature.Get(), name);
+    std::unique_ptr<QORRZLItfName> owned(name);
+    return made ? std::move(owned) : nullptr;
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    return nullptr;
+  }
+}
+
+/// The measure of one feature's update in the monitored measure: named after the feature when the facility
+/// wants names, started when made and stopped when asked. A monitored measure that is paused at the start or
+/// at the stop leaves that end out.
+class FeatureUpdateMeasure {
+ public:
+  explicit FeatureUpdateMeasure(const QORISpecObject_var& feature) {
+    record_.domain = QORWMVMeasureDomain_Feat;
+    record_.name = ".";
+    if (QORWMVMeasure::PrefetchCSI(record_) == 1) {
+      name_ = KernelName(feature);
+      record_.name = name_ ? name_->ConvertToChar() : nullptr;
+    }
+    if (_QORWMVMeasure_Computed == 0) QORWMVMeasure::MakeSureInitDone();
+    Gather(1);
+  }
+  FeatureUpdateMeasure(const FeatureUpdateMeasure&) = delete;
+  FeatureUpdateMeasure& operator=(const FeatureUpdateMeasure&) = delete;
+
+  void Stop() { Gather(-1); }
+
+ private:
+  void Gather(int state) {
+    QORWMVMeasure* monitored = QORWMVMeasure::_Monitored;
+    if (!monitored || (monitored->flags & QORWMVMeasure::Paused)) return;
+    record_.state = state;
+    QORWMVMeasure::Gathering(monitored, record_);
+  }
+
+  QORWMVMeasureRecord record_;
+  std::unique_ptr<QORRZLItfName> name_;
+};
+
+/// Removes the colour and attribute features of `owner` when `master` is active; a feature without master
+/// has no activity to judge them by, and keeps them.
+void CleanAttributeFeatures(const QORISpecObject_var& master, const QORISpecObject_var& owner) {
+  if (!master || !owner) return;
+  unsigned char activity = kActive;
+  QORZvrActivityServices::ActivityStatus(master, activity);
+  if (activity == kActive) QORZvrBRepAttributeServices::Clean_FB_on_Feature(owner, 0, 0);
+}
+
+void InitializeColourAbsorption(const QORISpecObject_var& feature) {
+  if (QORZvrColorOnNodeServices::COLORS_ON_NODES(feature) && QORZvrSetServices::IsASet(feature) == S_FALSE)
+    QORZvrColorOnScopeServices::InitializeAbsorptionStatus(nullptr, feature, 0);
+}
+
+/// The feature that carries the error of a looped cycle: this one, or the last of the cycle when this one
+/// is not in it, unless a feature on the way up from this one is shown, which then carries it.
+QORIUpdateError_var CycleErrorHolder(const QORISpecObject_var& feature, const QORListValQORISpecObject_var& cycle) {
+  QORIUpdateError_var holder = As<QORIUpdateError>(feature);
+  if (!cycle.Locate(feature) && !cycle.IsEmpty())
+    if (const auto last = As<QORIUpdateError>(cycle[cycle.Size()])) holder = last;
+  int flag = 1;
+  for (QORISpecObject_var walk = feature; walk; walk = walk->GetFather()) {
+    flag = QORMfUpdateCycle::VisibleFlag(walk.Get(), flag);
+    if (flag == 0) return As<QORIUpdateError>(walk);
+  }
+  return holder;
+}
+
+/// "\n" alias "\n" of the first shown member that has an alias, or nothing.
+QORUnicodeString ShownAliasLines(QORListValQORISpecObject_var cycle) {
+  cycle.RemoveDuplicates();
+  for (const QORISpecObject_var& member : cycle) {
+    const auto alias = As<QORIAlias>(member);
+    if (!alias || QORMfUpdateCycle::VisibleFlag(member.Get(), 0) != 0) continue;
+    return QORUnicodeString(L"\n") + alias->GetAlias() + QORUnicodeString(L"\n");
+  }
+  return QORUnicodeString();
+}
+
+}  // namespace
+
+int QORMfMechanicalFeature::Update(QORBaseUnknown_var context) {
+  int result = 0;
+  try {
+    ClearStaleCycleError();
+    result = QORMfBRepFLAGS::Zvr_RZLFeatureMonitor() ? MonitoredUpdate(context) : MeasuredUpdate(context);
+  } catch (const QORThrown& thrown) {
+    RaiseUpdateFailure(thrown);
+  }
+  QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::Update, QORBaseUnknown_var(Identity()));
+  return result;
+}
+
+void QORMfMechanicalFeature::ClearStaleCycleError() {
+  const auto errors = As<QORIUpdateError>(Identity());
+  if (!errors || errors->TestExistingUpdateError() != 1) return;
+  const QORMfErrUpdate_var error = errors->GetUpdateError();
+  if (error && error->IsAKindOf(QORMfErrUpdateCycle::InterfaceName())) errors->UnsetUpdateError();
+}
+
+int QORMfMechanicalFeature::UpdateAndNotify(const QORBaseUnknown_var& context, QORISpecObject_var& master) {
+  const int result = QORSpecObjectExt::Update(context);
+  const QORISpecObject_var self = Self();
+  QORZvrBRepSelSetServices::ProcessOnGeometricalElementUpdated(self);
+  if (self) master = QORMfProceduralServices::GetMasterFeature(self, 0);
+  return result;
+}
+
+int QORMfMechanicalFeature::MeasuredUpdate(const QORBaseUnknown_var& context) {
+  FeatureUpdateMeasure measure(Self());
+  int result = 0;
+  try {
+    QORISpecObject_var master;
+    result = UpdateAndNotify(context, master);
+    CleanAttributeFeatures(master, Self());
+    InitializeColourAbsorption(Self());
+    // A reroute during the build asks for one more update, once.
+    if (QORMfRerouteUtils::GetUpdateRequest()) result = QORSpecObjectExt::Update(context);
+    QORMfRerouteUtils::SetUpdateRequest(0);
+  } catch (const QORThrown&) {
+    // A host error ends the measure of the update it broke; anything else leaves it open.
+    measure.Stop();
+    throw;
+  }
+  measure.Stop();
+  return result;
+}
+
+int QORMfMechanicalFeature::MonitoredUpdate(const QORBaseUnknown_var& context) {
+  QORISpecObject_var master;
+  const int result = UpdateAndNotify(context, master);
+  // In this mode the master's attribute features are cleaned, and a pending reroute request stays.
+  CleanAttributeFeatures(master, master);
+  InitializeColourAbsorption(Self());
+  return result;
+}
+
+void QORMfMechanicalFeature::RaiseUpdateFailure(const QORThrown& thrown) {
+  QORMfRerouteUtils::SetUpdateRequest(0);
+  if (thrown->IsAKindOf(QORSpecCycleError::InterfaceName())) RaiseUpdateCycle(thrown);
+  const bool updateError = thrown->IsAKindOf(QORMfErrUpdate::InterfaceName());
+  QORMfAnnounce(QORRaiseSite::Error, kSource, updateError ? kUpdateErrorLine : kOtherErrorLine);
+  thrown->Throw(kSource, kThrowLine, 0);
+}
+
+void QORMfMechanicalFeature::RaiseUpdateCycle(const QORThrown& thrown) {
+  auto& caught = static_cast<QORSpecCycleError&>(*thrown.Get());
+  const QORListValQORISpecObject_var cycle = caught.GetCycle();
+  if (!caught.IsLooped()) {
+    const QORUnicodeString text = ShownAliasLines(cycle) + QORMfUpdateCycle::Message();
+    caught.SetParameters(1, &text);
+    QORMfAnnounce(QORRaiseSite::Error, kSource, kPlainCycleLine);
+    thrown->Throw(kSource, kThrowLine, 0);
+  }
+  const QORIUpdateError_var holder = CycleErrorHolder(Self(), cycle);
+  const auto error = QORMfUpdateCycle::LoopedError(cycle, holder ? holder->Identity() : nullptr);
+  if (holder) holder->SetUpdateError(error.Get());
+  thrown.Flush();
+  QORMfAnnounce(QORRaiseSite::Error, kSource, kLoopedCycleLine);
+  error->Throw(kSource, kThrowLine, 0);
+}

@@ -1,0 +1,13 @@
+#include "Kivaform/MF0STARTUP/QORZvrGeom3DVolumeFeature.h"
+
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+
+QOR_REGISTER(QORZvrGeom3DVolumeFeature)
+    .Kind(4)
+    .Extends("GeometricalElement3D")
+    .AnswersWhen<QORIZviVolumeFeature>(QORZvrGeom3DVolumeFeaturePreCond);
+
+int QORZvrGeom3DVolumeFeaturePreCond(QORBaseUnknown* object, const QORIID&) {
+  const auto behaviour = As<QORIMf3DBehavior2>(object);
+  return behaviour && SUCCEEDED(behaviour->IsAVolume()) ? 1 : 0;
+}

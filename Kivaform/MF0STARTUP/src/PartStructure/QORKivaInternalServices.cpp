@@ -1,0 +1,13 @@
+#include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
+
+#include "Host/Modeler/Structure/QORKivaInternalServicesLive.h"
+
+HRESULT QORKivaInternalServices::AreObjectsInSameDocument(const QORBaseUnknown_var& first,
+                                                          const QORBaseUnknown_var& second, unsigned char& same) {
+  return QORKivaInternalServicesLive::AreObjectsInSameDocument(first, second, same);
+}
+
+QORISpecObject_var QORKivaInternalServices::GetToolResultOut(const QORISpecObject_var& body,
+                                                             const QORUnicodeString& view) {
+  return QORKivaInternalServicesLive::GetToolResultOut(body, view);
+}

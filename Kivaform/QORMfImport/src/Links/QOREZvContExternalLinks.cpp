@@ -1,0 +1,22 @@
+#include "Kivaform/QORMfImport/QOREZvContExternalLinks.h"
+
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORIPersistStorage.h"
+#include "Host/Modeler/ExternalLinks/QORIExternalLink.h"
+
+QOR_REGISTER(QOREZvContExternalLinks).Kind(3).Component("Kivaform").Extends("QORPrtCont").Answers<QORIExternalLinks>();
+
+QORListValQORBaseUnknown_var QOREZvContExternalLinks::GetExternalLinks() {
+  QORListValQORBaseUnknown_var links;
+  const QORBaseUnknown_var self(Identity());
+  if (const auto storage = As<QORIPersistStorage>(self); storage && storage->GetStorageState() != 0) return links;
+  const auto container = As<QORIContainer>(self);
+  if (!container) return links;
+  for (const QORBaseUnknown_var& member : container->ListMembers(QORBaseUnknown::InterfaceName())) {
+    if (const auto link = As<QORIExternalLink>(member)) links.Append(QORBaseUnknown_var(link));
+    // A container answers its own links too: only members' own gatherings are taken in.
+    if (const auto gathered = As<QORIExternalLinks>(member); gathered && member != self)
+      for (const QORBaseUnknown_var& link : gathered->GetExternalLinks()) links.Append(link);
+  }
+  return links;
+}

@@ -1,0 +1,626 @@
+// The first half of a replace's aggregate analysis: the selectors of the elements that point at a replaced
+// feature are gathered into a table, cut into the basic selectors they are made of in each impacted
+// feature, given a role, and resolved into accesses of the replaced or of the impacted feature.
+
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORINamingContext.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
+#include "Host/Modeler/ExternalLinks/QORIConnector.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+#include "Host/Naming/QORBrpBridge.h"
+#include "Host/Naming/QORBrpLocation.h"
+#include "Host/Naming/QORReportFsur.h"
+#include "Host/Naming/QORReportGNBridgeServices.h"
+#include "Host/Naming/QORReportRsur.h"
+#include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "Kivaform/QORMfReroute/src/QORMfRerouteFacts.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+
+namespace {
+
+constexpr QORTrail kFind{"Erreur QORMfRerouteAggregate::FindBasicBRepAccess;"};
+constexpr QORTrail kTable{"Erreur QORMfRerouteAggregate::GetSelectorsImpactedByFeatureBReps;"};
+constexpr QORTrail kCutting1{"Erreur QORMfRerouteAggregate::NewFindBasicSelectors1;"};
+constexpr QORTrail kCutting2{"Erreur QORMfRerouteAggregate::NewFindBasicSelectors2;"};
+constexpr QORTrail kLimits{"QORMfRerouteAggregate::NewFindBasicSelectors; Limits impacted"};
+
+const QORUnicodeString kLabel("label");
+const QORUnicodeString kLabelAndSupport("labelNsupport");
+const QORUnicodeString kBridge("bridge");
+
+/// The empty surface selector that stands for a bridge carrier in the table.
+constexpr int kEmptySurface = -1;
+
+using Selectors = QORList<QORReportSelect_var>;
+
+/// The basic selectors of one cutting: four structures by basic position.
+struct BasicTable {
+  Selectors selectors;
+  QORListValQORUnicodeString roles;
+  QORRawCollint impactedIndex;
+  QORRawCollint& groupValues;
+  QORRawCollint& groupStarts;
+  /// Set for the rest of the run once a basic selector got the role "bridge".
+  bool bridgeGiven = false;
+
+  void Append(const QORReportSelect_var& basic, const QORUnicodeString& role, int impacted, int source) {
+    selectors.Append(basic);
+    roles.Append(role);
+    impactedIndex.Append(impacted);
+    QORMfRerouteAggregate::GroupInsert(groupValues, groupStarts, groupStarts.Size() + 1, source);
+    if (role == kBridge) bridgeGiven = true;
+  }
+};
+
+/// The selector a pointing element gives, how it is given back, and its kind of owner.
+QORReportSelect* SelectorOfBRep(const QORISpecObject_var& feature) {
+  const auto priv = As<QORIMfBRepPriv>(feature);
+  return priv ? priv->GetSelector() : nullptr;
+}
+
+void GiveBack(const QORBaseUnknown_var& owner, QORReportSelect* selector) {
+  if (!selector) return;
+  if (const auto brep = owner ? As<QORIMfBRep>(owner) : QORIMfBRep_var()) {
+    brep->DeleteSelector(selector);
+    return;
+  }
+  const auto connector = owner ? As<QORIConnector>(owner) : QORIConnector_var();
+  const auto access = connector ? As<QORIBRepAccessPriv>(connector->GetConnectedObject()) : QORIBRepAccessPriv_var();
+  if (access)
+    access->DeleteSelector(selector);
+  else
+    selector->Release();
+}
+
+/// The position of the first selector of the table that equals this one; 0 when none does.
+int EqualEntry(const QORListPtrQORReportSelect& selectors, QORReportSelect* selector) {
+  for (int index = 1; index <= selectors.Size(); ++index)
+    if (selectors[index] && selectors[index]->IsEqual(selector) != 0) return index;
+  return 0;
+}
+
+HRESULT AddBridgeSelector(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var& owners,
+                          QORListPtrQORReportSelect& selectors, QORRawCollint& index) {
+  const auto feature = As<QORISpecObject>(element);
+  if (!QORMfBRepFLAGS::REROUTE_BRIDGE() || !feature || As<QORIMfBRep>(element) || !QORMfGNServices::GetBridge(feature))
+    return E_FAIL;
+  QORReportSelect_var empty = QORReportRsur::CreateFromExtendedLabel(QORString(), kEmptySurface);
+  if (!empty) empty = QORReportSelect::FromLabel(QORGNLabel('S', "0"));
+  if (!empty) return E_FAIL;
+  selectors.Append(empty.Detach());
+  owners.Append(element);
+  index.Append(selectors.Size());
+  return S_OK;
+}
+
+HRESULT AddConnectorSelector(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var& owners,
+                             QORListPtrQORReportSelect& selectors, QORRawCollint& index) {
+  const auto connector = element ? As<QORIConnector>(element) : QORIConnector_var();
+  const auto access = connector ? As<QORIBRepAccessPriv>(connector->GetConnectedObject()) : QORIBRepAccessPriv_var();
+  QORReportSelect* selector = access ? access->GetSelector() : nullptr;
+  if (!selector) return E_FAIL;
+  owners.Append(element);
+  if (const int shared = EqualEntry(selectors, selector)) {
+    index.Append(shared);
+    access->DeleteSelector(selector);
+    return S_OK;
+  }
+  selectors.Append(selector);
+  index.Append(selectors.Size());
+  return S_OK;
+}
+
+/// A B-rep feature's selector: shared with an equal entry only for a vertex that is no border-edge
+/// selector.
+void AddBRepSelector(const QORBaseUnknown_var& element, QORReportSelect* selector, QORListValQORBaseUnknown_var& owners,
+                     QORListPtrQORReportSelect& selectors, QORRawCollint& index) {
+  const int count = selectors.Size();
+  const bool vertex = As<QORIMfBRep>(element)->GetDimension() == 0;
+  const int shared =
+      vertex && !selector->IsAKindOf("QORReportBRedge") && count > 0 ? EqualEntry(selectors, selector) : 0;
+  owners.Append(element);
+  if (shared) {
+    index.Append(shared);
+    As<QORIMfBRep>(element)->DeleteSelector(selector);
+    return;
+  }
+  selectors.Append(selector);
+  index.Append(count + 1);
+}
+
+/// Gives every selector of the table back to the owner it came from, each once; the table is emptied.
+HRESULT GiveBackSelectors(QORListValQORBaseUnknown_var& owners, QORListPtrQORReportSelect& selectors,
+                          const QORRawCollint& index) {
+  if (index.Size() != owners.Size()) return E_FAIL;
+  int last = 0;
+  for (int position = 1; position <= owners.Size() && last < selectors.Size(); ++position) {
+    const int k = index[position];
+    if (!As<QORISpecObject>(owners[position]) && !As<QORIConnector>(owners[position])) continue;
+    if (k <= last || k > selectors.Size()) continue;
+    last = k;
+    GiveBack(owners[position], selectors[k]);
+    selectors[k] = nullptr;
+  }
+  owners.RemoveAll();
+  selectors.RemoveAll();
+  return S_OK;
+}
+
+/// Removes the source from every origin group.
+void RemoveSourceFromGroups(int source, QORRawCollint& values, QORRawCollint& starts) {
+  for (int group = 1; group <= starts.Size(); ++group)
+    for (int k = QORMfRerouteAggregate::GroupSize(values, starts, group); k >= 1; --k)
+      if (QORMfRerouteAggregate::GroupValue(values, starts, group, k) == source)
+        QORMfRerouteAggregate::GroupRemoveValue(values, starts, group, k);
+}
+
+bool GroupHolds(const QORRawCollint& values, const QORRawCollint& starts, int group, int value) {
+  for (int k = 1; k <= QORMfRerouteAggregate::GroupSize(values, starts, group); ++k)
+    if (QORMfRerouteAggregate::GroupValue(values, starts, group, k) == value) return true;
+  return false;
+}
+
+/// Each found basic selector joins an equal one of the same role, or comes in as a new one.
+void MergeBasicSelectors(int source, int impacted, const Selectors& found, const QORListValQORUnicodeString& roles,
+                         BasicTable& table) {
+  for (int index = 1; index <= found.Size(); ++index) {
+    int existing = 0;
+    for (int m = 1; m <= table.selectors.Size() && !existing; ++m)
+      if (table.selectors[m] && table.selectors[m]->IsEqual(found[index].Get()) == 1 && table.roles[m] == roles[index])
+        existing = m;
+    if (!existing) {
+      table.Append(found[index], roles[index], impacted, source);
+      continue;
+    }
+    if (!GroupHolds(table.groupValues, table.groupStarts, existing, source))
+      QORMfRerouteAggregate::GroupInsert(table.groupValues, table.groupStarts, existing, source);
+  }
+}
+
+/// The functional surface of a location's face; another element's location as it is.
+QORReportSelect_var FunctionalSurfaceOf(const QORBrpLocation& location) {
+  const QORGNLabel& label = location.GetLabel();
+  if (label.GetType() != 'S') return QORReportSelect::FromLabel(label);
+  QORGNLabel functional(QORReportFsur::kLabelType, label.GetContent(), label.GetMode());
+  for (const QORGNLabel& child : label.GetChildren()) functional.Add(child);
+  return QORReportSelect::FromLabel(functional);
+}
+
+/// The basic selectors of the selector's locations, each taken as a functional surface of the feature.
+void FindLocatedBasicSelectors(const QORISpecObject_var& feature, QORReportSelect* selector, QORBrpGraph* graph,
+                               Selectors& found) {
+  const std::uint32_t tag = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()));
+  if (!graph) graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
+  if (!graph) return;
+  QORList<QORBrpLocation_var> locations;
+  selector->FindBrpLocations(locations, QORReportSelect::AllLocations, nullptr);
+  for (const QORBrpLocation_var& location : locations) {
+    if (!location) continue;
+    const QORReportSelect_var surface = FunctionalSurfaceOf(*location);
+    if (!surface) continue;
+    Selectors basics;
+    surface->FindBasicSelectors(tag, graph, 1, basics);
+    for (int index = basics.Size(); index >= 1; --index) found.Append(basics[index]);
+  }
+}
+
+/// The functional surfaces of the feature's elements that the selector's supports were made from.
+HRESULT FindSupportBasicSelectors(std::uint32_t tag, QORBrpGraph* graph, QORReportSelect* selector, Selectors& found) {
+  QORList<QORBrpLocation_var> supports;
+  selector->FindBrpLocations(supports, QORReportSelect::SupportLocations, graph);
+  const int before = found.Size();
+  for (const QORBrpLocation_var& support : supports) {
+    const int identifiers = support ? support->GetNbIdentifiers() : 0;
+    for (int position = 1; position <= std::max(identifiers, 1); ++position) {
+      const QORBrpLocation* identifier = identifiers ? support->GetIdentifier(position) : support.Get();
+      QORList<QORBrpLocation_var> basics;
+      if (identifier) identifier->FindBasicLocations(tag, basics);
+      for (const QORBrpLocation_var& basic : basics)
+        if (QORReportSelect_var made = FunctionalSurfaceOf(*basic)) found.Append(made);
+    }
+  }
+  return found.Size() > before ? S_OK : E_FAIL;
+}
+
+/// What the cutting of one selector needs to know of its owner.
+struct OwnerFacts {
+  QORISpecObject_var feature;
+  QORBrpBridge* bridge = nullptr;
+  QORINamingContext_var context;
+  bool isBRep = false;
+  bool functional = false;
+  bool hasAccess = false;
+};
+
+OwnerFacts FactsOf(const QORBaseUnknown_var& owner, bool& faceCutting) {
+  OwnerFacts facts;
+  facts.feature = As<QORISpecObject>(owner);
+  facts.bridge = QORMfGNServices::GetBridge(facts.feature);
+  if (const auto brep = As<QORIMfBRep>(owner)) {
+    facts.isBRep = true;
+    const QORIContainer_var container = facts.feature->GetFeatContainer();
+    facts.context = container ? As<QORINamingContext>(container) : QORINamingContext_var();
+    facts.functional = brep->GetBRepType() == 0;
+    if (As<QORIMfPrivIntersectionEdge>(owner) && QORMfBRepFLAGS::QORMFBREP_REROUTE_EDGE_ON_FACES()) faceCutting = true;
+  } else {
+    const auto connector = As<QORIConnector>(owner);
+    facts.hasAccess = connector && As<QORIBRepAccess>(connector->GetConnectedObject());
+  }
+  return facts;
+}
+
+QORUnicodeString RoleOf(int labelAndSupport, bool faceCutting, const OwnerFacts& facts, bool labelOnly) {
+  if (labelOnly) return kLabel;
+  if (labelAndSupport == 1 || (faceCutting && facts.functional)) return kLabelAndSupport;
+  if (QORMfBRepFLAGS::REROUTE_BRIDGE() && !facts.isBRep && !facts.hasAccess) return kBridge;
+  return kLabel;
+}
+
+/// Whether face cutting is on for the replaced feature: its master feature is a solid, or the clone it
+/// synchronises stands for a solid or a datum.
+bool FaceCuttingOf(const QORISpecObject_var& replaced) {
+  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(replaced, 0);
+  const auto behaviour = master ? As<QORIMf3DBehavior>(master) : QORIMf3DBehavior_var();
+  if (behaviour && SUCCEEDED(behaviour->IsASolid())) return true;
+  const QORISpecObject_var source = QORMfRerouteSyncSourceOf(replaced);
+  const auto sourceBehaviour = source ? As<QORIMf3DBehavior>(source) : QORIMf3DBehavior_var();
+  return sourceBehaviour && (SUCCEEDED(sourceBehaviour->IsASolid()) || SUCCEEDED(sourceBehaviour->IsADatum()));
+}
+
+/// The two cuttings differ in the flag given to the host's cutting and in what they keep of the basic
+/// selectors found.
+enum class Cutting { First, Second };
+
+/// The basic selectors of one selector in the context of one impacted feature.
+void BasicSelectorsIn(const QORISpecObject_var& impacted, QORReportSelect* selector, QORBrpGraph* graph,
+                      bool faceCutting, int flag, const OwnerFacts& facts, const QORINamingContext_var& replacedContext,
+                      Selectors& found) {
+  const std::uint32_t tag = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(impacted.Get()));
+  if (faceCutting) {
+    FindLocatedBasicSelectors(impacted, selector, graph, found);
+    return;
+  }
+  bool elsewhere = false;
+  if (facts.context && replacedContext && facts.context != replacedContext)
+    elsewhere = static_cast<bool>(QORMfBRepServices::FindFeature(tag, facts.context, 0, 0));
+  Selectors basics;
+  selector->FindBasicSelectors(tag, graph, flag, basics);
+  if (!elsewhere) {
+    found.Append(basics);
+    return;
+  }
+  for (const QORReportSelect_var& basic : basics) FindSupportBasicSelectors(tag, graph, basic.Get(), found);
+}
+
+/// The bridge's own basic selectors, when it pairs by tag or reaches an impacted feature.
+void AddBridgeBasics(const OwnerFacts& facts, const QORISpecObject_var& impacted, bool labelOnly, Selectors& found,
+                     QORListValQORUnicodeString& roles) {
+  if (!facts.bridge) return;
+  bool reached = facts.bridge->GetBridgeType() == 5;
+  if (!reached) {
+    QORListValQORBaseUnknown_var impact;
+    QORMfRerouteUtils::BRepListAnalyseImpact(facts.feature, impact);
+    reached = !impact.IsEmpty();
+  }
+  if (!reached) return;
+  Selectors basics;
+  QORReportGNBridgeServices::GetBasicSelectorsForBridgeReroute(
+      facts.bridge, QORMfBRepServices::GetDiezele(QORBaseUnknown_var(impacted.Get())), basics);
+  for (const QORReportSelect_var& basic : basics) {
+    found.Append(basic);
+    roles.Append(labelOnly ? kLabel : kBridge);
+  }
+}
+
+/// The p flag of the second cutting: 1 when the owner stands on the replaced feature itself.
+int SecondCuttingFlag(const OwnerFacts& facts, const QORISpecObject_var& replaced) {
+  const auto brep = facts.isBRep ? As<QORIMfBRep>(facts.feature) : QORIMfBRep_var();
+  if (!brep) return 0;
+  const std::uint32_t tag = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(replaced.Get()));
+  const QORISpecObject_var support = brep->GetSupport();
+  QORISpecObject_var master;
+  brep->GetMasterSupport(master);
+  const auto isTag = [&](const QORISpecObject_var& feature) {
+    return feature && QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())) == tag;
+  };
+  return isTag(support) || isTag(master) ? 1 : 0;
+}
+
+/// The basic selectors of every selector of the table, by either cutting.
+HRESULT CutIntoBasicSelectors(Cutting cutting, int labelAndSupport, const QORISpecObject_var& replaced,
+                              const QORListValQORISpecObject_var& impactedFeatures,
+                              const QORListPtrQORReportSelect& selectors, const QORListValQORBaseUnknown_var& owners,
+                              const QORRawCollint& ownerSelectorIndex, BasicTable& table,
+                              const QORRawCollint& labelOnlyFlags) {
+  const QORTrail& trail = cutting == Cutting::First ? kCutting1 : kCutting2;
+  if (impactedFeatures.IsEmpty() || selectors.IsEmpty() || owners.IsEmpty() || !replaced) return E_FAIL;
+  const QORIContainer_var container = replaced->GetFeatContainer();
+  if (!container) return trail.Fail(9402);
+  const auto replacedContext = As<QORINamingContext>(container);
+  if (!replacedContext) return trail.Fail(9403);
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(replaced.Get()));
+  if (!graph) return trail.Fail(9404);
+  bool faceCutting = FaceCuttingOf(replaced);
+  for (int k = 1; k <= selectors.Size(); ++k) {
+    QORReportSelect* selector = selectors[k];
+    if (!selector) continue;
+    const int owner = ownerSelectorIndex.Locate(k);
+    if (!owner || !As<QORISpecObject>(owners[owner])) continue;
+    const OwnerFacts facts = FactsOf(owners[owner], faceCutting);
+    const bool labelOnly = owner <= labelOnlyFlags.Size() && labelOnlyFlags[owner] == 1;
+    const QORUnicodeString role = RoleOf(labelAndSupport, faceCutting, facts, labelOnly);
+    const int flag = cutting == Cutting::First ? 1 : SecondCuttingFlag(facts, replaced);
+    Selectors gathered;
+    QORListValQORUnicodeString gatheredRoles;
+    QORRawCollint gatheredImpacted;
+    bool bridgeAdded = false;
+    for (int j = 1; j <= impactedFeatures.Size(); ++j) {
+      Selectors found;
+      BasicSelectorsIn(impactedFeatures[j], selector, graph, faceCutting, flag, facts, replacedContext, found);
+      QORListValQORUnicodeString roles;
+      for (int index = 1; index <= found.Size(); ++index) roles.Append(labelOnly ? kLabel : role);
+      if (role == kBridge) table.bridgeGiven = true;
+      if (cutting == Cutting::Second || !table.bridgeGiven) {
+        const int before = found.Size();
+        AddBridgeBasics(facts, impactedFeatures[j], labelOnly, found, roles);
+        bridgeAdded = bridgeAdded || found.Size() > before;
+      }
+      if (cutting == Cutting::First) {
+        if (found.Size() == 1 && selector->IsEqual(found[1].Get()) != 0) {
+          RemoveSourceFromGroups(k, table.groupValues, table.groupStarts);
+          table.Append(found[1], roles[1], j, k);
+          break;
+        }
+        MergeBasicSelectors(k, j, found, roles, table);
+        continue;
+      }
+      for (int index = 1; index <= found.Size(); ++index) {
+        gathered.Append(found[index]);
+        gatheredRoles.Append(roles[index]);
+        gatheredImpacted.Append(j);
+      }
+    }
+    if (cutting == Cutting::Second) {
+      const int n = gathered.Size();
+      int q = 0;
+      for (int index = 1; index <= n && !q; ++index)
+        if (gathered[index]->IsEqual(selector) != 0) q = index;
+      const auto mergeRange = [&](int first, int last) {
+        for (int index = first; index <= last; ++index)
+          MergeBasicSelectors(k, gatheredImpacted[index], Selectors{gathered[index]},
+                              QORListValQORUnicodeString{gatheredRoles[index]}, table);
+      };
+      if (q && !bridgeAdded && n > 2) {
+        mergeRange(std::max(q - 1, 1), std::min(q + 1, n));
+      } else if (q && !bridgeAdded && n == 2 && flag == 1) {
+        RemoveSourceFromGroups(k, table.groupValues, table.groupStarts);
+        table.Append(gathered[q], gatheredRoles[q], gatheredImpacted[q], k);
+      } else if (q && !bridgeAdded && n == 2) {
+        kLimits.Leave(k);
+        mergeRange(1, n);
+      } else {
+        mergeRange(1, n);
+      }
+    }
+  }
+  if (table.selectors.Size() != table.roles.Size()) trail.Leave(9405);
+  return S_OK;
+}
+
+/// The values of a group, in order.
+QORRawCollint GroupOf(const QORRawCollint& values, const QORRawCollint& starts, int group) {
+  QORRawCollint out;
+  for (int k = 1; k <= QORMfRerouteAggregate::GroupSize(values, starts, group); ++k)
+    out.Append(QORMfRerouteAggregate::GroupValue(values, starts, group, k));
+  return out;
+}
+
+/// Replaces every basic selector that the others name wholly: by duplicates of them under its own role when
+/// their roles differ, else by them, which then stand for what it stood for.
+void ExpandReroutableSelectors(BasicTable& table) {
+  for (int i = table.selectors.Size(); i >= 1; --i) {
+    const QORReportSelect_var s = table.selectors[i];
+    QORRawCollint positions;
+    if (!s || !s->IsReroutableByaList(table.selectors, i, positions)) continue;
+    bool otherRole = false;
+    for (int p : positions) otherRole = otherRole || !(table.roles[p] == table.roles[i]);
+    const QORRawCollint sources = GroupOf(table.groupValues, table.groupStarts, i);
+    for (int p : positions) {
+      if (!otherRole) {
+        for (int value : sources) QORMfRerouteAggregate::GroupInsert(table.groupValues, table.groupStarts, p, value);
+        continue;
+      }
+      table.selectors.Append(table.selectors[p]->Duplicate());
+      table.roles.Append(table.roles[i]);
+      table.impactedIndex.Append(table.impactedIndex[i]);
+      table.groupStarts.Append(table.groupValues.Size() + 1);
+      table.groupValues.Append(sources);
+    }
+    QORMfRerouteAggregate::GroupRemove(table.groupValues, table.groupStarts, i);
+    table.selectors.RemovePosition(i);
+    table.roles.RemovePosition(i);
+    table.impactedIndex.RemovePosition(i);
+  }
+}
+
+/// The scope in which basic selector m is resolved.
+QORBrpScope* ResolutionScopeOf(QORBrpScope* common, const QORListValQORISpecObject_var& impactedFeatures,
+                               int impacted) {
+  if (common) return common;
+  if (impacted < 1 || impacted > impactedFeatures.Size() || !impactedFeatures[impacted]) return nullptr;
+  const QORISpecObject_var& feature = impactedFeatures[impacted];
+  if (const auto element = As<QORIGeometricalElement>(feature)) return element->GetScope();
+  if (const auto priv = As<QORIMfBRepPriv>(feature)) return priv->GetValidInternalScope(nullptr, 0);
+  return nullptr;
+}
+
+/// The replaced feature's scope, unless it is a shape feature without a synchronise clone: each basic
+/// selector is then resolved in its impacted feature's own scope.
+QORBrpScope* CommonScopeOf(const QORISpecObject_var& replaced, QORBrpScope* replacedScope) {
+  if (!replacedScope) return nullptr;
+  if (replaced->IsSubTypeOf("MechanicalShapeFeature") && !QORMfRerouteSyncSourceOf(replaced)) return nullptr;
+  return replacedScope;
+}
+
+}  // namespace
+
+HRESULT QORMfRerouteAggregate::GetSelectorsImpactedByFeatureBReps(const QORListValQORBaseUnknown_var& pointing,
+                                                                  QORListValQORBaseUnknown_var& owners,
+                                                                  QORListPtrQORReportSelect& selectors,
+                                                                  QORRawCollint& ownerSelectorIndex) {
+  int code = 0;
+  if (pointing.IsEmpty()) {
+    code = 9301;
+  } else {
+    try {
+      for (const QORBaseUnknown_var& element : pointing) {
+        const auto feature = element ? As<QORISpecObject>(element) : QORISpecObject_var();
+        if (feature && As<QORIMfBRep>(element) && As<QORIMfBRepPriv>(element)) {
+          if (QORReportSelect* selector = SelectorOfBRep(feature))
+            AddBRepSelector(element, selector, owners, selectors, ownerSelectorIndex);
+        } else if (feature) {
+          if (FAILED(AddBridgeSelector(element, owners, selectors, ownerSelectorIndex)))
+            AddConnectorSelector(element, owners, selectors, ownerSelectorIndex);
+        } else {
+          AddConnectorSelector(element, owners, selectors, ownerSelectorIndex);
+        }
+      }
+      if (selectors.IsEmpty()) code = 9303;
+    } catch (const QORThrown& thrown) {
+      thrown.Flush();
+      code = 9302;
+    }
+  }
+  if (!code) return S_OK;
+  kTable.Leave(code);
+  GiveBackSelectors(owners, selectors, ownerSelectorIndex);
+  ownerSelectorIndex.RemoveAll();
+  return E_FAIL;
+}
+
+namespace {
+
+/// Either cutting, its basic selectors, roles and impacted positions handed back through the caller's lists.
+HRESULT CutIntoCallerLists(Cutting cutting, int labelAndSupport, const QORISpecObject_var& replacedFeature,
+                           const QORListValQORISpecObject_var& impactedFeatures,
+                           const QORListPtrQORReportSelect& selectors, const QORListValQORBaseUnknown_var& owners,
+                           const QORRawCollint& ownerSelectorIndex, QORList<QORReportSelect_var>& basics,
+                           QORListValQORUnicodeString& roles, QORRawCollint& groupValues, QORRawCollint& groupStarts,
+                           QORRawCollint& impactedIndex, const QORRawCollint& labelOnlyFlags) {
+  BasicTable table{basics, roles, impactedIndex, groupValues, groupStarts};
+  const HRESULT result = CutIntoBasicSelectors(cutting, labelAndSupport, replacedFeature, impactedFeatures, selectors,
+                                               owners, ownerSelectorIndex, table, labelOnlyFlags);
+  basics = table.selectors;
+  roles = table.roles;
+  impactedIndex = table.impactedIndex;
+  return result;
+}
+
+}  // namespace
+
+HRESULT QORMfRerouteAggregate::NewFindBasicSelectors1(
+    int labelAndSupport, const QORISpecObject_var& replacedFeature,
+    const QORListValQORISpecObject_var& impactedFeatures, const QORListPtrQORReportSelect& selectors,
+    const QORListValQORBaseUnknown_var& owners, const QORRawCollint& ownerSelectorIndex,
+    QORList<QORReportSelect_var>& basics, QORListValQORUnicodeString& roles, QORRawCollint& groupValues,
+    QORRawCollint& groupStarts, QORRawCollint& impactedIndex, const QORRawCollint& labelOnlyFlags) {
+  return CutIntoCallerLists(Cutting::First, labelAndSupport, replacedFeature, impactedFeatures, selectors, owners,
+                            ownerSelectorIndex, basics, roles, groupValues, groupStarts, impactedIndex, labelOnlyFlags);
+}
+
+HRESULT QORMfRerouteAggregate::NewFindBasicSelectors2(
+    int labelAndSupport, const QORISpecObject_var& replacedFeature,
+    const QORListValQORISpecObject_var& impactedFeatures, const QORListPtrQORReportSelect& selectors,
+    const QORListValQORBaseUnknown_var& owners, const QORRawCollint& ownerSelectorIndex,
+    QORList<QORReportSelect_var>& basics, QORListValQORUnicodeString& roles, QORRawCollint& groupValues,
+    QORRawCollint& groupStarts, QORRawCollint& impactedIndex, const QORRawCollint& labelOnlyFlags) {
+  return CutIntoCallerLists(Cutting::Second, labelAndSupport, replacedFeature, impactedFeatures, selectors, owners,
+                            ownerSelectorIndex, basics, roles, groupValues, groupStarts, impactedIndex, labelOnlyFlags);
+}
+
+HRESULT QORMfRerouteAggregate::FindBasicBRepAccess(
+    int labelAndSupport, int withSpecificElements, const QORISpecObject_var& replacedFeature,
+    const QORListValQORISpecObject_var& impactedFeatures, QORListValQORBaseUnknown_var& pointingElements,
+    QORListValQORBaseUnknown_var& accesses, QORListValQORUnicodeString& roles, QORRawCollint& ownerSelectorIndex,
+    QORRawCollint& groupValues, QORRawCollint& groupStarts, QORRawCollint& labelOnlyFlags) {
+  if (impactedFeatures.IsEmpty() || !replacedFeature) return kFind.Fail(9301);
+  const auto element = As<QORIGeometricalElement>(replacedFeature);
+  if (!element) return kFind.Fail(9302);
+  const QORIContainer_var container = replacedFeature->GetFeatContainer();
+  if (!container) return kFind.Fail(9303);
+  if (!As<QORINamingContext>(container)) return kFind.Fail(9304);
+
+  HRESULT result = E_FAIL;
+  QORListValQORBaseUnknown_var owners;
+  QORListPtrQORReportSelect selectors;
+  Selectors basics;
+  QORListValQORUnicodeString basicRoles;
+  QORRawCollint impactedIndex;
+  int failure = 0;
+  try {
+    if (!pointingElements.IsEmpty()) {
+      result = GetSelectorsImpactedByFeatureBReps(pointingElements, owners, selectors, ownerSelectorIndex);
+      if (FAILED(result)) failure = 9305;
+    }
+    if (!failure && withSpecificElements) {
+      result = SpecificElementListAnalysis(replacedFeature, impactedFeatures, owners, selectors, ownerSelectorIndex);
+      if (FAILED(result)) failure = 9306;
+    }
+    if (!failure) {
+      if (QORMfBRepFLAGS::QORMFBREP_REROUTE_BASIC_SELECTOR_CUTTING())
+        NewFindBasicSelectors2(labelAndSupport, replacedFeature, impactedFeatures, selectors, owners,
+                               ownerSelectorIndex, basics, basicRoles, groupValues, groupStarts, impactedIndex,
+                               labelOnlyFlags);
+      else
+        NewFindBasicSelectors1(labelAndSupport, replacedFeature, impactedFeatures, selectors, owners,
+                               ownerSelectorIndex, basics, basicRoles, groupValues, groupStarts, impactedIndex,
+                               labelOnlyFlags);
+      if (basics.Size() != basicRoles.Size()) failure = 9307;
+    }
+    if (!failure) {
+      BasicTable table{basics, basicRoles, impactedIndex, groupValues, groupStarts};
+      ExpandReroutableSelectors(table);
+      basics = table.selectors;
+      basicRoles = table.roles;
+      impactedIndex = table.impactedIndex;
+      if (basics.Size() != basicRoles.Size()) failure = 9308;
+    }
+    if (!failure) {
+      QORBrpScope* replacedScope = element->GetScope();
+      QORBrpScope* common = CommonScopeOf(replacedFeature, replacedScope);
+      for (int m = 1; replacedScope && m <= basics.Size(); ++m) {
+        QORIBRepAccess_var access;
+        ResolveBasicSelector(
+            replacedFeature,
+            ResolutionScopeOf(common, impactedFeatures, m <= impactedIndex.Size() ? impactedIndex[m] : 0),
+            basics[m].Get(), access);
+        accesses.Append(QORBaseUnknown_var(access.Get()));
+        roles.Append(basicRoles[m]);
+      }
+    }
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    failure = 9309;
+  }
+  if (failure) {
+    kFind.Leave(failure);
+    GiveBackSelectors(owners, selectors, ownerSelectorIndex);
+    return result;
+  }
+  pointingElements = owners;
+  QORListValQORBaseUnknown_var ownersToGiveBack = owners;
+  GiveBackSelectors(ownersToGiveBack, selectors, ownerSelectorIndex);
+  while (!basics.IsEmpty()) basics.RemovePosition(basics.Size());
+  if (accesses.Size() != roles.Size()) kFind.Leave(9310);
+  return result;
+}

@@ -1,0 +1,316 @@
+// The B-rep feature's build: the scope its selector resolves in, the resolution into the internal scope,
+// the update error that records a failure, and the bodies it hands out, the sick body included.
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORILinkableObject.h"
+#include "Host/Frame/QOREditor.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORReportConnexityError.h"
+#include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfErrBRep.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfUpdateErrorFunctions.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+
+namespace {
+
+constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfBRep";
+constexpr int kMasterType = 1;
+constexpr int kInactive = 1;
+constexpr int kCompletedMade = 1;
+constexpr int kLegacyWord = 2;
+
+/// The flag list says that the build holds a reference on the selector beside it.
+constexpr int kSelectorHeld = 0;
+
+/// What one build works with, given back on every path.
+struct BuildData {
+  QORSoftwareConfiguration* configuration = nullptr;
+  int storeFlag = 0;
+  QORListValQORBaseUnknown_var cells;
+  QORListPtrQORReportSelect selectors;
+  QORRawCollint flags;
+
+  BuildData() = default;
+  BuildData(const BuildData&) = delete;
+  BuildData& operator=(const BuildData&) = delete;
+  ~BuildData() {
+    ReleaseConfiguration();
+    ReleaseHeldSelectors();
+  }
+  void ReleaseConfiguration() {
+    if (configuration) configuration->Release();
+    configuration = nullptr;
+  }
+  /// Every selector the build holds a reference on, when the two lists go together.
+  void ReleaseHeldSelectors() {
+    if (selectors.Size() == 0 || selectors.Size() != flags.Size()) return;
+    for (int i = 1; i <= selectors.Size(); ++i)
+      if (flags[i] == kSelectorHeld && selectors[i]) selectors[i]->Release();
+    selectors.RemoveAll();
+    flags.RemoveAll();
+  }
+};
+
+/// The body of a scope that holds exactly one object.
+QORBody_var SingleBody(QORBrpScope* scope) {
+  if (!scope || scope->GetNbAssociatedObjects() != 1) return {};
+  return As<QORBody>(scope->GetAssociatedObject(1));
+}
+
+/// The error to throw when a failure is recorded: the recorded one, or, for a feature that records none,
+/// an update error of its own.
+QORError& ThrowableUpdateError(QORError_var& updateError) {
+  if (!updateError) updateError = QORMake<QORMfErrBRepUpdate>(QORBody_var(), 0u);
+  return *updateError;
+}
+
+}  // namespace
+
+// ---- Build ------------------------------------------------------------------------------------------------
+
+HRESULT QORMfBRep::Build() {
+  if (QORZvrBrepDump::Debug(ZVRDebug_Build)) {
+    QORMfTrace::trace << "*** Build *** ";
+    QORZvrBrepDump::DumpOBJ(QORBaseUnknown_var(static_cast<QORIMfBRep*>(this)), 0);
+    QORMfTrace::trace << QORMfTraceManip::endl;
+  }
+  if (SkipsBuildUnderInactiveFeature()) {
+    QORSysBftier(911, "Erreur QORMfBRep::Build Inactive ;", 0);
+    return 0;
+  }
+  BuildData data;
+  data.configuration = GetConfiguration(data.storeFlag);
+  const QORISpecObject_var support = GetSupport();
+  const QORISpecObject_var scopeFeature = QORMfProceduralServices::GetResolveScopeAccess(
+      GetBRepType(), GetBRepResolutionType(), support, QORISpecObject_var());
+  QORBrpScope* resolutionScope = scopeFeature ? QORMfGNServices::GetScope(scopeFeature, nullptr, 0) : nullptr;
+
+  BuildOutcome outcome;
+  if (resolutionScope) {
+    outcome = ResolveIntoInternalScope(resolutionScope, data.configuration, data.cells, data.selectors, data.flags);
+  } else {
+    if (!GetInternalScope() || IsLegacyPermanentWithoutSupport(support)) {
+      RemoveDelegation();
+      return 0;
+    }
+    outcome.succeeded = false;
+    if (!support) outcome.pending = QORMake<QORMfErrInvalidBRepSupportKO>(QORUnicodeString(L"Support detruit"));
+  }
+  if (outcome.succeeded) {
+    RecordSuccess(resolutionScope, data.configuration, data.storeFlag);
+    return 0;
+  }
+  RemoveDelegation();
+  QORError_var updateError =
+      outcome.pendingIsBRepUpdate ? outcome.pending : QORError_var(BuildUpdateError(outcome.pending.Get()));
+  data.ReleaseConfiguration();
+  QORMfBRepServices::Completed(QORBaseUnknown_var(static_cast<QORIMfBRep*>(this)), kCompletedMade);
+  if (GetBRepBuildError() == MfWithBuildErrorType) {
+    data.ReleaseHeldSelectors();
+    QORMfRaise(QORRaiseSite::General, kSource, __LINE__, ThrowableUpdateError(updateError));
+  }
+  return 0;
+}
+
+bool QORMfBRep::SkipsBuildUnderInactiveFeature() {
+  QORISpecObject_var current = As<QORISpecObject>(this);
+  int status = 0;
+  while (current) {
+    const QORISpecObject_var visible = QORMfProceduralServices::GetVisibleFeature(current, kMasterType);
+    if (!visible || visible == current) break;
+    if (const auto properties = As<QORIMechanicalProperties>(visible)) {
+      status = properties->IsInactive();
+      break;
+    }
+    current = visible;
+  }
+  if (status != kInactive) return false;
+  const auto linkable = As<QORILinkableObject>(this);
+  const auto document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
+  const auto editors = document ? As<QORIZviEditorOfDocument>(document) : QORIZviEditorOfDocument_var();
+  const QOREditor_var editor = editors ? editors->GetEditor() : QOREditor_var();
+  return editor && editor->GetFlag() != 0;
+}
+
+QORMfBRep::BuildOutcome QORMfBRep::ResolveIntoInternalScope(QORBrpScope* resolutionScope,
+                                                            QORSoftwareConfiguration*& configuration,
+                                                            QORListValQORBaseUnknown_var& cells,
+                                                            QORListPtrQORReportSelect& selectors,
+                                                            QORRawCollint& flags) {
+  BuildOutcome outcome;
+  int resolved = 0;
+  try {
+    GNResolve(resolutionScope, configuration, cells, selectors, flags, 0);
+    ConsumeGeomRerouteAllowed();
+    resolved = 1;
+  } catch (const QORThrown& thrown) {
+    const QORError_var error = thrown.Error();
+    if (error->IsAKindOf("QORMfErrBRepUpdate")) {
+      outcome.pendingIsBRepUpdate = true;
+    } else if (!error->IsAKindOf("QORReportConnexityError") && !error->IsAKindOf("QORReportGNGraphError")) {
+      RemoveDelegation();
+      DeleteScope();
+      thrown.Rethrow();
+    }
+    outcome.pending = error;
+    thrown.Flush();
+  }
+  if (!resolved && !As<QORIMfIntersectionEdge>(this)) {
+    QORError* pending = outcome.pending.Get();
+    RecoverBRepDuringUpdateErrorGeomReroute(resolved, pending, resolutionScope, configuration, cells, selectors, flags);
+    if (pending != outcome.pending.Get()) {
+      // A replacement comes with a reference of its own.
+      outcome.pending = pending ? QORError_var::Adopt(pending) : QORError_var();
+      outcome.pendingIsBRepUpdate = pending && pending->IsAKindOf("QORMfErrBRepUpdate");
+    }
+  }
+  if (!resolved) return outcome;
+  try {
+    outcome.succeeded = UpdateInternalScope(resolutionScope, cells, selectors, flags, configuration) != nullptr;
+  } catch (const QORThrown& thrown) {
+    outcome.pending = thrown.Error();
+    outcome.pendingIsBRepUpdate = false;
+    thrown.Flush();
+  }
+  return outcome;
+}
+
+bool QORMfBRep::IsLegacyPermanentWithoutSupport(const QORISpecObject_var& support) {
+  std::uint32_t word = 0;
+  if (!GetBRepInfo(word)) return false;
+  int brepType = 0;
+  std::uint32_t superBRepMode = 0, featurizeMode = 0;
+  const bool legacy = DecodeBRepFlag(word, brepType, superBRepMode, featurizeMode) == kLegacyWord;
+  if (!legacy || QORMfBRepUtils::GetBRepBuildType(featurizeMode) != MfPermanentBodyType || support) return false;
+  if (QORZvrBrepDump::Debug(ZVRDebug_Error)) {
+    QORMfTrace::trace << QORMfTraceManip::comError << kSource << " " << __LINE__ << " ";
+    QORZvrBrepDump::DumpOBJ(QORBaseUnknown_var(static_cast<QORIMfBRep*>(this)), 0);
+    QORMfTrace::trace << QORMfTraceManip::endl;
+  }
+  return true;
+}
+
+void QORMfBRep::RecordSuccess(QORBrpScope* resolutionScope, QORSoftwareConfiguration* configuration, int storeFlag) {
+  UnsetFeatureUpdateError(As<QORISpecObject>(this));
+  SetCurrentResolveScopeInfo(resolutionScope ? static_cast<int>(resolutionScope->GetKey()) : 0);
+  StoreConfiguration(configuration, storeFlag);
+  QORMfBRepServices::Completed(QORBaseUnknown_var(static_cast<QORIMfBRep*>(this)), kCompletedMade);
+}
+
+// ---- Update error -----------------------------------------------------------------------------------------
+
+QORMfErrBRepUpdate* QORMfBRep::BuildUpdateError(QORError* error) {
+  const auto errors = As<QORIUpdateError>(this);
+  if (!errors) return nullptr;
+  const QORBody_var body = SingleBody(GetValidInternalScope(nullptr, 0));
+  auto updateError = QORMake<QORMfErrBRepUpdate>(body, error ? error->GetId() : 0u);
+  if (!error) {
+    updateError->SetDiagnostic(QORUnicodeString(L"Error Feature BRep"));
+  } else {
+    const QORUnicodeString message = error->GetNLSMessage();
+    updateError->SetDiagnostic(message.IsEmpty() ? error->GetMessageText() : message);
+  }
+  if (errors->TestExistingUpdateError() == 1) errors->UnsetUpdateError();
+  errors->SetUpdateError(updateError.Get());
+  return updateError.Get();
+}
+
+int QORMfBRep::HasUpdateError() {
+  const auto errors = As<QORIUpdateError>(this);
+  return errors && errors->TestExistingUpdateError() == 1 ? 1 : 0;
+}
+
+// ---- Bodies -----------------------------------------------------------------------------------------------
+
+QORBody_var QORMfBRep::CalcBody(int mode) {
+  if (HasUpdateError()) return {};
+  return ComputeBody(mode);
+}
+
+QORBody_var QORMfBRep::ComputeBody(int mode) {
+  constexpr int kPermanent = 1;
+  if (mode != kPermanent) {
+    if (QORBody_var body = SingleBody(GetValidInternalScope(nullptr, 0))) return body;
+  } else if (GetBRepBuildType() != MfPermanentBodyType) {
+    SetBRepBuildType(MfPermanentBodyType);
+    DeleteScope();
+  } else if (QORBody_var body = SingleBody(GetValidInternalScope(nullptr, 0))) {
+    return body;
+  }
+  try {
+    Build();
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORMfErrBRepUpdate")) thrown.Rethrow();
+    thrown.Flush();
+  }
+  return SingleBody(GetValidInternalScope(nullptr, 0));
+}
+
+bool QORMfBRep::NeedsSickResult() {
+  if (HasUpdateError()) return true;
+  const auto feature = As<QORISpecObject>(this);
+  return feature && !feature->IsUpToDate(QORBaseUnknown_var()) && IsSolvable(QORBaseUnknown_var()) == 0;
+}
+
+void QORMfBRep::CreateSickBody(QORBody_var& body) {
+  body = QORBody_var();
+  try {
+    if (!NeedsSickResult()) return;
+    body = SingleBody(GetValidInternalScope(nullptr, 1));
+    if (!body) body = ComputeBody(0);
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+    thrown.Flush();
+    body = QORBody_var();
+  }
+}
+
+void QORMfBRep::GetSickBody(QORBody_var& body) {
+  body = QORBody_var();
+  try {
+    if (NeedsSickResult()) body = SingleBody(GetValidInternalScope(nullptr, 1));
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+    thrown.Flush();
+    body = QORBody_var();
+  }
+}
+
+void QORMfBRep::GetSickCells(QORListValQORBaseUnknown_var& cells) {
+  constexpr int kAnyDimension = -2;
+  try {
+    if (NeedsSickResult()) GetInternalCells(cells, 1, kAnyDimension, 1);
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+    thrown.Flush();
+    cells.RemoveAll();
+  }
+}
+
+void QORMfBRep::SetSickBody(const QORBody_var& body) {
+  if (!body) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"body"));
+  RemoveDelegation();
+  UnsetFeatureUpdateError(As<QORISpecObject>(this));
+  const auto forced = QORMake<QORMfErrInvalidBRepFeature>(QORUnicodeString(L"Forcage SickBody"));
+  BuildUpdateError(forced.Get());
+
+  QORBrpScope* resolutionScope = GetResolutionScope(QORBaseUnknown_var());
+  BuildData data;
+  QORMfBRepUtils::InitDataForInternalScope(body, data.cells, data.selectors, data.flags);
+  QORBrpScope* internal = UpdateInternalScope(resolutionScope, data.cells, data.selectors, data.flags, nullptr);
+  (void)internal;
+  SetCurrentResolveScopeInfo(resolutionScope ? static_cast<int>(resolutionScope->GetKey()) : 0);
+}

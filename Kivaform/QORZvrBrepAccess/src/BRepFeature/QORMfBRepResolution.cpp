@@ -1,0 +1,607 @@
+// Resolution of a B-rep feature's selector in its resolution scope: the scope and its guard, the selector
+// and its cache, the resolutions into cells, accesses, naming objects and nodes, and the queries built on
+// them.
+
+#include <algorithm>
+
+#include "Host/Features/QORIIdentifyContext.h"
+#include "Host/Kernel/QORRZLOutput.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
+#include "Host/Modeler/BRepFeatures/QORIMfSuperBRepFeature.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORReportConnexityError.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfErrBRep.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+#include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
+
+namespace {
+
+/// Kinds of identify context whose containers may resolve in one another's graphs.
+constexpr std::int32_t kSharedContextKinds[] = {2, 4};
+
+/// The selector of a resolution was given by the cache (1) or is held by the output list (0).
+constexpr int kHeldByList = 0;
+constexpr int kHeldByCache = 1;
+
+/// The init mode of the accesses a feature resolves into: reuse accesses, decode what is missing.
+constexpr QORMfBRepSelectInitMode kAccessInitMode = static_cast<QORMfBRepSelectInitMode>(3);
+
+constexpr int kFaceDimension = 2;
+
+[[noreturn]] void RaiseNull(int line, const wchar_t* name) {
+  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
+}
+
+bool IsSharedContextKind(std::int32_t kind) {
+  return std::find(std::begin(kSharedContextKinds), std::end(kSharedContextKinds), kind) !=
+         std::end(kSharedContextKinds);
+}
+
+/// The identify-context kind of a feature's container; 0 when it tells none.
+std::int32_t ContextKind(const QORISpecObject_var& feature) {
+  const QORIContainer_var container = feature ? feature->GetFeatContainer() : QORIContainer_var();
+  const auto context = container ? As<QORIIdentifyContext>(container) : QORIIdentifyContext_var();
+  std::int32_t kind = 0;
+  if (context) context->GetFirstValue(kind);
+  return kind;
+}
+
+/// The graph a feature's naming data lives in.
+QORBrpGraph* AssociatedGraph(const QORISpecObject_var& feature) {
+  QORIContainer_var specContainer, brepContainer, geoContainer;
+  QORBrpGraph* graph = nullptr;
+  QORMfBRepUtils::GetAssociatedContainers(QORBaseUnknown_var(feature.Get()), specContainer, graph, brepContainer,
+                                          geoContainer);
+  return graph;
+}
+
+void DumpResolutionError(QORMfBRep& feature, int line) {
+  if (!QORZvrBrepDump::Debug(ZVRDebug_Error | ZVRDebug_ResolutionGNKO)) return;
+  QORMfTrace::trace << QORMfTraceManip::comError << "Resolution GN KO" << QORMfTraceManip::endl;
+  feature.Dump(1);
+  QORMfTrace::trace << " (" << __FILE__ << " " << line << ")" << QORMfTraceManip::endl;
+}
+
+void DumpResolutionStart(QORMfBRep& feature) {
+  if (!QORZvrBrepDump::Debug(ZVRDebug_ResolutionGN)) return;
+  QORMfTrace::trace << "*** Resolution GN *** ";
+  feature.Dump(1);
+  QORMfTrace::trace << QORMfTraceManip::endl;
+}
+
+/// The version of the accesses a feature resolves into: the current one from the version that made access
+/// versions part of the feature.
+double AccessVersion(double brepVersion) {
+  return brepVersion >= MFBRepVersion_KVL15 ? BRepAccessVersion_CURRENT : BRepAccessVersion_UNKNOWN;
+}
+
+int KernelLevel(QORSoftwareConfiguration* configuration) {
+  const int level = configuration ? configuration->GetLevel(QORRZLModificationId) : -1;
+  return level < 0 ? QORRZLCurrentLevel : level;
+}
+
+/// Gives a selector back to the feature when the scope of a block ends.
+class SelectorLoan {
+ public:
+  SelectorLoan(QORMfBRep& feature, QORReportSelect* selector) : feature_(feature), selector_(selector) {}
+  SelectorLoan(const SelectorLoan&) = delete;
+  SelectorLoan& operator=(const SelectorLoan&) = delete;
+  ~SelectorLoan() {
+    if (selector_) feature_.DeleteSelector(selector_);
+  }
+  QORReportSelect* Get() const { return selector_; }
+
+ private:
+  QORMfBRep& feature_;
+  QORReportSelect* selector_;
+};
+
+/// The super B-rep feature of a feature in super-B-rep mode; raises when it has none.
+QORIMfSuperBRepFeature_var RequireSuperBRep(QORMfBRep& feature) {
+  const QORBaseUnknown_var superBRep = feature.GetSuperBRepFeature();
+  const auto super = superBRep ? As<QORIMfSuperBRepFeature>(superBRep) : QORIMfSuperBRepFeature_var();
+  if (!super) RaiseNull(__LINE__, L"SuperBRepFeature");
+  return super;
+}
+
+/// The configuration as the super B-rep feature takes it.
+QORBaseUnknown_var AsContext(QORSoftwareConfiguration* configuration) { return QORBaseUnknown_var(configuration); }
+
+void AlignSelectorLevel(QORReportSelect* selector) {
+  if (!QORMfBRepFLAGS::FBSELECTOR_CHANGE_VERSION_TO_CURRENT() || !selector) return;
+  const int stored = selector->GetSoftConfig();
+  const int current = GetLastConfig();
+  if (stored == current) return;
+  selector->SetSoftConfig(current);
+  QORRZLOutput::GetOut() << "==============> QORMfBRep::GNResolve special VERSIONNING OFF -> selector resolved "
+                            "with last config: "
+                         << current << " instead of former config: " << stored << "\n";
+}
+
+[[noreturn]] void RaiseWrongDimensionForFace(QORMfBRep& feature) {
+  const auto unresolved = QORMake<QORMfErrUnresolveBRep>(
+      QORUnicodeString(L"Les Topologies de la R ou Fsur ne sont pas de la bonne dimension"));
+  QORMfErrBRepUpdate* update = feature.BuildUpdateError(unresolved.Get());
+  if (!update) RaiseNull(__LINE__, L"UpdateError");
+  QORMfRaise(QORRaiseSite::General, __FILE__, __LINE__, *update);
+}
+
+}  // namespace
+
+// ---- Resolution scope ---------------------------------------------------------------------------------------
+
+QORISpecObject_var QORMfBRep::GetResolveScopeAccess(const QORBaseUnknown_var& context) {
+  return QORMfProceduralServices::GetResolveScopeAccess(GetBRepType(), GetBRepResolutionType(), GetSupport(),
+                                                        As<QORISpecObject>(context));
+}
+
+QORBrpScope* QORMfBRep::GetResolutionScope(const QORBaseUnknown_var& context) {
+  const QORISpecObject_var access = GetResolveScopeAccess(context);
+  return access ? QORMfGNServices::GetScope(access, nullptr, 0) : nullptr;
+}
+
+// ---- Selector -----------------------------------------------------------------------------------------------
+
+QORReportSelect* QORMfBRep::GetSelector() {
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::ErrorTrace, __LINE__);
+  const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementLabel(access);
+  const QORISpecObject_var label = access->TestAttributeValue(key) ? access->GetSpecObject(key) : QORISpecObject_var();
+  if (!label)
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__,
+                                      QORUnicodeString(L"SpecLabel  doesnt exist"));
+  return QORMfBRepResolve::GetSelector(label).Detach();
+}
+
+QORReportSelect* QORMfBRep::GetSelector(QORBrpScope* scope) {
+  if (_cacheScope && CachedScopeIsStale()) ReleaseSelectorCache();
+  if (_cacheScope && _cacheSelector) {
+    if (!scope) scope = GetResolutionScope(QORBaseUnknown_var());
+    if (scope && scope == _cacheScope) {
+      _cacheSelector->AddRef();
+      return _cacheSelector;
+    }
+  }
+  return GetSelector();
+}
+
+QORReportSelect* QORMfBRep::GetCacheCurrentSelector() {
+  if (_cacheScope && CachedScopeIsStale()) ReleaseSelectorCache();
+  return _cacheSelector;
+}
+
+// ---- Scope guard --------------------------------------------------------------------------------------------
+
+HRESULT QORMfBRep::CheckScopeContainer(QORBrpScope* scope) {
+  if (!scope) return S_OK;
+  QORBrpGraph* own = GetGraph();
+  QORBrpGraph* graph = scope->GetGraph();
+  if (!own || !graph || graph == own) return S_OK;
+  const QORISpecObject_var owner = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0));
+  return CheckOtherContainer(owner);
+}
+
+HRESULT QORMfBRep::CheckOtherContainer(const QORISpecObject_var& other) {
+  if (!other) return S_OK;
+  QORBrpGraph* own = GetGraph();
+  QORBrpGraph* theirs = AssociatedGraph(other);
+  if (!own || !theirs || own == theirs) return S_OK;
+  const QORISpecObject_var self = As<QORISpecObject>(Identity());
+  if (!IsSharedContextKind(ContextKind(other)) && !IsSharedContextKind(ContextKind(self))) return E_FAIL;
+  return S_OK;
+}
+
+// ---- Resolution into cells ----------------------------------------------------------------------------------
+
+int QORMfBRep::GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
+                         QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors,
+                         QORRawCollint& flags, int mode) {
+  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (FAILED(CheckScopeContainer(scope))) return 0;
+  if (IsSuperBRepMode(MfSuperBRep)) {
+    const QORIMfSuperBRepFeature_var super = RequireSuperBRep(*this);
+    try {
+      super->GNResolve(scope, AsContext(configuration), cells, selectors, flags, mode);
+    } catch (const QORThrown&) {
+      DumpResolutionError(*this, __LINE__);
+      throw;
+    }
+    return cells.Size();
+  }
+
+  QORReportSelect* selector = nullptr;
+  bool owned = false;
+  bool cached = false;
+  try {
+    if (_cachedSelectorArmed) {
+      selector = GetCacheCurrentSelector();
+      _cachedSelectorArmed = 0;
+    } else {
+      ReleaseSelectorCache();
+    }
+    if (!selector) {
+      selector = GetSelector();
+      owned = true;
+    }
+    cached = SetCacheSelectorAndScope(selector, scope) != 0;
+    // The cache holds the selector now: the resolution's own reference goes back at once.
+    if (cached && owned) {
+      selector->Release();
+      owned = false;
+    }
+    const int flag = cached ? kHeldByCache : kHeldByList;
+    DumpResolutionStart(*this);
+    AlignSelectorLevel(selector);
+    const int first = cells.Size() + 1;
+    QORMfBRepResolve::Resolve(selector, scope, GetBRepResolveMode(), cells);
+    for (int index = first; index <= cells.Size(); ++index) {
+      if (GetDimension() == kFaceDimension && QORZvlTopoServices::GetTopoDimension(cells[index]) != kFaceDimension)
+        RaiseWrongDimensionForFace(*this);
+      if (flag == kHeldByList) selector->AddRef();
+      selectors.Append(selector);
+      flags.Append(flag);
+    }
+    if (owned) {
+      selector->Release();
+      owned = false;
+    }
+  } catch (const QORThrown&) {
+    if (owned && selector) {
+      QORSysBftier(-451, "QORMfBRep::GNResolve SelectorToBeReleased", 0);
+      selector->Release();
+    }
+    // The lists are emptied: the references that entries of the list hold go with them.
+    for (int index = 1; index <= selectors.Size() && index <= flags.Size(); ++index)
+      if (selectors[index] && flags[index] == kHeldByList) selectors[index]->Release();
+    selectors.RemoveAll();
+    flags.RemoveAll();
+    cells.RemoveAll();
+    ReleaseSelectorCache();
+    DumpResolutionError(*this, __LINE__);
+    throw;
+  }
+  return cells.Size();
+}
+
+// ---- The other resolutions ----------------------------------------------------------------------------------
+
+namespace {
+
+/// Empties the outputs and raises when a face kind resolved into something that is not a face.
+void CheckFaceCells(int dimension, const QORListValQORBaseUnknown_var& cells, QORListValQORBaseUnknown_var& outputs) {
+  if (dimension != kFaceDimension) return;
+  for (const QORBaseUnknown_var& cell : cells)
+    if (QORZvlTopoServices::GetTopoDimension(cell) != kFaceDimension) {
+      outputs.RemoveAll();
+      QORMfRaise<QORMfErrUnresolveBRep>(
+          QORRaiseSite::General, __FILE__, __LINE__,
+          QORUnicodeString(L"Les Cellules de la R ou Fsur ne sont pas de la bonne dimension"));
+    }
+}
+
+/// The cells that each access gives.
+QORListValQORBaseUnknown_var CellsOfAccesses(const QORListValQORBaseUnknown_var& accesses) {
+  QORListValQORBaseUnknown_var cells;
+  for (const QORBaseUnknown_var& object : accesses)
+    if (const auto access = As<QORIBRepAccess>(object))
+      for (const QORCell_var& cell : access->GetBRepCells()) cells.Append(QORBaseUnknown_var(cell.Get()));
+  return cells;
+}
+
+/// Resolves with the selector that the feature gives for the scope, and gives it back; a resolution error is
+/// dumped and thrown on.
+template <class Resolution>
+int ResolveWithSelector(QORMfBRep& feature, QORBrpScope* scope, Resolution&& resolution) {
+  SelectorLoan selector(feature, feature.GetSelector(scope));
+  try {
+    DumpResolutionStart(feature);
+    return resolution(selector.Get());
+  } catch (const QORThrown&) {
+    DumpResolutionError(feature, __LINE__);
+    throw;
+  }
+}
+
+/// A colour or attribute feature resolved in its father's scope reuses its cached selector, or its internal
+/// cells, before it resolves as a build would.
+void ResolveColorFeatureCells(QORMfBRep& feature, QORBrpScope* scope, QORSoftwareConfiguration* configuration,
+                              QORListValQORBaseUnknown_var& cells, QORRawCollint& flags, int mode) {
+  if (QORReportSelect* cachedSelector = feature.GetCacheCurrentSelector()) {
+    cachedSelector->AddRef();
+    ResolveWithSelector(feature, scope, [&](QORReportSelect*) {
+      SelectorLoan selector(feature, cachedSelector);
+      try {
+        QORMfBRepResolve::Resolve(selector.Get(), scope, feature.GetBRepResolveMode(), cells);
+      } catch (const QORThrown&) {
+        cells.RemoveAll();
+        throw;
+      }
+      return cells.Size();
+    });
+    return;
+  }
+  if (feature.GetInternalCells(cells, 1, -2, 1) > 0) return;
+  // Through the private interface, as any other caller of the build's resolution.
+  QORListPtrQORReportSelect selectors;
+  try {
+    As<QORIMfBRepPriv>(QORBaseUnknown_var(feature.Identity()))
+        ->GNResolve(scope, configuration, cells, selectors, flags, mode);
+  } catch (const QORThrown& thrown) {
+    cells.RemoveAll();
+    flags.RemoveAll();
+    thrown.Flush();
+  }
+  for (int index = 1; index <= selectors.Size(); ++index)
+    if (selectors[index] && (index > flags.Size() || flags[index] == kHeldByList)) selectors[index]->Release();
+}
+
+}  // namespace
+
+int QORMfBRep::GNResolveBReps(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
+                              QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode) {
+  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (FAILED(CheckScopeContainer(scope))) return 0;
+  if (IsSuperBRepMode(MfSuperBRep)) {
+    QORRawCollint kinds;
+    RequireSuperBRep(*this)->GNResolveBReps(scope, AsContext(configuration), accesses, kinds, mode);
+  } else {
+    ResolveWithSelector(*this, scope, [&](QORReportSelect* selector) {
+      try {
+        QORMfBRepResolve::ResolveBRep(selector, scope, GetBRepResolveMode(), kAccessInitMode,
+                                      AccessVersion(GetBRepVersion()), accesses);
+        QORMfBRepUtils::InitializeBReps(0, 0, KernelLevel(configuration), 0, accesses);
+      } catch (const QORThrown&) {
+        accesses.RemoveAll();
+        throw;
+      }
+      return accesses.Size();
+    });
+  }
+  CheckFaceCells(GetDimension(), CellsOfAccesses(accesses), accesses);
+  return accesses.Size();
+}
+
+int QORMfBRep::GNResolveBrpObjects(QORBrpScope* scope, const QORBaseUnknown_var& context, int cardIndex,
+                                   QORListPtrQORBrpObject& objects, int mode, int option) {
+  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (FAILED(CheckScopeContainer(scope))) return 0;
+  if (IsSuperBRepMode(MfSuperBRep)) {
+    QORRawCollint kinds;
+    RequireSuperBRep(*this)->GNResolveBrpObjects(scope, context, cardIndex, objects, kinds, mode);
+  } else {
+    ResolveWithSelector(*this, scope, [&](QORReportSelect* selector) {
+      try {
+        QORMfBRepResolve::ResolveBrpObjects(selector, scope, cardIndex, objects);
+      } catch (const QORThrown&) {
+        objects.RemoveAll();
+        throw;
+      }
+      return objects.Size();
+    });
+  }
+  if (GetDimension() == kFaceDimension) {
+    QORListValQORBaseUnknown_var cells;
+    for (QORBrpObject* node : objects)
+      if (node) QORMfGNServices::GetAssociatedObject(node, cells);
+    QORListValQORBaseUnknown_var none;
+    try {
+      CheckFaceCells(kFaceDimension, cells, none);
+    } catch (const QORThrown&) {
+      objects.RemoveAll();
+      throw;
+    }
+  }
+  return objects.Size();
+}
+
+int QORMfBRep::GNResolveNodes(QORBrpScope* scope, QORSoftwareConfiguration* configuration, int cardIndex,
+                              QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode) {
+  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (FAILED(CheckScopeContainer(scope))) return 0;
+  if (IsSuperBRepMode(MfSuperBRep)) {
+    QORRawCollint kinds;
+    RequireSuperBRep(*this)->GNResolveNodes(scope, AsContext(configuration), cardIndex, accesses, kinds, mode);
+  } else {
+    ResolveWithSelector(*this, scope, [&](QORReportSelect* selector) {
+      try {
+        QORMfBRepResolve::ResolveNodes(selector, scope, cardIndex, kAccessInitMode, AccessVersion(GetBRepVersion()),
+                                       accesses);
+      } catch (const QORThrown&) {
+        accesses.RemoveAll();
+        throw;
+      }
+      return accesses.Size();
+    });
+  }
+  CheckFaceCells(GetDimension(), CellsOfAccesses(accesses), accesses);
+  return accesses.Size();
+}
+
+int QORMfBRep::GNResolveCells(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
+                              QORListValQORBaseUnknown_var& cells, QORRawCollint& flags, int mode) {
+  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (FAILED(CheckScopeContainer(scope))) return 0;
+  if (IsSuperBRepMode(MfSuperBRep)) {
+    RequireSuperBRep(*this)->GNResolveCells(scope, AsContext(configuration), cells, flags, mode);
+  } else {
+    unsigned char colorScope = 0;
+    if (IsColorFeatureScope(scope, colorScope)) {
+      ResolveColorFeatureCells(*this, scope, configuration, cells, flags, mode);
+    } else {
+      ResolveWithSelector(*this, scope, [&](QORReportSelect* selector) {
+        try {
+          QORMfBRepResolve::Resolve(selector, scope, GetBRepResolveMode(), cells);
+        } catch (const QORThrown&) {
+          cells.RemoveAll();
+          throw;
+        }
+        return cells.Size();
+      });
+    }
+  }
+  QORListValQORBaseUnknown_var resolved = cells;
+  CheckFaceCells(GetDimension(), resolved, cells);
+  return cells.Size();
+}
+
+// ---- Solvability --------------------------------------------------------------------------------------------
+
+int QORMfBRep::GNIsSolvable(QORBrpScope* scope, QORSoftwareConfiguration* configuration, int mode) {
+  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (FAILED(CheckScopeContainer(scope))) return 0;
+  if (IsSuperBRepMode(MfSuperBRep)) return RequireSuperBRep(*this)->IsSolvable(scope, AsContext(configuration), mode);
+  SelectorLoan selector(*this, GetSelector(scope));
+  try {
+    return QORMfBRepResolve::IsSolvable(selector.Get(), scope, GetBRepResolveMode());
+  } catch (const QORThrown& thrown) {
+    if (thrown->IsAKindOf("QORReportConnexityError")) {
+      thrown.Flush();
+      return 0;
+    }
+    if (QORZvrBrepDump::Debug(ZVRDebug_Error)) Dump(1);
+    throw;
+  }
+}
+
+// ---- Queries in a context -----------------------------------------------------------------------------------
+
+namespace {
+
+/// Runs a query in the resolution scope of the context, with the feature's configuration, which goes back in
+/// every path.
+template <class Query>
+QORListValQORBaseUnknown_var ResolveInContext(QORMfBRep& feature, const QORBaseUnknown_var& context, Query&& query) {
+  QORListValQORBaseUnknown_var accesses;
+  int storeFlag = 0;
+  QORSoftwareConfiguration* configuration = feature.GetConfiguration(storeFlag);
+  try {
+    QORBrpScope* scope = feature.GetResolutionScope(context);
+    if (scope && SUCCEEDED(feature.CheckScopeContainer(scope))) query(scope, configuration, accesses);
+  } catch (const QORThrown&) {
+    if (configuration) configuration->Release();
+    throw;
+  }
+  if (configuration) configuration->Release();
+  return accesses;
+}
+
+}  // namespace
+
+QORListValQORBaseUnknown_var QORMfBRep::GetBRep(const QORBaseUnknown_var& context) {
+  return ResolveInContext(
+      *this, context,
+      [&](QORBrpScope* scope, QORSoftwareConfiguration* configuration, QORListValQORBaseUnknown_var& accesses) {
+        GNResolveBReps(scope, configuration, accesses, 0, 0);
+      });
+}
+
+QORListValQORBaseUnknown_var QORMfBRep::GetBRepNodes(const QORBaseUnknown_var& context, int cardIndex) {
+  return ResolveInContext(
+      *this, context,
+      [&](QORBrpScope* scope, QORSoftwareConfiguration* configuration, QORListValQORBaseUnknown_var& accesses) {
+        GNResolveNodes(scope, configuration, cardIndex, accesses, 0, 0);
+      });
+}
+
+int QORMfBRep::GetConnexity(const QORBaseUnknown_var& context) {
+  if (FAILED(CheckOtherContainer(As<QORISpecObject>(context)))) return MfConnexityNotFound;
+  QORBrpScope* scope = GetResolutionScope(context);
+  if (!scope) return MfConnexityNotFound;
+  SelectorLoan selector(*this, GetSelector(scope));
+  try {
+    return QORMfBRepResolve::GetConnexity(selector.Get(), scope);
+  } catch (const QORThrown&) {
+    if (QORZvrBrepDump::Debug(ZVRDebug_Error)) Dump(1);
+    throw;
+  }
+}
+
+QORListValQORBaseUnknown_var QORMfBRep::GetCellGeometries(const QORBaseUnknown_var& context) {
+  QORListValQORBaseUnknown_var geometries;
+  if (FAILED(CheckOtherContainer(As<QORISpecObject>(context)))) return geometries;
+  for (const QORBaseUnknown_var& cell : GetCells(As<QORISpecObject>(context))) {
+    const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(cell);
+    const QORBaseUnknown_var object(geometry.Get());
+    if (!geometry) continue;
+    const bool known = std::any_of(geometries.begin(), geometries.end(),
+                                   [&](const QORBaseUnknown_var& held) { return held == object; });
+    if (!known) geometries.Append(object);
+  }
+  return geometries;
+}
+
+QORBody_var QORMfBRep::GetBody() {
+  if (HasUpdateError()) return {};
+  QORBrpScope* scope = GetValidInternalScope(nullptr, 0);
+  if (!scope || scope->GetNbAssociatedObjects() != 1) return {};
+  return QORMfKernelCast<QORBody>(scope->GetAssociatedObject(1));
+}
+
+// ---- Cells and inputs of the contract interfaces ------------------------------------------------------------
+
+namespace {
+
+constexpr QORTrail kBrepFtrCellsTrail{"Erreur QORMfBRep::GetBrepFtrCells;"};
+
+/// Modes of the contract queries: 0 the relimited answer, 1 the functional one, 2 the functional one
+/// whatever the feature.
+constexpr int kContractRelimited = 0;
+constexpr int kContractFunctional = 1;
+constexpr int kContractAnyFunctional = 2;
+
+}  // namespace
+
+HRESULT QORMfBRep::GetBrepFtrCells(int mode, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells) {
+  const bool functionalFeature = GetBRepType() == MfFunctionalBRepType;
+  int code = 0;
+  HRESULT result = E_FAIL;
+  if (mode == kContractRelimited && functionalFeature) {
+    code = 8102;
+    result = E_INVALIDARG;
+  } else {
+    const bool functional = mode == kContractAnyFunctional || (mode == kContractFunctional && functionalFeature) ||
+                            (mode == kContractRelimited && !functionalFeature);
+    try {
+      QORListValQORBaseUnknown_var resolved;
+      QORRawCollint counts;
+      if (ResolveBRepWithParameters(context, -1, 2, 2, functional ? 1 : 0, resolved, counts) >= 0) {
+        QORZvrZNDConversionsServices::ConvertListForZND(resolved, cells, 0);
+        result = S_OK;
+      } else {
+        code = 8103;
+      }
+    } catch (const QORThrown& thrown) {
+      thrown.Flush();
+      code = 8199;
+    }
+  }
+  if (SUCCEEDED(result)) return result;
+  QORZvrZNDConversionsServices::ReleaseList(cells);
+  kBrepFtrCellsTrail.Leave(code);
+  return result;
+}
+
+int QORMfBRep::GetBrepFtrInputs(int mode, QORListValQORISpecObject_var& inputs) {
+  const bool functionalFeature = GetBRepType() == MfFunctionalBRepType;
+  if ((mode == kContractFunctional && functionalFeature) || (mode == kContractRelimited && !functionalFeature)) {
+    try {
+      ListNecessaryFeatures(inputs);
+    } catch (const QORThrown& thrown) {
+      thrown.Flush();
+    }
+  }
+  return 0;
+}

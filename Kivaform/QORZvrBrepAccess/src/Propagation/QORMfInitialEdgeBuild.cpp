@@ -1,0 +1,285 @@
+// The initial edge's build: the configuration it computes under, the computation recorded into the
+// internal scope, the update error that records a failure instead of throwing it, and what the internal
+// scope hands out afterwards.
+
+#include <cstring>
+
+#include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpObject.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORAnswerer.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfErrBRep.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfInitialEdge.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfUpdateErrorFunctions.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+
+namespace {
+
+constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfInitialEdge";
+
+/// The modification of this module, which every initial edge computed for the first time records.
+constexpr const char* kModificationIdentifier = "{5BB2F17B-1C80-4493-B485-DB24FDF2D2D1}";
+constexpr std::int32_t kModificationNumber = 0x5BB2F17B;
+constexpr int kModificationLevel = 1;
+/// Known to the running software from load on; configurations receive it only from an initial edge.
+const QORSoftwareModification kModification = [] {
+  QORSoftwareConfiguration::RegisterModification(kModificationNumber, kModificationLevel, 0);
+  return QORSoftwareModification(kModificationIdentifier, kModificationNumber, kModificationLevel);
+}();
+
+/// Dimension filters of GetInternalCells besides the feature's own.
+constexpr int kAnyDimension = -1;
+constexpr int kKindDimension = -2;
+
+constexpr int kCompletedMade = 1;
+
+bool IsHostError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+
+/// The configuration of one build, given back on every path.
+struct ConfigurationLoan {
+  QORSoftwareConfiguration* configuration = nullptr;
+  int storeFlag = 0;
+  ConfigurationLoan() = default;
+  ConfigurationLoan(const ConfigurationLoan&) = delete;
+  ConfigurationLoan& operator=(const ConfigurationLoan&) = delete;
+  ~ConfigurationLoan() {
+    if (configuration) configuration->Release();
+  }
+};
+
+}  // namespace
+
+// ---- Build ----------------------------------------------------------------------------------------------------
+
+HRESULT QORMfInitialEdge::Build() {
+  ConfigurationLoan loan;
+  loan.configuration = GetConfiguration(loan.storeFlag);
+  QORError_var cause;
+  QORListValQORBaseUnknown_var cells;
+  bool resolved = false;
+  try {
+    resolved = GNResolve(cells) != 0;
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORMfErrInvalidBRepFeature") && !thrown->IsAKindOf("QORReportConnexityError")) {
+      if (IsHostError(thrown)) DeleteScope();
+      thrown.Rethrow();
+    }
+    cause = thrown.Error();
+    thrown.Flush();
+  }
+  QORBrpScope* scope = nullptr;
+  if (resolved) {
+    try {
+      scope = GetInternalScope();
+    } catch (const QORThrown& thrown) {
+      if (!IsHostError(thrown)) thrown.Rethrow();
+      cause = thrown.Error();
+      thrown.Flush();
+    }
+  }
+  if (scope) {
+    UnsetFeatureUpdateError(Self());
+    StoreConfiguration(loan.configuration, loan.storeFlag);
+  } else {
+    // A failed computation is recorded, never thrown: the part's update goes on.
+    DeleteScope();
+    SetBRepUpdateError(cause.Get());
+  }
+  QORMfBRepServices::Completed(QORBaseUnknown_var(Identity()), kCompletedMade);
+  return 0;
+}
+
+int QORMfInitialEdge::GNResolve(QORListValQORBaseUnknown_var& cells) {
+  constexpr QORTrail trail{"Erreur QORMfInitialEdge::Resolve;"};
+  try {
+    if (const QORBody_var body = ComputeBody())
+      if (UpdateInternalScope(body)) return GetInternalCells(cells, 0, kKindDimension, 1);
+  } catch (const QORThrown& thrown) {
+    if (IsHostError(thrown)) cells.RemoveAll();
+    thrown.Rethrow();
+  }
+  trail.Leave(1000);
+  return 0;
+}
+
+int QORMfInitialEdge::Resolve(QORListValQORBaseUnknown_var& cells) {
+  if (const auto errors = As<QORIUpdateError>(this); errors && errors->TestExistingUpdateError())
+    QORMfBRepResolve::ThrowErrorIfUnresolve(errors->GetUpdateError().Get());
+  try {
+    if (GetInternalCells(cells, 0, kKindDimension, 1) == 0) return GNResolve(cells);
+  } catch (const QORThrown& thrown) {
+    if (IsHostError(thrown)) cells.RemoveAll();
+    thrown.Rethrow();
+  }
+  return cells.Size();
+}
+
+// ---- Internal scope -------------------------------------------------------------------------------------------
+
+QORBrpGraph* QORMfInitialEdge::GetGraph() {
+  const QORISpecObject_var self = Self();
+  const QORIContainer_var container = self ? self->GetFeatContainer() : QORIContainer_var();
+  if (!container) return nullptr;
+  QORIContainer_var specification, geometry, brep;
+  QORMfBRepUtils::GetInternalAssociatedContainers(QORBaseUnknown_var(container.Get()), specification, geometry, brep);
+  return brep ? QORMfBRepUtils::GetGraph(brep) : nullptr;
+}
+
+QORBrpScope* QORMfInitialEdge::GetInternalScope() {
+  QORBrpGraph* graph = GetGraph();
+  return graph ? graph->FindScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(Identity()))) : nullptr;
+}
+
+QORBody_var QORMfInitialEdge::InternalBody() {
+  QORBrpScope* scope = GetInternalScope();
+  if (!scope || scope->GetNbAssociatedObjects() != 1) return {};
+  return QORMfKernelCast<QORBody>(scope->GetAssociatedObject(1));
+}
+
+QORBrpScope* QORMfInitialEdge::UpdateInternalScope(const QORBody_var& body) {
+  if (!body) return nullptr;
+  if (GetInternalScope()) DeleteScope();
+  QORGeometry_var geometry;
+  return QORMfBRepUtils::CreateInternalScopeAndNodes(Self(), body, GetBRepBuildType(), GetDimension(), GetBRepVersion(),
+                                                     geometry);
+}
+
+int QORMfInitialEdge::GetInternalCells(QORListValQORBaseUnknown_var& cells, int, int typeFilter, int) {
+  QORBrpScope* scope = GetInternalScope();
+  if (!scope) return 0;
+  if (typeFilter != GetDimension() && typeFilter != kAnyDimension && typeFilter != kKindDimension) return 0;
+  QORBrpObject* node = scope->GetNbNodes() > 0 ? scope->GetNode(1) : nullptr;
+  if (!node) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, 2621, QORUnicodeString(L"node"));
+  QORListValQORBaseUnknown_var objects;
+  QORMfGNServices::GetAssociatedObject(node, objects);
+  const int first = cells.Size();
+  for (const QORBaseUnknown_var& object : objects) {
+    if (!QORMfKernelCast<QORCell>(object)) {
+      cells.RemoveAll();
+      return 0;
+    }
+    cells.Append(object);
+  }
+  return cells.Size() - first;
+}
+
+void QORMfInitialEdge::DeleteScope() {
+  try {
+    QORBrpGraph* graph = GetGraph();
+    QORBrpScope* scope = graph ? GetInternalScope() : nullptr;
+    if (scope) QORMfGNServices::DeleteScope(Self(), graph, scope, nullptr);
+  } catch (const QORThrown& thrown) {
+    if (!IsHostError(thrown)) thrown.Rethrow();
+    thrown.Flush();
+  }
+}
+
+// ---- Update error -----------------------------------------------------------------------------------------
+
+QORMfErrBRepUpdate* QORMfInitialEdge::SetBRepUpdateError(QORError* cause) {
+  const auto errors = As<QORIUpdateError>(this);
+  if (!errors) return nullptr;
+  auto error = QORMake<QORMfErrBRepUpdate>(InternalBody(), cause ? cause->GetId() : 0u);
+  if (!cause) {
+    error->SetDiagnostic(QORUnicodeString(L"Error Feature BRep"));
+  } else {
+    const QORUnicodeString message = cause->GetNLSMessage();
+    error->SetDiagnostic(message.IsEmpty() ? cause->GetMessageText() : message);
+  }
+  if (errors->TestExistingUpdateError()) errors->UnsetUpdateError();
+  errors->SetUpdateError(error.Get());
+  return error.Get();
+}
+
+// ---- Configuration --------------------------------------------------------------------------------------------
+
+namespace {
+
+[[noreturn]] void RaiseConfiguration(QORSoftwareConfiguration* read, int line, const wchar_t* text) {
+  if (read) read->Release();
+  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, line, QORUnicodeString(text));
+}
+
+}  // namespace
+
+QORSoftwareConfiguration* QORMfInitialEdge::GetConfiguration(int& storeFlag) {
+  storeFlag = 0;
+  const QORISpecObject_var self = Self();
+  QORMfConfigStatus status = QORMfConfigInvalid;
+  QORMfAlgoConfigServices::GetConfigurationStatus(self, status);
+  QORSoftwareConfiguration* configuration = nullptr;
+  switch (status) {
+    case QORMfConfigInvalid:
+      RaiseConfiguration(nullptr, 1425, L" GetConfiguration KO status invalid ");
+    case QORMfConfigNotValuated:
+    case QORMfConfigOpen:
+      // An edge already computed without a stored configuration keeps computing as it did: with none.
+      if (GetInternalScope()) {
+        auto empty = QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
+        empty->AddRef();
+        return empty.Get();
+      }
+      if (FAILED(QORMfAlgoConfigServices::GetConfiguration(self, configuration, storeFlag)) || !configuration ||
+          storeFlag != 1)
+        RaiseConfiguration(configuration, 1413, L" GetConfiguration KO ");
+      configuration->AddModification(kModification.GetNumber(), kModification.GetCurrentLevel());
+      return configuration;
+    case QORMfConfigValuated:
+      if (FAILED(QORMfAlgoConfigServices::GetConfiguration(self, configuration, storeFlag)) || !configuration ||
+          storeFlag != 0)
+        RaiseConfiguration(configuration, 1392, L" GetConfiguration KO ");
+      return configuration;
+    default:
+      return nullptr;
+  }
+}
+
+void QORMfInitialEdge::StoreConfiguration(QORSoftwareConfiguration* configuration, int storeFlag) {
+  if (storeFlag == 0) return;
+  if (!configuration)
+    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, 1436, QORUnicodeString(L"iConfig"));
+  if (FAILED(QORMfAlgoConfigServices::StoreConfiguration(Self(), configuration)))
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, 1439, QORUnicodeString(L"StoreConfiguration KO"));
+}
+
+double QORMfInitialEdge::GetBRepVersion() {
+  int storeFlag = 0;
+  if (QORSoftwareConfiguration* configuration = GetConfiguration(storeFlag)) configuration->Release();
+  return MFBRepVersion_CURRENT;
+}
+
+// ---- What the spec object hands out -----------------------------------------------------------------------
+
+std::unique_ptr<QORListValQORBaseUnknown_var> QORMfInitialEdge::GetImplementationValue(const char* className) {
+  if (className && std::strcmp(className, "QORBody") == 0) {
+    if (const auto errors = As<QORIUpdateError>(this); errors && errors->TestExistingUpdateError())
+      QORMfBRepResolve::ThrowErrorIfUnresolve(errors->GetUpdateError().Get());
+    const QORBody_var body = GetBody();
+    if (!body) return nullptr;
+    auto values = std::make_unique<QORListValQORBaseUnknown_var>();
+    values->Append(QORBaseUnknown_var(body.Get()));
+    return values;
+  }
+  QORListValQORBaseUnknown_var cells;
+  if (Resolve(cells) == 0) return nullptr;
+  auto values = std::make_unique<QORListValQORBaseUnknown_var>();
+  for (const QORBaseUnknown_var& cell : cells)
+    if (QORBaseUnknown_var answer = QORQueryAnswerer(cell.Get(), className ? className : "")) values->Append(answer);
+  return values;
+}
+
+void QORMfInitialEdge::remove(int mode) {
+  if (mode == 0) DeleteScope();
+  QORMfGeom::remove(mode);
+}

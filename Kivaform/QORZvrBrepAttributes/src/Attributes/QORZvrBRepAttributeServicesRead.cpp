@@ -1,0 +1,265 @@
+// Reading the applicative attributes of faces: along each face's parent list, the names and values held by
+// attribute B-rep features and by naming nodes; the first holder of a name wins.
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Knowledge/QORKnqAttributeParm.h"
+#include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
+#include "Host/Naming/QORBrpBucketTable.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/ZvrTraceObject.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportData.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrFtrBrepsAndFeature.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrNodesAndFeatureList.h"
+#include "Kivaform/QORZvrBrepAttributes/src/QORZvrAttributeManager.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+
+namespace {
+
+constexpr const char* kTrace = "TRACES_ZVR_APPLICATIVEATTRIBUTES";
+constexpr const char* kAttributesList = "ZNDMfAttributesList";
+constexpr int kAttributeManager = 1;
+
+bool IsInactive(const QORISpecObject_var& feature) {
+  const auto properties = As<QORIMechanicalProperties>(feature);
+  return properties && properties->IsInactive() == 1;
+}
+
+/// The names that an attribute B-rep feature lists.
+QORListValQORUnicodeString ListedNames(const QORISpecObject_var& brep) {
+  const auto access = As<QORISpecAttrAccess>(brep);
+  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kAttributesList) : QORISpecAttrKey_var();
+  return key ? access->GetListOfStrings(key) : QORListValQORUnicodeString();
+}
+
+void FreeLists(QORListValQORUnicodeString** names, QORListValQORBaseUnknown_var** values) {
+  delete *names;
+  *names = nullptr;
+  delete *values;
+  *values = nullptr;
+}
+
+/// Appends what the attribute B-rep feature of the entry lists; false when a listed value cannot be read.
+bool ReadFromBRepFeature(QORIZviFtrBRepManagerForZVD* manager, QORZvrNodesAndFeatureList* list,
+                         const QORZvrNodesAndFeature& entry, QORListValQORUnicodeString& names,
+                         QORListValQORBaseUnknown_var& values, bool withValues) {
+  QORISpecObject_var brep;
+  if (FAILED(manager->GetBRepFeatureOfFeature(entry.feature, list, brep, 0)) || !brep) return true;
+  const QORListValQORUnicodeString listed = ListedNames(brep);
+  if (!withValues) {
+    names.Append(listed);
+    return true;
+  }
+  const auto access = As<QORISpecAttrAccess>(brep);
+  for (const QORUnicodeString& name : listed) {
+    if (names.Locate(name) != 0) continue;
+    const QORIKnqParm_var value = QORKnq_GetParm(access, name.ConvertToChar().c_str(), 1);
+    if (!value) return false;
+    names.Append(name);
+    values.Append(QORBaseUnknown_var(value.Get()));
+    ZvrTraceObject::Trace(kTrace, "Attribute found on FtrBrep #%u. Name : %s, Value : %s",
+                          QORMfBRepServices::GetDiezele(QORBaseUnknown_var(brep)), name.ConvertToChar().c_str(),
+                          value->Show().ConvertToChar().c_str());
+  }
+  return true;
+}
+
+/// Appends what the entry's nodes hold; false when a listed value cannot be read.
+bool ReadFromNodes(const QORZvrNodesAndFeature& entry, QORListValQORUnicodeString& names,
+                   QORListValQORBaseUnknown_var& values, bool withValues) {
+  for (QORBrpObject* node : entry.nodes) {
+    if (!node) continue;
+    const QORListValQORUnicodeString held = node->GetAttributeList();
+    if (!withValues) {
+      names.Append(held);
+      continue;
+    }
+    for (const QORUnicodeString& name : held) {
+      if (names.Locate(name) != 0) continue;
+      QORIKnqParm* value = nullptr;
+      if (QORZvrBRepAttributeServices::GetKnqOnNode(node, value, name) != 1 || !value) return false;
+      const QORIKnqParm_var kept(value);
+      value->Release();
+      names.Append(name);
+      values.Append(QORBaseUnknown_var(kept.Get()));
+      ZvrTraceObject::Trace(kTrace, "Attribute found on import node *%u. Name : %s, Value : %s", node->GetKey(),
+                            name.ConvertToChar().c_str(), kept->Show().ConvertToChar().c_str());
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int QORZvrBRepAttributeServices::GetKnqOnNode(QORBrpObject* node, QORIKnqParm*& parameter,
+                                              const QORUnicodeString& name) {
+  if (!node || parameter) return 0;
+  if (name.IsEmpty()) return node->GetAttributeList().Size();
+  _SEQUENCE_octet data;
+  if (FAILED(node->GetData(QORMfGeomGPReportData::KnqKey(name), data))) return 0;
+  QORIKnqParm_var decoded;
+  if (FAILED(QORMfGeomGPReportData::DecodeKnqParm(decoded, data)) || !decoded) return 0;
+  parameter = decoded.Get();
+  parameter->AddRef();
+  return 1;
+}
+
+HRESULT QORZvrBRepAttributeServices::FindAllAttributes(QORIZviFtrBRepManagerForZVD* manager,
+                                                       QORListValQORUnicodeString** names,
+                                                       QORListValQORBaseUnknown_var** values,
+                                                       QORZvrNodesAndFeatureList* list, int withValues) {
+  QORIBRepAccess_var access;
+  if (manager) manager->GetBRepAccess(access);
+  if (!manager || !access || !names || !values || !list) return E_INVALIDARG;
+  if (!*names) *names = new QORListValQORUnicodeString;
+  if (*values)
+    (*values)->RemoveAll();
+  else
+    *values = new QORListValQORBaseUnknown_var;
+  if (list->Size() == 0) FindParents(access, *list, kAttributes);
+  ZvrTraceObject::Trace(kTrace, "%s", "QORZvrBRepAttributeServices::FindAllAttributes in");
+  HRESULT result = S_OK;
+  try {
+    for (int position = 1; position <= list->Size() && result == S_OK; ++position) {
+      const QORZvrNodesAndFeature* entry = list->Get(position);
+      if (!entry || IsInactive(entry->feature)) continue;
+      bool read = true;
+      if (entry->TestFlag(QORZvrNodesAndFeature::AttributesOnBRep) == S_OK)
+        read = ReadFromBRepFeature(manager, list, *entry, **names, **values, withValues != 0);
+      if (read && entry->TestFlag(QORZvrNodesAndFeature::AttributesOnNodes) == S_OK)
+        read = ReadFromNodes(*entry, **names, **values, withValues != 0);
+      if (!read) result = E_UNEXPECTED;
+    }
+  } catch (const QORThrown& error) {
+    error.Flush();
+    result = E_FAIL;
+  }
+  ZvrTraceObject::Trace(kTrace, "%s", "QORZvrBRepAttributeServices::FindAllAttributes out");
+  if (SUCCEEDED(result)) {
+    if (!withValues) {
+      (*names)->RemoveDuplicates();
+      if ((*names)->IsEmpty()) result = E_FAIL;
+    } else if ((*names)->Size() != (*values)->Size() || (*names)->IsEmpty()) {
+      result = E_FAIL;
+    }
+  }
+  if (FAILED(result)) FreeLists(names, values);
+  return result;
+}
+
+HRESULT QORZvrBRepAttributeServices::GetAttributesOnFacesInternal(const QORListPtrQORIBRepAccess& faces,
+                                                                  QORListValQORUnicodeString* names,
+                                                                  QORListValQORBaseUnknown_var* values) {
+  constexpr QORTrail trail{"QORZvrBRepAttributeServices::GetAttributesOnFacesInternal"};
+  if (faces.IsEmpty()) return trail.Fail(100);
+  QORIZviFtrBRepManagerForZVD_var manager;
+  const QORISpecObject_var first = QORZvrFirstFeatureOf(faces);
+  if (!first || FAILED(QORZvrMakeAttributeManager(QORBaseUnknown_var(first), kAttributeManager, manager)) || !manager)
+    return trail.Fail(200);
+  QORZvrFtrBrepsAndFeatureList cache;
+  std::map<std::uint32_t, int> tags;
+  std::map<std::uint32_t, QORISpecObject_var> masters;
+  std::vector<int> twins(faces.Size() + 1, 0);
+  int failedCount = 0;
+  HRESULT last = E_FAIL;
+  for (int face = 1; face <= faces.Size(); ++face) {
+    const QORIBRepAccess_var access = faces[face];
+    if (!access) continue;
+    manager->SetBRepAccess(QORBaseUnknown_var(access));
+    QORListPtrQORBrpObject nodes;
+    access->GetNodes(nodes);
+    for (QORBrpObject* node : nodes) {
+      if (!node) continue;
+      const auto [at, inserted] = tags.emplace(node->GetKey(), face);
+      if (!inserted) {
+        twins[face] = at->second;
+        break;
+      }
+    }
+    QORINamingContext_var context;
+    GetNamingContext(access, context);
+    QORListPtrQORBrpObject ancestors;
+    for (QORBrpObject* node : nodes) {
+      int counter = 0;
+      SearchGranFathers(node, ancestors, counter, kAttributes);
+    }
+    ancestors.RemoveDuplicates();
+    QORZvrNodesAndFeatureList list;
+    for (QORBrpObject* node : ancestors) {
+      const QORISpecObject_var feature = GetSpec(node, context);
+      if (!feature) continue;
+      const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature));
+      auto known = masters.find(number);
+      if (known == masters.end()) known = masters.emplace(number, QORZvrMasterOf(feature)).first;
+      const QORISpecObject_var& master = known->second;
+      if (!master) continue;
+      if (cache.Locate(master) == 0)
+        if (QORZvrFtrBrepsAndFeature* record = cache.GetRecord(cache.FindOrCreate(master, kAttributes)))
+          record->InitialiseLesNoeudsDeMesFtrsBrep(kAttributes, manager.Get());
+      auto entry = std::make_unique<QORZvrNodesAndFeature>(node, master);
+      list.AddEntry(entry, cache, kAttributes);
+    }
+    QORListValQORUnicodeString* found = nullptr;
+    QORListValQORBaseUnknown_var* foundValues = nullptr;
+    last = FindAllAttributes(manager.Get(), &found, &foundValues, &list, 1);
+    list.Clear();
+    if (SUCCEEDED(last)) {
+      names[face - 1].Append(*found);
+      values[face - 1].Append(*foundValues);
+    } else {
+      ++failedCount;
+      names[face - 1].RemoveAll();
+      values[face - 1].RemoveAll();
+      if (const int twin = twins[face]; twin != 0 && !names[twin - 1].IsEmpty()) {
+        names[face - 1].Append(names[twin - 1]);
+        values[face - 1].Append(values[twin - 1]);
+      }
+    }
+    FreeLists(&found, &foundValues);
+  }
+  if (failedCount == 0) return last;
+  return failedCount == faces.Size() ? E_FAIL : S_FALSE;
+}
+
+HRESULT QORZvrBRepAttributeServices::GetAttributesOnFaces(const QORListPtrQORIBRepAccess& faces,
+                                                          QORListValQORUnicodeString* names,
+                                                          QORListValQORBaseUnknown_var* values) {
+  constexpr QORTrail trail{"QORZvrBRepAttributeServices::GetAttributesOnFaces"};
+  if (faces.IsEmpty()) return trail.Fail(100, E_INVALIDARG);
+  if (!names || !values) return trail.Fail(150, E_INVALIDARG);
+  // Faces of one feature are read together, groups in the order of their first face.
+  std::vector<std::uint32_t> order;
+  std::map<std::uint32_t, std::vector<int>> groups;
+  for (int face = 1; face <= faces.Size(); ++face) {
+    if (!faces[face]) return trail.Fail(200);
+    const QORISpecObject_var feature = faces[face]->GetFeature();
+    if (!feature) return trail.Fail(300);
+    const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature));
+    auto& group = groups[number];
+    if (group.empty()) order.push_back(number);
+    group.push_back(face);
+  }
+  for (const std::uint32_t number : order) {
+    const std::vector<int>& group = groups[number];
+    QORListPtrQORIBRepAccess members;
+    for (const int face : group) members.Append(faces[face]);
+    std::vector<QORListValQORUnicodeString> groupNames(group.size());
+    std::vector<QORListValQORBaseUnknown_var> groupValues(group.size());
+    GetAttributesOnFacesInternal(members, groupNames.data(), groupValues.data());
+    for (std::size_t index = 0; index < group.size(); ++index) {
+      names[group[index] - 1].Append(groupNames[index]);
+      values[group[index] - 1].Append(groupValues[index]);
+    }
+  }
+  int withAttributes = 0;
+  for (int face = 1; face <= faces.Size(); ++face)
+    if (!names[face - 1].IsEmpty()) ++withAttributes;
+  if (withAttributes == faces.Size()) return S_OK;
+  return withAttributes == 0 ? E_FAIL : S_FALSE;
+}

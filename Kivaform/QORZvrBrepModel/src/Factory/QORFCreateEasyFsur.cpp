@@ -1,0 +1,170 @@
+// Easy creation of face and edge features through the B-rep feature factory of the feature's container, and
+// their filing in the model.
+
+#include "Kivaform/QORZvrBrepModel/QORFCreateEasyFsur.h"
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Frame/QORZvrLevelManagerCommon.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
+#include "Host/Naming/QORMfKeys.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+
+namespace {
+
+/// Every label here is built with the builders' mode 0, and every edge made with featurize mode 0.
+constexpr int kLabelMode = 0;
+constexpr std::uint32_t kFeaturizeMode = 0;
+/// The text an edge label starts as, before the builder replaces it.
+const wchar_t* const kNoEdgeLabel = L"PasEncore";
+
+[[noreturn]] void RaiseInternal(const wchar_t* text, int line) {
+  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(text));
+}
+
+QORIContainer_var ContainerOf(const QORISpecObject_var& feature) {
+  return feature ? feature->GetFeatContainer() : QORIContainer_var();
+}
+
+/// The factory of a container; the handle layer refuses its use when there is none.
+QORIMfBRepFactory_var FactoryOf(const QORIContainer_var& container) { return As<QORIMfBRepFactory>(container); }
+
+/// The factory of a feature's container, each missing one with its own message.
+QORIMfBRepFactory_var CheckedFactoryOf(const QORISpecObject_var& feature) {
+  const QORIContainer_var container = ContainerOf(feature);
+  if (!container) RaiseInternal(L"Container not found", __LINE__);
+  const QORIMfBRepFactory_var factory = FactoryOf(container);
+  if (!factory) RaiseInternal(L"Brep Factory not found", __LINE__);
+  return factory;
+}
+
+QORISpecObject_var SupportOf(const QORIMfFsur_var& face, const wchar_t* missing, int line) {
+  const QORISpecObject_var support = face->GetSupport();
+  if (!support) RaiseInternal(missing, line);
+  return support;
+}
+
+/// The parent a new feature is filed under: its owner under the aggregation rules, else its part.
+QORBaseUnknown_var ParentOf(const QORIMechanicalFeature_var& made, const QORIMechanicalFeature_var& owner) {
+  if (QORZvrLevelManagerCommon::ZVR_AggRules_BEHAVIOUR() > 1 && owner) return QORBaseUnknown_var(owner.Get());
+  if (made) return QORBaseUnknown_var(made->GetPart().Get());
+  return {};
+}
+
+/// Files a new feature: linked from the part under the special rule, else a child of its parent.
+void File(const QORISpecObject_var& made, const QORISpecObject_var& owner) {
+  if (QORZvrLevelManagerCommon::ZVR_AggRules_Special_QORFCreateEasyFsur() != 0 &&
+      QORZvrLevelManagerCommon::ZVR_AggRules_BEHAVIOUR() > 1) {
+    QORFCreateEasyLinkToPartAsAttribute(made);
+    return;
+  }
+  const QORBaseUnknown_var parent = ParentOf(As<QORIMechanicalFeature>(made), As<QORIMechanicalFeature>(owner));
+  if (const auto children = As<QORIDescendants>(parent)) children->Append(made);
+}
+
+template <class Made>
+void FileMade(const Made& made, const QORISpecObject_var& owner) {
+  File(As<QORISpecObject>(made), owner);
+}
+
+/// The label of the edge between two faces; an edge the builder cannot name is refused rather than made
+/// on a label that names nothing.
+QORUnicodeString EdgeLabel(const QORIMfFsur_var& face1, const QORIMfFsur_var& face2) {
+  QORUnicodeString label(kNoEdgeLabel);
+  QOREtiquetteServices::BuildREdgeEtiquette(face1->GetEtiquette(), face2->GetEtiquette(), label, kLabelMode);
+  if (label == QORUnicodeString(kNoEdgeLabel)) RaiseInternal(L"No label names the edge between these faces", __LINE__);
+  return label;
+}
+
+}  // namespace
+
+QORIMfFsur_var QORFCreateEasyFsur(QORISpecObject_var feature, const QORIMfBRep_var& brep) {
+  return QORFCreateEasyFsur(ContainerOf(feature), feature, brep);
+}
+
+QORIMfFsur_var QORFCreateEasyFsur(QORISpecObject_var feature, QORUnicodeString keyword,
+                                  QORISpecObject_var secondFeature) {
+  return QORFCreateEasyFsur(ContainerOf(feature), feature, keyword, secondFeature);
+}
+
+QORIMfFsur_var QORFCreateEasyFsur(QORISpecObject_var feature, QORUnicodeString keyword) {
+  return QORFCreateEasyFsur(ContainerOf(feature), feature, keyword);
+}
+
+QORIMfFsur_var QORFCreateEasyFsur(QORISpecObject_var, QORUnicodeString, QORUnicodeString) {
+  RaiseInternal(L"Not Available", __LINE__);
+}
+
+QORIMfFsur_var QORFCreateEasyFsur(QORIContainer_var container, QORISpecObject_var feature, const QORIMfBRep_var& brep) {
+  QORIMfFsur_var made;
+  CheckedFactoryOf(feature)->CreateMfFsurContextual(made, feature, brep, container);
+  FileMade(made, feature);
+  return made;
+}
+
+QORIMfFsur_var QORFCreateEasyFsur(QORIContainer_var container, QORISpecObject_var feature, QORUnicodeString keyword,
+                                  QORISpecObject_var secondFeature) {
+  QORIMfFsur_var made;
+  FactoryOf(ContainerOf(feature))->CreateMfFsurFromKeyword(made, feature, keyword, secondFeature, container);
+  FileMade(made, feature);
+  return made;
+}
+
+QORIMfFsur_var QORFCreateEasyFsur(QORIContainer_var container, QORISpecObject_var feature, QORUnicodeString keyword) {
+  if (keyword == MfKeyExtrudedFrom) RaiseInternal(L"Invalid keyword", __LINE__);
+  QORIMfFsur_var made;
+  FactoryOf(ContainerOf(feature))->CreateMfFsurFromKeyword(made, feature, keyword, container);
+  FileMade(made, feature);
+  return made;
+}
+
+QORIMfFedge_var QORFCreateEasyFedge(const QORIMfFsur_var& face1, const QORIMfFsur_var& face2) {
+  const QORISpecObject_var support1 = SupportOf(face1, L"First support not found", __LINE__);
+  const QORISpecObject_var support2 = SupportOf(face2, L"Second support not found", __LINE__);
+  const QORIContainer_var container1 = ContainerOf(support1);
+  const QORIContainer_var container2 = ContainerOf(support2);
+  if (!container1 || !container2) RaiseInternal(L"Container not found", __LINE__);
+  if (container1 != container2) RaiseInternal(L"Ambiguous container", __LINE__);
+  return QORFCreateEasyFedge(container1, face1, face2);
+}
+
+QORIMfFedge_var QORFCreateEasyFedge(QORIContainer_var container, const QORIMfFsur_var& face1,
+                                    const QORIMfFsur_var& face2) {
+  const QORISpecObject_var support1 = SupportOf(face1, L"First support not found", __LINE__);
+  const QORISpecObject_var support2 = SupportOf(face2, L"Second support not found", __LINE__);
+  const QORISpecObject_var initial = QORMfProceduralServices::GetInitialFeature(support1, support2);
+  const QORUnicodeString label = EdgeLabel(face1, face2);
+  if (!initial) RaiseInternal(L"Support not found", __LINE__);
+  const QORIMfBRepFactory_var factory = CheckedFactoryOf(initial);
+  QORIMfFedge_var made;
+  factory->CreateMfFedgeFromLabel(made, label, QORBaseUnknown_var(initial.Get()), container, kFeaturizeMode);
+  FileMade(made, initial);
+  return made;
+}
+
+int QORFCreateEasyLinkToPartAsAttribute(const QORISpecObject_var& feature) {
+  const int status = [&] {
+    const auto mechanical = As<QORIMechanicalFeature>(feature);
+    const QORISpecObject_var part = mechanical ? mechanical->GetPart() : QORISpecObject_var();
+    const auto access = As<QORISpecAttrAccess>(part);
+    if (!access) return QORFLinkImpossible;
+    QORISpecAttrKey_var key = access->GetAttrKey(kQORFCreateEasyLinkList);
+    if (!key) {
+      // A list of links to features, read by nothing the part builds.
+      part->AddAttribute(kQORFCreateEasyLinkList, QORAttr::List, QORAttr::Specobject, QORAttr::In);
+      key = access->GetAttrKey(kQORFCreateEasyLinkList);
+    }
+    if (!key) return QORFLinkImpossible;
+    if (access->LocateSpecObject(key, feature.Get()) > 0) return QORFLinkAlreadyThere;
+    if (FAILED(access->SetSpecObject(key, feature.Get(), 0))) return QORFLinkImpossible;
+    return QORFLinkAppended;
+  }();
+  if (status != QORFLinkAppended) QORSysBftier(status, "QORFAppendInPart internal of QORFCreateEasyFsur", 0);
+  return status;
+}

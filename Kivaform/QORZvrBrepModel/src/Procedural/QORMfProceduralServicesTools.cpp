@@ -1,0 +1,88 @@
+// Masters, result-out features and the tools that hold features.
+
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+
+namespace {
+
+/// The last-solid modes of the live modeler: deactivated features skipped, or taken into account.
+constexpr int kSkipDeactivated = 0;
+constexpr int kConsiderDeactivated = 1;
+
+QORISpecObject_var ResultOut(const QORISpecObject_var& feature, int unchanged, int mode) {
+  const QORBaseUnknown_var found =
+      QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(feature.Get()), unchanged, mode);
+  return As<QORISpecObject>(found);
+}
+
+bool IsTool(QORBaseUnknown* object) { return static_cast<bool>(As<QORIMechanicalTool>(object)); }
+
+/// The feature's master when it has one other than itself, else the feature.
+QORISpecObject_var MasterOrSelf(const QORISpecObject_var& feature) {
+  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
+  return master ? master : feature;
+}
+
+}  // namespace
+
+QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var& feature, int type) {
+  return QORZvlGNServices::GetMasterFeature(QORBaseUnknown_var(feature.Get()), type);
+}
+
+QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObject_var& feature, int type) {
+  return QORZvlGNServices::GetVisibleFeature(QORBaseUnknown_var(feature.Get()), type);
+}
+
+QORISpecObject_var QORMfProceduralServices::GetFeatResultOut(const QORISpecObject_var& feature, int unchanged) {
+  return ResultOut(feature, unchanged, kSkipDeactivated);
+}
+
+QORISpecObject_var QORMfProceduralServices::GetFeatResultOutConsideringDeactivatedFeature(
+    const QORISpecObject_var& feature, int unchanged) {
+  return ResultOut(feature, unchanged, kConsiderDeactivated);
+}
+
+unsigned char QORMfProceduralServices::IsMasterFeature(const QORISpecObject_var& feature, int type) {
+  return GetMasterFeature(feature, type) == feature ? 1 : 0;
+}
+
+QORISpecObject_var QORMfProceduralServices::GetMechanicalTool(const QORISpecObject_var& feature, unsigned char) {
+  if (!feature) return {};
+  if (IsTool(feature.Get())) return feature;
+  const QORISpecObject_var master = GetMasterFeature(feature, 0);
+  const QORIMechanicalFeature_var mechanical = As<QORIMechanicalFeature>(master);
+  QORBaseUnknown_var father;
+  if (QORIMechanicalFeature_var up = mechanical ? mechanical->GetMechanicalFather() : QORIMechanicalFeature_var()) {
+    QORIMechanicalFeature_var current = up;
+    while (current && !IsTool(current.Get())) current = current->GetMechanicalFather();
+    father = QORBaseUnknown_var(current.Get());
+  } else if (master) {
+    father = QORBaseUnknown_var(master->GetFather().Get());
+  }
+  return IsTool(father.Get()) ? As<QORISpecObject>(father) : QORISpecObject_var();
+}
+
+QORISpecAttribute_var QORMfProceduralServices::GetMechanicalToolAttrResultOUT(const QORISpecObject_var& feature) {
+  if (!feature) return {};
+  const QORISpecObject_var tool = GetMechanicalTool(feature);
+  return tool ? tool->GetAttribute(MaSupport) : QORISpecAttribute_var();
+}
+
+unsigned char QORMfProceduralServices::IsSameTools(const QORISpecObject_var& first, const QORISpecObject_var& second) {
+  QORISpecObject_var firstTool, secondTool;
+  return IsSameTools(first, second, firstTool, secondTool);
+}
+
+unsigned char QORMfProceduralServices::IsSameTools(const QORISpecObject_var& first, const QORISpecObject_var& second,
+                                                   QORISpecObject_var& firstTool, QORISpecObject_var& secondTool) {
+  if (first == second) return 1;
+  if (!first || !second) return 0;
+  const QORISpecObject_var a = MasterOrSelf(first), b = MasterOrSelf(second);
+  if (a == b) return 1;
+  firstTool = GetMechanicalTool(a);
+  secondTool = GetMechanicalTool(b);
+  return firstTool == secondTool ? 1 : 0;
+}
