@@ -62,7 +62,7 @@ class QORExtremityImpl : public QORBRepAccessSubElemImpl,
   bool IsSameBRep(const QORHandle<QORIBRepAccess>& other) override;
   bool IsSameBRepLabel(const QORHandle<QORIBRepAccess>& other, QORMfBRepType type) override;
   int IsEqual(QORBaseUnknown* other) override;
-  QORList<QORUnicodeString>* GetAlternateSelectionNames() override;
+  QORList<QORUnicodeString> GetAlternateSelectionNames() override;
   const QORUnicodeString& GetKindLetter() override;
   QORIBRepAccess_var GetSupportingBRepAccess() override { return QORBRepAccessSubElemImpl::GetSupportingBRepAccess(); }
 
@@ -95,7 +95,7 @@ class QORPlanarSubElementImpl : public QORBRepAccessSubElemImpl,
   bool IsSameBRep(const QORHandle<QORIBRepAccess>& other) override;
   bool IsSameBRepLabel(const QORHandle<QORIBRepAccess>& other, QORMfBRepType type) override;
   int IsEqual(QORBaseUnknown* other) override;
-  QORList<QORUnicodeString>* GetAlternateSelectionNames() override;
+  QORList<QORUnicodeString> GetAlternateSelectionNames() override;
   const QORUnicodeString& GetKindLetter() override;
   QORIBRepAccess_var GetSupportingBRepAccess() override { return QORBRepAccessSubElemImpl::GetSupportingBRepAccess(); }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The factory of B-rep accesses of a naming context.
 
+#include <memory>
+
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Runtime/QORWeakRef.h"
 
@@ -21,7 +23,7 @@ class QORBRepAccessFactory {
   /// @name The manager and the naming context.
   ///@{
   QORBRepAccessManager* CreateBRepAccessManager();
-  QORBRepAccessManager* GetBRepAccessManager() const { return manager_; }
+  QORBRepAccessManager* GetBRepAccessManager() const { return manager_.get(); }
   void DeleteBRepAccessManager();
   void SetNamingContext(const QORBaseUnknown_var& namingContext);
   QORBaseUnknown_var GetNamingContext() const;
@@ -167,6 +169,6 @@ class QORBRepAccessFactory {
   bool SearchBRep(const QORTopology_var& topology, int dimension, QORBrpScope* scope, QORMfBRepAccessElementType type,
                   QORMfBRepSelectInitMode initMode, QORIBRepAccess_var& access);
 
-  QORBRepAccessManager* manager_ = nullptr;
+  std::unique_ptr<QORBRepAccessManager> manager_;
   QORWeakRef<QORBaseUnknown> namingContext_;
 };

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
@@ -29,11 +30,15 @@ class QORBRepAccessSimpleHashTable {
  private:
   struct Entry {
     std::int32_t key;
-    QORIBRepAccess* access;
+    QORIBRepAccess_var access;
   };
   static std::uint32_t HashOf(void* entry);
   static int Compare(void* left, void* right);
   static std::int32_t SerialNumberOf(QORIBRepAccess* access);
 
+  /// Entries that the hash table indexes by address; it owns none of them.
+  Entry* Find(std::int32_t serialNumber) const;
+
   std::unique_ptr<QORSysSimpleHashTable> table_;
+  std::vector<std::unique_ptr<Entry>> entries_;
 };

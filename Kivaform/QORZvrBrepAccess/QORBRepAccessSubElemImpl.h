@@ -70,8 +70,8 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
   /// The persistent feature of the sub-element, on the support feature when one is given; the base raises.
   virtual QORISpecObject_var FeaturizeSubElement(const QORBaseUnknown_var& support, std::uint32_t mode);
   void Dump(int mode) override;
-  QORListValQORBaseUnknown_var* GetAlternateSelectionObjects() override;
-  QORList<QORUnicodeString>* GetAlternateSelectionNames() override;
+  QORListValQORBaseUnknown_var GetAlternateSelectionObjects() override;
+  QORList<QORUnicodeString> GetAlternateSelectionNames() override;
   void SetAlternateSelection() override {}
   /// The kind's geometry as a temporary geometry of the access into `geometry`; the base raises.
   virtual int CreateTemporaryGeometry(QORBaseUnknown_var& geometry);

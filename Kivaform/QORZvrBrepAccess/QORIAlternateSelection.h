@@ -9,10 +9,10 @@ class QORIAlternateSelection : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIAlternateSelection);
 
  public:
-  /// The names of the alternate kinds, in a new list that the caller owns.
-  virtual QORList<QORUnicodeString>* GetAlternateSelectionNames() = 0;
-  /// The objects of the alternate kinds, in a new list that the caller owns.
-  virtual QORListValQORBaseUnknown_var* GetAlternateSelectionObjects() = 0;
+  /// The names of the alternate kinds.
+  virtual QORList<QORUnicodeString> GetAlternateSelectionNames() = 0;
+  /// The objects of the alternate kinds.
+  virtual QORListValQORBaseUnknown_var GetAlternateSelectionObjects() = 0;
   virtual void SetAlternateSelection() = 0;
 };
 using QORIAlternateSelection_var = QORHandle<QORIAlternateSelection>;

@@ -1,6 +1,8 @@
 #pragma once
 // The access factory of the B-rep container.
 
+#include <memory>
+
 #include "Host/Modeler/BRepAccess/QORIBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 
@@ -26,7 +28,7 @@ class QORMfBrpContainerBRepAccessFactoryExt : public QORIBRepAccessFactory, publ
  private:
   class QORBRepAccessManager* Manager();
 
-  QORBRepAccessFactory* factory_ = nullptr;
+  std::unique_ptr<QORBRepAccessFactory> factory_;
   /// The factory is made on the extension's first use (its naming context, the container, is known only
   /// then) and never after its deletion.
   bool deleted_ = false;

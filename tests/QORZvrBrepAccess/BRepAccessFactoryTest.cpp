@@ -259,20 +259,29 @@ TEST_F(PadAccesses, TheReuseTableStaysSearchableAsItGrowsAndShrinks) {
 TEST_F(PadAccesses, TheSerialNumberTableHoldsEachAccessOnce) {
   const QORIBRepAccess_var top = Decode(At(2, 50, 25, 20));
   const QORIBRepAccess_var bottom = Decode(At(2, 50, 25, 0));
-  QORBRepAccessSimpleHashTable table;
-  EXPECT_EQ(table.Insert(nullptr), -1);
-  EXPECT_EQ(table.Insert(top.Get()), 1);
-  EXPECT_EQ(table.Insert(top.Get()), 0);
-  EXPECT_EQ(table.Insert(bottom.Get()), 1);
-  EXPECT_EQ(table.Size(), 2);
-  EXPECT_EQ(table.Get(0), top.Get());
-  EXPECT_EQ(table.Get(2), nullptr);
-  EXPECT_EQ(table.KeyLocate(As<QORIBRepAccessPriv>(bottom)->GetSerialNumber()), bottom.Get());
-  EXPECT_EQ(table.Remove(top.Get()), 1);
-  EXPECT_EQ(table.Remove(top.Get()), 0);
-  QORList<QORIBRepAccess*> listed;
-  EXPECT_EQ(table.GetListOfElementsInHashTable(listed), 1);
-  EXPECT_EQ(listed[1], bottom.Get());
+  const std::int32_t topCount = top->GetReferenceCount();
+  const std::int32_t bottomCount = bottom->GetReferenceCount();
+  {
+    QORBRepAccessSimpleHashTable table;
+    EXPECT_EQ(table.Insert(nullptr), -1);
+    EXPECT_EQ(table.Insert(top.Get()), 1);
+    EXPECT_EQ(table.Insert(top.Get()), 0);
+    EXPECT_EQ(table.Insert(bottom.Get()), 1);
+    // One reference an entry, none for a refused insertion.
+    EXPECT_EQ(top->GetReferenceCount(), topCount + 1);
+    EXPECT_EQ(bottom->GetReferenceCount(), bottomCount + 1);
+    EXPECT_EQ(table.Size(), 2);
+    EXPECT_EQ(table.Get(0), top.Get());
+    EXPECT_EQ(table.Get(2), nullptr);
+    EXPECT_EQ(table.KeyLocate(As<QORIBRepAccessPriv>(bottom)->GetSerialNumber()), bottom.Get());
+    EXPECT_EQ(table.Remove(top.Get()), 1);
+    EXPECT_EQ(top->GetReferenceCount(), topCount);
+    EXPECT_EQ(table.Remove(top.Get()), 0);
+    QORList<QORIBRepAccess*> listed;
+    EXPECT_EQ(table.GetListOfElementsInHashTable(listed), 1);
+    EXPECT_EQ(listed[1], bottom.Get());
+  }
+  EXPECT_EQ(bottom->GetReferenceCount(), bottomCount);
 }
 
 TEST_F(PadAccesses, SubElementsAndDomainsOfAnotherVersionAreNotTakenFromTheRegisteredOnes) {

@@ -185,13 +185,10 @@ TEST_F(HoledPad, EachKindHasItsTypeLetterDimensionAndNames) {
     EXPECT_TRUE(c.access->GetImpl(0)->IsAKindOf("QORImplementationAdapter"));
     EXPECT_EQ(c.access->GetMechanicalExtendedLabel(pad.Spec(), MfDefaultBRepType),
               prefix + QORUnicodeString(c.letter) + topLabel);
-    const std::unique_ptr<QORList<QORUnicodeString>> names(
-        As<QORIAlternateSelection>(c.access)->GetAlternateSelectionNames());
-    ASSERT_EQ(names->Size(), 1);
-    EXPECT_EQ((*names)[1], QORUnicodeString(c.alternate));
-    const std::unique_ptr<QORListValQORBaseUnknown_var> objects(
-        As<QORIAlternateSelection>(c.access)->GetAlternateSelectionObjects());
-    EXPECT_EQ(objects->Size(), 0);
+    const QORList<QORUnicodeString> names = As<QORIAlternateSelection>(c.access)->GetAlternateSelectionNames();
+    ASSERT_EQ(names.Size(), 1);
+    EXPECT_EQ(names[1], QORUnicodeString(c.alternate));
+    EXPECT_EQ(As<QORIAlternateSelection>(c.access)->GetAlternateSelectionObjects().Size(), 0);
   }
   // Two extremities of one face are the same.
   const QORIBRepAccess_var otherExtremity =
@@ -208,10 +205,9 @@ TEST_F(HoledPad, TheAxisAliasIsTheCatalogTextUntilOneIsGiven) {
   EXPECT_EQ(alias->GetAlias(), QORUnicodeString(L"Axis"));
   alias->SetAlias(QORUnicodeString());
   EXPECT_EQ(alias->GetAlias(), QORUnicodeString());
-  const std::unique_ptr<QORList<QORUnicodeString>> names(
-      As<QORIAlternateSelection>(axis)->GetAlternateSelectionNames());
-  ASSERT_EQ(names->Size(), 1);
-  EXPECT_EQ((*names)[1], QORUnicodeString());
+  const QORList<QORUnicodeString> names = As<QORIAlternateSelection>(axis)->GetAlternateSelectionNames();
+  ASSERT_EQ(names.Size(), 1);
+  EXPECT_EQ(names[1], QORUnicodeString());
 }
 
 TEST_F(HoledPad, ValidityFollowsTheSupport) {

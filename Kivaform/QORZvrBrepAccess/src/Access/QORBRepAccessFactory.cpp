@@ -89,7 +89,7 @@ QORIBRepAccess_var Construct(const QORBaseUnknown_var& context, const QORTopolog
 }  // namespace
 
 QORBRepAccessFactory::QORBRepAccessFactory(const QORBaseUnknown_var& namingContext)
-    : manager_(new QORBRepAccessManager()) {
+    : manager_(std::make_unique<QORBRepAccessManager>()) {
   SetNamingContext(namingContext);
 }
 
@@ -100,14 +100,14 @@ QORBRepAccessFactory::~QORBRepAccessFactory() {
 
 QORBRepAccessManager* QORBRepAccessFactory::CreateBRepAccessManager() {
   DeleteBRepAccessManager();
-  manager_ = new QORBRepAccessManager();
-  return manager_;
+  manager_ = std::make_unique<QORBRepAccessManager>();
+  return manager_.get();
 }
 
 void QORBRepAccessFactory::DeleteBRepAccessManager() {
-  // The accesses the manager releases may ask for it while it goes: they find none.
-  QORBRepAccessManager* leaving = std::exchange(manager_, nullptr);
-  delete leaving;
+  // The accesses the manager releases may ask for it while it goes: reset empties the member first, so they
+  // find none.
+  manager_.reset();
 }
 
 void QORBRepAccessFactory::SetNamingContext(const QORBaseUnknown_var& namingContext) {
@@ -588,20 +588,18 @@ QORIBRepAccess_var QORBRepAccessFactory::BuildWithNodes(const BuildRule& rule, c
   }
   QORIBRepAccess_var found;
   if (FindRegistered(As<QORCell>(topology), scope, rule.type, mode, version, found)) return found;
-  QORReportSelect* computed = nullptr;
+  // A selector computed here comes with a reference that this call holds; the access takes its own.
+  QORReportSelect_var computed;
   if (rule.computesSelector) {
     const bool given = selector != nullptr;
     QORMfBRepUtils::GetSelectorAndBrpObjects(topology, nodes, scope, rule.collection, selector);
-    if (!given) computed = selector;
+    if (!given) computed = QORReportSelect_var::Adopt(selector);
   } else if (rule.collects) {
     QORMfBRepUtils::GetBrpObjects(topology, nodes, scope, rule.collection);
   }
   if (rule.refusesWithoutNode && nodes.IsEmpty()) return {};
   const QORBaseUnknown_var context = namingContext_.Get();
-  QORIBRepAccess_var built = Construct<Class, Interface>(context, topology, selector, scope, nodes, mode, version);
-  // The access took its own reference on a selector computed here.
-  if (computed) computed->Release();
-  return built;
+  return Construct<Class, Interface>(context, topology, selector, scope, nodes, mode, version);
 }
 
 namespace {

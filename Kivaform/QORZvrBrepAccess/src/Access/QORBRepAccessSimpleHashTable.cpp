@@ -1,18 +1,15 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessSimpleHashTable.h"
 
+#include <algorithm>
+
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 
 QORBRepAccessSimpleHashTable::QORBRepAccessSimpleHashTable()
     : table_(std::make_unique<QORSysSimpleHashTable>(5, &HashOf, &Compare)) {}
 
-QORBRepAccessSimpleHashTable::~QORBRepAccessSimpleHashTable() {
-  for (int index = 0; index < table_->Size(); ++index) {
-    auto* entry = static_cast<Entry*>(table_->Get(index));
-    if (entry->access) entry->access->Release();
-    delete entry;
-  }
-  table_->RemoveAll();
-}
+// The index lets go of its entries before they go, so an access that asks the table while it is released
+// finds nothing.
+QORBRepAccessSimpleHashTable::~QORBRepAccessSimpleHashTable() { table_->RemoveAll(); }
 
 std::uint32_t QORBRepAccessSimpleHashTable::HashOf(void* entry) {
   return entry ? static_cast<std::uint32_t>(static_cast<Entry*>(entry)->key) : 0;
@@ -21,7 +18,7 @@ std::uint32_t QORBRepAccessSimpleHashTable::HashOf(void* entry) {
 int QORBRepAccessSimpleHashTable::Compare(void* left, void* right) {
   const auto* a = static_cast<Entry*>(left);
   const auto* b = static_cast<Entry*>(right);
-  const bool equal = a && b && a->key == b->key && a->access == b->access;
+  const bool equal = a && b && a->key == b->key && a->access.Get() == b->access.Get();
   return equal ? 0 : 1;
 }
 
@@ -35,13 +32,9 @@ int QORBRepAccessSimpleHashTable::Insert(QORIBRepAccess* access) {
   const std::int32_t key = SerialNumberOf(access);
   if (key <= 0) return -1;
   if (KeyLocate(key)) return 0;
-  auto* entry = new Entry{key, access};
-  access->AddRef();
-  const int inserted = table_->Insert(entry);
-  if (inserted < 1) {
-    access->Release();
-    delete entry;
-  }
+  auto entry = std::make_unique<Entry>(Entry{key, QORIBRepAccess_var(access)});
+  const int inserted = table_->Insert(entry.get());
+  if (inserted >= 1) entries_.push_back(std::move(entry));
   return inserted;
 }
 
@@ -49,29 +42,37 @@ int QORBRepAccessSimpleHashTable::Remove(QORIBRepAccess* access) {
   if (!table_ || !access) return -1;
   const std::int32_t key = SerialNumberOf(access);
   if (key <= 0) return -1;
-  QORIBRepAccess* stored = KeyLocate(key);
+  Entry* stored = Find(key);
   if (!stored) return 0;
-  Entry probe{key, stored};
-  auto* removed = static_cast<Entry*>(table_->Remove(&probe));
+  auto* removed = static_cast<Entry*>(table_->Remove(stored));
   if (!removed) return -1;
-  removed->access->Release();
-  delete removed;
+  const auto owned = std::find_if(entries_.begin(), entries_.end(),
+                                  [removed](const std::unique_ptr<Entry>& entry) { return entry.get() == removed; });
+  if (owned == entries_.end()) return 1;
+  // The entry leaves the table before its access is released.
+  const std::unique_ptr<Entry> leaving = std::move(*owned);
+  entries_.erase(owned);
   return 1;
 }
 
 QORIBRepAccess* QORBRepAccessSimpleHashTable::Get(int index) const {
   if (!table_) return nullptr;
   const auto* entry = static_cast<Entry*>(table_->Get(index));
-  return entry ? entry->access : nullptr;
+  return entry ? entry->access.Get() : nullptr;
+}
+
+QORBRepAccessSimpleHashTable::Entry* QORBRepAccessSimpleHashTable::Find(std::int32_t serialNumber) const {
+  if (!table_) return nullptr;
+  for (int index = 0; index < table_->Size(); ++index) {
+    auto* entry = static_cast<Entry*>(table_->Get(index));
+    if (entry->key == serialNumber && entry->access) return entry;
+  }
+  return nullptr;
 }
 
 QORIBRepAccess* QORBRepAccessSimpleHashTable::KeyLocate(std::int32_t serialNumber) const {
-  if (!table_) return nullptr;
-  for (int index = 0; index < table_->Size(); ++index) {
-    const auto* entry = static_cast<Entry*>(table_->Get(index));
-    if (entry->key == serialNumber && entry->access) return entry->access;
-  }
-  return nullptr;
+  const Entry* entry = Find(serialNumber);
+  return entry ? entry->access.Get() : nullptr;
 }
 
 int QORBRepAccessSimpleHashTable::GetListOfElementsInHashTable(QORList<QORIBRepAccess*>& accesses) const {

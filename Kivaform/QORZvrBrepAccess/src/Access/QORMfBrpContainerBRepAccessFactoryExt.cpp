@@ -1,7 +1,5 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBrpContainerBRepAccessFactoryExt.h"
 
-#include <utility>
-
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
@@ -12,11 +10,11 @@ QOR_REGISTER(QORMfBrpContainerBRepAccessFactoryExt)
     .Component("Kivaform")
     .Answers<QORIBRepAccessFactory, QORIBRepAccessFactoryPriv>();
 
-QORMfBrpContainerBRepAccessFactoryExt::~QORMfBrpContainerBRepAccessFactoryExt() { delete factory_; }
+QORMfBrpContainerBRepAccessFactoryExt::~QORMfBrpContainerBRepAccessFactoryExt() = default;
 
 QORBRepAccessFactory* QORMfBrpContainerBRepAccessFactoryExt::GetBRepAccessFactory() {
-  if (!factory_ && !deleted_) factory_ = new QORBRepAccessFactory(QORBaseUnknown_var(Identity()));
-  return factory_;
+  if (!factory_ && !deleted_) factory_ = std::make_unique<QORBRepAccessFactory>(QORBaseUnknown_var(Identity()));
+  return factory_.get();
 }
 
 QORBRepAccessManager* QORMfBrpContainerBRepAccessFactoryExt::Manager() {
@@ -40,7 +38,8 @@ void QORMfBrpContainerBRepAccessFactoryExt::DeleteBRepAccessFactory() {
   deleted_ = true;
   if (!factory_) return;
   if (QORBRepAccessManager* manager = factory_->GetBRepAccessManager()) manager->ResetAll();
-  delete std::exchange(factory_, nullptr);
+  // Reset empties the member before the factory goes, so a request made while it goes finds none.
+  factory_.reset();
 }
 
 void QORMfBrpContainerBRepAccessFactoryExt::DumpBRepAccessManager() {

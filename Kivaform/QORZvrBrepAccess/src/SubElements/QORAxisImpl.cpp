@@ -189,9 +189,9 @@ int QORExtremityImpl::IsEqual(QORBaseUnknown* other) {
   return SameSupport<QORICharacteristicExtremity>(GetSupportingBRepAccess(), QORBaseUnknown_var(other), &SameBRep);
 }
 
-QORList<QORUnicodeString>* QORExtremityImpl::GetAlternateSelectionNames() {
-  auto* names = new QORList<QORUnicodeString>();
-  names->Append(QORUnicodeString(L"Extremity"));
+QORList<QORUnicodeString> QORExtremityImpl::GetAlternateSelectionNames() {
+  QORList<QORUnicodeString> names;
+  names.Append(QORUnicodeString(L"Extremity"));
   return names;
 }
 
@@ -236,9 +236,9 @@ int QORPlanarSubElementImpl::IsEqual(QORBaseUnknown* other) {
                                                          &SameBRep);
 }
 
-QORList<QORUnicodeString>* QORPlanarSubElementImpl::GetAlternateSelectionNames() {
-  auto* names = new QORList<QORUnicodeString>();
-  names->Append(QORUnicodeString(L"PlanarSubElement"));
+QORList<QORUnicodeString> QORPlanarSubElementImpl::GetAlternateSelectionNames() {
+  QORList<QORUnicodeString> names;
+  names.Append(QORUnicodeString(L"PlanarSubElement"));
   return names;
 }
 

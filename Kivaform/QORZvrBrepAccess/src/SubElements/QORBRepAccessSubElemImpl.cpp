@@ -548,14 +548,12 @@ int QORBRepAccessSubElemImpl::CreateTemporaryGeometry(QORBaseUnknown_var&) {
 }
 const QORUnicodeString& QORBRepAccessSubElemImpl::GetKindLetter() { OnlyForDerived(__LINE__); }
 const char* QORBRepAccessSubElemImpl::GetAliasKey() { OnlyForDerived(__LINE__); }
-QORList<QORUnicodeString>* QORBRepAccessSubElemImpl::GetAlternateSelectionNames() {
-  auto* names = new QORList<QORUnicodeString>();
-  names->Append(GetAlias());
+QORList<QORUnicodeString> QORBRepAccessSubElemImpl::GetAlternateSelectionNames() {
+  QORList<QORUnicodeString> names;
+  names.Append(GetAlias());
   return names;
 }
-QORListValQORBaseUnknown_var* QORBRepAccessSubElemImpl::GetAlternateSelectionObjects() {
-  return new QORListValQORBaseUnknown_var();
-}
+QORListValQORBaseUnknown_var QORBRepAccessSubElemImpl::GetAlternateSelectionObjects() { return {}; }
 QORUnicodeString QORBRepAccessSubElemImpl::GetAlias() {
   if (IsAliasSet()) return QORBRepAccessRootImpl::GetAlias();
   return QORMsgCatalog::BuildMessage("KivoNLS", GetAliasKey(), nullptr, 0, QORUnicodeString());
