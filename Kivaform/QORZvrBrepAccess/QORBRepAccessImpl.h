@@ -311,6 +311,8 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   void InitTopologyNode();
   void SetNodes(const QORListPtrQORBrpObject& nodes);
   void ReleaseNodes();
+  /// The held naming nodes as the raw list that the interfaces give.
+  void CopyNodes(QORListPtrQORBrpObject& nodes) const;
   void TraceValidity(const char* state);
   /// The selector of the access in the scope: the kept one in the selecting scope, a new one elsewhere.
   QORReportSelect* SelectorIn(QORBrpScope* scope, QORMfBRepType type);
@@ -380,20 +382,20 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   void DumpSupport();
   void DumpFull(int level);
 
-  QORReportSelect* selector_ = nullptr;
+  QORHandle<QORReportSelect> selector_;
   QORWeakRef<QORISpecObject> initialFeature_;
   QORWeakRef<QORISpecObject> lastFeature_;
   QORWeakRef<QORISpecObject> supportFeature_;
   std::int32_t supportUpdateStamp_ = 0;
-  QORBrpScope* resolutionScope_ = nullptr;
+  QORHandle<QORBrpScope> resolutionScope_;
   std::int32_t resolutionKey_ = 0;
-  QORListPtrQORBrpObject nodes_;
+  QORList<QORHandle<QORBrpObject>> nodes_;
   QORListValQORBaseUnknown_var cells_;
   QORRawCollint orientations_;
   QORListValQORBaseUnknown_var domains_;
   std::uint32_t featurizeMode_ = 0;
   std::int32_t viewNumber_ = 0;
-  QORBrpObject* topologyNode_ = nullptr;
+  QORHandle<QORBrpObject> topologyNode_;
   std::int32_t orientation_ = 0;
   double favoritePoint_[3] = {0.0, 0.0, 0.0};
 };

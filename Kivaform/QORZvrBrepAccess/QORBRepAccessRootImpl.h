@@ -45,7 +45,7 @@ class QORBRepAccessRootImpl : public QORImplementationAdapter,
   QORMfBRepAccessElementType GetElementType() override;
   bool IsElementType(QORMfBRepAccessElementType type) override { return GetElementType() == type; }
   std::uint8_t IsReusable() override { return reusable_; }
-  std::uint8_t IsHeldByManager() const { return heldByManager_; }
+  std::uint8_t IsHeldByManager() const { return managerHold_ ? 1 : 0; }
   bool IsReuseMode() const;
   void SetSelectInitMode(QORMfBRepSelectInitMode mode) { initMode_ = mode; }
   void SetModelerLevel(std::int32_t level) override { modelerLevel_ = level; }
@@ -166,11 +166,12 @@ class QORBRepAccessRootImpl : public QORImplementationAdapter,
 
   double version_;
   std::uint8_t valid_ = 1;
-  std::uint8_t heldByManager_ = 0;
   std::uint8_t reusable_ = 1;
   QORMfBRepAccessElementType type_;
   QORWeakRef<QORBaseUnknown> namingContext_;
-  QORBrpScope* scope_ = nullptr;
+  QORHandle<QORBrpScope> scope_;
+  /// The reference that the manager holds while it registers the access.
+  QORHandle<QORIBRepAccess> managerHold_;
   std::uint32_t scopeKey_ = 0;
   QORWeakRef<QORISpecObject> feature_;
   QORTopology_var topology_;

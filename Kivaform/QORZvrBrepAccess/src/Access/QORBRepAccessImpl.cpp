@@ -60,7 +60,6 @@ QORBRepAccessImpl::QORBRepAccessImpl(const QORBaseUnknown_var& namingContext, co
                                      QORMfBRepAccessElementType type, QORMfBRepSelectInitMode initMode, double version)
     : QORBRepAccessRootImpl(namingContext, topology, scope, type, initMode, version), selector_(selector) {
   if (selector_) {
-    selector_->AddRef();
     // Only an access built at the last naming configuration may be reused.
     SetReusableFromConfig(selector_->GetSoftConfig(), GetLastConfig());
   }
@@ -69,11 +68,11 @@ QORBRepAccessImpl::QORBRepAccessImpl(const QORBaseUnknown_var& namingContext, co
 }
 
 QORBRepAccessImpl::~QORBRepAccessImpl() {
-  if (QORBrpObject* node = std::exchange(topologyNode_, nullptr)) node->Release();
-  if (QORReportSelect* selector = std::exchange(selector_, nullptr)) selector->Release();
+  topologyNode_ = nullptr;
+  selector_ = nullptr;
   initialFeature_ = {};
   lastFeature_ = {};
-  if (QORBrpScope* scope = std::exchange(resolutionScope_, nullptr)) scope->Release();
+  resolutionScope_ = nullptr;
   supportFeature_ = {};
   resolutionKey_ = 0;
   cells_ = {};
@@ -98,21 +97,19 @@ void QORBRepAccessImpl::InitTopologyNode() {
     return;
   }
   if (!topology) return;
-  topologyNode_ = QORMfBRepUtils::GetBrpObject(topology, scope);
-  if (topologyNode_) topologyNode_->AddRef();
+  topologyNode_ = QORHandle<QORBrpObject>(QORMfBRepUtils::GetBrpObject(topology, scope));
 }
 
 void QORBRepAccessImpl::SetNodes(const QORListPtrQORBrpObject& nodes) {
   QORMfAssume(nodes_.Size() == 0, "_nodes.Size() == 0");
-  nodes_ = nodes;
-  for (QORBrpObject* node : nodes_)
-    if (node) node->AddRef();
+  for (QORBrpObject* node : nodes) nodes_.Append(QORHandle<QORBrpObject>(node));
 }
 
-void QORBRepAccessImpl::ReleaseNodes() {
-  for (QORBrpObject* node : nodes_)
-    if (node) node->Release();
-  nodes_ = QORListPtrQORBrpObject();
+void QORBRepAccessImpl::ReleaseNodes() { nodes_ = {}; }
+
+void QORBRepAccessImpl::CopyNodes(QORListPtrQORBrpObject& nodes) const {
+  nodes = QORListPtrQORBrpObject();
+  for (const QORHandle<QORBrpObject>& node : nodes_) nodes.Append(node.Get());
 }
 
 bool QORBRepAccessImpl::HasFeaturizeMode(std::uint32_t bits) {
@@ -130,7 +127,7 @@ bool QORBRepAccessImpl::HasAnyFeaturizeMode() { return featurizeMode_ != 0; }
 
 std::uint32_t QORBRepAccessImpl::GetFeaturizeMode() { return featurizeMode_; }
 
-QORBrpObject* QORBRepAccessImpl::GetTopologyNode() { return topologyNode_; }
+QORBrpObject* QORBRepAccessImpl::GetTopologyNode() { return topologyNode_.Get(); }
 
 QORBrpScope* QORBRepAccessImpl::GetTopologyNodeScope() { return topologyNode_ ? topologyNode_->GetScope() : nullptr; }
 
@@ -148,7 +145,7 @@ void QORBRepAccessImpl::GetNodeScopes(QORList<QORBrpScope*>& scopes) {
 
 void QORBRepAccessImpl::GetNodes(QORListPtrQORBrpObject& nodes) {
   if (!nodes_.IsEmpty()) {
-    nodes = nodes_;
+    CopyNodes(nodes);
     return;
   }
   QORBrpScope* scope = GetScope();
@@ -161,7 +158,7 @@ void QORBRepAccessImpl::GetNodes(QORListPtrQORBrpObject& nodes) {
     SetNodes(resolved);
     // Given back exactly once, even when what follows fails.
     DeleteSelector(std::exchange(selector, nullptr));
-    nodes = nodes_;
+    CopyNodes(nodes);
   } catch (const QORThrown& thrown) {
     if (selector) DeleteSelector(std::exchange(selector, nullptr));
     if (QORZvrBrepDump::Debug(ZVRDebug_Error)) Dump(1);
@@ -236,7 +233,7 @@ void QORBRepAccessImpl::Invalidate() {
 void QORBRepAccessImpl::DropCaches() {
   initialFeature_ = {};
   lastFeature_ = {};
-  if (QORReportSelect* selector = std::exchange(selector_, nullptr)) selector->Release();
+  selector_ = nullptr;
   cells_ = {};
   orientations_ = {};
   domains_ = {};
@@ -267,7 +264,8 @@ int QORBRepAccessImpl::IsAdhesion() { return 0; }
 
 HRESULT QORBRepAccessImpl::InitializeAccess() {
   if (topologyNode_) {
-    if (!GetScope()) HoldScope(QORMfBRepUtils::GetDefaultSelectingScope(topologyNode_, As<QORIPrtPart>(GetPart())));
+    if (!GetScope())
+      HoldScope(QORMfBRepUtils::GetDefaultSelectingScope(topologyNode_.Get(), As<QORIPrtPart>(GetPart())));
     if (!GetTopology()) SetTopology(GetFirstTopology());
   }
   RegisterInManager();

@@ -235,7 +235,7 @@ QORList<QORHandle<QORIBRepAccess>> QORBRepAccessImpl::GetAncestorAccesses(QORBrp
   QORBRepAccessFactory* factory = GetFactory();
   if (topologyNode_ && (kind == kFollowTopologyNode || own.Size() <= 1)) {
     QORListPtrQORBrpObject ancestors;
-    QORMfGNServices::GetAncestors(topologyNode_, scope, navigationMode, ancestors);
+    QORMfGNServices::GetAncestors(topologyNode_.Get(), scope, navigationMode, ancestors);
     if (!factory) return out;
     for (QORBrpObject* node : ancestors) {
       QORBrpScope* in = scope ? scope : node->GetScope();
@@ -282,7 +282,7 @@ QORList<QORHandle<QORIBRepAccess>> QORBRepAccessImpl::GetDescendantAccesses(QORB
   };
   if (topologyNode_ && (kind == kFollowTopologyNode || own.Size() <= 1)) {
     QORListPtrQORBrpObject descendants;
-    QORMfGNServices::UnGroup(topologyNode_, scope, navigationMode, descendants);
+    QORMfGNServices::UnGroup(topologyNode_.Get(), scope, navigationMode, descendants);
     if (!factory || descendants.IsEmpty()) return out;
     try {
       appendEach(descendants);

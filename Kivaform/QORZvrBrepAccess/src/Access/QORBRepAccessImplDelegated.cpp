@@ -108,7 +108,7 @@ bool QORBRepAccessImpl::HasStoredOrientation() const {
 QORCell_var QORBRepAccessImpl::CellInBody(const QORBody_var& body) {
   QORBrpScope* scope = nullptr;
   if (topologyNode_) {
-    scope = QORMfGNServices::GetScopeBody(topologyNode_, body, GetGraph());
+    scope = QORMfGNServices::GetScopeBody(topologyNode_.Get(), body, GetGraph());
   } else {
     QORListPtrQORBrpObject nodes;
     GetNodes(nodes);

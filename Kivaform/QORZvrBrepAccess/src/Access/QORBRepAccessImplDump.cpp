@@ -176,7 +176,7 @@ void QORBRepAccessImpl::DumpNodes() {
   Put(" Followed by ");
   if (topologyNode_) {
     Out() << " node *" << topologyNode_->GetKey();
-    Put(ReportTypeMark(QORMfGNServices::GetReportType(topologyNode_)));
+    Put(ReportTypeMark(QORMfGNServices::GetReportType(topologyNode_.Get())));
   }
   if (nodes_.IsEmpty()) {
     Put("nodes [***Empty***]");
@@ -185,7 +185,7 @@ void QORBRepAccessImpl::DumpNodes() {
   if (topologyNode_ && nodes_.Size() > 1) Put(" brothers ");
   Put(" nodes [");
   bool first = true;
-  for (QORBrpObject* node : nodes_) {
+  for (const QORHandle<QORBrpObject>& node : nodes_) {
     if (!first) Put(",");
     first = false;
     if (node)
@@ -255,9 +255,9 @@ void QORBRepAccessImpl::DumpModes() {
     Put(" Dynamic ");
     if (resolutionScope_) {
       Put(" , DynamicResolveFeatureScope : ");
-      Out() << static_cast<const void*>(resolutionScope_);
+      Out() << static_cast<const void*>(resolutionScope_.Get());
       Put(" , DynamicResolveFeatureScope : *");
-      Out() << NumberOf(resolutionScope_);
+      Out() << NumberOf(resolutionScope_.Get());
     } else {
       Put("### Not Evaluated ###");
     }
@@ -299,7 +299,7 @@ void QORBRepAccessImpl::DumpFull(int level) {
   Out() << "_valid : " << static_cast<int>(IsValid()) << " , _BRepElementType : " << static_cast<int>(GetElementType());
   if (QORZvrBrepDump::FullMode()) {
     Put(" , _selectorR : ");
-    Out() << static_cast<const void*>(selector_);
+    Out() << static_cast<const void*>(selector_.Get());
     Put(" , _NamingContext : ");
     PutObject(GetNamingContext());
   }

@@ -83,7 +83,7 @@ HRESULT QORBRepAccessImpl::PrivateGetInitialFeature(int kind, int mode, int leve
     }
     if (!found) {
       if (topologyNode_) {
-        feature = QORMfGNServices::GetInitialFeature(topologyNode_, static_cast<QORMfNodeReportType>(option),
+        feature = QORMfGNServices::GetInitialFeature(topologyNode_.Get(), static_cast<QORMfNodeReportType>(option),
                                                      MfFathersOrSons_InitialOnly);
       } else {
         selector = GetSelector();
@@ -314,7 +314,7 @@ int QORBRepAccessImpl::GetAncestorsFeatures(int option, int navigationMode, QORL
   if (CheckSpecContainer() || !IsValid()) return 0;
   const auto reportType = static_cast<QORMfNodeReportType>(option);
   const auto mode = static_cast<std::uint32_t>(navigationMode);
-  if (topologyNode_) return QORMfGNServices::GetAncestorsFeatures(topologyNode_, reportType, mode, list);
+  if (topologyNode_) return QORMfGNServices::GetAncestorsFeatures(topologyNode_.Get(), reportType, mode, list);
   QORReportSelect* selector = GetSelector(MfFunctionalBRepType);
   int count = 0;
   try {

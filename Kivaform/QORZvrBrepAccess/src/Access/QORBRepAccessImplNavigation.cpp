@@ -61,24 +61,20 @@ struct HeldSelectors {
   ~HeldSelectors() { Release(); }
   void Release() {
     if (QORReportSelect* taken = std::exchange(own, nullptr)) access.DeleteSelector(taken);
-    if (QORReportSelect* taken = std::exchange(derived, nullptr)) taken->Release();
+    derived = nullptr;
   }
   /// The own selector of the type, given back at once, and the selector derived from it.
-  QORReportSelect* Derive(QORMfBRepType type) {
-    own = access.GetSelector(type);
-    derived = QORMfBRepResolve::GetSelector(own).Detach();
-    if (QORReportSelect* taken = std::exchange(own, nullptr)) access.DeleteSelector(taken);
-    return derived;
-  }
-  QORReportSelect* Derive() {
-    own = access.GetSelector();
-    derived = QORMfBRepResolve::GetSelector(own).Detach();
-    if (QORReportSelect* taken = std::exchange(own, nullptr)) access.DeleteSelector(taken);
-    return derived;
+  QORReportSelect* Derive(QORMfBRepType type) { return DeriveFrom(access.GetSelector(type)); }
+  QORReportSelect* Derive() { return DeriveFrom(access.GetSelector()); }
+  QORReportSelect* DeriveFrom(QORReportSelect* taken) {
+    own = taken;
+    derived = QORMfBRepResolve::GetSelector(own);
+    if (QORReportSelect* given = std::exchange(own, nullptr)) access.DeleteSelector(given);
+    return derived.Get();
   }
   QORBRepAccessImpl& access;
   QORReportSelect* own = nullptr;
-  QORReportSelect* derived = nullptr;
+  QORReportSelect_var derived;
 };
 
 }  // namespace
@@ -519,7 +515,7 @@ QORBody_var QORBRepAccessImpl::CreateInternalBody() { return CreateInternalBody(
 
 bool QORBRepAccessImpl::IsInScope(QORBrpScope* scope) {
   if (!scope) return false;
-  if (topologyNode_) return QORMfGNServices::IsInScope(topologyNode_, scope) != 0;
+  if (topologyNode_) return QORMfGNServices::IsInScope(topologyNode_.Get(), scope) != 0;
   QORListPtrQORBrpObject nodes;
   GetNodes(nodes);
   if (nodes.IsEmpty()) return false;
@@ -537,7 +533,7 @@ QORTopology_var QORBRepAccessImpl::GetFirstTopology() {
   if (QORTopology_var topology = GetTopology()) return topology;
   if (topologyNode_) {
     QORListValQORBaseUnknown_var objects;
-    QORMfGNServices::GetAssociatedObject(topologyNode_, objects);
+    QORMfGNServices::GetAssociatedObject(topologyNode_.Get(), objects);
     return objects.IsEmpty() ? QORTopology_var() : As<QORTopology>(objects[1]);
   }
   const QORListValQORCell_var cells = GetBRepCells();
@@ -552,7 +548,8 @@ QORTopology_var QORBRepAccessImpl::GetTopologyInScope(QORBrpScope* scope) {
     if (node) QORMfGNServices::GetAssociatedObject(node, objects);
     return objects.IsEmpty() ? QORTopology_var() : As<QORTopology>(objects[1]);
   };
-  if (topologyNode_ && QORMfGNServices::IsInScope(topologyNode_, scope)) return firstObjectOf(topologyNode_);
+  if (topologyNode_ && QORMfGNServices::IsInScope(topologyNode_.Get(), scope))
+    return firstObjectOf(topologyNode_.Get());
   const auto descendants = GetDescendantAccesses(scope, 2, 2);
   if (descendants.IsEmpty() || !descendants[1]) return {};
   if (topologyNode_) return firstObjectOf(descendants[1]->GetTopologyNode());

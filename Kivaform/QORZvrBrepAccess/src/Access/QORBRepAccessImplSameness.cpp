@@ -131,7 +131,7 @@ bool QORBRepAccessImpl::IsSameBRep(const QORHandle<QORIBRepAccess>& other) {
     if (!IsCompatibleForSameness(other)) return false;
     if (other->GetElementType() != GetElementType()) return false;
     QORBrpObject* otherNode = impl ? impl->GetTopologyNode() : nullptr;
-    if (topologyNode_ || otherNode) return topologyNode_ && topologyNode_ == otherNode;
+    if (topologyNode_ || otherNode) return topologyNode_ && topologyNode_.Get() == otherNode;
     return impl && HaveSameNodes(*impl);
   } catch (const QORThrown& thrown) {
     thrown.Flush();

@@ -71,9 +71,10 @@ QORReportSelect* QORBRepAccessImpl::GetSelector(QORMfBRepType type) {
   if (!scope) return nullptr;
   const QORMfBRepType used = GetDefaultBRepType(type);
   if (!IsValid() || !IsCachedType(used)) return ComputeSelector(scope, used);
-  if (!selector_) selector_ = ComputeSelector(scope, used);
+  if (!selector_) selector_ = QORReportSelect_var::Adopt(ComputeSelector(scope, used));
+  // The caller's own reference, given back through DeleteSelector.
   if (selector_) selector_->AddRef();
-  return selector_;
+  return selector_.Get();
 }
 
 QORReportSelect* QORBRepAccessImpl::ComputeSelector(QORBrpScope* scope, QORMfBRepType type) {
@@ -89,15 +90,23 @@ QORReportSelect* QORBRepAccessImpl::ComputeSelector(QORBrpScope* scope, QORMfBRe
 
 void QORBRepAccessImpl::DeleteSelector(QORReportSelect* selector) {
   if (!selector) return;
-  const bool cached = selector == selector_;
-  if (selector->Release() != 0 || !cached) return;
-  // An unbalanced caller destroyed the cached selector: forget it so that it is never used again.
+  const bool cached = selector == selector_.Get();
+  if (!cached) {
+    selector->Release();
+    return;
+  }
+  if (selector->GetReferenceCount() > 1) {
+    selector->Release();
+    return;
+  }
+  // An unbalanced caller gave back the cache's own reference: the cache lets go of the selector so that it
+  // is never used again.
   QORSysBftier(0, "QORBRepAccessImpl::DeleteSelector destruction sur cache ayayay", 0);
   selector_ = nullptr;
 }
 
 void QORBRepAccessImpl::SetSelector(QORReportSelect* selector) {
-  if (!CheckValidity() || !selector || selector == selector_) return;
+  if (!CheckValidity() || !selector || selector == selector_.Get()) return;
   ForgetCells();
   ReplaceCachedSelector(selector);
 }
@@ -116,10 +125,7 @@ void QORBRepAccessImpl::SetSelectorFromScope(std::uint32_t mode, QORBrpScope* sc
   ReplaceCachedSelector(selector.Get());
 }
 
-void QORBRepAccessImpl::ReplaceCachedSelector(QORReportSelect* selector) {
-  if (selector) selector->AddRef();
-  if (QORReportSelect* old = std::exchange(selector_, selector)) old->Release();
-}
+void QORBRepAccessImpl::ReplaceCachedSelector(QORReportSelect* selector) { selector_ = QORReportSelect_var(selector); }
 
 void QORBRepAccessImpl::ForgetCells() {
   cells_ = {};
@@ -143,14 +149,11 @@ QORBrpScope* QORBRepAccessImpl::GetResolutionScopeOfKey(std::int32_t key) {
 
 QORBrpScope* QORBRepAccessImpl::GetResolutionScope(QORBrpScope* scope, int mode) {
   QORBrpScope* resolution = ComputeResolutionScope(scope);
-  if (mode == 1 && IsDynamic()) {
-    if (resolution) resolution->AddRef();
-    if (QORBrpScope* old = std::exchange(resolutionScope_, resolution)) old->Release();
-  }
+  if (mode == 1 && IsDynamic()) resolutionScope_ = QORHandle<QORBrpScope>(resolution);
   return resolution;
 }
 
-QORBrpScope* QORBRepAccessImpl::GetCachedResolutionScope() { return resolutionScope_; }
+QORBrpScope* QORBRepAccessImpl::GetCachedResolutionScope() { return resolutionScope_.Get(); }
 
 QORBrpScope* QORBRepAccessImpl::GetCurrentResolutionScope() {
   if (IsDynamic() && resolutionKey_ != 0) return GetResolutionScopeOfKey(resolutionKey_);
@@ -162,7 +165,7 @@ bool QORBRepAccessImpl::IsValidDynamicResult() {
   try {
     if (IsDynamic() && resolutionScope_) {
       QORSysBftier(17897, "QORBRepAccessImpl::IsValidDynamicResult", 0);
-      if (GetCurrentResolutionScope() != resolutionScope_) {
+      if (GetCurrentResolutionScope() != resolutionScope_.Get()) {
         SwapValidity(false);
         valid = false;
       }
@@ -185,7 +188,6 @@ int QORBRepAccessImpl::GetCells(QORBrpScope* scope, QORMfBRepType type, QORListV
   if (!scope || IsOfAnotherGraph(scope)) return 0;
   if (!CheckValidity()) return cells.Size();
   QORReportSelect* selector = nullptr;
-  QORReportSelect* derived = nullptr;
   try {
     QORBrpScope* resolution = GetResolutionScope(scope, 1);
     const QORMfBRepType used = GetDefaultBRepType(type);
@@ -205,16 +207,13 @@ int QORBRepAccessImpl::GetCells(QORBrpScope* scope, QORMfBRepType type, QORListV
       }
     } else {
       selector = GetSelector(type);
-      QORReportSelect_var other = QORMfBRepResolve::GetSelector(selector);
+      const QORReportSelect_var derived = QORMfBRepResolve::GetSelector(selector);
       DeleteSelector(std::exchange(selector, nullptr));
-      derived = other.Detach();
-      if (derived) ResolveInto(derived, scope, dimension, found, orientations, domains);
-      if (QORReportSelect* done = std::exchange(derived, nullptr)) done->Release();
+      if (derived) ResolveInto(derived.Get(), scope, dimension, found, orientations, domains);
     }
     cells = AsCells(found);
   } catch (const QORThrown& thrown) {
     DeleteSelector(selector);
-    if (derived) derived->Release();
     if (QORZvrBrepDump::Debug(ZVRDebug_Error)) {
       Dump(1);
       QORMfTrace::trace << " (" << __FILE__ << " " << __LINE__ << ")" << QORMfTraceManip::endl;
@@ -267,16 +266,13 @@ int QORBRepAccessImpl::GetConnexity(QORBrpScope* scope, QORMfBRepType type) {
   QORBrpScope* resolution = GetResolutionScope(nullptr, 1);
   if (!resolution) return kNotFoundConnexity;
   QORReportSelect* selector = nullptr;
-  QORReportSelect* derived = nullptr;
   try {
     int connexity = kNotFoundConnexity;
     if (scope != resolution || GetDefaultBRepType(type) == MfFunctionalBRepType) {
       selector = GetSelector(type);
-      derived = QORMfBRepResolve::GetSelector(selector).Detach();
+      const QORReportSelect_var derived = QORMfBRepResolve::GetSelector(selector);
       DeleteSelector(std::exchange(selector, nullptr));
-      connexity = QORMfBRepResolve::GetConnexity(derived, scope);
-      if (QORReportSelect* done = std::exchange(derived, nullptr)) done->Release();
-      return connexity;
+      return QORMfBRepResolve::GetConnexity(derived.Get(), scope);
     }
     selector = GetSelector();
     if (cells_.IsEmpty()) {
@@ -289,7 +285,6 @@ int QORBRepAccessImpl::GetConnexity(QORBrpScope* scope, QORMfBRepType type) {
     return connexity;
   } catch (const QORThrown&) {
     DeleteSelector(selector);
-    if (derived) derived->Release();
     if (QORZvrBrepDump::Debug(ZVRDebug_Error)) {
       Dump(1);
       QORMfTrace::trace << " (" << __FILE__ << " " << __LINE__ << ")" << QORMfTraceManip::endl;

@@ -81,7 +81,7 @@ void QORBRepAccessImpl::SetFeaturizeMode(std::uint32_t mode, int keep) {
 void QORBRepAccessImpl::ForgetSupport() {
   // The kept selector named the element for the old support: it goes with the other caches.
   DropCaches();
-  if (QORBrpScope* scope = std::exchange(resolutionScope_, nullptr)) scope->Release();
+  resolutionScope_ = nullptr;
   supportFeature_ = {};
   resolutionKey_ = 0;
 }

@@ -79,7 +79,7 @@ QORBRepAccessRootImpl::~QORBRepAccessRootImpl() {
   version_ = BRepAccessVersion_UNKNOWN;
   scopeKey_ = 0;
   topologyTag_ = 0;
-  heldByManager_ = reusable_ = 0;
+  reusable_ = 0;
   initMode_ = MfSelectInitReuseForDecode;
   alias_ = QORUnicodeString();
   aliasSet_ = 0;
@@ -137,7 +137,7 @@ QORMfBRepAccessElementType QORBRepAccessRootImpl::GetElementType() {
 QORCell_var QORBRepAccessRootImpl::GetCell() { return As<QORCell>(topology_); }
 
 QORBrpScope* QORBRepAccessRootImpl::GetScope() {
-  if (scope_) return IsLiveScope(scope_) ? scope_ : nullptr;
+  if (scope_) return IsLiveScope(scope_.Get()) ? scope_.Get() : nullptr;
   const QORISpecObject_var feature = feature_.Get();
   if (!feature) {
     valid_ = 0;
@@ -152,7 +152,7 @@ QORBrpScope* QORBRepAccessRootImpl::GetScope() {
 void QORBRepAccessRootImpl::SetScope(QORBrpScope* scope) {
   // The reuse hash follows the scope key: the access leaves the reuse table before its key changes and
   // is offered again afterwards, so that the table never holds it under a stale hash.
-  QORBRepAccessManager* manager = heldByManager_ ? GetManager() : nullptr;
+  QORBRepAccessManager* manager = managerHold_ ? GetManager() : nullptr;
   const QORHandle<QORBaseUnknown> keepAlive(static_cast<QORIBRepAccess*>(this));
   if (manager) manager->RemoveBRepAccess(this, false);
   ReleaseHeldScope();
@@ -181,7 +181,7 @@ QORISpecObject_var QORBRepAccessRootImpl::GetFeature() {
 
 void QORBRepAccessRootImpl::RefindFeature() {
   if (!scope_) return;
-  if (const auto found = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope_, 0)))
+  if (const auto found = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope_.Get(), 0)))
     feature_ = QORWeakRef<QORISpecObject>(found.Get());
 }
 
@@ -299,15 +299,12 @@ HRESULT QORBRepAccessRootImpl::SetReusableFromConfig(int configuration, int last
 }
 
 void QORBRepAccessRootImpl::SetHeldByManager() {
-  if (heldByManager_) return;
-  heldByManager_ = 1;
-  static_cast<QORIBRepAccess*>(this)->AddRef();
+  if (!managerHold_) managerHold_ = QORHandle<QORIBRepAccess>(static_cast<QORIBRepAccess*>(this));
 }
 
 void QORBRepAccessRootImpl::ReleaseByManager() {
-  if (!heldByManager_) return;
-  heldByManager_ = 0;
-  static_cast<QORIBRepAccess*>(this)->Release();
+  // The last reference may go here: the member is empty before the access is released.
+  managerHold_.Reset();
 }
 
 void QORBRepAccessRootImpl::SetValid(bool valid) {
@@ -371,11 +368,6 @@ QORISpecObject_var QORBRepAccessRootImpl::GetBRepLastFeature() {
                                     L"impossible sur classe de base --> doit etre surchargee");
 }
 
-void QORBRepAccessRootImpl::HoldScope(QORBrpScope* scope) {
-  scope_ = scope;
-  if (scope_) scope_->AddRef();
-}
+void QORBRepAccessRootImpl::HoldScope(QORBrpScope* scope) { scope_ = QORHandle<QORBrpScope>(scope); }
 
-void QORBRepAccessRootImpl::ReleaseHeldScope() {
-  if (QORBrpScope* held = std::exchange(scope_, nullptr)) held->Release();
-}
+void QORBRepAccessRootImpl::ReleaseHeldScope() { scope_.Reset(); }

@@ -119,10 +119,10 @@ HRESULT QORDomainImpl::CalculateInternalTopologies(QORBrpScope* scope, QORMfBRep
                                                    QORRawCollint& orientations, Objects& orientationObjects) {
   constexpr QORTrail trail{"QORDomainImpl::CalculateInternalTopologies"};
   QORReportSelect* selector = nullptr;
-  QORReportSelect* resolution = nullptr;
+  QORReportSelect_var resolution;
   const auto release = [&] {
     DeleteSelector(std::exchange(selector, nullptr));
-    if (QORReportSelect* done = std::exchange(resolution, nullptr)) done->Release();
+    resolution = nullptr;
   };
   const auto fail = [&](int code) {
     release();
@@ -133,16 +133,16 @@ HRESULT QORDomainImpl::CalculateInternalTopologies(QORBrpScope* scope, QORMfBRep
     if (!scope) return fail(9301);
     selector = GetSelector(type);
     if (!selector) return fail(9302);
-    resolution = QORMfBRepResolve::GetSelector(selector).Detach();
+    resolution = QORMfBRepResolve::GetSelector(selector);
     DeleteSelector(std::exchange(selector, nullptr));
     if (!resolution) return fail(9303);
     Resolution found;
     const int dimension = GetDimension();
     if (dimension == 1 || dimension == 2)
-      QORMfBRepResolve::ResolveEdgeOrientations(resolution, scope, kResolveMode, found.topologies, found.orientations,
-                                                found.orientationObjects);
+      QORMfBRepResolve::ResolveEdgeOrientations(resolution.Get(), scope, kResolveMode, found.topologies,
+                                                found.orientations, found.orientationObjects);
     else
-      QORMfBRepResolve::Resolve(resolution, scope, kResolveMode, found.topologies);
+      QORMfBRepResolve::Resolve(resolution.Get(), scope, kResolveMode, found.topologies);
     release();
     found.AppendTo(topologies, orientations, orientationObjects);
     return S_OK;
