@@ -211,6 +211,27 @@ TEST(BRepModeContainer, ANewToolListReplacesTheToolsItsIndexFinds) {
   EXPECT_EQ(data->SetToolList(nullptr), E_FAIL);
 }
 
+TEST(BRepModeContainer, ANewFeatureListReplacesTheFeaturesItsIndexFinds) {
+  PadAndPocket fixture;
+  ASSERT_EQ(fixture.Records()->ComputeFromPart(0), S_OK);
+  const auto data = fixture.Data();
+  const int pad = Number(fixture.pad);
+  ASSERT_TRUE(data->LocateFeature(pad));
+  QORZvrBRepModeContFeatures replacement;
+  auto fresh = QORMake<QORZvrBRepModeContFeature>();
+  fresh->featureNumber = 987654;
+  replacement.Append(fresh);
+  auto separator = QORMake<QORZvrBRepModeContFeature>();
+  separator->featureNumber = -1;
+  replacement.Append(separator);
+  ASSERT_EQ(data->SetFeatureList(&replacement), S_OK);
+  EXPECT_EQ(data->LocateFeature(pad), nullptr) << "the released record is no longer found";
+  EXPECT_EQ(data->LocateFeature(987654), fresh.Get());
+  EXPECT_EQ(data->LocateFeature(-1), nullptr) << "separators stay unindexed";
+  EXPECT_EQ(data->GetFeatureList()->Size(), 2);
+  EXPECT_EQ(data->SetFeatureList(nullptr), E_FAIL);
+}
+
 TEST(BRepModeContainerStream, AnInconsistentStreamIsReportedAndReadsNoRecords) {
   PadAndPocket fixture;
   fixture.MarkShownFromBRepData();

@@ -54,21 +54,31 @@ HRESULT QORZvrBRepModeContData::SetHead(QORZvrBRepModeContHead* head) {
   return S_OK;
 }
 
-HRESULT QORZvrBRepModeContData::SetToolList(QORZvrBRepModeContTools* tools) {
-  if (!tools) return E_FAIL;
-  const QORZvrBRepModeContTools given = *tools;
-  tools_.RemoveAll();
-  // The index must not keep pointing at the records just released: it follows the new list.
-  toolIndex_.Clear();
-  tools_ = given;
-  for (const QORZvrBRepModeContTool_var& tool : tools_) IndexTool(tool.Get(), tool->toolNumber);
+namespace {
+
+/// Replaces a record list by a copy of the given one and rebuilds its index from the new records, so that
+/// the index never keeps pointing at the records just released.
+template <typename Records, typename Index, typename NumberOf>
+HRESULT ReplaceIndexedList(Records& list, const Records* given, Index& index, NumberOf numberOf) {
+  if (!given) return E_FAIL;
+  const Records copy = *given;
+  list.RemoveAll();
+  index.Clear();
+  list = copy;
+  for (const auto& record : list) index.Enter(numberOf(*record), record.Get());
   return S_OK;
 }
 
+}  // namespace
+
+HRESULT QORZvrBRepModeContData::SetToolList(QORZvrBRepModeContTools* tools) {
+  return ReplaceIndexedList(tools_, tools, toolIndex_,
+                            [](const QORZvrBRepModeContTool& tool) { return tool.toolNumber; });
+}
+
 HRESULT QORZvrBRepModeContData::SetFeatureList(QORZvrBRepModeContFeatures* features) {
-  if (!features) return E_FAIL;
-  features_ = *features;
-  return S_OK;
+  return ReplaceIndexedList(features_, features, featureIndex_,
+                            [](const QORZvrBRepModeContFeature& feature) { return feature.featureNumber; });
 }
 
 HRESULT QORZvrBRepModeContData::IndexFeature(QORZvrBRepModeContFeature* feature, int key) {
