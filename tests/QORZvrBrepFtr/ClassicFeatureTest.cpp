@@ -18,6 +18,7 @@
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
+#include "Host/Modeler/Delegation/QORIZviDelegateBuilder.h"
 #include "Host/Modeler/Delegation/QORIZviDelegateDispatcher.h"
 #include "Host/Modeler/Delegation/QORIZviDelegateListener.h"
 #include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
@@ -104,18 +105,25 @@ class ClassicFeature : public ::testing::Test {
                       HRESULT* answer = nullptr, const char* resolution = "QORZvrContractInitial") {
     const QORIBRepAccess_var face = Access(on, 2, point);
     EXPECT_TRUE(face);
-    const auto contract = QORCreateInstance<QORIZviContract>(resolution);
-    // The caller computes the contract's level from what it designates.
-    QORZvrSpecLevel level(on.Spec());
-    QORReportSelect* selector = face->GetSelector();
-    EXPECT_EQ(As<QORIZvrContractPrivate>(contract)->ComputeDataLevel(&level, nullptr, selector), S_OK);
-    face->DeleteSelector(selector);
+    const auto contract = ContractOn(on, face, resolution);
     const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
     QORIMfBRep_var built;
     const HRESULT made = As<QORIZvrBrepFtrContractPrivate>(NewClassic(errorType))
                              ->BuildBrepFtr(contract, QORBaseUnknown_var(face.Get()), container, built);
     if (answer) *answer = made;
     return built;
+  }
+
+  /// A resolution contract of that late type for the access in the scope of `on`, its level computed from
+  /// what the access designates, as the caller of a build does.
+  static QORIZviContract_var ContractOn(const Workbench::Feature& on, const QORIBRepAccess_var& access,
+                                        const char* resolution = "QORZvrContractInitial") {
+    const auto contract = QORCreateInstance<QORIZviContract>(resolution);
+    QORZvrSpecLevel level(on.Spec());
+    QORReportSelect* selector = access->GetSelector();
+    EXPECT_EQ(As<QORIZvrContractPrivate>(contract)->ComputeDataLevel(&level, nullptr, selector), S_OK);
+    access->DeleteSelector(selector);
+    return contract;
   }
 
   static QORIZvrBrepFtrClassicPrivate_var Private(const QORIMfBRep_var& feature) {
@@ -285,6 +293,34 @@ TEST_F(GoneFace, AFeatureWithErrorThrowsItsUpdateError) {
     thrown.Flush();
   }
   EXPECT_TRUE(InError(feature));
+}
+
+TEST_F(GoneFace, AFeatureThatCannotResolveIsNotMadeAndNotLeftInThePart) {
+  // A delegate of the hole's face, made while the face is there; the hole then moves off the pad, so the
+  // initialisation, which rebuilds the hole through the delegate's label, loses the face.
+  const QORIBRepAccess_var face = Access(hole, 2, {23, 10, 15});
+  ASSERT_TRUE(face);
+  const auto contract = ContractOn(hole, face);
+  QORIZviDelegateObject_var delegate;
+  ASSERT_EQ(As<QORIZviDelegateBuilder>(face)->CreateDelegate(contract, delegate), S_OK);
+  ASSERT_TRUE(delegate);
+  hole.MoveTo(500, 500);
+
+  const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
+  const auto featuresWithContract = [&] {
+    int count = 0;
+    for (const QORBaseUnknown_var& member : container->ListMembers("QORISpecObject"))
+      count += As<QORISpecObject>(member)->GetType() == QORString("BRepFtrWithContract") ? 1 : 0;
+    return count;
+  };
+  QORBreadcrumbRecorder crumbs;
+  QORIMfBRep_var built;
+  const HRESULT answer = As<QORIZvrBrepFtrContractPrivate>(NewClassic(kWithError))
+                             ->BuildBrepFtr(contract, QORBaseUnknown_var(delegate.Get()), container, built);
+  EXPECT_TRUE(FAILED(answer));
+  EXPECT_FALSE(built);
+  EXPECT_TRUE(crumbs.Has(9007, "QORBRepAccessRootImpl::BuildBrepFtr en echec"));
+  EXPECT_EQ(featuresWithContract(), 0) << "no half-made feature stays behind";
 }
 
 TEST_F(ClassicFeature, ListenersWaitForADelegateAndAreHandedToIt) {

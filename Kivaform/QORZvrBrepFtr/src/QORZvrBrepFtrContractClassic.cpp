@@ -3,6 +3,7 @@
 
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrContractClassic.h"
 
+#include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecEvents.h"
 #include "Host/Features/QORSpecStartUps.h"
@@ -35,6 +36,21 @@ QORISpecObject_var StoredResolutionTool(const QORISpecObject_var& brepFeature) {
   const auto key = QORKeySetKivo::GetKeyBRepFtrWithContractResolutionTool(access);
   if (!key || !access->TestAttributeValue(key)) return {};
   return access->GetSpecObject(key);
+}
+
+/// Makes a feature from the "BRepFtrWithContract" start-up of the container: 0, or the failure's code.
+int InstantiateFeature(const QORIContainer_var& container, QORISpecObject_var& made) {
+  const QORISpecObject_var startUp =
+      FindStartUp("QORISpecObject", kBRepFtrWithContract, kBRepFtrWithContract, container);
+  if (!startUp) return 9002;
+  const auto specStartUp = As<QORISpecObject>(startUp);
+  if (!specStartUp) return 9003;
+  made = specStartUp->Instanciate(QORUnicodeString(), container, 0);
+  return made ? 0 : 9004;
+}
+
+void RemoveUnfinished(const QORISpecObject_var& made) {
+  if (const auto life = made ? As<LifeCycleObject>(made) : LifeCycleObject_var()) life->remove(0);
 }
 
 }  // namespace
@@ -94,35 +110,37 @@ HRESULT QORZvrBrepFtrContractClassic::BuildBrepFtr(const QORIZviContract_var& co
   constexpr QORTrail trail{"QORBRepAccessRootImpl::BuildBrepFtr en echec"};
   brepFeature = QORIMfBRep_var();
   if (!contract || !target || !container) return trail.Fail(9001);
-  HRESULT initialised = E_FAIL;
+  QORISpecObject_var made;
+  // A feature made here that does not come out whole is taken out of the container again: nobody else
+  // points at it, and it would stay in the part unreachable.
+  const auto discard = [&](int code, HRESULT status) {
+    brepFeature = QORIMfBRep_var();
+    RemoveUnfinished(made);
+    return trail.Fail(code, status);
+  };
   try {
-    const QORISpecObject_var startUp =
-        FindStartUp("QORISpecObject", kBRepFtrWithContract, kBRepFtrWithContract, container);
-    if (!startUp) return trail.Fail(9002);
-    const auto specStartUp = As<QORISpecObject>(startUp);
-    if (!specStartUp) return trail.Fail(9003);
-    const QORISpecObject_var made = specStartUp->Instanciate(QORUnicodeString(), container, 0);
-    if (!made) return trail.Fail(9004);
+    if (const int failure = InstantiateFeature(container, made)) return trail.Fail(failure);
     const auto feature = As<QORIMfBRep>(made);
-    if (!feature) return trail.Fail(9005);
+    if (!feature) return discard(9005, E_FAIL);
     const auto priv = As<QORIMfBRepPriv>(made);
-    if (!priv) return trail.Fail(9006);
+    if (!priv) return discard(9006, E_FAIL);
     const auto self = As<QORIZviBrepFtrContract>(static_cast<QORIZviBrepFtrContract*>(this));
-    if (!self) return trail.Fail(90061);
+    if (!self) return discard(90061, E_FAIL);
 
     QORBaseUnknown_var resolution = contract;
-    initialised = priv->InitBrepFtr(self, resolution, target);
-    if (initialised < 0) return trail.Fail(9007, initialised);
+    const HRESULT initialised = priv->InitBrepFtr(self, resolution, target);
+    if (initialised < 0) return discard(9007, initialised);
 
+    // The feature is made only once its first update went through: an update that failed, or threw,
+    // answers a failure whatever the initialisation answered.
     const auto spec = As<QORISpecObject>(feature);
-    if (!spec) return trail.Fail(9008, initialised);
+    if (!spec) return discard(9008, E_FAIL);
     spec->Update(QORBaseUnknown_var());
     brepFeature = feature;
     return initialised == 1 ? 1 : 0;
   } catch (const QORThrown& thrown) {
     if (!IsFamilyError(thrown)) thrown.Rethrow();
     thrown.Flush();
-    brepFeature = QORIMfBRep_var();
-    return trail.Fail(9009, SUCCEEDED(initialised) ? initialised : E_FAIL);
+    return discard(9009, E_FAIL);
   }
 }
