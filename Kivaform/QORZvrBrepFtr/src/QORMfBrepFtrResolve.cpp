@@ -115,18 +115,15 @@ HRESULT QORMfBrepFtr::UpdateInternalScope(QORBody_var body, QORBrpScope* resolut
   const QORMfBRepBuildType buildType = GetBRepBuildType();
   const double version = GetBRepVersion();
   if (!body) return trail.Fail(9101);
-  bool deleted = false;
   QORBrpGraph* graph = nullptr;
   GetInternalGraph(graph);
-  if (FindInternalScope(graph)) {
-    DeleteScope();
-    deleted = true;
-  }
+  if (FindInternalScope(graph)) DeleteScope();
   QORGeometry_var delegated;
   scope = QORMfBRepUtils::CreateInternalScopeAndNodes(Spec(), body, 0, buildType, GetInternalCellsType(), version,
                                                       resolutionScope, QORListValQORBaseUnknown_var(),
                                                       QORListPtrQORReportSelect(), QORRawCollint(), delegated);
-  if (!scope) return trail.Fail(9103, deleted ? S_OK : E_FAIL);
+  // No new scope is a failure, also when an old one was deleted: the feature then has no scope at all.
+  if (!scope) return trail.Fail(9103);
   if (buildType == MfPermanentBodyType && QORMfBRepCheck::Check(kCheckNewScope)) {
     int diagnosis = 0;
     QORMfBRepCheck::CheckTopoGN(Spec(), scope, body, 0, diagnosis);
