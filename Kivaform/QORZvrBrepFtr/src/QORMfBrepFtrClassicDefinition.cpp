@@ -348,12 +348,16 @@ HRESULT QORMfBrepFtrClassic::BuildBrepFtrFromSpec() {
     }();
   } catch (const QORThrown& thrown) {
     if (!IsFamilyError(thrown)) {
+      delegate_ = QORIZviGeometryAccess_var();
       RefreshSubscriptions();
       thrown.Rethrow();
     }
     thrown.Flush();
     answer = trail.Fail(9299);
   }
+  // A failed rebuild leaves no delegate, so that the next use builds it again and hands the listeners that
+  // still wait over to it.
+  if (FAILED(answer)) delegate_ = QORIZviGeometryAccess_var();
   RefreshSubscriptions();
   return answer;
 }
