@@ -75,9 +75,12 @@ class QORReportResolver {
   static bool AreTwins(const QORGNLabel& item);
   /// Of the candidates that a label with twins names, those that stand where its own twin stood: when there
   /// are as many candidates as twins, the one the own twin goes to in the pairing of candidates with twins that
-  /// moves them least; otherwise those nearer to the own twin than to any other. None when every candidate is
-  /// another twin's. Throws the connexity error of an element that cannot be told apart when no pairing
-  /// stands out, or a candidate lies about as near to two twins.
+  /// moves them least; when the faces in `taken`, which took the places of twins that are gone, make up the
+  /// count, the own twin is paired among those too, and none is its own when it goes to such a face; otherwise
+  /// those nearer to the own twin than to any other. None when every candidate is another twin's. Throws the
+  /// connexity error of an element that cannot be told apart when no pairing stands out, or a candidate lies
+  /// about as near to two twins.
   static std::vector<QORCell*> OwnTwin(const QORGNLabel& label, const QORGNLabel& twins,
-                                       const std::vector<QORCell*>& candidates);
+                                       const std::vector<QORCell*>& candidates,
+                                       const std::vector<QORCell*>& taken = {});
 };

@@ -24,21 +24,22 @@ using Workbench::Rectangle;
 namespace {
 
 /// A round pad of radius 20 and height `top`, with a strip cut across its top face along y, from x = -5 to
-/// `wall`, down to `floor`. The floor meets the pad's side in two arcs, at y = 20 and y = -20; the strip's
-/// wall at x = `wall` meets it in two lines and two vertices on the floor, one on either side. (The pad's side
+/// `wall` (5 unless told), down to `floor`. The floor meets the pad's side in two arcs, at y = 20 and y = -20; the
+/// strip's wall at x = `wall` meets it in two lines and two vertices on the floor, one on either side. (The pad's side
 /// has its seam at y = 0, x = 20, away from the strip.)
 struct StripCutCylinder {
   static constexpr double kRadius = 20;
   Part part;
-  Workbench::Feature pad = part.Pad(Workbench::Circle(0, 0, kRadius), 30);
+  Workbench::Sketch circle = part.NewSketch(Workbench::Circle(0, 0, kRadius));
+  Workbench::Feature pad = part.Pad(circle, 30);
   Workbench::Sketch strip;
   Workbench::Feature pocket;
   std::vector<std::string> lines;
-  double top = 30, floor = 20, wall = 5;
+  double top = 30, floor = 20, wall;
 
-  StripCutCylinder() {
+  explicit StripCutCylinder(double wallAt = 5) : wall(wallAt) {
     part.Update();
-    strip = part.NewSketch(pad.FaceAt({0, 0, 30}), Rectangle(-5, -30, 5, 30));
+    strip = part.NewSketch(pad.FaceAt({0, 0, 30}), Rectangle(-5, -30, wall, 30));
     lines = strip.Names();
     pocket = part.Pocket(strip, 10);
     part.Update();
@@ -289,6 +290,55 @@ TEST(TwinElements, TwinsThatMoveTogetherFarBeyondTheirDistanceApartKeepTheirOwnR
   for (std::size_t index = 0; index < references.size(); ++index) {
     const short dimension = index % 2 == 0 ? 1 : 0;
     EXPECT_THAT(references[index].first, ResolvesToCellThrough(dimension, references[index].second(100))) << index;
+  }
+}
+
+TEST(TwinElements, TwinsThatMoveApartWhileAllMoveFarKeepTheirOwnReferences) {
+  // The wall near the pad's side: its lines and corners lie about 9 apart. The pad grows by 70 while the
+  // strip widens, so every twin rises by 70 and the two on each wall slide towards each other along the side.
+  StripCutCylinder cut(19.5);
+  std::vector<Workbench::Reference> references;
+  for (const Twin& twin : kTwins) {
+    if (twin.dimension == 1 && twin.at(cut).GetX() == 0) continue;  // the floor's arcs lie far apart
+    references.push_back(cut.part.Reference(Pick(cut.pocket, twin.dimension, twin.at(cut))));
+  }
+  cut.pad.SetLength(100), cut.top = 100, cut.floor = 90;
+  cut.Widen(0.3);
+  cut.part.Update();
+  std::size_t index = 0;
+  for (const Twin& twin : kTwins) {
+    if (twin.dimension == 1 && twin.at(cut).GetX() == 0) continue;
+    EXPECT_THAT(references[index++], ResolvesToCellThrough(twin.dimension, twin.at(cut))) << twin.name;
+  }
+}
+
+TEST(TwinElements, AfterOneTwinWasRoundedAwayAMoveFartherThanTheirDistanceKeepsEachItsOwn) {
+  // The wall's two lines lie 24 apart, at y = 12 and y = -12; the line at -y is rounded away with its corner
+  // on the top.
+  StripCutCylinder cut(16);
+  const auto elements = [&](int side, double dy) {
+    const QORMathPoint line = cut.WallLine(side), corner(cut.wall, side * 12.0, cut.top);
+    return std::vector<std::pair<short, QORMathPoint>>{{1, {line.GetX(), line.GetY() + dy, line.GetZ()}},
+                                                       {0, {corner.GetX(), corner.GetY() + dy, corner.GetZ()}}};
+  };
+  std::vector<Workbench::Reference> kept, rounded;
+  for (const auto& [dimension, point] : elements(1, 0))
+    kept.push_back(cut.part.Reference(Pick(cut.pocket, dimension, point)));
+  for (const auto& [dimension, point] : elements(-1, 0))
+    rounded.push_back(cut.part.Reference(Pick(cut.pocket, dimension, point)));
+  auto fillet = cut.part.Fillet({cut.pocket.EdgeAt(cut.WallLine(-1))}, 0.5);
+  cut.part.Update();
+  ASSERT_FALSE(fillet.Error());
+  // The pad and its strip move by 14 towards -y: the line at +y comes nearer to where the other lay than to
+  // where it lay itself.
+  for (Workbench::Sketch sketch : {cut.circle, cut.strip})
+    for (const std::string& element : sketch.Names()) sketch.Move(element, 0, -14);
+  cut.part.Update();
+  ASSERT_FALSE(fillet.Error());
+  const auto now = elements(1, -14);
+  for (std::size_t index = 0; index < kept.size(); ++index) {
+    EXPECT_THAT(kept[index], ResolvesToCellThrough(now[index].first, now[index].second)) << "kept twin " << index;
+    EXPECT_THAT(rounded[index], CarriesABRepUpdateError()) << "never the kept twin instead, " << index;
   }
 }
 

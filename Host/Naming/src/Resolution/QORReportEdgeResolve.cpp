@@ -436,6 +436,33 @@ std::vector<std::vector<QORBrpObject*>> SupportGroups(const QORBrpScope& scope, 
 }
 }  // namespace
 
+namespace {
+/// The faces that a dressing put where an element between the supports lay (the round of a line that a
+/// fillet took away): generated from two of the supports or more, and what none of them became. They stand
+/// where a twin that is gone stood, and move with the part as it would have.
+std::vector<QORCell*> TakenPlaces(const QORGNLabel& label, QORBrpScope* scope, const std::vector<Support>& supports) {
+  const std::vector<Support> everything = Supports(label, scope, QORReportResolver::Follow::Everything);
+  if (everything.size() != supports.size()) return {};
+  std::vector<std::pair<QORCell*, std::size_t>> generated;
+  for (std::size_t index = 0; index < supports.size(); ++index)
+    for (QORCell* cell : everything[index].cells) {
+      if (!cell || cell->GetDimension() != 2 || supports[index].Holds(cell)) continue;
+      const auto seen =
+          std::find_if(generated.begin(), generated.end(), [cell](const auto& entry) { return entry.first == cell; });
+      if (seen == generated.end())
+        generated.emplace_back(cell, 1);
+      else
+        ++seen->second;
+    }
+  std::vector<QORCell*> places;
+  for (const auto& [face, count] : generated)
+    if (count >= 2 &&
+        std::none_of(supports.begin(), supports.end(), [face](const Support& support) { return support.Holds(face); }))
+      places.push_back(face);
+  return places;
+}
+}  // namespace
+
 QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) const {
   QORBody* body = QORReportResolver::BodyOf(*scope);
   if (!body) Gone(label_, __LINE__);
@@ -448,10 +475,11 @@ QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) con
     candidates = TouchingTheGroup(*group, *scope, *body, candidates);
   if (!own && candidates.size() > 1) candidates = MetByTheirEdgesAlone(*body, candidates, supports);
   if (const QORGNLabel* twins = QORReportResolver::TwinsOf(label_)) {
-    std::vector<QORCell*> mine = QORReportResolver::OwnTwin(label_, *twins, candidates);
+    const std::vector<QORCell*> taken = own ? std::vector<QORCell*>() : TakenPlaces(label_, scope, supports);
+    std::vector<QORCell*> mine = QORReportResolver::OwnTwin(label_, *twins, candidates, taken);
     // The neighbours told no twin from another when the label was made: an edit that changed those of the
     // own twin alone (a round at one of its ends) does not take it away.
-    if (mine.empty() && met.size() > candidates.size()) mine = QORReportResolver::OwnTwin(label_, *twins, met);
+    if (mine.empty() && met.size() > candidates.size()) mine = QORReportResolver::OwnTwin(label_, *twins, met, taken);
     candidates = std::move(mine);
   }
   if (candidates.empty()) Gone(label_, __LINE__);

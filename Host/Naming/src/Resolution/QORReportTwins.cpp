@@ -76,9 +76,9 @@ std::size_t Explained(const std::vector<QORMathPoint>& twins, const std::vector<
 
 /// The move that the twins made together, when an edit moved them all alike (a pad that grew lifts every
 /// twin on its top by as much): the one translation that takes at least two candidates, and more than staying
-/// put does, back onto twins. Without it a move much longer than the twins lie apart leaves every pairing
-/// about as good as another. Null when no translation stands out, and then the candidates are weighed where
-/// they are.
+/// put does, back onto twins. Without it a move much longer than the twins lie apart leaves each candidate
+/// about as near to one twin as to another (a pairing, which weighs squared moves, needs none of it). Null
+/// when no translation stands out, and then the candidates are weighed where they are.
 QORMathVector CommonMove(const std::vector<QORMathPoint>& twins, const std::vector<QORMathPoint>& at) {
   const double tolerance = kMargin * Separation(twins);
   const QORMathVector still(0, 0, 0);
@@ -100,26 +100,33 @@ QORMathVector CommonMove(const std::vector<QORMathPoint>& twins, const std::vect
   return found && !rival ? *found : still;
 }
 
-/// The candidate that the own twin (the first) goes to in the pairing that moves the twins least; throws when
-/// the next best pairing moves them about as little.
+/// The candidate that the own twin (the first) goes to in the pairing that moves the twins least, each move
+/// weighed by its square: a move that the edit gave every twin alike (a pad that grows lifts them all, a boss
+/// moved carries them along) then weighs the same in every pairing, and only how the twins moved apart tells
+/// one pairing from another. Throws when a pairing that gives the own twin another candidate moves them about
+/// as little; how the other twins pair among themselves does not matter here.
 QORCell* PairedWithOwn(const QORGNLabel& label, const std::vector<QORMathPoint>& twins,
                        const std::vector<QORCell*>& candidates, const std::vector<QORMathPoint>& at) {
   std::vector<std::size_t> pairing(candidates.size());
   std::iota(pairing.begin(), pairing.end(), 0);
-  double best = std::numeric_limits<double>::infinity(), next = best;
-  std::size_t own = 0;
+  // The least moves with each candidate given to the own twin.
+  std::vector<double> least(candidates.size(), std::numeric_limits<double>::infinity());
   do {
     double moved = 0;
-    for (std::size_t twin = 0; twin < twins.size(); ++twin) moved += twins[twin].DistanceTo(at[pairing[twin]]);
-    if (moved < best) {
-      next = best;
-      best = moved;
-      own = pairing[0];
-    } else if (moved < next) {
-      next = moved;
+    for (std::size_t twin = 0; twin < twins.size(); ++twin) {
+      const double distance = twins[twin].DistanceTo(at[pairing[twin]]);
+      moved += distance * distance;
     }
+    least[pairing[0]] = std::min(least[pairing[0]], moved);
   } while (std::next_permutation(pairing.begin(), pairing.end()));
-  if (next - best <= kMargin * Separation(twins)) CannotBeToldApart(label, __LINE__);
+  const auto own = static_cast<std::size_t>(std::min_element(least.begin(), least.end()) - least.begin());
+  double next = std::numeric_limits<double>::infinity();
+  for (std::size_t candidate = 0; candidate < least.size(); ++candidate)
+    if (candidate != own) next = std::min(next, least[candidate]);
+  // Exchanging two twins' candidates costs twice the product of how far apart the twins lay and how far apart
+  // their candidates lie along that line: the candidates must stand apart by a tenth of the twins' distance.
+  const double separation = Separation(twins);
+  if (next - least[own] <= 2 * kMargin * separation * separation) CannotBeToldApart(label, __LINE__);
   return candidates[own];
 }
 
@@ -161,11 +168,23 @@ bool QORReportResolver::AreTwins(const QORGNLabel& item) {
 }
 
 std::vector<QORCell*> QORReportResolver::OwnTwin(const QORGNLabel& label, const QORGNLabel& twins,
-                                                 const std::vector<QORCell*>& candidates) {
+                                                 const std::vector<QORCell*>& candidates,
+                                                 const std::vector<QORCell*>& taken) {
   if (candidates.empty()) return {};
   const std::vector<QORMathPoint> points = PointsOf(twins);
   std::vector<QORMathPoint> at;
   for (const QORCell* candidate : candidates) at.push_back(candidate->EstimateCenter());
+  if (!taken.empty() && candidates.size() < points.size() && candidates.size() + taken.size() == points.size() &&
+      points.size() <= kMostPaired) {
+    // A twin that a dressing took away stands where the face that took its place lies: with it, a part moved
+    // farther than the twins lie apart still pairs each twin with what it became.
+    std::vector<QORCell*> all = candidates;
+    all.insert(all.end(), taken.begin(), taken.end());
+    for (const QORCell* face : taken) at.push_back(face->EstimateCenter());
+    QORCell* paired = PairedWithOwn(label, points, all, at);
+    if (std::find(candidates.begin(), candidates.end(), paired) == candidates.end()) return {};
+    return {paired};
+  }
   const QORMathVector moved = CommonMove(points, at);
   for (QORMathPoint& point : at) point = point - moved;
   if (candidates.size() == points.size() && points.size() <= kMostPaired)
