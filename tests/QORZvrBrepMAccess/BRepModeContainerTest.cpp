@@ -5,6 +5,8 @@
 
 #include "Support/QORTestOwnProcess.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -472,6 +474,13 @@ TEST(BRepModeContainer, DumpsEachFeatureRecordWithItsNameAndSketch) {
   EXPECT_TRUE(
       log.Holds("  3]: Feature#:13 name=Pad.1 AssociatedTool:11 UpdateStamp:8 IsAShape? 0 Shape:-12 ResultOut:-12 "
                 "SortingNumber:1"));
+  // The axis record is named by the low 32 bits of its address, in hexadecimal.
+  const QORZvrBRepModeContFeature* sketch = (*data->GetFeatureList())[3].Get();
+  ASSERT_TRUE(sketch && sketch->axis);
+  char address[32];
+  std::snprintf(address, sizeof address, " Infos de sketch: 0x%x\n",
+                static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(sketch->axis.Get())));
+  EXPECT_TRUE(log.Holds(address)) << log.Text();
   EXPECT_TRUE(log.Holds(" Axis:20 AxisTS:100 Nb de sous-elements:1"));
   EXPECT_TRUE(log.Holds(" SubElement Name:3 SubElement Diezele:21 SubElement TS:9"));
   EXPECT_EQ(log.Count(" name="), 1u) << "only a feature whose name is not empty";

@@ -22,6 +22,7 @@
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrBRepModeContData.h"
+#include "Kivaform/QORZvrBrepMAccess/QORZvrHostErrorGuard.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 
@@ -68,12 +69,8 @@ int FirstResult(const QORIBodyRequest_var& request, const QORUnicodeString& role
 /// The number read with "%d" from a 2D element's report key; false when it reads none.
 bool ReadName(const QORI2DGeomReport_var& report, int& name) {
   QORUnicodeString key;
-  try {
-    if (FAILED(report->GetReportKey(key))) return false;
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    return false;
-  }
+  // A host error gives no name; any other error goes on to the caller.
+  if (FAILED(QORZvrGuardHostErrors(E_FAIL, [&] { return report->GetReportKey(key); }))) return false;
   return std::sscanf(key.ConvertToChar().c_str(), "%d", &name) == 1;
 }
 
@@ -159,7 +156,7 @@ void QORZvrBRepModeContData::FillBodyFields(QORZvrBRepModeContTool& record, cons
   if (sheetMetal) record.unfoldedResult = FirstResult(request, QORUnicodeString(L"Unfolded"));
   if (const auto tool = As<QORIMechanicalTool>(body))
     if (const QORISpecObject_var shape = tool->GetLastShapeFeature())
-      if (const QORISpecObject_var resultOut = QORMfBRepServices::GetFeatResultOut(shape))
+      if (const QORISpecObject_var resultOut = QORMfBRepServices::GetResultOut(shape))
         record.toolResultOut = NumberOf(resultOut);
   // The last child that is not a sketch (the first child when all are), or its result-out.
   const auto descendants = As<QORIDescendants>(body);
