@@ -278,6 +278,10 @@ TEST_F(GoneFace, AFeatureWithoutErrorKeepsItsUpdateErrorToItself) {
   // A feature in error answers its body query with the connexity error, not an answer.
   EXPECT_THROW(As<QORISpecObject>(feature)->GetImplementationValue("QORBody"), QORThrown);
   EXPECT_TRUE(crumbs.Has(9799, "Erreur QORMfBrepFtr::GetImplementationValue;"));
+  // So does its cell query: the resolution error, not an empty list.
+  QORListValQORBaseUnknown_var cells;
+  EXPECT_THROW(feature->GetBrepFtrCells(0, QORBaseUnknown_var(), cells), QORThrown);
+  EXPECT_TRUE(cells.IsEmpty());
 }
 
 TEST_F(GoneFace, AFeatureWithErrorThrowsItsUpdateError) {

@@ -211,14 +211,19 @@ QORReportSelect* QORMfBrepFtrClassic::GetSelector() {
 HRESULT QORMfBrepFtrClassic::GetBrepFtrCells(int, const QORBaseUnknown_var& context,
                                              QORListValQORBaseUnknown_var& cells) {
   constexpr QORTrail trail{"Erreur QORMfBrepFtrClassic::GetBrepFtrCells;"};
+  // A feature in error answers with its resolution error rather than with an empty list.
+  const auto fail = [&](int code, HRESULT status) {
+    QORMfThrowIfUnresolved();
+    return trail.Fail(code, status);
+  };
   cells.RemoveAll();
-  if (const HRESULT ensured = EnsureDelegate(); FAILED(ensured)) return trail.Fail(91601, ensured);
-  if (!delegate_) return trail.Fail(91601, S_OK);
+  if (const HRESULT ensured = EnsureDelegate(); FAILED(ensured)) return fail(91601, ensured);
+  if (!delegate_) return fail(91601, S_OK);
   QORListValQORBaseUnknown_var found;
   const auto element = context ? As<QORIGeometricalElement>(context) : QORIGeometricalElement_var();
-  if (FAILED(element ? delegate_->GetCells(element, found) : delegate_->GetCells(found))) return trail.Fail(91602);
+  if (FAILED(element ? delegate_->GetCells(element, found) : delegate_->GetCells(found))) return fail(91602, E_FAIL);
   QORListPtrQORCell pointers;
-  if (FAILED(QORZvrZNDConversionsServices::ConvertListForZND(found, pointers, 0))) return trail.Fail(91603);
+  if (FAILED(QORZvrZNDConversionsServices::ConvertListForZND(found, pointers, 0))) return fail(91603, E_FAIL);
   for (QORCell* cell : pointers) cells.Append(QORBaseUnknown_var(cell));
   return S_OK;
 }
