@@ -83,4 +83,6 @@ class QORZvrSpecLevelFull : public QORZvrSpecLevel {
   HRESULT SetOut(QORZvrSpecLevel& out, const QORBaseUnknown_var& feature, int number) const;
   bool Edit() const { return IsEditMode(); }
   bool Linkable() const { return IsLinkableMode_Fast(); }
+  /// The result-out of a shape in the view of that number.
+  static QORISpecObject_var ResultOutInView(const QORISpecObject_var& shape, int view);
 };

@@ -43,6 +43,13 @@ TEST(SpecLevelFull, ThePadsToolsAreItsBodyInEditMode) {
   QORZvrSpecLevel pocketSolid;
   ASSERT_EQ(QORZvrSpecLevel(fixture.pocket.Spec()).GetResultOutSpecLevel(1, pocketSolid), S_OK);
   EXPECT_TRUE(final.Equals(pocketSolid)) << "the body ends in the pocket's solid";
+  {
+    // The result-out is that of the view asked for: the part keeps its results in the main view only.
+    QORBreadcrumbRecorder crumbs;
+    EXPECT_EQ(body.GetToolFinalSolidFeatureLevel(ZvrViewUnfolded, final), E_FAIL);
+    EXPECT_FALSE(final.HasInformation());
+    EXPECT_TRUE(crumbs.Has(3, "QORZvrSpecLevelFull::GetToolFinalSolidFeatureLevel"));
+  }
   QORZvrSpecLevelType solid = ZvrSpecLevelSolid;
   EXPECT_EQ(body.GetToolFinalFeatureLevel(pad, solid, 1, final), S_OK);
   QORZvrSpecLevelType none = ZvrSpecLevelUnknown;

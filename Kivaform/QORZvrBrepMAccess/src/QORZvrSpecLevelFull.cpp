@@ -200,11 +200,18 @@ HRESULT QORZvrSpecLevelFull::GetToolFinalSolidFeatureLevel(int view, QORZvrSpecL
   const QORISpecObject_var shape = body->GetLastShapeFeature();
   if (!shape) return trail.Fail(2);
   QORISpecObject_var result = shape;
-  if (QORMfProceduralServices::HasResultInOutBehavior(shape))
-    result = As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(Object(shape), 0, 0));
+  if (QORMfProceduralServices::HasResultInOutBehavior(shape)) result = ResultOutInView(shape, view);
   if (!result) return trail.Fail(3);
   final.SetSpecLevelFeature(result);
   return S_OK;
+}
+
+QORISpecObject_var QORZvrSpecLevelFull::ResultOutInView(const QORISpecObject_var& shape, int view) {
+  QORUnicodeString name;
+  // A level without a named view (none, or the current one not known here) keeps the main view's result.
+  if (FAILED(QORZvlGNServices::GetNameView(view, name)))
+    return As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(Object(shape), 0, 0));
+  return As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(Object(shape), name, 0));
 }
 
 HRESULT QORZvrSpecLevelFull::GetToolFinalHYXFeatureLevel(QORZvrSpecLevel& level, int view, QORZvrSpecLevel& final) {
@@ -362,6 +369,7 @@ HRESULT QORZvrSpecLevelFull::GetValidInitialFeatureLevel(QORZvrSpecLevel& select
       return S_OK;
     return S_FALSE;
   } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
     thrown.Flush();
     return trail.Fail(9199);
   }
