@@ -1,10 +1,11 @@
 #pragma once
 // One attribute of a feature: its declaration, its values, and the attributes that link to it.
 
+#include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -33,9 +34,85 @@ struct QORSpecTarget {
 /// One value: unset, or a value of the attribute's kind.
 using QORSpecValue =
     std::variant<std::monostate, std::int64_t, double, bool, QORUnicodeString, QOROctets, QORSpecTarget, QORError_var>;
-/// The items of a list. Dropping the first moves none of the others, so that a father whose children all
-/// go, each in its turn from the front, loses them in time linear in their number.
-using QORSpecItems = std::deque<QORSpecValue>;
+/// The items of a list, in one array that holds no memory while the list is empty. Dropping the first moves
+/// none of the others (the array's start moves on instead, and what lies before it is let go once it
+/// outgrows the rest), so that a father whose children all go, each in its turn from the front, loses them
+/// in time linear in their number. Adding an item may move the others, as inserting one always does.
+class QORSpecItems {
+  using Values = std::vector<QORSpecValue>;
+
+ public:
+  using value_type = QORSpecValue;
+  using iterator = Values::iterator;
+  using const_iterator = Values::const_iterator;
+  using reverse_iterator = Values::reverse_iterator;
+  using const_reverse_iterator = Values::const_reverse_iterator;
+
+  QORSpecItems() = default;
+  /// `count` unset items.
+  explicit QORSpecItems(std::size_t count) : values_(count) {}
+  QORSpecItems(const QORSpecItems& other) : values_(other.begin(), other.end()) {}
+  QORSpecItems(QORSpecItems&& other) noexcept
+      : values_(std::move(other.values_)), first_(std::exchange(other.first_, 0)) {}
+  QORSpecItems& operator=(const QORSpecItems& other) {
+    if (this != &other) *this = QORSpecItems(other);
+    return *this;
+  }
+  QORSpecItems& operator=(QORSpecItems&& other) noexcept {
+    values_ = std::move(other.values_);
+    first_ = std::exchange(other.first_, 0);
+    other.values_.clear();
+    return *this;
+  }
+
+  std::size_t size() const { return values_.size() - first_; }
+  bool empty() const { return size() == 0; }
+  iterator begin() { return values_.begin() + Offset(); }
+  iterator end() { return values_.end(); }
+  const_iterator begin() const { return values_.begin() + Offset(); }
+  const_iterator end() const { return values_.end(); }
+  reverse_iterator rbegin() { return reverse_iterator(end()); }
+  reverse_iterator rend() { return reverse_iterator(begin()); }
+  const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+  const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
+  QORSpecValue& operator[](std::size_t position) { return values_[first_ + position]; }
+  const QORSpecValue& operator[](std::size_t position) const { return values_[first_ + position]; }
+  QORSpecValue& back() { return values_.back(); }
+  const QORSpecValue& back() const { return values_.back(); }
+
+  void push_back(QORSpecValue value) { values_.push_back(std::move(value)); }
+  iterator insert(const_iterator at, QORSpecValue value) { return values_.insert(at, std::move(value)); }
+  iterator erase(const_iterator at) {
+    if (at != begin()) return values_.erase(at);
+    values_[first_] = std::monostate{};
+    ++first_;
+    // What lies before the start is let go once it outgrows the items, so the array stays within twice them.
+    if (first_ == values_.size()) {
+      values_.clear();
+      first_ = 0;
+    } else if (first_ > size()) {
+      values_.erase(values_.begin(), values_.begin() + Offset());
+      first_ = 0;
+    }
+    return begin();
+  }
+  /// Drops every item for which `drop` holds, keeping the order of the others.
+  template <class Predicate>
+  void EraseIf(Predicate&& drop) {
+    values_.erase(std::remove_if(begin(), end(), std::forward<Predicate>(drop)), values_.end());
+  }
+
+  friend bool operator==(const QORSpecItems& left, const QORSpecItems& right) {
+    return std::equal(left.begin(), left.end(), right.begin(), right.end());
+  }
+
+ private:
+  std::ptrdiff_t Offset() const { return static_cast<std::ptrdiff_t>(first_); }
+
+  Values values_;
+  /// How many of the array's first values are no longer items.
+  std::size_t first_ = 0;
+};
 
 class QORSpecAttribute : public QORISpecAttribute {
   QOR_CLASS(QORSpecAttribute);

@@ -334,7 +334,7 @@ void QORSpecAttribute::DropHeld() {
     return std::holds_alternative<QORError_var>(value) || (target && target->foreign);
   };
   if (held(single_)) single_ = std::monostate{};
-  std::erase_if(items_, held);
+  items_.EraseIf(held);
 }
 
 void QORSpecAttribute::Detach() {
