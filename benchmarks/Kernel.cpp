@@ -1,17 +1,19 @@
 // A plate drilled many times, one hole a cut: what the kernel's geometry costs, and what wrapping each
-// result into cells and journal costs on top of it.
+// result into cells and journal costs on top of it, both in the CPU time the kernel's clock counts.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopBooleanOperator.h"
 #include "Host/Kernel/QORTopData.h"
 #include "Host/Kernel/QORTopPrismOperator.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
+#include "Host/Runtime/QOREnvironment.h"
 
 namespace {
 
@@ -52,3 +54,14 @@ void DrillAPlate(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(DrillAPlate)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv) {
+  // Before anything calls the kernel, which reads the switch once: the operators time their two parts only
+  // when the clock runs.
+  if (!QORGetEnv("QOR_KERNEL_CLOCK")) QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -18,6 +18,9 @@ class QORKernelClock {
   /// The outermost guarded calls this thread made since then.
   static long Calls();
   static void Reset();
+  /// This thread's CPU seconds when the accumulator runs, 0 when it does not: the difference of two readings
+  /// is the CPU time between them, or 0.
+  static double Now();
 
   /// Counts the time from its construction to its destruction, once the outermost span of the thread ends.
   class Span {

@@ -24,7 +24,8 @@ class QORTopOperator {
   QORBody_var GetResult(QORRZLJournalList* journal);
   QORGeoFactory* GetFactory() const { return factory_.Get(); }
   QORTopData* GetTopData() const { return topData_; }
-  /// The time spent in the geometry itself and in wrapping its result into cells, in seconds.
+  /// The CPU seconds of its thread spent in the geometry itself and in wrapping its result into cells, when
+  /// the kernel's clock runs (QORKernelClock); 0 otherwise.
   double GetComputeSeconds() const { return computeSeconds_; }
   double GetWrapSeconds() const { return wrapSeconds_; }
 

@@ -1,7 +1,8 @@
-// The account of the kernel's time: each outermost guarded call counted once, and nothing without the
-// switch, which is read once a process.
+// The account of the kernel's time: each outermost guarded call counted once, an operator's geometry and
+// wrapping apart within it, and nothing without the switch, which is read once a process.
 
 #include <ctime>
+#include <memory>
 
 #include "Host/Kernel/QORKernelClock.h"
 #include "Host/Runtime/QOREnvironment.h"
@@ -23,6 +24,18 @@ class KernelClockTest : public KernelTest {
     QORBody_var box = Box(20, 20, 10);
     QORBody_var drill = Cylinder(10, 10, 3, -1, 12);
     return Boolean(QORBooleanType::Difference, box.Get(), drill.Get());
+  }
+  /// The cut of a drilled box, run; the CPU seconds of the thread and of the kernel's account that it took.
+  std::unique_ptr<QORTopBooleanOperator> RunCut(double& threadSeconds, double& kernelSeconds) {
+    QORBody_var box = Box(20, 20, 10);
+    QORBody_var drill = Cylinder(10, 10, 3, -1, 12);
+    auto cut = QORPGMCreateTopBoolean(factory.Get(), &topData, QORBooleanType::Difference, box.Get(), drill.Get());
+    QORKernelClock::Reset();
+    const double start = ThreadCpuSeconds();
+    cut->Run();
+    threadSeconds = ThreadCpuSeconds() - start;
+    kernelSeconds = QORKernelClock::Seconds();
+    return cut;
   }
 };
 
@@ -56,6 +69,19 @@ TEST_F(KernelClockTest, CountsTheTimeInsideTheKernelOfEachOutermostCall) {
   EXPECT_EQ(QORKernelClock::Calls(), 1);
 }
 
+TEST_F(KernelClockTest, SplitsAnOperatorsTimeIntoItsGeometryAndItsWrappingWithinTheAccount) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  double threadSeconds = 0, kernelSeconds = 0;
+  const auto cut = RunCut(threadSeconds, kernelSeconds);
+  ASSERT_TRUE(cut->GetResult());
+  EXPECT_GT(cut->GetComputeSeconds(), 0);
+  EXPECT_GT(cut->GetWrapSeconds(), 0);
+  // Both lie inside the operator's guarded call, which lies inside what the thread spent.
+  EXPECT_LE(cut->GetComputeSeconds() + cut->GetWrapSeconds(), kernelSeconds);
+  EXPECT_LE(kernelSeconds, threadSeconds);
+}
+
 TEST_F(KernelClockTest, KeepsNoAccountWithoutTheSwitch) {
   QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QOR_KERNEL_CLOCK", nullptr);
@@ -64,4 +90,9 @@ TEST_F(KernelClockTest, KeepsNoAccountWithoutTheSwitch) {
   ASSERT_TRUE(drilled);
   EXPECT_EQ(QORKernelClock::Calls(), 0);
   EXPECT_EQ(QORKernelClock::Seconds(), 0);
+  double threadSeconds = 0, kernelSeconds = 0;
+  const auto cut = RunCut(threadSeconds, kernelSeconds);
+  ASSERT_TRUE(cut->GetResult());
+  EXPECT_EQ(cut->GetComputeSeconds(), 0);
+  EXPECT_EQ(cut->GetWrapSeconds(), 0);
 }

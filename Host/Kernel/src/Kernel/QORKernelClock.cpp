@@ -29,6 +29,8 @@ double QORKernelClock::Seconds() { return account.seconds; }
 
 long QORKernelClock::Calls() { return account.calls; }
 
+double QORKernelClock::Now() { return On() ? ThreadCpuSeconds() : 0; }
+
 void QORKernelClock::Reset() {
   account.seconds = 0;
   account.calls = 0;

@@ -1,7 +1,6 @@
 #include "Host/Kernel/QORBodyDatumiser.h"
 
-#include <chrono>
-
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/src/QORKernelCopy.h"
@@ -46,10 +45,10 @@ int QORBodyDatumiser::GetResultStatus(int flag) {
 }
 
 QORBody_var QORBodyDatumiser::Compute() {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = QORKernelClock::Now();
   if (!body_) QORThrowNullHandle("QORBody");
   QORBodyCopy copy = QORCopyBody(factory_.Get(), body_.Get(), transformation_.value_or(QORMathTransformation()));
-  const auto computed = std::chrono::steady_clock::now();
+  const double computed = QORKernelClock::Now();
   images_.RemoveAll();
   for (const auto& object : objects_) {
     auto image = copy.images.find(object.Get());
@@ -64,8 +63,8 @@ QORBody_var QORBodyDatumiser::Compute() {
       to.Append(image->second);
       journal->Report(QORRZLCreation, from, to);
     }
-  computeSeconds_ = std::chrono::duration<double>(computed - start).count();
-  wrapSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - computed).count();
+  computeSeconds_ = computed - start;
+  wrapSeconds_ = QORKernelClock::Now() - computed;
   return copy.body;
 }
 

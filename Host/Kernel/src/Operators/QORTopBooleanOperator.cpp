@@ -5,9 +5,9 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <TopExp_Explorer.hxx>
 
-#include <chrono>
 #include <memory>
 
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelHistory.h"
@@ -45,7 +45,7 @@ QORTopBooleanOperator::QORTopBooleanOperator(QORGeoFactory* factory, QORTopData*
     : QORTopOperator(factory, topData), type_(type), first_(first), second_(second) {}
 
 QORBody_var QORTopBooleanOperator::Compute() {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = QORKernelClock::Now();
   const QORUnicodeString name(NameOf(type_));
   if (!first_ || !second_) QORThrowKernelError(__FILE__, __LINE__, "BooleanNoOperand", {name});
   auto maker = MakerOf(type_);
@@ -62,7 +62,7 @@ QORBody_var QORTopBooleanOperator::Compute() {
   const TopoDS_Shape& shape = maker->Shape();
   if (shape.IsNull() || (!TopExp_Explorer(shape, TopAbs_FACE).More() && !TopExp_Explorer(shape, TopAbs_EDGE).More()))
     QORThrowKernelError(__FILE__, __LINE__, "BooleanEmptyResult", {name});
-  const auto computed = std::chrono::steady_clock::now();
+  const double computed = QORKernelClock::Now();
 
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape);
   QORHistory history;
@@ -70,8 +70,8 @@ QORBody_var QORTopBooleanOperator::Compute() {
   history.generated = [&](const TopoDS_Shape& input) { return maker->Generated(input); };
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, QORInputsOf({first_.Get(), second_.Get()}), body.Get(),
                    history);
-  computeSeconds_ = std::chrono::duration<double>(computed - start).count();
-  wrapSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - computed).count();
+  computeSeconds_ = computed - start;
+  wrapSeconds_ = QORKernelClock::Now() - computed;
   return body;
 }
 

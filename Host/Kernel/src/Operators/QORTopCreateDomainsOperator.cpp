@@ -8,10 +8,10 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
 
-#include <chrono>
 #include <numeric>
 #include <vector>
 
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 
@@ -67,7 +67,7 @@ QORListPtrQORDomain QORTopCreateDomainsOperator::GetDomains() const {
 }
 
 QORBody_var QORTopCreateDomainsOperator::Compute() {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = QORKernelClock::Now();
   std::vector<TopoDS_Shape> faces, edges, vertices;
   for (int position = 1; position <= cells_.Size(); ++position) {
     QORCell* cell = cells_[position].Get();
@@ -104,12 +104,12 @@ QORBody_var QORTopCreateDomainsOperator::Compute() {
     builder.Add(compound, wire);
   }
   for (const TopoDS_Shape& vertex : vertices) builder.Add(compound, vertex);
-  const auto computed = std::chrono::steady_clock::now();
+  const double computed = QORKernelClock::Now();
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), compound);
   if (QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr)
     for (QORCell* cell : body->GetAllCells()) journal->ReportKeeping(cell);
-  computeSeconds_ = std::chrono::duration<double>(computed - start).count();
-  wrapSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - computed).count();
+  computeSeconds_ = computed - start;
+  wrapSeconds_ = QORKernelClock::Now() - computed;
   return body;
 }
 

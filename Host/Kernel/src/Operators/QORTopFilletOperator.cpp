@@ -6,8 +6,7 @@
 #include <Standard_Failure.hxx>
 #include <TopoDS.hxx>
 
-#include <chrono>
-
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelHistory.h"
@@ -19,7 +18,7 @@ QORTopFilletOperator::QORTopFilletOperator(QORGeoFactory* factory, QORTopData* t
 }
 
 QORBody_var QORTopFilletOperator::Compute() {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = QORKernelClock::Now();
   const char* tooLarge = kind_ == Kind::Fillet ? "FilletTooLarge" : "ChamferTooLarge";
   if (!body_ || body_->GetNbCells(3) == 0) QORThrowKernelError(__FILE__, __LINE__, "FilletNotSolid");
   if (edges_.IsEmpty()) QORThrowKernelError(__FILE__, __LINE__, "FilletNoEdge");
@@ -47,15 +46,15 @@ QORBody_var QORTopFilletOperator::Compute() {
   }
   if (!maker->IsDone() || maker->Shape().IsNull() || !BRepCheck_Analyzer(maker->Shape()).IsValid())
     QORThrowKernelError(__FILE__, __LINE__, tooLarge);
-  const auto computed = std::chrono::steady_clock::now();
+  const double computed = QORKernelClock::Now();
 
   QORBody_var result = QORKernelAccess::BodyOf(factory_.Get(), maker->Shape());
   QORHistory history;
   history.modified = [&](const TopoDS_Shape& input) { return maker->Modified(input); };
   history.generated = [&](const TopoDS_Shape& input) { return maker->Generated(input); };
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, QORInputsOf({body_.Get()}), result.Get(), history);
-  computeSeconds_ = std::chrono::duration<double>(computed - start).count();
-  wrapSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - computed).count();
+  computeSeconds_ = computed - start;
+  wrapSeconds_ = QORKernelClock::Now() - computed;
   return result;
 }
 

@@ -7,8 +7,7 @@
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
 
-#include <chrono>
-
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
@@ -35,7 +34,7 @@ QORTopGeometryBodyOperator::QORTopGeometryBodyOperator(QORGeoFactory* factory, Q
     : QORTopOperator(factory, topData), point_(point) {}
 
 QORBody_var QORTopGeometryBodyOperator::Compute() {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = QORKernelClock::Now();
   const double resolution = factory_->GetTolerance().GetResolution();
   TopoDS_Shape shape;
   if (surface_) {
@@ -67,7 +66,7 @@ QORBody_var QORTopGeometryBodyOperator::Compute() {
   } else {
     QORThrowNullHandle("QORGeometry");
   }
-  const auto computed = std::chrono::steady_clock::now();
+  const double computed = QORKernelClock::Now();
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape);
   if (QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr)
     for (QORCell* cell : body->GetAllCells()) {
@@ -75,8 +74,8 @@ QORBody_var QORTopGeometryBodyOperator::Compute() {
       to.Append(cell);
       journal->Report(QORRZLCreation, {}, to);
     }
-  computeSeconds_ = std::chrono::duration<double>(computed - start).count();
-  wrapSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - computed).count();
+  computeSeconds_ = computed - start;
+  wrapSeconds_ = QORKernelClock::Now() - computed;
   return body;
 }
 

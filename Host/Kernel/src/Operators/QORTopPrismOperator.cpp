@@ -7,9 +7,9 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
-#include <chrono>
 #include <cmath>
 
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
@@ -60,7 +60,7 @@ QORTopPrismOperator::QORTopPrismOperator(QORGeoFactory* factory, QORTopData* top
       endOffset_(endOffset) {}
 
 QORBody_var QORTopPrismOperator::Compute() {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = QORKernelClock::Now();
   if (!profile_ || profile_->GetNbCells(1) == 0) QORThrowKernelError(__FILE__, __LINE__, "PrismNoProfile");
   const double length = endOffset_ - startOffset_;
   if (std::abs(length) <= factory_->GetTolerance().GetResolution())
@@ -76,7 +76,7 @@ QORBody_var QORTopPrismOperator::Compute() {
   if (!prism.IsDone() || prism.Shape().IsNull()) QORThrowKernelError(__FILE__, __LINE__, "PrismFailed");
   if (!ProvedSound(profile_.Get(), swept, vector, resolution) && !BRepCheck_Analyzer(prism.Shape()).IsValid())
     QORThrowKernelError(__FILE__, __LINE__, "PrismFailed");
-  const auto computed = std::chrono::steady_clock::now();
+  const double computed = QORKernelClock::Now();
 
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), prism.Shape());
   QORHistory history;
@@ -89,8 +89,8 @@ QORBody_var QORTopPrismOperator::Compute() {
     return images;
   };
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, sweep.inputs, body.Get(), history);
-  computeSeconds_ = std::chrono::duration<double>(computed - start).count();
-  wrapSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - computed).count();
+  computeSeconds_ = computed - start;
+  wrapSeconds_ = QORKernelClock::Now() - computed;
   return body;
 }
 

@@ -17,8 +17,8 @@
 #include <gp_Circ.hxx>
 
 #include <algorithm>
-#include <chrono>
 
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
@@ -171,7 +171,7 @@ QORTopProfileOperator::QORTopProfileOperator(QORGeoFactory* factory, QORTopData*
     : QORTopOperator(factory, topData), profile_(profile), resultKind_(result) {}
 
 QORBody_var QORTopProfileOperator::Compute() {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = QORKernelClock::Now();
   const double resolution = factory_->GetTolerance().GetResolution();
   if (profile_.IsEmpty()) QORThrowKernelError(__FILE__, __LINE__, "ProfileEmpty");
   const std::vector<Loop> loops = LoopsOf(profile_, resolution);
@@ -200,7 +200,7 @@ QORBody_var QORTopProfileOperator::Compute() {
     if (!maker.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "ProfileNotPlanar");
     shape = ProvedSound(loops, resolution) ? TopoDS_Shape(maker.Face()) : AnalysedFace(maker.Face());
   }
-  const auto computed = std::chrono::steady_clock::now();
+  const double computed = QORKernelClock::Now();
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape);
   // A face is never handed out unless it is proved or checked sound.
   QORKernelAccess::DataOf(body.Get()).knownSound = resultKind_ == Result::Face;
@@ -216,8 +216,8 @@ QORBody_var QORTopProfileOperator::Compute() {
         journal->Report(QORRZLCreation, from, to);
       }
   }
-  computeSeconds_ = std::chrono::duration<double>(computed - start).count();
-  wrapSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - computed).count();
+  computeSeconds_ = computed - start;
+  wrapSeconds_ = QORKernelClock::Now() - computed;
   return body;
 }
 

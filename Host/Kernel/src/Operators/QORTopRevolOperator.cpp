@@ -4,10 +4,10 @@
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <gp_Ax1.hxx>
 
-#include <chrono>
 #include <cmath>
 #include <numbers>
 
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
@@ -18,7 +18,7 @@ QORTopRevolOperator::QORTopRevolOperator(QORGeoFactory* factory, QORTopData* top
     : QORTopOperator(factory, topData), profile_(profile), axis_(axis), startAngle_(startAngle), endAngle_(endAngle) {}
 
 QORBody_var QORTopRevolOperator::Compute() {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = QORKernelClock::Now();
   if (!profile_ || profile_->GetNbCells(1) == 0) QORThrowKernelError(__FILE__, __LINE__, "RevolNoProfile");
   double angle = endAngle_ - startAngle_;
   if (std::abs(angle) <= 1e-9) QORThrowKernelError(__FILE__, __LINE__, "RevolAngleZero");
@@ -30,7 +30,7 @@ QORBody_var QORTopRevolOperator::Compute() {
   BRepPrimAPI_MakeRevol revol(QORSweptPart(sweep.shape), axis, angle, true);
   if (!revol.IsDone() || revol.Shape().IsNull()) QORThrowKernelError(__FILE__, __LINE__, "RevolFailed");
   if (!BRepCheck_Analyzer(revol.Shape()).IsValid()) QORThrowKernelError(__FILE__, __LINE__, "RevolCrossesAxis");
-  const auto computed = std::chrono::steady_clock::now();
+  const double computed = QORKernelClock::Now();
 
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), revol.Shape());
   QORHistory history;
@@ -42,8 +42,8 @@ QORBody_var QORTopRevolOperator::Compute() {
     return images;
   };
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, sweep.inputs, body.Get(), history);
-  computeSeconds_ = std::chrono::duration<double>(computed - start).count();
-  wrapSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - computed).count();
+  computeSeconds_ = computed - start;
+  wrapSeconds_ = QORKernelClock::Now() - computed;
   return body;
 }
 

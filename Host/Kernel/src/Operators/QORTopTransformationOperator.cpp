@@ -3,11 +3,11 @@
 #include <BRepBuilderAPI_GTransform.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
@@ -91,7 +91,7 @@ QORHistory HistoryOf(const MovedShape& moved) {
 }  // namespace
 
 QORBody_var QORTopTransformationOperator::Compute() {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = QORKernelClock::Now();
   if (!body_) QORThrowKernelError(__FILE__, __LINE__, "TransformationNoBody");
   QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr;
   const std::vector<QORHistoryInput> inputs = QORInputsOf({body_.Get()});
@@ -103,12 +103,12 @@ QORBody_var QORTopTransformationOperator::Compute() {
   const MovedShape moved = IsSimilarity(transformation_, determinant)
                                ? MoveBySimilarity(shape, SimilarityOf(transformation_, determinant))
                                : MoveByGeneralTransformation(shape, transformation_);
-  const auto computed = std::chrono::steady_clock::now();
+  const double computed = QORKernelClock::Now();
 
   QORBody_var result = QORKernelAccess::BodyOf(factory_.Get(), moved.shape);
   QORReportHistory(journal, inputs, result.Get(), HistoryOf(moved));
-  computeSeconds_ = std::chrono::duration<double>(computed - start).count();
-  wrapSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - computed).count();
+  computeSeconds_ = computed - start;
+  wrapSeconds_ = QORKernelClock::Now() - computed;
   return result;
 }
 
