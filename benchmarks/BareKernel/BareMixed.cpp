@@ -3,6 +3,7 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -13,9 +14,12 @@
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <Bnd_Box.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Shape.hxx>
@@ -112,17 +116,24 @@ TopoDS_Shape FaceAt(const Outline& outline, double z) { return Face(outline, gp_
 /// The profile swept up by `dz`, down when it is negative.
 TopoDS_Shape Raised(const TopoDS_Shape& profile, double dz) { return Prism(profile, gp_Vec(0, 0, dz)); }
 
-/// The one edge of the shape through the point, as the modeler's part picks it.
+/// The one edge of the shape through the point, as the modeler's part picks it. Only an edge whose box holds
+/// the point is measured, so that finding it costs each rebuild little beside the kernel's work.
 TopoDS_Edge EdgeThrough(const TopoDS_Shape& shape, const gp_Pnt& point) {
+  constexpr double kOn = 1e-6;
   const TopoDS_Shape vertex = BRepBuilderAPI_MakeVertex(point).Vertex();
+  TopTools_IndexedMapOfShape edges;
+  TopExp::MapShapes(shape, TopAbs_EDGE, edges);
   TopoDS_Edge found;
-  // The explorer meets an edge once for each face it bounds.
-  for (TopExp_Explorer explorer(shape, TopAbs_EDGE); explorer.More(); explorer.Next()) {
-    BRepExtrema_DistShapeShape distance(vertex, explorer.Current());
-    if (!distance.IsDone() || distance.Value() > 1e-6) continue;
-    if (found.IsSame(explorer.Current())) continue;
+  for (int index = 1; index <= edges.Extent(); ++index) {
+    const TopoDS_Edge& edge = TopoDS::Edge(edges(index));
+    Bnd_Box box;
+    BRepBndLib::Add(edge, box, false);
+    box.Enlarge(kOn);
+    if (box.IsOut(point)) continue;
+    BRepExtrema_DistShapeShape distance(vertex, edge);
+    if (!distance.IsDone() || distance.Value() > kOn) continue;
     if (!found.IsNull()) throw std::runtime_error("more than one edge goes through the point");
-    found = TopoDS::Edge(explorer.Current());
+    found = edge;
   }
   if (found.IsNull()) throw std::runtime_error("no edge goes through the point");
   return found;
