@@ -121,36 +121,46 @@ enum class SlotKind {
   Stadium,
   ClippedBoss,
   UserBoss,
-  Extruded
+  Extruded,
+  /// Two equal bosses side by side along x: a bar padded along x, cut in two across its middle by a strip
+  /// pocketed down into the block; or two equal pockets: a pocket along x divided in two by a ridge padded
+  /// across its floor. The bosses' caps and walls, the pockets' floors, are congruent copies of each other,
+  /// pieces of one face. Made only by the twins' situation.
+  TwinBosses,
+  TwinPockets
 };
+/// The kinds that ordinary edits add, the first ones.
 constexpr int kSlotKinds = 12;
 const char* NameOf(SlotKind kind) {
-  static const char* names[] = {"boss",     "ring",      "pocket",       "through slot", "hole",      "sketched hole",
-                                "body cut", "body boss", "rounded boss", "clipped boss", "user boss", "extruded box"};
+  static const char* names[] = {"boss",          "ring",         "pocket",      "through slot", "hole",
+                                "sketched hole", "body cut",     "body boss",   "rounded boss", "clipped boss",
+                                "user boss",     "extruded box", "twin bosses", "twin pockets"};
   return names[static_cast<int>(kind)];
 }
 /// The features a slot of the kind adds to the part: a body, a sketch, a shape and the boolean that joins it
 /// count one each; a sketched hole is an element of the block's sketch.
 int FeaturesOf(SlotKind kind) {
-  static const int counts[] = {2, 2, 2, 2, 1, 0, 4, 4, 2, 8, 2, 4};
+  static const int counts[] = {2, 2, 2, 2, 1, 0, 4, 4, 2, 8, 2, 4, 4, 4};
   return counts[static_cast<int>(kind)];
 }
 /// Bosses whose side is a cylinder about the slot's centre, and holes through the block.
 bool IsRound(SlotKind kind) {
   return kind != SlotKind::Pocket && kind != SlotKind::Through && kind != SlotKind::Stadium &&
-         kind != SlotKind::Extruded;
+         kind != SlotKind::Extruded && kind != SlotKind::TwinBosses && kind != SlotKind::TwinPockets;
 }
 bool IsRaised(SlotKind kind) {
   return kind == SlotKind::Boss || kind == SlotKind::BodyBoss || kind == SlotKind::Ring || kind == SlotKind::Stadium ||
-         kind == SlotKind::ClippedBoss || kind == SlotKind::UserBoss || kind == SlotKind::Extruded;
+         kind == SlotKind::ClippedBoss || kind == SlotKind::UserBoss || kind == SlotKind::Extruded ||
+         kind == SlotKind::TwinBosses;
 }
 /// Round bosses that a strip, a stacked pad or a dressing of the rim may be added to.
 bool TakesAttachment(SlotKind kind) {
   return kind == SlotKind::Boss || kind == SlotKind::BodyBoss || kind == SlotKind::UserBoss;
 }
 
-/// What a situation's edit added to a round boss, one at most.
-enum class Attachment { None, Strip, Stacked, Rim };
+/// What a situation's edit added to a round boss, one at most, or what divides a bar or a pocket into twin
+/// copies.
+enum class Attachment { None, Strip, Stacked, Rim, Divider };
 
 enum class CornerKind { None, Fillet, Chamfer };
 const char* NameOf(CornerKind kind) { return kind == CornerKind::Fillet ? "fillet" : "chamfer"; }
@@ -160,13 +170,15 @@ struct Slot {
   SlotKind kind = SlotKind::Boss;
   bool active = true;
   double cx = 0, cy = 0;
-  /// Radius, half side of a pocket, half width of a through slot, inner radius of a ring.
+  /// Radius, half side of a pocket, half width of a through slot, inner radius of a ring, half width of the
+  /// bar or the pocket that twin copies are made from.
   double r = 0;
   /// Outer radius of a ring.
   double r2 = 0;
   /// Height of a boss or a ring, depth of a pocket, a slot or a hole.
   double h = 0;
-  /// Half the length of a rounded boss's straight sides, half the width of an extruded box along x.
+  /// Half the length of a rounded boss's straight sides, half the width of an extruded box along x, half the
+  /// length of the bar or the pocket that twin copies are made from.
   double a = 0;
   /// Where an extruded box starts along y, and how far it runs.
   double y0 = 0, depth = 0;
@@ -183,13 +195,15 @@ struct Slot {
   /// What a situation added to a round boss: a strip pocket across its cap (half width `stripHalf` along x,
   /// depth `stripDepth` from the cap, running along y), a pad stacked on its cap (a circle of radius
   /// `stackRadius` at `stackDx`, `stackDy` from the boss's axis, `stackHeight` high), or a dressing of its
-  /// rim of size `rimSize`, with perhaps a second one inserted before it.
+  /// rim of size `rimSize`, with perhaps a second one inserted before it. A stacked pad is square when
+  /// `stackSquare`, of half side `stackRadius`, its sides along x and y.
   Attachment attached = Attachment::None;
   std::string attachSketch, attachFeature, rimUnder;
   double stripHalf = 0, stripDepth = 0;
   /// The twin, by its side, whose line on the strip's wall at +x a fillet rounds; 0 for none.
   int twinRounded = 0;
   double stackDx = 0, stackDy = 0, stackRadius = 0, stackHeight = 0;
+  bool stackSquare = false;
   CornerKind rimKind = CornerKind::None;
   double rimSize = 0;
   bool Deep() const { return attached == Attachment::Strip && stripDepth > h; }
@@ -358,10 +372,15 @@ enum class Target {
   TwinFootVertex,
   TwinCap,
   TwinSide,
+  TwinBossCap,
+  TwinBossWall,
+  TwinPocketFloor,
   StackFoot,
   StackSide,
   StackCap,
-  StackRim
+  StackRim,
+  StackFootCorner,
+  StackFootLine
 };
 const char* NameOf(Target target) {
   static const char* names[] = {"top face",
@@ -402,10 +421,15 @@ const char* NameOf(Target target) {
                                 "strip wall's foot corner",
                                 "cap piece",
                                 "side piece",
+                                "twin boss's cap",
+                                "twin boss's wall",
+                                "twin pocket's floor",
                                 "stacked pad's foot",
                                 "stacked pad's side",
                                 "stacked pad's cap",
-                                "stacked pad's rim"};
+                                "stacked pad's rim",
+                                "square stacked pad's foot corner",
+                                "square stacked pad's foot line"};
   return names[static_cast<int>(target)];
 }
 bool OfWireframe(Target target) { return target >= Target::Point && target <= Target::StripCap; }
@@ -413,7 +437,10 @@ bool OfSlot(Target target) {
   return (target >= Target::Lateral && target <= Target::SlotVertex) || target >= Target::TwinArc;
 }
 /// Targets that are one of two twins, told by the side they lie on.
-bool IsTwin(Target target) { return target >= Target::TwinArc && target <= Target::TwinSide; }
+bool IsTwin(Target target) { return target >= Target::TwinArc && target <= Target::TwinPocketFloor; }
+/// Targets of a square stacked pad, one of four: its corners and sides are counted from the one at the least
+/// x and y, and from the side at the least y, as a rectangle's lines run.
+bool OfSquare(Target target) { return target == Target::StackFootCorner || target == Target::StackFootLine; }
 
 /// The geometrical set beside the bodies: a point, a line, a plane, and a surface swept up from an open sketch
 /// of two lines (along x, then along y) and moved by a translation; and a strip, swept along x from a line
@@ -432,8 +459,8 @@ struct Wireframe {
 };
 
 /// A reference and what it was made on: a target of the block, of a slot or of a corner, on one side of it
-/// for a twin; the feature whose result it resolves in when not the main body's; and the situation it was
-/// made in or brought into, whose tally its judgements go to.
+/// for a twin, one of four for a square stacked pad's corners and sides; the feature whose result it resolves in when
+/// not the main body's; and the situation it was made in or brought into, whose tally its judgements go to.
 struct Held {
   explicit Held(Target target, int index = 0, int side = 0, std::optional<Situation> situation = std::nullopt,
                 std::string context = {})
@@ -687,7 +714,43 @@ class Generator {
       case SlotKind::Extruded:
         MakeExtrudedBox(slot);
         break;
+      case SlotKind::TwinBosses:
+      case SlotKind::TwinPockets:
+        MakeTwinCopies(slot);
+        break;
     }
+  }
+
+  /// A bar padded on the top, to be cut in two by a strip pocketed into the block, or a pocket to be divided
+  /// in two by a ridge padded on its floor up to half a unit below the top: the divider is `stripHalf` wide
+  /// on either side of the slot's centre, and the pieces reach `a` from it, each at most 10 from the slot's
+  /// centre wherever a move puts it.
+  void MakeTwinCopies(Slot& slot) {
+    slot.cx += Dimension(-0.5, 0.5);
+    slot.cy = Dimension(-2, 2);
+    slot.a = Dimension(6, 8);
+    slot.r = Dimension(1.5, 3);
+    slot.stripHalf = Dimension(1, slot.a - 3);
+    const bool bosses = slot.kind == SlotKind::TwinBosses;
+    slot.h = Dimension(3, 8);
+    slot.stripDepth = bosses ? slot.h + Dimension(0.5, 2) : slot.h - 0.5;
+    Sketch sketch = part_.NewSketch(
+        TopOfBlock(), Workbench::Rectangle(slot.cx - slot.a, slot.cy - slot.r, slot.cx + slot.a, slot.cy + slot.r));
+    slot.sketch = sketch.Name();
+    slot.elements = sketch.Names();
+    slot.feature = (bosses ? part_.Pad(sketch, slot.h) : part_.Pocket(sketch, slot.h)).Name();
+  }
+
+  /// The strip or the ridge that divides a bar or a pocket, once built, into twin copies.
+  void Divide(Slot& slot) {
+    const bool bosses = slot.kind == SlotKind::TwinBosses;
+    const Element face = Find(slot.feature).FaceAt({slot.cx, slot.cy, TopOf(slot)});
+    // Past the bar's or the pocket's sides, so that the divider cuts or fills it whole across.
+    Sketch divider = part_.NewSketch(face, Workbench::Rectangle(slot.cx - slot.stripHalf, slot.cy - slot.r - 1,
+                                                                slot.cx + slot.stripHalf, slot.cy + slot.r + 1));
+    slot.attachSketch = divider.Name();
+    slot.attachFeature = (bosses ? part_.Pocket(divider, slot.stripDepth) : part_.Pad(divider, slot.stripDepth)).Name();
+    slot.attached = Attachment::Divider;
   }
 
   /// A ring standing on the top, revolved about the slot's vertical axis.
@@ -923,10 +986,26 @@ class Generator {
     for (const int index : pendingStacks_) {
       const Slot& slot = *slots_[static_cast<size_t>(index)];
       const Feature stacked = Find(slot.attachFeature);
-      for (const Target target : {Target::StackFoot, Target::StackSide, Target::StackCap, Target::StackRim})
-        Hold(Pick(stacked, LocusOfSlot(target, slot, 0)), Held(target, index, 0, Situation::Overhang));
+      for (const Target target : {Target::StackFoot, Target::StackSide, Target::StackCap, Target::StackRim,
+                                  Target::StackFootCorner, Target::StackFootLine})
+        for (int which = 0; which < (OfSquare(target) ? 4 : 1); ++which) {
+          const Locus locus = LocusOfSlot(target, slot, which);
+          if (locus.possible) Hold(Pick(stacked, locus), Held(target, index, which, Situation::Overhang));
+        }
     }
     pendingStacks_.clear();
+    for (const int index : pendingCopies_) {
+      const Slot& slot = *slots_[static_cast<size_t>(index)];
+      const auto targets = slot.kind == SlotKind::TwinBosses
+                               ? std::vector<Target>{Target::TwinBossCap, Target::TwinBossWall}
+                               : std::vector<Target>{Target::TwinPocketFloor};
+      for (const Target target : targets)
+        for (const int side : {1, -1, 2, -2})
+          if (std::abs(side) == 1 || target == Target::TwinBossWall)
+            Hold(Pick(Find(slot.attachFeature), LocusOfSlot(target, slot, side)),
+                 Held(target, index, side, Situation::Twins));
+    }
+    pendingCopies_.clear();
     if (pendingWireframe_) TakeWireframeReferences();
     pendingWireframe_ = false;
     for (const int corner : pendingCorners_)
@@ -1209,6 +1288,23 @@ class Generator {
         }
         return On(0, Carrier::Point(corner), Anywhere(), corner);
       }
+      case Target::TwinBossCap:
+      case Target::TwinBossWall:
+      case Target::TwinPocketFloor: {
+        if (slot.attached != Attachment::Divider) return Impossible();
+        // The piece at +x or -x by the side's sign, between the divider and the piece's end; a wall at +y for
+        // a side of 2 or -2, at -y for 1 or -1.
+        const int along = side > 0 ? 1 : -1;
+        const double inner = slot.cx + along * slot.stripHalf, outer = slot.cx + along * slot.a;
+        const double x0 = std::min(inner, outer), x1 = std::max(inner, outer), middle = (x0 + x1) / 2;
+        if (target == Target::TwinBossWall) {
+          const double y = slot.cy + (std::abs(side) == 2 ? slot.r : -slot.r);
+          return On(2, Carrier::Plane(1, y), InBox(x0, x1, -kFar, kFar, height_, top),
+                    {middle, y, (height_ + top) / 2});
+        }
+        return On(2, Carrier::Plane(2, top), InBox(x0, x1, slot.cy - slot.r, slot.cy + slot.r, -kFar, kFar),
+                  {middle, slot.cy, top});
+      }
       default:
         return LocusOfAttachment(target, slot, side);
     }
@@ -1239,6 +1335,8 @@ class Generator {
     const double top = TopOf(slot);
     if (target >= Target::StackFoot) {
       if (slot.attached != Attachment::Stacked) return Impossible();
+      if (slot.stackSquare) return LocusOfSquare(target, slot, side);
+      if (OfSquare(target)) return Impossible();
       const double x = slot.cx + slot.stackDx, y = slot.cy + slot.stackDy, radius = slot.stackRadius;
       const double cap = top + slot.stackHeight;
       switch (target) {
@@ -1265,6 +1363,35 @@ class Generator {
         target != Target::TwinSide)
       locus.kept = true;
     return locus;
+  }
+
+  /// The corners and sides of a square pad's foot, and its cap: the foot lies on the boss's cap, however far
+  /// over the boss's rim the pad was moved.
+  Locus LocusOfSquare(Target target, const Slot& slot, int which) const {
+    const double top = TopOf(slot), half = slot.stackRadius;
+    const double x0 = slot.cx + slot.stackDx - half, x1 = x0 + 2 * half;
+    const double y0 = slot.cy + slot.stackDy - half, y1 = y0 + 2 * half;
+    switch (target) {
+      case Target::StackFootCorner: {
+        const QORMathPoint corner(which == 0 || which == 3 ? x0 : x1, which < 2 ? y0 : y1, top);
+        return On(0, Carrier::Point(corner), Anywhere(), corner);
+      }
+      case Target::StackFootLine: {
+        // Sides 0 and 2 run along x at y0 and y1, sides 1 and 3 along y at x1 and x0.
+        if (which % 2 == 0) {
+          const double y = which == 0 ? y0 : y1;
+          return On(1, Carrier::Line(0, y, top), InBox(x0, x1, -kFar, kFar, -kFar, kFar), {(x0 + x1) / 2, y, top});
+        }
+        const double x = which == 1 ? x1 : x0;
+        return On(1, Carrier::Line(1, top, x), InBox(-kFar, kFar, y0, y1, -kFar, kFar), {x, (y0 + y1) / 2, top});
+      }
+      case Target::StackCap: {
+        const double cap = top + slot.stackHeight;
+        return On(2, Carrier::Plane(2, cap), InBox(x0, x1, y0, y1, -kFar, kFar), {(x0 + x1) / 2, (y0 + y1) / 2, cap});
+      }
+      default:
+        return Impossible();
+    }
   }
 
   Locus LocusOfStrip(Target target, const Slot& slot, int side, bool deep, double floor, double wall, double foot,
@@ -1405,6 +1532,7 @@ class Generator {
     else
       owner = std::string(OfWireframe(held.target) ? "geometrical set's " : "block ") + NameOf(held.target);
     if (IsTwin(held.target)) owner += held.side > 0 ? " (first twin)" : " (second twin)";
+    if (OfSquare(held.target)) owner += " " + std::to_string(held.side);
     return owner;
   }
 
@@ -1637,6 +1765,14 @@ class Generator {
         slot.r = radius;
         return Log("slot " + std::to_string(index) + " radius " + Text(radius));
       }
+      case SlotKind::TwinBosses:
+      case SlotKind::TwinPockets:
+        // The strip still cuts into the block; the ridge still stops below the top.
+        slot.h = slot.kind == SlotKind::TwinBosses ? Dimension(3, slot.stripDepth - 0.5)
+                                                   : Dimension(slot.stripDepth + 0.5, 8.5);
+        Find(slot.feature).SetLength(slot.h);
+        return Log("slot " + std::to_string(index) + " twins' " +
+                   (slot.kind == SlotKind::TwinBosses ? "height " : "depth ") + Text(slot.h));
       case SlotKind::Ring:
         return {};
     }
@@ -1897,6 +2033,8 @@ class Generator {
         const bool deep = situation == Situation::SplitApart;
         what = Chance(0.4) ? ReshapeStrip(deep) : std::string();
         if (what.empty() && !deep && Chance(0.3)) what = RoundTwin();
+        if (what.empty() && !deep && Chance(0.2)) what = SpreadCopies();
+        if (what.empty() && !deep && Chance(0.25)) what = MakeCopies();
         if (what.empty()) what = CutByStrip(deep);
         break;
       }
@@ -1969,8 +2107,15 @@ class Generator {
       Find(slot.attachFeature).SetLength(slot.stripDepth);
       return Log("strip of slot " + std::to_string(index) + " depth " + Text(slot.stripDepth));
     }
-    // The rectangle's lines run bottom, right, top and left: the long sides move, the short ones stretch.
-    const double half = Dimension(1, 0.6 * slot.r), grow = half - slot.stripHalf;
+    const double half = Dimension(1, 0.6 * slot.r);
+    Widen(slot, half);
+    return Log("strip of slot " + std::to_string(index) + " half width " + Text(half));
+  }
+
+  /// Gives the rectangle sketched across a slot along y, a strip or a divider, the half width along x: the
+  /// rectangle's lines run bottom, right, top and left, so the long sides move and the short ones stretch.
+  void Widen(Slot& slot, double half) {
+    const double grow = half - slot.stripHalf;
     Sketch sketch = FindSketch(slot.attachSketch);
     const auto lines = sketch.Names();
     sketch.Move(lines[1], grow, 0);
@@ -1978,7 +2123,39 @@ class Generator {
     sketch.Resize(lines[0], half / slot.stripHalf);
     sketch.Resize(lines[2], half / slot.stripHalf);
     slot.stripHalf = half;
-    return Log("strip of slot " + std::to_string(index) + " half width " + Text(half));
+  }
+
+  /// Twin bosses or twin pockets in a free slot.
+  std::string MakeCopies() {
+    const auto free = FreeSlot();
+    if (!free || features_ + FeaturesOf(SlotKind::TwinBosses) > kMostFeatures) return {};
+    const int index = *free;
+    Slot slot;
+    slot.kind = Chance(0.5) ? SlotKind::TwinBosses : SlotKind::TwinPockets;
+    slot.cx = SlotCentre(index);
+    MakeSlot(slot, index);
+    features_ += FeaturesOf(slot.kind);
+    const std::string what = "add " + std::string(NameOf(slot.kind)) + " in slot " + std::to_string(index) +
+                             Describe(slot) + " length " + Text(2 * slot.a);
+    // The divider's sketch lies on a face of the bar or the pocket, which must be built first.
+    if (!UpdateOrRefuse(Log(what))) return {};
+    Divide(slot);
+    slots_[static_cast<size_t>(index)] = slot;
+    if (Enabled(Situation::Twins)) pendingCopies_.push_back(index);
+    return Log("divide slot " + std::to_string(index) + " by " + Text(2 * slot.stripHalf) + " wide, " +
+               Text(slot.stripDepth) + (slot.kind == SlotKind::TwinBosses ? " deep" : " high"));
+  }
+
+  /// Widens or narrows what divides twin copies: its long sides move, its short ones stretch, and the copies
+  /// stay equal.
+  std::string SpreadCopies() {
+    const auto divided = Carrying(Attachment::Divider);
+    if (divided.empty()) return {};
+    const int index = PickOf(divided);
+    Slot& slot = *slots_[static_cast<size_t>(index)];
+    const double half = Dimension(1, slot.a - 3);
+    Widen(slot, half);
+    return Log("slot " + std::to_string(index) + " twins divided " + Text(2 * half) + " wide");
   }
 
   /// A fillet on one twin's line, where the strip's wall at +x meets the boss's side: the other twin stays.
@@ -1999,27 +2176,65 @@ class Generator {
                std::to_string(index) + " radius " + Text(radius));
   }
 
-  /// A pad stacked on a round boss's cap, inside its rim.
+  /// A pad stacked on a round boss's cap, inside its rim: round, or square with its sides along x and y.
   std::string Stack() {
     const auto bare = Bare();
     if (bare.empty() || features_ + 2 > kMostFeatures) return {};
     const int index = PickOf(bare);
     Slot& slot = *slots_[static_cast<size_t>(index)];
-    slot.stackRadius = Dimension(1.5, std::min(2.5, slot.r - 1.5));
-    slot.stackDx = Dimension(-0.5, 0.5);
-    const double inside = slot.r - 0.5 - slot.stackRadius - std::abs(slot.stackDx);
-    slot.stackDy = Dimension(-inside, inside);
+    slot.stackSquare = Chance(0.5);
+    if (slot.stackSquare) {
+      slot.stackDx = Dimension(-0.3, 0.3);
+      // Its corners half a unit inside the rim at least, wherever along y it lies within the range below.
+      const double most = std::floor(10 * (slot.r - 1 - std::abs(slot.stackDx)) / std::sqrt(2.0)) / 10;
+      slot.stackRadius = Dimension(0.8, std::clamp(most, 0.8, 2.5));
+      slot.stackDy = Dimension(-SquareInside(slot), SquareInside(slot));
+    } else {
+      slot.stackRadius = Dimension(1.5, std::min(2.5, slot.r - 1.5));
+      slot.stackDx = Dimension(-0.5, 0.5);
+      const double inside = slot.r - 0.5 - slot.stackRadius - std::abs(slot.stackDx);
+      slot.stackDy = Dimension(-inside, inside);
+    }
     slot.stackHeight = Dimension(2, 6);
-    Sketch sketch = part_.NewSketch(
-        CapOf(slot), Workbench::Circle(slot.cx + slot.stackDx, slot.cy + slot.stackDy, slot.stackRadius));
+    const double x = slot.cx + slot.stackDx, y = slot.cy + slot.stackDy, size = slot.stackRadius;
+    Sketch sketch =
+        part_.NewSketch(CapOf(slot), slot.stackSquare ? Workbench::Rectangle(x - size, y - size, x + size, y + size)
+                                                      : Workbench::Circle(x, y, size));
     slot.attachSketch = sketch.Name();
     slot.attachFeature = part_.Pad(sketch, slot.stackHeight).Name();
     slot.attached = Attachment::Stacked;
     features_ += 2;
     BringSlot(index, {Target::Cap, Target::CapEdge}, Situation::Overhang);
     pendingStacks_.push_back(index);
-    return Log("stack on slot " + std::to_string(index) + " a pad of radius " + Text(slot.stackRadius) + " at (" +
+    return Log("stack on slot " + std::to_string(index) + " a " +
+               (slot.stackSquare ? "square pad of half side " : "pad of radius ") + Text(slot.stackRadius) + " at (" +
                Text(slot.stackDx) + ", " + Text(slot.stackDy) + ") from its axis, h " + Text(slot.stackHeight));
+  }
+
+  /// How far along y from the boss's axis a square stacked pad may lie with its corners half a unit inside
+  /// the rim.
+  static double SquareInside(const Slot& slot) {
+    const double across = std::abs(slot.stackDx) + slot.stackRadius, rim = slot.r - 0.5;
+    return std::max(0.0,
+                    std::floor(10 * (std::sqrt(std::max(0.0, rim * rim - across * across)) - slot.stackRadius)) / 10);
+  }
+
+  /// Where along y a square stacked pad lies with a corner past the boss's rim by half a unit at least, and
+  /// its centre half a unit inside it: its foot's corners and sides a fifth at least from the rim, so that the
+  /// rim crosses each side cleanly or not at all. None when the pad is too large for the boss.
+  std::optional<double> SquareOverhang(const Slot& slot) {
+    const double half = slot.stackRadius, r = slot.r;
+    const double across = std::abs(slot.stackDx) + half;
+    const double low = std::sqrt(std::max(0.0, (r + 0.5) * (r + 0.5) - across * across)) - half, high = r - 0.5;
+    if (low > high) return std::nullopt;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      const double dy = Dimension(low, high);
+      bool clean = std::abs(dy + half - r) >= 0.2 && std::abs(dy - half - r) >= 0.2;
+      for (const double x : {slot.stackDx - half, slot.stackDx + half})
+        for (const double y : {dy - half, dy + half}) clean = clean && std::abs(std::hypot(x, y) - r) >= 0.2;
+      if (clean) return Chance(0.5) ? dy : -dy;
+    }
+    return std::nullopt;
   }
 
   /// Moves a stacked pad's sketch along y until it overhangs the boss below, or back within its rim.
@@ -2029,9 +2244,17 @@ class Generator {
     const int index = PickOf(stacked);
     Slot& slot = *slots_[static_cast<size_t>(index)];
     const double radius = slot.stackRadius, dx = std::abs(slot.stackDx);
-    const bool overhangs = std::hypot(slot.stackDx, slot.stackDy) + radius > slot.r;
     double dy = 0;
-    if (overhangs && Chance(0.3)) {
+    if (slot.stackSquare) {
+      const bool overhangs = std::hypot(dx + radius, std::abs(slot.stackDy) + radius) > slot.r;
+      if (overhangs && Chance(0.3)) {
+        dy = Dimension(-SquareInside(slot), SquareInside(slot));
+      } else {
+        const auto out = SquareOverhang(slot);
+        if (!out) return {};
+        dy = *out;
+      }
+    } else if (std::hypot(slot.stackDx, slot.stackDy) + radius > slot.r && Chance(0.3)) {
       const double inside = slot.r - 0.5 - radius - dx;
       dy = Dimension(-inside, inside);
     } else {
@@ -2169,7 +2392,7 @@ class Generator {
   Wireframe wireframe_;
   /// Features made so far, the block's sketch and pad included.
   int features_ = 0;
-  std::vector<int> pendingSlots_, pendingCorners_, pendingTwins_, pendingStacks_;
+  std::vector<int> pendingSlots_, pendingCorners_, pendingTwins_, pendingStacks_, pendingCopies_;
   /// The kind of the edit being judged, which the tallies of references in no situation go to.
   std::string kind_;
   /// The dressing that the last edit left nothing to dress, whose update must fail.
