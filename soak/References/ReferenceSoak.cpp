@@ -2211,6 +2211,10 @@ class Generator {
                Text(slot.stackDx) + ", " + Text(slot.stackDy) + ") from its axis, h " + Text(slot.stackHeight));
   }
 
+  static bool SquareOverhangs(const Slot& slot) {
+    return std::hypot(std::abs(slot.stackDx) + slot.stackRadius, std::abs(slot.stackDy) + slot.stackRadius) > slot.r;
+  }
+
   /// How far along y from the boss's axis a square stacked pad may lie with its corners half a unit inside
   /// the rim.
   static double SquareInside(const Slot& slot) {
@@ -2241,13 +2245,17 @@ class Generator {
   std::string MoveStacked() {
     const auto stacked = Carrying(Attachment::Stacked);
     if (stacked.empty()) return {};
-    const int index = PickOf(stacked);
+    // Square pads within their rim first, most of the time: their corners come to overhang before their sides.
+    std::vector<int> square;
+    for (const int index : stacked)
+      if (const Slot& slot = *slots_[static_cast<size_t>(index)]; slot.stackSquare && !SquareOverhangs(slot))
+        square.push_back(index);
+    const int index = !square.empty() && Chance(0.7) ? PickOf(square) : PickOf(stacked);
     Slot& slot = *slots_[static_cast<size_t>(index)];
     const double radius = slot.stackRadius, dx = std::abs(slot.stackDx);
     double dy = 0;
     if (slot.stackSquare) {
-      const bool overhangs = std::hypot(dx + radius, std::abs(slot.stackDy) + radius) > slot.r;
-      if (overhangs && Chance(0.3)) {
+      if (SquareOverhangs(slot) && Chance(0.3)) {
         dy = Dimension(-SquareInside(slot), SquareInside(slot));
       } else {
         const auto out = SquareOverhang(slot);
