@@ -28,15 +28,17 @@ namespace Soak {
 /// The situations that edits of their own make on purpose, each tallied apart.
 enum class Situation {
   /// A strip cut across a round boss: two edges between the same two faces (the floor and the side, a wall
-  /// and the side), two vertices with the same faces around them, two pieces of the cap; references are
-  /// taken on both twins.
+  /// and the side), two vertices with the same faces around them, two pieces of the cap; and twin copies, a
+  /// bar cut in two by a strip or a pocket divided by a ridge, whose caps, walls or floors are congruent
+  /// pieces of one face. References are taken on both twins.
   Twins,
   /// A fillet or a chamfer inserted upstream on a referenced edge (a corner of the block, the rim of a
   /// boss): no cell lies where the edge lay any more, and the reference must say so. On an edge that a
   /// dressing downstream already uses, that dressing must fail.
   Consumed,
-  /// A pad stacked on a boss whose sketch moves until it overhangs: the foot of the stacked pad and the rim
-  /// of the boss keep their place, with a neighbour that changed along part of their length.
+  /// A pad stacked on a boss, round or square, whose sketch moves until it overhangs (a square one by a
+  /// corner first): the foot of the stacked pad, its corners and the rim of the boss keep their place, with a
+  /// neighbour that changed along part of their length.
   Overhang,
   /// A strip cut across a round boss down into the block: the boss's side, cap and rim come in pieces that
   /// do not touch, and references made on them before must give all the pieces.
