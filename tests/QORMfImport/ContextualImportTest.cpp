@@ -59,15 +59,11 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
+#include "tests/Support/QORTestPaths.h"
 
 namespace {
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 QORMathTransformation Moved(double x, double y, double z) { return QORMathTransformation(QORMathVector(x, y, z)); }
 

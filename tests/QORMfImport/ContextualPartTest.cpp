@@ -15,6 +15,7 @@
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfContextualPartExt.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPaths.h"
 
 namespace {
 
@@ -27,12 +28,7 @@ class ContextualPartition : public QORIPartition {
   HRESULT ClearBlocs() override { return S_OK; }
 };
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 /// A target part whose product is instantiated in an assembly, and a source part with a pad and a point.
 struct ContextualPart : ::testing::Test {

@@ -14,15 +14,11 @@
 #include "Kivaform/QORMfImport/QORZvUpgradeAdapter.h"
 #include "Kivaform/QORMfImport/QORZvrDatumServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPaths.h"
 
 namespace {
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 /// A block of constraints that is also the partition it opens, counting how often it was cleared.
 class CountedBloc : public QORIBloc, public QORIPartition {

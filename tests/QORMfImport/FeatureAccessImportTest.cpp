@@ -16,15 +16,11 @@
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPaths.h"
 
 namespace {
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 /// The keys that the nodes of a feature's scope carry, in order.
 QORListValQORUnicodeString KeysOf(const QORISpecObject_var& feature) {

@@ -14,18 +14,14 @@
 #include "Kivaform/QORMfImport/QORZvrImportCreationServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPaths.h"
 #include "tests/Support/QORTestRaised.h"
 
 namespace {
 
 using QORTestSupport::RaisedBy;
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 /// A source part with one element of each kind, and an empty target part that imports them.
 struct TwoDocuments : ::testing::Test {

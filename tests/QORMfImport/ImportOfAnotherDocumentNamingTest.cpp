@@ -17,6 +17,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
+#include "tests/Support/QORTestPaths.h"
 
 namespace {
 
@@ -37,12 +38,7 @@ double AreaOf(const QORListValQORBaseUnknown_var& cells) {
   return area;
 }
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 /// A surface of two faces in a source part, an L swept 5 high from (0, 0) to (10, 0) and on to (10, 10),
 /// and a linked import of it in a target part of another document.

@@ -19,15 +19,11 @@
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Support/QORTestPaste.h"
+#include "tests/Support/QORTestPaths.h"
 
 namespace {
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 std::string TestFile(const char* name) {
   static const std::filesystem::path folder = QORTestSupport::TempDir("ImportOfTwins");

@@ -10,15 +10,11 @@
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPaths.h"
 
 namespace {
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 /// A pad of 100 by 50 by 20 whose body another part imports.
 struct PositioningSet : ::testing::Test {

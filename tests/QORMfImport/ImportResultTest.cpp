@@ -34,6 +34,7 @@
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "tests/Support/QORTestFiles.h"
+#include "tests/Support/QORTestPaths.h"
 #include "tests/Support/QORTestRaised.h"
 
 namespace {
@@ -41,12 +42,7 @@ namespace {
 using QORTestSupport::RaisedBy;
 using Services = QORMfImportServices;
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 QORBody_var ResultOf(const QORISpecObject_var& feature) {
   const auto element = As<QORIGeometricalElement>(feature);

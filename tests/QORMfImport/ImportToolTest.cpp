@@ -19,15 +19,11 @@
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
+#include "tests/Support/QORTestPaths.h"
 
 namespace {
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 double VolumeOf(const QORISpecObject_var& feature) {
   const auto element = As<QORIGeometricalElement>(feature);

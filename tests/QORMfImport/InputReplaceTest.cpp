@@ -9,15 +9,11 @@
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPaths.h"
 
 namespace {
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 /// A part with a pad, two lines in a geometrical set and a copy with link of the first line, made in the part itself or
 /// in another part.

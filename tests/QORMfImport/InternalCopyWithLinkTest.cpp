@@ -14,6 +14,7 @@
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPaths.h"
 
 namespace {
 
@@ -36,12 +37,7 @@ QOR_REGISTER(MarkedFreeze).Kind(2).Extends("WbDatumLine").Answers<QORIZviResultF
 
 namespace {
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 double LengthOf(const QORISpecObject_var& feature) {
   const QORBody_var body = As<QORIGeometricalElement>(feature)->GetBodyResult();

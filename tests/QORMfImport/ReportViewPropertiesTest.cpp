@@ -6,15 +6,11 @@
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPaths.h"
 
 namespace {
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 QORIVisProperties_var PropertiesOf(const QORISpecObject_var& feature) {
   return As<QORIVisProperties>(QORBaseUnknown_var(feature.Get()));

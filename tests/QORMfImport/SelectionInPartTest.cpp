@@ -20,15 +20,11 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPaths.h"
 
 namespace {
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 std::wstring AliasOf(const Workbench::Feature& feature) { return As<QORIAlias>(feature.Spec())->GetAlias().Str(); }
 

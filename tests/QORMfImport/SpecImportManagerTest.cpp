@@ -28,6 +28,7 @@
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
+#include "tests/Support/QORTestPaths.h"
 #include "tests/Support/QORTestRaised.h"
 
 namespace {
@@ -53,12 +54,7 @@ namespace {
 
 using QORTestSupport::RaisedBy;
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 QORProduct_var NewProduct(const wchar_t* name) { return QORMake<QORProduct>(QORUnicodeString(name), nullptr, 0); }
 

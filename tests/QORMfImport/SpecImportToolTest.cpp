@@ -14,18 +14,14 @@
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
+#include "tests/Support/QORTestPaths.h"
 #include "tests/Support/QORTestRaised.h"
 
 namespace {
 
 using QORTestSupport::RaisedBy;
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 struct ToolImport : ::testing::Test {
   Workbench::Part source, target;

@@ -12,17 +12,13 @@
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfPrtToolUpgrade.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPaths.h"
 
 namespace {
 
 const wchar_t* const kRelease = L"Part KVL1 WEEK 52 livraison 19 decembre";
 
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
+using QORTestSupport::PathOf;
 
 QORISpecObject_var Link(const QORISpecObject_var& feature, const char* name) {
   const auto access = As<QORISpecAttrAccess>(feature);
