@@ -95,12 +95,15 @@ HRESULT QORMfBrepFtrClassic::Build() {
 HRESULT QORMfBrepFtrClassic::Check(int& changeCount) {
   constexpr QORTrail trail{"QORMfBrepFtrClassic::Check en echec"};
   changeCount = 0;
+  // The count goes out only with a check that went through: a failed one changed nothing it can stand by.
+  int changes = 0;
   int failure = 0;
-  const HRESULT checked = CompareWithContractLevels(changeCount, failure);
+  const HRESULT checked = CompareWithContractLevels(changes, failure);
   if (failure != 0) {
     trail.Leave(failure);
     return E_FAIL;
   }
+  if (SUCCEEDED(checked)) changeCount = changes;
   return checked;
 }
 
