@@ -50,16 +50,15 @@ void QORMfBrepFtrClassic::Dump(int level) {
       return;
     }
     int storeFlag = 0;
-    QORSoftwareConfiguration* configuration = GetConfiguration(storeFlag);
+    // Held by a handle, the configuration is given back also when a dump step raises.
+    const auto configuration = QORSoftwareConfiguration_var::Adopt(GetConfiguration(storeFlag));
     const QORISpecObject_var self = Spec();
     const char* status = self && self->IsUpToDate(QORBaseUnknown_var()) ? "Updated" : "** Not Updated **";
     const QORISpecObject_var father = self ? self->GetFather() : QORISpecObject_var();
-    if (IsShortLevel(level)) {
-      if (configuration) configuration->Release();
+    if (IsShortLevel(level))
       DumpShort(status, father);
-    } else {
-      DumpFull(status, father, configuration, storeFlag, level);
-    }
+    else
+      DumpFull(status, father, configuration.Get(), storeFlag, level);
   } catch (const QORThrown& thrown) {
     if (!IsFamilyError(thrown)) thrown.Rethrow();
     Out() << red << comError << "Dump Feature Brep  (Catchee)" << endl;
@@ -111,7 +110,6 @@ void QORMfBrepFtrClassic::DumpFull(const char* status, const QORISpecObject_var&
           << QORZvrBrepDump::DumpSoftwareModificationLevel(configuration, 1);
     if (storeFlag) Out() << ",<ConfigToStore>";
     Out() << ") ";
-    configuration->Release();
   }
   QORIZviBrepFtrContract_var featureContract;
   QORMfBrepFtr::GetBrepFtrContract(featureContract);
