@@ -352,6 +352,30 @@ void ReadVersionFour(QORTestSupport::PadAndPocket& fixture) {
 
 }  // namespace
 
+TEST(BRepModeContainerStream, AStreamReadIntoFilledDataReplacesItsRecordsAndTheirIndex) {
+  PadAndPocket fixture;
+  ASSERT_EQ(fixture.Records()->ComputeFromPart(0), S_OK);
+  fixture.MarkShownFromBRepData();
+  const auto data = fixture.Data();
+  const auto stream = As<QORIStream>(fixture.Container());
+  std::unique_ptr<QORStreamArea> ofThePart, ofOtherRecords;
+  ASSERT_EQ(stream->Write(ofThePart), S_OK);
+  FillVersionFour(*data);
+  ASSERT_EQ(stream->Write(ofOtherRecords), S_OK);
+
+  ASSERT_EQ(stream->Read(ofThePart.get()), S_OK);
+  int onlyInThePart = -1;
+  for (const QORZvrBRepModeContFeature_var& record : *data->GetFeatureList())
+    if (record->featureNumber > 0 && record->featureNumber != 13 && record->featureNumber != 14)
+      onlyInThePart = record->featureNumber;
+  ASSERT_GT(onlyInThePart, 0);
+  ASSERT_TRUE(data->LocateFeature(onlyInThePart));
+  ASSERT_EQ(stream->Read(ofOtherRecords.get()), S_OK);
+  EXPECT_EQ(data->LocateFeature(onlyInThePart), nullptr) << "the records read before are gone from the index";
+  ASSERT_TRUE(data->LocateFeature(13));
+  EXPECT_EQ(data->LocateFeature(13)->featureNumber, 13);
+}
+
 TEST(BRepModeContainerStream, AVersionFourStreamGivesBackThePairingTheSortingAndTheSketch) {
   PadAndPocket fixture;
   fixture.MarkShownFromBRepData();

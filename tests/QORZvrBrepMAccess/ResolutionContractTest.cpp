@@ -223,6 +223,17 @@ TEST_F(ContractLevels, ADynamicContractKeepsItsInitialAndToolLevels) {
   EXPECT_EQ(initial.GetSpecLevelFeature(), pad.Spec());
   EXPECT_EQ(tool.GetSpecLevelFeature(), part.MainBody());
 
+  // A stream cut short is refused; the initial level read before the cut stays, the tool level does not.
+  for (const std::size_t length : {3u, 4u, 8u}) {
+    const auto cut = Private(Make("QORZvrContractLowestTool"));
+    _SEQUENCE_octet shorter(octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(length));
+    EXPECT_EQ(cut->UnstreamFeatures(shorter, context, part.Document().Get()), E_FAIL) << length;
+    cut->GetCacheInitial(initial);
+    cut->GetCacheTool(tool);
+    EXPECT_EQ(initial.HasInformation(), length == 8u) << length;
+    EXPECT_FALSE(tool.HasInformation()) << length;
+  }
+
   QORStoreInt32(octets.data(), 3);
   EXPECT_EQ(Private(Make("QORZvrContractLowestTool"))->UnstreamFeatures(octets, context, part.Document().Get()),
             E_FAIL);
