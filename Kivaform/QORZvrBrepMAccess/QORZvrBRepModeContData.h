@@ -58,6 +58,12 @@ class QORZvrBRepModeContData : public QORIZvrBRepModeContData {
   HRESULT BuildFeatures(const QORISpecObject_var& part);
   /// The records of one public component; E_FAIL when its sketch information fails.
   HRESULT BuildComponentRecords(const QORISpecObject_var& component);
+  /// One record of the component itself, with its sketch information when it is a sketch.
+  HRESULT AddSingleRecord(const QORISpecObject_var& component, int tool, std::uint8_t shape);
+  HRESULT AddOutsideSetRecord(const QORISpecObject_var& component);
+  HRESULT AddShapeOfSetRecord(const QORISpecObject_var& component, int setNumber);
+  /// The result-out, shape and two separator records of a component of a body.
+  HRESULT AddFourRecordGroup(const QORISpecObject_var& component, int bodyNumber);
   HRESULT BuildSketchInfos(QORZvrBRepModeContFeature& record, const QORISpecObject_var& sketch);
   void DumpFeature(const QORZvrBRepModeContFeature& feature, void* context, QORZvrBRepModeNameFunction name);
   void DumpAxis(const QORZvrBRepModeContAxis& axis);

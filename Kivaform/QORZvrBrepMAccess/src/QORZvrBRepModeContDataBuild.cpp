@@ -96,6 +96,15 @@ HRESULT PublicComponentsOfPart(const QORISpecObject_var& part, QORListValQORBase
   return S_OK;
 }
 
+QORZvrBRepModeContFeature_var NewFeatureRecord(int feature, int tool, std::uint8_t shape, int stamp) {
+  auto record = QORMake<QORZvrBRepModeContFeature>();
+  record->featureNumber = feature;
+  record->associatedTool = tool;
+  record->isAShape = shape;
+  record->updateStamp = stamp;
+  return record;
+}
+
 }  // namespace
 
 HRESULT QORZvrBRepModeContData::BuildFromPart(int) {
@@ -200,35 +209,38 @@ HRESULT QORZvrBRepModeContData::BuildFeatures(const QORISpecObject_var& part) {
 }
 
 HRESULT QORZvrBRepModeContData::BuildComponentRecords(const QORISpecObject_var& component) {
-  const int number = NumberOf(component);
-  if (!component || number < 1) return S_OK;
-  const int stamp = StampOf(component);
+  if (!component || NumberOf(component) < 1) return S_OK;
   QORBaseUnknown_var set;
   QORZvrSetServices::GetDirectSet(Object(component), set);
-  // A record of the component itself, as a feature outside any set or as a shape of a set.
-  const auto single = [&](int tool, std::uint8_t shape) -> HRESULT {
-    auto record = QORMake<QORZvrBRepModeContFeature>();
-    record->featureNumber = number;
-    record->associatedTool = tool;
-    record->updateStamp = stamp;
-    record->isAShape = shape;
-    if (IsSketch(Object(component)) && FAILED(BuildSketchInfos(*record, component))) return E_FAIL;
-    AddFeature(record.Get(), number);
-    return S_OK;
-  };
-  if (!set) {
-    const bool underPart = QORZvrSetServices::IsAggregatedUnderMechanicalPart(Object(component)) == S_OK;
-    if (underPart && (As<QORIMf3DAxisSystem>(component) || As<QORIWFSPlane>(component))) return single(-1, 0);
-    return S_OK;
-  }
-  const int setNumber = NumberOf(As<QORISpecObject>(set));
+  if (!set) return AddOutsideSetRecord(component);
   const HRESULT solid = QORZvrSetServices::IsASolidSet(set);
-  if (solid == S_FALSE) {
-    const auto behavior = As<QORIMf3DBehavior>(component);
-    if (behavior && behavior->IsAShape() >= 0) return single(setNumber, 1);
-    return S_OK;
-  }
-  if (solid != S_OK) return S_OK;
+  const int setNumber = NumberOf(As<QORISpecObject>(set));
+  if (solid == S_FALSE) return AddShapeOfSetRecord(component, setNumber);
+  return solid == S_OK ? AddFourRecordGroup(component, setNumber) : S_OK;
+}
+
+HRESULT QORZvrBRepModeContData::AddSingleRecord(const QORISpecObject_var& component, int tool, std::uint8_t shape) {
+  const int number = NumberOf(component);
+  const auto record = NewFeatureRecord(number, tool, shape, StampOf(component));
+  if (IsSketch(Object(component)) && FAILED(BuildSketchInfos(*record, component))) return E_FAIL;
+  AddFeature(record.Get(), number);
+  return S_OK;
+}
+
+HRESULT QORZvrBRepModeContData::AddOutsideSetRecord(const QORISpecObject_var& component) {
+  // Outside any set only the axis systems and planes right under the part are recorded.
+  if (QORZvrSetServices::IsAggregatedUnderMechanicalPart(Object(component)) != S_OK) return S_OK;
+  if (!As<QORIMf3DAxisSystem>(component) && !As<QORIWFSPlane>(component)) return S_OK;
+  return AddSingleRecord(component, -1, 0);
+}
+
+HRESULT QORZvrBRepModeContData::AddShapeOfSetRecord(const QORISpecObject_var& component, int setNumber) {
+  const auto behavior = As<QORIMf3DBehavior>(component);
+  if (!behavior || behavior->IsAShape() < 0) return S_OK;
+  return AddSingleRecord(component, setNumber, 1);
+}
+
+HRESULT QORZvrBRepModeContData::AddFourRecordGroup(const QORISpecObject_var& component, int bodyNumber) {
   const QORISpecObject_var master = QORMfBRepServices::GetMasterFeature(component);
   const QORISpecObject_var resultOut = QORMfBRepServices::GetResultOut(component);
   const int masterNumber = master ? NumberOf(master) : -1;
@@ -236,22 +248,14 @@ HRESULT QORZvrBRepModeContData::BuildComponentRecords(const QORISpecObject_var& 
   const int resultOutNumber = resultOut ? NumberOf(resultOut) : -1;
   // Four records: the result-out, a separator, the shape, a separator. Streams rebuild the pairing of shape
   // and result-out from this order.
-  const auto make = [](int feature, int tool, std::uint8_t shape, int stampValue) {
-    auto record = QORMake<QORZvrBRepModeContFeature>();
-    record->featureNumber = feature;
-    record->associatedTool = tool;
-    record->isAShape = shape;
-    record->updateStamp = stampValue;
-    return record;
-  };
-  auto out = make(resultOutNumber, -1, 0, resultOut ? StampOf(resultOut) : -1);
+  const auto out = NewFeatureRecord(resultOutNumber, -1, 0, resultOut ? StampOf(resultOut) : -1);
   out->shape = masterNumber;
-  auto firstSeparator = make(-1, -1, 0, -1);
+  const auto firstSeparator = NewFeatureRecord(-1, -1, 0, -1);
   firstSeparator->shape = -1;
-  auto shape = make(masterNumber, setNumber, 1, StampOf(master));
+  const auto shape = NewFeatureRecord(masterNumber, bodyNumber, 1, StampOf(master));
   shape->resultOut = resultOutNumber;
   if (IsSketch(Object(component)) && FAILED(BuildSketchInfos(*shape, component))) return E_FAIL;
-  auto secondSeparator = make(-1, setNumber, 1, -1);
+  const auto secondSeparator = NewFeatureRecord(-1, bodyNumber, 1, -1);
   secondSeparator->resultOut = -1;
   AddFeature(out.Get(), resultOutNumber);
   AddFeature(firstSeparator.Get(), -1);
