@@ -216,6 +216,17 @@ class QORMfBrepFtrClassic : public QORMfBrepFtr,
   /// The steps of InitBrepFtr once the contracts are checked.
   HRESULT InitFromTarget(const QORBaseUnknown_var& target, QORBaseUnknown_var& resolutionContract, int& failure,
                          bool& madeStatic);
+  /// The delegate that the target stands for, made for the resolution contract from a B-rep access: 0, or
+  /// the failure's code.
+  static int DelegateOfTarget(const QORBaseUnknown_var& target, const QORBaseUnknown_var& resolutionContract,
+                              QORIZviDelegateAccess_var& delegateAccess, QORIZviGeometryAccess_var& geometry,
+                              bool& dynamicGiven);
+  /// Keeps the contract the delegate resolves with, and its identifier: 0, or the failure's code.
+  int StoreResolutionContract(const QORIZviContract_var& contract, const QORBaseUnknown_var& resolutionContract);
+  /// Stores the delegate's label feature: 0, or the failure's code.
+  int StoreDelegateLabel();
+  /// Adds the feature to the delegate's listeners: 0, or the failure's code.
+  int ListenToDelegate();
   /// @name The sections of Dump
   ///@{
   void DumpShort(const char* status, const QORISpecObject_var& father);

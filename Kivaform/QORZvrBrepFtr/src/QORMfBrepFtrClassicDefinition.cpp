@@ -475,52 +475,72 @@ HRESULT QORMfBrepFtrClassic::InitFromTarget(const QORBaseUnknown_var& target, QO
   QORIZviDelegateAccess_var delegateAccess;
   QORIZviGeometryAccess_var geometry;
   bool dynamicGiven = false;
-  if (const auto access = As<QORIBRepAccess>(target)) {
-    const auto builder = As<QORIZviDelegateBuilder>(access);
-    if (!builder) return fail(9106);
-    dynamicGiven = static_cast<bool>(As<QORIZviContractDynamic>(resolutionContract));
-    QORIZviDelegateObject_var made;
-    if (FAILED(builder->CreateDelegate(As<QORIZviContract>(resolutionContract), made)) || !made) return fail(9107);
-    geometry = As<QORIZviGeometryAccess>(made);
-    delegateAccess = geometry ? As<QORIZviDelegateAccess>(geometry) : QORIZviDelegateAccess_var();
-  } else {
-    delegateAccess = As<QORIZviDelegateAccess>(target);
-    geometry = As<QORIZviGeometryAccess>(target);
-  }
-  if (!delegateAccess || !geometry) return fail(9109);
+  if (const int code = DelegateOfTarget(target, resolutionContract, delegateAccess, geometry, dynamicGiven))
+    return fail(code);
   QORIZviContract_var contract;
   if (FAILED(delegateAccess->GetContract(contract))) return fail(9108);
   resolutionContract = contract ? QORBaseUnknown_var(contract.Get()) : QORBaseUnknown_var();
   madeStatic = dynamicGiven && !As<QORIZviContractDynamic>(contract);
 
   delegate_ = geometry;
-  if (FAILED(SetResolutionContract(resolutionContract))) return fail(9111);
-  const auto priv = contract ? As<QORIZvrContractPrivate>(contract) : QORIZvrContractPrivate_var();
-  if (!priv) return fail(9108);
-  int identifier = 0;
-  if (FAILED(QORZvrContractServices::GetIdentifierOfContract(contract, identifier))) return fail(9112);
-  if (FAILED(SetContractResolutionInfo(identifier))) return fail(9113);
-
-  const auto delegatePriv = As<QORIZvrDelegateObjectPrivate>(delegate_);
-  if (!delegatePriv) return fail(9114);
-  QORISpecObject_var label;
-  if (FAILED(delegatePriv->GetLabel(label)) || !label) return fail(9115);
-  SetLabel(QORBaseUnknown_var(label.Get()));
-
-  priv->ComputeDataLevel(nullptr, nullptr, nullptr);
+  if (const int code = StoreResolutionContract(contract, resolutionContract)) return fail(code);
+  if (const int code = StoreDelegateLabel()) return fail(code);
+  As<QORIZvrContractPrivate>(contract)->ComputeDataLevel(nullptr, nullptr, nullptr);
   QORZvrSpecLevel level;
   if (const HRESULT stored = StoreCachedLevels(level, failure); FAILED(stored)) return stored;
 
   QORMfAlgoConfigServices::CreateConfigurationData(Spec());
   if (FAILED(ResolveBrepFtr())) return fail(9123);
-
-  const auto dispatcher = As<QORIZviDelegateDispatcher>(delegate_);
-  if (!dispatcher) return fail(9124);
-  const auto self = As<QORIZviDelegateListener>(this);
-  if (!self) return fail(9125);
-  dispatcher->AddDelegateListener(QORBaseUnknown_var(self.Get()));
+  if (const int code = ListenToDelegate()) return fail(code);
   RefreshSubscriptions();
   return S_OK;
+}
+
+int QORMfBrepFtrClassic::DelegateOfTarget(const QORBaseUnknown_var& target,
+                                          const QORBaseUnknown_var& resolutionContract,
+                                          QORIZviDelegateAccess_var& delegateAccess,
+                                          QORIZviGeometryAccess_var& geometry, bool& dynamicGiven) {
+  if (const auto access = As<QORIBRepAccess>(target)) {
+    // A B-rep access has its delegate made for the resolution contract.
+    const auto builder = As<QORIZviDelegateBuilder>(access);
+    if (!builder) return 9106;
+    dynamicGiven = static_cast<bool>(As<QORIZviContractDynamic>(resolutionContract));
+    QORIZviDelegateObject_var made;
+    if (FAILED(builder->CreateDelegate(As<QORIZviContract>(resolutionContract), made)) || !made) return 9107;
+    geometry = As<QORIZviGeometryAccess>(made);
+    delegateAccess = geometry ? As<QORIZviDelegateAccess>(geometry) : QORIZviDelegateAccess_var();
+  } else {
+    delegateAccess = As<QORIZviDelegateAccess>(target);
+    geometry = As<QORIZviGeometryAccess>(target);
+  }
+  return delegateAccess && geometry ? 0 : 9109;
+}
+
+int QORMfBrepFtrClassic::StoreResolutionContract(const QORIZviContract_var& contract,
+                                                 const QORBaseUnknown_var& resolutionContract) {
+  if (FAILED(SetResolutionContract(resolutionContract))) return 9111;
+  if (!contract || !As<QORIZvrContractPrivate>(contract)) return 9108;
+  int identifier = 0;
+  if (FAILED(QORZvrContractServices::GetIdentifierOfContract(contract, identifier))) return 9112;
+  return FAILED(SetContractResolutionInfo(identifier)) ? 9113 : 0;
+}
+
+int QORMfBrepFtrClassic::StoreDelegateLabel() {
+  const auto delegatePriv = As<QORIZvrDelegateObjectPrivate>(delegate_);
+  if (!delegatePriv) return 9114;
+  QORISpecObject_var label;
+  if (FAILED(delegatePriv->GetLabel(label)) || !label) return 9115;
+  SetLabel(QORBaseUnknown_var(label.Get()));
+  return 0;
+}
+
+int QORMfBrepFtrClassic::ListenToDelegate() {
+  const auto dispatcher = As<QORIZviDelegateDispatcher>(delegate_);
+  if (!dispatcher) return 9124;
+  const auto self = As<QORIZviDelegateListener>(this);
+  if (!self) return 9125;
+  dispatcher->AddDelegateListener(QORBaseUnknown_var(self.Get()));
+  return 0;
 }
 
 HRESULT QORMfBrepFtrClassic::StoreCachedLevels(QORZvrSpecLevel& level, int& failure) {
