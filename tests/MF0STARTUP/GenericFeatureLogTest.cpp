@@ -1,9 +1,11 @@
 // The log of a generic feature on a workbench part: its fixed branches, the engine name and operation
-// access read and written through them, the inputs kept in a repository of the feature, and the feature
-// type, main input and modified features that the feature's engine draws from that log.
+// access read and written through them, the inputs kept in a repository of the feature, the feature
+// type, main input and modified features that the feature's engine draws from that log, and the naming that
+// a deactivated feature takes from the input it passes on.
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <set>
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -11,12 +13,18 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Host/Modeler/GenericFeatures/QORIZviGenericFeature.h"
 #include "Host/Modeler/GenericFeatures/QORIZviGenericFeatureAccess.h"
 #include "Host/Modeler/GenericFeatures/QORIZviGeometricalElement3DWithASet.h"
 #include "Host/Modeler/GenericFeatures/QORIZviLog.h"
 #include "Host/Modeler/GenericFeatures/QORIZviOperationEngine.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/Naming/QORIMfProcReport.h"
+#include "Host/Modeler/Naming/QORIMfScopeAccess.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
+#include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
@@ -427,4 +435,69 @@ TEST_F(GenericFeatureLog, TheConstructionAndOutputsBranchesEachHoldTheConfigurat
     ASSERT_EQ(log->GetChildLog(second, 1, branch), S_OK);
     EXPECT_EQ(held->GetReferenceCount(), before + 1) << second.c_str() << " is made once";
   }
+}
+
+namespace {
+
+/// The report codes of the feature that receives a report: the owner itself, the feature that carries its
+/// result, a feature given with the report.
+constexpr int kReportOnOwner = 0;
+constexpr int kReportOnResult = 1;
+constexpr int kReportOnGiven = 2;
+
+QORBrpScope* ScopeOf(const QORISpecObject_var& feature) {
+  const auto element = As<QORIGeometricalElement>(feature);
+  return element ? element->GetScope() : nullptr;
+}
+
+std::set<QORBrpObject*> NodesOf(QORBrpScope* scope) {
+  std::set<QORBrpObject*> nodes;
+  for (int position = 1; scope && position <= scope->GetNbNodes(QORBrpScope::All); ++position)
+    nodes.insert(scope->GetTheGNNode(position, QORBrpScope::All));
+  return nodes;
+}
+
+}  // namespace
+
+TEST_F(GenericFeatureLog, AnInactiveFeatureIsNamedAgainFromTheInputItPassesOn) {
+  // The feature modifies the pad: deactivated, its result is the pad's solid, whose naming it takes.
+  ASSERT_EQ(As<QORIZviGenericFeatureAccess>(generic_)->SetOperationEngine(L"GenericFeatureLogTestEngine"), S_OK);
+  ASSERT_EQ(As<QORIZviGenericFeatureAccess>(generic_)->SetOperationAccess(Operation("modify")), S_OK);
+  WriteInput("Support", pad_.Spec());
+  pad_.Spec()->Update(QORBaseUnknown_var());
+  const QORISpecObject_var solid = As<QORIShapeFeatureBody>(pad_.Spec())->GetResultOUT();
+  ASSERT_FALSE(NodesOf(ScopeOf(solid)).empty());
+  As<QORIMechanicalProperties>(generic_)->InActivate();
+  const auto report = As<QORIMfProcReport>(generic_);
+  ASSERT_TRUE(report);
+
+  EXPECT_EQ(report->StoreReportForInactive(kReportOnResult), S_OK);
+  QORBrpScope* made = ScopeOf(generic_);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(NodesOf(made), NodesOf(ScopeOf(solid)));
+
+  // Reported on the feature itself the source is the main input, named by its result; a feature that
+  // creates its result from no input of its own passes nothing on: the scope goes and none is made.
+  EXPECT_EQ(report->StoreReportForInactive(kReportOnOwner), S_OK);
+  EXPECT_EQ(NodesOf(ScopeOf(generic_)), NodesOf(ScopeOf(solid)));
+  ASSERT_EQ(As<QORIZviGenericFeatureAccess>(generic_)->SetOperationAccess(Operation("create")), S_OK);
+  EXPECT_EQ(report->StoreReportForInactive(kReportOnResult), S_OK);
+  EXPECT_EQ(ScopeOf(generic_), nullptr);
+}
+
+TEST_F(GenericFeatureLog, AnActiveFeatureOrAReportOnAGivenFeatureIsRefusedAndKeepsItsScope) {
+  ASSERT_EQ(As<QORIZviGenericFeatureAccess>(generic_)->SetOperationEngine(L"GenericFeatureLogTestEngine"), S_OK);
+  ASSERT_EQ(As<QORIZviGenericFeatureAccess>(generic_)->SetOperationAccess(Operation("modify")), S_OK);
+  WriteInput("Support", pad_.Spec());
+  pad_.Spec()->Update(QORBaseUnknown_var());
+  QORISpecObject_var solid = As<QORIShapeFeatureBody>(pad_.Spec())->GetResultOUT();
+  QORBrpScope* scope = As<QORIMfScopeAccess>(generic_)->CreateScopeAndNodesFromGeom(solid);
+  ASSERT_NE(scope, nullptr);
+  const auto report = As<QORIMfProcReport>(generic_);
+
+  EXPECT_EQ(report->StoreReportForInactive(kReportOnResult), E_FAIL);
+  EXPECT_EQ(ScopeOf(generic_), scope);
+  As<QORIMechanicalProperties>(generic_)->InActivate();
+  EXPECT_EQ(report->StoreReportForInactive(kReportOnGiven), E_FAIL);
+  EXPECT_EQ(ScopeOf(generic_), scope);
 }

@@ -4,7 +4,12 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
 #include "Host/Modeler/Configuration/QORIAlgorithmConfiguration.h"
+#include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+#include "Host/Modeler/Naming/QORIMfScopeAccess.h"
+#include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -62,6 +67,42 @@ bool VersionedByConfiguration(const QORISpecObject_var& owner) {
   QORMfConfigStatus status = QORMfConfigInvalid;
   if (!configuration || FAILED(configuration->GetConfigurationStatus(status))) return false;
   return status >= QORMfConfigNotValuated && status <= QORMfConfigValuated;
+}
+
+/// The feature whose geometry an inactive owner passes on, by its input description: none for a solid of
+/// its own body, else the input it takes in its body (when that one is named in the owner's graph) or its
+/// main input; a result reported on the feature that carries it passes on the main input's output.
+QORISpecObject_var PassedOnSource(const QORISpecObject_var& owner, int boolOper, QORBrpGraph* graph) {
+  const auto behavior = As<QORIMf3DBehavior>(owner);
+  if (boolOper == 0 && behavior && SUCCEEDED(behavior->IsASolid())) return {};
+  const auto description = As<QORIInputDescription>(owner);
+  QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Other;
+  if (!description || FAILED(description->GetFeatureType(type))) return {};
+  QORISpecObject_var input;
+  if (type == QORIInputDescription::FeatureType_Creation) {
+    input = InputFeatureOf(owner);
+    const auto element = As<QORIGeometricalElement>(input);
+    QORBrpScope* scope = element ? element->GetScope() : nullptr;
+    if (!scope || !graph || scope->GetGraph() != graph) input = {};
+  }
+  if (type != QORIInputDescription::FeatureType_Modification && !input) return {};
+  if (input) return input;
+  QORBaseUnknown_var mainInput;
+  description->GetMainInput(mainInput);
+  const auto main = As<QORISpecObject>(mainInput);
+  if (boolOper == 0 || !main || !As<QORIShapeInOutAccess>(main)) return main;
+  return OutputFeatureOf(main);
+}
+
+/// Deletes the scope of the reported feature; a scope its element no longer finds is found in the graph by
+/// the feature's number.
+void DeleteReportedScope(const QORIMfScopeAccess_var& access, QORBrpGraph* graph) {
+  if (access->GetScope()) return access->DeleteScope();
+  if (!graph) return;
+  const auto feature = As<QORISpecObject>(access);
+  if (QORBrpScope* scope =
+          QORMfGNServices::GetScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())), graph))
+    QORMfGNServices::DeleteAllActivesScope(feature, graph, scope, nullptr);
 }
 
 void TraceFailure(const QORISpecObject_var& owner, int line) {
@@ -292,11 +333,23 @@ HRESULT QORMfGeomElemProcReport::StoreReportWithPartialBridge(const QORListValQO
 
 HRESULT QORMfGeomElemProcReport::StoreReportForInactive(int boolOper) {
   if (boolOper > 1) return E_FAIL;
-  const auto properties = As<QORIMechanicalProperties>(Owner());
+  const auto owner = Owner();
+  const auto properties = As<QORIMechanicalProperties>(owner);
   if (!properties || !properties->IsInactive()) return E_FAIL;
-  // The reported feature's scope is rebuilt through its scope access, which no feature answers here: a
-  // feature without one is refused.
-  return E_FAIL;
+  const auto access = As<QORIMfScopeAccess>(GetReportedFeature(boolOper, QORISpecObject_var()));
+  QORISpecObject_var source = PassedOnSource(owner, boolOper, GetGraph());
+  if (!access) return E_FAIL;
+  DeleteReportedScope(access, GetGraph());
+  if (source) {
+    try {
+      access->CreateScopeAndNodesFromGeom(source);
+    } catch (const QORThrown& thrown) {
+      // A source whose naming cannot be copied leaves the element without a scope, as an inactive
+      // element that passes nothing on.
+      thrown.Flush();
+    }
+  }
+  return S_OK;
 }
 
 void QORMfGeomElemProcReport::StoreReportInCopy(QORBaseUnknown_var& result, int namingType) {
