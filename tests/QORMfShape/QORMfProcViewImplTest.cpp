@@ -12,6 +12,7 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
@@ -25,6 +26,7 @@
 #include "Kivaform/QORMfShape/QORMfInOutPlugsImpl.h"
 #include "Kivaform/QORMfShape/QORMfProcViewImpl.h"
 #include "Kivaform/QORMfShape/QORMfShapeBodyImpl.h"
+#include "Workbench/Features/WbNames.h"
 
 /// The chain of the test's shape features: ResultIN and ResultOUT, with the feature's "Solid" as result.
 class PvShapeChain : public QORMfShapeBodyImpl, public QORMfInOutPlugsImpl, public QORMfInOutAccessImpl {
@@ -178,6 +180,28 @@ TEST_F(ProcView, AnElementInTheBodyPlacesAfterItBetweenTheSolidsAround) {
   EXPECT_EQ(Named(place.next), L"P2");
   EXPECT_EQ(Named(place.spare), L"Note");
   EXPECT_EQ(place.position, 3);
+}
+
+TEST_F(ProcView, ASketchInTheBodyPlacesTheFeatureBetweenTheShapesAroundIt) {
+  // Without hybrid bodies a sketch is no element to insert after: the feature takes the sketch's place in
+  // the chain.
+  const QORScopedLevel noHybrid("IRD_HYBRIDBODY", 0);
+  const auto sketch = Make(Workbench::kSketchType, L"Sketch");
+  struct Row {
+    int at;
+    const wchar_t* previous;
+    const wchar_t* next;
+  };
+  for (const Row& row : {Row{2, L"P1", L"P2"}, Row{3, L"P2", L"-"}, Row{1, L"-", L"P1"}}) {
+    Children()->AddChild(sketch, row.at);
+    const auto place = ParametersFor(sketch);
+    EXPECT_EQ(Named(place.father), L"Body") << row.at;
+    EXPECT_EQ(Named(place.previous), row.previous) << row.at;
+    EXPECT_EQ(Named(place.next), row.next) << row.at;
+    EXPECT_EQ(place.position, row.at + 1) << row.at;
+    EXPECT_FALSE(place.spare) << row.at;
+    Children()->RemoveChild(sketch);
+  }
 }
 
 TEST_F(ProcView, DestinationsOfNoAcceptedKindAreRefusedAndErrorsEmptyTheOutputs) {

@@ -176,9 +176,10 @@ void AfterGeometricalElement(const QORISpecObject_var& self, const QORISpecObjec
   if (!linked) place.Refuse(__LINE__, L"Bad links in current tool ");
 }
 
-/// In a tool, the feature goes after the last shape feature after the sketch, or else after the first
-/// shape feature of the tool, and before that feature's next shape.
-void AfterSketch(const QORISpecObject_var& dest, QORInsertionPlace& place) {
+/// In a tool, the feature goes where the sketch stands in the chain: after the nearest shape feature before
+/// the sketch and before that one's next shape, or, with none before, first, before the nearest shape
+/// feature after the sketch.
+void AfterSketch(const QORISpecObject_var& self, const QORISpecObject_var& dest, QORInsertionPlace& place) {
   place.father = dest->GetFather();
   if (!As<QORIMechanicalTool>(place.father)) {
     if (As<QORIWFSTool>(place.father)) place.spare = dest;
@@ -187,18 +188,16 @@ void AfterSketch(const QORISpecObject_var& dest, QORInsertionPlace& place) {
   const auto children = ChildrenOf(place.father);
   const int k = children->GetPosition(dest);
   place.position = k + 1;
-  const auto takeEach = [&](int at) {
-    const auto child = children->GetChildAtPosition(at);
-    const auto shape = As<QORIShapeFeatureBody>(child);
-    if (!shape) return false;
-    place.previous = child;
-    place.next = As<QORISpecObject>(shape->GetNextShape());
-    return true;
+  const auto isOtherShape = [&](const QORISpecObject_var& child) {
+    return As<QORIShapeFeatureBody>(child) && !Same(child, self);
   };
-  bool found = false;
-  for (int at = k + 1, count = children->GetNumberOfChildren(); at <= count; ++at) found = takeEach(at) || found;
-  if (found) return;
-  for (int at = k + 1; at >= 1; --at) takeEach(at);
+  if (const auto before = Nearest(children, k - 1, -1, isOtherShape)) {
+    place.previous = before;
+    place.next = As<QORISpecObject>(As<QORIShapeFeatureBody>(before)->GetNextShape());
+  } else if (const auto after = Nearest(children, k + 1, 1, isOtherShape)) {
+    place.previous = QORISpecObject_var();
+    place.next = after;
+  }
 }
 
 void AfterOtherFeature(const QORISpecObject_var& self, const QORISpecObject_var& dest, QORInsertionPlace& place) {
@@ -224,7 +223,7 @@ void Place(const QORISpecObject_var& self, const QORISpecObject_var& given, cons
   if (As<QORIWFSTool>(dest)) return AfterGeometricalSet(self, dest, place);
   if (As<QORI3DGeometricalElement>(dest) && (!As<QORISketch>(dest) || HybridBodies()))
     return AfterGeometricalElement(self, dest, place);
-  if (As<QORISketch>(dest)) return AfterSketch(dest, place);
+  if (As<QORISketch>(dest)) return AfterSketch(self, dest, place);
   AfterOtherFeature(self, dest, place);
 }
 }  // namespace
