@@ -2,8 +2,8 @@
 // The registry of the live accesses of one factory.
 
 #include <cstdint>
+#include <list>
 #include <unordered_map>
-#include <vector>
 
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 
@@ -93,20 +93,21 @@ class QORBRepAccessManager {
     int count_ = 0;
   };
 
-  /// Every registered access, without reference, in registration order.
+  /// Every registered access, without reference, in registration order. Each access knows its place in
+  /// the order, so that entering and leaving take constant time whatever the number of live accesses.
   class GlobalTable {
    public:
     bool Insert(QORBRepAccessRootImpl* access);
     bool Remove(QORBRepAccessRootImpl* access);
-    bool Holds(QORBRepAccessRootImpl* access) const { return positions_.count(access) != 0; }
+    bool Holds(QORBRepAccessRootImpl* access) const { return places_.count(access) != 0; }
     std::size_t size() const { return order_.size(); }
     bool empty() const { return order_.empty(); }
-    const std::vector<QORBRepAccessRootImpl*>& Entries() const { return order_; }
+    const std::list<QORBRepAccessRootImpl*>& Entries() const { return order_; }
     void Clear();
 
    private:
-    std::vector<QORBRepAccessRootImpl*> order_;
-    std::unordered_map<QORBRepAccessRootImpl*, std::size_t> positions_;
+    std::list<QORBRepAccessRootImpl*> order_;
+    std::unordered_map<QORBRepAccessRootImpl*, std::list<QORBRepAccessRootImpl*>::iterator> places_;
   };
 
   template <class Goes>

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <unordered_map>
 
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
@@ -36,9 +36,11 @@ class QORBRepAccessSimpleHashTable {
   static int Compare(void* left, void* right);
   static std::int32_t SerialNumberOf(QORIBRepAccess* access);
 
-  /// Entries that the hash table indexes by address; it owns none of them.
   Entry* Find(std::int32_t serialNumber) const;
 
+  /// Indexes the entries by address and keeps their order; it owns none of them.
   std::unique_ptr<QORSysSimpleHashTable> table_;
-  std::vector<std::unique_ptr<Entry>> entries_;
+  /// The entries, by serial number: the host table finds an entry only by an equal one, so an access
+  /// looked up by its number alone is found here.
+  std::unordered_map<std::int32_t, std::unique_ptr<Entry>> entries_;
 };

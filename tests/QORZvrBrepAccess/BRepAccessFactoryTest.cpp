@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
@@ -282,6 +284,55 @@ TEST_F(PadAccesses, TheSerialNumberTableHoldsEachAccessOnce) {
     EXPECT_EQ(listed[1], bottom.Get());
   }
   EXPECT_EQ(bottom->GetReferenceCount(), bottomCount);
+}
+
+TEST_F(PadAccesses, AccessesLeavingInAnyOrderLeaveEveryOtherFindableByItsSerialNumber) {
+  // Enough accesses that a removal walking the later entries would show.
+  constexpr int kAccesses = 3000;
+  const QORTopology_var top = At(2, 50, 25, 20);
+  std::vector<QORIBRepAccess_var> accesses;
+  for (int made = 0; made < kAccesses; ++made) accesses.push_back(Decode(top, MfSelectInitNew));
+  ASSERT_EQ(manager->GetGlobalCount(), kAccesses);
+  const auto serialOf = [](const QORIBRepAccess_var& access) {
+    return As<QORIBRepAccessPriv>(access)->GetSerialNumber();
+  };
+
+  QORBRepAccessSimpleHashTable table;
+  for (const auto& access : accesses) ASSERT_EQ(table.Insert(access.Get()), 1);
+  // Every third access leaves, from the last one back, so that each leaves from the middle of the tables.
+  QORListValQORBaseUnknown_var leaving;
+  for (int index = kAccesses - 1; index >= 0; index -= 3) {
+    leaving.Append(QORBaseUnknown_var(accesses[index].Get()));
+    EXPECT_EQ(table.Remove(accesses[index].Get()), 1);
+  }
+  manager->InvalidateList(leaving);
+  ASSERT_EQ(manager->GetGlobalCount(), kAccesses - leaving.Size());
+  ASSERT_EQ(table.Size(), kAccesses - leaving.Size());
+
+  int position = 0;
+  std::vector<std::int32_t> staying;
+  for (int index = 0; index < kAccesses; ++index) {
+    const std::int32_t serial = serialOf(accesses[index]);
+    const bool left = (kAccesses - 1 - index) % 3 == 0;
+    EXPECT_EQ(manager->IsRegistered(serial, QORBRepAccessManager::InGlobalTable), left ? 0 : 1) << index;
+    EXPECT_EQ(table.KeyLocate(serial), left ? nullptr : accesses[index].Get()) << index;
+    if (!left) {
+      EXPECT_EQ(table.Get(position++), accesses[index].Get()) << "insertion order, " << index;
+      staying.push_back(serial);
+    }
+  }
+  // The dump of the global table lists the accesses that stay in the order they were registered.
+  std::ostringstream dump;
+  QORMfTrace::trace.SetOstream(&dump, 0);
+  manager->Dump(QORBRepAccessManager::InGlobalTable);
+  QORMfTrace::trace.ResetOstream();
+  std::vector<std::int32_t> dumped;
+  const std::string text = dump.str();
+  for (auto at = text.find("impl &"); at != std::string::npos; at = text.find("impl &", at + 1))
+    dumped.push_back(std::stoi(text.substr(at + 6)));
+  EXPECT_EQ(dumped, staying);
+  manager->RemoveAccessesOfScope(pad);
+  EXPECT_EQ(manager->GetGlobalCount(), 0);
 }
 
 TEST_F(PadAccesses, SubElementsAndDomainsOfAnotherVersionAreNotTakenFromTheRegisteredOnes) {

@@ -181,24 +181,21 @@ QORBRepAccessRootImpl* QORBRepAccessManager::ReuseTable::FindBySerialNumber(std:
 
 bool QORBRepAccessManager::GlobalTable::Insert(QORBRepAccessRootImpl* access) {
   if (!access || Holds(access)) return false;
-  positions_.emplace(access, order_.size());
-  order_.push_back(access);
+  places_.emplace(access, order_.insert(order_.end(), access));
   return true;
 }
 
 bool QORBRepAccessManager::GlobalTable::Remove(QORBRepAccessRootImpl* access) {
-  const auto found = positions_.find(access);
-  if (found == positions_.end()) return false;
-  const std::size_t position = found->second;
-  positions_.erase(found);
-  order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(position));
-  for (std::size_t index = position; index < order_.size(); ++index) positions_[order_[index]] = index;
+  const auto found = places_.find(access);
+  if (found == places_.end()) return false;
+  order_.erase(found->second);
+  places_.erase(found);
   return true;
 }
 
 void QORBRepAccessManager::GlobalTable::Clear() {
   order_.clear();
-  positions_.clear();
+  places_.clear();
 }
 
 // Manager.
@@ -341,6 +338,9 @@ void QORBRepAccessManager::DumpSymbolicLinkSet() {
     QORMfTrace::trace << QORMfTraceManip::comment << " : ( nb Elem : " << GetGlobalCount() - GetReuseCount() << ")"
                       << QORMfTraceManip::endl;
     int number = 0;
+    // The set is told apart by the access itself rather than by its serial number: serial numbers come
+    // from one counter and are never shared, so both select the same accesses, and this one costs no scan
+    // of the reuse table per entry.
     for (QORBRepAccessRootImpl* access : global_.Entries())
       if (!reuse_.Holds(access)) DumpEntry(++number, access);
     QORMfTrace::trace << QORMfTraceManip::leave

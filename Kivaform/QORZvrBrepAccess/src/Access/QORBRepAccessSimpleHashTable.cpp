@@ -1,15 +1,17 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessSimpleHashTable.h"
 
-#include <algorithm>
-
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 
 QORBRepAccessSimpleHashTable::QORBRepAccessSimpleHashTable()
     : table_(std::make_unique<QORSysSimpleHashTable>(5, &HashOf, &Compare)) {}
 
-// The index lets go of its entries before they go, so an access that asks the table while it is released
+// Both indexes let go of the entries before they go, so an access that asks the table while it is released
 // finds nothing.
-QORBRepAccessSimpleHashTable::~QORBRepAccessSimpleHashTable() { table_->RemoveAll(); }
+QORBRepAccessSimpleHashTable::~QORBRepAccessSimpleHashTable() {
+  table_->RemoveAll();
+  std::unordered_map<std::int32_t, std::unique_ptr<Entry>> leaving;
+  leaving.swap(entries_);
+}
 
 std::uint32_t QORBRepAccessSimpleHashTable::HashOf(void* entry) {
   return entry ? static_cast<std::uint32_t>(static_cast<Entry*>(entry)->key) : 0;
@@ -34,7 +36,7 @@ int QORBRepAccessSimpleHashTable::Insert(QORIBRepAccess* access) {
   if (KeyLocate(key)) return 0;
   auto entry = std::make_unique<Entry>(Entry{key, QORIBRepAccess_var(access)});
   const int inserted = table_->Insert(entry.get());
-  if (inserted >= 1) entries_.push_back(std::move(entry));
+  if (inserted >= 1) entries_.emplace(key, std::move(entry));
   return inserted;
 }
 
@@ -46,11 +48,9 @@ int QORBRepAccessSimpleHashTable::Remove(QORIBRepAccess* access) {
   if (!stored) return 0;
   auto* removed = static_cast<Entry*>(table_->Remove(stored));
   if (!removed) return -1;
-  const auto owned = std::find_if(entries_.begin(), entries_.end(),
-                                  [removed](const std::unique_ptr<Entry>& entry) { return entry.get() == removed; });
-  if (owned == entries_.end()) return 1;
   // The entry leaves the table before its access is released.
-  const std::unique_ptr<Entry> leaving = std::move(*owned);
+  const auto owned = entries_.find(key);
+  const std::unique_ptr<Entry> leaving = std::move(owned->second);
   entries_.erase(owned);
   return 1;
 }
@@ -62,12 +62,8 @@ QORIBRepAccess* QORBRepAccessSimpleHashTable::Get(int index) const {
 }
 
 QORBRepAccessSimpleHashTable::Entry* QORBRepAccessSimpleHashTable::Find(std::int32_t serialNumber) const {
-  if (!table_) return nullptr;
-  for (int index = 0; index < table_->Size(); ++index) {
-    auto* entry = static_cast<Entry*>(table_->Get(index));
-    if (entry->key == serialNumber && entry->access) return entry;
-  }
-  return nullptr;
+  const auto found = entries_.find(serialNumber);
+  return found == entries_.end() ? nullptr : found->second.get();
 }
 
 QORIBRepAccess* QORBRepAccessSimpleHashTable::KeyLocate(std::int32_t serialNumber) const {
