@@ -6,6 +6,8 @@
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Runtime/QORList.h"
 
+class QORTopData;
+
 class QORPGMTopTools {
  public:
   /// The faces of `body` that `edge` borders, in stable order (a seam's face twice), into `faces`; the
@@ -32,6 +34,10 @@ class QORPGMTopTools {
   /// not sharp.
   static int GetSharpness(const QOREdge* edge, const QORFace* first, const QORFace* second, double angularTolerance,
                           const QORBody* body = nullptr, int* convexity = nullptr);
+  /// The same query within the context of a kernel operation, as the other operations take one; the answer
+  /// depends on the geometry alone, so neither the configuration nor the journal of `topData` changes it.
+  static int GetSharpness(QORTopData* topData, const QOREdge* edge, const QORFace* first, const QORFace* second,
+                          double angularTolerance);
   /// The edges of `body` reached from `edges` through vertices where two edges meet tangentially (within
   /// `angularTolerance`), the given ones first, then the others in stable order.
   static QORListPtrQOREdge PropagateEdges(const QORBody* body, const QORListPtrQOREdge& edges,

@@ -154,6 +154,11 @@ int QORPGMTopTools::GetSharpness(const QOREdge* edge, const QORFace* first, cons
   return sharp;
 }
 
+int QORPGMTopTools::GetSharpness(QORTopData*, const QOREdge* edge, const QORFace* first, const QORFace* second,
+                                 double angularTolerance) {
+  return GetSharpness(edge, first, second, angularTolerance);
+}
+
 QORListPtrQOREdge QORPGMTopTools::PropagateEdges(const QORBody* body, const QORListPtrQOREdge& edges,
                                                  double angularTolerance) {
   QORListPtrQOREdge reached;

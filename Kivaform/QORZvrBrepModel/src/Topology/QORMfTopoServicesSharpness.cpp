@@ -2,6 +2,7 @@
 
 #include "Host/Kernel/QORPGMTopTools.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 namespace {
@@ -21,6 +22,8 @@ QORMfSharpnessType QORMfTopoServices::GetSharpness(const QOREdge_var& edge, cons
   if (!edge) return kSharpnessTrail.Leave(5240), MfUndeterminedSharpness;
   if (!first) return kSharpnessTrail.Leave(5241), MfUndeterminedSharpness;
   if (!second) return kSharpnessTrail.Leave(5242), MfUndeterminedSharpness;
-  const int kernel = QORPGMTopTools::GetSharpness(edge.Get(), first.Get(), second.Get(), kSharpnessTolerance);
+  const QORMfScopedTopData topData(nullptr);
+  const int kernel =
+      QORPGMTopTools::GetSharpness(topData.Get(), edge.Get(), first.Get(), second.Get(), kSharpnessTolerance);
   return kernel == kKernelSharp ? MfSharpEdge : MfSmoothEdge;
 }
