@@ -7,6 +7,7 @@
 #include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORIReplacePacket.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -118,4 +119,19 @@ TEST(BRepReplace, ASupportThatCannotBeMovedIsARefusedReplace) {
       << "nothing to stand on";
   EXPECT_EQ(replace->Replace(QORUnicodeString("Support"), other, QORBaseUnknown_var()), E_FAIL) << "no old element";
   EXPECT_EQ(brep->GetSupport(), support);
+}
+
+TEST(BRepReplace, ACombinedRoleWhoseSupportCannotMoveIsRefusedBeforeItsLabelIsRerouted) {
+  PadReferences part;
+  const auto replace = As<QORIReplace>(part.top.Spec());
+  const auto brep = As<QORIMfBRep>(part.top.Spec());
+  const auto priv = As<QORIMfBRepPriv>(part.top.Spec());
+  const auto support = brep->GetSupport();
+  const QORISpecObject_var label = priv->GetSpecLabel();
+  for (const char* role : {"labelNsupport", "labelNsupportNbridge"}) {
+    QORBaseUnknown_var featureless = QORMake<QORBaseUnknown>();
+    EXPECT_EQ(replace->Replace(QORUnicodeString(role), featureless, Unknown(support)), E_FAIL) << role;
+    EXPECT_EQ(brep->GetSupport(), support) << role;
+    EXPECT_EQ(priv->GetSpecLabel(), label) << role;
+  }
 }

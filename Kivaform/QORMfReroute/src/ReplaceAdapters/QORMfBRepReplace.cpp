@@ -126,10 +126,10 @@ HRESULT QORMfBRepReplace::Replace(const QORUnicodeString& role, QORBaseUnknown_v
   const bool support = role == kSupport || role == kLabelAndSupport || role == kLabelSupportAndBridge;
   const bool label = role == kLabel || role == kLabelAndSupport || role == kLabelSupportAndBridge;
   try {
-    // A support that could not be moved is a refused replace; the label reroute's per-triple code tells
-    // what it did and is its own to report.
-    if (role == kSupport) return QORMfRerouteUtils::RerouteSupport(brep, oldElement, newElement) == 1 ? S_OK : E_FAIL;
-    if (support) QORMfRerouteUtils::RerouteSupport(brep, oldElement, newElement);
+    // A support that could not be moved is a refused replace, and a label rerouted onto the new element
+    // would then name a sub-element of a support the feature does not stand on. The label reroute's
+    // per-triple code tells what it did and is its own to report.
+    if (support && QORMfRerouteUtils::RerouteSupport(brep, oldElement, newElement) != 1) return E_FAIL;
     if (label) QORMfBRepReroute::RerouteLabel(brep, oldElement, newElement);
     return S_OK;
   } catch (const QORThrown& thrown) {
