@@ -6,9 +6,11 @@
 #include "Host/Features/QORIReplacable.h"
 #include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORIReplacePacket.h"
+#include "Host/Features/QORSpecObject.h"
 #include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
 #include "Host/Modeler/Delegation/QORZvrSpecLevel.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -77,7 +79,17 @@ struct Contracted {
   }
 };
 
+/// A feature whose father cannot be read: asking for the set that holds it raises.
+class UnplacedFeature : public QORSpecObject {
+  QOR_CLASS(UnplacedFeature);
+
+ public:
+  QORISpecObject_var GetFather() override { QORThrowError<QORIndexError>(__FILE__, __LINE__, "fathers", 1L, 0L); }
+};
+
 }  // namespace
+
+QOR_REGISTER(UnplacedFeature);
 
 TEST(ContractReplace, ADynamicContractLetsOnlyItsInitialFeatureBeReplaced) {
   Contracted dynamic("QORZvrContractHighestTool");
@@ -132,4 +144,48 @@ TEST(ContractReplace, AStaticContractReplacesItsResolutionFeatureOnce) {
   EXPECT_EQ(fixed.Resolution(), fixed.upper.Spec());
   EXPECT_EQ(fixed.Replace("ResolutionFeature", fixed.lower, Unknown(fixed.upper.Spec())), S_OK);
   EXPECT_EQ(fixed.Resolution(), fixed.upper.Spec()) << "already replaced";
+}
+
+TEST(ContractReplace, ADynamicReplaceInterruptedByAnErrorFailsAndItsPacketReportsNoChange) {
+  Contracted dynamic("QORZvrContractHighestTool");
+  QORBreadcrumbRecorder recorder;
+  QORBaseUnknown_var unplaced = QORMake<UnplacedFeature>();
+  EXPECT_EQ(As<QORIReplace>(dynamic.contract)->Replace(Role("InitialFeature"), unplaced, Unknown(dynamic.lower.Spec())),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(9299, "Erreur QORZvrContractDynamicReplace::Replace;"));
+  EXPECT_EQ(dynamic.Initial(), dynamic.lower.Spec());
+
+  QORRawCollint results{9};
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(As<QORIReplacePacket>(dynamic.contract)
+                ->ReplacePacket(QORListValQORUnicodeString{Role("Support")},
+                                QORListValQORBaseUnknown_var{Unknown(dynamic.lower.Spec())},
+                                QORListValQORBaseUnknown_var{unplaced}, results, messages),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(9504, "Erreur QORZvrContractDynamicReplace::ReplacePacket;"));
+  EXPECT_TRUE(results.Size() == 0) << "no code 2 for a contract that did not change";
+}
+
+TEST(ContractReplace, ALevelWithoutFeatureIsRefusedAtTheLevel) {
+  for (const char* className : {"QORZvrContractHighestTool", "QORZvrContractLast"}) {
+    Contracted contract(className);
+    const QORZvrSpecLevel empty;
+    contract.priv->SetCacheInitial(empty);
+    contract.priv->SetCacheResolutionLevel(empty);
+    const bool dynamic = std::string(className) == "QORZvrContractHighestTool";
+    const char* role = dynamic ? "InitialFeature" : "ResolutionFeature";
+    QORBreadcrumbRecorder recorder;
+    if (!dynamic) {
+      EXPECT_EQ(contract.Allowed(role, Unknown(contract.lower.Spec())), 0);
+      EXPECT_TRUE(recorder.Has(9603, "Erreur QORZvrContractStaticReplace::IsSupportIsResolutionFeature;"));
+      EXPECT_FALSE(recorder.Has(9606, "Erreur QORZvrContractStaticReplace::IsSupportIsResolutionFeature;"));
+    }
+    EXPECT_EQ(contract.Replace(role, contract.upper, Unknown(contract.lower.Spec())), E_FAIL) << className;
+    if (dynamic) {
+      EXPECT_TRUE(recorder.Has(9206, "Erreur QORZvrContractDynamicReplace::Replace;"));
+      EXPECT_FALSE(contract.Initial()) << "an empty level is not filled by a replace";
+    } else {
+      EXPECT_FALSE(contract.Resolution());
+    }
+  }
 }

@@ -215,6 +215,7 @@ HRESULT QORZvrContractDynamicReplace::Replace(const QORUnicodeString& role, QORB
     QORZvrSpecLevel initial;
     status = contract->GetCacheInitial(initial);
     if (FAILED(status)) return kDynamicReplace.Fail(9205, status);
+    if (!initial.GetSpecLevelFeature()) return kDynamicReplace.Fail(9206);
     // A new element without feature, or one outside a geometrical set, changes nothing: the replace failed,
     // even where the query that told so succeeded.
     const QORISpecObject_var feature = FeatureOf(newElement);
@@ -228,9 +229,9 @@ HRESULT QORZvrContractDynamicReplace::Replace(const QORUnicodeString& role, QORB
     if (FAILED(status)) return kDynamicReplace.Fail(9212, status);
     return S_OK;
   } catch (const QORThrown& thrown) {
+    // The last recorded status may be a success from before the error; the contract did not change.
     thrown.Flush();
-    kDynamicReplace.Leave(9299);
-    return status;
+    return kDynamicReplace.Fail(9299);
   }
 }
 
@@ -273,13 +274,13 @@ HRESULT QORZvrContractStaticReplace::IsSupportIsResolutionFeature(const QORUnico
     QORZvrSpecLevel resolution;
     if (FAILED(contract->GetCacheResolutionLevel(resolution))) return kStaticAllow.Fail(9602);
     const QORISpecObject_var levelFeature = resolution.GetSpecLevelFeature();
+    if (!levelFeature) return kStaticAllow.Fail(9603);
     const auto access = As<QORIBRepAccess>(element);
     if (!As<QORISpecObject>(element) && !access) return kStaticAllow.Fail(9604);
     const QORISpecObject_var feature = FeatureOf(element);
     if (!feature) return kStaticAllow.Fail(9605);
     if (SameFeature(feature, levelFeature)) allowed = 1;
-    const QORISpecObject_var master =
-        levelFeature ? QORMfProceduralServices::GetMasterFeature(levelFeature, 0) : QORISpecObject_var();
+    const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(levelFeature, 0);
     if (!master) return kStaticAllow.Fail(9606);
     if (SameFeature(feature, master)) allowed = 1;
     return S_OK;
@@ -314,6 +315,7 @@ HRESULT QORZvrContractStaticReplace::Replace(const QORUnicodeString& role, QORBa
     if (FAILED(IsSupportIsResolutionFeature(role, oldElement, allowed)) || !allowed) return kStaticReplace.Fail(9204);
     QORZvrSpecLevel resolution;
     if (FAILED(contract->GetCacheResolutionLevel(resolution))) return kStaticReplace.Fail(9205);
+    if (!resolution.GetSpecLevelFeature()) return kStaticReplace.Fail(9206);
     const QORISpecObject_var feature = FeatureOf(newElement);
     if (!feature) return kStaticReplace.Fail(9207);
     if (FAILED(resolution.SetSpecLevelFeature(feature))) return kStaticReplace.Fail(9208);
