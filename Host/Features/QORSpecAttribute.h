@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,19 +17,36 @@
 class QORSpecObject;
 class QORSpecAttribute;
 
-/// What a link value designates: a feature, an attribute of one, any other object (held), or a feature of
-/// a document that is not open (kept by its document, container and number until it is).
-struct QORSpecTarget {
-  QORSpecObject* feature = nullptr;
-  QORSpecAttribute* attribute = nullptr;
-  QORBaseUnknown_var foreign;
+/// Where a feature, or an attribute of one, lies by name: its document (empty for the one that holds the
+/// link), its container, its number and the attribute's name (empty for the feature itself).
+struct QORSpecPlace {
   std::string docId;
   std::string container;
   std::int32_t number = 0;
   std::string attributeName;
 
-  bool IsPending() const { return !feature && !attribute && !foreign && number != 0; }
-  bool operator==(const QORSpecTarget&) const = default;
+  bool operator==(const QORSpecPlace&) const = default;
+};
+
+/// What a link value designates: a feature, an attribute of one, any other object (held), or a feature of
+/// a document that is not open (kept by its place until it is). Only a target read from a stream or kept
+/// for a closed document holds a place, so that a live link costs a value little.
+struct QORSpecTarget {
+  QORSpecObject* feature = nullptr;
+  QORSpecAttribute* attribute = nullptr;
+  QORBaseUnknown_var foreign;
+  std::shared_ptr<const QORSpecPlace> place;
+
+  /// The place it was given, or the empty one.
+  const QORSpecPlace& Place() const {
+    static const QORSpecPlace none;
+    return place ? *place : none;
+  }
+  bool IsPending() const { return !feature && !attribute && !foreign && Place().number != 0; }
+  bool operator==(const QORSpecTarget& other) const {
+    return feature == other.feature && attribute == other.attribute && foreign == other.foreign &&
+           Place() == other.Place();
+  }
 };
 
 /// One value: unset, or a value of the attribute's kind.

@@ -51,10 +51,11 @@ std::string DocIdOf(const QORFeatCont* container) {
 
 void WriteTarget(QORStreamWriter& out, const QORSpecTarget& target, const QORFeatCont* from) {
   if (target.IsPending()) {
-    out.WriteText(target.docId);
-    out.WriteText(target.container);
-    out.WriteI32(target.number);
-    out.WriteText(target.attributeName);
+    const QORSpecPlace& place = target.Place();
+    out.WriteText(place.docId);
+    out.WriteText(place.container);
+    out.WriteI32(place.number);
+    out.WriteText(place.attributeName);
     return;
   }
   const QORSpecObject* feature = QORSpecAttribute::FeatureOf(target);
@@ -77,11 +78,13 @@ std::string ReadName(QORStreamReader& in, const char* what) {
 }
 
 QORSpecTarget ReadTarget(QORStreamReader& in) {
+  QORSpecPlace place;
+  place.docId = in.ReadText();
+  place.container = in.ReadText();
+  place.number = in.ReadI32();
+  place.attributeName = in.ReadText();
   QORSpecTarget target;
-  target.docId = in.ReadText();
-  target.container = in.ReadText();
-  target.number = in.ReadI32();
-  target.attributeName = in.ReadText();
+  target.place = std::make_shared<const QORSpecPlace>(std::move(place));
   return target;
 }
 
@@ -535,17 +538,18 @@ void QORFeatCont::ResolvePending(QORDocument* document) {
   if (!document) return;
   const std::string ownDocId = DocIdOf(this);
   auto find = [&](const QORSpecTarget& pending) -> QORSpecTarget {
-    const std::string docId = pending.docId.empty() ? ownDocId : pending.docId;
+    const QORSpecPlace& place = pending.Place();
+    const std::string docId = place.docId.empty() ? ownDocId : place.docId;
     QORSpecTarget live;
     if (docId != document->GetDocId()) return live;
-    QORContainer_var container = document->Container(pending.container.c_str());
+    QORContainer_var container = document->Container(place.container.c_str());
     auto* features = container ? dynamic_cast<QORFeatCont*>(container.Get()) : nullptr;
-    QORSpecObject_var feature = features ? features->FindFeature(pending.number) : QORSpecObject_var();
+    QORSpecObject_var feature = features ? features->FindFeature(place.number) : QORSpecObject_var();
     if (!feature) return live;
-    if (pending.attributeName.empty())
+    if (place.attributeName.empty())
       live.feature = feature.Get();
     else
-      live.attribute = feature->FindAttribute(pending.attributeName);
+      live.attribute = feature->FindAttribute(place.attributeName);
     return live;
   };
   auto resolveAll = [&](QORSpecObject& feature) {

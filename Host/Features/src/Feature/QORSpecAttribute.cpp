@@ -278,11 +278,13 @@ void QORSpecAttribute::DropTargetsTo(const QORSpecObject* feature, const QORSpec
     const QORSpecObject* designated = target.feature ? target.feature : target.attribute->owner_;
     const std::string docId = DocIdOf(designated);
     if (!pending || docId.empty() || docId == DocIdOf(owner_) || ValueKind() == QORAttr::Component) return {};
+    QORSpecPlace place;
+    place.docId = docId;
+    place.container = designated->Container()->GetContainerName().Str();
+    place.number = designated->Number();
+    if (target.attribute) place.attributeName = target.attribute->name_;
     QORSpecTarget kept;
-    kept.docId = docId;
-    kept.container = designated->Container()->GetContainerName().Str();
-    kept.number = designated->Number();
-    if (target.attribute) kept.attributeName = target.attribute->name_;
+    kept.place = std::make_shared<const QORSpecPlace>(std::move(place));
     return kept;
   };
   bool changed = false;

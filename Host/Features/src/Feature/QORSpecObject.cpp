@@ -658,10 +658,12 @@ void QORSpecObject::Unlink() {
     QORDocument* mine = container_ ? container_->Document() : nullptr;
     QORDocument* theirs = dependent->container_ ? dependent->container_->Document() : nullptr;
     if (closing && mine && theirs && theirs != mine) {
+      QORSpecPlace place;
+      place.docId = mine->GetDocId();
+      place.container = container_->GetContainerName().Str();
+      place.number = number_;
       QORSpecTarget pending;
-      pending.docId = mine->GetDocId();
-      pending.container = container_->GetContainerName().Str();
-      pending.number = number_;
+      pending.place = std::make_shared<const QORSpecPlace>(std::move(place));
       dependent->pendingInputs_.push_back(pending);
     }
     dependent->RemoveInput(this);

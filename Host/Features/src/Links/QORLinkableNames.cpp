@@ -41,10 +41,11 @@ std::vector<std::uint8_t> FeatureIdentifier(const std::string& container, std::i
 
 QOROctets NameOfPending(const QORSpecTarget& pending, const QORSpecObject& owner) {
   const QORDocument* own = owner.Container() ? owner.Container()->Document() : nullptr;
-  std::string docId = pending.docId;
+  const QORSpecPlace& place = pending.Place();
+  std::string docId = place.docId;
   if (docId.empty() && own) docId = own->GetDocId();
   QORProxyTarget target;
-  target.Name(docId, QORUnicodeString(), pending.container, FeatureIdentifier(pending.container, pending.number));
+  target.Name(docId, QORUnicodeString(), place.container, FeatureIdentifier(place.container, place.number));
   return NameOf(target);
 }
 
