@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecVisible.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Services/QORZviServicesAccess.h"
@@ -71,7 +72,45 @@ class RelationsOfAPart : public ::testing::Test {
 
 using Names_t = std::multiset<std::string>;
 
+/// An object that gives a fixed answer to the show-status query.
+class FixedShowStatus : public QORISpecVisible {
+  QOR_CLASS(FixedShowStatus);
+
+ public:
+  FixedShowStatus(HRESULT answer, int status) : answer_(answer), status_(status) {}
+  HRESULT GetVisibleStatus(QORBaseUnknown*, int& status) override {
+    status = status_;
+    return answer_;
+  }
+  HRESULT GetVisibleRepresentative(QORBaseUnknown*, QORBaseUnknown_var&) override { return E_NOTIMPL; }
+
+ private:
+  HRESULT answer_;
+  int status_;
+};
+
 }  // namespace
+
+QOR_REGISTER(FixedShowStatus).Answers<QORISpecVisible>();
+
+TEST(RelationsAnalyse, AnObjectIsHiddenOnlyWhenItsShowStatusSucceedsWithStatusOne) {
+  struct Case {
+    const char* what;
+    HRESULT answer;
+    int status, visible;
+  };
+  const Case cases[] = {
+      {"hidden", S_OK, 1, 0},
+      {"hidden, answered S_FALSE", S_FALSE, 1, 0},
+      {"shown", S_OK, 0, 1},
+      {"a failed query", E_FAIL, 1, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(QORMcoRelationsAnalyse::IsVisible(QORBaseUnknown_var(QORMake<FixedShowStatus>(c.answer, c.status).Get())),
+              c.visible)
+        << c.what;
+  EXPECT_EQ(QORMcoRelationsAnalyse::IsVisible(QORMake<QORBaseUnknown>()), 1) << "without the interface";
+}
 
 TEST_F(RelationsOfAPart, ASetIsAFederatorCollectedWithItsContentsAFeatureAlone) {
   EXPECT_EQ(QORMcoRelationsAnalyse::IsAFederator(wireframe.Spec().Get()), 1);

@@ -155,7 +155,7 @@ int QORMcoRelationsAnalyse::IsFatherOfElement(QORISpecObject_var father, QORISpe
 int QORMcoRelationsAnalyse::IsVisible(QORBaseUnknown_var object) {
   const auto visible = As<QORISpecVisible>(object);
   int status = 0;
-  return visible && visible->GetVisibleStatus(nullptr, status) == S_OK && status == 1 ? 0 : 1;
+  return visible && SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == 1 ? 0 : 1;
 }
 
 int QORMcoRelationsAnalyse::IsABRepAccess(QORBaseUnknown_var object) {
