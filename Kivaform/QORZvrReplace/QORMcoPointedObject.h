@@ -13,10 +13,11 @@
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
+#include "Kivaform/QORZvrReplace/QORZvrLeakTracked.h"
 
 class QORMcoPointingObject;
 
-class QORMcoPointedObject : public QORBaseUnknown {
+class QORMcoPointedObject : public QORZvrLeakTracked<QORMcoPointedObject> {
   QOR_CLASS(QORMcoPointedObject);
 
  public:

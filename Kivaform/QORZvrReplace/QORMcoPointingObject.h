@@ -9,10 +9,11 @@
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
+#include "Kivaform/QORZvrReplace/QORZvrLeakTracked.h"
 
 class QORMcoPointedObject;
 
-class QORMcoPointingObject : public QORBaseUnknown {
+class QORMcoPointingObject : public QORZvrLeakTracked<QORMcoPointingObject> {
   QOR_CLASS(QORMcoPointingObject);
 
  public:

@@ -25,13 +25,14 @@
 #include "Kivaform/QORZvrReplace/QORListPtrQORMcoReplaceObject.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointedObject.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointingObject.h"
+#include "Kivaform/QORZvrReplace/QORZvrLeakTracked.h"
 
 /// Where a replace object is used: `WithoutChildren` stores the aggregate interface but builds no children.
 enum QORMcoReplObjContextOfUse : int { QORMcoReplObjDefaultUse = 0, QORMcoReplObjWithoutChildren = 1 };
 
 class QORZvrInput;
 
-class QORMcoReplaceObject : public QORBaseUnknown {
+class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   QOR_CLASS(QORMcoReplaceObject);
 
  public:
@@ -54,10 +55,6 @@ class QORMcoReplaceObject : public QORBaseUnknown {
   QORMcoReplaceObject(const QORMcoReplaceObject&) = delete;
   QORMcoReplaceObject& operator=(const QORMcoReplaceObject&) = delete;
   ~QORMcoReplaceObject() override;
-
-  /// Tell the leak tracker's reference listener the count before the reference is taken or dropped.
-  std::uint32_t AddRef();
-  std::uint32_t Release();
 
   /// The name of the event dispatched whenever the replacing path changes; the children listen to it.
   static const char* ForReplaceChangeEvent();
@@ -192,8 +189,6 @@ class QORMcoReplaceObject : public QORBaseUnknown {
     QORBaseUnknown_var reference;
     QORListValQORBaseUnknown_var parents;
   };
-  /// Counts the new object with the leak tracker, registering the class with it the first time.
-  void Track();
   void Initialise(const QORBaseUnknown_var& element, const QORIID* inverse, const QORIID* aggregate,
                   const QORPathElement* path, bool withChildren);
   void ClearComputedOnce();

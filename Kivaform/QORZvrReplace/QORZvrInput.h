@@ -11,8 +11,9 @@
 #include "Host/Runtime/QORWeakRef.h"
 #include "Kivaform/QORZvrReplace/QORIZviGenericEdit.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
+#include "Kivaform/QORZvrReplace/QORZvrLeakTracked.h"
 
-class QORZvrInput : public QORIZviInput {
+class QORZvrInput : public QORZvrLeakTracked<QORZvrInput, QORIZviInput> {
   QOR_CLASS(QORZvrInput);
 
  public:

@@ -6,8 +6,9 @@
 #include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Kivaform/QORZvrReplace/QORIZviGenericEdit.h"
+#include "Kivaform/QORZvrReplace/QORZvrLeakTracked.h"
 
-class QORZvrLink : public QORIZviLink {
+class QORZvrLink : public QORZvrLeakTracked<QORZvrLink, QORIZviLink> {
   QOR_CLASS(QORZvrLink);
 
  public:

@@ -8,8 +8,9 @@
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Kivaform/QORZvrReplace/QORIZviGenericEdit.h"
+#include "Kivaform/QORZvrReplace/QORZvrLeakTracked.h"
 
-class QORZvrSpecification : public QORIZviSpecification {
+class QORZvrSpecification : public QORZvrLeakTracked<QORZvrSpecification, QORIZviSpecification> {
   QOR_CLASS(QORZvrSpecification);
 
  public:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -11,7 +12,12 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Runtime/QORLeakTracker.h"
+#include "Kivaform/QORZvrReplace/QORMcoPointedObject.h"
+#include "Kivaform/QORZvrReplace/QORMcoPointingObject.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
+#include "Kivaform/QORZvrReplace/QORZvrInput.h"
+#include "Kivaform/QORZvrReplace/QORZvrLink.h"
+#include "Kivaform/QORZvrReplace/QORZvrSpecification.h"
 #include "Kivaform/QORZvrServices/QORIOrientationFlag.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbNames.h"
@@ -88,23 +94,42 @@ void HearReference(const QORBaseUnknown* object, std::int32_t count) { reference
 
 }  // namespace
 
-TEST(ReplaceObject, TheLeakTrackerHearsOfEachObjectAndOfTheReferencesOnIt) {
-  TwoSketches part;
-  const long live = QORLeakTracker::LiveCount("QORMcoReplaceObject");
+/// The leak tracker follows an object of the class: it is told of the object, with the class's live count,
+/// and of each reference taken or dropped through the class; the class is registered with its component.
+template <class T>
+void ExpectFollowed(const char* className, const std::function<QORHandle<T>()>& make) {
+  const long live = QORLeakTracker::LiveCount(className);
   created.clear();
   QORLeakTracker::SetCreationListener(&HearCreation);
   QORLeakTracker::SetReferenceListener(&HearReference);
-  auto replace = ReplaceOf(part.small, Workbench::Feature());
-  const QORBaseUnknown* object = replace.Get();
-  EXPECT_EQ(created, (decltype(created){{object, live + 1}}));
-  EXPECT_EQ(QORLeakTracker::ComponentOf("QORMcoReplaceObject"), "Kivaform");
+  QORHandle<T> object = make();
+  const QORBaseUnknown* raw = object.Get();
+  EXPECT_NE(std::find(created.begin(), created.end(), std::pair<const QORBaseUnknown*, long>{raw, live + 1}),
+            created.end())
+      << className;
+  EXPECT_EQ(QORLeakTracker::ComponentOf(className), "Kivaform");
   referenced.clear();
-  { const QORMcoReplaceObject_var copy = replace; }
-  EXPECT_EQ(referenced, (decltype(referenced){{object, 1}, {object, 2}})) << "taken at 1, dropped at 2";
+  { const QORHandle<T> copy = object; }
+  EXPECT_EQ(referenced, (decltype(referenced){{raw, 1}, {raw, 2}})) << className << ": taken at 1, dropped at 2";
   QORLeakTracker::SetCreationListener(nullptr);
   QORLeakTracker::SetReferenceListener(nullptr);
-  replace = QORMcoReplaceObject_var();
-  EXPECT_EQ(QORLeakTracker::LiveCount("QORMcoReplaceObject"), live);
+  object = QORHandle<T>();
+  EXPECT_EQ(QORLeakTracker::LiveCount(className), live) << className;
+}
+
+TEST(ReplaceObject, TheLeakTrackerHearsOfEachObjectAndOfTheReferencesOnIt) {
+  TwoSketches part;
+  const QORBaseUnknown_var element = Unknown(part.small);
+  ExpectFollowed<QORMcoReplaceObject>("QORMcoReplaceObject",
+                                      [&] { return ReplaceOf(part.small, Workbench::Feature()); });
+  ExpectFollowed<QORMcoPointedObject>("QORMcoPointedObject",
+                                      [&] { return QORMake<QORMcoPointedObject>(element.Get()); });
+  ExpectFollowed<QORMcoPointingObject>("QORMcoPointingObject",
+                                       [&] { return QORMake<QORMcoPointingObject>(element.Get()); });
+  ExpectFollowed<QORZvrSpecification>("QORZvrSpecification", [&] { return QORMake<QORZvrSpecification>(element); });
+  ExpectFollowed<QORZvrLink>("QORZvrLink", [&] { return QORMake<QORZvrLink>(element); });
+  const auto specification = QORMake<QORZvrSpecification>(element);
+  ExpectFollowed<QORZvrInput>("QORZvrInput", [&] { return QORMake<QORZvrInput>(specification.Get()); });
 }
 
 TEST(ReplaceObject, RepointsThePadToTheReplacingSketch) {

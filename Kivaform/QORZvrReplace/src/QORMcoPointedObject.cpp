@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORSysLog.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointingObject.h"
@@ -10,18 +9,14 @@
 QOR_REGISTER(QORMcoPointedObject).Kind(1).Base("QORBaseUnknown").Component("Kivaform");
 
 namespace {
-constexpr const char* kTrackedClass = "QORMcoPointedObject";
-
 QORBaseUnknown_var ImplementationOf(const QORBaseUnknown* element) {
   return element ? QORBaseUnknown_var(const_cast<QORBaseUnknown*>(element)->GetImpl(0)) : QORBaseUnknown_var();
 }
 }  // namespace
 
-QORMcoPointedObject::QORMcoPointedObject(QORBaseUnknown* element) : element_(ImplementationOf(element)) {
-  QORLeakTracker::Add(kTrackedClass);
-}
+QORMcoPointedObject::QORMcoPointedObject(QORBaseUnknown* element) : element_(ImplementationOf(element)) {}
 
-QORMcoPointedObject::~QORMcoPointedObject() { QORLeakTracker::Remove(kTrackedClass); }
+QORMcoPointedObject::~QORMcoPointedObject() {}
 
 QORListValQORBaseUnknown_var* QORMcoPointedObject::PointingList() {
   if (!pointings_) {

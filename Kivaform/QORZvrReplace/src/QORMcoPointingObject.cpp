@@ -2,23 +2,16 @@
 
 #include <new>
 
-#include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORSysLog.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointedObject.h"
 
 QOR_REGISTER(QORMcoPointingObject).Kind(1).Base("QORBaseUnknown").Component("Kivaform");
 
-namespace {
-constexpr const char* kTrackedClass = "QORMcoPointingObject";
-}  // namespace
-
 QORMcoPointingObject::QORMcoPointingObject(QORBaseUnknown* element)
-    : element_(element ? QORBaseUnknown_var(element->GetImpl(0)) : QORBaseUnknown_var()) {
-  QORLeakTracker::Add(kTrackedClass);
-}
+    : element_(element ? QORBaseUnknown_var(element->GetImpl(0)) : QORBaseUnknown_var()) {}
 
-QORMcoPointingObject::~QORMcoPointingObject() { QORLeakTracker::Remove(kTrackedClass); }
+QORMcoPointingObject::~QORMcoPointingObject() {}
 
 bool QORMcoPointingObject::MakeLists() {
   if (!pointed_) {

@@ -53,7 +53,6 @@ QORListValQORBaseUnknown_var ScopesOf(const QORISpecObject_var& owner) {
 }  // namespace
 
 QORMcoReplaceObject::QORMcoReplaceObject(QORZvrInput* input, const QORPathElement* path) {
-  Track();
   if (!input) QORSysFatalError("AssertionFailed:0", kSourceFile, 0);
   const QORBaseUnknown_var element = PointedElementOf(*input);
   QORISpecAttrKey_var key;

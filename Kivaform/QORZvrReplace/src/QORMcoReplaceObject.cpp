@@ -1,7 +1,6 @@
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 
 #include "Host/Runtime/QORCallbackManager.h"
-#include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORNotification.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
@@ -16,7 +15,6 @@ class QORMcoReplaceObjectForReplaceChangeEventEvt : public QORNotification {
 QOR_REGISTER(QORMcoReplaceObjectForReplaceChangeEventEvt).Kind(1).Base("QORNotification").LateType("QORNull");
 
 namespace {
-constexpr const char* kTrackedClass = "QORMcoReplaceObject";
 
 template <class T>
 QORHandle<T> Copy(const T* object) {
@@ -30,22 +28,6 @@ T* WithReference(const QORHandle<T>& handle) {
 }
 }  // namespace
 
-void QORMcoReplaceObject::Track() {
-  static const bool registered = (QORLeakTracker::Register(kTrackedClass, "Kivaform", nullptr), true);
-  (void)registered;
-  QORLeakTracker::Created(kTrackedClass, this);
-}
-
-std::uint32_t QORMcoReplaceObject::AddRef() {
-  QORLeakTracker::Referenced(this, GetReferenceCount());
-  return QORBaseUnknown::AddRef();
-}
-
-std::uint32_t QORMcoReplaceObject::Release() {
-  QORLeakTracker::Referenced(this, GetReferenceCount());
-  return QORBaseUnknown::Release();
-}
-
 QORMcoReplaceObject::QORMcoReplaceObject(const QORBaseUnknown_var& element, const QORIID* inverse,
                                          const QORIID* aggregate, const QORPathElement* path) {
   Initialise(element, inverse, aggregate, path, true);
@@ -58,13 +40,10 @@ QORMcoReplaceObject::QORMcoReplaceObject(const QORBaseUnknown_var& element, cons
 }
 
 QORMcoReplaceObject::QORMcoReplaceObject(QORMcoPointedObject* box, const QORPathElement* path)
-    : pointed_(box), workingContext_(Copy(path)) {
-  Track();
-}
+    : pointed_(box), workingContext_(Copy(path)) {}
 
 void QORMcoReplaceObject::Initialise(const QORBaseUnknown_var& element, const QORIID* inverse, const QORIID* aggregate,
                                      const QORPathElement* path, bool withChildren) {
-  Track();
   inverse_ = inverse;
   workingContext_ = Copy(path);
   SetToReplaceElement(element);
@@ -73,7 +52,6 @@ void QORMcoReplaceObject::Initialise(const QORBaseUnknown_var& element, const QO
 }
 
 QORMcoReplaceObject::~QORMcoReplaceObject() {
-  QORLeakTracker::Destroyed(kTrackedClass, this);
   possiblePaths_.reset();
   destroyed_.reset();
   parentsCache_.reset();

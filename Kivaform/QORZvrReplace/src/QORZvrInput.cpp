@@ -3,7 +3,6 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Frame/QOREditor.h"
-#include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/QORZvrReplace/QORIZvrGenericEditable.h"
@@ -20,7 +19,6 @@ QOR_REGISTER(QORZvrInput)
 
 namespace {
 
-constexpr const char* kTrackedClass = "QORZvrInput";
 constexpr const char* kSourceFile = "Kivaform/QORZvrReplace/src/QORZvrInput";
 constexpr int kSetLinkLine = 273;
 constexpr int kElementOnly = 0;
@@ -48,23 +46,16 @@ QORBaseUnknown_var CandidateOf(const QORIZviLink_var& link) {
 
 }  // namespace
 
-QORZvrInput::QORZvrInput(QORIZviSpecification* specification) : specification_(specification) {
-  QORLeakTracker::Add(kTrackedClass);
-}
+QORZvrInput::QORZvrInput(QORIZviSpecification* specification) : specification_(specification) {}
 
 QORZvrInput::QORZvrInput(QORIZviSpecification* specification, const QORISpecAttrAccess_var& access,
                          const QORISpecAttrKey_var& key)
     : identifier_(key ? QORUnicodeString(key->GetName()) : QORUnicodeString()),
       specification_(specification),
       key_(key),
-      access_(access) {
-  QORLeakTracker::Add(kTrackedClass);
-}
+      access_(access) {}
 
-QORZvrInput::~QORZvrInput() {
-  Reset();
-  QORLeakTracker::Remove(kTrackedClass);
-}
+QORZvrInput::~QORZvrInput() { Reset(); }
 
 HRESULT QORZvrInput::GetIdentifier(QORUnicodeString& identifier) {
   if (identifier_.IsEmpty()) return E_FAIL;

@@ -1,32 +1,21 @@
 #include "Kivaform/QORZvrReplace/QORZvrLink.h"
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrReplace/QORZvrSpecification.h"
 #include "Kivaform/QORZvrReplace/src/QORZvrGenericEditSupport.h"
 
 QOR_REGISTER(QORZvrLink).Kind(1).Base("QORIZviLink").LateType("QORNull").Component("Kivaform").Answers<QORIZviLink>();
 
-namespace {
-constexpr const char* kTrackedClass = "QORZvrLink";
-}  // namespace
-
 QORZvrLink::QORZvrLink(const QORBaseUnknown_var& object)
-    : pointedSpecification_(QORMake<QORZvrSpecification>(object)), pointedObject_(object) {
-  QORLeakTracker::Add(kTrackedClass);
-}
+    : pointedSpecification_(QORMake<QORZvrSpecification>(object)), pointedObject_(object) {}
 
-QORZvrLink::QORZvrLink(const QORIZviSpecification_var& specification) : pointedSpecification_(specification) {
-  QORLeakTracker::Add(kTrackedClass);
-}
+QORZvrLink::QORZvrLink(const QORIZviSpecification_var& specification) : pointedSpecification_(specification) {}
 
 QORZvrLink::QORZvrLink(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key)
-    : key_(key), access_(access) {
-  QORLeakTracker::Add(kTrackedClass);
-}
+    : key_(key), access_(access) {}
 
-QORZvrLink::~QORZvrLink() { QORLeakTracker::Remove(kTrackedClass); }
+QORZvrLink::~QORZvrLink() {}
 
 HRESULT QORZvrLink::GetPointedObject(QORBaseUnknown_var& object) {
   if (!pointedObject_ && HasAttribute()) pointedObject_ = QORBaseUnknown_var(access_->GetSpecObject(key_).Get());

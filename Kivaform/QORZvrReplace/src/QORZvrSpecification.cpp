@@ -4,7 +4,6 @@
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Knowledge/QORIParmPublisher.h"
-#include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORZvrDatumServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
@@ -20,7 +19,6 @@ QOR_REGISTER(QORZvrSpecification)
 
 namespace {
 
-constexpr const char* kTrackedClass = "QORZvrSpecification";
 constexpr const char* kSourceFile = "Kivaform/QORZvrReplace/src/QORZvrSpecification";
 constexpr int kGetInputLine = 351;
 constexpr const char* kProductInput = "PrdInput";
@@ -39,11 +37,9 @@ bool HasIdentifier(const QORIZviInput_var& input, const QORUnicodeString& identi
 
 }  // namespace
 
-QORZvrSpecification::QORZvrSpecification() { QORLeakTracker::Add(kTrackedClass); }
+QORZvrSpecification::QORZvrSpecification() {}
 
-QORZvrSpecification::QORZvrSpecification(const QORBaseUnknown_var& associated) : associated_(associated) {
-  QORLeakTracker::Add(kTrackedClass);
-}
+QORZvrSpecification::QORZvrSpecification(const QORBaseUnknown_var& associated) : associated_(associated) {}
 
 QORZvrSpecification::~QORZvrSpecification() {
   if (inputs_)
@@ -51,7 +47,6 @@ QORZvrSpecification::~QORZvrSpecification() {
       if (const auto input = As<QORIZviInput>(entry)) input->Reset();
   inputs_.reset();
   literals_.reset();
-  QORLeakTracker::Remove(kTrackedClass);
 }
 
 HRESULT QORZvrSpecification::GetAssociatedObject(QORBaseUnknown_var& object) {
