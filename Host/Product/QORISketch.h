@@ -47,6 +47,9 @@ class QORISketch : public virtual QORBaseUnknown {
   /// The object that places the sketch in space: moving it (as a `QORIMove`) moves the sketch's frame. Null
   /// when the sketch has none.
   virtual QORBaseUnknown_var GetPositioning() = 0;
+  /// The feature the sketch reports as standing behind it: a change of that feature is a change of every
+  /// element of the sketch. `E_FAIL` with a null feature when it reports none.
+  virtual HRESULT GetReportedFeature(QORISpecObject_var& feature) = 0;
 };
 using QORISketch_var = QORHandle<QORISketch>;
 

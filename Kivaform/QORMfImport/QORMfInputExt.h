@@ -58,6 +58,10 @@ class QORMfInputExt : public QORSpecObjectExt,
   HRESULT ChangeActivity(int* mode) override;
   void ChangeSource(const QORBaseUnknown_var& source) override;
   int GetSourceUpdateStamp(const QORBaseUnknown_var& source) override;
+  /// The update stamp an input keeps of `source`: that of the master of slave geometry and, for a sketch
+  /// element, its own plus that of the feature its sketch reports. 0 without a source. Every writer and reader
+  /// of the kept stamp asks this one rule.
+  static int StampOfSource(const QORBaseUnknown_var& source);
 
   // QORIMfInputPriv
   HRESULT SetFollowImportActivity(int& follow) override;

@@ -24,6 +24,8 @@ class WbSketchFeature : public QORIBuild, public QORISketch {
   QORI2DLine_var GetAxisLine() override;
   /// A positioning object that moves the frame the sketch holds.
   QORBaseUnknown_var GetPositioning() override;
+  /// The sketch feature itself: its elements change with it.
+  HRESULT GetReportedFeature(QORISpecObject_var& feature) override;
 
   /// The sketch's frame: that of the face its support reference resolves to, or the one it holds for a
   /// reference plane. Throws an update error when the support face is gone or is not planar.

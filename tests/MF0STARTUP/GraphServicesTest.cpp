@@ -77,6 +77,10 @@ class GsSketch : public QORISketch {
   QORI2DAxis_var GetAxisSystem() override { return {}; }
   QORI2DLine_var GetAxisLine() override { return {}; }
   QORBaseUnknown_var GetPositioning() override { return {}; }
+  HRESULT GetReportedFeature(QORISpecObject_var& feature) override {
+    feature = {};
+    return E_FAIL;
+  }
 };
 
 QOR_REGISTER(GsNavigation).Kind(2).Extends("GsNode", "GsElement").Answers<QORINavigateObject>();

@@ -150,6 +150,11 @@ QORBaseUnknown_var WbSketchFeature::GetPositioning() {
   return QORBaseUnknown_var(positioning.Get());
 }
 
+HRESULT WbSketchFeature::GetReportedFeature(QORISpecObject_var& feature) {
+  feature = As<QORISpecObject>(Identity());
+  return feature ? S_OK : E_FAIL;
+}
+
 void WbSketchPositioning::Move(const QORMathTransformation& transformation) {
   if (!sketch_ || WbReferenceServices::BRepOf(WbFeatureServices::GetObject(sketch_, kSupport))) return;
   const auto access = WbFeatureServices::Access(sketch_);

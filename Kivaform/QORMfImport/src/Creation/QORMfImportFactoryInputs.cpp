@@ -15,7 +15,6 @@
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Bodies/QORIPrtBooleanOperation.h"
 #include "Host/Modeler/GeometricalElements/QORI3DGeometricalElement.h"
-#include "Host/Modeler/GeometricalElements/QORISlaveGeometry.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
@@ -23,7 +22,6 @@
 #include "Host/Product/QORIMovable.h"
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORIProduct.h"
-#include "Host/Product/QORISketch.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIPathAccess.h"
@@ -31,6 +29,7 @@
 #include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
+#include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
@@ -78,19 +77,6 @@ QORISpecObject_var PartOn(const QORPathElement& path) { return As<QORISpecObject
 
 QORIProduct_var ProductOn(const QORPathElement* path) {
   return path ? As<QORIProduct>(path->Search(QORIProduct::IID())) : QORIProduct_var();
-}
-
-/// The update stamp that an input keeps of its source: that of the master of slave geometry, and for a
-/// sketch element the sketch's stamp added to its own.
-std::int64_t StampOf(const QORISpecObject_var& element) {
-  QORISpecObject_var stamped = element;
-  if (const auto slave = As<QORISlaveGeometry>(element))
-    if (const QORISpecObject_var master = slave->IsSlaveTo()) stamped = master;
-  std::int64_t stamp = stamped->GetUpdateStamp();
-  if (const auto sketchElement = As<QORISketchElement>(stamped))
-    if (const QORISpecObject_var sketch = As<QORISpecObject>(sketchElement->GetSketch()))
-      stamp += sketch->GetUpdateStamp();
-  return stamp;
 }
 
 /// Whether both products exist and stand for the same reference (their part numbers).
@@ -263,7 +249,7 @@ HRESULT QORMfImportFactory::AttachInputToImport(const QORISpecObject_var& import
   if (selected) {
     const QORISpecAttrAccess_var inputAccess = Access(QORBaseUnknown_var(input));
     if (const QORISpecAttrKey_var stampKey = inputAccess->GetAttrKey(kStampAttribute))
-      inputAccess->SetInteger(stampKey, StampOf(selected));
+      inputAccess->SetInteger(stampKey, QORMfInputExt::StampOfSource(QORBaseUnknown_var(selected.Get())));
     if (flatView == 1) {
       input->AddAttribute(kViewAttribute, QORAttr::String, QORAttr::Neutral);
       inputAccess->SetString(inputAccess->GetAttrKey(kViewAttribute), QORUnicodeString(kFlatView));

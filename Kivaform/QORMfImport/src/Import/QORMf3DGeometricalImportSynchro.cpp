@@ -26,7 +26,6 @@
 #include "Host/Modeler/ExternalLinks/QORIActivateInternal.h"
 #include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
-#include "Host/Modeler/GeometricalElements/QORISlaveGeometry.h"
 #include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/Import/QORIMfBodyFactory.h"
 #include "Host/Modeler/Import/QORIZviImportCustomization.h"
@@ -46,6 +45,7 @@
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORMfImport/QORMf3DGeometricalImport.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
+#include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "Kivaform/QORMfImport/QORZvrImportCreationServices.h"
 #include "Kivaform/QORMfImport/src/QORMfImportAccessOfRelay.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
@@ -75,23 +75,6 @@ bool NoCheck() {
 QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
   const auto alias = object ? As<QORIAlias>(object) : QORIAlias_var();
   return alias ? alias->GetAlias() : QORUnicodeString();
-}
-
-/// The master of slave geometry, else the element itself.
-QORISpecObject_var MasterOf(const QORISpecObject_var& element) {
-  if (const auto slave = As<QORISlaveGeometry>(element))
-    if (const QORISpecObject_var master = slave->IsSlaveTo()) return master;
-  return element;
-}
-
-/// The stamp a source stands at: a sketch element adds the stamp of its sketch.
-std::int64_t StampOf(const QORISpecObject_var& source) {
-  if (!source) return 0;
-  std::int64_t stamp = source->GetUpdateStamp();
-  if (const auto element = As<QORISketchElement>(source))
-    if (const QORISketch_var sketch = element->GetSketch())
-      if (const auto sketchFeature = As<QORISpecObject>(sketch)) stamp += sketchFeature->GetUpdateStamp();
-  return stamp;
 }
 
 /// The element a source copies from: the result its shape body gives, or the source itself.
@@ -237,7 +220,8 @@ void QORMf3DGeometricalImport::StampReference() {
     GetReferenceForSynchronizedStatus(reference, throughTool);
     source = As<QORISpecObject>(reference);
   }
-  access->SetInteger(access->GetAttrKey(kStampAttribute), StampOf(MasterOf(source)));
+  access->SetInteger(access->GetAttrKey(kStampAttribute),
+                     QORMfInputExt::StampOfSource(QORBaseUnknown_var(source.Get())));
   // A context input or a link across documents stays out of date, whatever its own updates, until its reader
   // has taken the element as it now stands.
   const QORBaseUnknown_var pointed = Pointed();

@@ -8,12 +8,12 @@
 #include "Host/Frame/QORUILevelManager.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/ExternalLinks/QORIConnector.h"
-#include "Host/Modeler/GeometricalElements/QORISlaveGeometry.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
+#include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
 
 namespace {
@@ -22,25 +22,10 @@ constexpr const char* kStampAttribute = "_RefUpdateStamp";
 /// The synchronised status of an import whose source lies in a document that is not open.
 constexpr int kSourceUnreachable = 2;
 
-/// The master of slave geometry, else the element itself.
-QORISpecObject_var MasterOf(const QORISpecObject_var& element) {
-  if (const auto slave = As<QORISlaveGeometry>(element))
-    if (const QORISpecObject_var master = slave->IsSlaveTo()) return master;
-  return element;
-}
-
-/// The feature behind a sketch element's sketch; null when there is none.
-QORISpecObject_var SketchFeatureOf(const QORISketchElement_var& element) {
+/// A sketch element's sketch as a feature; null when there is none.
+QORISpecObject_var SketchOf(const QORISketchElement_var& element) {
   const QORISketch_var sketch = element->GetSketch();
   return sketch ? As<QORISpecObject>(sketch) : QORISpecObject_var();
-}
-
-/// The stamp a reference stands at: a sketch element's stamp adds that of its sketch.
-std::int64_t StampOfReference(const QORISpecObject_var& reference) {
-  std::int64_t stamp = reference->GetUpdateStamp();
-  if (const auto element = As<QORISketchElement>(reference))
-    if (const QORISpecObject_var sketch = SketchFeatureOf(element)) stamp += sketch->GetUpdateStamp();
-  return stamp;
 }
 
 /// Whether `one` was last modified no later than `other`. The modeler's clock counts seconds, so an
@@ -100,7 +85,7 @@ int QORMfGeometricalElementImport::IsResultSynchronized() {
   if (!found)
     synchronised = stored == 0 ? 1 : 0;
   else if (reference)
-    synchronised = stored == StampOfReference(MasterOf(reference)) ? 1 : 0;
+    synchronised = stored == QORMfInputExt::StampOfSource(QORBaseUnknown_var(reference.Get())) ? 1 : 0;
 
   const QORBaseUnknown_var pointed = Pointed();
   if (As<QORIPrdContextInput>(pointed) || As<QORIXDLInput>(pointed)) synchronised = StatusOfLinkInput(pointed);
@@ -131,7 +116,7 @@ int QORMfGeometricalElementImport::IsResultSynchronizedOldVersion() {
   const QORISpecObject_var feature = Feature(), input = Input();
   QORISpecObject_var compared = reference;
   if (const auto element = As<QORISketchElement>(reference)) {
-    compared = SketchFeatureOf(element);
+    compared = SketchOf(element);
     if (!compared) return 0;
     if (!compared->IsUpToDate(QORBaseUnknown_var())) return 0;
     if (IsOlderThan(compared, feature)) return 1;

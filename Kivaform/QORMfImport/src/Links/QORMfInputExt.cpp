@@ -78,6 +78,15 @@ int StampOf(const QORBaseUnknown_var& object) {
   return feature ? static_cast<int>(feature->GetUpdateStamp()) : 0;
 }
 
+/// The feature that a sketch element's sketch reports; null when the element has no sketch or the sketch
+/// reports none.
+QORISpecObject_var ReportedFeatureOf(const QORISketchElement_var& element) {
+  const QORISketch_var sketch = element->GetSketch();
+  QORISpecObject_var feature;
+  if (!sketch || FAILED(sketch->GetReportedFeature(feature))) return {};
+  return feature;
+}
+
 }  // namespace
 
 QORMfInputExt::QORMfInputExt() = default;
@@ -153,11 +162,14 @@ QORISpecObject_var QORMfInputExt::SourceBehindConnector(const QORBaseUnknown_var
   return As<QORISpecObject>(MasterOf(QORBaseUnknown_var(source.Get())));
 }
 
-int QORMfInputExt::GetSourceUpdateStamp(const QORBaseUnknown_var& given) {
+int QORMfInputExt::GetSourceUpdateStamp(const QORBaseUnknown_var& given) { return StampOfSource(given); }
+
+int QORMfInputExt::StampOfSource(const QORBaseUnknown_var& given) {
   if (!given) return 0;
-  // A sketch element would add the stamp of the feature that its sketch reports; the host's sketches report
-  // none, so every source counts its own stamp alone.
-  return StampOf(MasterOf(given));
+  const QORBaseUnknown_var source = MasterOf(given);
+  const int stamp = StampOf(source);
+  const auto element = As<QORISketchElement>(source);
+  return element ? stamp + StampOf(QORBaseUnknown_var(ReportedFeatureOf(element).Get())) : stamp;
 }
 
 HRESULT QORMfInputExt::ChangeActivity(int* mode) {

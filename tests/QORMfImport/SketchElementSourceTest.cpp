@@ -1,0 +1,94 @@
+// The stamp an input keeps of a sketch element: the element's own plus that of the feature its sketch
+// reports, one rule for the input's build, the import's synchronisation and its synchronised status.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
+#include "Host/Product/QORISketch.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
+#include "Kivaform/QORMfImport/QORMfInputExt.h"
+#include "tests/QORMfImport/FrontFaceImport.h"
+
+QOR_DECLARE_STARTUPS(
+    SketchElementSourceTests,
+    {"SesElementFeature", "", "", "MechanicalFeature", {{"Sketch", QORAttr::Specobject, QORAttr::Neutral}}},
+    {"SesSketchFeature", "", "", "MechanicalFeature", {{"Reported", QORAttr::Specobject, QORAttr::Neutral}}},
+    {"SesSupportFeature", "", "", "MechanicalFeature", {}});
+
+namespace {
+
+QORISpecObject_var Pointed(QORBaseUnknown* owner, const char* attribute) {
+  const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(owner));
+  return access->GetSpecObject(access->GetAttrKey(attribute));
+}
+
+/// An element of the sketch its "Sketch" attribute points at.
+class SesElement : public QORISketchElement {
+  QOR_CLASS(SesElement);
+
+ public:
+  QORISketch_var GetSketch() override {
+    const QORISpecObject_var sketch = Pointed(Identity(), "Sketch");
+    return sketch ? As<QORISketch>(sketch) : QORISketch_var();
+  }
+};
+
+/// A sketch that reports the feature its "Reported" attribute points at.
+class SesSketch : public QORISketch {
+  QOR_CLASS(SesSketch);
+
+ public:
+  HRESULT GetAbsolutePosition(QORMathPoint&, QORMathDirection&, QORMathDirection&) override { return E_FAIL; }
+  QORI2DAxis_var GetAxisSystem() override { return {}; }
+  QORI2DLine_var GetAxisLine() override { return {}; }
+  QORBaseUnknown_var GetPositioning() override { return {}; }
+  HRESULT GetReportedFeature(QORISpecObject_var& feature) override {
+    feature = Pointed(Identity(), "Reported");
+    return feature ? S_OK : E_FAIL;
+  }
+};
+
+QOR_REGISTER(SesElement).Kind(2).Extends("SesElementFeature").Answers<QORISketchElement>();
+QOR_REGISTER(SesSketch).Kind(2).Extends("SesSketchFeature").Answers<QORISketch>();
+
+struct SketchElementSource : FrontFaceImport {
+  QORIContainer_var Container() { return As<QORIContainer>(source.Document()->Container("QORPrtCont")); }
+  QORISpecObject_var Make(const char* startUp) {
+    const QORISpecObject_var found = FindStartUp("QORISpecObject", startUp, startUp, Container());
+    EXPECT_TRUE(found) << startUp;
+    return found ? found->Instanciate(L"", Container(), 0) : QORISpecObject_var();
+  }
+  static void Point(const QORISpecObject_var& owner, const char* attribute, const QORISpecObject_var& pointed) {
+    const auto access = As<QORISpecAttrAccess>(owner);
+    ASSERT_EQ(access->SetSpecObject(access->GetAttrKey(attribute), pointed.Get()), S_OK);
+  }
+  QORIMfInput_var Input() const {
+    const auto access = As<QORISpecAttrAccess>(import);
+    return As<QORIMfInput>(
+        access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access)));
+  }
+};
+
+TEST_F(SketchElementSource, AddsTheStampOfTheFeatureItsSketchReports) {
+  const QORISpecObject_var element = Make("SesElementFeature"), sketch = Make("SesSketchFeature"),
+                           reported = Make("SesSupportFeature");
+  ASSERT_TRUE(element && sketch && reported);
+  Point(element, "Sketch", sketch);
+  const QORBaseUnknown_var given(element.Get());
+  EXPECT_EQ(QORMfInputExt::StampOfSource(given), element->GetUpdateStamp())
+      << "a sketch that reports no feature adds nothing";
+
+  Point(sketch, "Reported", reported);
+  const auto expected = element->GetUpdateStamp() + reported->GetUpdateStamp();
+  ASSERT_NE(expected, element->GetUpdateStamp());
+  EXPECT_EQ(QORMfInputExt::StampOfSource(given), expected);
+  ASSERT_TRUE(Input());
+  EXPECT_EQ(Input()->GetSourceUpdateStamp(given), expected) << "the input keeps the same stamp";
+
+  EXPECT_EQ(QORMfInputExt::StampOfSource(QORBaseUnknown_var()), 0);
+}
+
+}  // namespace
