@@ -90,6 +90,8 @@ class QORMfImportExternalLink : public QORIActivate,
   QORISpecObject_var Input() const;
   /// Sets the input's "Inactive"; E_FAIL when the input has no such attribute.
   HRESULT SetInactive(int inactive);
+  /// Hands the link's activity (1 active, 0 inactive) to the input's extension.
+  void ChangeInputActivity(int active);
   void NotifyModified();
   /// Records a failed synchronisation in the part's failure report.
   void ReportSynchroFailure(const QORThrown& thrown);

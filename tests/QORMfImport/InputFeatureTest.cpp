@@ -10,6 +10,7 @@
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Modeler/ExternalLinks/QORIActivate.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Import/QORIMechanicalImport.h"
 #include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
@@ -62,6 +63,21 @@ TEST_F(InputFeature, ThePartHandsItsUpdateFlagToEveryInputItLists) {
   EXPECT_EQ(QORMfImportServices::ManageSynchroAtUpdate(target.PartFeature(), flag), S_OK);
   EXPECT_EQ(input->IsInactive(), 0) << "1 activates the input";
   EXPECT_EQ(QORMfImportServices::ManageSynchroAtUpdate(QORISpecObject_var(), flag), S_OK) << "no part, no input";
+}
+
+TEST_F(InputFeature, ActivatingTheLinkActivatesTheInput) {
+  const QORScopedSetting followed("PartInfrastructure", "ImportUpdateStatus", 1);
+  QORMfInputExt* input = Extension();
+  const auto link = As<QORIActivate>(import);
+  ASSERT_TRUE(input && link);
+  input->Activate(0);
+  ASSERT_EQ(input->IsInactive(), 1);
+  EXPECT_EQ(link->ActivateLink(), S_OK);
+  EXPECT_EQ(input->IsInactive(), 0) << "the input follows the activated link";
+  EXPECT_EQ(link->DeactivateLink(), S_OK);
+  int inactive = 0;
+  ASSERT_EQ(link->GetLinkActivity(&inactive), S_OK);
+  EXPECT_EQ(inactive, 1);
 }
 
 TEST_F(InputFeature, FindsItsImportAndThePartThatListsIt) {

@@ -14,6 +14,7 @@
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfImportExternalLink.h"
 #include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
@@ -59,9 +60,16 @@ HRESULT QORMfImportExternalLink::SetInactive(int inactive) {
   return access->SetBoolean(key, inactive);
 }
 
+void QORMfImportExternalLink::ChangeInputActivity(int active) {
+  // Also when the input has no "Inactive": its extension follows the link's activity all the same.
+  const QORISpecObject_var input = Input();
+  if (const auto hook = input ? As<QORIMfInput>(input) : QORIMfInput_var()) hook->ChangeActivity(&active);
+}
+
 HRESULT QORMfImportExternalLink::ActivateLink() {
   if (!Input()) return E_FAIL;
   const HRESULT result = SetInactive(0);
+  ChangeInputActivity(1);
   NotifyModified();
   return result;
 }
@@ -69,6 +77,7 @@ HRESULT QORMfImportExternalLink::ActivateLink() {
 HRESULT QORMfImportExternalLink::DeactivateLink() {
   if (!Input()) return E_FAIL;
   const HRESULT result = SetInactive(1);
+  ChangeInputActivity(0);
   if (const auto error = As<QORIUpdateError>(QORBaseUnknown_var(Identity()))) error->UnsetUpdateError();
   NotifyModified();
   return result;
