@@ -84,6 +84,8 @@ class QORMf3DGeometricalImport : public QORMfGeometricalElementImport,
  private:
   /// The source at the time of the stamp, and the stamp itself, written into "_RefUpdateStamp".
   void StampReference();
+  /// Step of the synchronisation asked by the input's update event: records it in the configuration.
+  void RecordUpdateFromSynchroSetting();
   /// Brings the input's pointed object up to date when it is a plain feature.
   void UpdatePointedObject();
   void NotifySynchronised();

@@ -10,6 +10,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/Bodies/QORIShapeDependent.h"
 #include "Host/Modeler/Colors/QORIZviBRepAttributeSynchronize.h"
 #include "Host/Modeler/Configuration/QORISpecVersion.h"
@@ -21,8 +22,10 @@
 #include "Host/Modeler/Import/QORISynchronize.h"
 #include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
+#include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfImport.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
@@ -161,6 +164,27 @@ TEST_F(Synchronisation, ABrokenLinkLeavesTheGeometryAndMakesTheSetOfIsolatedRefe
   EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6);
   GrowThePad();
   EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6);
+}
+
+TEST_F(Synchronisation, ASynchronisationAskedByTheInputsUpdateIsRecordedAndConsumesTheMark) {
+  const QORISpecObject_var import = ImportFrontFace(true);
+  const auto link = As<QORIMechanicalImport>(import);
+  const auto access = As<QORISpecAttrAccess>(import);
+  const auto marks = As<QORIMfInputPriv>(
+      access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access)));
+  ASSERT_TRUE(link && marks);
+  GrowThePad();
+  ASSERT_EQ(marks->SetUpdateStatus(3), S_OK);
+  link->SynchronizeResult(0);
+  int status = 0;
+  ASSERT_EQ(marks->GetUpdateStatus(status), S_OK);
+  EXPECT_EQ(status, 1);
+  QORSoftwareConfiguration* configuration = nullptr;
+  int toStore = 0;
+  QORMfAlgoConfigServices::GetConfiguration(import, configuration, toStore);
+  ASSERT_TRUE(configuration);
+  EXPECT_EQ(QORMfImportServices::GetImportLevelUpdateWithSynchroSettingModif(configuration), 1);
+  configuration->Release();
 }
 
 TEST_F(Synchronisation, ADeactivatedLinkIsNotSynchronisedUntilItIsActivatedAgain) {

@@ -43,6 +43,7 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMf3DGeometricalImport.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORMfImport/QORMfInputExt.h"
@@ -198,10 +199,22 @@ void QORMf3DGeometricalImport::SynchronizeResult(int force) {
   else
     SynchronizeResultOfImport(force);
   if (!_rebuildFailed) StampReference();
+  RecordUpdateFromSynchroSetting();
   UpdateNameFromPublication();
   PropagateModification();
   NotifySynchronised();
   CopyPolarityOfSource();
+}
+
+void QORMf3DGeometricalImport::RecordUpdateFromSynchroSetting() {
+  // The input's update event asked for this synchronisation (status 3): the import's configuration records
+  // it, and the input's mark is consumed.
+  const QORISpecObject_var input = Input();
+  const auto marks = input ? As<QORIMfInputPriv>(input) : QORIMfInputPriv_var();
+  int status = 0;
+  if (!marks || FAILED(marks->GetUpdateStatus(status)) || status != 3) return;
+  AddSoftModificationForUpdateSynchroSetting();
+  marks->SetUpdateStatus(1);
 }
 
 int QORMf3DGeometricalImport::HasProductContextInput() { return As<QORIPrdContextInput>(Pointed()) ? 1 : 0; }
