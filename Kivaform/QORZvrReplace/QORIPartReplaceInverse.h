@@ -10,6 +10,8 @@ class QORIPartReplaceInverse : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIPartReplaceInverse);
 
  public:
+  static constexpr const char* kIdentifier = "{0235E568-88B1-11D4-9077-0004AC96D98C}";
+
   /// Appends to both lists in step (entry i of `elements` points under role i); never clears them first.
   virtual HRESULT GetPointingElements(QORListValQORUnicodeString& roles, QORListValQORBaseUnknown_var& elements) = 0;
 };
@@ -19,6 +21,8 @@ class QORIPartReplaceInverse2 : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIPartReplaceInverse2);
 
  public:
+  static constexpr const char* kIdentifier = "{647F1FB1-7D88-45EB-82BF-F51BBF69A715}";
+
   virtual HRESULT GetPointingElements(QORListValQORUnicodeString& roles, QORListValQORBaseUnknown_var& elements) = 0;
 };
 using QORIPartReplaceInverse2_var = QORHandle<QORIPartReplaceInverse2>;

@@ -11,6 +11,8 @@ class QORIZvrReplaceCmd : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZvrReplaceCmd);
 
  public:
+  static constexpr const char* kIdentifier = "{D4A3DBF2-ED54-11D4-94C3-001083790270}";
+
   virtual HRESULT Run(QORMcoReplaceObject* replace, std::uint32_t* argument, int doReplace, int doUpdate,
                       int stepMode) = 0;
 };

@@ -143,6 +143,11 @@ TEST(ReplaceOperation, AValuationHandsTheReplaceToTheReplaceCommandWhichReplaces
   EXPECT_TRUE(part.moved.FaceAt({15, 0, 12.5}));
 }
 
+TEST(ReplaceCommand, TheCommandInterfaceIsInTheDictionaryFromLoad) {
+  // Before any replace ran, so that a command component that binds to it by name finds it.
+  EXPECT_TRUE(QORIID::Find("QORIZvrReplaceCmd").IsValid());
+}
+
 TEST(ReplaceCommand, ReplacesOnlyWhenAskedAndUpdatesOnlyWhenAsked) {
   const auto command = QORCreateInstance<QORIZvrReplaceCmd>("QORZvuReplaceCmd");
   ASSERT_TRUE(command);

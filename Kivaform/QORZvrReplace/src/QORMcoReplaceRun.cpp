@@ -27,6 +27,10 @@ QORDocument* DocumentOf(const QORBaseUnknown_var& element) {
 
 bool HoldsFeatures(int kind) { return kind == QORAttr::Specobject || kind == QORAttr::Link; }
 
+// No class of the library answers the command interface, so it is entered in the dictionary when the
+// library loads: a command component that binds to it by name finds it before any replace ran.
+[[maybe_unused]] const QORIID& kCommandInterfaceAtLoad = QORIZvrReplaceCmd::IID();
+
 }  // namespace
 
 QORBaseUnknown_var QORMcoReplaceObject::OldValue() const { return oldValue_ ? oldValue_ : GetToReplaceElement(); }
