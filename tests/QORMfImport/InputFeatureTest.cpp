@@ -80,6 +80,18 @@ TEST_F(InputFeature, ActivatingTheLinkActivatesTheInput) {
   EXPECT_EQ(inactive, 1);
 }
 
+TEST_F(InputFeature, AnImportWhoseInputIsGoneHasNoSourceProductAndRaisesNothing) {
+  const auto internal = As<QORIMechanicalImportInternal>(import);
+  ASSERT_TRUE(internal);
+  const auto access = As<QORISpecAttrAccess>(import);
+  ASSERT_EQ(access->SetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access), nullptr),
+            S_OK);
+  ASSERT_TRUE(As<QORIMechanicalImportInternal>(import)) << "still an import";
+  QORBaseUnknown_var product;
+  EXPECT_NO_THROW(product = internal->GetSourceProduct());
+  EXPECT_FALSE(product);
+}
+
 TEST_F(InputFeature, FindsItsImportAndThePartThatListsIt) {
   ASSERT_TRUE(import);
   QORMfInputExt* input = Extension();

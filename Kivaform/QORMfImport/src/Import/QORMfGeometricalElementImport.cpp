@@ -173,7 +173,8 @@ QORISpecObject_var QORMfGeometricalElementImport::GetSelectedFeatureInSourceProd
 }
 
 QORBaseUnknown_var QORMfGeometricalElementImport::GetSourceProduct() {
-  if (!As<QORIMechanicalImportInternal>(QORBaseUnknown_var(Identity())) || !Input())
+  // An import whose input is gone has no source product; only a feature that is no import raises.
+  if (!As<QORIMechanicalImportInternal>(QORBaseUnknown_var(Identity())))
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
                                       QORUnicodeString(L"No Link with another QORPart"));
   const auto connector = As<QORIConnector>(GetRelayFeature());

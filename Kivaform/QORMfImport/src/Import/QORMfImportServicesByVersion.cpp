@@ -395,8 +395,9 @@ struct SubElementImport {
     try {
       made = QORProcReportServices::ReportForImportSubElem(graph, QORBaseUnknown_var(feature), copy, sourceScope, nodes,
                                                            journal.get(), reportOption, QORBrpScope::All);
-    } catch (const QORThrown& thrown) {
-      if (IsHostError(thrown) && old) graph->ReActivateScope(old.Get());
+    } catch (...) {
+      // Whatever ends the report, the feature keeps the result it had.
+      if (old) graph->ReActivateScope(old.Get());
       throw;
     }
     if (!made) {
