@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Documents/QORContainer.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -316,4 +317,32 @@ TEST_F(AttributesOnAPad, AFeatureIsModifiedAfterAStampOnlyWhenItsTimeIsLater) {
   first = second = 0;
   EXPECT_EQ(QORZvrBRepAttributeServices::AreMyInputsModified(pad.Spec(), time - 1, seen, first, second), S_OK);
   EXPECT_EQ(first + second, 2);
+}
+
+TEST_F(AttributesOnAPad, AColourReadKeepsTheCallersPositionsAndRefusesAListWithoutAnyFace) {
+  ASSERT_EQ(part.Document()->AddContainer(QORMake<QORContainer>("QORSeeBodyCont")), S_OK);
+  QORRawCollint failed;
+  ASSERT_EQ(QORZvrApplicativeAttributes::SetColorsOnFaces({FaceOf(pad, Top(20))}, {200}, {10}, {20}, failed), S_OK);
+  QORRawCollint red, green, blue, opacity;
+  ASSERT_EQ(QORZvrApplicativeAttributes::GetColorsAndOpacityOnFaces({FaceOf(pad, Top(20))}, red, green, blue, opacity),
+            S_OK);
+  const std::vector<int> top{red[1], green[1], blue[1], opacity[1]};
+
+  // A first entry that is no face reads as missing; the face behind it is still read.
+  const QORListValQORBaseUnknown_var mixed{QORBaseUnknown_var(pad.Spec()), FaceOf(pad, Top(20))};
+  EXPECT_EQ(QORZvrApplicativeAttributes::GetColorsAndOpacityOnFaces(mixed, red, green, blue, opacity), S_FALSE);
+  ASSERT_EQ(red.Size(), 2);
+  ASSERT_EQ(opacity.Size(), 2);
+  EXPECT_EQ((std::vector<int>{red[1], green[1], blue[1], opacity[1]}), (std::vector<int>{-1, -1, -1, -1}));
+  EXPECT_EQ((std::vector<int>{red[2], green[2], blue[2], opacity[2]}), top);
+  EXPECT_EQ((std::vector<int>{red[2], green[2], blue[2]}), (std::vector<int>{200, 10, 20}));
+
+  const QORListPtrQORIBRepAccess accesses{QORIBRepAccess_var(), As<QORIBRepAccess>(FaceOf(pad, Top(20)))};
+  EXPECT_EQ(QORZvrApplicativeAttributes::GetColorsOnFaces(accesses, red, green, blue), S_FALSE);
+  EXPECT_EQ((std::vector<int>{red[1], red[2], green[2], blue[2]}), (std::vector<int>{-1, 200, 10, 20}));
+
+  QORBreadcrumbRecorder crumbs;
+  const QORListValQORBaseUnknown_var none{QORBaseUnknown_var(pad.Spec()), QORBaseUnknown_var()};
+  EXPECT_EQ(QORZvrApplicativeAttributes::GetColorsAndOpacityOnFaces(none, red, green, blue, opacity), E_INVALIDARG);
+  EXPECT_TRUE(crumbs.Has(200, "QORZvrApplicativeAttributes::GetColorsAndOpacityOnFaces"));
 }

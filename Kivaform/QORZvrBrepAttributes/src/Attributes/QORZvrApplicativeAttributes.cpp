@@ -1,6 +1,7 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
 
 #include <memory>
+#include <vector>
 
 #include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -24,14 +25,52 @@ QORListPtrQORIBRepAccess AccessesOf(const QORListValQORBaseUnknown_var& objects)
   return accesses;
 }
 
+bool HasAnAccess(const QORListPtrQORIBRepAccess& accesses) {
+  for (const QORIBRepAccess_var& access : accesses)
+    if (access) return true;
+  return false;
+}
+
+/// The accesses of the list without its null entries, and for each of them its position in the list.
+QORListPtrQORIBRepAccess Present(const QORListPtrQORIBRepAccess& faces, std::vector<int>& positions) {
+  QORListPtrQORIBRepAccess present;
+  for (int position = 1; position <= faces.Size(); ++position) {
+    if (!faces[position]) continue;
+    present.Append(faces[position]);
+    positions.push_back(position);
+  }
+  return present;
+}
+
+/// Puts the values read for the present accesses back at their positions in the caller's list; a position
+/// that holds no access gets the missing value.
+void PlaceBack(const QORRawCollint& read, const std::vector<int>& positions, int size, QORRawCollint& out) {
+  std::vector<int> placed(size, kUnchanged);
+  for (std::size_t k = 0; k < positions.size() && static_cast<int>(k) < read.Size(); ++k)
+    placed[positions[k] - 1] = read[static_cast<int>(k) + 1];
+  out.RemoveAll();
+  for (const int value : placed) out.Append(value);
+}
+
+/// Asks the operator of the first access for the colours of the accesses. The operators refuse a null face,
+/// so only the accesses are asked and the answers are put back at the caller's positions; a position
+/// without access reads as missing, which makes a full answer partial.
 HRESULT ReadColours(const QORListPtrQORIBRepAccess& faces, QORRawCollint& red, QORRawCollint& green,
                     QORRawCollint& blue, QORRawCollint& opacity, const QORTrail& trail) {
+  std::vector<int> positions;
+  QORListPtrQORIBRepAccess asked = Present(faces, positions);
   QORZvrGPOperator* op = nullptr;
-  QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(faces[1]), op);
+  if (!asked.IsEmpty()) QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(asked[1]), op);
   if (!op) return trail.Fail(300);
   const std::unique_ptr<QORZvrGPOperator> owned(op);
-  QORListPtrQORIBRepAccess asked = faces;
-  return op->GetColorOnFaces(asked, red, green, blue, opacity);
+  QORRawCollint readRed, readGreen, readBlue, readOpacity;
+  const HRESULT result = op->GetColorOnFaces(asked, readRed, readGreen, readBlue, readOpacity);
+  PlaceBack(readRed, positions, faces.Size(), red);
+  PlaceBack(readGreen, positions, faces.Size(), green);
+  PlaceBack(readBlue, positions, faces.Size(), blue);
+  PlaceBack(readOpacity, positions, faces.Size(), opacity);
+  if (result == S_OK && asked.Size() < faces.Size()) return S_FALSE;
+  return result;
 }
 
 /// The outcome of one side (B-rep feature or nodes) of a face's removal: S_OK wins over S_FALSE, which wins
@@ -154,7 +193,7 @@ HRESULT QORZvrApplicativeAttributes::GetColorsAndOpacityOnFaces(const QORListVal
   constexpr QORTrail trail{"QORZvrApplicativeAttributes::GetColorsAndOpacityOnFaces"};
   if (faces.IsEmpty()) return trail.Fail(100, E_INVALIDARG);
   const QORListPtrQORIBRepAccess accesses = AccessesOf(faces);
-  if (accesses.IsEmpty()) return trail.Fail(200, E_INVALIDARG);
+  if (!HasAnAccess(accesses)) return trail.Fail(200, E_INVALIDARG);
   return ReadColours(accesses, red, green, blue, opacity, trail);
 }
 
