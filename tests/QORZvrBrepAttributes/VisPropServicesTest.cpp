@@ -139,6 +139,28 @@ TEST_F(PadProperties, ANodeGivesTheColourAndOpacityOfItsAttribute) {
   EXPECT_EQ(opacity, 90u);
 }
 
+TEST_F(PadProperties, ANodeWithoutAColourOfItsOwnGivesNoColourButItsOpacity) {
+  QORBrpObject* top = NodeOf(padScope, pad, kTop);
+  ASSERT_NE(top, nullptr);
+  const QORBrpVisuAttributeOnNode_var attribute = GetOrGenerateVisuAttributeOnNodeForColor(top);
+  ASSERT_EQ(attribute->SetValue(QORBrpVisuAttributeOnNode::Alpha, 128), S_OK);
+  ASSERT_EQ(SetVisuAttributeOnNodeForColor(top, attribute.Get()), S_OK);
+
+  for (const QORVisPropertyType type : {QORVPColor, QORVPAllPropertyType}) {
+    QORBreadcrumbRecorder crumbs;
+    QORVisPropertiesValues values;
+    EXPECT_EQ(Services::GetVisPropertiesFromNode(top, values, type), E_FAIL) << "not black: type " << type;
+    EXPECT_TRUE(crumbs.Has(300, "QORZvrVisPropServices::GetVisPropertiesFromNode"));
+    EXPECT_TRUE(values.IsEmpty());
+  }
+  QORVisPropertiesValues values;
+  ASSERT_EQ(Services::GetVisPropertiesFromNode(top, values, QORVPOpacity), S_OK);
+  unsigned int opacity = 0;
+  EXPECT_EQ(values.GetOpacity(opacity), 0);
+  EXPECT_EQ(opacity, 128u);
+  EXPECT_FALSE(values.IsValuated(QORVPColor));
+}
+
 TEST_F(PadProperties, AFaceTakesTheColourOfItsAncestorInTheFeatureAskedFor) {
   GiveOwnColour(NodeOf(padScope, pad, kTop), 10, 20, 30);
   const auto pocketTop = Face(pocket, pocketScope, kTop);

@@ -80,10 +80,15 @@ HRESULT QORZvrVisPropServices::GetVisPropertiesFromNode(QORBrpObject* node, QORV
                           node->GetKey());
     return E_FAIL;
   }
+  // The attribute answers S_FALSE, its outputs untouched, for a property the node neither holds nor was given:
+  // such a property cannot be taken into account, and reading it as zero would show black or transparent.
+  const bool colour = type == QORVPColor || type == QORVPAllPropertyType;
+  const bool opaque = type == QORVPOpacity || type == QORVPAllPropertyType;
   unsigned int red = 0, green = 0, blue = 0, opacity = 0;
-  if (FAILED(attribute->GetColor(red, green, blue)) || FAILED(attribute->GetOpacity(opacity))) return trail.Fail(300);
-  if (type == QORVPColor || type == QORVPAllPropertyType) values.SetColor(red, green, blue, 0);
-  if (type == QORVPOpacity || type == QORVPAllPropertyType) values.SetOpacity(opacity, 0);
+  if (colour && attribute->GetColor(red, green, blue) != S_OK) return trail.Fail(300);
+  if (opaque && attribute->GetOpacity(opacity) != S_OK) return trail.Fail(300);
+  if (colour) values.SetColor(red, green, blue, 0);
+  if (opaque) values.SetOpacity(opacity, 0);
   return S_OK;
 }
 
