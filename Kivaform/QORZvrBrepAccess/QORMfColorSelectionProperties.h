@@ -6,6 +6,9 @@
 #include "Host/Modeler/BRepFeatures/QORMfBRepFieldTypes.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
+/// What a caller asks of a colour-selection property.
+enum class QORMfColorSelectionAction : int { Remove = 0, Read = 1, Write = 2 };
+
 HRESULT QORMfManagePropertySelectingFeatureForColorDiezele(const QORBaseUnknown_var& feature, int action, int& value);
 HRESULT QORMfManagePropertySelectingFeatureForColorUuid(const QORBaseUnknown_var& feature, int action,
                                                         QORMfColorUuid& value);

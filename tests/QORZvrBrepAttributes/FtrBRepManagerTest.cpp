@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIProperty.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
+#include "Host/Runtime/QORIUuid.h"
+#include "Host/Runtime/QORUuid.h"
 #include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Modeler/Configuration/QORZvlSoftModifs.h"
@@ -12,6 +15,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfColorSelectionProperties.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrFtrBrepsAndFeature.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
@@ -219,4 +223,38 @@ TEST_F(ColourBRepFeatures, ARecordKeepsTheNodesOfTheFeaturesColourFeaturesAndGiv
   EXPECT_EQ(record->FindMatchingBRepFeature(QORBaseUnknown_var(), kColours, manager.Get(), again, 0), E_INVALIDARG);
   cache.Empty(1);
   EXPECT_EQ(cache.Size(), 0);
+}
+
+namespace {
+
+/// The identifier a pocket gives, while a test asks it to have one.
+bool identified = false;
+int Identified(QORBaseUnknown*, const QORIID&) { return identified ? 1 : 0; }
+constexpr std::array<unsigned char, 16> kPocketUuid{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+
+class PocketUuid : public QORIUuid {
+  QOR_CLASS(PocketUuid);
+
+ public:
+  HRESULT GetUuid(QORUuid& uuid) override {
+    uuid = QORUuid(kPocketUuid);
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+QOR_REGISTER(PocketUuid).Kind(2).Extends("WbPocket").AnswersWhen<QORIUuid>(Identified);
+
+TEST_F(ColourBRepFeatures, AColourFeatureKeepsTheIdentifierOfTheFeatureThatSelectedIt) {
+  identified = true;
+  manager->SetBRepAccess(QORBaseUnknown_var(top));
+  QORIMfBRep_var brep;
+  ASSERT_EQ(manager->CreateBRepFeature(pad.Spec(), kColours, brep, pocket.Spec()), S_OK);
+  identified = false;
+  QORMfColorUuid read{};
+  ASSERT_EQ(As<QORIMfBRepPriv>(brep)->ManagePropertySelectingFeatureForColorUuid(
+                static_cast<int>(QORMfColorSelectionAction::Read), read),
+            S_OK);
+  EXPECT_EQ(read, kPocketUuid);
 }

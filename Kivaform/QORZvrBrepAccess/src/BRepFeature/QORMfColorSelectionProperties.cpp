@@ -14,8 +14,7 @@ namespace {
 constexpr const char* kDiezeleProperty = "SelectingFeatureForColorDiezele";
 constexpr const char* kUuidProperty = "SelectingFeatureForColorUuid";
 
-/// What the caller asks of a property.
-enum class PropertyAction : int { Remove = 0, Read = 1, Write = 2 };
+using PropertyAction = QORMfColorSelectionAction;
 
 /// Empties the property, then takes it away.
 void RemoveProperty(QORIProperty& properties, const char* name) {

@@ -13,6 +13,7 @@
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORIUuid.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfColorSelectionProperties.h"
 #include "Kivaform/QORZvrBrepAttributes/QOREZvrFtrBRepManagerForZVD.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr int kNodesBRepType = 5;
 constexpr int kScopeCheckLevel = 200;
 constexpr const char* kViewNames[] = {"MfDefault3DView", "MfUnfoldedView"};
 /// Writes the selecting feature's identifier.
-constexpr int kWrite = 1;
+constexpr int kWrite = static_cast<int>(QORMfColorSelectionAction::Write);
 
 const char* KeyOf(int type) { return type == kColourType ? kColourKey : kAttributeKey; }
 
@@ -192,11 +193,16 @@ HRESULT QOREZvrFtrBRepManagerForZVD::GetNodesOfBRepFeature(const QORIMfBRep_var&
   const auto delegation = As<QORIZviVisPropertiesDelegation>(father);
   const bool checkScopes = configuration_ && QORZvlSoftModifGPAndAttrInfra::GetZvrSoftModifValueInConfig(
                                                  *configuration_) >= kScopeCheckLevel;
+  // The scope of the view before, kept across views: a view resolved through the father's result-out also
+  // takes the nodes that lie in it.
+  QORBrpScope* scope = nullptr;
   QORBrpScope* previous = nullptr;
   for (int view = 1; view <= views; ++view) {
-    QORBrpScope* scope = nullptr;
+    QORBrpScope* delegated = nullptr;
     if (delegation) delegation->SetConfiguration(configuration_.Get());
-    if (!delegation || delegation->GetScopeForColorBRepFeatureResolution(scope, ViewName(view)) != S_OK) {
+    if (delegation && delegation->GetScopeForColorBRepFeatureResolution(delegated, ViewName(view)) == S_OK) {
+      scope = delegated;
+    } else {
       previous = scope;
       const QORBaseUnknown_var resultOut =
           QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(father), ViewName(view), 0);
