@@ -215,6 +215,11 @@ TEST_F(AttributesOnAPad, AReadTakesItsManagerFromTheFirstEntryThatIsAFaceAndFail
   EXPECT_EQ(QORZvrBRepAttributeServices::GetAttributesOnFacesInternal(faces, names, values), S_OK);
   EXPECT_TRUE(names[0].IsEmpty());
   EXPECT_EQ(Shown(names[1], values[1]), std::vector<std::string>{"Material=Steel"});
+  // A skipped entry is no face that was read: the one face read found nothing, so all failed.
+  const QORListPtrQORIBRepAccess bare{QORIBRepAccess_var(), As<QORIBRepAccess>(FaceOf(pad, kSide))};
+  QORListValQORUnicodeString bareNames[2];
+  QORListValQORBaseUnknown_var bareValues[2];
+  EXPECT_EQ(QORZvrBRepAttributeServices::GetAttributesOnFacesInternal(bare, bareNames, bareValues), E_FAIL);
 
   QORBreadcrumbRecorder crumbs;
   const QORListPtrQORIBRepAccess none{QORIBRepAccess_var(), QORIBRepAccess_var()};

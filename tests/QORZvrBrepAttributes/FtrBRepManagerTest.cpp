@@ -6,8 +6,6 @@
 
 #include "Host/Features/QORIProperty.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
-#include "Host/Runtime/QORIUuid.h"
-#include "Host/Runtime/QORUuid.h"
 #include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Modeler/Configuration/QORZvlSoftModifs.h"
@@ -15,6 +13,8 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORIUuid.h"
+#include "Host/Runtime/QORUuid.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfColorSelectionProperties.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrFtrBrepsAndFeature.h"

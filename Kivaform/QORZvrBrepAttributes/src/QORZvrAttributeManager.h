@@ -1,10 +1,12 @@
 #pragma once
 // What the attribute services share: the B-rep feature manager of one task, made by the host's factory for
-// the configuration value (1 attributes, 0 colours) and given the part's configuration of that kind; and the
-// master of a feature.
+// the configuration value (1 attributes, 0 colours) and given the part's configuration of that kind; the
+// master of a feature; and the entries a specific element or a sketch adds to a face's parent list.
 
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrNodesAndFeatureList.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
 inline HRESULT QORZvrMakeAttributeManager(const QORBaseUnknown_var& object, int configuration,
@@ -36,3 +38,8 @@ inline QORISpecObject_var QORZvrMasterOf(const QORISpecObject_var& feature) {
   const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
   return master ? master : feature;
 }
+
+/// For an entry whose feature is a specific element or a sketch, the entries of the features its nodes were
+/// made from: the ancestors of a node's single parent, or the face of the element the node's key names.
+void QORZvrAddSpecificElementParents(QORZvrNodesAndFeatureList& list, const QORListPtrQORBrpObject& nodes,
+                                     const QORISpecObject_var& feature, const QORINamingContext_var& context);

@@ -69,9 +69,10 @@ QORBrpObject* FaceNodeOf(QORBrpScope* scope) {
   return nullptr;
 }
 
-/// A specific element or a sketch: the nodes of its entry lead to the features it was made from.
-void AddSpecificElementParents(QORZvrNodesAndFeatureList& list, const QORListPtrQORBrpObject& nodes,
-                               const QORISpecObject_var& feature, const QORINamingContext_var& context) {
+}  // namespace
+
+void QORZvrAddSpecificElementParents(QORZvrNodesAndFeatureList& list, const QORListPtrQORBrpObject& nodes,
+                                     const QORISpecObject_var& feature, const QORINamingContext_var& context) {
   const auto specific = As<QORISpecificElement>(feature);
   if (!specific && !As<QORISketch>(feature)) return;
   for (QORBrpObject* node : nodes) {
@@ -108,8 +109,6 @@ void AddSpecificElementParents(QORZvrNodesAndFeatureList& list, const QORListPtr
     Add(list, std::make_unique<QORZvrNodesAndFeature>(face, owner), 0);
   }
 }
-
-}  // namespace
 
 int QORZvrBRepAttributeServices::SortParentsOfNode(QORBrpObject* node, QORListPtrQORBrpObject& parents) {
   if (!node) return -1;
@@ -221,7 +220,7 @@ int QORZvrBRepAttributeServices::FindParents(const QORIBRepAccess_var& access, Q
       auto entry = std::make_unique<QORZvrNodesAndFeature>(node, master);
       const QORListPtrQORBrpObject nodes = entry->nodes;
       Add(list, std::move(entry), type);
-      if (type != kColours) AddSpecificElementParents(list, nodes, master, context);
+      if (type != kColours) QORZvrAddSpecificElementParents(list, nodes, master, context);
     }
   } catch (const QORThrown& error) {
     error.Flush();

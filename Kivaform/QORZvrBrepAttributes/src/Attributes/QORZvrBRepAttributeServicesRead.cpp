@@ -95,6 +95,102 @@ bool ReadFromNodes(const QORZvrNodesAndFeature& entry, QORListValQORUnicodeStrin
   return true;
 }
 
+/// The reading of the faces of one feature: one manager, one feature-B-reps cache and one master per
+/// feature for the whole list, and the face that first recorded each naming node, so that a face whose
+/// read fails can take the names of its twin.
+class FaceAttributeReading {
+ public:
+  FaceAttributeReading(QORIZviFtrBRepManagerForZVD* manager, int faces) : manager_(manager), twins_(faces + 1, 0) {}
+
+  /// Reads the attributes of the face at the position into its outputs.
+  HRESULT ReadFace(const QORIBRepAccess_var& access, int face, QORListValQORUnicodeString* names,
+                   QORListValQORBaseUnknown_var* values) {
+    manager_->SetBRepAccess(QORBaseUnknown_var(access));
+    QORListPtrQORBrpObject nodes;
+    access->GetNodes(nodes);
+    RecordTwin(nodes, face);
+    QORZvrNodesAndFeatureList list;
+    FillParentList(access, nodes, list);
+    QORListValQORUnicodeString* found = nullptr;
+    QORListValQORBaseUnknown_var* foundValues = nullptr;
+    const HRESULT result = QORZvrBRepAttributeServices::FindAllAttributes(manager_, &found, &foundValues, &list, 1);
+    list.Clear();
+    if (SUCCEEDED(result)) {
+      names[face - 1].Append(*found);
+      values[face - 1].Append(*foundValues);
+    } else {
+      TakeTwinsNames(face, names, values);
+    }
+    FreeLists(&found, &foundValues);
+    return result;
+  }
+
+ private:
+  /// Remembers the face that first recorded one of the nodes as this face's twin.
+  void RecordTwin(const QORListPtrQORBrpObject& nodes, int face) {
+    for (QORBrpObject* node : nodes) {
+      if (!node) continue;
+      const auto [at, inserted] = tags_.emplace(node->GetKey(), face);
+      if (!inserted) {
+        twins_[face] = at->second;
+        return;
+      }
+    }
+  }
+
+  /// One entry (ancestor, master) per ancestor of the face's nodes, each master's record built once, and the
+  /// entries of the specific elements and sketches among them.
+  void FillParentList(const QORIBRepAccess_var& access, const QORListPtrQORBrpObject& nodes,
+                      QORZvrNodesAndFeatureList& list) {
+    QORINamingContext_var context;
+    QORZvrBRepAttributeServices::GetNamingContext(access, context);
+    QORListPtrQORBrpObject ancestors;
+    for (QORBrpObject* node : nodes) {
+      int counter = 0;
+      QORZvrBRepAttributeServices::SearchGranFathers(node, ancestors, counter,
+                                                     QORZvrBRepAttributeServices::kAttributes);
+    }
+    ancestors.RemoveDuplicates();
+    for (QORBrpObject* node : ancestors) {
+      const QORISpecObject_var master = MasterOf(QORZvrBRepAttributeServices::GetSpec(node, context));
+      if (!master) continue;
+      if (cache_.Locate(master) == 0)
+        if (QORZvrFtrBrepsAndFeature* record =
+                cache_.GetRecord(cache_.FindOrCreate(master, QORZvrBRepAttributeServices::kAttributes)))
+          record->InitialiseLesNoeudsDeMesFtrsBrep(QORZvrBRepAttributeServices::kAttributes, manager_);
+      auto entry = std::make_unique<QORZvrNodesAndFeature>(node, master);
+      const QORListPtrQORBrpObject entryNodes = entry->nodes;
+      list.AddEntry(entry, cache_, QORZvrBRepAttributeServices::kAttributes);
+      QORZvrAddSpecificElementParents(list, entryNodes, master, context);
+    }
+  }
+
+  /// The feature's master, asked once per feature in the reading.
+  QORISpecObject_var MasterOf(const QORISpecObject_var& feature) {
+    if (!feature) return QORISpecObject_var();
+    const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature));
+    auto known = masters_.find(number);
+    if (known == masters_.end()) known = masters_.emplace(number, QORZvrMasterOf(feature)).first;
+    return known->second;
+  }
+
+  /// A failed face shows the names and values its twin found, when it found any.
+  void TakeTwinsNames(int face, QORListValQORUnicodeString* names, QORListValQORBaseUnknown_var* values) const {
+    names[face - 1].RemoveAll();
+    values[face - 1].RemoveAll();
+    if (const int twin = twins_[face]; twin != 0 && !names[twin - 1].IsEmpty()) {
+      names[face - 1].Append(names[twin - 1]);
+      values[face - 1].Append(values[twin - 1]);
+    }
+  }
+
+  QORIZviFtrBRepManagerForZVD* manager_;
+  QORZvrFtrBrepsAndFeatureList cache_;
+  std::map<std::uint32_t, int> tags_;
+  std::map<std::uint32_t, QORISpecObject_var> masters_;
+  std::vector<int> twins_;
+};
+
 }  // namespace
 
 int QORZvrBRepAttributeServices::GetKnqOnNode(QORBrpObject* node, QORIKnqParm*& parameter,
@@ -162,69 +258,17 @@ HRESULT QORZvrBRepAttributeServices::GetAttributesOnFacesInternal(const QORListP
   const QORISpecObject_var first = QORZvrFirstFeatureOf(faces);
   if (!first || FAILED(QORZvrMakeAttributeManager(QORBaseUnknown_var(first), kAttributeManager, manager)) || !manager)
     return trail.Fail(200);
-  QORZvrFtrBrepsAndFeatureList cache;
-  std::map<std::uint32_t, int> tags;
-  std::map<std::uint32_t, QORISpecObject_var> masters;
-  std::vector<int> twins(faces.Size() + 1, 0);
-  int failedCount = 0;
+  FaceAttributeReading reading(manager.Get(), faces.Size());
+  int asked = 0, failedCount = 0;
   HRESULT last = E_FAIL;
   for (int face = 1; face <= faces.Size(); ++face) {
-    const QORIBRepAccess_var access = faces[face];
-    if (!access) continue;
-    manager->SetBRepAccess(QORBaseUnknown_var(access));
-    QORListPtrQORBrpObject nodes;
-    access->GetNodes(nodes);
-    for (QORBrpObject* node : nodes) {
-      if (!node) continue;
-      const auto [at, inserted] = tags.emplace(node->GetKey(), face);
-      if (!inserted) {
-        twins[face] = at->second;
-        break;
-      }
-    }
-    QORINamingContext_var context;
-    GetNamingContext(access, context);
-    QORListPtrQORBrpObject ancestors;
-    for (QORBrpObject* node : nodes) {
-      int counter = 0;
-      SearchGranFathers(node, ancestors, counter, kAttributes);
-    }
-    ancestors.RemoveDuplicates();
-    QORZvrNodesAndFeatureList list;
-    for (QORBrpObject* node : ancestors) {
-      const QORISpecObject_var feature = GetSpec(node, context);
-      if (!feature) continue;
-      const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature));
-      auto known = masters.find(number);
-      if (known == masters.end()) known = masters.emplace(number, QORZvrMasterOf(feature)).first;
-      const QORISpecObject_var& master = known->second;
-      if (!master) continue;
-      if (cache.Locate(master) == 0)
-        if (QORZvrFtrBrepsAndFeature* record = cache.GetRecord(cache.FindOrCreate(master, kAttributes)))
-          record->InitialiseLesNoeudsDeMesFtrsBrep(kAttributes, manager.Get());
-      auto entry = std::make_unique<QORZvrNodesAndFeature>(node, master);
-      list.AddEntry(entry, cache, kAttributes);
-    }
-    QORListValQORUnicodeString* found = nullptr;
-    QORListValQORBaseUnknown_var* foundValues = nullptr;
-    last = FindAllAttributes(manager.Get(), &found, &foundValues, &list, 1);
-    list.Clear();
-    if (SUCCEEDED(last)) {
-      names[face - 1].Append(*found);
-      values[face - 1].Append(*foundValues);
-    } else {
-      ++failedCount;
-      names[face - 1].RemoveAll();
-      values[face - 1].RemoveAll();
-      if (const int twin = twins[face]; twin != 0 && !names[twin - 1].IsEmpty()) {
-        names[face - 1].Append(names[twin - 1]);
-        values[face - 1].Append(values[twin - 1]);
-      }
-    }
-    FreeLists(&found, &foundValues);
+    if (!faces[face]) continue;
+    ++asked;
+    last = reading.ReadFace(faces[face], face, names, values);
+    if (FAILED(last)) ++failedCount;
   }
   if (failedCount == 0) return last;
-  return failedCount == faces.Size() ? E_FAIL : S_FALSE;
+  return failedCount == asked ? E_FAIL : S_FALSE;
 }
 
 HRESULT QORZvrBRepAttributeServices::GetAttributesOnFaces(const QORListPtrQORIBRepAccess& faces,
