@@ -12,6 +12,13 @@
 #include <map>
 #include <string>
 
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
+#include <unistd.h>
+#endif
+
 #include "soak/References/ReferenceSoak.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +28,10 @@ int main(int argc, char** argv) {
   options.parts = argc > 2 ? std::atoi(argv[2]) : 400;
   if (argc > 3) options.edits = std::atoi(argv[3]);
   options.verbose = std::getenv("SOAK_VERBOSE") != nullptr;
-  const auto folder = std::filesystem::temp_directory_path() / ("kivaform-soak-" + std::to_string(options.seed));
+  // The process's own: two runs of one seed side by side would save into each other's folder, and the first
+  // to end would take it from the other.
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("kivaform-soak-" + std::to_string(options.seed) + "-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   options.folder = folder.string();
   std::printf("seed %llu, %d parts, %d edits each\n", static_cast<unsigned long long>(options.seed), options.parts,
