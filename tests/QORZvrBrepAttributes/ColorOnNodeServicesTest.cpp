@@ -14,6 +14,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/MF0GEOM/QORMfResultBehaviourAdapter.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrGPGNOperator.h"
@@ -374,4 +375,35 @@ TEST_F(ColouredPart, TheHigherFatherIsTheOneOfTheEarlierFeature) {
   QORListPtrQORBrpObject empty;
   EXPECT_EQ(QORZvrGPGNSubElemHelper(pocketNode).GetHigherFatherNodeFromParentList(empty, father), E_FAIL);
   EXPECT_EQ(father, nullptr);
+}
+
+namespace {
+
+/// A pocket whose result behaviour names another feature as its result feature, while a test gives one.
+QORISpecObject_var givenResult;
+int GivingAResult(QORBaseUnknown*, const QORIID&) { return givenResult ? 1 : 0; }
+
+class PocketGivingAResult : public QORMfResultBehaviourAdapter {
+  QOR_CLASS(PocketGivingAResult);
+
+ public:
+  HRESULT GetResultFeature(QORISpecObject_var& feature) override {
+    feature = givenResult;
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+QOR_REGISTER(PocketGivingAResult).Kind(2).Extends("WbPocket").AnswersWhen<QORIMfResultBehaviour>(GivingAResult);
+
+TEST_F(ColouredPart, AFeatureIsOrderedByTheResultFeatureItNames) {
+  const unsigned int padNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec()));
+  const unsigned int pocketNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pocket.Spec()));
+  givenResult = pad.Spec();
+  int order = 0;
+  const HRESULT result = Services::IsFirstFeatureLowerInSpecTree(padScope, pocketNumber, padNumber, order, {});
+  givenResult = QORISpecObject_var();
+  EXPECT_EQ(result, S_FALSE) << "the pocket stands for the pad: one feature";
+  EXPECT_EQ(order, 1);
 }

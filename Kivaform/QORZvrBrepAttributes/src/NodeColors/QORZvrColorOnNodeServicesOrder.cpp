@@ -2,6 +2,7 @@
 
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Modeler/GenericFeatures/QORIZviGeometricalFeatureWithASet.h"
+#include "Host/Modeler/Naming/QORIMfResultBehaviour.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
@@ -9,8 +10,15 @@
 
 namespace {
 
+/// The feature of the number, or the feature its result behaviour names in its place.
 QORISpecObject_var FeatureOfNumber(std::uint32_t number, const QORINamingContext_var& context) {
-  return As<QORISpecObject>(QORMfBRepServices::FindFeature(number, context, QORMfBRepServices::FindAlways, 0));
+  const auto feature =
+      As<QORISpecObject>(QORMfBRepServices::FindFeature(number, context, QORMfBRepServices::FindAlways, 0));
+  if (const auto result = As<QORIMfResultBehaviour>(feature)) {
+    QORISpecObject_var given;
+    if (SUCCEEDED(result->GetResultFeature(given)) && given) return given;
+  }
+  return feature;
 }
 
 /// The set that the feature keeps for what is aggregated under it; null when it keeps none.
