@@ -9,6 +9,7 @@
 
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/Colors/QORIZviVisPropertiesDelegation.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
@@ -373,4 +374,43 @@ TEST_F(ColourContext, AReferencesColoursReachTheCorrespondingNodesFromTheThresho
   ASSERT_EQ(component->SetGPOnImportedFeatureNodes(copy, reference, 60), S_OK);
   EXPECT_EQ(ColourShownBy(pocketTop), (Shown{200, 30, 40, PAO(pocketTop->GetKey(), 60, PAO::BufferedColor)}))
       << "the copy's node owns the colour it took";
+}
+
+namespace {
+
+/// A pad whose delegation names a feature as the giver of its nodes' property, while a test gives one.
+QORBaseUnknown_var namedGiver;
+int NamingAGiver(QORBaseUnknown*, const QORIID&) { return namedGiver ? 1 : 0; }
+
+class PadNamingAGiver : public QORZvrVisPropertiesDelegationAdapter {
+  QOR_CLASS(PadNamingAGiver);
+
+ public:
+  HRESULT GetFeatureThatGivesMyNodesItsProperty(QORBaseUnknown_var& feature) override {
+    feature = namedGiver;
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+QOR_REGISTER(PadNamingAGiver).Kind(2).Extends("WbPad").AnswersWhen<QORIZviVisPropertiesDelegation>(NamingAGiver);
+
+TEST_F(ColourContext, OwnersThatCannotBeOrderedLeaveTheChoiceToTheDelegation) {
+  const std::uint32_t pocketNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pocket.Spec()));
+  constexpr std::uint32_t kNoFeature = 999999;
+  PAO current(kNoFeature, 40, PAO::Color), proposed(pocketNumber, 40, PAO::Color);
+  unsigned char can = 7;
+  namedGiver = QORBaseUnknown_var(pocket.Spec());
+  const HRESULT result = QORZvrColorOnContextServices::CanPropertyOnNodeBeOverWrittenWithNewProperty(
+      padTop, &current, &proposed, can, nullptr);
+  namedGiver = QORBaseUnknown_var();
+  EXPECT_EQ(result, S_OK);
+  EXPECT_EQ(can, 1) << "the pad's delegation names the pocket as the giver";
+
+  can = 7;
+  EXPECT_EQ(QORZvrColorOnContextServices::CanPropertyOnNodeBeOverWrittenWithNewProperty(padTop, &current, &proposed,
+                                                                                        can, nullptr),
+            S_OK);
+  EXPECT_EQ(can, 0) << "without a giver the current owner keeps the node";
 }

@@ -161,10 +161,10 @@ unsigned char OwnerTakesOver(const QORIContainer_var& container, const QORBaseUn
   const std::uint32_t masterNumber = MasterNumberOf(owning);
   if (newOwner == masterNumber) return 1;
   if (currentOwner == masterNumber) return 0;
+  // Only the order counts: the order leaves 0 exactly when the two owners cannot be ordered (an owner missing
+  // or no order between them), and then the delegation decides.
   int order = 0;
-  if (FAILED(
-          QORZvrColorOnNodeServices::IsFirstFeatureLowerInSpecTree(nullptr, newOwner, currentOwner, order, container)))
-    return 0;
+  QORZvrColorOnNodeServices::IsFirstFeatureLowerInSpecTree(nullptr, newOwner, currentOwner, order, container);
   if (order >= 1) return 1;
   if (order != 0) return 0;
   const auto delegation = As<QORIZviVisPropertiesDelegation>(owning);
