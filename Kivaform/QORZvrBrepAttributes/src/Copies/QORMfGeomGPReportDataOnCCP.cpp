@@ -236,6 +236,8 @@ HRESULT QORMfGeomGPReportDataOnCCP::SynchronizeAttributes(const QORBaseUnknown_v
   QORListPtrQORBrpObject nodes;
   QORListValQORBaseUnknown_var accesses;
   if (FAILED(GetBRepListFromFeature(source, nodes, accesses))) return trail.Fail(500);
+  // A result without cell nodes has no face that could carry an attribute: nothing to copy is no failure, and
+  // failing here would fail the whole synchronisation of every copy of such a feature.
   if (nodes.IsEmpty()) return S_OK;
   // One list a face of the result, whatever the number of nodes of the scope given.
   const auto count = static_cast<std::size_t>(accesses.Size());
