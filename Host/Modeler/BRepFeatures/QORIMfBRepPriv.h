@@ -86,7 +86,7 @@ class QORIMfBRepPriv : public virtual QORBaseUnknown {
   virtual void DeleteSelector(QORReportSelect* selector) = 0;
   virtual HRESULT RefusedPrivOperation(const QORBaseUnknown_var& argument) = 0;
   virtual void GetObjSupport(QORBaseUnknown_var& support) = 0;
-  /// @name Colour-selection properties: action 0 reads, 1 writes.
+  /// @name Colour-selection properties: action 0 removes, 1 reads, 2 writes.
   ///@{
   virtual HRESULT ManagePropertySelectingFeatureForColorDiezele(int action, int& value) = 0;
   virtual HRESULT ManagePropertySelectingFeatureForColorUuid(int action, QORMfColorUuid& value) = 0;
