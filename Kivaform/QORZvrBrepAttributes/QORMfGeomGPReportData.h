@@ -81,8 +81,8 @@ class QORMfGeomGPReportData : public QORGPReportData {
 
   /// @name The synchronisation stamp "_BRepTS" of the imported feature.
   ///@{
-  /// The stamp, -1 when the import never synchronised.
-  HRESULT GetStoredSynchroStamp(int& stamp);
+  /// The stamp (seconds since the epoch, whole), -1 when the import never synchronised.
+  HRESULT GetStoredSynchroStamp(std::int64_t& stamp);
   /// 1 when the stamp is the current time stamp of the source's part.
   HRESULT IsSynchroAttributesUpToDate(const QORBaseUnknown_var& source, unsigned char& upToDate);
   /// -1 while the import is updated.

@@ -124,17 +124,19 @@ class QORZvrBRepAttributeServices {
   /// no scope or when its ancestors cannot be listed.
   static HRESULT IsSynchronizationNecessary(QORBrpScope* scope, int mode, int& colour, int& attributes, int option,
                                             QORBrpBucketTable* seen, QORBrpScopeSorter* sorter);
-  /// S_OK with both flags set to 1 when the feature was modified after the stamp (seconds, at least 1);
+  /// S_OK with both flags set to 1 when the feature was modified after the stamp (seconds since the epoch, 64
+  /// bits so that a time after 2038 is not cut; at least 1);
   /// E_FAIL when it was not.
-  static HRESULT HasThisFeatureBrepFeatureModified(QORISpecObject_var feature, int stamp, int& first, int& second);
+  static HRESULT HasThisFeatureBrepFeatureModified(QORISpecObject_var feature, std::int64_t stamp, int& first,
+                                                   int& second);
   /// Whether a solid of the feature's descendants, or of the tools its boolean operations take, was modified
   /// after the stamp. `seen` records the features visited.
-  static HRESULT IsMySolidBranchModified(QORISpecObject_var feature, int stamp, QORBrpBucketTable*& seen, int& first,
-                                         int& second);
+  static HRESULT IsMySolidBranchModified(QORISpecObject_var feature, std::int64_t stamp, QORBrpBucketTable*& seen,
+                                         int& first, int& second);
   /// Whether the feature or, recursively, the features its input description modifies were modified after
   /// the stamp.
-  static HRESULT AreMyInputsModified(QORISpecObject_var feature, int stamp, QORBrpBucketTable*& seen, int& first,
-                                     int& second);
+  static HRESULT AreMyInputsModified(QORISpecObject_var feature, std::int64_t stamp, QORBrpBucketTable*& seen,
+                                     int& first, int& second);
   /// Carries the colours and attributes of an import's source onto it again, once its colour and attribute
   /// features whose face is gone were removed. An inactive import or source is refused with the attribute
   /// error that says so, handed to the host's error return.

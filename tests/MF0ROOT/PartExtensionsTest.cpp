@@ -118,6 +118,10 @@ TEST_F(PartExtensions, TheGraphicStampIsTheTimeOfTheLastModification) {
   QORSpecClock::Set(1700000042);
   QORMfPartGraphicModification(part_, 1);
   EXPECT_EQ(QORMfPartGraphicTimeStamp(part_), 1700000042);
+  constexpr std::int64_t kIn2100 = 4102444800;
+  QORSpecClock::Set(kIn2100);
+  QORMfPartGraphicModification(part_, 0);
+  EXPECT_EQ(QORMfPartGraphicTimeStamp(part_), kIn2100) << "a time after 2038 is kept whole";
   QORMfPartGraphicModification(QORISpecObject_var(), 0);  // nothing to stamp
 }
 

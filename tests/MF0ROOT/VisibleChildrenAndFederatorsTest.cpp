@@ -129,7 +129,7 @@ TEST(GraphicTimeStamp, IsWrittenOnARootSetAndReadThroughItsFeatures) {
   const auto set = part.NewGeometricalSet();
   part.WorkIn(set);
   const auto point = part.Point({1, 2, 3});
-  int stamp = -1;
+  std::int64_t stamp = -1;
   EXPECT_EQ(QORZvrGraphicPersistentServices::GetGraphicTimeStamp(point.Spec(), stamp), S_FALSE);
   EXPECT_EQ(stamp, 0);
 
@@ -138,6 +138,12 @@ TEST(GraphicTimeStamp, IsWrittenOnARootSetAndReadThroughItsFeatures) {
   QORSpecClock::Set(-1);
   EXPECT_EQ(QORZvrGraphicPersistentServices::GetGraphicTimeStamp(point.Spec(), stamp), S_OK);
   EXPECT_EQ(stamp, 123456);
+  constexpr std::int64_t kIn2100 = 4102444800;
+  QORSpecClock::Set(kIn2100);
+  EXPECT_EQ(QORZvrGraphicPersistentServices::SetGraphicTimeStamp(set.Spec()), S_OK);
+  QORSpecClock::Set(-1);
+  EXPECT_EQ(QORZvrGraphicPersistentServices::GetGraphicTimeStamp(point.Spec(), stamp), S_OK);
+  EXPECT_EQ(stamp, kIn2100) << "a time after 2038 is kept whole";
 
   EXPECT_EQ(QORZvrGraphicPersistentServices::GetGraphicTimeStamp(QORISpecObject_var(), stamp), E_FAIL);
   EXPECT_EQ(QORZvrGraphicPersistentServices::SetGraphicTimeStamp(QORISpecObject_var()), E_FAIL);

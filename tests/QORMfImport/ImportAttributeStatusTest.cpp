@@ -131,9 +131,34 @@ TEST_F(ImportAttributeStatus, TellsWhetherTheImportsFacesHoldTheColoursItsSource
 
   std::int64_t created = 0, modified = 0;
   ASSERT_EQ(source.PartFeature()->GetTimeStamps(created, modified), S_OK);
-  int stamp = 0;
+  std::int64_t stamp = 0;
   ASSERT_EQ(QORMake<QORMfGeomGPReportData>(QORBaseUnknown_var(import))->GetStoredSynchroStamp(stamp), S_OK);
-  EXPECT_EQ(stamp, static_cast<int>(modified)) << "stamped with the state of the source's part";
+  EXPECT_EQ(stamp, modified) << "stamped with the state of the source's part";
+}
+
+TEST_F(ImportAttributeStatus, AfterTwoThousandThirtyEightTheStampStillTellsASourceChangedSinceFromOneThatDidNot) {
+  constexpr std::int64_t kIn2100 = 4102444800;
+  QORSpecClock::Set(kIn2100);
+  source.NewBody();
+  ColourSourceTop(200);
+  As<QORIMechanicalImport>(import)->SynchronizeResult(0);
+  ASSERT_EQ(synchronize->SynchronizeBRepAttributes(), S_OK);
+  std::int64_t created = 0, stamped = 0;
+  ASSERT_EQ(source.PartFeature()->GetTimeStamps(created, stamped), S_OK);
+  ASSERT_EQ(stamped, kIn2100);
+  std::int64_t stamp = 0;
+  ASSERT_EQ(QORMake<QORMfGeomGPReportData>(QORBaseUnknown_var(import))->GetStoredSynchroStamp(stamp), S_OK);
+  EXPECT_EQ(stamp, kIn2100) << "the time is stamped whole";
+  EXPECT_EQ(Status(), 1);
+
+  QORSpecClock::Set(kIn2100 + 10);
+  source.NewBody();
+  EXPECT_EQ(Status(), 1) << "the part changed after the stamp, but nothing in the body did";
+
+  QORSpecClock::Set(kIn2100 + 20);
+  pad.SetLength(30);
+  source.Update();
+  EXPECT_EQ(Status(), 0) << "the pad changed after the stamp";
 }
 
 TEST_F(ImportAttributeStatus, OnceTheSourcesPartChangedAsksForASynchronisationWhenASolidOfTheBodyChanged) {
@@ -163,7 +188,7 @@ TEST_F(ImportAttributeStatus, ASynchronisationThatCannotRunLeavesTheCodeOfTheSte
     EXPECT_EQ(bare->SynchronizeBRepAttributes(), E_FAIL);
     EXPECT_TRUE(crumbs.Has(100, kSynchronize)) << "no import feature";
   }
-  int stamped = 0;
+  std::int64_t stamped = 0;
   ASSERT_EQ(QORMake<QORMfGeomGPReportData>(QORBaseUnknown_var(import))->GetStoredSynchroStamp(stamped), S_OK);
   ColourSourceTop(200);
   {
@@ -178,7 +203,7 @@ TEST_F(ImportAttributeStatus, ASynchronisationThatCannotRunLeavesTheCodeOfTheSte
     EXPECT_EQ(synchronize->SynchronizeBRepAttributes(), E_FAIL);
     EXPECT_TRUE(crumbs.Has(200, kSynchronize)) << "the import is inactive";
   }
-  int stamp = 0;
+  std::int64_t stamp = 0;
   ASSERT_EQ(QORMake<QORMfGeomGPReportData>(QORBaseUnknown_var(import))->GetStoredSynchroStamp(stamp), S_OK);
   EXPECT_EQ(stamp, stamped) << "nothing was stamped";
 }

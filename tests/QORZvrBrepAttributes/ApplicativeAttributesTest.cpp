@@ -29,7 +29,9 @@ QORIKnqParmFactory_var Volatile() { return QORParmDictionary::GetVolatileFactory
 QORBaseUnknown_var Text(const char* value) {
   return QORBaseUnknown_var(Volatile()->CreateString(L"", QORUnicodeString(value)).Get());
 }
-QORBaseUnknown_var Integer(long value) { return QORBaseUnknown_var(Volatile()->CreateInteger(L"", value).Get()); }
+QORBaseUnknown_var Integer(std::int64_t value) {
+  return QORBaseUnknown_var(Volatile()->CreateInteger(L"", value).Get());
+}
 QORBaseUnknown_var Real(double value) { return QORBaseUnknown_var(Volatile()->CreateReal(L"", value).Get()); }
 
 /// The descendants of a feature that carry the property.
@@ -295,7 +297,7 @@ TEST(AttributesError, IsReportedThroughTheHostsErrorReturnWithItsKeyAndCatalog) 
 TEST_F(AttributesOnAPad, AFeatureIsModifiedAfterAStampOnlyWhenItsTimeIsLater) {
   std::int64_t created = 0, modified = 0;
   ASSERT_EQ(pad.Spec()->GetTimeStamps(created, modified), S_OK);
-  const int time = static_cast<int>(modified);
+  const std::int64_t time = modified;
   int first = 0, second = 0;
   EXPECT_EQ(QORZvrBRepAttributeServices::HasThisFeatureBrepFeatureModified(pad.Spec(), time, first, second), E_FAIL)
       << "a stamp equal to the feature's time";

@@ -210,30 +210,41 @@ TEST(GeomGPReportDataStamp, AnImportStaysInStepWithItsSourceUntilTheSourcePartIs
   const auto imported = target.Pad(Workbench::Rectangle(10, 10), 5);
   const QORBaseUnknown_var from(sourcePad.Spec().Get());
   const auto data = DataFor(imported.Spec());
+  using StampAndStep = std::pair<std::int64_t, int>;
   const auto stampAndStep = [&] {
-    int stamp = 0;
+    std::int64_t stamp = 0;
     unsigned char inStep = 9;
     EXPECT_EQ(data->GetStoredSynchroStamp(stamp), S_OK);
     EXPECT_EQ(data->IsSynchroAttributesUpToDate(from, inStep), S_OK);
-    return std::pair<int, int>(stamp, inStep);
+    return StampAndStep(stamp, inStep);
   };
 
-  EXPECT_EQ(stampAndStep(), (std::pair<int, int>(-1, 0)));  // never synchronised
+  EXPECT_EQ(stampAndStep(), StampAndStep(-1, 0));  // never synchronised
   clock.Set(2000);
   ModifyPartOf(sourcePad.Spec());
   ASSERT_EQ(data->UpdateSynchroAttributesStatus(from), S_OK);
-  EXPECT_EQ(stampAndStep(), (std::pair<int, int>(2000, 1)));
+  EXPECT_EQ(stampAndStep(), StampAndStep(2000, 1));
   clock.Set(3000);
   ModifyPartOf(sourcePad.Spec());
-  EXPECT_EQ(stampAndStep(), (std::pair<int, int>(2000, 0)));
+  EXPECT_EQ(stampAndStep(), StampAndStep(2000, 0));
   ASSERT_EQ(data->UpdateSynchroAttributesStatus(from), S_OK);
-  EXPECT_EQ(stampAndStep(), (std::pair<int, int>(3000, 1)));
+  EXPECT_EQ(stampAndStep(), StampAndStep(3000, 1));
   ASSERT_EQ(data->ResetSynchroAttributesStatusAtImportUpdate(), S_OK);
-  EXPECT_EQ(stampAndStep(), (std::pair<int, int>(-1, 0)));
+  EXPECT_EQ(stampAndStep(), StampAndStep(-1, 0));
+
+  // A time after 2038 is stamped whole: its low 32 bits would read as a negative stamp, never in step.
+  constexpr std::int64_t kIn2100 = 4102444800;
+  clock.Set(kIn2100);
+  ModifyPartOf(sourcePad.Spec());
+  ASSERT_EQ(data->UpdateSynchroAttributesStatus(from), S_OK);
+  EXPECT_EQ(stampAndStep(), StampAndStep(kIn2100, 1));
+  clock.Set(kIn2100 + 10);
+  ModifyPartOf(sourcePad.Spec());
+  EXPECT_EQ(stampAndStep(), StampAndStep(kIn2100, 0));
 
   // Without an imported feature or a source, nothing is read or written.
   const auto orphan = DataFor(QORISpecObject_var());
-  int stamp = 0;
+  std::int64_t stamp = 0;
   unsigned char inStep = 0;
   EXPECT_EQ(orphan->GetStoredSynchroStamp(stamp), E_FAIL);
   EXPECT_EQ(orphan->ResetSynchroAttributesStatusAtImportUpdate(), E_FAIL);

@@ -134,7 +134,7 @@ TEST(PartShowTransaction, AClosedTransactionStampsThePartAndItsRootSets) {
   auto point = part.Point({0, 0, 0});
   part.Update();
   auto& events = EventsOf(part);
-  int setStamp = -1;
+  std::int64_t setStamp = -1;
   QORSpecClock::Set(100);
   EXPECT_EQ(QORMfPartGraphicTimeStamp(part.PartFeature()), -1);
   events.ModifyShowAttribute(1, point.Spec());

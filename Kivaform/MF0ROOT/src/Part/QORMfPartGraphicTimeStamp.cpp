@@ -17,9 +17,9 @@ void QORMfPartGraphicModification(const QORISpecObject_var& part, unsigned char)
   if (stamp) access->SetInteger(stamp, QORSpecClock::Now());
 }
 
-int QORMfPartGraphicTimeStamp(const QORISpecObject_var& part) {
+std::int64_t QORMfPartGraphicTimeStamp(const QORISpecObject_var& part) {
   const auto access = part ? As<QORISpecAttrAccess>(part) : QORISpecAttrAccess_var();
   const auto stamp = access ? access->GetAttrKey(kStamp) : QORISpecAttrKey_var();
   if (!stamp || !access->TestAttributeValue(stamp)) return -1;
-  return static_cast<int>(access->GetInteger(stamp));
+  return access->GetInteger(stamp);
 }

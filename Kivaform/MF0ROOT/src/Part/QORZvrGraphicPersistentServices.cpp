@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kStamp = "ShowNoShowStamp";
 }  // namespace
 
-HRESULT QORZvrGraphicPersistentServices::GetGraphicTimeStamp(const QORISpecObject_var& feature, int& stamp) {
+HRESULT QORZvrGraphicPersistentServices::GetGraphicTimeStamp(const QORISpecObject_var& feature, std::int64_t& stamp) {
   stamp = 0;
   if (!feature) return E_FAIL;
   QORBaseUnknown_var root;
@@ -19,7 +19,7 @@ HRESULT QORZvrGraphicPersistentServices::GetGraphicTimeStamp(const QORISpecObjec
   const auto key = QORKeySetKivo::GetKeyMechanicalRootShowNoShowStamp(access);
   if (!key) return E_FAIL;
   if (!access->TestAttributeValue(key)) return S_FALSE;
-  stamp = static_cast<int>(access->GetInteger(access->GetAttrKey(kStamp)));
+  stamp = access->GetInteger(access->GetAttrKey(kStamp));
   return S_OK;
 }
 

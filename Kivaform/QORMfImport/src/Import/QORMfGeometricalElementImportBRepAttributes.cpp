@@ -73,12 +73,10 @@ ToCarry CarriedFrom(const QORISpecObject_var& source) {
 }
 
 /// The stamp that the current state of the selected feature's part is written as; unset without a part.
-bool PartStampOf(const QORISpecObject_var& selected, int& stamp) {
+bool PartStampOf(const QORISpecObject_var& selected, std::int64_t& stamp) {
   const QORISpecObject_var part = selected ? QORMfBRepServices::GetPart(QORBaseUnknown_var(selected)) : selected;
-  std::int64_t created = 0, modified = 0;
-  if (!part || FAILED(part->GetTimeStamps(created, modified))) return false;
-  stamp = static_cast<std::int32_t>(static_cast<std::uint32_t>(modified));
-  return true;
+  std::int64_t created = 0;
+  return part && SUCCEEDED(part->GetTimeStamps(created, stamp));
 }
 
 /// Both a solid body and a body, as the set services tell them.
@@ -94,7 +92,7 @@ bool IsAShape(const QORISpecObject_var& feature) {
 
 /// Whether the source changed after the stamp: through the solids of its branch (anything but a solid
 /// body), through the inputs of a shape feature, or by itself for a source that is an import.
-bool IsModifiedSince(const Source& source, int stamp) {
+bool IsModifiedSince(const Source& source, std::int64_t stamp) {
   QORBrpBucketTable seen(kSeenBuckets);
   QORBrpBucketTable* table = &seen;
   int first = 0, second = 0;
@@ -143,9 +141,9 @@ HRESULT QORMfGeometricalElementImport::GetBRepAttributeStatus(int& status) {
   const Source source = SourceOf(selected);
   const ToCarry carried = CarriedFrom(source.feature);
 
-  int stored = kNeverSynchronised;
+  std::int64_t stored = kNeverSynchronised;
   if (data) data->GetStoredSynchroStamp(stored);
-  int current = 0;
+  std::int64_t current = 0;
   const bool same = PartStampOf(selected, current) && stored == current;
   if (stored == 0) {
     if (data && IsResultSynchronized() != 0 && LiesInAnotherPart(*data, selected) &&

@@ -26,7 +26,7 @@ bool Record(QORBrpBucketTable& seen, const QORISpecObject_var& feature) {
 
 }  // namespace
 
-HRESULT QORZvrBRepAttributeServices::HasThisFeatureBrepFeatureModified(QORISpecObject_var feature, int stamp,
+HRESULT QORZvrBRepAttributeServices::HasThisFeatureBrepFeatureModified(QORISpecObject_var feature, std::int64_t stamp,
                                                                        int& first, int& second) {
   if (!feature || stamp < 1) return E_INVALIDARG;
   std::int64_t created = 0, modified = 0;
@@ -36,7 +36,7 @@ HRESULT QORZvrBRepAttributeServices::HasThisFeatureBrepFeatureModified(QORISpecO
   return S_OK;
 }
 
-HRESULT QORZvrBRepAttributeServices::IsMySolidBranchModified(QORISpecObject_var feature, int stamp,
+HRESULT QORZvrBRepAttributeServices::IsMySolidBranchModified(QORISpecObject_var feature, std::int64_t stamp,
                                                              QORBrpBucketTable*& seen, int& first, int& second) {
   if (!seen || !feature || stamp < 1) return E_INVALIDARG;
   if (!Record(*seen, feature)) return E_FAIL;
@@ -57,7 +57,7 @@ HRESULT QORZvrBRepAttributeServices::IsMySolidBranchModified(QORISpecObject_var 
   return result;
 }
 
-HRESULT QORZvrBRepAttributeServices::AreMyInputsModified(QORISpecObject_var feature, int stamp,
+HRESULT QORZvrBRepAttributeServices::AreMyInputsModified(QORISpecObject_var feature, std::int64_t stamp,
                                                          QORBrpBucketTable*& seen, int& first, int& second) {
   if (!seen || !feature || stamp < 1) return E_INVALIDARG;
   if (feature->GetType() == kExtract || !Record(*seen, feature)) return S_OK;

@@ -1,6 +1,8 @@
 // The synchronisation stamp of an import: the integer attribute "_BRepTS" of the imported feature. Absent,
 // the import never synchronised; -1, an update of the import (or a synchronisation) is under way; any other
-// value, the low 32 bits of the modification time of the source's part at the last synchronisation.
+// value, the modification time of the source's part at the last synchronisation, in seconds since the epoch.
+// The time is kept whole, as the attribute stores 64 bits: its low 32 bits would turn negative after 2038 and
+// read as no stamp. A stamp written by an older release is the same number for any time before then.
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
@@ -11,21 +13,18 @@
 namespace {
 
 constexpr const char* kStamp = "_BRepTS";
-constexpr int kStampReset = -1;
-
-/// The stamp a time is written as.
-int StampOf(std::int64_t seconds) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(seconds)); }
+constexpr std::int64_t kStampReset = -1;
 
 /// The current stamp of the source's mechanical part: E_FAIL after breadcrumb `noPart` or `notSpec`.
-HRESULT CurrentStampOf(const QORBaseUnknown_var& source, const QORTrail& trail, int noPart, int notSpec, int& stamp) {
+HRESULT CurrentStampOf(const QORBaseUnknown_var& source, const QORTrail& trail, int noPart, int notSpec,
+                       std::int64_t& stamp) {
   const auto mechanical = As<QORIZviMechanicalFeature>(source);
   QORIZviMechanicalFeature_var part;
   if (!mechanical || FAILED(mechanical->GetMechanicalPart(part)) || !part) return trail.Fail(noPart);
   const auto spec = As<QORISpecObject>(part);
   if (!spec) return trail.Fail(notSpec);
-  std::int64_t created = 0, modified = 0;
-  if (FAILED(spec->GetTimeStamps(created, modified))) return trail.Fail(notSpec);
-  stamp = StampOf(modified);
+  std::int64_t created = 0;
+  if (FAILED(spec->GetTimeStamps(created, stamp))) return trail.Fail(notSpec);
   return S_OK;
 }
 
@@ -33,12 +32,12 @@ HRESULT CurrentStampOf(const QORBaseUnknown_var& source, const QORTrail& trail, 
 
 QORISpecObject_var QORMfGeomGPReportData::ImportedSpec() const { return As<QORISpecObject>(GetFeatureImport()); }
 
-HRESULT QORMfGeomGPReportData::GetStoredSynchroStamp(int& stamp) {
+HRESULT QORMfGeomGPReportData::GetStoredSynchroStamp(std::int64_t& stamp) {
   constexpr QORTrail trail{"QORMfGeomGPReportData::GetStoredSynchroStamp"};
   const auto access = As<QORISpecAttrAccess>(GetFeatureImport());
   if (!access) return trail.Fail(100);
   const QORISpecAttrKey_var key = access->GetAttrKey(kStamp);
-  stamp = key ? static_cast<int>(access->GetInteger(key)) : kStampReset;
+  stamp = key ? access->GetInteger(key) : kStampReset;
   return S_OK;
 }
 
@@ -49,9 +48,9 @@ HRESULT QORMfGeomGPReportData::IsSynchroAttributesUpToDate(const QORBaseUnknown_
   if (!access || !source) return trail.Fail(100);
   const QORISpecAttrKey_var key = access->GetAttrKey(kStamp);
   if (!key) return S_OK;
-  const int stored = static_cast<int>(access->GetInteger(key));
+  const std::int64_t stored = access->GetInteger(key);
   if (stored <= 0) return S_OK;
-  int current = 0;
+  std::int64_t current = 0;
   if (FAILED(CurrentStampOf(source, trail, 500, 700, current))) return E_FAIL;
   upToDate = stored == current ? 1 : 0;
   return S_OK;
@@ -79,7 +78,7 @@ HRESULT QORMfGeomGPReportData::UpdateSynchroAttributesStatus(const QORBaseUnknow
     if (!key) return trail.Fail(500);
   }
   if (FAILED(access->SetInteger(key, kStampReset))) return trail.Fail(900);
-  int current = 0;
+  std::int64_t current = 0;
   if (FAILED(CurrentStampOf(source, trail, 1100, 1300, current))) return E_FAIL;
   if (FAILED(access->SetInteger(key, current))) return trail.Fail(300);
   return S_OK;
