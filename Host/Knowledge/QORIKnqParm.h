@@ -36,7 +36,7 @@ class QORIKnqParm : public virtual QORIKnqNaming {
   /// subscribers: E_INVALIDARG for a value of another kind, E_FAIL when the store refuses it.
   virtual HRESULT Valuate(const QORKnqValue& value) = 0;
   virtual HRESULT ValuateBoolean(bool value) = 0;
-  virtual HRESULT ValuateInteger(long value) = 0;
+  virtual HRESULT ValuateInteger(std::int64_t value) = 0;
   virtual HRESULT ValuateReal(double value) = 0;
   virtual HRESULT ValuateString(const QORUnicodeString& value) = 0;
   /// Valuates from a text ("true", "12", "2.5", any text for a string); E_INVALIDARG when it cannot be read.

@@ -10,7 +10,7 @@ class QORIKnqParmFactory : public virtual QORBaseUnknown {
 
  public:
   virtual QORIKnqParm_var CreateBoolean(const QORUnicodeString& name, bool value) = 0;
-  virtual QORIKnqParm_var CreateInteger(const QORUnicodeString& name, long value) = 0;
+  virtual QORIKnqParm_var CreateInteger(const QORUnicodeString& name, std::int64_t value) = 0;
   virtual QORIKnqParm_var CreateReal(const QORUnicodeString& name, double value) = 0;
   virtual QORIKnqParm_var CreateLength(const QORUnicodeString& name, double value) = 0;
   virtual QORIKnqParm_var CreateString(const QORUnicodeString& name, const QORUnicodeString& value) = 0;
@@ -38,7 +38,7 @@ class QORKnqParmFactoryExt : public QORIKnqParmFactory {
 
  public:
   QORIKnqParm_var CreateBoolean(const QORUnicodeString& name, bool value) override;
-  QORIKnqParm_var CreateInteger(const QORUnicodeString& name, long value) override;
+  QORIKnqParm_var CreateInteger(const QORUnicodeString& name, std::int64_t value) override;
   QORIKnqParm_var CreateReal(const QORUnicodeString& name, double value) override;
   QORIKnqParm_var CreateLength(const QORUnicodeString& name, double value) override;
   QORIKnqParm_var CreateString(const QORUnicodeString& name, const QORUnicodeString& value) override;
@@ -64,7 +64,7 @@ class QORKnqVolatileFactory : public QORIKnqParmFactory {
 
  public:
   QORIKnqParm_var CreateBoolean(const QORUnicodeString& name, bool value) override;
-  QORIKnqParm_var CreateInteger(const QORUnicodeString& name, long value) override;
+  QORIKnqParm_var CreateInteger(const QORUnicodeString& name, std::int64_t value) override;
   QORIKnqParm_var CreateReal(const QORUnicodeString& name, double value) override;
   QORIKnqParm_var CreateLength(const QORUnicodeString& name, double value) override;
   QORIKnqParm_var CreateString(const QORUnicodeString& name, const QORUnicodeString& value) override;

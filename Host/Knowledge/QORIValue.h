@@ -2,6 +2,8 @@
 // A knowledge value as the knowledge engine hands it over: every parameter is one. Each reading fails,
 // leaving its output alone, when the value is of another kind or unset.
 
+#include <cstdint>
+
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORString.h"
 
@@ -10,7 +12,7 @@ class QORIValue : public virtual QORBaseUnknown {
 
  public:
   virtual HRESULT AsBoolean(bool& value) = 0;
-  virtual HRESULT AsInteger(long& value) = 0;
+  virtual HRESULT AsInteger(std::int64_t& value) = 0;
   /// A real, a dimension in the base unit of its magnitude, or an integer.
   virtual HRESULT AsReal(double& value) = 0;
   virtual HRESULT AsString(QORUnicodeString& value) = 0;

@@ -44,7 +44,7 @@ class QORKnqParm : public QORIParmAsStored,
   int IsSet() override { return storage_->Read().IsSet(); }
   HRESULT Valuate(const QORKnqValue& value) override;
   HRESULT ValuateBoolean(bool value) override { return Valuate(QORKnqValue::Boolean(value)); }
-  HRESULT ValuateInteger(long value) override { return Valuate(QORKnqValue::Integer(value)); }
+  HRESULT ValuateInteger(std::int64_t value) override { return Valuate(QORKnqValue::Integer(value)); }
   HRESULT ValuateReal(double value) override { return Valuate(QORKnqValue::Real(value)); }
   HRESULT ValuateString(const QORUnicodeString& value) override { return Valuate(QORKnqValue::String(value)); }
   HRESULT ValuateFromString(const QORUnicodeString& text) override;
@@ -90,7 +90,7 @@ class QORKnqParm : public QORIParmAsStored,
   void AdviseDynamicAttributeRemoved(const QORUnicodeString& name, const QORIValue_var& value) override;
 
   HRESULT AsBoolean(bool& value) override;
-  HRESULT AsInteger(long& value) override;
+  HRESULT AsInteger(std::int64_t& value) override;
   HRESULT AsReal(double& value) override;
   HRESULT AsString(QORUnicodeString& value) override;
   QORBaseUnknown_var AsObject() override { return storage_->Read().AsObject(); }

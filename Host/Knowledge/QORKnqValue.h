@@ -22,7 +22,7 @@ class QORKnqValue {
  public:
   QORKnqValue() = default;
   static QORKnqValue Boolean(bool value);
-  static QORKnqValue Integer(long value);
+  static QORKnqValue Integer(std::int64_t value);
   static QORKnqValue Real(double value);
   static QORKnqValue Dimension(double value);
   static QORKnqValue String(const QORUnicodeString& value);
@@ -32,7 +32,7 @@ class QORKnqValue {
   QORKnqKind Kind() const { return kind_; }
   bool IsSet() const { return kind_ != QORKnqKind::None; }
   bool AsBoolean() const { return integer_ != 0; }
-  long AsInteger() const { return integer_; }
+  std::int64_t AsInteger() const { return integer_; }
   double AsReal() const { return real_; }
   const QORUnicodeString& AsString() const { return text_; }
   const QORBaseUnknown_var& AsObject() const { return object_; }
@@ -40,7 +40,7 @@ class QORKnqValue {
 
  private:
   QORKnqKind kind_ = QORKnqKind::None;
-  long integer_ = 0;
+  std::int64_t integer_ = 0;
   double real_ = 0.0;
   QORUnicodeString text_;
   QORBaseUnknown_var object_;

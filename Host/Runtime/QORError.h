@@ -218,7 +218,7 @@ class QORIndexError : public QORInternalError {
   QOR_CLASS(QORIndexError);
 
  public:
-  QORIndexError(const char* what, long position, long size);
+  QORIndexError(const char* what, std::int64_t position, std::int64_t size);
   QORError_var CloneSelf() const override;
 };
 

@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 /// Thrown as a host error when a position lies outside a list; defined with the errors.
-[[noreturn]] void QORThrowOutOfRange(const char* what, long position, long size);
+[[noreturn]] void QORThrowOutOfRange(const char* what, std::int64_t position, std::int64_t size);
 
 template <class T>
 class QORList {

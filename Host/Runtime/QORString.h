@@ -2,7 +2,9 @@
 // The host's strings: QORUnicodeString for texts (messages, switches, names shown to people) and QORString
 // for keys and names. Conversions between them are UTF-8.
 
+#include <cinttypes>
 #include <compare>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -63,7 +65,8 @@ class QORUnicodeString {
   friend QORUnicodeString operator+(QORUnicodeString left, const QORUnicodeString& right) { return left.Append(right); }
   /// Formats a number with a printf format for one value, such as "%d" or "%g".
   static QORUnicodeString BuildFromNum(int value, const char* format = "%d");
-  static QORUnicodeString BuildFromNum(long value, const char* format = "%ld");
+  /// 64 bits on every platform, as stored integers are; its format is one for `std::int64_t` (PRId64).
+  static QORUnicodeString BuildFromNum(std::int64_t value, const char* format = "%" PRId64);
   static QORUnicodeString BuildFromNum(double value, const char* format = "%g");
   /// The first position of `text` from `from` on (0-based), -1 when absent.
   int Search(const QORUnicodeString& text, int from = 0) const;
@@ -79,3 +82,9 @@ class QORUnicodeString {
 
 std::string QORToUtf8(std::wstring_view text);
 std::wstring QORFromUtf8(std::string_view text);
+
+/// How the leading decimal number of a text read: blanks and a sign may come first, as the C library reads it.
+enum class QORNumberRead { Read, NoNumber, OutOfRange };
+/// Reads the leading decimal number of a text into `number`; leaves it alone when the text (or a null one)
+/// starts with no number or with one beyond the range of `int`, which no low bits of it stand for.
+QORNumberRead QORReadLeadingInt(const char* text, int& number);

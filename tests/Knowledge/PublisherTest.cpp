@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,22 @@ TEST_F(Publisher, PublishedParametersComeBackWithTheirDocument) {
 
   ASSERT_EQ(length->ValuateReal(7), S_OK);
   EXPECT_DOUBLE_EQ(As<QORIKnqParm>(QORKnqPublishedParms::List(opened.Get())[1])->Value().AsReal(), 7);
+}
+
+TEST_F(Publisher, AnIntegerBeyondThirtyTwoBitsComesBackWholeWithItsDocument) {
+  constexpr std::int64_t kLarge = 5000000000;
+  const QORIKnqParm_var count = Factory()->CreateInteger(L"Count", kLarge);
+  const QORIKnqParm_var typed = Factory()->CreateInteger(L"Typed", 0);
+  ASSERT_EQ(typed->ValuateFromString(L"-5000000001"), S_OK) << "a text beyond long's 32 bits is a number";
+  EXPECT_EQ(typed->Show(), QORUnicodeString(L"-5000000001"));
+  for (const auto& parameter : {count, typed}) PublisherOf(pad)->Append(QORBaseUnknown_var(parameter.Get()));
+
+  const QORISpecObject_var opened = ReopenedPad("publisher-large");
+  ASSERT_TRUE(opened);
+  const QORListValQORBaseUnknown_var published = QORKnqPublishedParms::List(opened.Get());
+  ASSERT_EQ(published.Size(), 2);
+  EXPECT_EQ(As<QORIKnqParm>(published[1])->Value().AsInteger(), kLarge);
+  EXPECT_EQ(As<QORIKnqParm>(published[2])->Value().AsInteger(), -kLarge - 1);
 }
 
 TEST_F(Publisher, ANameIsPublishedOnceAndAParameterMovesBetweenFeatures) {

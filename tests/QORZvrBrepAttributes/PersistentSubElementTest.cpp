@@ -29,7 +29,7 @@ const QORMathPoint kSide{0, 25, 10};
 
 QORIKnqParmFactory_var Volatile() { return QORParmDictionary::GetVolatileFactory(); }
 QORIKnqParm_var Text(const char* value) { return Volatile()->CreateString(L"", QORUnicodeString(value)); }
-QORIKnqParm_var Integer(long value) { return Volatile()->CreateInteger(L"", value); }
+QORIKnqParm_var Integer(std::int64_t value) { return Volatile()->CreateInteger(L"", value); }
 
 std::vector<std::string> Plain(const QORListValQORUnicodeString* names) {
   std::vector<std::string> plain;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORList.h"
@@ -45,6 +47,38 @@ TEST(String, ConvertsBetweenUtf8AndWide) {
   QORUnicodeString repeated("a-b-c");
   EXPECT_EQ(repeated.ReplaceAll("-", "+"), 2);
   EXPECT_EQ(repeated, QORUnicodeString("a+b+c"));
+}
+
+TEST(String, WritesAndReadsNumbersBeyondThirtyTwoBitsWhole) {
+  EXPECT_EQ(QORUnicodeString::BuildFromNum(std::int64_t{-5000000000}).ConvertToChar(), "-5000000000");
+
+  // The error of a list position keeps the position and the size whole, wherever long has 32 bits.
+  const auto error = QORMake<QORIndexError>("cells", std::int64_t{5000000000}, std::int64_t{3});
+  EXPECT_EQ(error->GetNLSDiagnostic().ConvertToChar(), "cells: position 5000000000 is not between 1 and 3.");
+}
+
+TEST(String, ReadsALeadingNumberOnlyWithinTheRangeOfInt) {
+  struct Case {
+    const char* text;
+    QORNumberRead read;
+    int number;
+  };
+  const Case cases[] = {{"42", QORNumberRead::Read, 42},
+                        {"  -7 and more", QORNumberRead::Read, -7},
+                        {"+3", QORNumberRead::Read, 3},
+                        {"2147483647", QORNumberRead::Read, 2147483647},
+                        {"-2147483648", QORNumberRead::Read, -2147483647 - 1},
+                        {"2147483648", QORNumberRead::OutOfRange, 99},
+                        {"4294967296", QORNumberRead::OutOfRange, 99},  // whose low 32 bits make 0
+                        {"-99999999999999999999999", QORNumberRead::OutOfRange, 99},
+                        {"", QORNumberRead::NoNumber, 99},
+                        {"x12", QORNumberRead::NoNumber, 99},
+                        {nullptr, QORNumberRead::NoNumber, 99}};
+  for (const Case& given : cases) {
+    int number = 99;
+    EXPECT_EQ(QORReadLeadingInt(given.text, number), given.read) << (given.text ? given.text : "(null)");
+    EXPECT_EQ(number, given.number) << (given.text ? given.text : "(null)") << ": left alone unless read";
+  }
 }
 
 namespace {

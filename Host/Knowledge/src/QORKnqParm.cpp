@@ -84,7 +84,7 @@ HRESULT QORKnqParm::ValuateFromString(const QORUnicodeString& text) {
     case QORKnqKind::Integer: {
       wchar_t* end = nullptr;
       errno = 0;
-      const long parsed = std::wcstol(input.c_str(), &end, 10);
+      const std::int64_t parsed = std::wcstoll(input.c_str(), &end, 10);
       if (input.empty() || errno || *end != L'\0') return E_INVALIDARG;
       return ValuateInteger(parsed);
     }
@@ -199,7 +199,7 @@ HRESULT QORKnqParm::AsBoolean(bool& value) {
   return S_OK;
 }
 
-HRESULT QORKnqParm::AsInteger(long& value) {
+HRESULT QORKnqParm::AsInteger(std::int64_t& value) {
   const QORKnqValue held = Value();
   if (held.Kind() != QORKnqKind::Integer) return E_FAIL;
   value = held.AsInteger();

@@ -47,7 +47,7 @@ QORIKnqParm_var QORKnqParmFactoryExt::Make(const QORKnqType* type, const QORUnic
 QORIKnqParm_var QORKnqParmFactoryExt::CreateBoolean(const QORUnicodeString& name, bool value) {
   return Make(QORParmDictionary::Boolean(), name, QORKnqValue::Boolean(value));
 }
-QORIKnqParm_var QORKnqParmFactoryExt::CreateInteger(const QORUnicodeString& name, long value) {
+QORIKnqParm_var QORKnqParmFactoryExt::CreateInteger(const QORUnicodeString& name, std::int64_t value) {
   return Make(QORParmDictionary::Integer(), name, QORKnqValue::Integer(value));
 }
 QORIKnqParm_var QORKnqParmFactoryExt::CreateReal(const QORUnicodeString& name, double value) {
@@ -101,7 +101,7 @@ QORIKnqParm_var Volatile(const QORKnqType* type, const QORUnicodeString& name, c
 QORIKnqParm_var QORKnqVolatileFactory::CreateBoolean(const QORUnicodeString& name, bool value) {
   return Volatile(QORParmDictionary::Boolean(), name, QORKnqValue::Boolean(value));
 }
-QORIKnqParm_var QORKnqVolatileFactory::CreateInteger(const QORUnicodeString& name, long value) {
+QORIKnqParm_var QORKnqVolatileFactory::CreateInteger(const QORUnicodeString& name, std::int64_t value) {
   return Volatile(QORParmDictionary::Integer(), name, QORKnqValue::Integer(value));
 }
 QORIKnqParm_var QORKnqVolatileFactory::CreateReal(const QORUnicodeString& name, double value) {

@@ -54,7 +54,7 @@ QORKnqValue Decode(const QORKnqType* type, const std::wstring& item) {
     case QORKnqKind::Boolean:
       return text == L"1" || text == L"0" ? QORKnqValue::Boolean(text == L"1") : QORKnqValue();
     case QORKnqKind::Integer: {
-      const long parsed = std::wcstol(text.c_str(), &end, 10);
+      const std::int64_t parsed = std::wcstoll(text.c_str(), &end, 10);
       return text.empty() || errno || *end ? QORKnqValue() : QORKnqValue::Integer(parsed);
     }
     case QORKnqKind::Real:

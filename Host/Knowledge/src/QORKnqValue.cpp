@@ -8,7 +8,7 @@ QORKnqValue QORKnqValue::Boolean(bool value) {
   result.integer_ = value ? 1 : 0;
   return result;
 }
-QORKnqValue QORKnqValue::Integer(long value) {
+QORKnqValue QORKnqValue::Integer(std::int64_t value) {
   QORKnqValue result;
   result.kind_ = QORKnqKind::Integer;
   result.integer_ = value;

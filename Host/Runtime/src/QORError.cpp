@@ -252,7 +252,7 @@ QORNullHandleError::QORNullHandleError(const char* interfaceName)
 }
 QORError_var QORNullHandleError::CloneSelf() const { return QORMake<QORNullHandleError>(*this); }
 
-QORIndexError::QORIndexError(const char* what, long position, long size)
+QORIndexError::QORIndexError(const char* what, std::int64_t position, std::int64_t size)
     : QORInternalError(kParameterRow, "IndexOutOfRange", kHostCatalog) {
   SetNLSParameters({QORUnicodeString(what ? what : ""), QORUnicodeString::BuildFromNum(position),
                     QORUnicodeString::BuildFromNum(size)});
@@ -263,6 +263,6 @@ void QORThrowNullHandle(const char* interfaceName) {
   QORThrowError<QORNullHandleError>(__FILE__, __LINE__, interfaceName);
 }
 
-void QORThrowOutOfRange(const char* what, long position, long size) {
+void QORThrowOutOfRange(const char* what, std::int64_t position, std::int64_t size) {
   QORThrowError<QORIndexError>(__FILE__, __LINE__, what, position, size);
 }

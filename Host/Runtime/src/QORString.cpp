@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 std::string QORToUtf8(std::wstring_view text) {
   std::string out;
@@ -50,6 +52,18 @@ std::wstring QORFromUtf8(std::string_view text) {
   return out;
 }
 
+QORNumberRead QORReadLeadingInt(const char* text, int& number) {
+  if (!text) return QORNumberRead::NoNumber;
+  char* end = nullptr;
+  // 64 bits on every platform: a number beyond int is told from one within it wherever long is 32 bits.
+  const long long read = std::strtoll(text, &end, 10);
+  if (end == text) return QORNumberRead::NoNumber;
+  if (read < std::numeric_limits<int>::min() || read > std::numeric_limits<int>::max())
+    return QORNumberRead::OutOfRange;
+  number = static_cast<int>(read);
+  return QORNumberRead::Read;
+}
+
 int QORString::Search(std::string_view text, int from) const {
   if (from < 0) from = 0;
   const auto found = text_.find(text, static_cast<std::size_t>(from));
@@ -76,7 +90,9 @@ QORUnicodeString Format(Value value, const char* format) {
 }  // namespace
 
 QORUnicodeString QORUnicodeString::BuildFromNum(int value, const char* format) { return Format(value, format); }
-QORUnicodeString QORUnicodeString::BuildFromNum(long value, const char* format) { return Format(value, format); }
+QORUnicodeString QORUnicodeString::BuildFromNum(std::int64_t value, const char* format) {
+  return Format(value, format);
+}
 QORUnicodeString QORUnicodeString::BuildFromNum(double value, const char* format) { return Format(value, format); }
 
 int QORUnicodeString::Search(const QORUnicodeString& text, int from) const {

@@ -192,7 +192,7 @@ void QORZvKBwareFunctions::GetSubElements(QORListValQORBaseUnknown_var& argument
   const auto geometry = object ? GeometryOf(object) : QORIMfGeometryAccess_var();
   if (!geometry) return;
   const auto dimensionParameter = As<QORIKnqParm>(arguments[2]);
-  long dimension = 0;
+  std::int64_t dimension = 0;
   if (!dimensionParameter || !dimensionParameter->IsSet()) return;
   dimension = dimensionParameter->Value().AsInteger();
   bool duplicates = false;

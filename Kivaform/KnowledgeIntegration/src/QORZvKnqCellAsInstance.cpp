@@ -179,7 +179,7 @@ HRESULT QORZvKnqCellAsInstance::FillGraphic(const QORUnicodeString& name, const 
       return S_OK;
     }
     case QORVPLayer: {
-      long layer = 0;
+      std::int64_t layer = 0;
       if (const HRESULT result = value->AsInteger(layer); FAILED(result)) return result;
       values.SetLayer(static_cast<int>(layer));
       return S_OK;

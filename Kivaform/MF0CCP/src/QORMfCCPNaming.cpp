@@ -153,7 +153,7 @@ void BuildModifiedName(const QORUnicodeString& baseName, const QORString& key, Q
   if (index == 1) {
     name = QORMsgCatalog::BuildMessage(kCatalog, key.CastToCharPtr(), &baseName, 1, QORUnicodeString());
   } else {
-    const QORUnicodeString number = QORUnicodeString::BuildFromNum(static_cast<long>(index), "%ld");
+    const QORUnicodeString number = QORUnicodeString::BuildFromNum(static_cast<std::int64_t>(index));
     const QORUnicodeString parameters[2] = {number.IsEmpty() ? QORUnicodeString("x") : number, baseName};
     const std::string incremented = std::string(key.CastToCharPtr()) + "Incremented";
     name = QORMsgCatalog::BuildMessage(kCatalog, incremented.c_str(), parameters, 2, QORUnicodeString());

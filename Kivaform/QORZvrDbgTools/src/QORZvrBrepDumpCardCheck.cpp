@@ -1,9 +1,7 @@
 // The two regression checks built on feature cards: a reference file of a part's cards compared with the
 // part later, and a snapshot of cards (and bodies) taken before an update and compared after it.
 
-#include <cstdlib>
 #include <fstream>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMarkup.h"
 #include "Host/Runtime/QORRuntimeLevels.h"
+#include "Host/Runtime/QORString.h"
 #include "Kivaform/Diagnostics/QORMfFile.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -91,16 +90,6 @@ QORUnicodeString NameOf(const QORISpecObject_var& feature) {
   return name;
 }
 
-/// Reads the leading decimal number of a text into `number`; false, leaving it alone, when the text starts
-/// with no number or with one out of the range of `int`.
-bool ReadNumber(const char* text, int& number) {
-  char* end = nullptr;
-  const long long read = std::strtoll(text, &end, 10);
-  if (end == text || read < std::numeric_limits<int>::min() || read > std::numeric_limits<int>::max()) return false;
-  number = static_cast<int>(read);
-  return true;
-}
-
 /// The lines of every section of a card file, and the mode of the last section.
 struct CardFile {
   int mode = 0;
@@ -119,7 +108,7 @@ void ReadSections(std::istream& file, CardFile& read) {
       if (title == std::string::npos) continue;
       // A mode out of the range of numbers is no mode, not the one its low bits would make.
       read.mode = 0;
-      ReadNumber(line.c_str() + title + std::string(kTitle).size(), read.mode);
+      QORReadLeadingInt(line.c_str() + title + std::string(kTitle).size(), read.mode);
       inSection = true;
       continue;
     }
@@ -153,7 +142,7 @@ int HeaderNumber(const std::string& header) {
   const std::string text = header.substr(dollar + 1, father - dollar - 1);
   Out() << "DiezeleStr " << Text(text) << endl;
   int number = -1;
-  return ReadNumber(text.c_str(), number) ? number : -1;
+  return QORReadLeadingInt(text.c_str(), number) == QORNumberRead::Read ? number : -1;
 }
 
 QORISpecObject_var FindFeature(int number, const QORINamingContext_var& context) {

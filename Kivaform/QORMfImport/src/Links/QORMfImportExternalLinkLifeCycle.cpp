@@ -13,6 +13,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORString.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfImportExternalLink.h"
@@ -21,17 +22,18 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 
-#include <cstdlib>
-
 namespace {
 
 constexpr const char* kInactive = "Inactive";
 
-/// The force level of a synchronisation: the value of ZV_SYNCHRO_FORCE, 0 when unset or no number.
+/// The force level of a synchronisation: the value of ZV_SYNCHRO_FORCE, 0 when unset, no number or one
+/// beyond the range of numbers.
 int SynchroForce() {
   static const int force = [] {
     const char* value = nullptr;
-    return QORGetEnvValue("ZV_SYNCHRO_FORCE", &value) == 0 && value ? std::atoi(value) : 0;
+    int level = 0;
+    if (QORGetEnvValue("ZV_SYNCHRO_FORCE", &value) == 0) QORReadLeadingInt(value, level);
+    return level;
   }();
   return force;
 }

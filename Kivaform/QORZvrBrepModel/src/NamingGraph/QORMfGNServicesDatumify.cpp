@@ -2,8 +2,6 @@
 // datumification the keys, of the nodes they replace.
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
 #include <string>
 
 #include "Host/Kernel/QORGeoFactory.h"
@@ -17,6 +15,7 @@
 #include "Host/Product/QORIWFSFactory.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORString.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -37,10 +36,8 @@ constexpr int kConsumedPair = -5;
 /// The key a node's label gives, read as "%d" reads it (0 when the label starts with no number); false when
 /// its number lies beyond `int`.
 bool LabelKey(const char* label, int& key) {
-  const long long number = std::strtoll(label, nullptr, 10);
-  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return false;
-  key = static_cast<int>(number);
-  return true;
+  key = 0;
+  return QORReadLeadingInt(label, key) != QORNumberRead::OutOfRange;
 }
 
 /// The failure code of a datumification step, after its breadcrumb.
