@@ -292,6 +292,23 @@ TEST_F(Documents, PropertiesOfEveryKindAreOpenedAsTheyWereSaved) {
   EXPECT_EQ(properties->HasProperty("Transient"), 0) << "a transient property is not saved";
 }
 
+TEST_F(Documents, AFileOfSeveralBlocksOpensWhole) {
+  const auto path = directory_ / "large.part";
+  std::vector<std::uint8_t> octets(200003);
+  for (std::size_t at = 0; at < octets.size(); ++at) octets[at] = static_cast<std::uint8_t>(at * 7 + at / 251);
+  {
+    QORDocument_var document = MakePart();
+    As<QORIProperty>(ByName(document, "pad"))->SetProperty("VPGlobal", octets);
+    QORDocumentServices::SaveAs(document, Text(path));
+    QORDocumentServices::Close(document);
+  }
+  ASSERT_GT(std::filesystem::file_size(path), 3u << 16) << "the file is read in more than three blocks";
+  QORDocument_var document = QORDocumentServices::Open(Text(path));
+  QORPropertyValue value;
+  ASSERT_EQ(As<QORIProperty>(ByName(document, "pad"))->GetProperty("VPGlobal", value), S_OK);
+  EXPECT_EQ(value, QORPropertyValue(octets));
+}
+
 TEST_F(Documents, DamagedForeignOrNewerFilesAreRefusedByName) {
   const auto good = directory_ / "good.part";
   QORDocument_var document = MakePart();

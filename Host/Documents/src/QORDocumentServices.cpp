@@ -19,7 +19,6 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <random>
 
@@ -275,7 +274,13 @@ void WriteFile(const QORUnicodeString& path, const std::vector<std::uint8_t>& by
 std::vector<std::uint8_t> ReadFile(const QORUnicodeString& path) {
   std::ifstream file(path.ConvertToChar(), std::ios::binary);
   if (!file) Fail(Reason::Unreadable, path, "the file cannot be opened");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Read by blocks: a copy byte by byte through stream iterators takes a large share of an open.
+  std::vector<std::uint8_t> bytes;
+  char block[1 << 16];
+  do {
+    file.read(block, sizeof block);
+    bytes.insert(bytes.end(), block, block + file.gcount());
+  } while (file);
   if (file.bad()) Fail(Reason::Unreadable, path, "the file cannot be read");
   return bytes;
 }
