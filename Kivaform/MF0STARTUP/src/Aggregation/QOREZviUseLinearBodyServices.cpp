@@ -1,3 +1,5 @@
+// The linear-body services object and its late-type factory: whether a feature may go into a shape body.
+
 #include "Kivaform/MF0STARTUP/QOREZviUseLinearBodyServices.h"
 
 #include <new>

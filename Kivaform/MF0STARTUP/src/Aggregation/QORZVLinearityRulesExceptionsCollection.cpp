@@ -1,3 +1,6 @@
+// The exceptions to the aggregation rules: the child types a father keeps against its rules, checked by
+// kind of child and by whether the father holds external references.
+
 #include "Kivaform/MF0STARTUP/QORZVLinearityRulesExceptionsCollection.h"
 
 #include <string>

@@ -1,3 +1,6 @@
+// The check of the linearity-rule exceptions for other libraries: matching a child's kinds and its
+// father's external references against the list of tolerated cases.
+
 #include "Kivaform/MF0STARTUP/QORZVServicesForLinearityRules.h"
 
 #include <initializer_list>

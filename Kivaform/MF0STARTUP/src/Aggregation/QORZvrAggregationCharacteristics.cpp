@@ -1,3 +1,6 @@
+// The description of a father or child for the aggregation rules: its container, part and father, and
+// the questions on what kind of body, set or reference it is.
+
 #include "Kivaform/MF0STARTUP/QORZvrAggregationCharacteristics.h"
 
 #include "Host/Modeler/Bodies/QORIWFSTool.h"

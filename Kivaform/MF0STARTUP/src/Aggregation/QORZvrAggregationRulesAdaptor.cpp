@@ -1,3 +1,6 @@
+// The common road of the aggregation rules: the switch that disables them, the checks before aggregating
+// or moving a child, the messages of a refusal and the delegation to an application.
+
 #include "Kivaform/MF0STARTUP/QORZvrAggregationRulesAdaptor.h"
 
 #include <string>

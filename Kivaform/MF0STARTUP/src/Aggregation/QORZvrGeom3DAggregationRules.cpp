@@ -1,3 +1,6 @@
+// The aggregation rules of a 3D geometrical element: aggregating and moving under it, and the checks of
+// the tree and the ordering of what it holds.
+
 #include "Kivaform/MF0STARTUP/QORZvrGeom3DAggregationRules.h"
 
 #include <string>

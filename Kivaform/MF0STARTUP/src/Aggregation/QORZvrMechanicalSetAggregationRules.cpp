@@ -1,3 +1,6 @@
+// The aggregation rules of a mechanical set: what it may take, refusing a child that is one of its
+// ancestors or a component held by other sets.
+
 #include "Kivaform/MF0STARTUP/QORZvrMechanicalSetAggregationRules.h"
 
 #include "Host/Documents/QORIContainer.h"

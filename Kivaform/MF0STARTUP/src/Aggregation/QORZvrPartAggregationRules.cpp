@@ -1,3 +1,6 @@
+// The aggregation rules of the part: the kinds of child it takes directly, and the refusal of private
+// surface sets under it.
+
 #include "Kivaform/MF0STARTUP/QORZvrPartAggregationRules.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The aggregation rules of bodies and sets: validity, aggregation and move of a child under a tool.
+
 #include "Kivaform/MF0STARTUP/QORZvrToolAggregationRules.h"
 
 // Each of the three families is registered for itself: none is a kind of another.

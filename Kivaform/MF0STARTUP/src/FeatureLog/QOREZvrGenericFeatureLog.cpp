@@ -1,3 +1,6 @@
+// The root of a generic feature's log: its transactions, its children by key, and the branches made on
+// first use (operation access and engine, inputs, geometric factory, construction, outputs).
+
 #include "Kivaform/MF0STARTUP/QOREZvrGenericFeatureLog.h"
 
 #include <array>

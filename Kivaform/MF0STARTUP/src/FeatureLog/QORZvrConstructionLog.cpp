@@ -1,3 +1,6 @@
+// The construction branch of a generic feature's log: its root and data, its nodes by key and index,
+// their children, and the reading and writing of their values.
+
 #include "Kivaform/MF0STARTUP/QORZvrConstructionLog.h"
 
 #include "Kivaform/MF0STARTUP/QORZvrGNLogHelper.h"

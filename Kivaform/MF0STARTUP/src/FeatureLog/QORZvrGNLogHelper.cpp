@@ -1,3 +1,6 @@
+// The bridge from an engine's logged geometry to naming data: the graph and configuration it works in,
+// the operator it stores with its operands, and the body and feature tied to a naming node.
+
 #include "Kivaform/MF0STARTUP/QORZvrGNLogHelper.h"
 
 #include "Host/Naming/QORGNPartialImportOperator.h"

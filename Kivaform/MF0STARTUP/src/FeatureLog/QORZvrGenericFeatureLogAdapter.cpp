@@ -1,3 +1,6 @@
+// The base of a generic feature's in-memory log nodes: key, index and key information, parent,
+// children, and the log value factory.
+
 #include "Kivaform/MF0STARTUP/QORZvrGenericFeatureLogAdapter.h"
 
 QOR_REGISTER(QORZvrGenericFeatureLogAdapter).Base("QORZviLogAdapter").Answers<QORIZviLog>();

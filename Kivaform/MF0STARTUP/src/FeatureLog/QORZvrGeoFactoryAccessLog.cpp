@@ -1,3 +1,5 @@
+// The geometric-factory branch of a generic feature's log: its value reads the feature's factory.
+
 #include "Kivaform/MF0STARTUP/QORZvrGeoFactoryAccessLog.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -1,3 +1,6 @@
+// The logs over a repository of inputs or outputs: creating, getting and setting the repository,
+// adding and removing its logs, and the inputs branch that makes the feature's inputs repository.
+
 #include "Kivaform/MF0STARTUP/QORZvrInputsLog.h"
 
 #include "Host/Features/QOROsmSUHandler.h"

@@ -1,3 +1,6 @@
+// A transaction on a generic feature's log tree: opening and closing it, the recording of its steps,
+// the garbage collection it turns on, and the reading and writing of values by path.
+
 #include "Kivaform/MF0STARTUP/QORZvrLogTransaction.h"
 
 #include <cstdlib>

@@ -1,3 +1,6 @@
+// The values of the logs: type, content and array flag, their comparison and copy, and the typed
+// getters and setters of single values and arrays.
+
 #include "Kivaform/MF0STARTUP/QORZvrLogValue.h"
 
 #include <new>

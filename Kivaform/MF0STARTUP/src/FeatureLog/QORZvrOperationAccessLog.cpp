@@ -1,3 +1,5 @@
+// The operation-access branch of a generic feature's log: reading and writing the feature's operation access.
+
 #include "Kivaform/MF0STARTUP/QORZvrOperationAccessLog.h"
 
 #include "Host/Modeler/GenericFeatures/QORIZviGenericFeatureAccess.h"

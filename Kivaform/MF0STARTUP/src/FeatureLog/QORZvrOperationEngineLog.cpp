@@ -1,3 +1,5 @@
+// The operation-engine branch of a generic feature's log: reading and writing the name of its engine.
+
 #include "Kivaform/MF0STARTUP/QORZvrOperationEngineLog.h"
 
 #include "Host/Modeler/GenericFeatures/QORIZviGenericFeatureAccess.h"

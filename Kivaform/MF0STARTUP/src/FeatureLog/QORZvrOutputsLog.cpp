@@ -1,3 +1,6 @@
+// The outputs branch of a generic feature's log and its output logs: the main result, the reading,
+// writing and check of an output's geometry, the logs to hide and the feature of a result.
+
 #include "Kivaform/MF0STARTUP/QORZvrOutputsLog.h"
 
 #include "Host/Features/QORSpecAttrKinds.h"

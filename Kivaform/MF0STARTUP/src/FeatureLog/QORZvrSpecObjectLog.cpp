@@ -1,3 +1,6 @@
+// The log node over one feature and the attribute-access logs under it: adding, finding and removing
+// child logs by key, and reading and writing each attribute's value.
+
 #include "Kivaform/MF0STARTUP/QORZvrSpecObjectLog.h"
 
 #include "Host/Features/QORSpecAttrKinds.h"

@@ -1,3 +1,5 @@
+// The 3D behaviour of a generic feature and its secondary results: whether it is a shape or a volume.
+
 #include "Kivaform/MF0STARTUP/QOREMf3DBehaviorForGenericFeature.h"
 
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"

@@ -1,3 +1,6 @@
+// The attributes tying a generic feature to its operation: access, output map and engine, and the
+// instantiation of secondary results with their links and their place in the set.
+
 #include "Kivaform/MF0STARTUP/QOREZviGenericFeatureAccess.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

@@ -1,3 +1,6 @@
+// The creation of a generic feature in a body or geometrical set: the feature, its internal set and its
+// attribute, and its reordering under the tool.
+
 #include "Kivaform/MF0STARTUP/QOREZviGenericFeatureInstanciateForTools.h"
 
 #include "Host/Modeler/Bodies/QORIWFSTool.h"

@@ -1,3 +1,5 @@
+// The link of a secondary result to the generic feature that owns it: reading and setting it.
+
 #include "Kivaform/MF0STARTUP/QOREZviGenericFeatureSecondaryResult.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,6 @@
+// A feature with a set of its own: the set, the input component, and the adding, removing and listing
+// of its secondary results.
+
 #include "Kivaform/MF0STARTUP/QOREZviGeometricalElement3DWithASet.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,5 @@
+// The build of a generic feature: the operation engine named in its log, checked as known, builds it.
+
 #include "Kivaform/MF0STARTUP/QOREZvrGenericFeatureBuild.h"
 
 #include "Host/Modeler/GenericFeatures/QORIZviLog.h"

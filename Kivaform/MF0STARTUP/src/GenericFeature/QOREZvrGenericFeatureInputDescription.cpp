@@ -1,3 +1,6 @@
+// The input description of a generic feature: its feature type, main input and modified features, as
+// its private interface reads them from the log.
+
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0STARTUP/QOREZvrGenericFeaturePrivate.h"
 

@@ -1,3 +1,6 @@
+// The inputs repository of a generic feature for the replace machinery: replaceable inputs, the asked
+// attribute behaviour, and the check and replace of an element.
+
 #include "Kivaform/MF0STARTUP/QOREZvrGenericFeatureInputs.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,6 @@
+// The inputs of a generic feature read from its construction log: the engine and its name, the feature
+// type and main input keys, the modified features and the feature under a key of a child log.
+
 #include "Kivaform/MF0STARTUP/QOREZvrGenericFeaturePrivate.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -1,3 +1,6 @@
+// The native and scripting operation engines with their factories: each names its virtual machine and
+// its input description characteristics.
+
 #include "Kivaform/MF0STARTUP/QOREZvrOperationEngines.h"
 
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,3 +1,6 @@
+// The activity of a generic feature: reading, activating and deactivating it through its "Activity"
+// parameter, made when missing.
+
 #include "Kivaform/MF0STARTUP/QORMfGenericFeatureActivation.h"
 
 #include "Host/Documents/QORIContainer.h"

@@ -1,3 +1,5 @@
+// The activity of a generic feature's secondary result, which follows its owner.
+
 #include "Kivaform/MF0STARTUP/QORMfGenericFeatureSecondaryResultActivation.h"
 
 #include "Host/Modeler/GenericFeatures/QORIZviGenericFeatureSecondaryResult.h"

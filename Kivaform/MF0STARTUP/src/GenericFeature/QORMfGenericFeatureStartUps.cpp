@@ -1,3 +1,5 @@
+// The instantiation of a feature from a start-up in the part container of a generic feature.
+
 #include "Kivaform/MF0STARTUP/src/QORMfGenericFeatureStartUps.h"
 
 #include "Host/Features/QOROsmSUHandler.h"

@@ -1,3 +1,6 @@
+// The colour behaviours of a mechanical feature: its colour algorithm and colour inheritance, and the
+// private setting of its algorithm.
+
 #include "Kivaform/MF0STARTUP/QOREZviMechanicalFeatureGPAndVisuBehaviors.h"
 
 #include "Host/Modeler/Structure/QORIMechanicalFeature.h"

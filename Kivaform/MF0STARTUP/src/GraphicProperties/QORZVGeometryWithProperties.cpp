@@ -1,3 +1,6 @@
+// A piece of geometry with its graphic property slots: construction, getting and setting properties and
+// their buffered values, and owned properties.
+
 #include "Kivaform/MF0STARTUP/QORZVGeometryWithProperties.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The default graphic properties of a part: getting, setting and loading them through the part's
+// helper, the standard ones used, their reset and their transfer from another part.
+
 #include "Kivaform/MF0STARTUP/QORZvrDefaultGraphicProperties.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,6 @@
+// The reset of a feature's graphic properties: on its geometry, globally, on its children, on its colour
+// B-rep features, on federated elements and on scope nodes.
+
 #include "Kivaform/MF0STARTUP/QORZvrResetPropertiesAdapter.h"
 
 #include "Host/Features/LifeCycleObject.h"

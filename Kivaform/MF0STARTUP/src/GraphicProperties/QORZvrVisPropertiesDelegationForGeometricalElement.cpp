@@ -1,3 +1,6 @@
+// The graphic-properties delegation of 3D geometrical elements: the scope resolving their colour B-rep
+// features, and whether they break the continuity of graphic properties.
+
 #include "Kivaform/MF0STARTUP/QORZvrVisPropertiesDelegationForGeometricalElement.h"
 
 #include <cstring>

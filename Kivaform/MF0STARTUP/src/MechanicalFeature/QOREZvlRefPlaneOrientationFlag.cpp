@@ -1,3 +1,5 @@
+// The registration of the orientation flag of reference planes.
+
 #include "Kivaform/MF0STARTUP/QOREZvlRefPlaneOrientationFlag.h"
 
 QOR_REGISTER(QOREZvlRefPlaneOrientationFlag)

@@ -1,3 +1,6 @@
+// The shown name of a mechanical feature: the persistent and translated names, the name from synchro,
+// the stored alias with its decoration, the setting of an alias and the forgetting of a copy mark.
+
 #include "Kivaform/MF0STARTUP/QORMfAlias.h"
 
 #include <string>

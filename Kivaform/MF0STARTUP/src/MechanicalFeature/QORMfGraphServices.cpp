@@ -1,3 +1,6 @@
+// The place of a feature in its part's graph: its public owner, what it belongs to or is aggregated by,
+// its graph children and navigation, and the tool in work.
+
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 
 #include "Host/Features/QORICCPInfo.h"

@@ -1,3 +1,5 @@
+// The public view of a mechanical set: its direct sub-sets and sub-features.
+
 #include "Kivaform/MF0STARTUP/QORMfMechanicalSet.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,5 @@
+// The shown name of a part: the alias from its product, or from its document name.
+
 #include "Kivaform/MF0STARTUP/QORMfPartAlias.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,5 @@
+// The reading and writing of one specification attribute of a feature by its key.
+
 #include "Kivaform/MF0STARTUP/src/QORMfSpecAttributes.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

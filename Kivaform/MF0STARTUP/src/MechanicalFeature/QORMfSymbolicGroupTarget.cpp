@@ -1,3 +1,5 @@
+// A mechanical feature as a plain member of symbolic groups: the groups that list it, and no side of its own.
+
 #include "Kivaform/MF0STARTUP/QORMfSymbolicGroupTarget.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

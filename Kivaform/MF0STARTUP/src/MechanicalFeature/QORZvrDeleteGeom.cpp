@@ -1,3 +1,5 @@
+// The base of geometry deletion: whether the geometry of an element may be deleted, and its deletion.
+
 #include "Kivaform/MF0STARTUP/QORZvrDeleteGeom.h"
 
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"

@@ -1,3 +1,5 @@
+// The feature type of a feature, read from and written to its attribute.
+
 #include "Kivaform/MF0STARTUP/QORZvrFeatureAttributes.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

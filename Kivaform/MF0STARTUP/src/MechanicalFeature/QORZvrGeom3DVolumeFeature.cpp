@@ -1,3 +1,5 @@
+// The registration that lets a 3D geometrical element answer as a volume feature only when it is a volume.
+
 #include "Kivaform/MF0STARTUP/QORZvrGeom3DVolumeFeature.h"
 
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"

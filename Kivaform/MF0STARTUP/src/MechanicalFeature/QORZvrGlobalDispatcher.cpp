@@ -1,3 +1,5 @@
+// The dispatcher of a feature's warnings: adding, removing and finding listeners, and warning them.
+
 #include "Kivaform/MF0STARTUP/QORZvrGlobalDispatcher.h"
 
 QOR_REGISTER(QORZvrGlobalDispatcher).Kind(2).Extends("MechanicalFeature").Answers<QORIZviGlobalDispatcher>();

@@ -1,3 +1,6 @@
+// The topology search: finding the faces, edges or vertices of a part's visible results that match, by
+// whole part, root sets or view, with the hashing and comparison of cells.
+
 #include "Kivaform/MF0STARTUP/QORZvrTopologySearch.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The external view of a feature input for user-defined features: the attributes of its parents.
+
 #include "Kivaform/MF0STARTUP/QOREMfInputUdfExternalView.h"
 
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"

@@ -1,3 +1,5 @@
+// Internal questions on the part: whether objects share a document, and the result out of a tool.
+
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 
 #include "Host/Modeler/Structure/QORKivaInternalServicesLive.h"

@@ -1,3 +1,5 @@
+// The plain insertion of a mechanical feature inside a target or after it.
+
 #include "Kivaform/MF0STARTUP/QORZvrBasicInsertion.h"
 
 #include "Host/Features/QORIDescendants.h"

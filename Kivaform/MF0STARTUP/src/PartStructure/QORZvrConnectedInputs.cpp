@@ -1,3 +1,6 @@
+// The connected groups of a set's features: the graph of their modification chains, the merging of
+// groups, the final feature and initial input of each, and their dump.
+
 #include "Kivaform/MF0STARTUP/QORZvrConnectedInputs.h"
 
 #include <algorithm>

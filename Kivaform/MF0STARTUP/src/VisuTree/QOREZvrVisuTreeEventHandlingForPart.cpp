@@ -1,3 +1,5 @@
+// The part's handling of visu-tree events: a notification is handed to every tool or to one child.
+
 #include "Kivaform/MF0STARTUP/QOREZvrVisuTreeEventHandlingForPart.h"
 
 #include "Host/Features/QORIDescendants.h"

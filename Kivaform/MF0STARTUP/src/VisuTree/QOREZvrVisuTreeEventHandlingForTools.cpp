@@ -1,3 +1,6 @@
+// The handling of visu-tree events by a body or geometrical set: linear and non-linear tools, the change
+// of current feature, modifications in a linear body or the object in work, and removed children.
+
 #include "Kivaform/MF0STARTUP/QOREZvrVisuTreeEventHandlingForTools.h"
 
 #include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"

@@ -1,3 +1,5 @@
+// The children a generic feature shows before and after its own representation.
+
 #include "Kivaform/MF0STARTUP/QOREVisuChildrenForGenericFeature.h"
 
 #include "Host/Modeler/GenericFeatures/QORIZviGeometricalElement3DWithASet.h"

@@ -1,3 +1,5 @@
+// The base of the visualization delegations: own representation, visual parent and custom visualization.
+
 #include "Kivaform/MF0STARTUP/QOREZviVisualizationDelegationAdapter.h"
 
 #include "Host/Modeler/Bodies/QORZvlSetServices.h"

@@ -1,3 +1,6 @@
+// The visualization delegations of geometrical sets, generic features and their secondary results,
+// hybrid bodies and bodies: own representation, visual parent and custom visualization.
+
 #include "Kivaform/MF0STARTUP/QOREZviVisualizationDelegationForTypes.h"
 
 #include "Host/Frame/QORZvrLevelManagerCommon.h"

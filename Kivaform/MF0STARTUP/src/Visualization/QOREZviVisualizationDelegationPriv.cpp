@@ -1,3 +1,5 @@
+// The custom-visualization flag of a 3D geometrical element: setting and reading it.
+
 #include "Kivaform/MF0STARTUP/QOREZviVisualizationDelegationPriv.h"
 
 QOR_REGISTER(QOREZviVisualizationDelegationPriv)

@@ -1,3 +1,5 @@
+// The visualized children of geometrical sets, hybrid bodies and bodies.
+
 #include "Kivaform/MF0STARTUP/QOREZviVisualizationForTypes.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

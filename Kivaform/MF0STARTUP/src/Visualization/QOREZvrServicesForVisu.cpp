@@ -1,3 +1,6 @@
+// The part's visualization services: the kinds of body and set, the configuration and modes, and the
+// features shown under a body, a set or a root linear body.
+
 #include "Kivaform/MF0STARTUP/QOREZvrServicesForVisu.h"
 
 #include <cstring>

@@ -1,3 +1,6 @@
+// The base of the visualization extensions: the software configuration, the visualized children and
+// the standard visualization.
+
 #include "Kivaform/MF0STARTUP/QORIZviVisualizationAdapter.h"
 
 #include "Host/Modeler/Structure/QORIMechanicalFeature.h"

@@ -1,3 +1,6 @@
+// Answers on bodies for visualization: operated tools and their boolean operations, deactivated
+// operations, the deletion of graphic properties and the propagation from the root body.
+
 #include "Kivaform/MF0STARTUP/QORZVServicesForVisu.h"
 
 #include <initializer_list>
