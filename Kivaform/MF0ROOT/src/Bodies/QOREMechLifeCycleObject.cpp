@@ -1,3 +1,5 @@
+// The removal of bodies, geometrical sets and the part, told to the feature's notifier first.
+
 #include "Kivaform/MF0ROOT/QOREMechLifeCycleObject.h"
 
 #include "Host/Modeler/Visualization/QORIZVNotifier.h"

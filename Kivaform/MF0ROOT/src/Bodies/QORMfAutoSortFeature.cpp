@@ -1,3 +1,6 @@
+// The nodes of the automatic sort of a geometrical set: making and copying them, finding the node of a
+// feature, cleaning the list to delete, and updating what each node knows of its set and feature.
+
 #include "Kivaform/MF0ROOT/QORMfAutoSortFeature.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,6 @@
+// The feature behaviour of bodies, sets and tool boxes: their update and the failure raised on the tool,
+// the feature list marked in manual update, the last shape results refreshed, family and external specifications.
+
 #include "Kivaform/MF0ROOT/QORMfBasicToolExt.h"
 
 #include "Host/Features/QORIDescendants.h"

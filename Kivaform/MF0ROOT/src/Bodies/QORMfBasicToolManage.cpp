@@ -1,3 +1,6 @@
+// What bodies and sets answer alike: the tools they hold, their external and published specifications,
+// and whether an element may be pasted in or the tool deleted.
+
 #include "Kivaform/MF0ROOT/QORMfBasicToolManage.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,5 @@
+// The registration of the body management interfaces on hybrid bodies.
+
 #include "Kivaform/MF0ROOT/QORMfHybridBodyManage.h"
 
 QOR_REGISTER(QORMfHybridBodyManage)

@@ -1,3 +1,6 @@
+// What a body answers: its shape features, first and last, its last updated solid, its polarity and
+// bounding plane, and the operation that consumes it.
+
 #include "Kivaform/MF0ROOT/QORMfToolManage.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,5 @@
+// The visu group of a geometrical set: creating and removing it, and its activity, name and links.
+
 #include "Kivaform/MF0ROOT/QORMfVisuGroupExt.h"
 
 #include "Host/Features/QORIAlias.h"

@@ -1,3 +1,5 @@
+// The registrations that make a geometrical set answer as ordered or non-ordered by its type.
+
 #include "Kivaform/MF0ROOT/QORMfWFSToolGeometricalSet.h"
 
 #include "Host/Modeler/Bodies/QORIWFSTool.h"

@@ -1,3 +1,6 @@
+// What a geometrical set answers: its type and privacy, read and set under its father's rules, and the
+// elements it holds without parents, without children or answering an interface.
+
 #include "Kivaform/MF0ROOT/QORMfWFSToolManage.h"
 
 #include <cstdio>

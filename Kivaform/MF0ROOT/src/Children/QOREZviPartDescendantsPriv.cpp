@@ -1,3 +1,5 @@
+// The registration of the rule-free insertions on the part.
+
 #include "Kivaform/MF0ROOT/QOREZviPartDescendantsPriv.h"
 
 QOR_REGISTER(QOREZviPartDescendantsPriv)

@@ -1,3 +1,6 @@
+// The children manager of features that hold children without being bodies: inserting, removing and
+// placing a child while the father stays live and up to date.
+
 #include "Kivaform/MF0ROOT/QORMfContextualDescendants.h"
 
 #include <utility>

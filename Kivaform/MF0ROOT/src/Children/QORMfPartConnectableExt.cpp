@@ -1,3 +1,5 @@
+// The part's direct children offered as connectables, filtered by type, and the part's document.
+
 #include "Kivaform/MF0ROOT/QORMfPartConnectableExt.h"
 
 #include "Host/Documents/QORDocument.h"

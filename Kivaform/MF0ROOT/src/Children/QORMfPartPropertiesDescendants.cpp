@@ -1,3 +1,5 @@
+// The father that names the children of the part-properties feature.
+
 #include "Kivaform/MF0ROOT/QORMfPartPropertiesDescendants.h"
 
 QOR_REGISTER(QORMfPartPropertiesDescendants)

@@ -1,3 +1,5 @@
+// The search of a root and the features it holds for those of a given alias.
+
 #include "Kivaform/MF0ROOT/QORMfRootAnalysisExt.h"
 
 #include "Host/Features/QORIAlias.h"

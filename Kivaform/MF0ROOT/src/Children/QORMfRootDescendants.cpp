@@ -1,3 +1,6 @@
+// The children manager of aggregating features: the checked insertion of a child and what follows it
+// (naming, colours, bodies change), removal, positions, roles and families of the children.
+
 #include "Kivaform/MF0ROOT/QORMfRootDescendants.h"
 
 #include <algorithm>

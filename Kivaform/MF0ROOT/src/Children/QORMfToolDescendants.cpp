@@ -1,3 +1,6 @@
+// The children manager of a body: inserting, removing and placing its shape features, and connecting
+// the last shape and the output plugs along the chain.
+
 #include "Kivaform/MF0ROOT/QORMfToolDescendants.h"
 
 #include "Host/Features/QORSpecAttrKinds.h"

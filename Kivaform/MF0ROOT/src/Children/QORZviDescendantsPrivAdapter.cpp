@@ -1,3 +1,5 @@
+// The rule-free insertions of a children manager: add, prepend and append through its core insertion.
+
 #include "Kivaform/MF0ROOT/QORZviDescendantsPrivAdapter.h"
 
 HRESULT QORZviDescendantsPrivAdapter::AddChild(const QORISpecObject_var& child, int position) {

@@ -1,3 +1,5 @@
+// The children that the part and the sets hide from the knowledge tools and the specification tree.
+
 #include "Kivaform/MF0ROOT/QORZvrVisibleChildren.h"
 
 #include "Host/Features/QORISpecObject.h"

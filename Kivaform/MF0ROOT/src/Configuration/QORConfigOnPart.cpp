@@ -1,3 +1,6 @@
+// A part configuration and its kind's identifier: construction, the short text of the identifier and its
+// parsing, and the streaming of the identifier in the current and legacy forms.
+
 #include "Kivaform/MF0ROOT/QORConfigOnPart.h"
 
 #include <array>

@@ -1,3 +1,6 @@
+// Where a part keeps its graphic properties and how it shows its bodies: computing and reading both
+// behaviours, the bag representation of ordered sets, and the notification of the part's change.
+
 #include "Kivaform/MF0ROOT/QOREZvi3DShapeGPAndVisuBehaviorsPriv.h"
 
 #include "Host/Documents/QORDocument.h"

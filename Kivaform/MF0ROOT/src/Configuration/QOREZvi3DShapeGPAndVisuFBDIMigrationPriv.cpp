@@ -1,3 +1,6 @@
+// The migration of an old part to graphic properties on nodes: browsing its elements, declaring the copy
+// nodes, recomputing datum and node colours, and loading the defaults and upgrading the visualization.
+
 #include "Kivaform/MF0ROOT/QOREZvi3DShapeGPAndVisuFBDIMigrationPriv.h"
 
 #include "Host/Modeler/Colors/QORIZviColorMigration.h"

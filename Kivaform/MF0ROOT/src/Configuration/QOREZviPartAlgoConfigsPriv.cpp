@@ -1,3 +1,5 @@
+// The listing of the configurations stored on a part, with their trace lines.
+
 #include "Kivaform/MF0ROOT/QOREZviPartAlgoConfigsPriv.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

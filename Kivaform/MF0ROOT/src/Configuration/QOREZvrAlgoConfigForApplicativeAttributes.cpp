@@ -1,3 +1,5 @@
+// The configuration of how applicative attributes are retrieved: its modifications and its upgrade.
+
 #include "Kivaform/MF0ROOT/QOREZvrAlgoConfigForApplicativeAttributes.h"
 
 #include "Host/Modeler/Configuration/QORZvlSoftModifs.h"

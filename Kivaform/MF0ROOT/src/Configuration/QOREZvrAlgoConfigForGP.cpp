@@ -1,3 +1,6 @@
+// The configuration of where graphic properties live: its modifications, the parts it applies to, and
+// the upgrade that resets cross-world propagation and recomputes node colours.
+
 #include "Kivaform/MF0ROOT/QOREZvrAlgoConfigForGP.h"
 
 #include <cstring>

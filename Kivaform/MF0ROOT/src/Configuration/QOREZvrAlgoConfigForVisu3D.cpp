@@ -1,3 +1,6 @@
+// The configuration of how the 3D visualization of bodies is built: its modifications and the upgrade
+// that recomputes the visu-trees.
+
 #include "Kivaform/MF0ROOT/QOREZvrAlgoConfigForVisu3D.h"
 
 #include <cstring>

@@ -1,3 +1,6 @@
+// The algorithm configurations of a part: getting, storing, replacing and removing them, and the small
+// features of the part document that hold them.
+
 #include "Kivaform/MF0ROOT/QORMfPartAlgoConfigs.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

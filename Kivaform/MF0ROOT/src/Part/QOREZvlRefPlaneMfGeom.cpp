@@ -1,3 +1,5 @@
+// The reference planes of the part: the restore of their delegation, and their geometry.
+
 #include "Kivaform/MF0ROOT/QOREZvlRefPlaneMfGeom.h"
 
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"

@@ -1,3 +1,5 @@
+// The contextual value of an element, and whether it is aggregated under a feature.
+
 #include "Kivaform/MF0ROOT/QORMfContextualManager.h"
 
 #include "Host/Features/QORIDescendants.h"

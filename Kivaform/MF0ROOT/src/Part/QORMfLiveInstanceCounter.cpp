@@ -1,3 +1,5 @@
+// The report of the instances left alive when the library unloads, aborting when the environment names the class.
+
 #include "Kivaform/MF0ROOT/QORMfLiveInstanceCounter.h"
 
 #include <cstdio>

@@ -1,3 +1,6 @@
+// The update of the part: its passes over the constraint block and the features, the body results and
+// the product, the update error, the solve-only request and the traces of the outcome.
+
 #include "Kivaform/MF0ROOT/QORMfPartExt.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,5 @@
+// The part's graphic modification stamp: setting it to now, made when missing, and reading it.
+
 #include "Kivaform/MF0ROOT/QORMfPartGraphicTimeStamp.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

@@ -1,3 +1,5 @@
+// The part's update register: registering a feature in it, and whether a feature is registered.
+
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Modeler/Structure/QORIMechanicalFeature.h"

@@ -1,3 +1,6 @@
+// The part-properties feature: its build, which measures the main body or all bodies, the stored values
+// and parameters it answers from, and the mass, volume, wet area, centre and inertia they hold.
+
 #include "Kivaform/MF0ROOT/QORMfPartPropertiesObject.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// The making of a part document's root features: the part with its properties, product and defaults,
+// bodies, geometrical sets and tool boxes in or after a destination, and their algorithm configurations.
+
 #include "Kivaform/MF0ROOT/QORMfRootFactory.h"
 
 #include "Host/Documents/QORDocument.h"

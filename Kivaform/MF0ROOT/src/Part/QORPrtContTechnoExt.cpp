@@ -1,3 +1,6 @@
+// The part container and the part as providers of technological links: encoding and decoding, the
+// linkable name and kind, and the binding between objects and identifiers.
+
 #include "Kivaform/MF0ROOT/QORPrtContTechnoExt.h"
 
 #include "Host/Documents/QORIContainer.h"

@@ -1,3 +1,5 @@
+// The product that a part heads.
+
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 
 QORIProduct_var QORZvrGetProductsFromPart(const QORIPrtPart_var& part) {

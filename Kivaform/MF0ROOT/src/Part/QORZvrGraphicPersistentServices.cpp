@@ -1,3 +1,5 @@
+// The stamp of a root set's show state: reading and setting it.
+
 #include "Kivaform/MF0ROOT/QORZvrGraphicPersistentServices.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

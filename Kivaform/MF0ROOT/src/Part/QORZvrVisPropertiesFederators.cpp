@@ -1,3 +1,6 @@
+// The visual-property federators of 3D geometrical elements and of tools: the elements that carry their
+// colours.
+
 #include "Kivaform/MF0ROOT/QORZvrVisPropertiesFederators.h"
 
 #include "Host/Features/QORIDescendants.h"
