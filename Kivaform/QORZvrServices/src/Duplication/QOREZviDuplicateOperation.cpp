@@ -1,3 +1,6 @@
+// The public duplicate operation: its inputs and their check, the destination part, the duplication and
+// the copies it collects, the old and new objects, and its diagnosis.
+
 #include "Kivaform/QORZvrServices/QOREZviDuplicateOperation.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The shown name of a duplicator: reading and renaming its alias.
+
 #include "Kivaform/QORZvrServices/QOREZvrDuplicateObjectAlias.h"
 
 #include "Kivaform/QORZvrServices/QORZvrDuplicateObject.h"

@@ -1,3 +1,5 @@
+// A duplicator: the features to copy, the part container, and the inputs with their roles.
+
 #include "Kivaform/QORZvrServices/QORZvrDuplicateObject.h"
 
 #include <string>

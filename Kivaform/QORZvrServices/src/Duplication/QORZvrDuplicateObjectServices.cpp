@@ -1,3 +1,6 @@
+// The duplicators of the documents: adding them to a document, listing them, the document of one, and
+// their removal from a container.
+
 #include "Kivaform/QORZvrServices/QORZvrDuplicateObjectServices.h"
 
 #include "Host/Documents/QORDocumentServices.h"

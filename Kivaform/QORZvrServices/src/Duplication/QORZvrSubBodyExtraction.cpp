@@ -1,3 +1,6 @@
+// The extraction of the part of a body inside a box into a new body: the extracted cells and dimension,
+// the skeleton of the new body, its build, and the naming nodes of its cells and boundary.
+
 #include "Kivaform/QORZvrServices/QORZvrSubBodyExtraction.h"
 
 #include <ostream>

@@ -1,3 +1,6 @@
+// The copy of a feature's body result into a geometrical element of a user-defined feature: its
+// instance, its sharing mode, and the run of the copy.
+
 #include "Kivaform/QORZvrServices/QORZvrUdfCopyBody.h"
 
 #include <new>

@@ -1,3 +1,5 @@
+// The separation of a scope's nodes into those inside and outside a user-defined feature instance.
+
 #include "Kivaform/QORZvrServices/QORZvrUdfNodeAnalyser.h"
 
 #include "Host/Modeler/Structure/QORMfModes.h"

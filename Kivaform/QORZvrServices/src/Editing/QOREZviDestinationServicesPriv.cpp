@@ -1,3 +1,5 @@
+// The default destination of a part container.
+
 #include "Kivaform/QORZvrServices/QOREZviDestinationServicesPriv.h"
 
 #include "Host/Modeler/Part/QORIPrtContainer.h"

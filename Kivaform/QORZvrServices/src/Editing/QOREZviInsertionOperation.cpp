@@ -1,3 +1,6 @@
+// The public insertion operation: its destination, placement and inputs to re-route, the insertion and
+// its diagnosis.
+
 #include "Kivaform/QORZvrServices/QOREZviInsertionOperation.h"
 
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,3 +1,6 @@
+// The public remove operation: the objects and the related children and parents allowed to go, the
+// refusals, the removal one by one and its diagnosis.
+
 #include "Kivaform/QORZvrServices/QOREZviRemoveOperation.h"
 
 #include "Host/Features/QORIAlias.h"

@@ -1,3 +1,6 @@
+// One group of features that moves together: its list, its direct parent and destination, and the
+// checks of aggregation, consecutiveness and parent.
+
 #include "Kivaform/QORZvrServices/QORZviMovableContent.h"
 
 #include "Host/Modeler/Part/QORIPrtPart.h"

@@ -1,3 +1,6 @@
+// The making of movable contents from features, merged where they may travel together, the unmovable
+// ones, and their checks before a move.
+
 #include "Kivaform/QORZvrServices/QORZviMovableContentServices.h"
 
 #include "Kivaform/QORZvrServices/QORZvrDestinationManager.h"

@@ -1,3 +1,6 @@
+// The placing of features at a destination, which keeps a body's chain of solids plugged through, and
+// whether a feature may be the first solid of a set.
+
 #include "Kivaform/QORZvrServices/QORZvrAggregationServices.h"
 
 #include "Host/Features/QORIDescendants.h"

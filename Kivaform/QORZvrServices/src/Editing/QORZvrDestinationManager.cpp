@@ -1,3 +1,6 @@
+// Where inserted features go: the classification of the destination, the acceptance of sets, the checks
+// of first solid and plug chain, and the aggregation.
+
 #include "Kivaform/QORZvrServices/QORZvrDestinationManager.h"
 
 #include "Host/Documents/QORIObjectToContainer.h"

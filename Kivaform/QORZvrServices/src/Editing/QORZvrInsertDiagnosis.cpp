@@ -1,3 +1,5 @@
+// The building of an insertion diagnosis from the catalog, naming objects by their display names.
+
 #include "Kivaform/QORZvrServices/src/QORZvrInsertDiagnosis.h"
 
 #include <vector>

@@ -1,3 +1,6 @@
+// One insertion: its objects, destination and diagnoses, the checks of part, aggregation and plug chain,
+// the insertion and the feature made current.
+
 #include "Kivaform/QORZvrServices/QORZvrInsertObject.h"
 
 #include "Host/Features/QORISpecAttribute.h"

@@ -1,3 +1,5 @@
+// The insertion of a feature in a linear body.
+
 #include "Kivaform/QORZvrServices/QORZvrLinearBodyServices.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,5 @@
+// The lists of one removal: the features to remove, with their children and parents when allowed.
+
 #include "Kivaform/QORZvrServices/QORZvrRemoveObject.h"
 
 #include "Host/Documents/QORICCPable.h"

@@ -1,3 +1,5 @@
+// The public absorption services: absorbed and absorbing features, main inputs, and their order.
+
 #include "Kivaform/QORZvrServices/QOREZviAbsorptionServices.h"
 
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"

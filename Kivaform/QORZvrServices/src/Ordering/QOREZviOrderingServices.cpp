@@ -1,3 +1,5 @@
+// The public checks of the ordering rules: validity, link, move, block move and replace.
+
 #include "Kivaform/QORZvrServices/QOREZviOrderingServices.h"
 
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"

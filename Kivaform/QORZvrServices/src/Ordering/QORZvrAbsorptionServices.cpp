@@ -1,3 +1,6 @@
+// The absorption of features in ordered bodies: following the absorbed and absorbing features, gathering
+// them, comparing positions and cutting to limits.
+
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,5 @@
+// The ordered-link and reorderable-child answers of the modeler for the feature types of other libraries.
+
 #include "Kivaform/QORZvrServices/QORZvrOrderedLinks.h"
 
 #include <cstring>

@@ -1,3 +1,6 @@
+// The ordering cache: its activation and clearing, and the positions, paths, main inputs and absorptions
+// it keeps per feature.
+
 #include "Kivaform/QORZvrServices/QORZvrOrderingCache.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The order of a part's features: comparing positions, categorizing features against a group by position,
+// scope or procedure, checking consecutiveness, and the cache.
+
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 
 #include <map>

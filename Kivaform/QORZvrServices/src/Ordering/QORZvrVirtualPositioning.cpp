@@ -1,3 +1,6 @@
+// A hypothetical placement of features: its moves, and the positions, fathers and ordered roots evaluated
+// under them.
+
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
 
 #include "Host/Features/QORISpecObject.h"

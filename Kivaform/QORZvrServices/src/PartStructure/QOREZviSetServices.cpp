@@ -1,3 +1,5 @@
+// The public set services: the sets, roots and federators above a feature, and the kinds of set.
+
 #include "Kivaform/QORZvrServices/QOREZviSetServices.h"
 
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"

@@ -1,3 +1,5 @@
+// The upgrade of 3D wireframe features.
+
 #include "Kivaform/QORZvrServices/QORWF3DUpgradeExt.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,5 @@
+// The mapping of two bodies' cells: building it and comparing them.
+
 #include "Kivaform/QORZvrServices/QORZvrBodyMapping.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -1,3 +1,5 @@
+// The filter of a sample of features against a reference sample, by their chains of main inputs.
+
 #include "Kivaform/QORZvrServices/QORZvrFilter.h"
 
 #include "Host/Modeler/Structure/QORIInputDescription.h"

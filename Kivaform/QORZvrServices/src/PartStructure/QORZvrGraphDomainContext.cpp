@@ -1,3 +1,6 @@
+// The scope guard over the naming graph's domain context: activating it, asking whether it is active, and
+// deactivating it at the end of the scope.
+
 #include "Kivaform/QORZvrServices/QORZvrGraphDomainContext.h"
 
 #include "Host/Naming/QORBrpGraphDomainContext.h"

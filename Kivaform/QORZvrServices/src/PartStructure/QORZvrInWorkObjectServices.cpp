@@ -1,3 +1,5 @@
+// Which feature may become the part's in-work object, and the finding of one.
+
 #include "Kivaform/QORZvrServices/QORZvrInWorkObjectServices.h"
 
 #include "Host/Features/QORISpecVisible.h"

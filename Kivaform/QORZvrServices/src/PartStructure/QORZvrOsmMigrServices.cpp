@@ -1,3 +1,5 @@
+// The attributes that link to a given attribute, for migration code.
+
 #include "Kivaform/QORZvrServices/QORZvrOsmMigrServices.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

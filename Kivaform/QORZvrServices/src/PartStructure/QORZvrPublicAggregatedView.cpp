@@ -1,3 +1,5 @@
+// The children of a feature as the tree shows them: direct and all.
+
 #include "Kivaform/QORZvrServices/QORZvrPublicAggregatedView.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,6 @@
+// The children of a feature in the tree of bodies and operations: direct, first and all, without consumed
+// bodies, with operand bodies and public parameters.
+
 #include "Kivaform/QORZvrServices/QORZvrPublicComponentView.h"
 
 #include "Host/Documents/QORIContainer.h"

@@ -1,3 +1,5 @@
+// A counted holder of a list of features: its making, and reading and setting its content.
+
 #include "Kivaform/QORZvrServices/QORZvrSample.h"
 
 #include "Host/Modeler/Structure/QORIInputDescription.h"

@@ -1,3 +1,6 @@
+// The questions on the part's sets and bodies, and the roads from a feature to the sets, roots and
+// federators above it.
+
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"

@@ -1,3 +1,6 @@
+// Whether a part document holds a sheet-metal part, answered from the part when its specification is loaded,
+// else from the B-rep mode container.
+
 #include "Kivaform/QORZvrServices/QORZvrSwitchModeServices.h"
 
 #include "Host/Modeler/Part/QORIMfLoadMode.h"

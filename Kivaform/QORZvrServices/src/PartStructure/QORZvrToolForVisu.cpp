@@ -1,3 +1,6 @@
+// The entry points into the part's visualization services: visible children and absorption in linear
+// bodies, the graphic-properties parent, and the inputs and tools kept out of the view.
+
 #include "Kivaform/QORZvrServices/QORZvrToolForVisu.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// The questions on the kind of an object: functional element, knowledge element or annotation.
+
 #include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
 #include <initializer_list>

@@ -1,3 +1,5 @@
+// The base of the orientation flags: reading and setting the inversion.
+
 #include "Kivaform/QORZvrServices/QORZvuOrientationFlagAdapter.h"
 
 #include "Host/Runtime/QORMetaClass.h"
