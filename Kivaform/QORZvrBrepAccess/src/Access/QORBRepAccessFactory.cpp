@@ -1,3 +1,6 @@
+// The factory of B-rep accesses: its naming context and manager, the accesses of faces, edges, vertices
+// and volumes and of their characteristic sub-elements, and the decoding of accesses in a feature or a scope.
+
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 
 #include <string>

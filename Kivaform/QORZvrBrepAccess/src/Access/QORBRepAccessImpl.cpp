@@ -1,3 +1,6 @@
+// The core of a cell access: its initialization, its naming nodes and topology node, its supporting access,
+// its validity and featurize mode, its move and the drop of its caches.
+
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"

@@ -1,3 +1,5 @@
+// The alias shown by the concrete accesses of each kind.
+
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessKindAlias.h"
 
 #include "Host/Runtime/QORMsgCatalog.h"

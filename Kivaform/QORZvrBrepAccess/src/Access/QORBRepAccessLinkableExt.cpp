@@ -1,3 +1,5 @@
+// A B-rep access as an object of its document: its container, its document and its persistent identifier.
+
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessLinkableExt.h"
 
 #include "Host/Documents/QORContainer.h"

@@ -1,3 +1,6 @@
+// The registry of a factory's live accesses: registering, finding and removing them by serial number,
+// hash, node or scope, the reuse table and the symbolic-link set, and their dumps.
+
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
 
 #include <cstdlib>

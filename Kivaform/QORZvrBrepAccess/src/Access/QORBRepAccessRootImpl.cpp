@@ -1,3 +1,6 @@
+// The base of every B-rep access: its scope, features, body, cell, containers and dimensions, its naming
+// context, its registration in the manager and reuse table, and the check of its specification container.
+
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
 
 #include <atomic>

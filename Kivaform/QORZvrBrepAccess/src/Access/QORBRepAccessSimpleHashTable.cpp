@@ -1,3 +1,5 @@
+// A table of accesses keyed by serial number: inserting, finding, listing and comparing its entries.
+
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessSimpleHashTable.h"
 
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"

@@ -1,3 +1,5 @@
+// The access object of a vertex: its alias, its vertices and its accesses.
+
 #include "Kivaform/QORZvrBrepAccess/QORFVertexImpl.h"
 
 #include "Host/Runtime/QORError.h"

@@ -1,3 +1,5 @@
+// The replace flags of an edge access: setting the first flag also raises the second.
+
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepAccessForReplaceExt.h"
 
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,3 +1,6 @@
+// Whether an edge access is a branch edge: its status computed from the features that support it, the
+// detection of one feature under simplification, and the supports of an intersection edge.
+
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepAccessSemanticExt.h"
 
 #include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"

@@ -1,3 +1,6 @@
+// The access factory of the B-rep container: getting and deleting it, its manager, the finding of an
+// access by serial number, the removal of all accesses and the dump.
+
 #include "Kivaform/QORZvrBrepAccess/QORMfBrpContainerBRepAccessFactoryExt.h"
 
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,3 +1,5 @@
+// The binding of a symbolic link's identifier to the access it names, in a part document's B-rep container.
+
 #include "Kivaform/QORZvrBrepAccess/QORMfBrpContainerLinkBinderExt.h"
 
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"

@@ -1,3 +1,6 @@
+// The access object of an edge: its alias, its edges and faces, its sharpness and whether it is an
+// intersection edge.
+
 #include "Kivaform/QORZvrBrepAccess/QORREdgeImpl.h"
 
 #include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"

@@ -1,3 +1,5 @@
+// The access object of a face: its alias and its faces.
+
 #include "Kivaform/QORZvrBrepAccess/QORRSurImpl.h"
 
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessKindAlias.h"

@@ -1,3 +1,6 @@
+// The tracking identifier of a face, edge or vertex access: stamping its cells, reading it back and
+// removing it.
+
 #include "Kivaform/QORZvrBrepAccess/QORZviInternalBRepTrackerImplBAExt.h"
 
 #include "Host/Kernel/QORBrpInternalCellAttribute.h"

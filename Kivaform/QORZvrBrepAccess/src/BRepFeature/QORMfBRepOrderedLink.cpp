@@ -1,3 +1,5 @@
+// Whether the links of a B-rep sub-element feature to its support and operands are ordered.
+
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepOrderedLink.h"
 
 #include <cstring>

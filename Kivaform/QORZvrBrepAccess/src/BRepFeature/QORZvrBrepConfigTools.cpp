@@ -1,3 +1,6 @@
+// The version tables of B-rep features: levels and versions by name or number, the software modification
+// that records the level, and its forcing.
+
 #include "Kivaform/QORZvrBrepAccess/QORZvrBrepConfigTools.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// The intersection services and their late-type factory: the intersection edges between features.
+
 #include "Kivaform/QORZvrBrepAccess/QOREZvrIntersectionServices.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

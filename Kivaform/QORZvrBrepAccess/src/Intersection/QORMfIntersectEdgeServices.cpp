@@ -1,3 +1,6 @@
+// The versions of intersection edges and their text form, and the gates that say whether an edge is
+// semantic, functional, not propagated or tangent-continuous.
+
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 
 #include <array>

@@ -1,3 +1,6 @@
+// The debug dump of an intersection edge: its identity, father and support, operands, initial edges,
+// intersection and internal data.
+
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdgeDump.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

@@ -1,3 +1,6 @@
+// A feature access in a part open in a light mode: its alias, icon and navigation names, body, scope,
+// container and document, and the preconditions that give it a result of its dimension.
+
 #include "Kivaform/QORZvrBrepAccess/QORFeatureAccessImpl.h"
 
 #include "Host/Documents/QORContainer.h"

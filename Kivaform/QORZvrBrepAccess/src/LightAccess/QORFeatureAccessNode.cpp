@@ -1,3 +1,6 @@
+// The node of a feature access in the specification tree: its update takes the access's icon, hides the node
+// of an access not shown, and refreshes the node's name and icon.
+
 #include "Kivaform/QORZvrBrepAccess/QORFeatureAccessNode.h"
 
 #include "Kivaform/QORZvrBrepAccess/QORFeatureAccessImpl.h"

@@ -1,3 +1,5 @@
+// The feature accesses of a B-rep container: one for each number, found or made, by number, index or geometry.
+
 #include "Kivaform/QORZvrBrepAccess/QORMfBrpContainerFeatureAccessFactoryExt.h"
 
 #include "Host/Modeler/Naming/QORIMfBrepContainer.h"

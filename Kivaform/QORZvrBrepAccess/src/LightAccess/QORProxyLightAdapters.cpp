@@ -1,3 +1,5 @@
+// The light proxy's access and object interfaces, passing each operation on to the proxy.
+
 #include "Kivaform/QORZvrBrepAccess/QORProxyLightAdapters.h"
 
 #include "Host/Features/QOROmbLinkApplicativeServices.h"

@@ -1,3 +1,6 @@
+// The light access to a published result: its proxy's state, B-rep container and geometry factory,
+// body, scope, geometry and linkable target, and the check of proxies after load.
+
 #include "Kivaform/QORZvrBrepAccess/QORZvrAccess.h"
 
 #include "Host/Documents/QORContainer.h"

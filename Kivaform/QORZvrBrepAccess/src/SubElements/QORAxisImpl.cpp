@@ -1,3 +1,6 @@
+// The axis, extremity and planar sub-element accesses: their kind letter and dimension, naming
+// reference, temporary geometry, featurization and sameness.
+
 #include "Kivaform/QORZvrBrepAccess/QORAxisImpl.h"
 
 #include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"

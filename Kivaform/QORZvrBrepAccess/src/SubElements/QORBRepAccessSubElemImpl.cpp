@@ -1,3 +1,6 @@
+// The base of the characteristic sub-element accesses: their selector and support, labels and names,
+// features and scopes, cells and geometry, featurization, views and validity.
+
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessSubElemImpl.h"
 
 #include "Host/Kernel/QORGeometry.h"

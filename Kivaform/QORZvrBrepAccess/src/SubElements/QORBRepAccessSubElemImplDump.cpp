@@ -1,3 +1,5 @@
+// The dump of a characteristic sub-element access to the trace: a short line, or the full description.
+
 #include <string>
 
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
