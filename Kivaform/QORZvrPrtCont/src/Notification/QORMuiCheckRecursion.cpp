@@ -1,3 +1,5 @@
+// The guard against endless walks: after a few free steps it refuses an object the walk has entered before.
+
 #include "Kivaform/QORZvrPrtCont/QORMuiCheckRecursion.h"
 
 #include <new>

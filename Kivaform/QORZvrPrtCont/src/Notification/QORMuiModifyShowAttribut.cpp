@@ -1,3 +1,5 @@
+// The modeler's show-state notification and its copy, and the name of the command-availability event.
+
 #include "Kivaform/QORZvrPrtCont/QORMuiModifyShowAttribut.h"
 
 #include "Kivaform/QORZvrPrtCont/QORMuiNotifier.h"

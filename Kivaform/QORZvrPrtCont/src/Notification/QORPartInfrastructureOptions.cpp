@@ -1,3 +1,5 @@
+// The part-infrastructure options: reading them from the settings and asking whether one is on.
+
 #include "Kivaform/QORZvrPrtCont/QORPartInfrastructureOptions.h"
 
 #include "Host/Runtime/QORMetaClass.h"

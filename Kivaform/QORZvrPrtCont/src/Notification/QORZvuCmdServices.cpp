@@ -1,3 +1,5 @@
+// The parts whose reorder is being undone: adding a part to the list, asking for it and releasing it.
+
 #include "Kivaform/QORZvrPrtCont/QORZvuCmdServices.h"
 
 #include "Host/Runtime/QORList.h"

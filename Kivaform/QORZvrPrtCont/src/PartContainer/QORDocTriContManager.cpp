@@ -1,3 +1,5 @@
+// The manager of a document's container triples: its table, and the change of its component state.
+
 #include "Kivaform/QORZvrPrtCont/QORDocTriContManager.h"
 
 QOR_REGISTER(QORDocTriContManager)

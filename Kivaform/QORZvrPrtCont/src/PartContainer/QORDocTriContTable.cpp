@@ -1,3 +1,5 @@
+// The container triples of one document: adding, finding, getting and removing them, and their members.
+
 #include "Kivaform/QORZvrPrtCont/QORDocTriContTable.h"
 
 QORBaseUnknown* QORDocTriContTable::Member(QORBaseUnknown* container) {

@@ -1,3 +1,6 @@
+// How the parent-child analysis reads use cells of live shapes and their sets: the ignored attributes,
+// the visible child of public components and the components seen as intermediate features.
+
 #include "Kivaform/QORZvrPrtCont/QOREZvrLiveParentChildDescriptor.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,5 @@
+// The geometry and B-rep containers of the feature-access proxy container.
+
 #include "Kivaform/QORZvrPrtCont/QORGeomProxyTriContAccess.h"
 
 #include "Kivaform/QORZvrPrtCont/QORGeomProxyContainers.h"

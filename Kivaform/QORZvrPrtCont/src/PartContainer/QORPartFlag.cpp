@@ -1,3 +1,6 @@
+// The project flags of the part container: the release labels listed up to the level that a save reaches,
+// lower when it targets an older release.
+
 #include "Kivaform/QORZvrPrtCont/QORPartFlag.h"
 
 #include <iterator>

@@ -1,3 +1,5 @@
+// The geometry and B-rep containers that complete the feature container of a part document.
+
 #include "Kivaform/QORZvrPrtCont/QORPrtContAccess.h"
 
 #include <cstring>

@@ -1,3 +1,6 @@
+// The persistency exits of a part's specification container: the registration of its container triple
+// after a new document or a load.
+
 #include "Kivaform/QORZvrPrtCont/QORPrtContDocPersistencyExits.h"
 
 #include "Kivaform/QORZvrPrtCont/QORITriContRelatives.h"

@@ -1,3 +1,6 @@
+// The modeler services of a part document's feature container: its start-ups, the part, and the sibling
+// containers of geometry, results and B-rep, cached and forgotten when removed.
+
 #include "Kivaform/QORZvrPrtCont/QORPrtContExtension.h"
 
 #include "Host/Documents/QORContainer.h"

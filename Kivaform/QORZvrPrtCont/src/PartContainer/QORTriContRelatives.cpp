@@ -1,3 +1,6 @@
+// The sibling containers of a structure: registering and unregistering a triple in the document's table,
+// finding the relatives, and the dump.
+
 #include "Kivaform/QORZvrPrtCont/QORTriContRelatives.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,5 @@
+// A named counter of live objects, and the count of live counters.
+
 #include "Kivaform/QORZvrPrtCont/QORZVUInstanceCounter.h"
 
 namespace {

@@ -1,3 +1,6 @@
+// The check and clean of a part's intersection-edge features against the MGN18 naming rule, by the
+// digits of each edge's lists.
+
 #include "Kivaform/QORZvrPrtCont/QORZviPrtContCleanExt.h"
 
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"

@@ -1,3 +1,5 @@
+// The removal of a live shape, with the deletion of its live bridge in the naming graph.
+
 #include "Kivaform/QORZvrPrtCont/QORZvrLifeCycleObjectLiveAdapt.h"
 
 #include "Host/Modeler/Naming/QORZvlGNServices.h"

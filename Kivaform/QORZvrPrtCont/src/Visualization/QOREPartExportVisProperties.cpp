@@ -1,3 +1,6 @@
+// The graphic attributes of a part's kernel objects for an outside consumer: the walk that collects the
+// geometry and feature results, the colours and layers of features, and the scene graph.
+
 #include "Kivaform/QORZvrPrtCont/QOREPartExportVisProperties.h"
 
 #include <vector>

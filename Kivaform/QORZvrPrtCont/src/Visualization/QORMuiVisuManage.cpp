@@ -1,3 +1,5 @@
+// The process-wide visualization mode of the modeler: the one object, and the setting of the mode.
+
 #include "Kivaform/QORZvrPrtCont/QORMuiVisuManage.h"
 
 namespace {

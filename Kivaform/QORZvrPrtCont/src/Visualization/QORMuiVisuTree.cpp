@@ -1,3 +1,6 @@
+// The visualization tree as notifiers see it: an object's visualization parent, its brothers at the
+// first level or all, and the element that represents it.
+
 #include "Kivaform/QORZvrPrtCont/QORMuiVisuTree.h"
 
 #include "Host/Frame/QORUILevelManager.h"

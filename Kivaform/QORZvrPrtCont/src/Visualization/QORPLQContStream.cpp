@@ -1,3 +1,5 @@
+// The streams of the tessellated-representation container: reading and writing its bytes.
+
 #include "Kivaform/QORZvrPrtCont/QORPLQContStream.h"
 
 #include "Host/Documents/QORDocument.h"

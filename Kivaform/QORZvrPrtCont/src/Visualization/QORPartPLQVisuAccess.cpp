@@ -1,3 +1,6 @@
+// The tessellated-representation bytes of a part document: the stored bytes or old streams read, or
+// computed under the display settings, the buffer, and the state of the stored bytes.
+
 #include "Kivaform/QORZvrPrtCont/QORPartPLQVisuAccess.h"
 
 #include "Host/Documents/QORILoadMode.h"

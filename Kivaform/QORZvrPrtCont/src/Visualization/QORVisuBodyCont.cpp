@@ -1,3 +1,6 @@
+// The visu-body container of a part document: the bodies collected from the part's exported, in-work and
+// visible children, their tags and iterators, its modified state and project flags.
+
 #include "Kivaform/QORZvrPrtCont/QORVisuBodyCont.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The building of the 3D representation of a visu-body container.
+
 #include "Kivaform/QORZvrPrtCont/QORVisuBodyCont3D.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,6 @@
+// The iterator over a visu-body container's tags: the next object, and the graphic and scene-graph
+// attributes of each tag and object.
+
 #include "Kivaform/QORZvrPrtCont/QORVisuBodyIterator.h"
 
 #include "Host/Modeler/Naming/QORZvlGNServices.h"

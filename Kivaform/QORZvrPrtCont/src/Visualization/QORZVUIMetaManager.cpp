@@ -1,3 +1,6 @@
+// The types that the visualization compares objects with, found once: shape feature, tool, sketch and
+// the sketch activation notifications.
+
 #include "Kivaform/QORZvrPrtCont/QORZVUIMetaManager.h"
 
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"

@@ -1,3 +1,6 @@
+// What the visualization asks about one object: its container, document, part, father and visualization
+// father, the current feature, and the son and parent of the current feature.
+
 #include "Kivaform/QORZvrPrtCont/QORZVUIVisuServices.h"
 
 #include "Host/Documents/QORILinkableObject.h"
