@@ -37,8 +37,6 @@ namespace {
 
 constexpr QORTrail kFactoryTrail{"QORBRepAccessFactory"};
 
-bool IsRefusedScope(QORBrpScope* scope) { return !scope || scope->IsDeleted() || (scope->GetStatus() & 0x4) != 0; }
-
 bool IsCharacteristic(QORMfBRepAccessElementType type) {
   return type == MfAxisElement || type == MfExtremityElement || type == MfPlanarSubElementElement;
 }
@@ -129,7 +127,7 @@ void QORBRepAccessFactory::ResetNamingContext() { namingContext_ = {}; }
 QORIBRepAccess_var QORBRepAccessFactory::DecodeInScope(const QORTopology_var& topology, QORBrpScope* scope,
                                                        QORMfBRepAccessElementType type, QORMfBRepDecodeType decodeType,
                                                        QORMfBRepSelectType selectType, QORMfBRepSelectInitMode mode) {
-  if (!topology || IsRefusedScope(scope)) return {};
+  if (!topology || !scope || !scope->IsLive()) return {};
   const QORCell_var cell = As<QORCell>(topology);
   const bool domain = !cell && As<QORDomain>(topology);
   const int dimension = QORZvlTopoServices::GetTopoDimension(QORBaseUnknown_var(topology.Get()));
@@ -244,7 +242,7 @@ QORIBRepAccess_var QORBRepAccessFactory::DecodeInScopeWithDomain(const QORCell_v
                                                                  QORBrpScope* scope, QORMfBRepAccessElementType type,
                                                                  QORMfBRepSelectType selectType,
                                                                  QORMfBRepSelectInitMode mode) {
-  if (!cell || !domain || IsRefusedScope(scope)) return {};
+  if (!cell || !domain || !scope || !scope->IsLive()) return {};
   const QORTopology_var topology(cell.Get());
   const short cellDimension = cell->GetDimension();
   const auto asDomain = As<QORDomain>(domain);
@@ -797,7 +795,7 @@ QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristic(const QORIBRepAccess_
   if (!support) return {};
   const QORCell_var cell = support->GetCell();
   QORBrpScope* scope = support->GetScope();
-  if (!cell || IsRefusedScope(scope)) return {};
+  if (!cell || !scope || !scope->IsLive()) return {};
   const auto priv = As<QORIBRepAccessPriv>(support);
   const double version = priv ? priv->GetVersion() : BRepAccessVersion_UNKNOWN;
   return GuardedDecode(__LINE__, [&](QORIBRepAccess_var& result) {

@@ -46,8 +46,6 @@ QOR_CELL_ACCESS(QORDomainImpl, QORIZviUseDomainAccess);
 
 namespace {
 
-bool IsLiveScope(QORBrpScope* scope) { return scope && !scope->IsDeleted() && (scope->GetStatus() & 0x4) == 0; }
-
 bool HasEveryBit(std::uint32_t word, std::uint32_t bits) { return (word & bits) == bits; }
 
 /// The element types whose topology has a naming node of its own.
@@ -152,7 +150,7 @@ void QORBRepAccessImpl::GetNodes(QORListPtrQORBrpObject& nodes) {
     return;
   }
   QORBrpScope* scope = GetScope();
-  if (!IsLiveScope(scope)) return;
+  if (!scope || !scope->IsLive()) return;
   QORReportSelect* selector = nullptr;
   try {
     selector = GetSelector();
@@ -172,7 +170,7 @@ void QORBRepAccessImpl::GetNodes(QORListPtrQORBrpObject& nodes) {
 bool QORBRepAccessImpl::CheckValidity() {
   try {
     QORBrpScope* scope = GetScope();
-    const bool scopeAlive = IsLiveScope(scope);
+    const bool scopeAlive = scope && scope->IsLive();
     bool elementsAlive = false;
     if (topologyNode_) {
       elementsAlive = !topologyNode_->IsDeleted();

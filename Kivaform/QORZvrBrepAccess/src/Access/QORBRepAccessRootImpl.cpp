@@ -40,8 +40,6 @@ std::atomic<std::int32_t> instanceCount{0};
 /// The geometric modeler's level, a short widened with its sign.
 std::int32_t CurrentModelerLevel() { return static_cast<std::int32_t>(static_cast<short>(QORRZLCurrentLevel)); }
 
-bool IsLiveScope(QORBrpScope* scope) { return scope && !scope->IsDeleted() && (scope->GetStatus() & 0x4) == 0; }
-
 /// Constructions are counted for the process; the leak tracker also sees destructions.
 void CountConstruction() {
   QORLeakTracker::Add("QORBRepAccessRootImpl");
@@ -140,7 +138,7 @@ QORMfBRepAccessElementType QORBRepAccessRootImpl::GetElementType() {
 QORCell_var QORBRepAccessRootImpl::GetCell() { return As<QORCell>(topology_); }
 
 QORBrpScope* QORBRepAccessRootImpl::GetScope() {
-  if (scope_) return IsLiveScope(scope_.Get()) ? scope_.Get() : nullptr;
+  if (scope_) return scope_->IsLive() ? scope_.Get() : nullptr;
   const QORISpecObject_var feature = feature_.Get();
   if (!feature) {
     valid_ = 0;
@@ -161,7 +159,7 @@ void QORBRepAccessRootImpl::SetScope(QORBrpScope* scope) {
   ReleaseHeldScope();
   scopeKey_ = 0;
   feature_ = {};
-  if (IsLiveScope(scope)) {
+  if (scope && scope->IsLive()) {
     HoldScope(scope);
     scopeKey_ = scope->GetKey();
     if (!IsDocumentUnauthorized()) RefindFeature();
