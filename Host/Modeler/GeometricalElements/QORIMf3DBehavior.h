@@ -20,6 +20,13 @@ class QORIMf3DBehavior : public virtual QORBaseUnknown {
 };
 using QORIMf3DBehavior_var = QORHandle<QORIMf3DBehavior>;
 
+/// Whether the object's behaviour says its result is a solid: a success status, as the test's contract
+/// reads; false for a null object or one without a behaviour.
+inline bool IsASolid(const QORBaseUnknown_var& object) {
+  const auto behavior = As<QORIMf3DBehavior>(object);
+  return behavior && SUCCEEDED(behavior->IsASolid());
+}
+
 /// The volume test, which came after the first three.
 class QORIMf3DBehavior2 : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMf3DBehavior2);

@@ -44,11 +44,6 @@ QORISpecObject_var AsFeature(const QORBaseUnknown_var& object) {
   return object ? As<QORISpecObject>(object) : QORISpecObject_var();
 }
 
-bool IsASolid(const QORBaseUnknown_var& element) {
-  const auto behavior = As<QORIMf3DBehavior>(element);
-  return behavior && behavior->IsASolid() == S_OK;
-}
-
 bool IsAVolume(const QORBaseUnknown_var& element) {
   const auto behavior = As<QORIMf3DBehavior2>(element);
   return behavior && SUCCEEDED(behavior->IsAVolume());

@@ -50,11 +50,6 @@ bool StandsBefore(const QORISpecObject_var& child) {
   return child && As<QORIMechanicalFeature>(child) && !As<QORISketch>(child);
 }
 
-bool IsASolid(const QORISpecObject_var& feature) {
-  const auto behaviour = feature ? As<QORIMf3DBehavior>(feature) : QORIMf3DBehavior_var();
-  return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
 /// The body behind an operand that is the slave of a master whose result is no solid: the master's father.
 QORISpecObject_var BodyBehindNonSolidMaster(const QORISpecObject_var& operand) {
   const auto slave = operand ? As<QORISlaveGeometry>(operand) : QORISlaveGeometry_var();

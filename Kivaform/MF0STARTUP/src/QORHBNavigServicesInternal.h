@@ -3,6 +3,7 @@
 // inputs, and the step from a feature to the next one of its chain.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
@@ -32,8 +33,6 @@ bool WithinLimit(int position, int limit, int mode);
 bool FatherAccepts(const QORISpecObject_var& child, const QORISpecObject_var& father,
                    QORListValQORUnicodeString* messages = nullptr);
 
-/// True for a feature whose 3D behaviour says solid.
-bool IsSolid(const QORBaseUnknown_var& feature);
 /// True for an ordered set (a body or an ordered geometrical set).
 bool IsOrderedSet(const QORBaseUnknown_var& object);
 

@@ -24,10 +24,6 @@ bool IsShape(QORBaseUnknown* object) {
   const auto behaviour = As<QORIMf3DBehavior>(object);
   return behaviour && Answers(behaviour->IsAShape());
 }
-bool IsSolid(QORBaseUnknown* object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && Answers(behaviour->IsASolid());
-}
 bool IsVolume(QORBaseUnknown* object) {
   const auto behaviour = As<QORIMf3DBehavior2>(object);
   return behaviour && Answers(behaviour->IsAVolume());
@@ -104,7 +100,7 @@ void QORMfBrepAnalysisExt::Parents(const QORISpecObject_var& feature, const Ques
     if (!candidate) continue;
     const auto parent = Resolved(feature, candidate, question);
     const bool volume = IsVolume(parent.Get());
-    bool real = shapeSupport || IsSolid(parent.Get()) || volume || parent->IsSubTypeOf("FunctionalSpecification");
+    bool real = shapeSupport || IsASolid(parent) || volume || parent->IsSubTypeOf("FunctionalSpecification");
     const auto father = parent->GetFather();
     real = real || (father && father->IsSubTypeOf("FunctionalBody"));
     if (!shapeSupport && !volume && support && QORMfProceduralServices::CompareFeature(support, parent) > 0)

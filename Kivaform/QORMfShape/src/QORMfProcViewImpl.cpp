@@ -39,11 +39,6 @@ bool IsSolidShapeFeature(const QORBaseUnknown_var& object) {
   return behavior && SUCCEEDED(behavior->IsASolid());
 }
 
-bool IsSolid(const QORBaseUnknown_var& object) {
-  const auto behavior = As<QORIMf3DBehavior>(object);
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
-
 bool HybridBodies() { return QORUILevelManager::IRD_HYBRIDBODY() != 0; }
 
 QORIDescendants_var ChildrenOf(const QORISpecObject_var& father) {
@@ -161,7 +156,7 @@ void AfterGeometricalSet(const QORISpecObject_var& self, const QORISpecObject_va
 }
 
 void AfterGeometricalElement(const QORISpecObject_var& self, const QORISpecObject_var& dest, QORInsertionPlace& place) {
-  if (HybridBodies() || IsSolid(dest)) place.spare = dest;
+  if (HybridBodies() || IsASolid(dest)) place.spare = dest;
   place.father = dest->GetFather();
   const auto children = ChildrenOf(place.father);
   const int k = children->GetPosition(dest);
@@ -418,7 +413,7 @@ void QORMfProcViewImpl::InsertInProceduralView(const QORISpecObject_var& destina
   GetInsertionParameters(destination, father, previous, next, spare, position);
   const auto plugsBefore = As<QORIShapeInOutPlugs>(previous);
   const auto plugsAfter = As<QORIShapeInOutPlugs>(next);
-  const bool onElement = As<QORI3DGeometricalElement>(spare) && (!HybridBodies() || IsSolid(spare));
+  const bool onElement = As<QORI3DGeometricalElement>(spare) && (!HybridBodies() || IsASolid(spare));
 
   if (father) KeepOutOfPart(feature, father);
   if (OwnedBy(plugsBefore, feature) || OwnedBy(plugsAfter, feature))

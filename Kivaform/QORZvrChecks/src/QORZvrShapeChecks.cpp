@@ -94,11 +94,6 @@ QORListValQORISpecAttribute_var InPlugsOf(const QORIShapeInOutPlugs_var& plugs) 
 
 bool Succeeds(HRESULT answer) { return SUCCEEDED(answer); }
 
-bool IsASolid(const QORBaseUnknown_var& feature) {
-  const auto behavior = As<QORIMf3DBehavior>(feature);
-  return behavior && Succeeds(behavior->IsASolid());
-}
-
 /// The features of the body's ordered list, in order.
 QORListValQORBaseUnknown_var OrderedFeatures(const QORBaseUnknown_var& body) {
   QORListValQORBaseUnknown_var features;

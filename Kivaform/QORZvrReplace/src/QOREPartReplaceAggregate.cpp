@@ -28,8 +28,6 @@ QOR_REGISTER(QOREPartReplaceAggregate2)
 
 namespace {
 
-using QORZvrReplaceLinks::IsASolid;
-
 /// With the flag 1 the general box builder associates only the sub-elements pointed at as "Support".
 enum class BoxFlag : int { All = 0, SupportOnly = 1 };
 

@@ -34,8 +34,6 @@ QOR_REGISTER(QOREMechanicalToolReplaceInverse2)
 
 namespace {
 
-using QORZvrReplaceLinks::IsASolid;
-
 QORListValQORISpecAttribute_var OutPlugsOf(const QORBaseUnknown_var& feature) {
   QORListValQORISpecAttribute_var plugs;
   if (const auto inOut = As<QORIShapeInOutPlugs>(feature)) inOut->GetOutPlugs(plugs);

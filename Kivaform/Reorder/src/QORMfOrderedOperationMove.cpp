@@ -62,11 +62,6 @@ List Expanded(const QORBaseUnknown_var& object, int mode) {
   return list;
 }
 
-bool IsSolid(const QORBaseUnknown_var& object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
 /// Whether the feature starts or continues a chain of modifications in the list.
 bool IsChained(const List& list, const QORBaseUnknown_var& feature) {
   QORBaseUnknown_var modifier;
@@ -172,7 +167,7 @@ HRESULT QORMfOrderedOperation::AnalyseMove(const List& objects, const QORBaseUnk
       plan.group.kind != GroupKind::SingleBody && QORZvrSetServices::IsASolidBody(RootSetOf(target)) != S_OK;
   if (plan.analysed) {
     bool solidsOnly = true;
-    for (const auto& member : group) solidsOnly = solidsOnly && IsSolid(member);
+    for (const auto& member : group) solidsOnly = solidsOnly && IsASolid(member);
     List tops;
     if (solidsOnly) QORZvrReorderGraphServices::AddReceivingBodies(group, Body(), plan.ordered, tops);
     CollectMovedEntries(plan);

@@ -22,13 +22,8 @@ namespace {
 
 QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
-bool IsSolid(const QORBaseUnknown_var& object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
 void Split(const List& objects, List& solids, List& others) {
-  for (const auto& object : objects) (IsSolid(object) ? solids : others).Append(object);
+  for (const auto& object : objects) (IsASolid(object) ? solids : others).Append(object);
 }
 
 List Expanded(const QORBaseUnknown_var& object, int mode, const List* exclusion = nullptr, List* excluded = nullptr) {

@@ -45,11 +45,6 @@ bool IsModification(const QORBaseUnknown_var& feature) {
          type == QORIInputDescription::FeatureType_Modification;
 }
 
-bool IsSolid(const QORBaseUnknown_var& object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
 bool IsOrderedSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsAnOrderedSet(object, 0) == S_OK; }
 
 QORBaseUnknown_var RootOf(const QORBaseUnknown_var& object) {
@@ -342,7 +337,7 @@ HRESULT QORZvrReorderGraphServices::FindBRepReference(const QORBaseUnknown_var& 
   out = QORBaseUnknown_var();
   Scan scan{feature, brep, list, false, false, {}, {}, {}, {}};
   scan.modification = IsModification(feature);
-  scan.solid = IsSolid(feature);
+  scan.solid = IsASolid(feature);
   scan.initialSupport = InitialSupportMaster(brep);
   Features ordered;
   if (const QORZvrReorderBRepInfo* record = FindRecord(records, brep, true)) {

@@ -34,11 +34,6 @@ constexpr int kSetBeforeContent = 2;
 
 QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
-bool IsSolid(const QORBaseUnknown_var& object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
 bool CannotOpen(const QORBaseUnknown_var& solid, const QORBaseUnknown_var& set) {
   return QORZvrAggregationServices::CanBeFirstSolidOfASet(solid, set) == S_FALSE;
 }
@@ -65,7 +60,7 @@ List DirectChildren(const QORBaseUnknown_var& father, const char* interfaceName)
 List SolidShapeFeatures(const QORBaseUnknown_var& body) {
   List solids;
   for (const auto& child : DirectChildren(body, "QORIShapeFeatureBody"))
-    if (IsSolid(child)) solids.Append(child);
+    if (IsASolid(child)) solids.Append(child);
   return solids;
 }
 
@@ -269,7 +264,7 @@ HRESULT QORZvrReorderGraphServices::AddReceivingBodies(const List& objects, cons
                                                        List& tops) {
   List solids;
   for (const auto& object : objects)
-    if (IsSolid(object)) solids.Append(object);
+    if (IsASolid(object)) solids.Append(object);
   if (solids.IsEmpty()) return E_FAIL;
   QORBaseUnknown_var first;
   bool anyOpens = false;

@@ -45,11 +45,6 @@ bool IsShape(const QORBaseUnknown_var& object) {
   return behaviour && SUCCEEDED(behaviour->IsAShape());
 }
 
-bool IsSolid(const QORBaseUnknown_var& object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && behaviour->IsASolid() == S_OK;
-}
-
 bool IsSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsASet(object) == S_OK; }
 
 QORBaseUnknown_var RootOf(const QORBaseUnknown_var& object) {
@@ -582,7 +577,7 @@ HRESULT QORZvrReorderGraphServices::GetSolidChildrenAfter(const QORBaseUnknown_v
         if (!referenced.Locate(parent)) others.Append(parent);
     if (!others.IsEmpty()) {
       if (others.Locate(solid)) out.Append(placed);
-    } else if (QORZvrSetServices::IsASolidBody(RootOf(placed)) == S_OK && IsSolid(placed)) {
+    } else if (QORZvrSetServices::IsASolidBody(RootOf(placed)) == S_OK && IsASolid(placed)) {
       out.Append(placed);
     }
   }

@@ -66,11 +66,6 @@ bool IsPrivate(const QORISpecVisible_var& visible) {
   return SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == kPrivate;
 }
 
-bool IsSolid(const QORBaseUnknown_var& object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
 /// Relations and parameters may be reordered inside a basic tool, inside an ordered set only when the
 /// hybrid-body level is on. 1 allowed, 0 refused, -1 when the next rows decide.
 int KnowledgeRule(const QORISpecObject_var& feature) {
@@ -247,7 +242,7 @@ bool QORZvrReorderObject::IsAllowedTypeOrPosition(const QORISpecObject_var& feat
   const QORBaseUnknown_var object = Unknown(feature);
   const QORISpecObject_var father = feature->GetFather();
   const QORBaseUnknown_var fatherObject = Unknown(father);
-  if (IsSolid(object))
+  if (IsASolid(object))
     return QORMfGraphServices::IsAPublicSolidDatum(object) || Yes(QORZvrSetServices::IsASolidSet(fatherObject));
   if (As<QORI3DGeometricalElement>(object)) {
     if (QORMfGraphServices::IsUnderPart(feature)) return false;

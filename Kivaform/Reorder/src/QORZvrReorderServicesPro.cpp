@@ -54,14 +54,9 @@ QORListValQORBaseUnknown_var ExpandGroup(const QORListValQORBaseUnknown_var& obj
   return group;
 }
 
-bool IsSolid(const QORBaseUnknown_var& object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
 bool LinksOutside(const QORBaseUnknown_var& member, const QORListValQORBaseUnknown_var& group,
                   const QORListValQORBaseUnknown_var& partChildren) {
-  if (IsSolid(member)) {
+  if (IsASolid(member)) {
     const auto feature = As<QORISpecObject>(member);
     const QORISpecObject_var father = feature ? feature->GetFather() : QORISpecObject_var();
     if (!group.Locate(Unknown(father))) return true;

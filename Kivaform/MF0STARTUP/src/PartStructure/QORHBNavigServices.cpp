@@ -74,11 +74,6 @@ bool WithinLimit(int position, int limit, int mode) {
   return false;
 }
 
-bool IsSolid(const QORBaseUnknown_var& feature) {
-  const auto behaviour = As<QORIMf3DBehavior>(feature);
-  return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
 bool IsOrderedSet(const QORBaseUnknown_var& object) {
   return object && QORZvrSetServices::IsAnOrderedSet(object, 0) == S_OK;
 }

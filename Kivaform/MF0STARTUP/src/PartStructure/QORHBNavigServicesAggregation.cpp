@@ -30,7 +30,7 @@ namespace {
 QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
 bool IsSolidShape(const QORISpecObject_var& feature) {
-  return As<QORIShapeFeatureBody>(feature) && IsSolid(Unknown(feature));
+  return As<QORIShapeFeatureBody>(feature) && IsASolid(Unknown(feature));
 }
 
 void Flag(int* modified) {
@@ -194,7 +194,7 @@ HRESULT QORHBNavigServices::ChangeAggregation(const QORISpecObject_var& feature,
   if (oldFather && oldFather == newFather)
     if (const auto descendants = As<QORIDescendants>(oldFather))
       if (descendants->GetPosition(target) == descendants->GetPosition(feature) - 1) return 1;
-  if (IsSolid(Unknown(feature)) && !FatherRefuses(feature, target, oldFather, newFather))
+  if (IsASolid(Unknown(feature)) && !FatherRefuses(feature, target, oldFather, newFather))
     ReplugSolid(feature, target, newFather, modified);
   bool skipHole = false;
   const HRESULT result = Aggregate(feature, target, oldFather, newFather, skipHole);

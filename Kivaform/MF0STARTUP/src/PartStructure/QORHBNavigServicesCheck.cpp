@@ -82,7 +82,7 @@ bool FindsPrevious(const QORListValQORBaseUnknown_var& list, const QORBaseUnknow
 HRESULT CheckForward(const QORISpecObject_var& feature, const QORISpecObject_var& target,
                      const QORListValQORBaseUnknown_var& list, int from, int to, QORUnicodeString& message) {
   const QORBaseUnknown_var self = Unknown(feature);
-  const HRESULT result = IsSolid(self) && NamedBelowTarget(feature, target) ? E_FAIL : S_OK;
+  const HRESULT result = IsASolid(self) && NamedBelowTarget(feature, target) ? E_FAIL : S_OK;
   for (const auto& child : DirectChildren(self, QORBaseUnknown::InterfaceName())) {
     const int position = list.Locate(child);
     if (position == 0 || position > to) continue;
@@ -121,7 +121,7 @@ bool ParentAccepted(const QORListValQORBaseUnknown_var& list, const QORBaseUnkno
 HRESULT CheckBackward(const QORISpecObject_var& feature, const QORListValQORBaseUnknown_var& list, int from, int to,
                       QORUnicodeString& message) {
   const QORBaseUnknown_var self = Unknown(feature);
-  bool refused = IsSolid(self) && NamesLaterFeature(feature, list, to);
+  bool refused = IsASolid(self) && NamesLaterFeature(feature, list, to);
   const QORBaseUnknown_var main = QORHBNavigServices::GetMainInput(list, self);
   if (main && list.Locate(main) >= to && !FindsPrevious(list, self, to)) {
     message = Text("ImpossibleReplugInput") + DisplayName(feature);

@@ -29,11 +29,6 @@ void RemoveFromList(QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var
     if (DiezeleOf(list[position]) == diezele) list.RemovePosition(position);
 }
 
-bool IsSolid(const QORBaseUnknown_var& feature) {
-  const auto behavior = As<QORIMf3DBehavior>(feature);
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
-
 }  // namespace
 
 QORMfVisuTreeBranchNonLinear::QORMfVisuTreeBranchNonLinear() {
@@ -438,7 +433,7 @@ HRESULT QORMfVisuTreeBranchNonLinear::ManageSolidsInSubBody(int mode, const QORB
   ownerBranch->GetMainSolidsChildren(ownerSolids);
   for (const auto& child : descendants->GetAllChildren("")) {
     const QORBaseUnknown_var unknown(child.Get());
-    if (IsSolid(unknown)) RemoveFromList(ownerSolids, unknown);
+    if (IsASolid(unknown)) RemoveFromList(ownerSolids, unknown);
   }
   if (FAILED(ownerBranch->SetMainSolidChildren(ownerSolids))) return trail.Fail(1300);
   return S_OK;

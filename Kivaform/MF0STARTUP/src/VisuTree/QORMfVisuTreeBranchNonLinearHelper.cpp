@@ -370,8 +370,7 @@ QORBaseUnknown_var QORMfVisuTreeBranchNonLinearHelper::GetSymbolInView(const QOR
 }
 
 int QORMfVisuTreeBranchNonLinearHelper::IsASolid(const QORBaseUnknown_var& object) {
-  const auto behavior = As<QORIMf3DBehavior>(object);
-  return behavior && SUCCEEDED(behavior->IsASolid()) ? 1 : 0;
+  return ::IsASolid(object) ? 1 : 0;
 }
 
 int QORMfVisuTreeBranchNonLinearHelper::MyPartIsUIActive(const QORBaseUnknown_var&) {

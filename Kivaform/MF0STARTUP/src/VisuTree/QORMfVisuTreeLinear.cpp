@@ -25,11 +25,6 @@ std::uint32_t DiezeleOf(const QORBaseUnknown_var& feature) {
 
 QORBaseUnknown* ImplOf(const QORBaseUnknown_var& feature) { return feature ? feature->GetImpl(0) : nullptr; }
 
-bool IsSolid(const QORBaseUnknown_var& feature) {
-  const auto behavior = As<QORIMf3DBehavior>(feature);
-  return behavior && behavior->IsASolid() == S_OK;
-}
-
 }  // namespace
 
 QORMfVisuTreeLinear::QORMfVisuTreeLinear() : featuresToRemove_(new QORZvrOptimizedList) {
@@ -157,7 +152,7 @@ HRESULT QORMfVisuTreeLinear::ManageChildBranch(const QORBaseUnknown_var& child, 
   if (afterCurrent_) {
     const HRESULT set = QORZvrSetServices::IsASet(child);
     if (FAILED(set)) return trail.Fail(500);
-    if (set == S_OK || !IsSolid(child)) {
+    if (set == S_OK || !IsASolid(child)) {
       if (FAILED(branch->AddChild(child, isSet, -1))) return trail.Fail(600);
       added = true;
     }

@@ -68,10 +68,7 @@ bool QOREZvrServicesForVisu::IsOrderedSet(const QORBaseUnknown_var& object) {
 bool QOREZvrServicesForVisu::IsPlainFeature(const QORBaseUnknown_var& object) {
   return !IsSolidBody(object) && !IsSurfaceSet(object);
 }
-bool QOREZvrServicesForVisu::IsSolid(const QORBaseUnknown_var& object) {
-  const auto behavior = As<QORIMf3DBehavior>(object);
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
+bool QOREZvrServicesForVisu::IsSolid(const QORBaseUnknown_var& object) { return ::IsASolid(object); }
 
 HRESULT QOREZvrServicesForVisu::SetConfiguration(QORSoftwareConfiguration* configuration) {
   if (configuration) configuration->AddRef();

@@ -25,11 +25,6 @@ QORMfInputExt* InputOf(QORBaseUnknown* object) {
   return dynamic_cast<QORMfInputExt*>(As<QORIMfInput>(QORBaseUnknown_var(object)).Get());
 }
 
-bool IsASolid(const QORBaseUnknown_var& object) {
-  const auto behavior = object ? As<QORIMf3DBehavior>(object) : QORIMf3DBehavior_var();
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
-
 bool IsAVolume(const QORBaseUnknown_var& object) {
   const auto behavior = object ? As<QORIMf3DBehavior2>(object) : QORIMf3DBehavior2_var();
   return behavior && SUCCEEDED(behavior->IsAVolume());

@@ -146,11 +146,6 @@ QORBrpScope* OwnScope(const QORISpecObject_var& feature) {
   return element ? element->GetScope() : nullptr;
 }
 
-bool IsASolid(const QORBaseUnknown_var& object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
 }  // namespace
 
 QORZvrGPLumoLegacyOperator::~QORZvrGPLumoLegacyOperator() = default;

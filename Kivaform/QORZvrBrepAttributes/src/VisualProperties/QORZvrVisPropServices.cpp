@@ -28,11 +28,6 @@ constexpr int kBagVisu = 2;
 constexpr int kCheckMode = 3;
 constexpr int kReportOnly = 0;
 
-bool IsASolid(const QORBaseUnknown_var& object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && behaviour->IsASolid() == S_OK;
-}
-
 bool IsActive(const QORBaseUnknown_var& feature) {
   unsigned char active = 0;
   QORZvrActivityServices::ActivityStatus(feature, active);

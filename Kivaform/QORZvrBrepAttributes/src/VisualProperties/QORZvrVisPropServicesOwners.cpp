@@ -28,12 +28,6 @@ constexpr int kByBehaviour = -1;
 constexpr int kSurfacic = 0;
 constexpr int kSolid = 1;
 
-/// A solid: its 3D behaviour answers a success code.
-bool IsASolid(const QORBaseUnknown_var& object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
 std::string TraceName(const QORBaseUnknown_var& object) {
   if (!object) return "NULL";
   return std::string(object->IsA()) + " #" + std::to_string(QORZvlGNServices::GetDiezele(object));

@@ -54,7 +54,6 @@ bool Succeeds(const QORIMf3DBehavior_var& behavior, HRESULT (QORIMf3DBehavior::*
   return behavior && SUCCEEDED(((*behavior).*query)());
 }
 
-bool IsASolid(QORBaseUnknown* object) { return Succeeds(As<QORIMf3DBehavior>(object), &QORIMf3DBehavior::IsASolid); }
 bool IsAShape(QORBaseUnknown* object) { return Succeeds(As<QORIMf3DBehavior>(object), &QORIMf3DBehavior::IsAShape); }
 
 bool IsOrderedSet(QORBaseUnknown* object) {
@@ -204,7 +203,7 @@ void QORMechToolModelEvent::ReceiveGeometricModification(QORModify& modification
     ModifyInLinearBody(element, modification);
     return;
   }
-  if (element && IsASolid(element.Get())) {
+  if (element && IsASolid(element)) {
     QORZVUIVisuInternalServices::SetRepNotUpToDateInAllViews(element.Get());
     QORMuiModifySolid solid(this, kWholeWithChildren);
     Dispatch(solid);
@@ -250,7 +249,7 @@ void QORMechToolModelEvent::ReceiveDeletion(QORNotification& deletion, bool orde
         QORMuiModifyInLinearBody body(this, nullptr, QORZvuModifyBody, nullptr, nullptr);
         Dispatch(body);
       }
-      if (IsASolid(object)) {
+      if (IsASolid(QORBaseUnknown_var(object))) {
         QORMuiModifySolid solid(this, kWholeWithChildren);
         Dispatch(solid);
       }

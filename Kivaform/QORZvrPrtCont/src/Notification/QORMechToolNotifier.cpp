@@ -31,11 +31,6 @@ std::string_view TypeName(QORBaseUnknown* object) {
   return implementation ? implementation->IsA() : "";
 }
 
-bool IsSolid(QORBaseUnknown* object) {
-  const auto behavior = As<QORIMf3DBehavior>(object);
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
-
 /// Sets shown with their content: their append is a creation under the tool.
 bool IsCreatedWithContent(QORBaseUnknown* child) {
   const auto type = TypeName(child);
@@ -85,7 +80,7 @@ HRESULT QORMechToolNotifier::Append(QORBaseUnknown* child, int withBrothers, int
                                                          QORBaseUnknown_var(Feature()), child, solid);
   RedrawNode();
   if (As<QORI3DGeoVisu>(child)) {
-    if (solid == -1) solid = IsSolid(child) ? 1 : 0;
+    if (solid == -1) solid = IsASolid(QORBaseUnknown_var(child)) ? 1 : 0;
     if (solid == 0) {
       const int linear = AppendNonSolid(child, mode);
       QORZVUIVisuInternalServices::UpdateCacheForVisProperties(child, linear);
@@ -110,7 +105,7 @@ HRESULT QORMechToolNotifier::Remove(QORBaseUnknown* child, int withBrothers) {
   RedrawNode();
   QORZVUIVisuInternalServices::UpdateCacheForVisProperties(child, -1);
   if (IsOrdered()) return SendTopShapeBodyModifyNotif(ObjectOf(child), QORZvuModifyRemove, {}, {});
-  if (IsSolid(child)) {
+  if (IsASolid(QORBaseUnknown_var(child))) {
     QORMuiModifySolid modify(Feature(), 1);
     SendEvent(modify);
   } else {

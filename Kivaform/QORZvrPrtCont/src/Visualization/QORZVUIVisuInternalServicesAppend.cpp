@@ -29,11 +29,6 @@ bool IsPlainSurfaceSet(const QORBaseUnknown_var& object) {
   return QORZvrSetServices::IsASurfaceSet(object, 0) == S_OK && TypeName(object) != "WFSMultiSel";
 }
 
-bool IsSolid(const QORBaseUnknown* object) {
-  const auto behavior = As<QORIMf3DBehavior>(const_cast<QORBaseUnknown*>(object));
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
-
 QORISpecObject_var PartCurrentFeature(const QORBaseUnknown_var& tool) {
   const auto feature = As<QORISpecObject>(tool.Get());
   const auto container = feature ? feature->GetFeatContainer() : QORIContainer_var();
@@ -103,7 +98,7 @@ int QORZVUIVisuInternalServices::CheckVisuOptionsBeforeAppending(const QORBaseUn
   const auto currentOutermost = OutermostSet(currentSets);
   if (!currentOutermost) return 0;
   if (!outermost->IsEqual(currentOutermost.Get())) return 1;
-  if (IsSolid(child)) {
+  if (IsASolid(QORBaseUnknown_var(const_cast<QORBaseUnknown*>(child)))) {
     isSolid = 1;
     return 0;
   }

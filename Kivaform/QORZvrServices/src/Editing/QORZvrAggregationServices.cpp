@@ -18,11 +18,6 @@ namespace {
 constexpr const char* kRecognizeType = "Recognize";
 constexpr const char* kPatternTypes[] = {"RectPattern", "CircPattern", "UserPattern"};
 
-bool IsASolid(const QORBaseUnknown_var& object) {
-  const auto behavior = As<QORIMf3DBehavior>(object);
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
-
 /// Puts the object into the father's feature list at `position`; S_OK also when the father holds no list.
 /// An insertion that the father refuses is a failure, not a placement.
 HRESULT PlaceAt(const QORISpecObject_var& father, const QORISpecObject_var& object, int position) {

@@ -31,11 +31,6 @@ constexpr int kReportOnly = 2;
 
 QORBaseUnknown_var AsUnknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
-bool IsASolid(const QORBaseUnknown_var& object) {
-  const auto behavior = As<QORIMf3DBehavior>(object);
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
-
 /// The position of a child in its father's feature list, from 1; 0 when it is not there.
 int PositionOf(const QORISpecObject_var& father, const QORBaseUnknown_var& child) {
   const auto children = As<QORIDescendants>(father);

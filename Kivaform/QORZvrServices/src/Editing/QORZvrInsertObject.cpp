@@ -19,11 +19,6 @@ QOR_REGISTER(QORZvrInsertObject).Component("Kivaform");
 
 namespace {
 
-bool IsASolid(const QORBaseUnknown_var& object) {
-  const auto behavior = As<QORIMf3DBehavior>(object);
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
-
 /// The feature that an input plug takes in: the owner of the output it is linked to, or the feature it holds.
 QORISpecObject_var FeatureFeeding(const QORISpecAttribute_var& plug) {
   if (!plug || !plug->IsValuated()) return {};

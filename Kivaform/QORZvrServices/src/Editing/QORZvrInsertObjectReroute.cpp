@@ -23,11 +23,6 @@ constexpr int kCycleDetectionInOrderedRoot = 2;
 constexpr int kReplaceWithoutUpdate = 1;
 constexpr int kRecursive = 1;
 
-bool IsASolid(const QORBaseUnknown_var& object) {
-  const auto behavior = As<QORIMf3DBehavior>(object);
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
-
 bool IsASolidBooleanOperation(const QORBaseUnknown_var& object) {
   return As<QORIPrtBooleanOperation>(object) && IsASolid(object);
 }

@@ -56,11 +56,6 @@ QORBaseUnknown_var FatherOf(const QORBaseUnknown_var& object) {
   return feature ? QORBaseUnknown_var(feature->GetFather()) : QORBaseUnknown_var();
 }
 
-bool IsASolid(const QORBaseUnknown_var& object) {
-  const auto behavior = As<QORIMf3DBehavior>(object);
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
-
 QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
   const auto alias = As<QORIAlias>(object);
   return alias ? alias->GetAlias() : QORUnicodeString();

@@ -49,11 +49,6 @@ QORPathElement_var PathOf(const QORBaseUnknown_var& object) {
   return access ? access->GetPathElement() : QORPathElement_var();
 }
 
-bool IsSolid(const QORBaseUnknown_var& object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
 /// Inside an ordered root, the users of a modification feature are re-pointed to its main input.
 HRESULT RepointUsersToMainInput(const QORISpecObject_var& feature) {
   const auto description = As<QORIInputDescription>(feature);
@@ -97,7 +92,7 @@ HRESULT ValidateInsertByOperation(const QORISpecObject_var& feature, const QORLi
 }
 
 int IsASolidBooleanOperation(const QORBaseUnknown_var& object) {
-  return As<QORIPrtBooleanOperation>(object) && IsSolid(object) ? 1 : 0;
+  return As<QORIPrtBooleanOperation>(object) && IsASolid(object) ? 1 : 0;
 }
 
 QORISpecObject_var GetFederatingFeature(const QORBaseUnknown_var& object) {
@@ -175,7 +170,7 @@ HRESULT BreakBadPointings(const QORISpecObject_var& feature, const QORListValQOR
 
 HRESULT ValidateInsertByReplace(const QORISpecObject_var& feature, const QORListValQORBaseUnknown_var* modified) {
   const QORBaseUnknown_var self(feature.Get());
-  if (IsSolid(self)) {
+  if (IsASolid(self)) {
     const auto federating = GetFederatingFeature(self);
     if (federating && federating->GetImpl(0)->IsAKindOf("MechanicalTool")) return E_INVALIDARG;
   }

@@ -55,7 +55,7 @@ HRESULT IsAVolume(const QORBaseUnknown_var& object) {
 }
 
 /// S_OK a solid, S_FALSE no solid, a registered failure without a 3D behaviour.
-HRESULT IsASolid(const QORBaseUnknown_var& object) {
+HRESULT SolidStatus(const QORBaseUnknown_var& object) {
   const auto behavior = As<QORIMf3DBehavior>(object);
   if (!behavior) return QORZvrErrors::RegisterFailure();
   return SUCCEEDED(behavior->IsASolid()) ? S_OK : S_FALSE;
@@ -76,7 +76,7 @@ HRESULT IsAtOrBefore(const QORBaseUnknown_var& feature, const QORBaseUnknown_var
 HRESULT InsertingAdd(const QORBaseUnknown_var& add, QORBaseUnknown_var& volume) {
   if (!add) return QORZvrErrors::RegisterFailure();
   if (!IsKind(add, kAddType)) return S_FALSE;
-  if (const HRESULT solid = IsASolid(add); solid != S_OK) return solid;
+  if (const HRESULT solid = SolidStatus(add); solid != S_OK) return solid;
   const QORBaseUnknown_var body = FatherOf(add);
   if (!body) return QORZvrErrors::RegisterFailure();
   if (!IsABodyKind(body)) return S_FALSE;
@@ -228,7 +228,7 @@ HRESULT InsertedBodyOperation(const QORBaseUnknown_var& add, QORIPrtBooleanOpera
   if (!features.Size()) return S_FALSE;
   const QORBaseUnknown_var first = features[1];
   if (!first || !IsKind(first, kAddType)) return QORZvrErrors::RegisterFailure();
-  if (const HRESULT solid = IsASolid(first); solid != S_OK) return solid;
+  if (const HRESULT solid = SolidStatus(first); solid != S_OK) return solid;
   operation = As<QORIPrtBooleanOperation>(first);
   return operation ? S_OK : QORZvrErrors::RegisterFailure();
 }
