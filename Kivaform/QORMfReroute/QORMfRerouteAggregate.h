@@ -10,6 +10,9 @@
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 
+/// Selectors that the reroute tables take from their owners and give back to them, one by one.
+using QORListPtrQORReportSelect = QORList<QORReportSelect*>;
+
 class QORBrpScope;
 class QORSysSimpleHashTable;
 class QORReportSelect;

@@ -37,7 +37,6 @@ class QORMfErrBRepUpdate;
 class QORSoftwareConfiguration;
 class QORTopology;
 
-using QORListPtrQORReportSelect = QORList<QORReportSelect*>;
 using QORListPtrQORBrpObject = QORList<QORBrpObject*>;
 using QORNamingReference_var = QORHandle<QORNamingReference>;
 using QORTopology_var = QORHandle<QORTopology>;
@@ -216,7 +215,7 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   QORISpecObject_var GetResolveScopeAccess(const QORBaseUnknown_var& context);
   /// The number of cells.
   virtual int GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                        QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors, QORRawCollint& flags,
+                        QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors, QORRawCollint& flags,
                         int mode);
   virtual int GNResolveBReps(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
                              QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode);
@@ -240,7 +239,7 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   HRESULT CheckOtherContainer(const QORISpecObject_var& other);
   /// The new internal scope, or null when none could be made.
   virtual QORBrpScope* UpdateInternalScope(QORBrpScope* resolutionScope, QORListValQORBaseUnknown_var& cells,
-                                           QORListPtrQORReportSelect& selectors, QORRawCollint& flags,
+                                           QORListValQORReportSelect_var& selectors, QORRawCollint& flags,
                                            QORSoftwareConfiguration* configuration);
   QORBrpScope* GetInternalScope();
   QORBrpScope* GetValidInternalScope(QORBrpScope* resolutionScope, int mode);
@@ -317,8 +316,8 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
 
   // ---- Versions and configuration ---------------------------------------------------------------------
 
-  /// A counted reference that the caller releases, or null.
-  QORSoftwareConfiguration* GetConfiguration(int& storeFlag);
+  /// The feature's configuration, or null.
+  QORSoftwareConfiguration_var GetConfiguration(int& storeFlag);
   void StoreConfiguration(QORSoftwareConfiguration* configuration, int storeFlag);
   double GetBRepVersion();
   /// Always 0.
@@ -329,9 +328,9 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   // ---- Geometric reroute ------------------------------------------------------------------------------
 
   /// Always 1.
-  int RecoverBRepDuringUpdateErrorGeomReroute(int& resolved, QORError*& error, QORBrpScope* resolutionScope,
-                                              QORSoftwareConfiguration*& configuration,
-                                              QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors,
+  int RecoverBRepDuringUpdateErrorGeomReroute(int& resolved, QORError_var& error, QORBrpScope* resolutionScope,
+                                              QORSoftwareConfiguration_var& configuration,
+                                              QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
                                               QORRawCollint& flags);
   /// Action 0 reads the property, 1 writes it.
   void ManagePropertyAllowGeomReroute(int action, int& value);
@@ -424,8 +423,8 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   /// An inactive visible feature under an editor that asks features below it to skip their builds.
   bool SkipsBuildUnderInactiveFeature();
   /// Resolves the selector in the scope, with geometric recovery, and rebuilds the internal scope.
-  BuildOutcome ResolveIntoInternalScope(QORBrpScope* resolutionScope, QORSoftwareConfiguration*& configuration,
-                                        QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors,
+  BuildOutcome ResolveIntoInternalScope(QORBrpScope* resolutionScope, QORSoftwareConfiguration_var& configuration,
+                                        QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
                                         QORRawCollint& flags);
   /// Shows a new internal scope: dumped while the scope debug is on and, for a permanent body, checked
   /// against its topology while new scopes are checked.
@@ -434,7 +433,7 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   bool IsLegacyPermanentWithoutSupport(const QORISpecObject_var& support);
   void RecordSuccess(QORBrpScope* resolutionScope, QORSoftwareConfiguration* configuration, int storeFlag);
   /// The configuration of a feature stored before configurations existed, its B-rep level inferred.
-  QORSoftwareConfiguration* ConfigurationOfUnversionedFeature(int& storeFlag);
+  QORSoftwareConfiguration_var ConfigurationOfUnversionedFeature(int& storeFlag);
   /// Records the direction of the first resolved cell, times its orientation.
   void RecordReferenceDirection();
   /// The feature carries an update error, or is out of date and cannot be solved.
@@ -459,9 +458,9 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
                                          int& inverted);
   /// Re-points the feature to the access; false when that failed.
   bool RepointTo(const QORIBRepAccess_var& access, QORBrpScope* scope, int inverted, int& resolved);
-  void ResolveAgain(const QORIBRepAccess_var& access, QORBrpScope* scope, int& resolved, QORError*& error,
-                    QORSoftwareConfiguration*& configuration, QORListValQORBaseUnknown_var& cells,
-                    QORListPtrQORReportSelect& selectors, QORRawCollint& flags);
+  void ResolveAgain(const QORIBRepAccess_var& access, QORBrpScope* scope, int& resolved, QORError_var& error,
+                    QORSoftwareConfiguration_var& configuration, QORListValQORBaseUnknown_var& cells,
+                    QORListValQORReportSelect_var& selectors, QORRawCollint& flags);
   ///@}
   /// Resolves the cells in the resolution scope and restores the geometry delegation from them.
   void ResolveAndDelegate(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
@@ -520,9 +519,9 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   void DumpNodesAndCards(const QORListPtrQORBrpObject& nodes, const QORRawCollint& cards);
   ///@}
 
-  QORBrpScope* _cacheScope = nullptr;
-  QORReportSelect* _cacheSelector = nullptr;
-  QORReportSelect* _cacheRerouteSelector = nullptr;
+  QORHandle<QORBrpScope> _cacheScope;
+  QORReportSelect_var _cacheSelector;
+  QORReportSelect_var _cacheRerouteSelector;
   unsigned char _recoveryAllowed = 1;
   unsigned char _cachedSelectorArmed = 0;
   std::array<double, 3> _referenceDirection{0, 0, 0};

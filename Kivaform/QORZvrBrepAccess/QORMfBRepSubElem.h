@@ -201,10 +201,10 @@ class QORMfBRepSubElem : public QORMfGeom,
                                     int modeFlag, QORListValQORBaseUnknown_var& resolved,
                                     QORRawCollint& counts) override;
   QORReportSelect* GetSelector(QORBrpScope* scope) override;
-  QORSoftwareConfiguration* GetConfiguration(int& storeFlag) override;
+  QORSoftwareConfiguration_var GetConfiguration(int& storeFlag) override;
   HRESULT UpgradeBRepVersion() override;
   int GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration, QORListValQORBaseUnknown_var& cells,
-                QORListPtrQORReportSelect& selectors, QORRawCollint& flags, int mode) override;
+                QORListValQORReportSelect_var& selectors, QORRawCollint& flags, int mode) override;
   QORReportSelect* GetCacheCurrentSelector() override;
   QORBrpScope* GetCacheScope() override;
   void SetCacheRerouteSelector(QORReportSelect* selector) override;

@@ -15,6 +15,7 @@
 #include "Host/Features/QORISpecUpdate.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/Errors/QORIDump.h"
@@ -103,8 +104,8 @@ class QORMfInitialEdge : public QORMfGeom,
   /// The new update error, made from the cause (or "Error Feature BRep" without one) and given to the
   /// feature; null for a feature without update error.
   QORMfErrBRepUpdate* SetBRepUpdateError(QORError* cause);
-  /// A counted configuration that the caller releases, or null; `storeFlag` says it must be stored.
-  QORSoftwareConfiguration* GetConfiguration(int& storeFlag);
+  /// The edge's configuration, or null; `storeFlag` says it must be stored.
+  QORSoftwareConfiguration_var GetConfiguration(int& storeFlag);
   void StoreConfiguration(QORSoftwareConfiguration* configuration, int storeFlag);
   /// The cells of the internal scope, or those of a new computation when it holds none; the feature's
   /// update error is thrown as an unresolved selection.

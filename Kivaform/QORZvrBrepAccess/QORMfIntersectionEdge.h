@@ -148,7 +148,7 @@ class QORMfIntersectionEdge : public QORMfSemanticBrep,
   /// A body of the resolved cells, made with their cached orientations, and the scope of its nodes; null for
   /// no cell.
   QORBrpScope* UpdateInternalScope(QORBrpScope* resolutionScope, QORListValQORBaseUnknown_var& cells,
-                                   QORListPtrQORReportSelect& selectors, QORRawCollint& infos,
+                                   QORListValQORReportSelect_var& selectors, QORRawCollint& infos,
                                    QORSoftwareConfiguration* configuration) override;
   /// 1 for another intersection edge of the same definition, or an edge access whose feature is the one
   /// first operand of a generated-edges resolution.

@@ -18,7 +18,7 @@ class QORMfSemanticBrep : public QORMfBRep {
   int Resolve(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, int mode) override;
   using QORMfBRep::Resolve;
   int GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration, QORListValQORBaseUnknown_var& cells,
-                QORListPtrQORReportSelect& selectors, QORRawCollint& flags, int mode) override;
+                QORListValQORReportSelect_var& selectors, QORRawCollint& flags, int mode) override;
   int GNResolveBReps(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
                      QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode) override;
 

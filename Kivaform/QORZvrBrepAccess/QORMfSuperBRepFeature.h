@@ -70,7 +70,7 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
   /// @name Internal scope and body.
   ///@{
   QORBrpScope* BuildInternalResult(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                                   QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors,
+                                   QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
                                    QORRawCollint& kinds) override;
   QORBrpScope* GetInternalScope() override;
   QORBrpScope* CreateInternalScope() override;
@@ -84,7 +84,7 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
   int ResolveWithoutPropagation(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, int mode) override;
   int IsSolvable(QORBrpScope* scope, const QORBaseUnknown_var& context, int mode) override;
   int GNResolve(QORBrpScope* scope, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells,
-                QORListPtrQORReportSelect& selectors, QORRawCollint& kinds, int mode) override;
+                QORListValQORReportSelect_var& selectors, QORRawCollint& kinds, int mode) override;
   int GNResolveCells(QORBrpScope* scope, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells,
                      QORRawCollint& flags, int mode) override;
   int GNResolveBReps(QORBrpScope* scope, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& accesses,

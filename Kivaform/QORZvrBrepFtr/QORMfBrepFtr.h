@@ -145,11 +145,11 @@ class QORMfBrepFtr : public QORMfGeom, public virtual QORIMfBRep, public QORIMfB
                                     QORRawCollint& counts) override;
   QORReportSelect* GetSelector(QORBrpScope* scope) override;
   /// The feature's algorithm configuration, or null; a counted reference that the caller releases.
-  QORSoftwareConfiguration* GetConfiguration(int& storeFlag) override;
+  QORSoftwareConfiguration_var GetConfiguration(int& storeFlag) override;
   /// Forces the configuration's B-rep modification level to the module's maximum.
   HRESULT UpgradeBRepVersion() override;
   int GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration, QORListValQORBaseUnknown_var& cells,
-                QORListPtrQORReportSelect& selectors, QORRawCollint& flags, int mode) override;
+                QORListValQORReportSelect_var& selectors, QORRawCollint& flags, int mode) override;
   QORReportSelect* GetCacheCurrentSelector() override;
   QORBrpScope* GetCacheScope() override;
   void SetCacheRerouteSelector(QORReportSelect* selector) override;

@@ -18,6 +18,7 @@
 #include "Host/Modeler/BRepFeatures/QORMfBRepFieldTypes.h"
 #include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Naming/QORBrpObject.h"
+#include "Host/Naming/QORReportSelect.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORList.h"
 
@@ -29,7 +30,8 @@ class QORMathTransformation;
 class QORSoftwareConfiguration;
 enum QORMfNodeReportType : std::int32_t;
 
-using QORListPtrQORReportSelect = QORList<QORReportSelect*>;
+/// Selectors of a resolution, one reference each.
+using QORListValQORReportSelect_var = QORList<QORReportSelect_var>;
 
 /// @name Flags of the resolve mode handed to selector resolution.
 ///@{
@@ -47,7 +49,7 @@ class QORMfBRepUtils {
   /// Fills the data of an internal scope from a body: each cell of the body's lowest dimension, with a null
   /// selector and orientation 0. Answers the number of generic-naming cells of the body, all dimensions.
   static int InitDataForInternalScope(const QORBody_var& body, QORListValQORBaseUnknown_var& cells,
-                                      QORList<QORReportSelect*>& selectors, QORRawCollint& orientations);
+                                      QORListValQORReportSelect_var& selectors, QORRawCollint& orientations);
 
   /// @name Field getters: a word of 0 reads build type 0, build error 1, support 3 and 1 for the rest.
   ///@{
@@ -168,7 +170,7 @@ class QORMfBRepUtils {
   /// Appends one generic-naming orientation and domain per cell, as its selector gives them in the scope:
   /// mode 1 for edges only, mode 0 for edges and faces; 0 and no domain where nothing is computed.
   static void GetCellGNOrientations(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
-                                    const QORListPtrQORReportSelect& selectors, QORRawCollint& orientations,
+                                    const QORListValQORReportSelect_var& selectors, QORRawCollint& orientations,
                                     QORListValQORBaseUnknown_var& domains, int mode);
   /// The B-rep type an access of the element type designates for a requested type: border types give 2,
   /// wire types 3, volumes and domains 1, faces and edges 0 (or 1 for a nonzero request), vertices 0,
@@ -232,14 +234,14 @@ class QORMfBRepUtils {
   static QORBody_var CreateInternalBody(const QORGeoFactory_var& factory, int buildType, int inverseMode,
                                         double version, QORSoftwareConfiguration* configuration,
                                         QORBrpScope* supportScope, const QORListValQORBaseUnknown_var& cells,
-                                        const QORListPtrQORReportSelect& selectors, int& axisSystemCode,
+                                        const QORListValQORReportSelect_var& selectors, int& axisSystemCode,
                                         int& orientationMark);
   /// The internal scope of the feature with the nodes of the body's cells; the geometry its delegation
   /// cells delegate to comes back in `geometry`.
   static QORBrpScope* CreateInternalScopeAndNodes(const QORISpecObject_var& feature, const QORBody_var& body,
                                                   int axisSystemCode, int buildType, int dimension, double version,
                                                   QORBrpScope* supportScope, const QORListValQORBaseUnknown_var& cells,
-                                                  const QORListPtrQORReportSelect& selectors,
+                                                  const QORListValQORReportSelect_var& selectors,
                                                   const QORRawCollint& orientations, QORGeometry_var& geometry);
   /// The same with no axis-system element, no support scope and no given cells.
   static QORBrpScope* CreateInternalScopeAndNodes(const QORISpecObject_var& feature, const QORBody_var& body,
@@ -249,12 +251,12 @@ class QORMfBRepUtils {
   static QORBrpScope* CreateInternalScopeAndNodesPermanent(
       const QORISpecObject_var& feature, const QORBody_var& body, int axisSystemCode, int buildType, int dimension,
       double version, QORBrpScope* supportScope, const QORListValQORBaseUnknown_var& cells,
-      const QORListPtrQORReportSelect& selectors, const QORRawCollint& orientations, QORGeometry_var& geometry);
+      const QORListValQORReportSelect_var& selectors, const QORRawCollint& orientations, QORGeometry_var& geometry);
   /// A body of build type 0: one node for all its cells.
   static QORBrpScope* CreateInternalScopeAndNodesTemporary(
       const QORISpecObject_var& feature, const QORBody_var& body, int axisSystemCode, int buildType, int dimension,
       double version, QORBrpScope* supportScope, const QORListValQORBaseUnknown_var& cells,
-      const QORListPtrQORReportSelect& selectors, const QORRawCollint& orientations, QORGeometry_var& geometry);
+      const QORListValQORReportSelect_var& selectors, const QORRawCollint& orientations, QORGeometry_var& geometry);
   /// A new scope of the #id in the graph, never saved automatically.
   static QORBrpScope* CreateInternalScope(QORBrpGraph* graph, std::uint32_t diezele);
   /// The body of the object's naming scope; empty when it has none.

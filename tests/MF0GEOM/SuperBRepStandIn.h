@@ -66,7 +66,7 @@ class StandInSuperBRep : public QORIMfSuperBRepFeature {
     throw std::logic_error("SetSecoursFromNamingReference");
   }
   QORBrpScope* BuildInternalResult(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                                   QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors,
+                                   QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
                                    QORRawCollint& kinds) override {
     throw std::logic_error("BuildInternalResult");
   }
@@ -78,7 +78,7 @@ class StandInSuperBRep : public QORIMfSuperBRepFeature {
     throw std::logic_error("IsSolvable");
   }
   int GNResolve(QORBrpScope* scope, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells,
-                QORListPtrQORReportSelect& selectors, QORRawCollint& kinds, int mode) override {
+                QORListValQORReportSelect_var& selectors, QORRawCollint& kinds, int mode) override {
     throw std::logic_error("GNResolve");
   }
   int GNResolveCells(QORBrpScope* scope, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells,

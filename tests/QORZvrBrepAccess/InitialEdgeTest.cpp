@@ -349,11 +349,10 @@ TEST_F(InitialEdge, ItHandsOutItsBodyItsCellsAndTheConfigurationItFirstComputedU
   }
 
   int storeFlag = -1;
-  QORSoftwareConfiguration* configuration = Implementation(edge).GetConfiguration(storeFlag);
+  const QORSoftwareConfiguration_var configuration = Implementation(edge).GetConfiguration(storeFlag);
   ASSERT_TRUE(configuration);
   EXPECT_EQ(storeFlag, 0);
   EXPECT_EQ(configuration->GetLevel(0x5BB2F17B), 1);
-  configuration->Release();
 }
 
 TEST_F(InitialEdge, AnEdgeNotYetValuatedReadsItsStoredConfigurationOnlyWithoutAnInternalScope) {
@@ -371,12 +370,11 @@ TEST_F(InitialEdge, AnEdgeNotYetValuatedReadsItsStoredConfigurationOnlyWithoutAn
     }
 
     int storeFlag = -1;
-    QORSoftwareConfiguration* configuration = Implementation(edge).GetConfiguration(storeFlag);
+    const QORSoftwareConfiguration_var configuration = Implementation(edge).GetConfiguration(storeFlag);
     ASSERT_TRUE(configuration);
     // Only the configuration read to be stored carries the module's modification.
     EXPECT_EQ(storeFlag, withScope ? 0 : 1);
     EXPECT_EQ(configuration->GetLevel(0x5BB2F17B), withScope ? -1 : 1);
-    configuration->Release();
   }
 }
 

@@ -248,7 +248,7 @@ TEST_F(MfBRepKinds, ContractQueriesRefuseTheRelimitedFormOfAFunctionalFeature) {
 TEST_F(MfBRepKinds, AResolutionWithoutScopeIsRefusedFirst) {
   QORMfBRep& brep = Impl(Make(MfRSUR));
   QORListValQORBaseUnknown_var cells;
-  QORListPtrQORReportSelect selectors;
+  QORListValQORReportSelect_var selectors;
   QORRawCollint flags;
   EXPECT_EQ(RaisedBy([&] { brep.GNResolve(nullptr, nullptr, cells, selectors, flags, 0); }).text, L"scope");
   EXPECT_EQ(RaisedBy([&] { brep.GNResolveBReps(nullptr, nullptr, cells, 0, 0); }).text, L"scope");

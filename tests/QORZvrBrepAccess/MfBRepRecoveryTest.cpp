@@ -126,11 +126,11 @@ TEST_F(GoneFace, NoRecoveryIsTriedWhereItDoesNotApply) {
   for (const auto& c : cases) {
     QORBreadcrumbRecorder crumbs;
     const QORError_var standing = QORMake<QORMfErrBRepUpdate>(QORBody_var(), 0u);
-    QORError* error = c.withError ? standing.Get() : nullptr;
+    QORError_var error = c.withError ? standing : QORError_var();
     int resolved = c.resolved;
-    QORSoftwareConfiguration* configuration = nullptr;
+    QORSoftwareConfiguration_var configuration;
     QORListValQORBaseUnknown_var cells;
-    QORListPtrQORReportSelect selectors;
+    QORListValQORReportSelect_var selectors;
     QORRawCollint flags;
     EXPECT_EQ(brep->RecoverBRepDuringUpdateErrorGeomReroute(resolved, error, c.withScope ? scope : nullptr,
                                                             configuration, cells, selectors, flags),
@@ -138,7 +138,7 @@ TEST_F(GoneFace, NoRecoveryIsTriedWhereItDoesNotApply) {
         << c.what;
     EXPECT_TRUE(crumbs.Has(9001, kNotApplied)) << c.what;
     EXPECT_EQ(resolved, c.resolved) << c.what;
-    EXPECT_EQ(error, c.withError ? standing.Get() : nullptr) << c.what;
+    EXPECT_EQ(error.Get(), c.withError ? standing.Get() : nullptr) << c.what;
     EXPECT_EQ(cells.Size(), 0) << c.what;
   }
 }

@@ -39,15 +39,13 @@ class MfBRepResolution : public ::testing::Test {
     return brep;
   }
 
-  /// The cells the feature resolves into in the scope; the selectors held for them are given back.
+  /// The cells the feature resolves into in the scope.
   static QORListValQORBaseUnknown_var Resolved(QORMfBRep& brep, QORBrpScope* scope, QORRawCollint& flags) {
     QORListValQORBaseUnknown_var cells;
-    QORListPtrQORReportSelect selectors;
+    QORListValQORReportSelect_var selectors;
     const int count = brep.GNResolve(scope, nullptr, cells, selectors, flags, 0);
     EXPECT_EQ(count, cells.Size());
     EXPECT_EQ(selectors.Size(), cells.Size());
-    for (int i = 1; i <= selectors.Size(); ++i)
-      if (flags[i] == 0) selectors[i]->Release();
     return cells;
   }
 
@@ -89,10 +87,30 @@ TEST_F(MfBRepResolution, AFaceFeatureResolvesToItsFaceAndAfterAPocketToItsDescen
   EXPECT_EQ(face.GNIsSolvable(slot, nullptr, 0), 1);
 }
 
+TEST_F(MfBRepResolution, EveryEntryOfTheSelectorListHoldsItsSelectorAndTheCacheKeepsItsOwn) {
+  QORMfBRep& face = Reference(MfRSUR, part_.Select(pad_, QORReportSelect::RelimitedFace, 2, 50, 25, 20));
+  QORBrpScope* slot = part_.Cut(3, pad_, 45, -1, 10, 55, 51, 30);
+  QORListValQORBaseUnknown_var cells;
+  QORListValQORReportSelect_var selectors;
+  QORRawCollint flags;
+  ASSERT_EQ(face.GNResolve(slot, nullptr, cells, selectors, flags, 0), 2);
+  ASSERT_EQ(selectors.Size(), 2);
+  EXPECT_EQ(flags, (QORRawCollint{1, 1}));
+  const QORReportSelect_var selector = selectors[1];
+  EXPECT_EQ(selectors[2].Get(), selector.Get());
+  EXPECT_EQ(face.GetCacheCurrentSelector(), selector.Get());
+  const std::int32_t held = selector->GetReferenceCount();
+  selectors.RemoveAll();
+  EXPECT_EQ(selector->GetReferenceCount(), held - 2);
+  // What is left is this test's reference and the cache's, which goes with the cache.
+  face.ReleaseSelectorCache();
+  EXPECT_EQ(selector->GetReferenceCount(), held - 3);
+}
+
 TEST_F(MfBRepResolution, AFaceKindRefusesAnEdgeAndAGoneFaceIsNotSolvable) {
   QORMfBRep& face = Reference(MfRSUR, part_.Select(pad_, QORReportSelect::RelimitedEdge, 1, 50, 0, 20));
   QORListValQORBaseUnknown_var cells;
-  QORListPtrQORReportSelect selectors;
+  QORListValQORReportSelect_var selectors;
   QORRawCollint flags;
   const auto raised = RaisedBy([&] { face.GNResolve(pad_, nullptr, cells, selectors, flags, 0); });
   EXPECT_EQ(raised.errorClass, "QORMfErrBRepUpdate");

@@ -49,9 +49,8 @@ TEST_F(MfBRepVersions, TheCurrentVersionOnlyCreatesTheConfigurationData) {
   EXPECT_EQ(brep_->ChangeBRepVersion(MFBRepVersion_CURRENT), 0);
   int storeFlag = -1;
   // The stored configuration is gone: the next build gets the running software's, to store.
-  QORSoftwareConfiguration* configuration = brep_->GetConfiguration(storeFlag);
-  ASSERT_NE(configuration, nullptr);
+  const QORSoftwareConfiguration_var configuration = brep_->GetConfiguration(storeFlag);
+  ASSERT_TRUE(configuration);
   EXPECT_EQ(storeFlag, 1);
-  EXPECT_EQ(QORZvrBrepConfigTools::GetBrepLevelModif(configuration), QORZvrBrepConfigTools::GetMaxBrepLevelModif());
-  configuration->Release();
+  EXPECT_EQ(QORZvrBrepConfigTools::GetBrepLevelModif(configuration.Get()), QORZvrBrepConfigTools::GetMaxBrepLevelModif());
 }

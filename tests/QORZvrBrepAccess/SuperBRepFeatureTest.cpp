@@ -164,14 +164,13 @@ TEST_F(SuperBRep, FullResolutionCachesTheSelectorsItReturns) {
   feature->AddInit(As<QORIMfBRep>(part_.Reference(fillet_.FaceAt({50, 50, 10})).Spec()), 0);
   QORBrpScope* scope = As<QORIMfBRepPriv>(reference.Spec())->GetResolutionScope(QORBaseUnknown_var());
   QORListValQORBaseUnknown_var cells;
-  QORListPtrQORReportSelect selectors;
+  QORListValQORReportSelect_var selectors;
   QORRawCollint kinds;
   ASSERT_EQ(feature->GNResolve(scope, QORBaseUnknown_var(), cells, selectors, kinds, 0), 4);
   std::map<const QORBaseUnknown*, int> kindOf;
   for (int i = 1; i <= cells.Size(); ++i) {
     kindOf[cells[i].Get()] = kinds[i];
-    EXPECT_NE(selectors[i], nullptr);
-    if (kinds[i] == 0) selectors[i]->Release();
+    EXPECT_TRUE(selectors[i]);
   }
   // The round is named by the initial selector, the back face by the Init's, the tangent faces anew.
   EXPECT_EQ(kindOf[FaceAt(OnRound(20))], 1);
@@ -252,11 +251,9 @@ TEST_F(SuperBRep, AutomaticSecoursComeFromThePropagatedFaces) {
   EXPECT_TRUE(feature->IsWithAutomaticSecours());
   QORBrpScope* scope = As<QORIMfBRepPriv>(reference.Spec())->GetResolutionScope(QORBaseUnknown_var());
   QORListValQORBaseUnknown_var cells;
-  QORListPtrQORReportSelect selectors;
+  QORListValQORReportSelect_var selectors;
   QORRawCollint kinds;
   feature->GNResolve(scope, QORBaseUnknown_var(), cells, selectors, kinds, 0);
-  for (int i = 1; i <= selectors.Size(); ++i)
-    if (kinds[i] == 0 && selectors[i]) selectors[i]->Release();
   // The two faces tangent to the round, not the round itself.
   ASSERT_EQ(feature->GetNbSecours(), 2);
   Cells secours;
@@ -357,7 +354,7 @@ TEST_F(SuperBRep, ASeveralBodySuperBRepKeepsAnInternalResultOfItsOwn) {
 
   // Nothing resolved leaves no internal result.
   QORListValQORBaseUnknown_var none;
-  QORListPtrQORReportSelect noSelectors;
+  QORListValQORReportSelect_var noSelectors;
   QORRawCollint noKinds;
   EXPECT_EQ(feature->BuildInternalResult(nullptr, nullptr, none, noSelectors, noKinds), nullptr);
   EXPECT_EQ(feature->GetInternalScope(), nullptr);

@@ -6,19 +6,20 @@
 #include <cstdint>
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepFieldTypes.h"
 #include "Host/Naming/QORBrpObject.h"
+#include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 
 class QORBrpGraph;
 class QORBrpScope;
-class QORReportSelect;
-class QORSoftwareConfiguration;
 
-using QORListPtrQORReportSelect = QORList<QORReportSelect*>;
+/// Selectors of a resolution, one reference each.
+using QORListValQORReportSelect_var = QORList<QORReportSelect_var>;
 
 /// What the modeller itself asks of a B-rep feature. Declaration order is the interface order.
 class QORIMfBRepPriv : public virtual QORBaseUnknown {
@@ -55,11 +56,11 @@ class QORIMfBRepPriv : public virtual QORBaseUnknown {
   /// A new selector; the caller gives it back through DeleteSelector.
   virtual QORReportSelect* GetSelector() = 0;
   virtual QORReportSelect* GetSelector(QORBrpScope* scope) = 0;
-  /// A counted reference that the caller releases, or null.
-  virtual QORSoftwareConfiguration* GetConfiguration(int& storeFlag) = 0;
+  /// The feature's configuration, or null.
+  virtual QORSoftwareConfiguration_var GetConfiguration(int& storeFlag) = 0;
   virtual HRESULT UpgradeBRepVersion() = 0;
   virtual int GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                        QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors, QORRawCollint& flags,
+                        QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors, QORRawCollint& flags,
                         int mode) = 0;
   virtual QORReportSelect* GetCacheCurrentSelector() = 0;
   virtual QORBrpScope* GetCacheScope() = 0;

@@ -11,14 +11,15 @@
 #include "Host/Modeler/BRepFeatures/QORIMfPropagation.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORNamingReference.h"
+#include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 
 class QORBrpScope;
-class QORReportSelect;
 class QORSoftwareConfiguration;
 
-using QORListPtrQORReportSelect = QORList<QORReportSelect*>;
+/// Selectors of a resolution, one reference each.
+using QORListValQORReportSelect_var = QORList<QORReportSelect_var>;
 
 /// Element arguments hold a B-rep feature, a B-rep access or a cell. The context that some resolutions
 /// take is passed through by callers. Declaration order is the interface order.
@@ -66,7 +67,7 @@ class QORIMfSuperBRepFeature : public virtual QORBaseUnknown {
   /// @name Internal scope and body.
   ///@{
   virtual QORBrpScope* BuildInternalResult(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                                           QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors,
+                                           QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
                                            QORRawCollint& kinds) = 0;
   virtual QORBrpScope* GetInternalScope() = 0;
   virtual QORBrpScope* CreateInternalScope() = 0;
@@ -81,7 +82,7 @@ class QORIMfSuperBRepFeature : public virtual QORBaseUnknown {
   /// 1 or 0.
   virtual int IsSolvable(QORBrpScope* scope, const QORBaseUnknown_var& context, int mode) = 0;
   virtual int GNResolve(QORBrpScope* scope, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells,
-                        QORListPtrQORReportSelect& selectors, QORRawCollint& kinds, int mode) = 0;
+                        QORListValQORReportSelect_var& selectors, QORRawCollint& kinds, int mode) = 0;
   virtual int GNResolveCells(QORBrpScope* scope, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells,
                              QORRawCollint& flags, int mode) = 0;
   virtual int GNResolveBReps(QORBrpScope* scope, const QORBaseUnknown_var& context,

@@ -425,7 +425,7 @@ HRESULT QORMfBrepFtr::ResolveBRepWithParameters(const QORBaseUnknown_var&, int, 
 }
 QORReportSelect* QORMfBrepFtr::GetSelector(QORBrpScope*) { return GetSelector(); }
 int QORMfBrepFtr::GNResolve(QORBrpScope*, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var&,
-                            QORListPtrQORReportSelect&, QORRawCollint&, int) {
+                            QORListValQORReportSelect_var&, QORRawCollint&, int) {
   return 0;
 }
 QORReportSelect* QORMfBrepFtr::GetCacheCurrentSelector() { return nullptr; }

@@ -54,18 +54,6 @@ HRESULT Fail(int& failure, int code) {
   return E_FAIL;
 }
 
-/// Gives every selector of the list back once.
-struct HeldSelectors {
-  QORListPtrQORReportSelect list;
-  HeldSelectors() = default;
-  HeldSelectors(const HeldSelectors&) = delete;
-  HeldSelectors& operator=(const HeldSelectors&) = delete;
-  ~HeldSelectors() {
-    for (QORReportSelect* selector : list)
-      if (selector) selector->Release();
-  }
-};
-
 }  // namespace
 
 // ---- Build ------------------------------------------------------------------------------------------------
@@ -221,14 +209,11 @@ HRESULT QORMfBrepFtrClassic::CreateInternalBody(QORBody_var& body, QORBrpScope*&
   resolutionScope = QORMfGNServices::GetScope(resolution, nullptr, 0);
   if (!resolutionScope) return trail.Fail(9304);
 
-  HeldSelectors selectors;
-  QORReportSelect* selector = GetSelector();
+  // The selector of every topology, one reference each.
+  const QORReportSelect_var selector = QORReportSelect_var::Adopt(GetSelector());
   if (!selector) return trail.Fail(9305);
-  for (int index = 1; index <= topologies.Size(); ++index) {
-    selector->AddRef();
-    selectors.list.Append(selector);
-  }
-  selector->Release();
+  QORListValQORReportSelect_var selectors;
+  for (int index = 1; index <= topologies.Size(); ++index) selectors.Append(selector);
 
   const QORISpecObject_var self = Spec();
   if (!ContainerOf(self)) return trail.Fail(9306);
@@ -236,11 +221,11 @@ HRESULT QORMfBrepFtrClassic::CreateInternalBody(QORBody_var& body, QORBrpScope*&
   if (!factory) return trail.Fail(9307);
 
   int storeFlag = 0;
-  QORSoftwareConfiguration_var configuration = QORSoftwareConfiguration_var::Adopt(GetConfiguration(storeFlag));
+  QORSoftwareConfiguration_var configuration = GetConfiguration(storeFlag);
   int axisSystemCode = 0;
   int orientationMark = 0;
   body = QORMfBRepUtils::CreateInternalBody(QORGeoFactory_var(factory), buildType, inverseMode, version,
-                                            configuration.Get(), resolutionScope, topologies, selectors.list,
+                                            configuration.Get(), resolutionScope, topologies, selectors,
                                             axisSystemCode, orientationMark);
   if (!body) return trail.Fail(9304);
   return S_OK;

@@ -51,7 +51,7 @@ void QORMfBrepFtrClassic::Dump(int level) {
     }
     int storeFlag = 0;
     // Held by a handle, the configuration is given back also when a dump step raises.
-    const auto configuration = QORSoftwareConfiguration_var::Adopt(GetConfiguration(storeFlag));
+    const QORSoftwareConfiguration_var configuration = GetConfiguration(storeFlag);
     const QORISpecObject_var self = Spec();
     const char* status = self && self->IsUpToDate(QORBaseUnknown_var()) ? "Updated" : "** Not Updated **";
     const QORISpecObject_var father = self ? self->GetFather() : QORISpecObject_var();

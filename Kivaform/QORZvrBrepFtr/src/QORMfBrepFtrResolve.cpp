@@ -44,9 +44,11 @@ bool IsKeptAside(const QORThrown& thrown) {
   return thrown->IsAKindOf("QORMfErrInvalidBRepFeature") || thrown->IsAKindOf("QORReportConnexityError");
 }
 
-void ReleaseConfiguration(QORSoftwareConfiguration*& configuration) {
-  if (configuration) configuration->Release();
-  configuration = nullptr;
+/// The configuration that the algorithm services give the feature, held; `read` is their answer.
+QORSoftwareConfiguration_var AlgorithmConfiguration(const QORISpecObject_var& feature, int& storeFlag, HRESULT& read) {
+  QORSoftwareConfiguration* given = nullptr;
+  read = QORMfAlgoConfigServices::GetConfiguration(feature, given, storeFlag);
+  return QORSoftwareConfiguration_var::Adopt(given);
 }
 
 /// The module's software modification, registered once at load.
@@ -121,7 +123,7 @@ HRESULT QORMfBrepFtr::UpdateInternalScope(QORBody_var body, QORBrpScope* resolut
   QORGeometry_var delegated;
   scope = QORMfBRepUtils::CreateInternalScopeAndNodes(Spec(), body, 0, buildType, GetInternalCellsType(), version,
                                                       resolutionScope, QORListValQORBaseUnknown_var(),
-                                                      QORListPtrQORReportSelect(), QORRawCollint(), delegated);
+                                                      QORListValQORReportSelect_var(), QORRawCollint(), delegated);
   // No new scope is a failure, also when an old one was deleted: the feature then has no scope at all.
   if (!scope) return trail.Fail(9103);
   if (buildType == MfPermanentBodyType && QORMfBRepCheck::Check(kCheckNewScope)) {
@@ -143,15 +145,9 @@ HRESULT QORMfBrepFtr::FailResolution(QORError_var& cause) {
 
 void QORMfBrepFtr::CompleteResolution() {
   int storeFlag = 0;
-  QORSoftwareConfiguration* configuration = GetConfiguration(storeFlag);
+  const QORSoftwareConfiguration_var configuration = GetConfiguration(storeFlag);
   if (const auto errors = As<QORIUpdateError>(this)) errors->UnsetUpdateError();
-  try {
-    StoreConfiguration(configuration, storeFlag);
-  } catch (...) {
-    ReleaseConfiguration(configuration);
-    throw;
-  }
-  ReleaseConfiguration(configuration);
+  StoreConfiguration(configuration.Get(), storeFlag);
   QORMfBRepServices::Completed(QORBaseUnknown_var(Identity()), kCompletedMade);
 }
 
@@ -263,14 +259,15 @@ QORBrpGraph* QORMfBrepFtr::GetGraph() {
 
 // ---- Configuration ----------------------------------------------------------------------------------------
 
-QORSoftwareConfiguration* QORMfBrepFtr::GetConfiguration(int& storeFlag) {
+QORSoftwareConfiguration_var QORMfBrepFtr::GetConfiguration(int& storeFlag) {
   storeFlag = 0;
   const QORISpecObject_var feature = Spec();
   QORMfConfigStatus status = QORMfConfigInvalid;
   QORMfAlgoConfigServices::GetConfigurationStatus(feature, status);
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
+  HRESULT read = S_OK;
   const auto fail = [&](int line, const wchar_t* text) {
-    ReleaseConfiguration(configuration);
+    configuration = nullptr;
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, line, QORUnicodeString(text));
   };
   switch (status) {
@@ -279,7 +276,7 @@ QORSoftwareConfiguration* QORMfBrepFtr::GetConfiguration(int& storeFlag) {
       break;
     case QORMfConfigNotValuated:
     case QORMfConfigOpen: {
-      const HRESULT read = QORMfAlgoConfigServices::GetConfiguration(feature, configuration, storeFlag);
+      configuration = AlgorithmConfiguration(feature, storeFlag, read);
       if (FAILED(read) || !configuration || storeFlag != 1) {
         QORBrpScope* scope = nullptr;
         fail(SUCCEEDED(GetInternalScope(scope)) ? 1591 : 1579, L" GetConfiguration KO ");
@@ -288,7 +285,7 @@ QORSoftwareConfiguration* QORMfBrepFtr::GetConfiguration(int& storeFlag) {
       return configuration;
     }
     case QORMfConfigValuated: {
-      const HRESULT read = QORMfAlgoConfigServices::GetConfiguration(feature, configuration, storeFlag);
+      configuration = AlgorithmConfiguration(feature, storeFlag, read);
       if (FAILED(read) || !configuration || storeFlag != 0) fail(1561, L" GetConfiguration KO ");
       return configuration;
     }
@@ -309,8 +306,7 @@ void QORMfBrepFtr::StoreConfiguration(QORSoftwareConfiguration* configuration, i
 
 HRESULT QORMfBrepFtr::UpgradeBRepVersion() {
   int storeFlag = 0;
-  QORSoftwareConfiguration* configuration = GetConfiguration(storeFlag);
-  QORZvrBrepConfigTools::ForceBrepLevelModif(configuration, QORZvrBrepConfigTools::GetBrepMaxModifLevel());
-  ReleaseConfiguration(configuration);
+  const QORSoftwareConfiguration_var configuration = GetConfiguration(storeFlag);
+  QORZvrBrepConfigTools::ForceBrepLevelModif(configuration.Get(), QORZvrBrepConfigTools::GetBrepMaxModifLevel());
   return S_OK;
 }

@@ -87,11 +87,11 @@ HRESULT QORBRepAccessRootImpl::GetBRepAccessForSupportMode(std::uint32_t support
     const QORMfBRepSelectType selectType =
         type == MfAxisElement || type == MfExtremityElement || type == MfPlanarSubElementElement ? MfSelectRelimited
                                                                                                  : MfSelectInFeature;
-    QORReportSelect* selector = self->GetSelector();
-    if (type == MfElementFromTopology) type = QORMfBRepResolve::GetBRepAccessElementType(topology, selector, scope);
+    const QORReportSelect_var selector = QORReportSelect_var::Adopt(self->GetSelector());
+    if (type == MfElementFromTopology)
+      type = QORMfBRepResolve::GetBRepAccessElementType(topology, selector.Get(), scope);
     const QORIBRepAccess_var made =
-        factory->GetBRep(topology, scope, selector, type, selectType, MfSelectInitReuse, version);
-    if (selector) selector->Release();
+        factory->GetBRep(topology, scope, selector.Get(), type, selectType, MfSelectInitReuse, version);
     if (!made) return result;
     if (!viewName.IsEmpty()) made->SetViewName(viewName);
     if (const auto priv = As<QORIBRepAccessPriv>(made)) {

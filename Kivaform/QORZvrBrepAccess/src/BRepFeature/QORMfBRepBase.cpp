@@ -41,11 +41,8 @@ constexpr int kDeleteSelectorBreadcrumb = 0;
 }
 
 template <class T>
-void Replace(T*& cached, T* object) {
-  if (cached == object) return;
-  if (object) object->AddRef();
-  if (cached) cached->Release();
-  cached = object;
+void Replace(QORHandle<T>& cached, T* object) {
+  if (cached.Get() != object) cached = QORHandle<T>(object);
 }
 
 }  // namespace
@@ -340,16 +337,16 @@ QORISpecAttribute_var QORMfBRep::GetAttrSupport() {
 bool QORMfBRep::CachedScopeIsStale() const { return !_cacheScope || _cacheScope->IsDeleted(); }
 
 void QORMfBRep::ReleaseSelectorCache() {
-  if (_cacheScope) std::exchange(_cacheScope, nullptr)->Release();
-  if (_cacheSelector) std::exchange(_cacheSelector, nullptr)->Release();
+  _cacheScope.Reset();
+  _cacheSelector.Reset();
   ReleaseCacheRerouteSelector();
 }
 
 void QORMfBRep::ReleaseCacheRerouteSelector() {
-  if (_cacheRerouteSelector) std::exchange(_cacheRerouteSelector, nullptr)->Release();
+  _cacheRerouteSelector.Reset();
 }
 
-QORReportSelect* QORMfBRep::GetCacheRerouteSelector() { return _cacheRerouteSelector; }
+QORReportSelect* QORMfBRep::GetCacheRerouteSelector() { return _cacheRerouteSelector.Get(); }
 
 void QORMfBRep::SetCacheScope(QORBrpScope* scope) { Replace(_cacheScope, scope); }
 
@@ -357,18 +354,19 @@ void QORMfBRep::SetCacheSelector(QORReportSelect* selector) { Replace(_cacheSele
 
 QORBrpScope* QORMfBRep::GetCacheScope() {
   if (_cacheScope && CachedScopeIsStale()) ReleaseSelectorCache();
-  return _cacheScope;
+  return _cacheScope.Get();
 }
 
 void QORMfBRep::DeleteSelector(QORReportSelect* selector) {
   if (!selector) return;
   if (_cacheSelector && CachedScopeIsStale()) ReleaseSelectorCache();
-  const bool cached = selector == _cacheSelector;
+  const bool cached = selector == _cacheSelector.Get();
   // The cache's own reference is never the one given back: a count that would fall to 0 means the caller
   // gave back a reference it did not hold, and the cache lets go of the selector rather than dangle.
   if (cached && selector->GetReferenceCount() <= 1) {
     QORSysBftier(kDeleteSelectorBreadcrumb, "QORMfBRep::DeleteSelector destruction sur cache ayayay", 0);
-    _cacheSelector = nullptr;
+    _cacheSelector.Reset();
+    return;
   }
   selector->Release();
 }

@@ -32,36 +32,13 @@ constexpr int kInactive = 1;
 constexpr int kCompletedMade = 1;
 constexpr int kLegacyWord = 2;
 
-/// The flag list says that the build holds a reference on the selector beside it.
-constexpr int kSelectorHeld = 0;
-
-/// What one build works with, given back on every path.
+/// What one build works with.
 struct BuildData {
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int storeFlag = 0;
   QORListValQORBaseUnknown_var cells;
-  QORListPtrQORReportSelect selectors;
+  QORListValQORReportSelect_var selectors;
   QORRawCollint flags;
-
-  BuildData() = default;
-  BuildData(const BuildData&) = delete;
-  BuildData& operator=(const BuildData&) = delete;
-  ~BuildData() {
-    ReleaseConfiguration();
-    ReleaseHeldSelectors();
-  }
-  void ReleaseConfiguration() {
-    if (configuration) configuration->Release();
-    configuration = nullptr;
-  }
-  /// Every selector the build holds a reference on, when the two lists go together.
-  void ReleaseHeldSelectors() {
-    if (selectors.Size() == 0 || selectors.Size() != flags.Size()) return;
-    for (int i = 1; i <= selectors.Size(); ++i)
-      if (flags[i] == kSelectorHeld && selectors[i]) selectors[i]->Release();
-    selectors.RemoveAll();
-    flags.RemoveAll();
-  }
 };
 
 /// The body of a scope that holds exactly one object.
@@ -110,16 +87,17 @@ HRESULT QORMfBRep::Build() {
     if (!support) outcome.pending = QORMake<QORMfErrInvalidBRepSupportKO>(QORUnicodeString(L"Support detruit"));
   }
   if (outcome.succeeded) {
-    RecordSuccess(resolutionScope, data.configuration, data.storeFlag);
+    RecordSuccess(resolutionScope, data.configuration.Get(), data.storeFlag);
     return 0;
   }
   RemoveDelegation();
   QORError_var updateError =
       outcome.pendingIsBRepUpdate ? outcome.pending : QORError_var(BuildUpdateError(outcome.pending.Get()));
-  data.ReleaseConfiguration();
+  data.configuration = nullptr;
   QORMfBRepServices::Completed(QORBaseUnknown_var(static_cast<QORIMfBRep*>(this)), kCompletedMade);
   if (GetBRepBuildError() == MfWithBuildErrorType) {
-    data.ReleaseHeldSelectors();
+    data.selectors.RemoveAll();
+    data.flags.RemoveAll();
     QORMfRaise(QORRaiseSite::General, kSource, __LINE__, ThrowableUpdateError(updateError));
   }
   return 0;
@@ -146,14 +124,14 @@ bool QORMfBRep::SkipsBuildUnderInactiveFeature() {
 }
 
 QORMfBRep::BuildOutcome QORMfBRep::ResolveIntoInternalScope(QORBrpScope* resolutionScope,
-                                                            QORSoftwareConfiguration*& configuration,
+                                                            QORSoftwareConfiguration_var& configuration,
                                                             QORListValQORBaseUnknown_var& cells,
-                                                            QORListPtrQORReportSelect& selectors,
+                                                            QORListValQORReportSelect_var& selectors,
                                                             QORRawCollint& flags) {
   BuildOutcome outcome;
   int resolved = 0;
   try {
-    GNResolve(resolutionScope, configuration, cells, selectors, flags, 0);
+    GNResolve(resolutionScope, configuration.Get(), cells, selectors, flags, 0);
     ConsumeGeomRerouteAllowed();
     resolved = 1;
   } catch (const QORThrown& thrown) {
@@ -169,17 +147,16 @@ QORMfBRep::BuildOutcome QORMfBRep::ResolveIntoInternalScope(QORBrpScope* resolut
     thrown.Flush();
   }
   if (!resolved && !As<QORIMfIntersectionEdge>(this)) {
-    QORError* pending = outcome.pending.Get();
+    QORError_var pending = outcome.pending;
     RecoverBRepDuringUpdateErrorGeomReroute(resolved, pending, resolutionScope, configuration, cells, selectors, flags);
-    if (pending != outcome.pending.Get()) {
-      // A replacement comes with a reference of its own.
-      outcome.pending = pending ? QORError_var::Adopt(pending) : QORError_var();
+    if (pending.Get() != outcome.pending.Get()) {
       outcome.pendingIsBRepUpdate = pending && pending->IsAKindOf("QORMfErrBRepUpdate");
+      outcome.pending = pending;
     }
   }
   if (!resolved) return outcome;
   try {
-    outcome.succeeded = UpdateInternalScope(resolutionScope, cells, selectors, flags, configuration) != nullptr;
+    outcome.succeeded = UpdateInternalScope(resolutionScope, cells, selectors, flags, configuration.Get()) != nullptr;
   } catch (const QORThrown& thrown) {
     outcome.pending = thrown.Error();
     outcome.pendingIsBRepUpdate = false;

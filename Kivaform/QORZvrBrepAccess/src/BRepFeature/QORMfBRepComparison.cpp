@@ -52,21 +52,11 @@ constexpr int kEdgeDimension = 1;
 
 using QORMfFamilyErrors::IsFamilyError;
 
-/// The configuration of a feature, given back on every path.
-class ConfigurationLoan {
- public:
-  explicit ConfigurationLoan(QORMfBRep& feature) { configuration_ = feature.GetConfiguration(storeFlag_); }
-  ConfigurationLoan(const ConfigurationLoan&) = delete;
-  ConfigurationLoan& operator=(const ConfigurationLoan&) = delete;
-  ~ConfigurationLoan() {
-    if (configuration_) configuration_->Release();
-  }
-  QORSoftwareConfiguration* Get() const { return configuration_; }
-
- private:
-  int storeFlag_ = 0;
-  QORSoftwareConfiguration* configuration_ = nullptr;
-};
+/// The configuration of a feature.
+QORSoftwareConfiguration_var ConfigurationOf(QORMfBRep& feature) {
+  int storeFlag = 0;
+  return feature.GetConfiguration(storeFlag);
+}
 
 /// Dumps the feature under the error debug bit after a failed comparison.
 void DumpOnError(QORMfBRep& feature, const QORThrown& thrown) {
@@ -187,7 +177,7 @@ int QORMfBRep::IsSolvableInContext(const QORBaseUnknown_var& context) {
 int QORMfBRep::IsSolvableInScope(QORBrpScope* scope, int mode) {
   if (!scope || FAILED(CheckScopeContainer(scope))) return 0;
   try {
-    ConfigurationLoan configuration(*this);
+    const QORSoftwareConfiguration_var configuration = ConfigurationOf(*this);
     if (scope != GetResolutionScope(QORBaseUnknown_var())) return GNIsSolvable(scope, configuration.Get(), mode);
     if (HasUpdateError()) return 0;
     if (mode == 0) {
@@ -209,7 +199,7 @@ int QORMfBRep::Resolve(QORBrpScope* scope, QORListValQORBaseUnknown_var& resolve
   if (HasUpdateError()) ThrowRecordedUpdateError();
   if (FAILED(CheckScopeContainer(scope))) return 0;
   try {
-    ConfigurationLoan configuration(*this);
+    const QORSoftwareConfiguration_var configuration = ConfigurationOf(*this);
     QORRawCollint flags;
     if (scope != GetResolutionScope(QORBaseUnknown_var())) {
       GNResolveCells(scope, configuration.Get(), resolved, flags, 0);
@@ -359,8 +349,5 @@ int QORMfBRep::GetOrientation() {
 // ---- Reroute selector cache -------------------------------------------------------------------------------
 
 void QORMfBRep::SetCacheRerouteSelector(QORReportSelect* selector) {
-  if (selector == _cacheRerouteSelector) return;
-  if (selector) selector->AddRef();
-  if (_cacheRerouteSelector) _cacheRerouteSelector->Release();
-  _cacheRerouteSelector = selector;
+  if (selector != _cacheRerouteSelector.Get()) _cacheRerouteSelector = QORReportSelect_var(selector);
 }

@@ -72,21 +72,18 @@ bool IsColourOrAttributeFeature(QORMfBRep& feature) {
 
 }  // namespace
 
-/// The values that the dump reads once, the configuration given back when it goes.
+/// The values that the dump reads once.
 struct QORMfBRep::DumpState {
   explicit DumpState(QORMfBRep& feature) : self(feature) {}
   DumpState(const DumpState&) = delete;
   DumpState& operator=(const DumpState&) = delete;
-  ~DumpState() {
-    if (configuration) configuration->Release();
-  }
 
   QORMfBRep& self;
   QORISpecObject_var spec;
   QORISpecAttrAccess_var access;
   const char* kind = "";
   QORUnicodeString version;
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int storeFlag = 0;
   bool reroute = false;
   const char* state = "";
@@ -198,8 +195,8 @@ void QORMfBRep::DumpFather(DumpState& values) {
 
 void QORMfBRep::DumpAttributes(DumpState& values) {
   if (values.configuration) {
-    Out() << comment << " Config <" << static_cast<const void*>(values.configuration) << "> : ("
-          << QORZvrBrepDump::DumpSoftwareModificationLevel(values.configuration, 1);
+    Out() << comment << " Config <" << static_cast<const void*>(values.configuration.Get()) << "> : ("
+          << QORZvrBrepDump::DumpSoftwareModificationLevel(values.configuration.Get(), 1);
     if (values.storeFlag) Out() << ",<ConfigToStore>";
     Out() << ") ";
   }

@@ -167,13 +167,7 @@ QORNamingReference_var QORMfBRep::GetBRepNamingReference() {
 
 int QORMfBRep::GetBrpObjects(const QORBaseUnknown_var& context, QORListPtrQORBrpObject& objects) {
   int storeFlag = 0;
-  QORSoftwareConfiguration* configuration = GetConfiguration(storeFlag);
-  struct Release {
-    QORSoftwareConfiguration* held;
-    ~Release() {
-      if (held) held->Release();
-    }
-  } release{configuration};
+  const QORSoftwareConfiguration_var configuration = GetConfiguration(storeFlag);
   QORBrpScope* scope = GetResolutionScope(context);
   if (!scope) return 0;
   return GNResolveBrpObjects(scope, context, 0, objects, 0, 0);

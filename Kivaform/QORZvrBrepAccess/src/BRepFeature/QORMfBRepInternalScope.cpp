@@ -55,7 +55,7 @@ QORTopology_var AsTopology(const QORBaseUnknown_var& object) { return QORMfKerne
 
 /// A super B-rep feature of several bodies prepares the resolution output before the internal body is made.
 void PrepareSuperBRepOutput(QORMfBRep& feature, QORBrpScope* resolutionScope, QORListValQORBaseUnknown_var& cells,
-                            QORListPtrQORReportSelect& selectors, QORRawCollint& flags,
+                            QORListValQORReportSelect_var& selectors, QORRawCollint& flags,
                             QORSoftwareConfiguration* configuration) {
   const QORBaseUnknown_var superBRep = feature.GetSuperBRepFeature();
   const auto super = superBRep ? As<QORIMfSuperBRepFeature>(superBRep) : QORIMfSuperBRepFeature_var();
@@ -86,7 +86,7 @@ QORBrpScope* QORMfBRep::GetValidInternalScope(QORBrpScope* resolutionScope, int 
   bool valid = false;
   if (_cacheScope) {
     QORBrpScope* scope = given();
-    valid = scope && scope == _cacheScope;
+    valid = scope && scope == _cacheScope.Get();
   } else if (HasUpdateError()) {
     // A feature that failed keeps its sick body in its internal scope.
     return GetInternalScope();
@@ -173,7 +173,7 @@ void QORMfBRep::DeleteScope() {
 }
 
 QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope* resolutionScope, QORListValQORBaseUnknown_var& cells,
-                                            QORListPtrQORReportSelect& selectors, QORRawCollint& flags,
+                                            QORListValQORReportSelect_var& selectors, QORRawCollint& flags,
                                             QORSoftwareConfiguration* configuration) {
   QORBrpScope* oldScope = GetInternalScope();
   if (cells.Size() == 0) {

@@ -49,10 +49,10 @@ int NegatedDiezele(QORMfBRep& feature) {
 
 }  // namespace
 
-int QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute(int& resolved, QORError*& error, QORBrpScope* resolutionScope,
-                                                       QORSoftwareConfiguration*& configuration,
+int QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute(int& resolved, QORError_var& error, QORBrpScope* resolutionScope,
+                                                       QORSoftwareConfiguration_var& configuration,
                                                        QORListValQORBaseUnknown_var& cells,
-                                                       QORListPtrQORReportSelect& selectors, QORRawCollint& flags) {
+                                                       QORListValQORReportSelect_var& selectors, QORRawCollint& flags) {
   const bool allowed = IsAllowGeomReroute();
   QORSysBftier(NegatedDiezele(*this), "QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute - ENTREE", 0);
   QORMfRerouteUtils::SetUpdateRequest(0);
@@ -116,11 +116,11 @@ bool QORMfBRep::RepointTo(const QORIBRepAccess_var& access, QORBrpScope* scope, 
   }
 }
 
-void QORMfBRep::ResolveAgain(const QORIBRepAccess_var& access, QORBrpScope* scope, int& resolved, QORError*& error,
-                             QORSoftwareConfiguration*& configuration, QORListValQORBaseUnknown_var& cells,
-                             QORListPtrQORReportSelect& selectors, QORRawCollint& flags) {
+void QORMfBRep::ResolveAgain(const QORIBRepAccess_var& access, QORBrpScope* scope, int& resolved, QORError_var& error,
+                             QORSoftwareConfiguration_var& configuration, QORListValQORBaseUnknown_var& cells,
+                             QORListValQORReportSelect_var& selectors, QORRawCollint& flags) {
   try {
-    GNResolve(scope, configuration, cells, selectors, flags, 0);
+    GNResolve(scope, configuration.Get(), cells, selectors, flags, 0);
     resolved = kResolved;
     error = nullptr;
     if (QORMfBRepFLAGS::QORMFBREP_REROUTE_ON_FB_IMPACTED() && cells.Size() > 0)
@@ -133,14 +133,13 @@ void QORMfBRep::ResolveAgain(const QORIBRepAccess_var& access, QORBrpScope* scop
     resolved = kUnresolved;
     if (thrown->IsAKindOf("QORReportConnexityError")) {
       // The new failure stands for the old one in the update error the build records.
-      error = thrown.Error().Detach();
+      error = thrown.Error();
       thrown.Flush();
       QORSysBftier(9004, kNotApplied, 0);
       return;
     }
     RemoveDelegation();
     DeleteScope();
-    if (configuration) configuration->Release();
     configuration = nullptr;
     QORSysBftier(9005, kNotApplied, 0);
     thrown.Rethrow();

@@ -170,9 +170,10 @@ QORReportSelect* QORMfBRep::GetSelector(QORBrpScope* scope) {
   if (_cacheScope && CachedScopeIsStale()) ReleaseSelectorCache();
   if (_cacheScope && _cacheSelector) {
     if (!scope) scope = GetResolutionScope(QORBaseUnknown_var());
-    if (scope && scope == _cacheScope) {
+    if (scope && scope == _cacheScope.Get()) {
+      // The caller's own reference, given back through DeleteSelector.
       _cacheSelector->AddRef();
-      return _cacheSelector;
+      return _cacheSelector.Get();
     }
   }
   return GetSelector();
@@ -180,7 +181,7 @@ QORReportSelect* QORMfBRep::GetSelector(QORBrpScope* scope) {
 
 QORReportSelect* QORMfBRep::GetCacheCurrentSelector() {
   if (_cacheScope && CachedScopeIsStale()) ReleaseSelectorCache();
-  return _cacheSelector;
+  return _cacheSelector.Get();
 }
 
 // ---- Scope guard --------------------------------------------------------------------------------------------
@@ -207,7 +208,7 @@ HRESULT QORMfBRep::CheckOtherContainer(const QORISpecObject_var& other) {
 // ---- Resolution into cells ----------------------------------------------------------------------------------
 
 int QORMfBRep::GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                         QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors,
+                         QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
                          QORRawCollint& flags, int mode) {
   if (!scope) RaiseNull(__LINE__, L"scope");
   if (FAILED(CheckScopeContainer(scope))) return 0;
@@ -222,50 +223,37 @@ int QORMfBRep::GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configura
     return cells.Size();
   }
 
-  QORReportSelect* selector = nullptr;
+  QORReportSelect_var selector;
+  // The resolution's own reference on a selector it made, until the cache takes the selector.
   bool owned = false;
-  bool cached = false;
   try {
     if (_cachedSelectorArmed) {
-      selector = GetCacheCurrentSelector();
+      selector = QORReportSelect_var(GetCacheCurrentSelector());
       _cachedSelectorArmed = 0;
     } else {
       ReleaseSelectorCache();
     }
     if (!selector) {
-      selector = GetSelector();
+      selector = QORReportSelect_var::Adopt(GetSelector());
       owned = true;
     }
-    cached = SetCacheSelectorAndScope(selector, scope) != 0;
-    // The cache holds the selector now: the resolution's own reference goes back at once.
-    if (cached && owned) {
-      selector->Release();
-      owned = false;
-    }
+    const bool cached = SetCacheSelectorAndScope(selector.Get(), scope) != 0;
+    if (cached) owned = false;
+    // Every entry of the list holds its own reference; the flag says whether the cache holds one too.
     const int flag = cached ? kHeldByCache : kHeldByList;
     DumpResolutionStart(*this);
-    AlignSelectorLevel(selector);
+    AlignSelectorLevel(selector.Get());
     const int first = cells.Size() + 1;
-    QORMfBRepResolve::Resolve(selector, scope, GetBRepResolveMode(), cells);
+    QORMfBRepResolve::Resolve(selector.Get(), scope, GetBRepResolveMode(), cells);
     for (int index = first; index <= cells.Size(); ++index) {
       if (GetDimension() == kFaceDimension && QORZvlTopoServices::GetTopoDimension(cells[index]) != kFaceDimension)
         RaiseWrongDimensionForFace(*this);
-      if (flag == kHeldByList) selector->AddRef();
       selectors.Append(selector);
       flags.Append(flag);
     }
-    if (owned) {
-      selector->Release();
-      owned = false;
-    }
   } catch (const QORThrown&) {
-    if (owned && selector) {
-      QORSysBftier(-451, "QORMfBRep::GNResolve SelectorToBeReleased", 0);
-      selector->Release();
-    }
-    // The lists are emptied: the references that entries of the list hold go with them.
-    for (int index = 1; index <= selectors.Size() && index <= flags.Size(); ++index)
-      if (selectors[index] && flags[index] == kHeldByList) selectors[index]->Release();
+    if (owned && selector) QORSysBftier(-451, "QORMfBRep::GNResolve SelectorToBeReleased", 0);
+    selector.Reset();
     selectors.RemoveAll();
     flags.RemoveAll();
     cells.RemoveAll();
@@ -335,7 +323,7 @@ void ResolveColorFeatureCells(QORMfBRep& feature, QORBrpScope* scope, QORSoftwar
   }
   if (feature.GetInternalCells(cells, 1, -2, 1) > 0) return;
   // Through the private interface, as any other caller of the build's resolution.
-  QORListPtrQORReportSelect selectors;
+  QORListValQORReportSelect_var selectors;
   try {
     As<QORIMfBRepPriv>(QORBaseUnknown_var(feature.Identity()))
         ->GNResolve(scope, configuration, cells, selectors, flags, mode);
@@ -344,8 +332,6 @@ void ResolveColorFeatureCells(QORMfBRep& feature, QORBrpScope* scope, QORSoftwar
     flags.RemoveAll();
     thrown.Flush();
   }
-  for (int index = 1; index <= selectors.Size(); ++index)
-    if (selectors[index] && (index > flags.Size() || flags[index] == kHeldByList)) selectors[index]->Release();
 }
 
 }  // namespace
@@ -480,21 +466,14 @@ int QORMfBRep::GNIsSolvable(QORBrpScope* scope, QORSoftwareConfiguration* config
 
 namespace {
 
-/// Runs a query in the resolution scope of the context, with the feature's configuration, which goes back in
-/// every path.
+/// Runs a query in the resolution scope of the context, with the feature's configuration.
 template <class Query>
 QORListValQORBaseUnknown_var ResolveInContext(QORMfBRep& feature, const QORBaseUnknown_var& context, Query&& query) {
   QORListValQORBaseUnknown_var accesses;
   int storeFlag = 0;
-  QORSoftwareConfiguration* configuration = feature.GetConfiguration(storeFlag);
-  try {
-    QORBrpScope* scope = feature.GetResolutionScope(context);
-    if (scope && SUCCEEDED(feature.CheckScopeContainer(scope))) query(scope, configuration, accesses);
-  } catch (const QORThrown&) {
-    if (configuration) configuration->Release();
-    throw;
-  }
-  if (configuration) configuration->Release();
+  const QORSoftwareConfiguration_var configuration = feature.GetConfiguration(storeFlag);
+  QORBrpScope* scope = feature.GetResolutionScope(context);
+  if (scope && SUCCEEDED(feature.CheckScopeContainer(scope))) query(scope, configuration.Get(), accesses);
   return accesses;
 }
 

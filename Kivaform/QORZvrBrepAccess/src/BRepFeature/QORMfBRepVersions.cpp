@@ -29,9 +29,12 @@ constexpr int kOldEdgeSoftLevel = 9;
 constexpr short kOldEdgeLevel = 2;
 constexpr short kBridgedLevel = 3;
 
-void ReleaseConfiguration(QORSoftwareConfiguration*& configuration) {
-  if (configuration) configuration->Release();
-  configuration = nullptr;
+/// The configuration that the algorithm services give the feature, held; `succeeded` says they answered.
+QORSoftwareConfiguration_var AlgorithmConfiguration(const QORISpecObject_var& feature, int& storeFlag,
+                                                    bool& succeeded) {
+  QORSoftwareConfiguration* given = nullptr;
+  succeeded = SUCCEEDED(QORMfAlgoConfigServices::GetConfiguration(feature, given, storeFlag));
+  return QORSoftwareConfiguration_var::Adopt(given);
 }
 
 /// Adds the B-rep modification at `level`, the modification's current level set back afterwards.
@@ -53,13 +56,14 @@ HRESULT PresentVersion(QORMfBRep& feature, QORSoftwareConfiguration* configurati
 
 // ---- Configuration ----------------------------------------------------------------------------------------
 
-QORSoftwareConfiguration* QORMfBRep::GetConfiguration(int& storeFlag) {
+QORSoftwareConfiguration_var QORMfBRep::GetConfiguration(int& storeFlag) {
   storeFlag = 0;
   const auto feature = As<QORISpecObject>(this);
   QORMfConfigStatus status = QORMfConfigInvalid;
   QORMfAlgoConfigServices::GetConfigurationStatus(feature, status);
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   const wchar_t* failure = nullptr;
+  bool succeeded = false;
   try {
     switch (status) {
       case QORMfConfigInvalid:
@@ -67,8 +71,8 @@ QORSoftwareConfiguration* QORMfBRep::GetConfiguration(int& storeFlag) {
         break;
       case QORMfConfigNotDefined:
       case QORMfConfigNotAuthorized:
-        if (SUCCEEDED(QORMfAlgoConfigServices::GetConfiguration(feature, configuration, storeFlag)) && configuration &&
-            storeFlag == 0 && configuration->GetModificationNb() >= 1)
+        configuration = AlgorithmConfiguration(feature, storeFlag, succeeded);
+        if (succeeded && configuration && storeFlag == 0 && configuration->GetModificationNb() >= 1)
           failure = L" GetConfiguration KO - config non vide";
         break;
       case QORMfConfigNotValuated:
@@ -76,35 +80,34 @@ QORSoftwareConfiguration* QORMfBRep::GetConfiguration(int& storeFlag) {
         configuration = ConfigurationOfUnversionedFeature(storeFlag);
         break;
       case QORMfConfigEmpty:
-        QORMfAlgoConfigServices::GetConfiguration(feature, configuration, storeFlag);
+        configuration = AlgorithmConfiguration(feature, storeFlag, succeeded);
         break;
       case QORMfConfigValuated:
-        if (FAILED(QORMfAlgoConfigServices::GetConfiguration(feature, configuration, storeFlag)) || !configuration ||
-            storeFlag != 0)
-          failure = L" GetConfiguration KO ";
+        configuration = AlgorithmConfiguration(feature, storeFlag, succeeded);
+        if (!succeeded || !configuration || storeFlag != 0) failure = L" GetConfiguration KO ";
         break;
     }
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
-    ReleaseConfiguration(configuration);
+    configuration = nullptr;
     thrown.Flush();
   }
   if (failure) {
-    ReleaseConfiguration(configuration);
+    configuration = nullptr;
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__, QORUnicodeString(failure));
   }
   if (!configuration) QORSysBftier(-1346, "QORMfBRep::GetConfiguration probleme", 0);
   return configuration;
 }
 
-QORSoftwareConfiguration* QORMfBRep::ConfigurationOfUnversionedFeature(int& storeFlag) {
+QORSoftwareConfiguration_var QORMfBRep::ConfigurationOfUnversionedFeature(int& storeFlag) {
   const auto feature = As<QORISpecObject>(this);
-  QORSoftwareConfiguration* configuration = nullptr;
+  bool succeeded = false;
   QORBrpScope* internal = GetInternalScope();
   if (!internal) {
-    if (SUCCEEDED(QORMfAlgoConfigServices::GetConfiguration(feature, configuration, storeFlag)) && configuration &&
-        storeFlag == kToStore)
-      AddBRepModificationAt(configuration, Tools::GetMaxBrepLevelModif());
+    QORSoftwareConfiguration_var configuration = AlgorithmConfiguration(feature, storeFlag, succeeded);
+    if (succeeded && configuration && storeFlag == kToStore)
+      AddBRepModificationAt(configuration.Get(), Tools::GetMaxBrepLevelModif());
     return configuration;
   }
   const QORBrpGraph* graph = GetGraph();
@@ -118,13 +121,10 @@ QORSoftwareConfiguration* QORMfBRep::ConfigurationOfUnversionedFeature(int& stor
   }
   if (level == 0) {
     storeFlag = 0;
-    auto empty = QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
-    empty->AddRef();
-    return empty.Get();
+    return QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
   }
-  if (SUCCEEDED(QORMfAlgoConfigServices::GetConfiguration(feature, configuration, storeFlag)) && configuration &&
-      storeFlag == kToStore)
-    AddBRepModificationAt(configuration, level);
+  QORSoftwareConfiguration_var configuration = AlgorithmConfiguration(feature, storeFlag, succeeded);
+  if (succeeded && configuration && storeFlag == kToStore) AddBRepModificationAt(configuration.Get(), level);
   return configuration;
 }
 
@@ -141,10 +141,8 @@ void QORMfBRep::StoreConfiguration(QORSoftwareConfiguration* configuration, int 
 
 double QORMfBRep::GetBRepVersion() {
   int storeFlag = 0;
-  QORSoftwareConfiguration* configuration = GetConfiguration(storeFlag);
   double version = MFBRepVersion_CURRENT;
-  const HRESULT status = PresentVersion(*this, configuration, version);
-  ReleaseConfiguration(configuration);
+  const HRESULT status = PresentVersion(*this, GetConfiguration(storeFlag).Get(), version);
   if (FAILED(status)) version = MFBRepVersion_CURRENT;
   if (version == MFBRepVersion_CURRENT) return version;
   if (!QORMfBRepFLAGS::FBQORMFBREP_CHANGE_VERSION_TO_CURRENT()) return version;
@@ -171,36 +169,33 @@ int QORMfBRep::ChangeBRepVersion(double version) {
   const auto feature = As<QORISpecObject>(this);
   QORMfAlgoConfigServices::CreateConfigurationData(feature);
   if (version == MFBRepVersion_CURRENT) return 0;
-  QORSoftwareConfiguration* configuration = nullptr;
   int storeFlag = 0;
-  if (SUCCEEDED(QORMfAlgoConfigServices::GetConfiguration(feature, configuration, storeFlag)) && configuration &&
-      storeFlag == kToStore) {
+  bool succeeded = false;
+  const QORSoftwareConfiguration_var held = AlgorithmConfiguration(feature, storeFlag, succeeded);
+  if (succeeded && held && storeFlag == kToStore) {
+    QORSoftwareConfiguration* configuration = held.Get();
     short level = 0;
     Tools::GetBRepLevelFromBRepVersion(version, level);
     AddBRepModificationAt(configuration, level);
     ForceRZLLevelInSoftwareConfiguration(configuration, GetTNQRZLLevel());
-    if (FAILED(QORMfAlgoConfigServices::ForceNewConfiguration(feature, configuration))) {
-      ReleaseConfiguration(configuration);
+    if (FAILED(QORMfAlgoConfigServices::ForceNewConfiguration(feature, configuration)))
       QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
                                         QORUnicodeString(L"StoreConfiguration KO"));
-    }
   }
-  ReleaseConfiguration(configuration);
   return 0;
 }
 
 HRESULT QORMfBRep::UpgradeBRepVersion() {
   constexpr const char* kFailure = "Erreur QORMfBRep::UpgradeBRepVersion;";
   int storeFlag = 0;
-  QORSoftwareConfiguration* configuration = GetConfiguration(storeFlag);
   double version = MFBRepVersion_UNKNOWN;
-  const HRESULT status = PresentVersion(*this, configuration, version);
-  ReleaseConfiguration(configuration);
+  const HRESULT status = PresentVersion(*this, GetConfiguration(storeFlag).Get(), version);
   if (FAILED(status)) {
     QORSysBftier(9101, kFailure, 0);
     return status;
   }
-  configuration = GetConfiguration(storeFlag);
+  const QORSoftwareConfiguration_var held = GetConfiguration(storeFlag);
+  QORSoftwareConfiguration* configuration = held.Get();
   if (!configuration) {
     // Nothing was raised to the current level: a feature without configuration is not upgraded.
     QORSysBftier(9102, kFailure, 0);
@@ -214,6 +209,5 @@ HRESULT QORMfBRep::UpgradeBRepVersion() {
     QORSysBftier(9103, kFailure, 0);
   else
     result = QORMfAlgoConfigServices::StoreConfiguration(feature, configuration);
-  ReleaseConfiguration(configuration);
   return result;
 }

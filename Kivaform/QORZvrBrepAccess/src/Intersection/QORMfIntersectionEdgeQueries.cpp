@@ -377,9 +377,8 @@ int QORMfIntersectionEdge::CompareWithCorrectedVersion(int& answer, int& first, 
   const auto owner = initial ? As<QORIMfBRepPriv>(initial) : As<QORIMfBRepPriv>(this);
   if (!owner) return 97703;
   int storeFlag = 0;
-  QORSoftwareConfiguration* configuration = owner->GetConfiguration(storeFlag);
-  const QORHandle<QORSoftwareConfiguration> held =
-      configuration ? QORHandle<QORSoftwareConfiguration>::Adopt(configuration) : QORHandle<QORSoftwareConfiguration>();
+  const QORSoftwareConfiguration_var held = owner->GetConfiguration(storeFlag);
+  QORSoftwareConfiguration* configuration = held.Get();
   const auto priv = As<QORIMfBRepPriv>(this);
   QORBrpScope* resolutionScope = priv ? priv->GetResolutionScope(QORBaseUnknown_var()) : nullptr;
   if (!resolutionScope) return 97705;

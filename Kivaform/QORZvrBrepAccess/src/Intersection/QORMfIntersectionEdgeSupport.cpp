@@ -130,7 +130,7 @@ int QORMfIntersectionEdge::ModifySelect(const QORIBRepAccess_var& selection, con
 
 QORBrpScope* QORMfIntersectionEdge::UpdateInternalScope(QORBrpScope* resolutionScope,
                                                         QORListValQORBaseUnknown_var& cells,
-                                                        QORListPtrQORReportSelect& selectors, QORRawCollint& infos,
+                                                        QORListValQORReportSelect_var& selectors, QORRawCollint& infos,
                                                         QORSoftwareConfiguration* configuration) {
   QORBrpScope* existing = GetInternalScope();
   if (cells.Size() == 0) {
@@ -140,7 +140,7 @@ QORBrpScope* QORMfIntersectionEdge::UpdateInternalScope(QORBrpScope* resolutionS
   // An edge under the migration rule builds with the configuration its initial edge was made with.
   int migration = 0;
   ManagePropertyMGN18(1, migration);
-  QORSoftwareConfiguration* initialConfiguration = nullptr;
+  QORSoftwareConfiguration_var initialConfiguration;
   if (migration != 0) {
     QORIMfBRep_var initial;
     GetIntersectionEdgeInit(initial);
@@ -148,11 +148,7 @@ QORBrpScope* QORMfIntersectionEdge::UpdateInternalScope(QORBrpScope* resolutionS
     if (QORMfBRep* edge = BRepOf(QORBaseUnknown_var(initial.Get())))
       initialConfiguration = edge->GetConfiguration(storeFlag);
   }
-  const std::unique_ptr<QORSoftwareConfiguration, void (*)(QORSoftwareConfiguration*)> loan(
-      initialConfiguration, [](QORSoftwareConfiguration* held) {
-        if (held) held->Release();
-      });
-  QORSoftwareConfiguration* used = migration != 0 ? initialConfiguration : configuration;
+  QORSoftwareConfiguration* used = migration != 0 ? initialConfiguration.Get() : configuration;
 
   const double version = MFBRepVersion_CURRENT;
   const int buildType = GetBRepBuildType();

@@ -50,7 +50,7 @@ int QORMfSemanticBrep::Resolve(QORBrpScope* scope, QORListValQORBaseUnknown_var&
 }
 
 int QORMfSemanticBrep::GNResolve(QORBrpScope* scope, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var& cells,
-                                 QORListPtrQORReportSelect&, QORRawCollint&, int) {
+                                 QORListValQORReportSelect_var&, QORRawCollint&, int) {
   if (!scope) RaiseNull(__LINE__, L"scope");
   if (FAILED(CheckScopeContainer(scope))) return 0;
   const auto feature = As<QORISpecObject>(this);

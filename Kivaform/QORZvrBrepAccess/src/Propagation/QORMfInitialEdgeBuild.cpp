@@ -46,16 +46,10 @@ constexpr int kCompletedMade = 1;
 
 bool IsHostError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
 
-/// The configuration of one build, given back on every path.
+/// The configuration of one build.
 struct ConfigurationLoan {
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int storeFlag = 0;
-  ConfigurationLoan() = default;
-  ConfigurationLoan(const ConfigurationLoan&) = delete;
-  ConfigurationLoan& operator=(const ConfigurationLoan&) = delete;
-  ~ConfigurationLoan() {
-    if (configuration) configuration->Release();
-  }
 };
 
 }  // namespace
@@ -90,7 +84,7 @@ HRESULT QORMfInitialEdge::Build() {
   }
   if (scope) {
     UnsetFeatureUpdateError(Self());
-    StoreConfiguration(loan.configuration, loan.storeFlag);
+    StoreConfiguration(loan.configuration.Get(), loan.storeFlag);
   } else {
     // A failed computation is recorded, never thrown: the part's update goes on.
     DeleteScope();
@@ -206,40 +200,41 @@ QORMfErrBRepUpdate* QORMfInitialEdge::SetBRepUpdateError(QORError* cause) {
 
 namespace {
 
-[[noreturn]] void RaiseConfiguration(QORSoftwareConfiguration* read, int line, const wchar_t* text) {
-  if (read) read->Release();
+[[noreturn]] void RaiseConfiguration(int line, const wchar_t* text) {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, line, QORUnicodeString(text));
 }
 
 }  // namespace
 
-QORSoftwareConfiguration* QORMfInitialEdge::GetConfiguration(int& storeFlag) {
+QORSoftwareConfiguration_var QORMfInitialEdge::GetConfiguration(int& storeFlag) {
   storeFlag = 0;
   const QORISpecObject_var self = Self();
   QORMfConfigStatus status = QORMfConfigInvalid;
   QORMfAlgoConfigServices::GetConfigurationStatus(self, status);
-  QORSoftwareConfiguration* configuration = nullptr;
+  // The configuration that the algorithm services give, held; null when they fail.
+  const auto stored = [&] {
+    QORSoftwareConfiguration* given = nullptr;
+    const bool succeeded = SUCCEEDED(QORMfAlgoConfigServices::GetConfiguration(self, given, storeFlag));
+    QORSoftwareConfiguration_var held = QORSoftwareConfiguration_var::Adopt(given);
+    return succeeded ? held : QORSoftwareConfiguration_var();
+  };
   switch (status) {
     case QORMfConfigInvalid:
-      RaiseConfiguration(nullptr, 1425, L" GetConfiguration KO status invalid ");
+      RaiseConfiguration(1425, L" GetConfiguration KO status invalid ");
     case QORMfConfigNotValuated:
-    case QORMfConfigOpen:
+    case QORMfConfigOpen: {
       // An edge already computed without a stored configuration keeps computing as it did: with none.
-      if (GetInternalScope()) {
-        auto empty = QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
-        empty->AddRef();
-        return empty.Get();
-      }
-      if (FAILED(QORMfAlgoConfigServices::GetConfiguration(self, configuration, storeFlag)) || !configuration ||
-          storeFlag != 1)
-        RaiseConfiguration(configuration, 1413, L" GetConfiguration KO ");
+      if (GetInternalScope()) return QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
+      QORSoftwareConfiguration_var configuration = stored();
+      if (!configuration || storeFlag != 1) RaiseConfiguration(1413, L" GetConfiguration KO ");
       configuration->AddModification(kModification.GetNumber(), kModification.GetCurrentLevel());
       return configuration;
-    case QORMfConfigValuated:
-      if (FAILED(QORMfAlgoConfigServices::GetConfiguration(self, configuration, storeFlag)) || !configuration ||
-          storeFlag != 0)
-        RaiseConfiguration(configuration, 1392, L" GetConfiguration KO ");
+    }
+    case QORMfConfigValuated: {
+      QORSoftwareConfiguration_var configuration = stored();
+      if (!configuration || storeFlag != 0) RaiseConfiguration(1392, L" GetConfiguration KO ");
       return configuration;
+    }
     default:
       return nullptr;
   }
@@ -255,7 +250,8 @@ void QORMfInitialEdge::StoreConfiguration(QORSoftwareConfiguration* configuratio
 
 double QORMfInitialEdge::GetBRepVersion() {
   int storeFlag = 0;
-  if (QORSoftwareConfiguration* configuration = GetConfiguration(storeFlag)) configuration->Release();
+  // Asked for its failures only: an edge whose configuration cannot be read raises here.
+  GetConfiguration(storeFlag);
   return MFBRepVersion_CURRENT;
 }
 

@@ -52,16 +52,13 @@ struct QORMfInitialEdge::Computation {
   Computation() = default;
   Computation(const Computation&) = delete;
   Computation& operator=(const Computation&) = delete;
-  ~Computation() {
-    if (configuration) configuration->Release();
-  }
 
   QORListPtrQORFace faces[2];
   QORBody_var supports[2];
   QORBody_var copies[2];
   QORDomain* shells[2] = {nullptr, nullptr};
   QORGeoFactory* factory = nullptr;
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   QORBody_var answer;
   /// E_FAIL for shells that meet in no edge and surfaces that do not mend it.
   HRESULT status = S_OK;
@@ -95,7 +92,7 @@ int QORMfInitialEdge::CopyOperands(Computation& work) {
   work.configuration = GetConfiguration(storeFlag);
   if (!work.configuration) return 4000;
   for (int side = 0; side < 2; ++side)
-    CreateBodyFromFaces(work.factory, work.supports[side], work.faces[side], work.copies[side], work.configuration);
+    CreateBodyFromFaces(work.factory, work.supports[side], work.faces[side], work.copies[side], work.configuration.Get());
   if (!work.copies[0] || !work.copies[1]) return 5000;
   for (int side = 0; side < 2; ++side) {
     work.shells[side] = work.copies[side]->GetDomain(1);
@@ -108,7 +105,7 @@ int QORMfInitialEdge::IntersectCopies(Computation& work) {
   if (work.faces[0].IsEmpty() || work.faces[1].IsEmpty()) return 6000;
   QORBody_var result;
   BooleanOperation(result, work.copies[0], work.copies[1], work.shells[0], work.shells[1], work.faces[0], work.faces[1],
-                   work.configuration);
+                   work.configuration.Get());
   if (!result) return 7000;
   if (result->GetNbCells(1) > 0) {
     work.answer = result;
@@ -118,7 +115,7 @@ int QORMfInitialEdge::IntersectCopies(Computation& work) {
   work.status = E_FAIL;
   RemoveFrom(work.factory, result);
   QORBody_var fallback;
-  FondsIntersection(fallback, work.factory, work.faces[0], work.faces[1], work.configuration);
+  FondsIntersection(fallback, work.factory, work.faces[0], work.faces[1], work.configuration.Get());
   if (!fallback) return 9000;
   if (fallback->GetNbCells(1) == 0) {
     RemoveFrom(work.factory, fallback);

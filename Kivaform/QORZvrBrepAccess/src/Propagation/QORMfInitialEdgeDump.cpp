@@ -125,12 +125,11 @@ void QORMfInitialEdge::DumpFather(const QORISpecObject_var& self) {
 
 void QORMfInitialEdge::DumpAttributes() {
   int storeFlag = 0;
-  if (QORSoftwareConfiguration* configuration = GetConfiguration(storeFlag)) {
-    Out() << comment << " Config <" << static_cast<const void*>(configuration) << "> : ("
-          << QORZvrBrepDump::DumpSoftwareModificationLevel(configuration, 1);
+  if (const QORSoftwareConfiguration_var configuration = GetConfiguration(storeFlag)) {
+    Out() << comment << " Config <" << static_cast<const void*>(configuration.Get()) << "> : ("
+          << QORZvrBrepDump::DumpSoftwareModificationLevel(configuration.Get(), 1);
     if (storeFlag) Out() << ",<ConfigToStore>";
     Out() << ") ";
-    configuration->Release();
   }
   const auto properties = As<QORIProperty>(this);
   if (!properties)

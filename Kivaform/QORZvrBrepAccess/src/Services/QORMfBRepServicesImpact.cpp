@@ -355,8 +355,7 @@ void QORMfBRepServices::InternalMoveGeomElem(const QORMathTransformation& transf
   QORSoftwareConfiguration* configuration = nullptr;
   int storeFlag = 0;
   QORMfAlgoConfigServices::GetConfiguration(As<QORISpecObject>(element), configuration, storeFlag);
-  const QORHandle<QORSoftwareConfiguration> held(configuration);
-  if (configuration) configuration->Release();
+  const QORSoftwareConfiguration_var held = QORSoftwareConfiguration_var::Adopt(configuration);
   const std::vector<ViewToMove> views = ViewsToMove(element, geometrical);
   if (views.empty() || !views.front().body) {
     if (!MoveGeometry(geometrical, transformation, configuration)) return;

@@ -255,7 +255,7 @@ QORReportSelect* QORMfBRepSubElem::GetSelector(QORBrpScope* scope) {
   return support ? support->GetSelector(scope) : nullptr;
 }
 
-QORSoftwareConfiguration* QORMfBRepSubElem::GetConfiguration(int& storeFlag) {
+QORSoftwareConfiguration_var QORMfBRepSubElem::GetConfiguration(int& storeFlag) {
   const QORIMfBRepPriv_var support = SupportPriv();
   if (support) return support->GetConfiguration(storeFlag);
   storeFlag = 0;
@@ -268,7 +268,7 @@ HRESULT QORMfBRepSubElem::UpgradeBRepVersion() {
 }
 
 int QORMfBRepSubElem::GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                                QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors,
+                                QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
                                 QORRawCollint& flags, int mode) {
   const QORIMfBRepPriv_var support = SupportPriv();
   return support ? support->GNResolve(scope, configuration, cells, selectors, flags, mode) : 0;

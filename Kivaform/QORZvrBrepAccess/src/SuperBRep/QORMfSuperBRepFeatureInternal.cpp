@@ -197,7 +197,7 @@ int QORMfSuperBRepFeature::InternalCells(QORListValQORBaseUnknown_var& cells, in
 
 QORBrpScope* QORMfSuperBRepFeature::BuildInternalResult(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
                                                         QORListValQORBaseUnknown_var& cells,
-                                                        QORListPtrQORReportSelect& selectors, QORRawCollint& kinds) {
+                                                        QORListValQORReportSelect_var& selectors, QORRawCollint& kinds) {
   QORBrpScope* existing = GetInternalScope();
   if (cells.Size() == 0) {
     DeleteInternalScope();
@@ -228,7 +228,7 @@ QORBrpScope* QORMfSuperBRepFeature::BuildInternalResult(QORBrpScope* scope, QORS
   QORGeometry_var geometry;
   QORBrpScope* made = QORMfBRepUtils::CreateInternalScopeAndNodes(self, body, firstFlag, buildType, dimension, version,
                                                                   scope, cells, selectors, kinds, geometry);
-  // The selectors of kind 2 belong to this feature's cache: the caller must not give them back.
+  // The selectors of kind 2 belong to this feature's cache: they leave the caller's lists.
   for (int position = 1; position <= kinds.Size(); ++position)
     if (kinds[position] == 2) {
       cells[position] = QORBaseUnknown_var();

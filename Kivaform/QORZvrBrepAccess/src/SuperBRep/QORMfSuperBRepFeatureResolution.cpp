@@ -216,7 +216,7 @@ void QORMfSuperBRepFeature::MakeAutomaticSecondaryInits(const QORListValQORBaseU
 // ---- Full resolution ----------------------------------------------------------------------------------------
 
 int QORMfSuperBRepFeature::GNResolve(QORBrpScope* scope, const QORBaseUnknown_var& context,
-                                     QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors,
+                                     QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
                                      QORRawCollint& kinds, int mode) {
   ResetCaches();
   CurrentInitialScope_ = QORHandle<QORBrpScope>(scope);
@@ -224,12 +224,12 @@ int QORMfSuperBRepFeature::GNResolve(QORBrpScope* scope, const QORBaseUnknown_va
   const int count = GNResolveCells(scope, context, cells, flags, mode);
   for (int position = 1; position <= count; ++position) {
     int kind = 0;
-    QORReportSelect* selector = CachedSelectorOf(cells[position], kind);
+    // The kind says where the selector comes from: 0 made here, 1 and 2 the caches.
+    QORReportSelect_var selector(CachedSelectorOf(cells[position], kind));
     if (!selector) {
       try {
         const QORCell_var cell = AsCell(cells[position]);
-        // A new selector belongs to the caller.
-        if (cell) selector = QORMfBRepResolve::GetSelector(scope, QORTopology_var(cell), InitialBRepType()).Detach();
+        if (cell) selector = QORMfBRepResolve::GetSelector(scope, QORTopology_var(cell), InitialBRepType());
       } catch (const QORThrown& thrown) {
         if (!IsError(thrown)) throw;
         thrown.Flush();
@@ -245,21 +245,15 @@ int QORMfSuperBRepFeature::GNResolve(QORBrpScope* scope, const QORBaseUnknown_va
 
 int QORMfSuperBRepFeature::IsSolvable(QORBrpScope* scope, const QORBaseUnknown_var& context, int mode) {
   QORListValQORBaseUnknown_var cells;
-  QORListPtrQORReportSelect selectors;
+  QORListValQORReportSelect_var selectors;
   QORRawCollint kinds;
-  auto releaseNew = [&] {
-    for (int position = 1; position <= selectors.Size() && position <= kinds.Size(); ++position)
-      if (kinds[position] == 0 && selectors[position]) selectors[position]->Release();
-  };
   try {
     GNResolve(scope, context, cells, selectors, kinds, mode);
   } catch (const QORThrown& thrown) {
-    releaseNew();
     if (!IsConnexityError(thrown)) throw;
     thrown.Flush();
     return 0;
   }
-  releaseNew();
   return 1;
 }
 

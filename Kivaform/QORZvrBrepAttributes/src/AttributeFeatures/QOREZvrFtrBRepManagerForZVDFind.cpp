@@ -122,7 +122,7 @@ std::vector<QORListPtrQORBrpObject> QOREZvrFtrBRepManagerForZVD::ResolvedGroupsI
     return groups;
   }
   QORListValQORBaseUnknown_var cells;
-  QORListPtrQORReportSelect selectors;
+  QORListValQORReportSelect_var selectors;
   QORRawCollint flags;
   try {
     priv->GNResolve(scope, configuration_.Get(), cells, selectors, flags, 0);
@@ -134,9 +134,6 @@ std::vector<QORListPtrQORBrpObject> QOREZvrFtrBRepManagerForZVD::ResolvedGroupsI
     scope->FindNodesAssociatedToObject(cell, group);
     groups.push_back(group);
   }
-  if (selectors.Size() == flags.Size())
-    for (int position = 1; position <= selectors.Size(); ++position)
-      if (flags[position] == 0 && selectors[position]) priv->DeleteSelector(selectors[position]);
   return groups;
 }
 

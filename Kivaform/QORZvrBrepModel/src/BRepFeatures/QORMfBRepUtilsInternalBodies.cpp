@@ -103,12 +103,12 @@ struct CellNodes {
 };
 
 void NodesFromSelector(const QORBaseUnknown_var& cell, const QORListValQORBaseUnknown_var& cells,
-                       const QORListPtrQORReportSelect& selectors, QORBrpScope* supportScope, CellNodes& found) {
+                       const QORListValQORReportSelect_var& selectors, QORBrpScope* supportScope, CellNodes& found) {
   if (cells.Size() == 0 || cells.Size() != selectors.Size()) return;
   const int position = cells.Locate(cell);
   if (position == 0 || !selectors[position]) return;
   QORListPtrQORBrpObject unique;
-  QORMfBRepResolve::ResolveUniqueBrpObjects(selectors[position], supportScope, unique);
+  QORMfBRepResolve::ResolveUniqueBrpObjects(selectors[position].Get(), supportScope, unique);
   found.fromSelector = unique.Size() > 0;
   if (unique.Size() == 1) found.nodes.Append(unique[1]);
 }
@@ -150,7 +150,7 @@ struct PermanentBuild {
   int dimension = 0;
   double version = 0;
   const QORListValQORBaseUnknown_var* givenCells = nullptr;
-  const QORListPtrQORReportSelect* selectors = nullptr;
+  const QORListValQORReportSelect_var* selectors = nullptr;
   int connexityErrors = 0;
 };
 
@@ -217,7 +217,7 @@ QORBrpScope* BridgeScope(const QORISpecObject_var& feature, std::uint32_t diezel
 QORBody_var QORMfBRepUtils::CreateInternalBody(const QORGeoFactory_var& factory, int buildType, int inverseMode,
                                                double version, QORSoftwareConfiguration* configuration,
                                                QORBrpScope* supportScope, const QORListValQORBaseUnknown_var& cells,
-                                               const QORListPtrQORReportSelect& selectors, int& axisSystemCode,
+                                               const QORListValQORReportSelect_var& selectors, int& axisSystemCode,
                                                int& orientationMark) {
   axisSystemCode = 0;
   orientationMark = 0;
@@ -265,7 +265,7 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodes(const QORISpecObject_va
                                                          int axisSystemCode, int buildType, int dimension,
                                                          double version, QORBrpScope* supportScope,
                                                          const QORListValQORBaseUnknown_var& cells,
-                                                         const QORListPtrQORReportSelect& selectors,
+                                                         const QORListValQORReportSelect_var& selectors,
                                                          const QORRawCollint& orientations, QORGeometry_var& geometry) {
   QORBrpScope* scope =
       buildType == MfPermanentBodyType
@@ -288,7 +288,7 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodesTemporary(const QORISpec
                                                                   const QORBody_var& body, int, int buildType,
                                                                   int dimension, double version, QORBrpScope*,
                                                                   const QORListValQORBaseUnknown_var& cells,
-                                                                  const QORListPtrQORReportSelect&,
+                                                                  const QORListValQORReportSelect_var&,
                                                                   const QORRawCollint&, QORGeometry_var& geometry) {
   if (!feature) RaiseNull(L"Feature", __LINE__);
   if (!body) RaiseNull(L"body", __LINE__);
@@ -317,7 +317,7 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodesTemporary(const QORISpec
 QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodesPermanent(
     const QORISpecObject_var& feature, const QORBody_var& body, int axisSystemCode, int buildType, int dimension,
     double version, QORBrpScope* supportScope, const QORListValQORBaseUnknown_var& cells,
-    const QORListPtrQORReportSelect& selectors, const QORRawCollint&, QORGeometry_var& geometry) {
+    const QORListValQORReportSelect_var& selectors, const QORRawCollint&, QORGeometry_var& geometry) {
   if (!feature) RaiseNull(L"Feature", __LINE__);
   if (!body) RaiseNull(L"body", __LINE__);
   const std::uint32_t diezele = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()));

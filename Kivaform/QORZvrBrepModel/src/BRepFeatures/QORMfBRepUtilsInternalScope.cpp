@@ -6,7 +6,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 int QORMfBRepUtils::InitDataForInternalScope(const QORBody_var& body, QORListValQORBaseUnknown_var& cells,
-                                             QORList<QORReportSelect*>& selectors, QORRawCollint& orientations) {
+                                             QORListValQORReportSelect_var& selectors, QORRawCollint& orientations) {
   if (!body)
     QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"body"));
   QORListValQORBaseUnknown_var bodyCells;
@@ -17,7 +17,7 @@ int QORMfBRepUtils::InitDataForInternalScope(const QORBody_var& body, QORListVal
     const auto cell = As<QORCell>(object);
     if (!cell || cell->GetDimension() != lowDimBody) continue;
     cells.Append(object);
-    selectors.Append(nullptr);
+    selectors.Append(QORReportSelect_var());
     orientations.Append(0);
   }
   return count;

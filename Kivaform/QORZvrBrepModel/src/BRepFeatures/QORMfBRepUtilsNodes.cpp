@@ -259,7 +259,7 @@ int QORMfBRepUtils::GetBrpObjects_V2(int code, QORBrpScope* scope, QORListPtrQOR
 }
 
 void QORMfBRepUtils::GetCellGNOrientations(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
-                                           const QORListPtrQORReportSelect& selectors, QORRawCollint& orientations,
+                                           const QORListValQORReportSelect_var& selectors, QORRawCollint& orientations,
                                            QORListValQORBaseUnknown_var& domains, int mode) {
   if (!scope) return;
   if (!scope->GetGraph()) RaiseNull(L"graph");
@@ -269,7 +269,7 @@ void QORMfBRepUtils::GetCellGNOrientations(QORBrpScope* scope, const QORListValQ
       int orientation = 0;
       QORBaseUnknown_var domain;
       const auto cell = As<QORCell>(cells[position]);
-      QORReportSelect* selector = paired ? selectors[position] : nullptr;
+      QORReportSelect* selector = paired ? selectors[position].Get() : nullptr;
       if (cell && selector && OrientationComputed(cell, mode))
         SelectorOrientation(selector, scope, cell, orientation, domain);
       orientations.Append(orientation);
