@@ -215,8 +215,8 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   QORISpecObject_var GetResolveScopeAccess(const QORBaseUnknown_var& context);
   /// The number of cells.
   virtual int GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                        QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors, QORRawCollint& flags,
-                        int mode);
+                        QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
+                        QORRawCollint& flags, int mode);
   virtual int GNResolveBReps(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
                              QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode);
   int GNResolveBrpObjects(QORBrpScope* scope, const QORBaseUnknown_var& context, int cardIndex,
@@ -330,8 +330,8 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   /// Always 1.
   int RecoverBRepDuringUpdateErrorGeomReroute(int& resolved, QORError_var& error, QORBrpScope* resolutionScope,
                                               QORSoftwareConfiguration_var& configuration,
-                                              QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
-                                              QORRawCollint& flags);
+                                              QORListValQORBaseUnknown_var& cells,
+                                              QORListValQORReportSelect_var& selectors, QORRawCollint& flags);
   /// Action 0 reads the property, 1 writes it.
   void ManagePropertyAllowGeomReroute(int action, int& value);
   void AuthorizeGeomReroute();

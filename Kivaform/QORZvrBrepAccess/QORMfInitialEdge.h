@@ -44,7 +44,7 @@ class QORMfInitialEdge : public QORMfGeom,
 
  public:
   /// A new initial edge, for the adapters that make the implementation on demand.
-  static QORMfInitialEdge* CreateItself();
+  static QORHandle<QORMfInitialEdge> CreateItself();
   QORMfInitialEdge();
   ~QORMfInitialEdge() override;
 

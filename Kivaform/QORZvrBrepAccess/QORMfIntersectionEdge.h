@@ -25,7 +25,7 @@ class QORMfIntersectionEdge : public QORMfSemanticBrep,
 
  public:
   /// A new edge, or null when it cannot be allocated.
-  static QORMfIntersectionEdge* CreateItself();
+  static QORHandle<QORMfIntersectionEdge> CreateItself();
   QORMfIntersectionEdge();
   ~QORMfIntersectionEdge() override;
 

@@ -37,8 +37,8 @@ class QORMfSuperBRepExt : public QORIMfSuperBRep {
   QORListValQORBaseUnknown_var GetBReps(int mode, const QORBaseUnknown_var& context) override;
   QORListValQORBaseUnknown_var GetNodes(int mode, const QORBaseUnknown_var& context) override;
   QORListValQORBaseUnknown_var GetNodes(int mode, const QORBaseUnknown_var& context, int value) override;
-  QORListPtrQORCell GetCells(int mode, const QORBaseUnknown_var& context) override;
-  QORListPtrQORGeometry GetGeometries(int mode, const QORBaseUnknown_var& context) override;
+  QORListValQORCell_var GetCells(int mode, const QORBaseUnknown_var& context) override;
+  QORListValQORGeometry_var GetGeometries(int mode, const QORBaseUnknown_var& context) override;
 
  private:
   QORIMfBRepPriv_var BRepPriv();

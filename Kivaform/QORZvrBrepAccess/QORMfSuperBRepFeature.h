@@ -113,7 +113,7 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
   QORBody_var GetBody(int mode) override;
   QORBody_var GetSickBody() override;
   QORBody_var GetSickInternalBody() override;
-  QORListPtrQORCell GetSickInternalCells() override;
+  QORListValQORCell_var GetSickInternalCells() override;
   int GetCells(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, int mode) override;
   int GetCells(const QORISpecObject_var& context, QORListValQORBaseUnknown_var& cells, int mode) override;
   int GetCells(QORListValQORBaseUnknown_var& cells, int mode) override;

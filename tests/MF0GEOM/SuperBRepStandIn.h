@@ -114,7 +114,7 @@ class StandInSuperBRep : public QORIMfSuperBRepFeature {
   QORBody_var GetBody(int mode) override { throw std::logic_error("GetBody"); }
   QORBody_var GetSickBody() override { throw std::logic_error("GetSickBody"); }
   QORBody_var GetSickInternalBody() override { throw std::logic_error("GetSickInternalBody"); }
-  QORListPtrQORCell GetSickInternalCells() override { throw std::logic_error("GetSickInternalCells"); }
+  QORListValQORCell_var GetSickInternalCells() override { throw std::logic_error("GetSickInternalCells"); }
   int GetCells(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, int mode) override {
     throw std::logic_error("GetCells");
   }

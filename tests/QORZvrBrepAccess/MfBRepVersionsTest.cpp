@@ -52,5 +52,6 @@ TEST_F(MfBRepVersions, TheCurrentVersionOnlyCreatesTheConfigurationData) {
   const QORSoftwareConfiguration_var configuration = brep_->GetConfiguration(storeFlag);
   ASSERT_TRUE(configuration);
   EXPECT_EQ(storeFlag, 1);
-  EXPECT_EQ(QORZvrBrepConfigTools::GetBrepLevelModif(configuration.Get()), QORZvrBrepConfigTools::GetMaxBrepLevelModif());
+  EXPECT_EQ(QORZvrBrepConfigTools::GetBrepLevelModif(configuration.Get()),
+            QORZvrBrepConfigTools::GetMaxBrepLevelModif());
 }

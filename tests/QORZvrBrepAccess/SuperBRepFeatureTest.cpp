@@ -345,12 +345,8 @@ TEST_F(SuperBRep, ASeveralBodySuperBRepKeepsAnInternalResultOfItsOwn) {
   for (const auto& access : super->GetBReps(0, QORBaseUnknown_var()))
     accessed.insert(As<QORIBRepAccess>(access)->GetCell().Get());
   EXPECT_EQ(accessed, TangentChain(20));
-  const QORListPtrQORCell cells = super->GetCells(0, QORBaseUnknown_var());
-  EXPECT_EQ(cells.Size(), 3);
-  for (QORCell* cell : cells) cell->Release();
-  const QORListPtrQORGeometry geometries = super->GetGeometries(0, QORBaseUnknown_var());
-  EXPECT_EQ(geometries.Size(), 3);
-  for (QORGeometry* geometry : geometries) geometry->Release();
+  EXPECT_EQ(super->GetCells(0, QORBaseUnknown_var()).Size(), 3);
+  EXPECT_EQ(super->GetGeometries(0, QORBaseUnknown_var()).Size(), 3);
 
   // Nothing resolved leaves no internal result.
   QORListValQORBaseUnknown_var none;
@@ -375,12 +371,8 @@ TEST_F(SuperBRep, WhileItsInitialBRepCarriesAnUpdateErrorTheInternalResultIsItsS
   EXPECT_FALSE(feature->GetBody(0));
   EXPECT_EQ(feature->GetSickBody(), body);
   EXPECT_EQ(feature->GetSickInternalBody(), body);
-  const QORListPtrQORCell sick = feature->GetSickInternalCells();
   Cells faces;
-  for (QORCell* cell : sick) {
-    faces.insert(cell);
-    cell->Release();
-  }
+  for (const QORCell_var& cell : feature->GetSickInternalCells()) faces.insert(cell.Get());
   EXPECT_EQ(faces, TangentChain(20)) << "the faces of the internal result";
   updateError->UnsetUpdateError();
   EXPECT_EQ(feature->GetInternalBody(), body);

@@ -190,11 +190,10 @@ TEST_F(ClassicFeature, StoresItsConfigurationWithItsModulesModificationAtItsFirs
   ASSERT_EQ(QORMfAlgoConfigServices::GetConfigurationStatus(As<QORISpecObject>(feature), status), S_OK);
   EXPECT_EQ(status, QORMfConfigValuated);
   int store = -1;
-  QORSoftwareConfiguration* configuration = As<QORIMfBRepPriv>(feature)->GetConfiguration(store);
-  ASSERT_NE(configuration, nullptr);
+  const QORSoftwareConfiguration_var configuration = As<QORIMfBRepPriv>(feature)->GetConfiguration(store);
+  ASSERT_TRUE(configuration);
   EXPECT_EQ(store, 0) << "stored already";
   EXPECT_EQ(configuration->GetLevel(static_cast<std::int32_t>(0xF517EBFCu)), 1);
-  configuration->Release();
   EXPECT_EQ(feature->GetBRepVersion(), MFBRepVersion_CURRENT);
 }
 

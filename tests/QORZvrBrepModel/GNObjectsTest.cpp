@@ -168,7 +168,7 @@ TEST(GNObjects, OrientationsComeFromTheSelectorsForTheCellsTheModeComputes) {
   const auto faceSelector = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 50, 25, 20);
   const QORListValQORBaseUnknown_var cells{QORBaseUnknown_var(part.CellAt(part.pad, 1, 50, 0, 20)),
                                            QORBaseUnknown_var(part.CellAt(part.pad, 2, 50, 25, 20))};
-  const QORListValQORReportSelect_var selectors{edgeSelector.Get(), faceSelector.Get()};
+  const QORListValQORReportSelect_var selectors{edgeSelector, faceSelector};
   QORRawCollint expected;
   QORListValQORBaseUnknown_var expectedDomains;
   edgeSelector->GetOrientations(part.pad, expected, expectedDomains);
@@ -185,8 +185,8 @@ TEST(GNObjects, OrientationsComeFromTheSelectorsForTheCellsTheModeComputes) {
   Utils::GetCellGNOrientations(part.pad, cells, selectors, edgesOnly, edgeDomains, 1);
   EXPECT_EQ(edgesOnly, (QORRawCollint{expected[1], 0})) << "mode 1 orients edges only";
   EXPECT_FALSE(edgeDomains[2]);
-  Utils::GetCellGNOrientations(part.pad, cells, QORListValQORReportSelect_var{edgeSelector.Get()}, unpaired,
-                               unpairedDomains, 0);
+  Utils::GetCellGNOrientations(part.pad, cells, QORListValQORReportSelect_var{edgeSelector}, unpaired, unpairedDomains,
+                               0);
   EXPECT_EQ(unpaired, (QORRawCollint{0, 0})) << "fewer selectors than cells";
   EXPECT_FALSE(unpairedDomains[1] || unpairedDomains[2]);
   Utils::GetCellGNOrientations(nullptr, cells, selectors, none, noDomains, 0);

@@ -60,8 +60,8 @@ class QORIMfBRepPriv : public virtual QORBaseUnknown {
   virtual QORSoftwareConfiguration_var GetConfiguration(int& storeFlag) = 0;
   virtual HRESULT UpgradeBRepVersion() = 0;
   virtual int GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                        QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors, QORRawCollint& flags,
-                        int mode) = 0;
+                        QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
+                        QORRawCollint& flags, int mode) = 0;
   virtual QORReportSelect* GetCacheCurrentSelector() = 0;
   virtual QORBrpScope* GetCacheScope() = 0;
   virtual void SetCacheRerouteSelector(QORReportSelect* selector) = 0;

@@ -40,10 +40,10 @@ class QORIMfSuperBRep : public virtual QORBaseUnknown {
   /// The node accesses, of every card (0) or of the card `value`.
   virtual QORListValQORBaseUnknown_var GetNodes(int mode, const QORBaseUnknown_var& context) = 0;
   virtual QORListValQORBaseUnknown_var GetNodes(int mode, const QORBaseUnknown_var& context, int value) = 0;
-  /// The cells, each with a reference for the caller.
-  virtual QORListPtrQORCell GetCells(int mode, const QORBaseUnknown_var& context) = 0;
-  /// The geometries of the cells, each once and with a reference for the caller.
-  virtual QORListPtrQORGeometry GetGeometries(int mode, const QORBaseUnknown_var& context) = 0;
+  /// The cells.
+  virtual QORListValQORCell_var GetCells(int mode, const QORBaseUnknown_var& context) = 0;
+  /// The geometries of the cells, each once.
+  virtual QORListValQORGeometry_var GetGeometries(int mode, const QORBaseUnknown_var& context) = 0;
   ///@}
 };
 using QORIMfSuperBRep_var = QORHandle<QORIMfSuperBRep>;

@@ -67,8 +67,8 @@ class QORIMfSuperBRepFeature : public virtual QORBaseUnknown {
   /// @name Internal scope and body.
   ///@{
   virtual QORBrpScope* BuildInternalResult(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                                           QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
-                                           QORRawCollint& kinds) = 0;
+                                           QORListValQORBaseUnknown_var& cells,
+                                           QORListValQORReportSelect_var& selectors, QORRawCollint& kinds) = 0;
   virtual QORBrpScope* GetInternalScope() = 0;
   virtual QORBrpScope* CreateInternalScope() = 0;
   virtual void DeleteInternalScope() = 0;
@@ -112,7 +112,7 @@ class QORIMfSuperBRepFeature : public virtual QORBaseUnknown {
   virtual QORBody_var GetBody(int mode) = 0;
   virtual QORBody_var GetSickBody() = 0;
   virtual QORBody_var GetSickInternalBody() = 0;
-  virtual QORListPtrQORCell GetSickInternalCells() = 0;
+  virtual QORListValQORCell_var GetSickInternalCells() = 0;
   virtual int GetCells(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, int mode) = 0;
   virtual int GetCells(const QORISpecObject_var& context, QORListValQORBaseUnknown_var& cells, int mode) = 0;
   virtual int GetCells(QORListValQORBaseUnknown_var& cells, int mode) = 0;

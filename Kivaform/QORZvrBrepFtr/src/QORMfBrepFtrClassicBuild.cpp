@@ -225,8 +225,8 @@ HRESULT QORMfBrepFtrClassic::CreateInternalBody(QORBody_var& body, QORBrpScope*&
   int axisSystemCode = 0;
   int orientationMark = 0;
   body = QORMfBRepUtils::CreateInternalBody(QORGeoFactory_var(factory), buildType, inverseMode, version,
-                                            configuration.Get(), resolutionScope, topologies, selectors,
-                                            axisSystemCode, orientationMark);
+                                            configuration.Get(), resolutionScope, topologies, selectors, axisSystemCode,
+                                            orientationMark);
   if (!body) return trail.Fail(9304);
   return S_OK;
 }

@@ -81,7 +81,7 @@ template <class Class, class Interface>
 QORIBRepAccess_var Construct(const QORBaseUnknown_var& context, const QORTopology_var& topology,
                              QORReportSelect* selector, QORBrpScope* scope, const QORListPtrQORBrpObject& nodes,
                              QORMfBRepSelectInitMode mode, double version) {
-  const QORHandle<Interface> typed(new Class(context, topology, selector, scope, nodes, mode, version));
+  const QORHandle<Interface> typed = QORMake<Class>(context, topology, selector, scope, nodes, mode, version);
   if (!typed) return {};
   if (const auto priv = As<QORIBRepAccessPriv>(typed)) priv->InitializeAccess();
   return QORIBRepAccess_var(typed.Get());
@@ -713,8 +713,8 @@ QORIBRepAccess_var QORBRepAccessFactory::BuildSubElement(const QORCell_var& cell
   if (!cell) return {};
   QORIBRepAccess_var found;
   if (FindRegistered(cell, scope, type, mode, version, found)) return found;
-  const QORHandle<Interface> typed(
-      new Class(namingContext_.Get(), QORTopology_var(cell.Get()), selector, scope, mode, version));
+  const QORHandle<Interface> typed =
+      QORMake<Class>(namingContext_.Get(), QORTopology_var(cell.Get()), selector, scope, mode, version);
   if (const auto priv = As<QORIBRepAccessPriv>(typed)) priv->InitializeAccess();
   return QORIBRepAccess_var(typed.Get());
 }

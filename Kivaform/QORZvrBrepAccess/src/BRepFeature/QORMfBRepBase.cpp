@@ -342,9 +342,7 @@ void QORMfBRep::ReleaseSelectorCache() {
   ReleaseCacheRerouteSelector();
 }
 
-void QORMfBRep::ReleaseCacheRerouteSelector() {
-  _cacheRerouteSelector.Reset();
-}
+void QORMfBRep::ReleaseCacheRerouteSelector() { _cacheRerouteSelector.Reset(); }
 
 QORReportSelect* QORMfBRep::GetCacheRerouteSelector() { return _cacheRerouteSelector.Get(); }
 

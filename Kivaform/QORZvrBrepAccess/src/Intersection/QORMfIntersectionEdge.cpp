@@ -62,13 +62,11 @@ QORListValQORISpecObject_var ListOf(const QORISpecAttrAccess_var& access, const 
 
 // ---- Construction ------------------------------------------------------------------------------------------
 
-QORMfIntersectionEdge* QORMfIntersectionEdge::CreateItself() {
+QORHandle<QORMfIntersectionEdge> QORMfIntersectionEdge::CreateItself() {
   try {
-    const auto made = QORMake<QORMfIntersectionEdge>();
-    made->AddRef();
-    return made.Get();
+    return QORMake<QORMfIntersectionEdge>();
   } catch (const std::bad_alloc&) {
-    return nullptr;
+    return {};
   }
 }
 

@@ -44,7 +44,7 @@ struct FaceSide {
 
 }  // namespace
 
-QORMfInitialEdge* QORMfInitialEdge::CreateItself() { return new QORMfInitialEdge(); }
+QORHandle<QORMfInitialEdge> QORMfInitialEdge::CreateItself() { return QORMake<QORMfInitialEdge>(); }
 
 QORMfInitialEdge::QORMfInitialEdge() = default;
 QORMfInitialEdge::~QORMfInitialEdge() = default;

@@ -92,7 +92,8 @@ int QORMfInitialEdge::CopyOperands(Computation& work) {
   work.configuration = GetConfiguration(storeFlag);
   if (!work.configuration) return 4000;
   for (int side = 0; side < 2; ++side)
-    CreateBodyFromFaces(work.factory, work.supports[side], work.faces[side], work.copies[side], work.configuration.Get());
+    CreateBodyFromFaces(work.factory, work.supports[side], work.faces[side], work.copies[side],
+                        work.configuration.Get());
   if (!work.copies[0] || !work.copies[1]) return 5000;
   for (int side = 0; side < 2; ++side) {
     work.shells[side] = work.copies[side]->GetDomain(1);

@@ -111,7 +111,8 @@ HRESULT QORZvrBRepBuildingElementExt::GetBuildingElements(unsigned kind, const Q
       if (!brep) return kBuildingTrail.Fail(9101);
       defaultContext = brep->GetSupport();
     } else if (const auto accessPriv = As<QORIBRepAccessPriv>(object)) {
-      selector = HeldSelector(accessPriv->GetSelector(), [](QORReportSelect* taken) { taken->Release(); });
+      selector = HeldSelector(accessPriv->GetSelector(),
+                              [accessPriv](QORReportSelect* taken) { accessPriv->DeleteSelector(taken); });
       const auto access = As<QORIBRepAccess>(object);
       if (!access) return kBuildingTrail.Fail(9101);
       if (!access->GetBRepInitialFeature()) return kBuildingTrail.Fail(9102);

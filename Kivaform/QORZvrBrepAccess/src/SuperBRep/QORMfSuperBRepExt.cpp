@@ -105,7 +105,7 @@ QORListValQORBaseUnknown_var QORMfSuperBRepExt::GetNodes(int mode, const QORBase
   return accesses;
 }
 
-QORListPtrQORCell QORMfSuperBRepExt::GetCells(int mode, const QORBaseUnknown_var& context) {
+QORListValQORCell_var QORMfSuperBRepExt::GetCells(int mode, const QORBaseUnknown_var& context) {
   QORListValQORBaseUnknown_var found;
   if (IsMultiBody()) {
     const auto element = context ? As<QORIGeometricalElement>(context) : QORHandle<QORIGeometricalElement>();
@@ -113,25 +113,18 @@ QORListPtrQORCell QORMfSuperBRepExt::GetCells(int mode, const QORBaseUnknown_var
   } else if (const QORIMfBRepPriv_var brep = BRepPriv()) {
     brep->Resolve(context, found, mode);
   }
-  QORListPtrQORCell cells;
+  QORListValQORCell_var cells;
   for (const auto& object : found)
-    if (auto* cell = dynamic_cast<QORCell*>(object.Get())) {
-      cell->AddRef();
-      cells.Append(cell);
-    }
+    if (auto* cell = dynamic_cast<QORCell*>(object.Get())) cells.Append(QORCell_var(cell));
   return cells;
 }
 
-QORListPtrQORGeometry QORMfSuperBRepExt::GetGeometries(int mode, const QORBaseUnknown_var& context) {
-  QORListPtrQORGeometry geometries;
-  for (QORCell* cell : GetCells(mode, context)) {
+QORListValQORGeometry_var QORMfSuperBRepExt::GetGeometries(int mode, const QORBaseUnknown_var& context) {
+  QORListValQORGeometry_var geometries;
+  for (const QORCell_var& cell : GetCells(mode, context)) {
     if (!cell) continue;
-    const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(QORBaseUnknown_var(cell));
-    if (geometry && !geometries.Locate(geometry.Get())) {
-      geometry->AddRef();
-      geometries.Append(geometry.Get());
-    }
-    cell->Release();
+    const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(QORBaseUnknown_var(cell.Get()));
+    if (geometry && !geometries.Locate(geometry)) geometries.Append(geometry);
   }
   return geometries;
 }

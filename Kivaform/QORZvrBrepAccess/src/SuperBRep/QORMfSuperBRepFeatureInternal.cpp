@@ -150,16 +150,13 @@ QORBody_var QORMfSuperBRepFeature::GetSickInternalBody() {
   return SingleBodyOf(ValidInternalScope());
 }
 
-QORListPtrQORCell QORMfSuperBRepFeature::GetSickInternalCells() {
-  QORListPtrQORCell result;
+QORListValQORCell_var QORMfSuperBRepFeature::GetSickInternalCells() {
+  QORListValQORCell_var result;
   if (!IsInitialBRepInUpdateError()) return result;
   QORListValQORBaseUnknown_var cells;
   InternalCells(cells, kInitialDimension);
   for (const auto& object : cells)
-    if (QORCell* cell = AsCell(object)) {
-      cell->AddRef();
-      result.Append(cell);
-    }
+    if (QORCell* cell = AsCell(object)) result.Append(QORCell_var(cell));
   return result;
 }
 
@@ -197,7 +194,8 @@ int QORMfSuperBRepFeature::InternalCells(QORListValQORBaseUnknown_var& cells, in
 
 QORBrpScope* QORMfSuperBRepFeature::BuildInternalResult(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
                                                         QORListValQORBaseUnknown_var& cells,
-                                                        QORListValQORReportSelect_var& selectors, QORRawCollint& kinds) {
+                                                        QORListValQORReportSelect_var& selectors,
+                                                        QORRawCollint& kinds) {
   QORBrpScope* existing = GetInternalScope();
   if (cells.Size() == 0) {
     DeleteInternalScope();
