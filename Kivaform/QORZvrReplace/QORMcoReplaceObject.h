@@ -93,11 +93,11 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   int GetReplaceStatus(int withChildren) const;
   const QORIID* GetReplaceInverseInterface() const { return inverse_; }
   const QORIID* GetReplaceAggregateInterface() const { return aggregate_; }
-  /// With a reference that the caller releases, or null.
-  QORMcoReplaceObject* GetFather() const;
-  QORPathElement* GetWorkingContext() const;
-  QORPathElement* GetForReplacePath() const;
-  QORMcoPointedObject* GetToReplacePointedObject() const;
+  /// The replace object this one is a child of, or null.
+  QORHandle<QORMcoReplaceObject> GetFather() const;
+  QORPathElement_var GetWorkingContext() const;
+  QORPathElement_var GetForReplacePath() const;
+  QORMcoPointedObject_var GetToReplacePointedObject() const;
   QORBaseUnknown_var GetToReplaceElement() const;
   /// The pointed box's own list of pointing boxes, or null.
   QORListValQORBaseUnknown_var* GetPointingObjects() const;
@@ -161,19 +161,19 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
 
   // Replacing element.
   QORBaseUnknown_var FindForReplaceElement();
-  QORPathElement* FindForReplacePath();
-  /// The replacing path with a reference; with `compute` 0 only one computed earlier.
-  QORPathElement* GetReplacingPathImport(int compute);
+  QORPathElement_var FindForReplacePath();
+  /// The replacing path; with `compute` 0 only one computed earlier.
+  QORPathElement_var GetReplacingPathImport(int compute);
   QORBaseUnknown_var GetForReplaceElement(int compute);
-  /// A new path of the element to replace in the working context (the caller releases it).
-  QORPathElement* GetToReplacePath() const;
+  /// A new path of the element to replace in the working context.
+  QORPathElement_var GetToReplacePath() const;
   HRESULT CanBeReplacedBy(const QORBaseUnknown_var& element, int& ok);
   HRESULT CanBeReplacedBy(const QORBaseUnknown_var& element, int& ok, QORUnicodeString& message);
   /// The element of `path` that every pointing accepts, or an empty handle.
   HRESULT CanBeReplacedBy(const QORPathElement* path, QORBaseUnknown_var& element);
   HRESULT CanBeReplacedBy(const QORPathElement* path, QORBaseUnknown_var& element, QORUnicodeString& message);
   int GetPossibleForReplaceSize();
-  QORPathElement* GetPossibleForReplacePath(int index);
+  QORPathElement_var GetPossibleForReplacePath(int index);
 
   // Orientation of the replacing element.
   void InverseReplaceElement();

@@ -173,7 +173,7 @@ TEST_F(SpecImport, AReplacingElementOfAnotherPartIsImportedIntoThePartOfTheRepla
   ASSERT_TRUE(replacing);
   EXPECT_NE(replacing, line.Spec());
   EXPECT_EQ(replacing->GetFeatContainer(), target.PartFeature()->GetFeatContainer()) << "imported into the target";
-  const auto path = QORPathElement_var::Adopt(replace->GetReplacingPathImport(0));
+  const QORPathElement_var path = replace->GetReplacingPathImport(0);
   ASSERT_TRUE(path);
   EXPECT_EQ(path->GetLeaf(), QORBaseUnknown_var(replacing.Get()));
 }

@@ -140,7 +140,7 @@ TEST_F(PadChildren, AnEarlierObjectWithOtherChildrenCannotBeMapped) {
   const auto path = QORMake<QORPathElement>(other.Spec().Get());
   old->SetForReplacePath(path.Get(), 0);
   EXPECT_EQ(father->MapWithOldMcoReplaceObject(old.Get()), S_OK);
-  EXPECT_EQ(QORPathElement_var::Adopt(father->GetForReplacePath()).Get(), path.Get());
+  EXPECT_EQ(father->GetForReplacePath().Get(), path.Get());
 
   old->AddChild(ChildOn(Decode(pad.FaceAt({50, 25, 20}))).Get(), 1);
   EXPECT_EQ(father->MapWithOldMcoReplaceObject(old.Get()), E_FAIL);

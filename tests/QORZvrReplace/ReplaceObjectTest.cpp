@@ -311,7 +311,7 @@ TEST(ReplaceObject, StatusWithChildrenWaitsForEveryChild) {
   ASSERT_EQ(father->AddChild(child.Get(), 0), S_OK);
   EXPECT_EQ(father->AddChild(child.Get(), 1), E_FAIL);  // sorted children are sub-elements only
   EXPECT_EQ(father->NChildren(), 1);
-  EXPECT_EQ(QORMcoReplaceObject_var::Adopt(child->GetFather()), father);
+  EXPECT_EQ(child->GetFather(), father);
 
   father->DoReplace(0);
   EXPECT_EQ(father->GetReplaceStatus(0), QORMcoReplaceObject::Replaced);
@@ -362,7 +362,7 @@ TEST(ReplaceObject, KeepsTheReplacingPlaneOrientationInStepWithTheReplacedOne) {
   EXPECT_EQ(replace->GetInverseReplaceElementStatus(), -1);
 
   // A recorded orientation drives the flag, and a run leaves the replacing plane as it is.
-  QORMcoPointedObject_var::Adopt(replace->GetToReplacePointedObject())->SetPointedOrientation(1);
+  replace->GetToReplacePointedObject()->SetPointedOrientation(1);
   replace->InverseReplaceElement();
   EXPECT_EQ(replace->GetForReplaceElement(1), yz);
   EXPECT_EQ(flag->IsInversed(), 1);  // orientation -1
@@ -426,10 +426,10 @@ TEST(ReplaceObject, ProposesTheMainInputOfAModificationFeature) {
   SetProfile(user, pocket);
   const auto replace = ReplaceOf(pocket, Workbench::Feature());
   ASSERT_EQ(replace->GetPossibleForReplaceSize(), 1);
-  const auto proposed = QORPathElement_var::Adopt(replace->GetPossibleForReplacePath(1));
+  const QORPathElement_var proposed = replace->GetPossibleForReplacePath(1);
   ASSERT_TRUE(proposed);
   EXPECT_EQ(proposed->GetLeaf(), Unknown(pad));
-  EXPECT_EQ(replace->GetPossibleForReplacePath(2), nullptr);
+  EXPECT_FALSE(replace->GetPossibleForReplacePath(2));
 }
 
 TEST(ReplaceObject, AFeatureOfAnotherBodyFollowsUnlessThePartialModeKeepsOnlyInputs) {

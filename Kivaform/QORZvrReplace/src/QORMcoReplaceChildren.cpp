@@ -161,7 +161,7 @@ int QORMcoReplaceObject::NumberNotReplacedElements(int mode) {
 
 void QORMcoReplaceObject::OnReplaceFatherChange() {
   if (!father_) return;
-  const auto path = QORPathElement_var::Adopt(father_->GetReplacingPathImport(1));
+  const QORPathElement_var path = father_->GetReplacingPathImport(1);
   const QORBaseUnknown_var fatherToReplace = father_->GetToReplaceElement();
   const QORBaseUnknown_var fatherReplacing = father_->GetForReplaceElement(1);
   QORPathElement_var childPath;
@@ -176,7 +176,7 @@ void QORMcoReplaceObject::OnReplaceFatherChange() {
   forReplacePath_ = childPath;
   parentsCache_.reset();
   ClearComputedOnce();
-  QORPathElement_var::Adopt(GetReplacingPathImport(1));
+  GetReplacingPathImport(1);
 }
 
 HRESULT QORMcoReplaceObject::MapWithOldMcoReplaceObject(QORMcoReplaceObject* old) {

@@ -21,11 +21,6 @@ QORHandle<T> Copy(const T* object) {
   return QORHandle<T>(const_cast<T*>(object));
 }
 
-template <class T>
-T* WithReference(const QORHandle<T>& handle) {
-  if (handle) handle->AddRef();
-  return handle.Get();
-}
 }  // namespace
 
 QORMcoReplaceObject::QORMcoReplaceObject(const QORBaseUnknown_var& element, const QORIID* inverse,
@@ -115,7 +110,7 @@ void QORMcoReplaceObject::SetForReplacePath(const QORPathElement* path, int reco
   forReplacePath_ = Copy(path);
   parentsCache_.reset();
   ClearComputedOnce();
-  if (recompute) QORPathElement_var::Adopt(GetReplacingPathImport(1));
+  if (recompute) GetReplacingPathImport(1);
 }
 
 void QORMcoReplaceObject::SetWorkingContext(const QORPathElement* path) {
@@ -147,14 +142,13 @@ int QORMcoReplaceObject::GetReplaceStatus(int withChildren) const {
   return Replaced;
 }
 
-QORMcoReplaceObject* QORMcoReplaceObject::GetFather() const {
-  if (father_) father_->AddRef();
-  return father_;
+QORHandle<QORMcoReplaceObject> QORMcoReplaceObject::GetFather() const {
+  return QORHandle<QORMcoReplaceObject>(father_);
 }
 
-QORPathElement* QORMcoReplaceObject::GetWorkingContext() const { return WithReference(workingContext_); }
-QORPathElement* QORMcoReplaceObject::GetForReplacePath() const { return WithReference(forReplacePath_); }
-QORMcoPointedObject* QORMcoReplaceObject::GetToReplacePointedObject() const { return WithReference(pointed_); }
+QORPathElement_var QORMcoReplaceObject::GetWorkingContext() const { return workingContext_; }
+QORPathElement_var QORMcoReplaceObject::GetForReplacePath() const { return forReplacePath_; }
+QORMcoPointedObject_var QORMcoReplaceObject::GetToReplacePointedObject() const { return pointed_; }
 
 QORBaseUnknown_var QORMcoReplaceObject::GetToReplaceElement() const {
   return pointed_ ? QORBaseUnknown_var::Adopt(pointed_->GetPointedElement()) : QORBaseUnknown_var();
@@ -164,8 +158,8 @@ QORListValQORBaseUnknown_var* QORMcoReplaceObject::GetPointingObjects() const {
   return pointed_ ? pointed_->GetPointingObjects() : nullptr;
 }
 
-QORPathElement* QORMcoReplaceObject::GetToReplacePath() const {
+QORPathElement_var QORMcoReplaceObject::GetToReplacePath() const {
   QORPathElement_var path;
   QORMcoPathAnalyse::FromElemToPath(GetToReplaceElement().Get(), workingContext_.Get(), path);
-  return path.Detach();
+  return path;
 }

@@ -57,10 +57,9 @@ QORBaseUnknown_var QORMcoReplaceObject::FindForReplaceElement() {
   return LeafOf(foundPath_.Get());
 }
 
-QORPathElement* QORMcoReplaceObject::FindForReplacePath() {
+QORPathElement_var QORMcoReplaceObject::FindForReplacePath() {
   FindForReplaceElement();
-  if (foundPath_) foundPath_->AddRef();
-  return foundPath_.Get();
+  return foundPath_;
 }
 
 QORPathElement_var QORMcoReplaceObject::ImportFoundPath() {
@@ -77,14 +76,13 @@ QORPathElement_var QORMcoReplaceObject::ImportFoundPath() {
   return merged;
 }
 
-QORPathElement* QORMcoReplaceObject::GetReplacingPathImport(int compute) {
+QORPathElement_var QORMcoReplaceObject::GetReplacingPathImport(int compute) {
   if (compute && !importDone_) {
     importDone_ = 1;
     FindForReplaceElement();
     SetReplacingPathImport(ImportFoundPath().Get());
   }
-  if (replacingPath_) replacingPath_->AddRef();
-  return replacingPath_.Get();
+  return replacingPath_;
 }
 
 void QORMcoReplaceObject::SetReplacingWithoutRecompute(const QORPathElement* path) { SetReplacingPathImport(path); }
@@ -105,7 +103,7 @@ void QORMcoReplaceObject::SetReplacingPathImport(const QORPathElement* path) {
 }
 
 QORBaseUnknown_var QORMcoReplaceObject::GetForReplaceElement(int compute) {
-  const auto path = QORPathElement_var::Adopt(GetReplacingPathImport(compute));
+  const QORPathElement_var path = GetReplacingPathImport(compute);
   const QORBaseUnknown_var replacing = LeafOf(path.Get());
   ApplyOrientation(replacing);
   return replacing;
@@ -246,12 +244,10 @@ int QORMcoReplaceObject::GetPossibleForReplaceSize() {
   return possiblePaths_->Size();
 }
 
-QORPathElement* QORMcoReplaceObject::GetPossibleForReplacePath(int index) {
+QORPathElement_var QORMcoReplaceObject::GetPossibleForReplacePath(int index) {
   ComputePossibleForReplace();
-  if (index < 1 || index > possiblePaths_->Size()) return nullptr;
-  QORPathElement* path = (*possiblePaths_)[index].Get();
-  if (path) path->AddRef();
-  return path;
+  if (index < 1 || index > possiblePaths_->Size()) return {};
+  return (*possiblePaths_)[index];
 }
 
 void QORMcoReplaceObject::ComputePossibleForReplace() {
