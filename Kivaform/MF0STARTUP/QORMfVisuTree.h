@@ -65,7 +65,7 @@ class QORMfVisuTree : public QORBaseUnknown {
   HRESULT GetRootFeatureDiezele(std::uint32_t& diezele) const;
   const QORUnicodeString& GetView() const { return view_; }
   /// The services, or null when they could not be made; no reference is added.
-  QORIZviServicesForVisu* GetServices() const { return services_; }
+  QORIZviServicesForVisu* GetServices() const { return services_.Get(); }
 
   HRESULT GetMainBranch(QORMfVisuTreeBranch*& branch) const;
   /// The branch whose root is the feature; S_OK and null when it has none.
@@ -105,15 +105,16 @@ class QORMfVisuTree : public QORBaseUnknown {
   /// What is drawn for a child; records custom visualizations.
   HRESULT GetVisualization(const QORBaseUnknown_var& feature, QORBaseUnknown_var& visualization);
 
-  QORSoftwareConfiguration* configuration_ = nullptr;
+  QORSoftwareConfiguration_var configuration_;
   QORBaseUnknown_WR currentFeature_;
   QORBaseUnknown_WR rootFeature_;
-  QORMfVisuTreeBranch* mainBranch_ = nullptr;
-  QORListValQORBaseUnknown_var* allVisibleChildren_ = nullptr;
-  QORDiezeleTagTable* visibleChildrenTable_ = nullptr;
+  /// Made by each kind's SetMainBranch; the tree owns it.
+  std::unique_ptr<QORMfVisuTreeBranch> mainBranch_;
+  std::unique_ptr<QORListValQORBaseUnknown_var> allVisibleChildren_;
+  std::unique_ptr<QORDiezeleTagTable> visibleChildrenTable_;
   QORZvrBuildRepMode buildOption_ = 0;
   QORUnicodeString view_;
-  QORIZviServicesForVisu* services_ = nullptr;
+  QORIZviServicesForVisu_var services_;
   QORDiezeleVoidHTable childrenAndBranch_;
   unsigned char customVisualization_ = 0;
   QORDiezeleVoidHTable customVisualizations_;

@@ -33,8 +33,7 @@ QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(f
 class SetTree : public QORMfVisuTree {
  public:
   HRESULT SetMainBranch(const QORBaseUnknown_var& root) override {
-    delete mainBranch_;
-    mainBranch_ = new QORMfVisuTreeBranchNonLinear(root);
+    mainBranch_ = std::make_unique<QORMfVisuTreeBranchNonLinear>(root);
     mainBranch_->SetVisuTreeIBelongTo(this);
     return S_OK;
   }

@@ -57,8 +57,7 @@ class ShowingBranch : public QORMfVisuTreeBranch {
 class FlatTree : public QORMfVisuTree {
  public:
   HRESULT SetMainBranch(const QORBaseUnknown_var& root) override {
-    delete mainBranch_;
-    mainBranch_ = new ShowingBranch(root);
+    mainBranch_ = std::make_unique<ShowingBranch>(root);
     mainBranch_->SetVisuTreeIBelongTo(this);
     return S_OK;
   }

@@ -36,18 +36,19 @@ HRESULT AskVisuParent(QORIZviServicesForVisu* services, const QORBaseUnknown_var
 }  // namespace
 
 QORMfVisuTree::QORMfVisuTree()
-    : allVisibleChildren_(new QORListValQORBaseUnknown_var),
-      visibleChildrenTable_(new QORDiezeleTagTable),
+    : allVisibleChildren_(std::make_unique<QORListValQORBaseUnknown_var>()),
+      visibleChildrenTable_(std::make_unique<QORDiezeleTagTable>()),
       view_(MfDefault3DView) {
   visibleChildrenTable_->reserve(100);
   constexpr QORTrail trail{"QORMfVisuTree::QORMfVisuTree"};
   QORIZviServicesForVisu* services = nullptr;
-  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services)) || !services) {
-    if (services) services->Release();
+  const HRESULT made = QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services);
+  auto adopted = QORIZviServicesForVisu_var::Adopt(services);
+  if (FAILED(made) || !adopted) {
     trail.Leave(100);
     return;
   }
-  services_ = services;
+  services_ = std::move(adopted);
   customVisualization_ = 0;
   static const bool registered = (QORLeakTracker::Register(kTrackedClass, "Kivaform", &Describe), true);
   (void)registered;
@@ -59,14 +60,12 @@ QORMfVisuTree::~QORMfVisuTree() {
   ZvrTraceObject::Trace(kVisuTreeTrace, "QORMfVisuTree::~QORMfVisuTree de %s", TraceName(rootFeature_.Get()).c_str());
   childrenAndBranch_.clear();
   SetConfiguration(nullptr);
-  delete mainBranch_;
-  mainBranch_ = nullptr;
-  if (allVisibleChildren_) allVisibleChildren_->RemoveAll();
-  delete allVisibleChildren_;
-  delete visibleChildrenTable_;
+  mainBranch_.reset();
+  allVisibleChildren_.reset();
+  visibleChildrenTable_.reset();
   rootFeature_ = QORBaseUnknown_WR();
   currentFeature_ = QORBaseUnknown_WR();
-  if (services_) services_->Release();
+  services_ = QORIZviServicesForVisu_var();
   if (counted_) QORLeakTracker::Destroyed(kTrackedClass, this);
 }
 
@@ -93,9 +92,7 @@ HRESULT QORMfVisuTree::RemoveChild(const QORBaseUnknown_var&, const QORBaseUnkno
 HRESULT QORMfVisuTree::RemoveBranch(const QORBaseUnknown_var&) { return E_NOTIMPL; }
 
 HRESULT QORMfVisuTree::SetConfiguration(QORSoftwareConfiguration* configuration) {
-  if (configuration) configuration->AddRef();
-  if (configuration_) configuration_->Release();
-  configuration_ = configuration;
+  configuration_ = QORSoftwareConfiguration_var(configuration);
   return S_OK;
 }
 
@@ -144,7 +141,7 @@ HRESULT QORMfVisuTree::GetRootFeatureDiezele(std::uint32_t& diezele) const {
 }
 
 HRESULT QORMfVisuTree::GetMainBranch(QORMfVisuTreeBranch*& branch) const {
-  branch = mainBranch_;
+  branch = mainBranch_.get();
   return mainBranch_ ? S_OK : E_INVALIDARG;
 }
 
@@ -169,7 +166,7 @@ HRESULT QORMfVisuTree::BuildVisuTree() {
   childrenAndBranch_.clear();
   customVisualization_ = 0;
   customVisualizations_.clear();
-  const HRESULT built = GetAllVisualizedObjectUnderRootAndSubSet(root, currentFeature_.Get(), mainBranch_);
+  const HRESULT built = GetAllVisualizedObjectUnderRootAndSubSet(root, currentFeature_.Get(), mainBranch_.get());
   if (SUCCEEDED(built)) {
     ZvrTraceObject::TraceMeOut(kVisuTreeTrace, "[BUILDVISUTREE] end");
     return S_OK;
@@ -186,7 +183,7 @@ HRESULT QORMfVisuTree::ComputeVisibleChildren(const QORBaseUnknown_var& feature,
   children.RemoveAll();
   if (!feature) return trail.Fail(100);
   if (const auto visualization = As<QORIZviVisualization>(feature)) {
-    if (FAILED(visualization->SetConfiguration(configuration_))) return trail.Fail(200);
+    if (FAILED(visualization->SetConfiguration(configuration_.Get()))) return trail.Fail(200);
     QORListValQORBaseUnknown_var shown;
     const HRESULT status = visualization->GetVisualizedChildren(shown, view_);
     if (status == E_FAIL) return trail.Fail(300);
@@ -234,7 +231,7 @@ HRESULT QORMfVisuTree::GetVisuParentLocal(const QORBaseUnknown_var& feature, QOR
     if (!asked) return trail.Fail(300);
   }
   if (!services_) return trail.Fail(400);
-  if (FAILED(AskVisuParent(services_, asked, parent))) return trail.Fail(500);
+  if (FAILED(AskVisuParent(services_.Get(), asked, parent))) return trail.Fail(500);
   if (!parent) return trail.Fail(600);
   return S_OK;
 }
@@ -258,7 +255,7 @@ HRESULT QORMfVisuTree::GetBranchOfFeature(const QORBaseUnknown_var& feature, QOR
   if (FAILED(GetBranch(parent, found))) return trail.Fail(400);
   if (!found) {
     if (!(buildOption_ & (0x08 | 0x04))) return trail.Fail(600);
-    found = mainBranch_;
+    found = mainBranch_.get();
   }
   if (FAILED(AddInQORDiezeleVoidHTableChildrenAndBranch(diezele, found))) return trail.Fail(800);
   branch = found;
@@ -384,7 +381,7 @@ HRESULT QORMfVisuTree::RemoveFromQORDiezeleVoidHTableChildrenAndBranch(const QOR
 HRESULT QORMfVisuTree::Dump() const {
   constexpr QORTrail trail{"QORMfVisuTree::Dump"};
   if (!mainBranch_) return trail.Fail(100);
-  if (FAILED(DumpRecursive(mainBranch_))) return trail.Fail(200);
+  if (FAILED(DumpRecursive(mainBranch_.get()))) return trail.Fail(200);
   return S_OK;
 }
 

@@ -41,8 +41,7 @@ QORMfVisuTreeLinear::~QORMfVisuTreeLinear() {
 HRESULT QORMfVisuTreeLinear::SetMainBranch(const QORBaseUnknown_var& root) {
   if (!root) return E_INVALIDARG;
   childrenAndBranch_.clear();
-  delete mainBranch_;
-  mainBranch_ = new QORMfVisuTreeBranchLinear(root);
+  mainBranch_ = std::make_unique<QORMfVisuTreeBranchLinear>(root);
   mainBranch_->SetVisuTreeIBelongTo(this);
   return S_OK;
 }
@@ -188,7 +187,8 @@ HRESULT QORMfVisuTreeLinear::ManageChildBranch(const QORBaseUnknown_var& child, 
   if (As<QORISketch>(child)) {
     if (!mainBranch_) return trail.Fail(1400);
     if (FAILED(mainBranch_->AddSketchChild(child))) return trail.Fail(1500);
-    if (FAILED(AddInQORDiezeleVoidHTableChildrenAndBranch(DiezeleOf(child), mainBranch_))) return trail.Fail(1600);
+    if (FAILED(AddInQORDiezeleVoidHTableChildrenAndBranch(DiezeleOf(child), mainBranch_.get())))
+      return trail.Fail(1600);
   }
   if (As<QORIDimGraphicalAnnotation>(child) && FAILED(branch->AddConstraintChild(child))) return trail.Fail(1700);
   return S_OK;
@@ -243,7 +243,7 @@ HRESULT QORMfVisuTreeLinear::BuildListOfFeatureToRemoveFromVisualization() {
   }
   QORListValQORBaseUnknown_var visualized;
   if (FAILED(GetVisualizedChildrenInAllBranch(visualized))) return trail.Fail(300);
-  auto* linear = dynamic_cast<QORMfVisuTreeBranchLinear*>(mainBranch_);
+  auto* linear = dynamic_cast<QORMfVisuTreeBranchLinear*>(mainBranch_.get());
   for (position = 1; position <= visualized.Size(); ++position) {
     const QORBaseUnknown_var child = visualized[position];
     QORBaseUnknown_var drawn = child;
@@ -409,7 +409,7 @@ QORZvrOptimizedList Indexed(const QORListValQORBaseUnknown_var& list) {
 HRESULT QORMfVisuTreeLinear::ChangeCurrentFeatureForward(const QORListValQORBaseUnknown_var* children, int from, int to,
                                                          const QORListValQORBaseUnknown_var& oldVisualized) {
   constexpr QORTrail trail{"QORMfVisuTreeLinear::ChangeCurrentFeatureForward"};
-  auto* main = dynamic_cast<QORMfVisuTreeBranchLinear*>(mainBranch_);
+  auto* main = dynamic_cast<QORMfVisuTreeBranchLinear*>(mainBranch_.get());
   if (!main) return trail.Fail(50);
   const QORBaseUnknown_var oldCurrent = ChildAt(children, from);
   if (!oldCurrent) return trail.Fail(100);
@@ -426,7 +426,7 @@ HRESULT QORMfVisuTreeLinear::ChangeCurrentFeatureForward(const QORListValQORBase
 
   for (int position = from + 1; position <= to; ++position) {
     const QORBaseUnknown_var child = ChildAt(children, position);
-    if (!child || FAILED(ManageChildBranch(child, newCurrent, mainBranch_))) continue;
+    if (!child || FAILED(ManageChildBranch(child, newCurrent, mainBranch_.get()))) continue;
     unsigned char participates = 1;
     if (FAILED(mainBranch_->ParticipeToResult(child, participates))) return trail.Fail(500 + position);
     if (participates && FAILED(RemoveFromTableOfFeatureToRemoveFromVisualization(DiezeleOf(child))))
@@ -474,7 +474,7 @@ HRESULT QORMfVisuTreeLinear::ChangeCurrentFeatureBackward(const QORListValQORBas
   if (!oldCurrent) return trail.Fail(100);
   const QORBaseUnknown_var newCurrent = ChildAt(children, to);
   if (!newCurrent) return trail.Fail(200);
-  auto* main = dynamic_cast<QORMfVisuTreeBranchLinear*>(mainBranch_);
+  auto* main = dynamic_cast<QORMfVisuTreeBranchLinear*>(mainBranch_.get());
   if (!main) return trail.Fail(250);
 
   const QORZvrOptimizedList before = Indexed(oldVisualized);
@@ -564,7 +564,7 @@ HRESULT QORMfVisuTreeLinear::ComputeAddedFeature(const QORBaseUnknown_var& featu
   if (status != S_OK || !parent || !mainBranch_) return status;
   QORMfVisuTreeBranch* branch = nullptr;
   if (DiezeleOf(parent) == mainBranch_->GetRootDiezele())
-    branch = mainBranch_;
+    branch = mainBranch_.get();
   else
     mainBranch_->GetSubBranch(parent, branch);
   if (!branch) return status;
@@ -608,7 +608,8 @@ HRESULT QORMfVisuTreeLinear::GetPositionInVisuChildren(const QORBaseUnknown_var&
     if (!rootSet) return trail.Fail(600);
     QORBaseUnknown_var current;
     if (!services_ ||
-        FAILED(services_->CheckCurrentInLinearBody(sibling, current, rootSet, allVisibleChildren_, MfDefault3DView)) ||
+        FAILED(services_->CheckCurrentInLinearBody(sibling, current, rootSet, allVisibleChildren_.get(),
+                                                   MfDefault3DView)) ||
         !current)
       return trail.Fail(700);
     sibling = current;

@@ -37,10 +37,9 @@ HRESULT QORMfVisuTreeNonLinear::SetMainBranch(const QORBaseUnknown_var& root) {
   constexpr QORTrail trail{"QORMfVisuTreeNonLinear::SetMainBranch"};
   if (!root) return trail.Fail(100);
   childrenAndBranch_.clear();
-  delete mainBranch_;
-  mainBranch_ = new QORMfVisuTreeBranchNonLinear(root);
+  mainBranch_ = std::make_unique<QORMfVisuTreeBranchNonLinear>(root);
   if (FAILED(mainBranch_->SetVisuTreeIBelongTo(this))) return trail.Fail(300);
-  if (FAILED(AddInQORDiezeleVoidHTableChildrenAndBranch(QORZvlGNServices::GetDiezele(root), mainBranch_)))
+  if (FAILED(AddInQORDiezeleVoidHTableChildrenAndBranch(QORZvlGNServices::GetDiezele(root), mainBranch_.get())))
     return trail.Fail(400);
   return S_OK;
 }
