@@ -360,3 +360,38 @@ TEST(TwinElements, ACornerRoundedAwayStaysGoneWhenAnotherCornerComesToWhereItLay
   EXPECT_THAT(rounded, CarriesABRepUpdateError()) << "never the floor's corner instead";
   EXPECT_THAT(kept, IsVertexAt(topCorner(1)));
 }
+
+// A wall that nearly touches the pad's side meets it at a very sharp edge, which no round of these sizes fits:
+// the fillet fails its update with the kernel's words, and the part updates again once it is removed.
+TEST(TwinElements, AFilletOnAWallNearlyTangentToThePadFailsItsUpdateAndLeavesThePartUsable) {
+  for (const double wall : {19.5, 19.7, 19.9}) {
+    for (const int side : {1, -1}) {
+      for (const double radius : {0.3, 0.5, 1.0}) {
+        SCOPED_TRACE("wall " + std::to_string(wall) + ", side " + std::to_string(side) + ", radius " +
+                     std::to_string(radius));
+        StripCutCylinder cut(wall);
+        const double volume = cut.part.Volume();
+        const auto edge = cut.pocket.EdgeAt(cut.WallLine(side));
+        ASSERT_TRUE(edge);
+        auto fillet = cut.part.Fillet({edge}, radius);
+        bool failed = false;
+        try {
+          cut.part.Update();
+        } catch (const QORThrown& thrown) {
+          thrown.Flush();
+          failed = true;
+        }
+        if (!failed) {
+          EXPECT_FALSE(fillet.Error());
+          continue;
+        }
+        ASSERT_TRUE(fillet.Error()) << "the update failed without the fillet in error";
+        const std::string diagnostic = fillet.Error()->GetDiagnostic().ConvertToChar();
+        EXPECT_EQ(diagnostic.rfind(fillet.Spec()->GetName().ConvertToChar() + ": ", 0), 0u) << diagnostic;
+        cut.part.Remove(fillet);
+        cut.part.Update();
+        EXPECT_NEAR(cut.part.Volume(), volume, 1e-6 * volume);
+      }
+    }
+  }
+}
