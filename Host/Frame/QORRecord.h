@@ -18,8 +18,8 @@ class QORRecord {
 
   /// 1 while the session is replayed.
   int IsReplay() const { return replay_; }
-  /// The level of that name that the session was recorded with; 0 when it recorded none.
-  int GetSoftwareRecordLevel(const char* name) const;
+  /// The level of that name that the session was recorded with; `unrecorded` when it recorded none.
+  int GetSoftwareRecordLevel(const char* name, int unrecorded = 0) const;
   void SetSoftwareRecordLevel(const char* name, int level);
 
  private:

@@ -6,6 +6,7 @@
 // element the components of its feature list.
 
 #include "Host/Knowledge/QORKnqFeature.h"
+#include "Host/Knowledge/QORKnqStoppingVisitor.h"
 
 class QORMfOtherParmPublisherExt : public QORKnqFeature {
   QOR_CLASS(QORMfOtherParmPublisherExt);
@@ -25,8 +26,12 @@ class QORMfOtherParmPublisherExt : public QORKnqFeature {
   static void Publish(const QORListValQORISpecObject_var& candidates, const char* interfaceName,
                       QORListValQORISpecObject_var& children);
   QORListValQORISpecObject_var FavouriteSketches();
-  /// Visits the children and their components; false when a visit ended the walk.
-  bool VisitOwnChildren(const QORIVisitor_var& visitor, int recursive);
+  /// Visits the children and their components through the walk's watch; false when a visit ended the walk.
+  bool VisitOwnChildren(QORKnqStoppingVisitor& watch, int recursive);
+  /// False for an imported feature and for a datum solid, which publish no literal parameters.
+  bool HasLiterals();
+  /// Makes the parameters of the literals that stand in for unvalued older attributes, then visits the
+  /// literals once.
   void VisitLiterals(const QORIVisitor_var& visitor, int recursive);
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Host/Frame/QORRecord.h"
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Knowledge/QORIAllowUserInfo.h"
 #include "Host/Knowledge/QORIAttributesDescription.h"
@@ -36,9 +37,25 @@ class NamingVisitor : public QORIVisitor {
   std::vector<std::wstring> visited;
 };
 
+/// Records what it visits and refuses the object of one name, which ends the walk.
+class RefusingVisitor : public NamingVisitor {
+  QOR_CLASS(RefusingVisitor);
+
+ public:
+  explicit RefusingVisitor(std::wstring refused) : refused_(std::move(refused)) {}
+  HRESULT Visit(const QORBaseUnknown_var& object) override {
+    NamingVisitor::Visit(object);
+    return visited.back() == refused_ ? E_FAIL : S_OK;
+  }
+
+ private:
+  std::wstring refused_;
+};
+
 }  // namespace
 
 QOR_REGISTER(NamingVisitor).Answers<QORIVisitor>();
+QOR_REGISTER(RefusingVisitor).Answers<QORIVisitor>();
 
 namespace {
 
@@ -167,6 +184,39 @@ TEST_F(Publishers, ADeactivatedPadPublishesItsActivityParameter) {
   part.Deactivate(pad);
   const auto after = Visit(pad.Spec(), 0);
   EXPECT_EQ(std::count(after.begin(), after.end(), std::wstring(L"ActivityParameter")), 1);
+}
+
+TEST_F(Publishers, EachLiteralParameterOfAFeatureIsVisitedOnceWhetherItIsActiveOrNot) {
+  QORKnq_GetParm(As<QORISpecAttrAccess>(pad.Spec()), Workbench::kLength, 1);
+  const std::wstring length = QORUnicodeString(Workbench::kLength).Str();
+  const auto active = Visit(pad.Spec(), 0);
+  EXPECT_EQ(std::count(active.begin(), active.end(), length), 1);
+  part.Deactivate(pad);
+  const auto inactive = Visit(pad.Spec(), 0);
+  EXPECT_EQ(std::count(inactive.begin(), inactive.end(), length), 1);
+  EXPECT_EQ(std::count(inactive.begin(), inactive.end(), std::wstring(L"ActivityParameter")), 1);
+}
+
+TEST_F(Publishers, AVisitRefusedBelowAChildEndsTheWholeWalk) {
+  const QORIKnqParm_var width = Factory()->CreateLength(L"Width", 100);
+  As<QORIParmPublisher>(sketch.Spec())->Append(QORBaseUnknown_var(width));
+  QORKnq_GetParm(As<QORISpecAttrAccess>(pad.Spec()), Workbench::kLength, 1);
+  const auto visitor = QORMake<RefusingVisitor>(L"Width");
+  As<QORIParmPublisher>(pad.Spec())->VisitChildren(As<QORIVisitor>(visitor), 1);
+  ASSERT_FALSE(visitor->visited.empty());
+  EXPECT_EQ(visitor->visited.back(), L"Width") << "nothing is visited after the refusal";
+}
+
+TEST_F(Publishers, ASessionThatRecordedNoLevelIsVisitedAsWithoutARecord) {
+  struct ClosedRecord {
+    ~ClosedRecord() { QORRecord::Close(); }
+  } closed;
+  const auto plain = Visit(pad.Spec(), 1);
+  ASSERT_TRUE(Holds(plain, sketch.Spec()));
+  QORRecord::Open(0);
+  EXPECT_EQ(Visit(pad.Spec(), 1), plain);
+  QORRecord::GetMain()->SetSoftwareRecordLevel("IADRecordLevel", 0);
+  EXPECT_FALSE(Holds(Visit(pad.Spec(), 1), sketch.Spec())) << "recorded by software that let the platform visit";
 }
 
 TEST_F(Publishers, ARecursiveVisitOfThePartWalksDownItsBodies) {

@@ -14,9 +14,9 @@ QORRecord& QORRecord::Open(int replay) {
 
 void QORRecord::Close() { Main().reset(); }
 
-int QORRecord::GetSoftwareRecordLevel(const char* name) const {
+int QORRecord::GetSoftwareRecordLevel(const char* name, int unrecorded) const {
   const auto found = levels_.find(name ? name : "");
-  return found == levels_.end() ? 0 : found->second;
+  return found == levels_.end() ? unrecorded : found->second;
 }
 
 void QORRecord::SetSoftwareRecordLevel(const char* name, int level) {

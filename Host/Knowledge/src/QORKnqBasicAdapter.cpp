@@ -3,38 +3,30 @@
 #include "Host/Documents/QORIContainer.h"
 
 #include "Host/Knowledge/QORKnqPublishedParms.h"
+#include "Host/Knowledge/QORKnqStoppingVisitor.h"
 #include "Host/Runtime/QORAnswerer.h"
 
 QOR_REGISTER(QORKnqBasicAdapter).Kind(2).Extends("QORSpecObject").Answers<QORIParmPublisher>();
 
 namespace {
-/// Passes visits on until one answers negatively; from then on it answers negatively itself, so that the
-/// publishers below give up at once.
-class QORKnqStoppingVisitor : public QORIVisitor {
-  QOR_CLASS(QORKnqStoppingVisitor);
-
- public:
-  explicit QORKnqStoppingVisitor(QORIVisitor_var visitor) : visitor_(std::move(visitor)) {}
-
-  HRESULT Visit(const QORBaseUnknown_var& object) override {
-    if (stopped_) return E_FAIL;
-    const HRESULT answer = visitor_->Visit(object);
-    if (answer < 0) stopped_ = true;
-    return answer;
-  }
-  bool Stopped() const { return stopped_; }
-
- private:
-  QORIVisitor_var visitor_;
-  bool stopped_ = false;
-};
-
 bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
   return object && QORQueryAnswerer(object.Get(), interfaceName ? interfaceName : "");
 }
 }  // namespace
 
 QOR_REGISTER(QORKnqStoppingVisitor).Answers<QORIVisitor>();
+
+HRESULT QORKnqStoppingVisitor::Visit(const QORBaseUnknown_var& object) {
+  if (stopped_) return E_FAIL;
+  const HRESULT answer = visitor_->Visit(object);
+  if (answer < 0) stopped_ = true;
+  return answer;
+}
+
+QORHandle<QORKnqStoppingVisitor> QORKnqStoppingVisitor::Over(const QORIVisitor_var& visitor) {
+  QORHandle<QORKnqStoppingVisitor> watch(dynamic_cast<QORKnqStoppingVisitor*>(visitor->Identity()));
+  return watch ? watch : QORMake<QORKnqStoppingVisitor>(visitor);
+}
 
 QORISpecAttrKey_var QORKnqBasicAdapter::CompAttrKey() { return {}; }
 
@@ -92,10 +84,7 @@ QORBaseUnknown_var QORKnqBasicAdapter::GetContainer() {
 
 void QORKnqBasicAdapter::VisitChildren(const QORIVisitor_var& visitor, int recursive) {
   if (!visitor) return;
-  // The first publisher of a walk watches for the visit that ends it; the publishers below share its
-  // watch.
-  QORHandle<QORKnqStoppingVisitor> watch(dynamic_cast<QORKnqStoppingVisitor*>(visitor->Identity()));
-  if (!watch) watch = QORMake<QORKnqStoppingVisitor>(visitor);
+  const auto watch = QORKnqStoppingVisitor::Over(visitor);
   const auto shared = As<QORIVisitor>(watch);
   for (const QORISpecObject_var& child : PublishedFeatures()) {
     if (shared->Visit(QORBaseUnknown_var(child.Get())) < 0) return;

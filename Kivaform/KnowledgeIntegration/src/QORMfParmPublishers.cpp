@@ -16,6 +16,7 @@
 #include "Host/Knowledge/QORIParmProvider.h"
 #include "Host/Knowledge/QORKnqAttributeParm.h"
 #include "Host/Knowledge/QORKnqPublishedParms.h"
+#include "Host/Knowledge/QORKnqStoppingVisitor.h"
 #include "Host/Knowledge/QORStdRecursiveVisitor.h"
 #include "Host/Modeler/Bodies/QORIShapeFeatureProperties.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
@@ -59,10 +60,11 @@ bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
 
 bool IsOfType(const QORISpecObject_var& feature, const char* type) { return feature && feature->GetType() == type; }
 
-/// True while a captured or replayed session was recorded by software that let the platform visit.
+/// True while a captured or replayed session was recorded by software that let the platform visit. A
+/// session that recorded no level is taken as one of the current software.
 bool VisitsAsRecorded() {
   const QORRecord* record = QORRecord::GetMain();
-  return record && record->GetSoftwareRecordLevel("IADRecordLevel") < 1;
+  return record && record->GetSoftwareRecordLevel("IADRecordLevel", 1) < 1;
 }
 
 /// Visits the objects that are parameters or publishers; false when a visit ended the walk.
@@ -166,7 +168,13 @@ void QORMfOtherParmPublisherExt::RemoveChild(const QORBaseUnknown_var& child) {
   instance->AdviseDynamicAttributeRemoved(parameter->GetName(), As<QORIValue>(parameter));
 }
 
-bool QORMfOtherParmPublisherExt::VisitOwnChildren(const QORIVisitor_var& visitor, int recursive) {
+bool QORMfOtherParmPublisherExt::VisitOwnChildren(QORKnqStoppingVisitor& watch, int recursive) {
+  const auto visitor = As<QORIVisitor>(&watch);
+  // A publisher below ends only its own walk on a refusal; the shared watch tells this one to end too.
+  const auto visitBelow = [&](const QORIParmPublisher_var& publisher) {
+    if (recursive && publisher) publisher->VisitChildren(visitor, 1);
+    return !watch.Stopped();
+  };
   QORListValQORISpecObject_var children;
   GetDirectChildren(QORISpecObject::InterfaceName(), children);
   for (const QORISpecObject_var& child : children) {
@@ -174,14 +182,12 @@ bool QORMfOtherParmPublisherExt::VisitOwnChildren(const QORIVisitor_var& visitor
     const auto publisher = As<QORIParmPublisher>(object);
     if (FAILED(visitor->Visit(object))) return false;
     if (publisher) {
-      if (recursive) publisher->VisitChildren(visitor, 1);
+      if (!visitBelow(publisher)) return false;
       continue;
     }
     for (const QORISpecObject_var& component : child->ListComponents(QORISpecObject::InterfaceName())) {
       const QORBaseUnknown_var part(component.Get());
-      if (FAILED(visitor->Visit(part))) return false;
-      if (recursive)
-        if (const auto below = As<QORIParmPublisher>(part)) below->VisitChildren(visitor, 1);
+      if (FAILED(visitor->Visit(part)) || !visitBelow(As<QORIParmPublisher>(part))) return false;
     }
   }
   // The parameters published on the feature are among its children.
@@ -190,32 +196,45 @@ bool QORMfOtherParmPublisherExt::VisitOwnChildren(const QORIVisitor_var& visitor
 
 void QORMfOtherParmPublisherExt::VisitChildren(const QORIVisitor_var& visitor, int recursive) {
   if (!visitor) return;
+  const auto watch = QORKnqStoppingVisitor::Over(visitor);
   if (VisitsAsRecorded())
-    QORKnqBasicAdapter::VisitChildren(visitor, recursive);
-  else if (!VisitOwnChildren(visitor, recursive))
+    QORKnqBasicAdapter::VisitChildren(As<QORIVisitor>(watch), recursive);
+  else if (!VisitOwnChildren(*watch, recursive))
     return;
-  VisitLiterals(visitor, recursive);
+  if (!watch->Stopped()) VisitLiterals(As<QORIVisitor>(watch), recursive);
+}
+
+bool QORMfOtherParmPublisherExt::HasLiterals() {
+  if (!As<QORISpecAttrAccess>(Identity()) || As<QORIMechanicalImportInternal>(Identity())) return false;
+  const auto spec = As<QORISpecObject>(Identity());
+  const auto behaviour = As<QORIMf3DBehavior>(Identity());
+  return !(IsOfType(spec, "Solid") && behaviour && SUCCEEDED(behaviour->IsADatum()));
 }
 
 void QORMfOtherParmPublisherExt::VisitLiterals(const QORIVisitor_var& visitor, int recursive) {
+  if (!HasLiterals()) return;
   const auto access = As<QORISpecAttrAccess>(Identity());
-  if (!access || As<QORIMechanicalImportInternal>(Identity())) return;
-  const auto spec = As<QORISpecObject>(Identity());
-  const auto behaviour = As<QORIMf3DBehavior>(Identity());
-  if (IsOfType(spec, "Solid") && behaviour && SUCCEEDED(behaviour->IsADatum())) return;
   // Each literal stands in for an older attribute: a feature that still values the older one has none.
+  // A valued "Activity" ends the groups.
   const struct {
     const char* valued;
     const char* literal;
-  } groups[] = {{MaActivity, MaNewActivity}, {"mode", "mode_integer"}, {"Activity", "activity_boolean"}};
+    bool stops;
+  } groups[] = {
+      {MaActivity, MaNewActivity, false}, {"mode", "mode_integer", false}, {"Activity", "activity_boolean", true}};
+  bool reached = false;
   for (const auto& group : groups) {
     const auto valued = access->GetAttrKey(group.valued);
-    if (valued && access->TestAttributeValue(valued)) continue;
-    const auto literal = access->GetAttrKey(group.literal);
-    if (!literal) continue;
-    QORKnq_GetParm(access, literal, 1);
-    if (FAILED(QORKnq_VisitNewLitt(Identity(), visitor, 0, recursive))) return;
+    if (valued && access->TestAttributeValue(valued)) {
+      if (group.stops) break;
+      continue;
+    }
+    reached = true;
+    if (const auto literal = access->GetAttrKey(group.literal)) QORKnq_GetParm(access, literal, 1);
   }
+  // The visit lists every literal made so far, so one visit serves all the groups reached: a visit per
+  // group would hand the same parameters to the visitor again.
+  if (reached) QORKnq_VisitNewLitt(Identity(), visitor, 0, recursive);
 }
 
 // ---- Parts, bodies and sets ----
