@@ -14,10 +14,19 @@ class QORZvInstanceMFExt : public QORKnqInstanceAdapter {
 
  public:
   QORIType_var Type() override;
+  /// Listeners hear of the object's deletion: the first one makes the extension follow it.
+  void AddListener(const QORIInstanceListener_var& listener) override;
 
  private:
+  /// Subscribes, once, to the deletion event that the object names.
+  void FollowDeletion();
+  /// Ends the extension's subscriptions on the deleted object and tells its listeners.
+  void OnDeleted();
+
   /// The name of the type the extended object has; null when none of the tests holds.
   const char* TypeName();
+
+  bool following_ = false;
 };
 
 class QORMf3DDatumExt : public QORKnqInstanceAdapter {

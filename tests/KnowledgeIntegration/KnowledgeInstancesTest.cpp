@@ -237,9 +237,11 @@ class ChangeCounter : public QORIInstanceListener {
 
  public:
   int changes = 0;
-  void OnInstanceEvent(QORKnqInstanceEvent, const QORBaseUnknown_var&, const QORUnicodeString&,
+  int removals = 0;
+  void OnInstanceEvent(QORKnqInstanceEvent event, const QORBaseUnknown_var&, const QORUnicodeString&,
                        const QORIValue_var&) override {
     ++changes;
+    if (event == QORKnqInstanceEvent::Removed) ++removals;
   }
 };
 }  // namespace
@@ -258,6 +260,20 @@ TEST_F(KnowledgeInstances, AGraphicWriteItsOwnerRefusesIsReportedAndAdvisedToNoO
   instance->AddListener(QORIInstanceListener_var(counter.Get()));
   EXPECT_EQ(instance->SetValue(L"Layer", As<QORIValue>(Volatile()->CreateInteger(L"", 7))), E_FAIL);
   EXPECT_EQ(counter->changes, 0) << "nothing was written";
+}
+
+TEST_F(KnowledgeInstances, ListenersOfAFeatureOrASetHearOnceThatItWasRemoved) {
+  const Workbench::Feature set = part.NewGeometricalSet();
+  std::vector<std::pair<QORISpecObject_var, QORHandle<ChangeCounter>>> listened;
+  // A sketch's life cycle tells of its removal itself: it too is heard of once.
+  for (const QORISpecObject_var& feature : {pad.Spec(), set.Spec(), sketch.Spec()}) {
+    listened.emplace_back(feature, QORMake<ChangeCounter>());
+    As<QORIInstance>(feature)->AddListener(QORIInstanceListener_var(listened.back().second.Get()));
+  }
+  part.Remove(pad);
+  part.Remove(set);
+  part.Remove(sketch);
+  for (const auto& [feature, counter] : listened) EXPECT_EQ(counter->removals, 1) << feature->GetName().Str();
 }
 
 TEST_F(KnowledgeInstances, AParameterGivesBackTheCellOfItsInstanceAndNothingElse) {

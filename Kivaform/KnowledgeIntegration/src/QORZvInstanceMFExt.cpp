@@ -2,6 +2,7 @@
 
 #include "Kivaform/KnowledgeIntegration/QORZvInstanceMFExt.h"
 
+#include "Host/Features/QORISpecEvents.h"
 #include "Host/Knowledge/QORITypeDictionary.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Bodies/QORIZviGeometricalSet.h"
@@ -10,6 +11,7 @@
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Product/QORZviUdfServices.h"
+#include "Host/Runtime/QORCallbackManager.h"
 #include "Kivaform/KnowledgeIntegration/QORZvrKnqServicesPrivate.h"
 
 QOR_REGISTER(QORZvInstanceMFExt)
@@ -73,4 +75,29 @@ HRESULT QORMf3DDatumExt::ListSupportedTypes(QORListValQORIType_var& types) {
   const HRESULT result = QORZvrKnqServicesPrivate::GetTypeOfObject(QORBaseUnknown_var(Identity()), geometric);
   QORKnq_AppendType(types, geometric);
   return result;
+}
+
+void QORZvInstanceMFExt::AddListener(const QORIInstanceListener_var& listener) {
+  // Nobody hears of a deletion before a listener comes, so following it from the first one on is the same
+  // as following it from the extension's making.
+  FollowDeletion();
+  QORKnqInstanceAdapter::AddListener(listener);
+}
+
+void QORZvInstanceMFExt::FollowDeletion() {
+  if (following_) return;
+  const auto events = As<QORISpecEvents>(Identity());
+  QORCallbackManager* manager = events ? GetDefaultCallbackManager(Identity()) : nullptr;
+  if (!manager) return;
+  following_ = true;
+  // The manager calls a subscriber only while it lives, and the extension lives as long as its object.
+  manager->AddCallback(events->GetDeleteEventName(), this,
+                       [this](const char*, QORBaseUnknown*, QORBaseUnknown*) { OnDeleted(); });
+}
+
+void QORZvInstanceMFExt::OnDeleted() {
+  if (QORCallbackManager* manager = GetDefaultCallbackManager(Identity())) manager->RemoveCallbacksOf(this);
+  following_ = false;
+  // A geometrical element's life cycle tells knowledge users of its removal itself.
+  if (!Identity()->IsAKindOf("GeometricalElement3D")) AdviseRemoved();
 }
