@@ -1,12 +1,13 @@
 #pragma once
-// A list of replace objects that holds pointers only and takes no reference by itself: the replace object
-// that owns such a list manages the references of its entries.
+// A list of replace objects, each held by a handle: a replace object's children, or a copy of them handed to
+// a caller, who gives nothing back by hand.
 
+#include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 
 class QORMcoReplaceObject;
 
-class QORListPtrQORMcoReplaceObject : public QORList<QORMcoReplaceObject*> {
+class QORListPtrQORMcoReplaceObject : public QORList<QORHandle<QORMcoReplaceObject>> {
  public:
   using ElementCompare = int (*)(QORMcoReplaceObject* first, QORMcoReplaceObject* second);
 

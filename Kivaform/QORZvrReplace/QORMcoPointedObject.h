@@ -33,14 +33,14 @@ class QORMcoPointedObject : public QORZvrLeakTracked<QORMcoPointedObject> {
   /// The same as `AddPointingObject`: the role is not kept here, the pointing box holds it.
   HRESULT AddMcoPointingElement(const QORUnicodeString& role, const QORMcoPointingObject* box);
   int GetNumberPointingObjects() const;
-  /// Box `index` (from 1) with a reference that the caller releases.
-  HRESULT GetPointingObject(int index, QORMcoPointingObject*& box) const;
+  /// Box `index` (from 1).
+  HRESULT GetPointingObject(int index, QORHandle<QORMcoPointingObject>& box) const;
   HRESULT RemovePointingObject(int index);
   /// The box's own list, without a reference; null while no pointing box was added.
   QORListValQORBaseUnknown_var* GetPointingObjects() const { return pointings_.get(); }
 
-  /// The element with a reference that the caller releases, or null.
-  QORBaseUnknown* GetPointedElement() const;
+  /// The element, or null.
+  QORBaseUnknown_var GetPointedElement() const;
   /// A null element leaves the box as it is.
   HRESULT SetPointedElement(const QORBaseUnknown* element);
 

@@ -26,11 +26,11 @@ class QORMcoPointingObject : public QORZvrLeakTracked<QORMcoPointingObject> {
   HRESULT AddPointedObject(const QORUnicodeString& role, const QORMcoPointedObject* box);
   HRESULT AddPointedElement(const QORUnicodeString& role, const QORMcoPointedObject* box);
   int GetNumberPointedObjects() const;
-  /// Role `index` (from 1) is written first; then box `index` with a reference that the caller releases.
-  HRESULT GetPointedObject(int index, QORUnicodeString& role, QORMcoPointedObject*& box) const;
+  /// Role `index` (from 1) is written first; then box `index`.
+  HRESULT GetPointedObject(int index, QORUnicodeString& role, QORHandle<QORMcoPointedObject>& box) const;
   HRESULT RemovePointedObject(int index);
-  /// The element with a reference that the caller releases, or null.
-  QORBaseUnknown* GetPointingElement() const;
+  /// The element, or null.
+  QORBaseUnknown_var GetPointingElement() const;
 
  private:
   bool MakeLists();

@@ -145,7 +145,7 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   /// `sorted` 1 keeps sub-element children in the order of their dimension and label.
   HRESULT AddChild(QORMcoReplaceObject* child, unsigned char sorted);
   HRESULT RemoveChild(const QORMcoReplaceObject* child);
-  /// The children, each with a reference that the caller releases.
+  /// The children, in handles.
   HRESULT GetChildren(QORListPtrQORMcoReplaceObject& children) const;
   HRESULT GetChildrenToKeep(QORListPtrQORMcoReplaceObject& children, int mode);
   int ToKeep(int mode);
@@ -239,7 +239,8 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   HRESULT ChangePointingsPointedObjects(const QORListValQORBaseUnknown_var& boxes,
                                         const QORListValQORBaseUnknown_var& olds,
                                         const QORListValQORBaseUnknown_var& news);
-  void ReleaseChild(QORMcoReplaceObject* child);
+  /// Takes the child out of this object's events and gives it no father.
+  void UnhookChild(QORMcoReplaceObject* child);
 
   // Replacing element.
   HRESULT CanBeReplaced(const QORBaseUnknown_var& candidate, const QORListValQORUnicodeString& roles,

@@ -330,9 +330,7 @@ QORMcoPointedObject* BoxAt(const QORListValQORBaseUnknown_var& boxes, int positi
   return dynamic_cast<QORMcoPointedObject*>(boxes[position].Get());
 }
 
-QORIBRepAccess_var ElementOf(const QORMcoPointedObject* box) {
-  return As<QORIBRepAccess>(QORBaseUnknown_var::Adopt(box->GetPointedElement()));
-}
+QORIBRepAccess_var ElementOf(const QORMcoPointedObject* box) { return As<QORIBRepAccess>(box->GetPointedElement()); }
 
 }  // namespace
 

@@ -50,9 +50,9 @@ namespace {
 
 /// Pointing box `index` of the pointed box, held.
 QORMcoPointingObject_var PointingAt(const QORMcoPointedObject& box, int index) {
-  QORMcoPointingObject* pointing = nullptr;
+  QORMcoPointingObject_var pointing;
   box.GetPointingObject(index, pointing);
-  return QORMcoPointingObject_var::Adopt(pointing);
+  return pointing;
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ TEST(AggregatedBoxes, AReferenceOnTheBodysFaceIsBoxedWithTheFaceItsSelectorNames
   ASSERT_EQ(boxes.Size(), 1) << "emptied first, then the one face the reference designates";
   auto* box = dynamic_cast<QORMcoPointedObject*>(boxes[1].Get());
   ASSERT_NE(box, nullptr);
-  const auto element = As<QORIBRepAccess>(QORBaseUnknown_var::Adopt(box->GetPointedElement()));
+  const auto element = As<QORIBRepAccess>(box->GetPointedElement());
   ASSERT_TRUE(element);
   EXPECT_EQ(QORBaseUnknown_var(element->GetCell().Get()), pad.FaceAt({50, 25, 20}).cell);
   ASSERT_EQ(box->GetNumberPointingObjects(), 2);
@@ -75,19 +75,18 @@ TEST(AggregatedBoxes, AReferenceOnTheBodysFaceIsBoxedWithTheFaceItsSelectorNames
   // The selector analysis boxes the reference itself, under the role of a body's replace.
   const QORMcoPointingObject_var own = PointingAt(*box, 1);
   ASSERT_TRUE(own);
-  EXPECT_EQ(QORBaseUnknown_var::Adopt(own->GetPointingElement()), QORBaseUnknown_var(top.Spec().Get()));
+  EXPECT_EQ(own->GetPointingElement(), QORBaseUnknown_var(top.Spec().Get()));
   ASSERT_EQ(own->GetNumberPointedObjects(), 1);
   QORUnicodeString role;
-  QORMcoPointedObject* pointed = nullptr;
+  QORMcoPointedObject_var pointed;
   own->GetPointedObject(1, role, pointed);
-  const QORMcoPointedObject_var heldPointed = QORMcoPointedObject_var::Adopt(pointed);
   EXPECT_EQ(role, QORUnicodeString("labelNsupport"));
-  EXPECT_EQ(pointed, box);
+  EXPECT_EQ(pointed.Get(), box);
 
   // The reference's holder joins the box, under none of its roles: its list of features takes no face.
   const QORMcoPointingObject_var holder = PointingAt(*box, 2);
   ASSERT_TRUE(holder);
-  EXPECT_EQ(QORBaseUnknown_var::Adopt(holder->GetPointingElement()), QORBaseUnknown_var(top.Spec()->GetFather().Get()));
+  EXPECT_EQ(holder->GetPointingElement(), QORBaseUnknown_var(top.Spec()->GetFather().Get()));
   EXPECT_EQ(holder->GetNumberPointedObjects(), 0);
 }
 
@@ -104,8 +103,7 @@ TEST(AggregatedBoxes, TwoReferencesOnOneFaceShareItsBox) {
   ASSERT_NE(box, nullptr);
   ASSERT_EQ(box->GetNumberPointingObjects(), 2);
   std::vector<QORBaseUnknown_var> pointing;
-  for (int index = 1; index <= 2; ++index)
-    pointing.push_back(QORBaseUnknown_var::Adopt(PointingAt(*box, index)->GetPointingElement()));
+  for (int index = 1; index <= 2; ++index) pointing.push_back(PointingAt(*box, index)->GetPointingElement());
   EXPECT_NE(std::find(pointing.begin(), pointing.end(), QORBaseUnknown_var(first.Spec().Get())), pointing.end());
   EXPECT_NE(std::find(pointing.begin(), pointing.end(), QORBaseUnknown_var(second.Spec().Get())), pointing.end());
 }

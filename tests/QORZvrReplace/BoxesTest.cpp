@@ -9,19 +9,17 @@
 
 namespace {
 
-QORBaseUnknown_var Held(QORBaseUnknown* counted) { return QORBaseUnknown_var::Adopt(counted); }
-
 QORMcoPointingObject_var PointingAt(const QORMcoPointedObject& pointed, int index) {
-  QORMcoPointingObject* box = nullptr;
+  QORMcoPointingObject_var box;
   if (FAILED(pointed.GetPointingObject(index, box))) return {};
-  return QORMcoPointingObject_var::Adopt(box);
+  return box;
 }
 
 }  // namespace
 
 TEST(PointedBox, FreshBoxHasNoPointingBoxes) {
   const auto pointed = QORMake<QORMcoPointedObject>(nullptr);
-  QORMcoPointingObject* box = nullptr;
+  QORMcoPointingObject_var box;
   EXPECT_EQ(pointed->GetNumberPointingObjects(), 0);
   EXPECT_EQ(pointed->GetPointingObjects(), nullptr);
   EXPECT_EQ(pointed->GetPointingObject(1, box), E_FAIL);
@@ -40,12 +38,12 @@ TEST(PointedBox, PointingElementPointsBackUnderItsRole) {
   ASSERT_EQ(pointed->GetNumberPointingObjects(), 1);
   const auto pointing = PointingAt(*pointed, 1);
   ASSERT_TRUE(pointing);
-  EXPECT_EQ(Held(pointing->GetPointingElement()), padObject);
+  EXPECT_EQ(pointing->GetPointingElement(), padObject);
   ASSERT_EQ(pointing->GetNumberPointedObjects(), 1);
   QORUnicodeString role;
-  QORMcoPointedObject* back = nullptr;
+  QORMcoPointedObject_var back;
   ASSERT_EQ(pointing->GetPointedObject(1, role, back), S_OK);
-  EXPECT_EQ(QORMcoPointedObject_var::Adopt(back), pointed);
+  EXPECT_EQ(back, pointed);
   EXPECT_EQ(role, QORUnicodeString("Profile"));
   EXPECT_EQ(pointing->GetReferenceCount(), 2);  // the list's and ours
 }
@@ -56,8 +54,8 @@ TEST(PointedBox, HoldsTheImplementationWhateverInterfaceItIsGiven) {
   const auto feature = pad.Spec();
   const auto first = QORMake<QORMcoPointedObject>(feature.Get());
   const auto second = QORMake<QORMcoPointedObject>(QORBaseUnknown_var(pad.Spec().Get()).Get());
-  const auto firstElement = Held(first->GetPointedElement());
-  EXPECT_EQ(firstElement.Get(), Held(second->GetPointedElement()).Get());
+  const auto firstElement = first->GetPointedElement();
+  EXPECT_EQ(firstElement.Get(), second->GetPointedElement().Get());
   EXPECT_EQ(firstElement.Get(), feature->GetImpl(0));
 }
 
@@ -91,9 +89,10 @@ TEST(PointingBox, RemovingAPointedBoxKeepsRolesInStep) {
   EXPECT_EQ(pointing->RemovePointedObject(2), E_FAIL);
 
   QORUnicodeString role;
-  QORMcoPointedObject* box = nullptr;
+  QORMcoPointedObject_var box;
   ASSERT_EQ(pointing->GetPointedObject(1, role, box), S_OK);
-  EXPECT_EQ(QORMcoPointedObject_var::Adopt(box), second);
+  EXPECT_EQ(box, second);
   EXPECT_EQ(role, QORUnicodeString("Support"));
+  box = nullptr;
   EXPECT_EQ(second->GetReferenceCount(), 1);  // a pointing box holds no reference on what it points at
 }

@@ -48,7 +48,6 @@ class PadChildren : public ::testing::Test {
     QORListPtrQORMcoReplaceObject children;
     father->GetChildren(children);
     const auto access = As<QORIBRepAccess>(children[index]->GetToReplaceElement());
-    for (QORMcoReplaceObject* child : children) child->Release();
     return access->GetCell()->GetDimension();
   }
 
@@ -80,7 +79,6 @@ TEST_F(PadChildren, SortedChildrenGoByDimensionFacesFirstAndThenByLabel) {
   father->GetChildren(children);
   EXPECT_EQ(children[1]->GetToReplaceElement(), QORBaseUnknown_var(lesser.Get()));
   EXPECT_EQ(children[2]->GetToReplaceElement(), QORBaseUnknown_var(greater.Get()));
-  for (QORMcoReplaceObject* child : children) child->Release();
 }
 
 TEST_F(PadChildren, ChildrenToKeepAreThoseWithAUserOrADescendantWithOne) {
@@ -95,13 +93,17 @@ TEST_F(PadChildren, ChildrenToKeepAreThoseWithAUserOrADescendantWithOne) {
   EXPECT_EQ(father->ToKeep(0), 1);
   EXPECT_EQ(unused->ToKeep(0), 0);
   EXPECT_EQ(holder->ToKeep(0), 1) << "through its child";
+  EXPECT_EQ(used->GetReferenceCount(), 2) << "ours and the father's";
   QORListPtrQORMcoReplaceObject kept;
-  kept.Append(unused.Get());  // emptied first; the list holds no reference of its own
+  kept.Append(unused);  // emptied first
   EXPECT_EQ(father->GetChildrenToKeep(kept, 0), S_OK);
   ASSERT_EQ(kept.Size(), 2);
-  EXPECT_EQ(kept[1], used.Get());
-  EXPECT_EQ(kept[2], holder.Get());
-  for (QORMcoReplaceObject* child : kept) child->Release();
+  EXPECT_EQ(kept[1], used);
+  EXPECT_EQ(kept[2], holder);
+  EXPECT_EQ(used->GetReferenceCount(), 3);
+  kept.RemoveAll();
+  EXPECT_EQ(used->GetReferenceCount(), 2) << "the listing gave its reference back with its entry";
+  EXPECT_EQ(unused->GetReferenceCount(), 2);
 }
 
 TEST_F(PadChildren, SharedNamesAreNumberedInTheOrderOfTheChildren) {
@@ -160,8 +162,8 @@ TEST_F(PadChildren, ListsOfReplaceObjectsCompareEntryByEntryAndThenTheShorterFir
   };
   const QORListPtrQORMcoReplaceObject ab(objects, 2), aOnly(objects, 1), ba(objects + 1, 1);
   ASSERT_EQ(ab.Size(), 2);
-  EXPECT_EQ(ab[1], a.Get());
-  EXPECT_EQ(ab[2], b.Get());
+  EXPECT_EQ(ab[1], a);
+  EXPECT_EQ(ab[2], b);
   EXPECT_EQ(QORListPtrQORMcoReplaceObject(4).Size(), 0) << "room only";
   EXPECT_EQ(QORListPtrQORMcoReplaceObject::Compare(ab, QORListPtrQORMcoReplaceObject(objects, 2), byPlace), 0);
   EXPECT_LT(QORListPtrQORMcoReplaceObject::Compare(aOnly, ab, byPlace), 0) << "the start of a list comes first";
@@ -237,7 +239,7 @@ TEST(SubElementChildren, FollowTheFathersReplacingElementAndCarryTheirUsersOntoI
   ASSERT_EQ(father->NChildren(), 1) << "the face the reference points at";
   QORListPtrQORMcoReplaceObject children;
   father->GetChildren(children);
-  const QORMcoReplaceObject_var child = QORMcoReplaceObject_var::Adopt(children[1]);
+  const QORMcoReplaceObject_var child = children[1];
   EXPECT_FALSE(child->GetForReplaceElement(1)) << "no replacing element before the father has one";
 
   father->SetForReplacePath(QORMake<QORPathElement>(part.upper.Spec().Get()).Get(), 1);

@@ -1,18 +1,20 @@
 #include "Kivaform/QORZvrReplace/QORListPtrQORMcoReplaceObject.h"
 
+#include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
+
 QORListPtrQORMcoReplaceObject::QORListPtrQORMcoReplaceObject(int initialSize) {
   if (initialSize > 0) Vector().reserve(static_cast<std::size_t>(initialSize));
 }
 
 QORListPtrQORMcoReplaceObject::QORListPtrQORMcoReplaceObject(QORMcoReplaceObject* const* objects, int count) {
   if (!objects) return;
-  for (int index = 0; index < count; ++index) Append(objects[index]);
+  for (int index = 0; index < count; ++index) Append(QORHandle<QORMcoReplaceObject>(objects[index]));
 }
 
 int QORListPtrQORMcoReplaceObject::Compare(const QORListPtrQORMcoReplaceObject& first,
                                            const QORListPtrQORMcoReplaceObject& second, ElementCompare compare) {
   const int common = first.Size() < second.Size() ? first.Size() : second.Size();
   for (int position = 1; position <= common; ++position)
-    if (const int order = compare(first[position], second[position])) return order;
+    if (const int order = compare(first[position].Get(), second[position].Get())) return order;
   return first.Size() == second.Size() ? 0 : (first.Size() < second.Size() ? -1 : 1);
 }

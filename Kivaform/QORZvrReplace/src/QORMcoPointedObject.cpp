@@ -46,12 +46,11 @@ HRESULT QORMcoPointedObject::AddMcoPointingElement(const QORUnicodeString&, cons
 
 int QORMcoPointedObject::GetNumberPointingObjects() const { return pointings_ ? pointings_->Size() : 0; }
 
-HRESULT QORMcoPointedObject::GetPointingObject(int index, QORMcoPointingObject*& box) const {
+HRESULT QORMcoPointedObject::GetPointingObject(int index, QORHandle<QORMcoPointingObject>& box) const {
   if (!pointings_ || index < 1 || index > pointings_->Size()) return E_FAIL;
   auto* entry = dynamic_cast<QORMcoPointingObject*>((*pointings_)[index].Get());
   if (!entry) return E_FAIL;
-  entry->AddRef();
-  box = entry;
+  box = QORHandle<QORMcoPointingObject>(entry);
   return S_OK;
 }
 
@@ -61,11 +60,7 @@ HRESULT QORMcoPointedObject::RemovePointingObject(int index) {
   return S_OK;
 }
 
-QORBaseUnknown* QORMcoPointedObject::GetPointedElement() const {
-  if (!element_) return nullptr;
-  element_->AddRef();
-  return element_.Get();
-}
+QORBaseUnknown_var QORMcoPointedObject::GetPointedElement() const { return element_; }
 
 HRESULT QORMcoPointedObject::SetPointedElement(const QORBaseUnknown* element) {
   if (element) element_ = ImplementationOf(element);

@@ -39,13 +39,13 @@ HRESULT QORMcoPointingObject::AddPointedElement(const QORUnicodeString& role, co
 
 int QORMcoPointingObject::GetNumberPointedObjects() const { return pointed_ ? pointed_->Size() : 0; }
 
-HRESULT QORMcoPointingObject::GetPointedObject(int index, QORUnicodeString& role, QORMcoPointedObject*& box) const {
+HRESULT QORMcoPointingObject::GetPointedObject(int index, QORUnicodeString& role,
+                                               QORHandle<QORMcoPointedObject>& box) const {
   if (!pointed_ || index < 1 || index > pointed_->Size()) return E_FAIL;
   role = (*roles_)[index];
   auto* entry = dynamic_cast<QORMcoPointedObject*>((*pointed_)[index]);
   if (!entry) return E_FAIL;
-  entry->AddRef();
-  box = entry;
+  box = QORHandle<QORMcoPointedObject>(entry);
   return S_OK;
 }
 
@@ -56,8 +56,4 @@ HRESULT QORMcoPointingObject::RemovePointedObject(int index) {
   return S_OK;
 }
 
-QORBaseUnknown* QORMcoPointingObject::GetPointingElement() const {
-  if (!element_) return nullptr;
-  element_->AddRef();
-  return element_.Get();
-}
+QORBaseUnknown_var QORMcoPointingObject::GetPointingElement() const { return element_; }

@@ -50,7 +50,7 @@ HRESULT QORMcoReplaceObject::InitChildrenReplaceObjects(const QORBaseUnknown_var
     for (const QORBaseUnknown_var& entry : *boxes) {
       QORMcoReplaceObject_var child;
       if (auto* box = dynamic_cast<QORMcoPointedObject*>(entry.Get())) {
-        if (QORBaseUnknown_var::Adopt(box->GetPointedElement())) child = QORMake<QORMcoReplaceObject>(box, path);
+        if (box->GetPointedElement()) child = QORMake<QORMcoReplaceObject>(box, path);
       } else if (entry) {
         child = QORMake<QORMcoReplaceObject>(entry, inverse_, aggregate_, path);
       }
@@ -70,13 +70,12 @@ HRESULT QORMcoReplaceObject::AddChild(QORMcoReplaceObject* child, unsigned char 
     if (!access) return E_FAIL;
     const QORUnicodeString key = SortKey(access);
     for (int index = children_.Size(); index >= 1; --index) {
-      const auto existing = AccessOf(children_[index]);
+      const auto existing = AccessOf(children_[index].Get());
       if (!existing) return E_FAIL;
       if (key < SortKey(existing)) position = index;
     }
   }
-  children_.InsertAt(position, child);
-  child->AddRef();
+  children_.InsertAt(position, QORMcoReplaceObject_var(child));
   child->father_ = this;
   child->replaceMode_ = replaceMode_;
   GetDefaultCallbackManager(this)->AddCallback(
@@ -85,39 +84,37 @@ HRESULT QORMcoReplaceObject::AddChild(QORMcoReplaceObject* child, unsigned char 
   return S_OK;
 }
 
-void QORMcoReplaceObject::ReleaseChild(QORMcoReplaceObject* child) {
+void QORMcoReplaceObject::UnhookChild(QORMcoReplaceObject* child) {
   if (!child) return;
   GetDefaultCallbackManager(this)->RemoveCallbacksOn(ForReplaceChangeEvent(), child);
   child->father_ = nullptr;
-  child->Release();
 }
 
 HRESULT QORMcoReplaceObject::RemoveChild(const QORMcoReplaceObject* child) {
-  const int position = children_.Locate(const_cast<QORMcoReplaceObject*>(child));
+  const int position = children_.Locate(QORMcoReplaceObject_var(const_cast<QORMcoReplaceObject*>(child)));
   if (position == 0) return S_OK;
+  // Held until its callbacks are gone: the list's handle may be the child's last reference.
+  const QORMcoReplaceObject_var removed = children_[position];
   children_.RemovePosition(position);
-  ReleaseChild(const_cast<QORMcoReplaceObject*>(child));
+  UnhookChild(removed.Get());
   return S_OK;
 }
 
 HRESULT QORMcoReplaceObject::GetChildren(QORListPtrQORMcoReplaceObject& children) const {
   children.RemoveAll();
-  for (QORMcoReplaceObject* child : children_)
-    if (child) {
-      child->AddRef();
-      children.Append(child);
-    }
+  for (const QORMcoReplaceObject_var& child : children_)
+    if (child) children.Append(child);
   return S_OK;
 }
 
 HRESULT QORMcoReplaceObject::GetChildrenToKeep(QORListPtrQORMcoReplaceObject& children, int mode) {
   children.RemoveAll();
-  for (QORMcoReplaceObject* child : children_) {
+  for (const QORMcoReplaceObject_var& child : children_) {
     if (!child) continue;
     bool keep = child->NumberOfReplacePointingElements(mode) != 0;
-    for (QORMcoReplaceObject* grandChild : child->children_) keep = keep || (grandChild && grandChild->ToKeep(mode));
+    for (const QORMcoReplaceObject_var& grandChild : child->children_)
+      keep = keep || (grandChild && grandChild->ToKeep(mode));
     if (!keep) continue;
-    child->AddRef();
     children.Append(child);
   }
   return S_OK;
@@ -125,7 +122,7 @@ HRESULT QORMcoReplaceObject::GetChildrenToKeep(QORListPtrQORMcoReplaceObject& ch
 
 int QORMcoReplaceObject::ToKeep(int mode) {
   if (NumberOfReplacePointingElements(mode) != 0) return 1;
-  for (QORMcoReplaceObject* child : children_)
+  for (const QORMcoReplaceObject_var& child : children_)
     if (child && child->ToKeep(mode)) return 1;
   return 0;
 }
@@ -133,8 +130,8 @@ int QORMcoReplaceObject::ToKeep(int mode) {
 HRESULT QORMcoReplaceObject::NameChildren() {
   QORList<QORIAlias_var> named;
   std::map<std::wstring, int> seen;
-  for (const QORMcoReplaceObject* child : children_)
-    if (const auto alias = As<QORIAlias>(AccessOf(child))) {
+  for (const QORMcoReplaceObject_var& child : children_)
+    if (const auto alias = As<QORIAlias>(AccessOf(child.Get()))) {
       named.Append(alias);
       ++seen[alias->GetAlias().Str()];
     }
@@ -150,7 +147,7 @@ HRESULT QORMcoReplaceObject::NameChildren() {
 
 int QORMcoReplaceObject::NumberNotReplacedChildren(int mode) {
   int count = 0;
-  for (QORMcoReplaceObject* child : children_)
+  for (const QORMcoReplaceObject_var& child : children_)
     if (child && child->NumberOfReplacePointingElements(mode) != 0 && !child->GetForReplaceElement(1)) ++count;
   return count;
 }
@@ -186,7 +183,8 @@ HRESULT QORMcoReplaceObject::MapWithOldMcoReplaceObject(QORMcoReplaceObject* old
   if (old->children_.Size() != children_.Size()) return E_FAIL;
   for (int index = 1; index <= children_.Size(); ++index)
     if (children_[index] && old->children_[index])
-      if (const HRESULT result = children_[index]->MapWithOldMcoReplaceObject(old->children_[index]); FAILED(result))
+      if (const HRESULT result = children_[index]->MapWithOldMcoReplaceObject(old->children_[index].Get());
+          FAILED(result))
         return result;
   return S_OK;
 }
@@ -195,7 +193,7 @@ void QORMcoReplaceObject::ReplaceChildren(int recursive) {
   QORListValQORBaseUnknown_var packets;
   QORListValQORBaseUnknown_var olds;
   QORListValQORBaseUnknown_var news;
-  for (QORMcoReplaceObject* child : children_) {
+  for (const QORMcoReplaceObject_var& child : children_) {
     const QORBaseUnknown_var subElement = child ? child->GetToReplaceElement() : QORBaseUnknown_var();
     if (!subElement) continue;
     if (!As<QORIBRepAccess>(subElement))
@@ -222,7 +220,7 @@ void QORMcoReplaceObject::ReplaceSubElementChild(QORMcoReplaceObject& child, con
   const QORListValQORBaseUnknown_var pointingBoxes = *boxes;  // a replace may change the child's boxes
   for (const QORBaseUnknown_var& entry : pointingBoxes) {
     auto* box = dynamic_cast<QORMcoPointingObject*>(entry.Get());
-    const QORBaseUnknown_var pointing = box ? QORBaseUnknown_var::Adopt(box->GetPointingElement()) : nullptr;
+    const QORBaseUnknown_var pointing = box ? box->GetPointingElement() : nullptr;
     if (!pointing) continue;
     if (!replacing) {
       if (IsPointingToReroute(QORUnicodeString(), pointing)) {
@@ -248,10 +246,9 @@ void QORMcoReplaceObject::RepointSubElementUser(QORMcoReplaceObject& child, cons
   if (!replace) return;
   for (int index = 1; index <= box.GetNumberPointedObjects(); ++index) {
     QORUnicodeString role;
-    QORMcoPointedObject* pointed = nullptr;
-    if (FAILED(box.GetPointedObject(index, role, pointed))) continue;
-    const auto held = QORMcoPointedObject_var::Adopt(pointed);
-    const auto element = QORBaseUnknown_var::Adopt(held->GetPointedElement());
+    QORMcoPointedObject_var held;
+    if (FAILED(box.GetPointedObject(index, role, held))) continue;
+    const auto element = held->GetPointedElement();
     if (!IsPointingToReroute(role, pointing) || !element || element->GetImpl(0) != subElement->GetImpl(0)) continue;
     QORListValQORUnicodeString roles{role};
     QORListValQORBaseUnknown_var pointings{pointing};
@@ -270,7 +267,7 @@ void QORMcoReplaceObject::ReplacePackets(QORListValQORBaseUnknown_var& packets,
   packets.RemoveDuplicates();
   for (const QORBaseUnknown_var& entry : packets) {
     auto* box = dynamic_cast<QORMcoPointingObject*>(entry.Get());
-    const QORBaseUnknown_var pointing = box ? QORBaseUnknown_var::Adopt(box->GetPointingElement()) : nullptr;
+    const QORBaseUnknown_var pointing = box ? box->GetPointingElement() : nullptr;
     if (!pointing) continue;
     const auto packet = As<QORIReplacePacket>(pointing);
     if (!packet) return;
@@ -279,10 +276,9 @@ void QORMcoReplaceObject::ReplacePackets(QORListValQORBaseUnknown_var& packets,
     QORListValQORBaseUnknown_var newElements;
     for (int index = 1; index <= box->GetNumberPointedObjects(); ++index) {
       QORUnicodeString role;
-      QORMcoPointedObject* pointed = nullptr;
-      if (FAILED(box->GetPointedObject(index, role, pointed))) break;
-      const auto held = QORMcoPointedObject_var::Adopt(pointed);
-      const auto element = QORBaseUnknown_var::Adopt(held->GetPointedElement());
+      QORMcoPointedObject_var held;
+      if (FAILED(box->GetPointedObject(index, role, held))) break;
+      const auto element = held->GetPointedElement();
       if (!IsPointingToReroute(role, pointing) || !element) continue;
       const int position = olds.Locate(element);
       if (position == 0) {
@@ -313,11 +309,10 @@ HRESULT QORMcoReplaceObject::ChangePointingsPointedObjects(const QORListValQORBa
     if (!box) continue;
     for (int index = 1; index <= box->GetNumberPointedObjects(); ++index) {
       QORUnicodeString role;
-      QORMcoPointedObject* pointed = nullptr;
-      result = box->GetPointedObject(index, role, pointed);
+      QORMcoPointedObject_var held;
+      result = box->GetPointedObject(index, role, held);
       if (FAILED(result)) return trail.Fail(1);
-      const auto held = QORMcoPointedObject_var::Adopt(pointed);
-      const auto element = QORBaseUnknown_var::Adopt(held->GetPointedElement());
+      const auto element = held->GetPointedElement();
       if (const int position = element ? olds.Locate(element) : 0; position != 0) {
         result = held->SetPointedElement(news[position].Get());
         if (FAILED(result)) return trail.Fail(2);

@@ -51,11 +51,8 @@ QORMcoReplaceObject::~QORMcoReplaceObject() {
   destroyed_.reset();
   parentsCache_.reset();
   // The callback manager went with the object's attachments, and the children's callbacks with it.
-  for (QORMcoReplaceObject* child : children_)
-    if (child) {
-      child->father_ = nullptr;
-      child->Release();
-    }
+  for (const QORMcoReplaceObject_var& child : children_)
+    if (child) child->father_ = nullptr;
   children_.RemoveAll();
   // The replacing element as it was computed: the object being destroyed searches nothing more.
   const QORBaseUnknown_var replacing = replacingPath_ ? replacingPath_->GetLeaf() : QORBaseUnknown_var();
@@ -77,21 +74,21 @@ void QORMcoReplaceObject::SetPartialReplace(int mode) { partialReplace_ = mode; 
 
 void QORMcoReplaceObject::SetReplaceMode(int mode) {
   replaceMode_ = mode;
-  for (QORMcoReplaceObject* child : children_)
+  for (const QORMcoReplaceObject_var& child : children_)
     if (child) child->replaceMode_ = mode;
 }
 
 void QORMcoReplaceObject::SetAllowReplaceByNul(int allow, int recursive) {
   allowReplaceByNul_ = allow;
   if (!recursive) return;
-  for (QORMcoReplaceObject* child : children_)
+  for (const QORMcoReplaceObject_var& child : children_)
     if (child) child->SetAllowReplaceByNul(allow, recursive);
 }
 
 HRESULT QORMcoReplaceObject::SetLimit(const QORBaseUnknown_var& limit, int recursive) {
   limit_ = limit;
   if (recursive)
-    for (QORMcoReplaceObject* child : children_)
+    for (const QORMcoReplaceObject_var& child : children_)
       if (child) child->SetLimit(limit, recursive);
   return S_OK;
 }
@@ -133,11 +130,11 @@ void QORMcoReplaceObject::SetReplacingPath(const QORPathElement* path) { foundPa
 int QORMcoReplaceObject::GetReplaceStatus(int withChildren) const {
   if (replaceStatus_ == NotRun) return NotRun;
   if (withChildren)
-    for (const QORMcoReplaceObject* child : children_)
+    for (const QORMcoReplaceObject_var& child : children_)
       if (child && child->GetReplaceStatus(1) == NotRun) return NotRun;
   if (replaceStatus_ == NotReplaced) return NotReplaced;
   if (!withChildren) return Replaced;
-  for (const QORMcoReplaceObject* child : children_)
+  for (const QORMcoReplaceObject_var& child : children_)
     if (child && child->GetReplaceStatus(1) == NotReplaced) return NotReplaced;
   return Replaced;
 }
@@ -151,7 +148,7 @@ QORPathElement_var QORMcoReplaceObject::GetForReplacePath() const { return forRe
 QORMcoPointedObject_var QORMcoReplaceObject::GetToReplacePointedObject() const { return pointed_; }
 
 QORBaseUnknown_var QORMcoReplaceObject::GetToReplaceElement() const {
-  return pointed_ ? QORBaseUnknown_var::Adopt(pointed_->GetPointedElement()) : QORBaseUnknown_var();
+  return pointed_ ? pointed_->GetPointedElement() : QORBaseUnknown_var();
 }
 
 QORListValQORBaseUnknown_var* QORMcoReplaceObject::GetPointingObjects() const {

@@ -96,13 +96,12 @@ HRESULT QORMcoReplaceObject::GetAuthorizedPointings(QORListValQORUnicodeString& 
   const QORBaseUnknown_var toReplace = GetToReplaceElement();
   for (const QORBaseUnknown_var& entry : *boxes) {
     const auto* box = dynamic_cast<const QORMcoPointingObject*>(entry.Get());
-    const QORBaseUnknown_var element = box ? QORBaseUnknown_var::Adopt(box->GetPointingElement()) : nullptr;
+    const QORBaseUnknown_var element = box ? box->GetPointingElement() : nullptr;
     if (!element) continue;
     for (int index = 1; index <= box->GetNumberPointedObjects(); ++index) {
       QORUnicodeString role;
-      QORMcoPointedObject* pointed = nullptr;
-      if (FAILED(box->GetPointedObject(index, role, pointed))) continue;
-      const auto held = QORMcoPointedObject_var::Adopt(pointed);
+      QORMcoPointedObject_var held;
+      if (FAILED(box->GetPointedObject(index, role, held))) continue;
       if (held != pointed_) continue;
       int allowed = 1;
       if (const auto replacable = As<QORIReplacable>(element)) replacable->AllowReplace(role, toReplace, allowed);
@@ -286,7 +285,7 @@ int QORMcoReplaceObject::NumberOfReplacePointingElements(int mode) {
 int QORMcoReplaceObject::NumberOfReplacePointingElements(int mode, int withChildren) {
   int count = NumberOfReplacePointingElements(mode);
   if (withChildren)
-    for (QORMcoReplaceObject* child : children_)
+    for (const QORMcoReplaceObject_var& child : children_)
       if (child) count += child->NumberOfReplacePointingElements(mode);
   return count;
 }
@@ -304,7 +303,7 @@ HRESULT QORMcoReplaceObject::GetPublicPointingElements(QORListValQORBaseUnknown_
   if (const QORListValQORBaseUnknown_var* boxes = GetPointingObjects())
     for (const QORBaseUnknown_var& entry : *boxes) {
       const auto* box = dynamic_cast<const QORMcoPointingObject*>(entry.Get());
-      const QORBaseUnknown_var element = box ? QORBaseUnknown_var::Adopt(box->GetPointingElement()) : nullptr;
+      const QORBaseUnknown_var element = box ? box->GetPointingElement() : nullptr;
       if (const auto owner = element ? OwnerOf(element) : nullptr; owner && !owners.Locate(owner)) owners.Append(owner);
     }
   return S_OK;

@@ -52,15 +52,14 @@ HRESULT QORMcoReplaceObject::FilterPointings(const QORSysSimpleHashTable* table,
   if (!table) return S_OK;
   if (pointed_)
     for (int index = pointed_->GetNumberPointingObjects(); index >= 1; --index) {
-      QORMcoPointingObject* box = nullptr;
-      if (FAILED(pointed_->GetPointingObject(index, box))) continue;
-      const auto held = QORMcoPointingObject_var::Adopt(box);
-      const auto element = QORBaseUnknown_var::Adopt(held->GetPointingElement());
+      QORMcoPointingObject_var held;
+      if (FAILED(pointed_->GetPointingObject(index, held))) continue;
+      const auto element = held->GetPointingElement();
       const bool member = element && table->Locate(element->GetImpl(0));
       if (member != keepMembers) pointed_->RemovePointingObject(index);
     }
   if (recursive)
-    for (QORMcoReplaceObject* child : children_)
+    for (const QORMcoReplaceObject_var& child : children_)
       if (child) child->FilterPointings(table, recursive, keepMembers);
   return S_OK;
 }

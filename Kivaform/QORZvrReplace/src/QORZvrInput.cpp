@@ -24,14 +24,11 @@ constexpr int kSetLinkLine = 273;
 constexpr int kElementOnly = 0;
 constexpr int kAccepted = 1;
 
-/// The number of children of a replace object; the listing's references are given back at once.
+/// The number of children of a replace object.
 HRESULT CountChildren(const QORMcoReplaceObject& replace, int& count) {
   QORListPtrQORMcoReplaceObject children;
   const HRESULT result = replace.GetChildren(children);
   count = children.Size();
-  for (QORMcoReplaceObject* child : children)
-    if (child) child->Release();
-  children.RemoveAll();
   return result;
 }
 

@@ -67,13 +67,9 @@ QORMcoPointingObject* PointingBoxAt(const QORListValQORBaseUnknown_var& boxes, i
   return dynamic_cast<QORMcoPointingObject*>(boxes[position].Get());
 }
 
-QORBaseUnknown_var ElementOf(const QORMcoPointingObject& box) {
-  return QORBaseUnknown_var::Adopt(box.GetPointingElement());
-}
+QORBaseUnknown_var ElementOf(const QORMcoPointingObject& box) { return box.GetPointingElement(); }
 
-QORBaseUnknown_var ElementOf(const QORMcoPointedObject& box) {
-  return QORBaseUnknown_var::Adopt(box.GetPointedElement());
-}
+QORBaseUnknown_var ElementOf(const QORMcoPointedObject& box) { return box.GetPointedElement(); }
 
 bool IsIntersectionEdge(const QORBaseUnknown_var& object) {
   return object && static_cast<bool>(As<QORIMfPrivIntersectionEdge>(object));

@@ -122,11 +122,8 @@ HRESULT QORMfRerouteManagerObj::InitializeReplace(const QORISpecObject_var& feat
   replaceObject_ = QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(element.Get()), &QORIPartReplaceInverse::IID(),
                                                 &QORIPartReplaceAggregate::IID(), nullptr);
   if (!replaceObject_) return kInitialize.Fail(9002);
-  QORListPtrQORMcoReplaceObject fetched;
-  const HRESULT got = replaceObject_->GetChildren(fetched);
-  QORList<QORMcoReplaceObject_var> held;
-  for (QORMcoReplaceObject* child : fetched) held.Append(QORMcoReplaceObject_var::Adopt(child));
-  if (FAILED(got)) return kInitialize.Fail(9003);
+  QORListPtrQORMcoReplaceObject held;
+  if (FAILED(replaceObject_->GetChildren(held))) return kInitialize.Fail(9003);
   for (const QORMcoReplaceObject_var& child : held) {
     const auto access = child ? As<QORIBRepAccess>(child->GetToReplaceElement()) : QORIBRepAccess_var();
     if (!access) continue;
