@@ -288,6 +288,24 @@ TEST_F(GeometricalElementCopyPaste, ADatumPastedIntoAnotherPartIsRebuiltThereAnd
   expectAtSource("updated");
 }
 
+/// The clipboard content of a copy of the datum that no longer knows the feature it was taken from.
+QORListValQORBaseUnknown_var ClipboardCopyWithoutItsSource(const QORIContainer_var& source,
+                                                           const QORISpecObject_var& datum) {
+  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
+  const auto from = As<QORICutAndPastable>(source);
+  QORListValQORBaseUnknown_var boundary;
+  from->BoundaryExtract(boundary, Selection({datum}), format);
+  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
+  QORListValQORBaseUnknown_var content;
+  if (!clipboard) return content;
+  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
+  for (const QORBaseUnknown_var& copy : content) {
+    const auto access = As<QORISpecAttrAccess>(As<QORISpecObject>(copy));
+    access->SetExternalObject(access->GetAttrKey("TemporaryFeatureLink"), nullptr);
+  }
+  return content;
+}
+
 TEST_F(GeometricalElementCopyPaste, ADatumWhoseSourceIsLostIsRebuiltFromItsGeometryOnlyWhenItsNamingAllowsIt) {
   const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
   for (const QORISpecObject_var& datum : {point, surface}) {
@@ -295,17 +313,8 @@ TEST_F(GeometricalElementCopyPaste, ADatumWhoseSourceIsLostIsRebuiltFromItsGeome
     As<QORIProperty>(datum)->SetProperty("datum_property_to_be_deleted", std::int64_t{1});
     Workbench::Part other;
     const QORISpecObject_var otherSet = other.NewGeometricalSet().Spec();
-    const auto from = As<QORICutAndPastable>(ContainerOf(part));
-    QORListValQORBaseUnknown_var boundary;
-    from->BoundaryExtract(boundary, Selection({datum}), format);
-    const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
-    ASSERT_TRUE(clipboard);
-    QORListValQORBaseUnknown_var content;
-    As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
+    QORListValQORBaseUnknown_var content = ClipboardCopyWithoutItsSource(ContainerOf(part), datum);
     ASSERT_EQ(content.Size(), 1);
-    // The clipboard copy no longer knows the feature it was taken from.
-    const auto access = As<QORISpecAttrAccess>(As<QORISpecObject>(content[1]));
-    ASSERT_EQ(access->SetExternalObject(access->GetAttrKey("TemporaryFeatureLink"), nullptr), S_OK);
     const auto paste = [&] {
       return As<QORICutAndPastable>(ContainerOf(other))->Paste(content, {PathOf(otherSet)}, format);
     };
@@ -333,6 +342,30 @@ TEST_F(GeometricalElementCopyPaste, ADatumWhoseSourceIsLostIsRebuiltFromItsGeome
     EXPECT_NEAR(centre.GetY(), 20, 1e-9);
     EXPECT_NEAR(centre.GetZ(), 30, 1e-9);
   }
+}
+
+TEST_F(GeometricalElementCopyPaste, AFailedRebuildIsReportedEvenWhenTheTargetIsNoPath) {
+  As<QORIProperty>(surface)->SetProperty("datum_property_to_be_deleted", std::int64_t{1});
+  Workbench::Part other;
+  const QORISpecObject_var otherSet = other.NewGeometricalSet().Spec();
+  const QORListValQORBaseUnknown_var content = ClipboardCopyWithoutItsSource(ContainerOf(part), surface);
+  ASSERT_EQ(content.Size(), 1);
+  const QORISpecObject_var clipboardCopy = As<QORISpecObject>(content[1]);
+  const QORISpecObject_var copy = clipboardCopy->Instanciate(L"Loose", ContainerOf(other), 1);
+  QORBaseUnknown_Associations associations;
+  associations.AddAssociation(QORBaseUnknown_var(clipboardCopy.Get()), QORBaseUnknown_var(copy.Get()));
+  // The surface cannot be rebuilt without its source; a target that stops the placement must not hide that.
+  try {
+    PasteObjectOf(copy)->Update(associations, QORFormat::GetRegisteredFormat("QORPrtCont"),
+                                {QORBaseUnknown_var(otherSet.Get())});
+    ADD_FAILURE() << "the failed rebuild was answered as done";
+  } catch (const QORThrown& thrown) {
+    ASSERT_TRUE(thrown->IsAKindOf("QORMfErrCCP"));
+    const auto* error = dynamic_cast<QORMfError*>(thrown.Get());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->GetErrorString(), QORMsgCatalog::BuildMessage("KivoError", "MfErrCutPaste", nullptr, 0, {}));
+  }
+  EXPECT_FALSE(copy->GetFather());
 }
 
 TEST_F(GeometricalElementCopyPaste, APointPastedOntoAnElementOfASetGoesRightAfterIt) {

@@ -132,6 +132,8 @@ int QORMf3DGeometricalElementCCP::Update(QORBaseUnknown_Associations& associatio
   if (clipboard) {
     KeepReferencePlanesOfClipboardSource(sourceContainer);
   } else if (!PlaceAndClean(associations, format, targets, copy, errors)) {
+    // A target that is no path stops the placement and the clean-up, not the report of what failed before.
+    errors.ThrowIfAny();
     return 0;
   }
   if (source) NameCopy(format, source, copy, clipboard);
