@@ -68,10 +68,10 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStat
   HRESULT InsertAfterCurrentForInsertion(const QORISpecObject_var& feature, int unused) override;
   QORListValQORISpecObject_var* GetFeaturesToPaste() override { return featuresToPaste_.get(); }
   HRESULT SetFeaturesToPaste(const QORListValQORISpecObject_var* features) override;
-  /// Keeps a reference to the duplicator, which learns who keeps it: S_OK, E_FAIL for no duplicator.
+  /// Keeps a reference to the object, once; a duplicator learns who keeps it. S_OK, E_FAIL for a null object.
   HRESULT AddDuplicator(QORBaseUnknown* duplicator) override;
-  /// Drops the reference: S_OK when it was kept, 1 when it was not, E_FAIL for no duplicator or when none
-  /// was ever added.
+  /// Drops the reference: S_OK when it was kept, S_FALSE when it was not (a null object among them), E_FAIL
+  /// when none was ever added.
   HRESULT RemoveDuplicator(QORBaseUnknown* duplicator) override;
   /// Drops first the duplicators with a deleted object to duplicate; a new list, null when none is kept.
   std::unique_ptr<QORListValQORBaseUnknown_var> GetDuplicators() override;

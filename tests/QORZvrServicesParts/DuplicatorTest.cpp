@@ -150,6 +150,29 @@ TEST(Duplicator, APasteManagementThatNeverKeptOneRefusesToRemoveOne) {
   EXPECT_EQ(management->RemoveDuplicator(duplicator.Get()), S_FALSE) << "its list is made, without the duplicator";
 }
 
+TEST(Duplicator, APasteManagementKeepsAnObjectOnceAndMissesANullOne) {
+  PadPart fixture;
+  const auto management = As<QORIPrtContCCPManagement>(fixture.part.PartFeature()->GetFeatContainer());
+  ASSERT_TRUE(management);
+  auto duplicator = fixture.Duplicator();
+  QORBaseUnknown* other = fixture.pad.Spec().Get();
+  ASSERT_EQ(management->AddDuplicator(duplicator.Get()), S_OK);
+  ASSERT_EQ(management->AddDuplicator(duplicator.Get()), S_OK);
+  EXPECT_EQ(management->RemoveDuplicator(nullptr), S_FALSE) << "a null object is looked for, not refused";
+  EXPECT_EQ(management->AddDuplicator(other), S_OK) << "any object may be kept";
+
+  const auto kept = management->GetDuplicators();
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(kept->Size(), 2) << "the duplicator added twice is kept once";
+  EXPECT_EQ((*kept)[1], QORBaseUnknown_var(duplicator.Get()));
+  EXPECT_EQ((*kept)[2], QORBaseUnknown_var(other));
+
+  EXPECT_EQ(management->RemoveDuplicator(other), S_OK);
+  EXPECT_EQ(management->RemoveDuplicator(duplicator.Get()), S_OK);
+  EXPECT_EQ(management->RemoveDuplicator(duplicator.Get()), S_FALSE);
+  EXPECT_EQ(management->GetDuplicators(), nullptr);
+}
+
 TEST(Duplicator, TheDocumentDropsADuplicatorOnceOneOfItsFeaturesIsDeleted) {
   PadPart fixture;
   auto kept = NewDuplicator();

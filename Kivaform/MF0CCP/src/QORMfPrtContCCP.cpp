@@ -13,6 +13,7 @@
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ std::int32_t ContextOf(const QORBaseUnknown_var& object) {
 
 /// The product inputs that go with a component: the component itself when it is one, else its descendants.
 QORListValQORISpecObject_var InputsOf(const QORISpecObject_var& component) {
-  if (component->IsSubTypeOf(MfInput)) return {component};
+  if (As<QORIMfInput>(component)) return {component};
   QORListValQORISpecObject_var inputs;
   for (const QORISpecObject_var& descendant : component->ListComponentsTree("QORBaseUnknown"))
-    if (descendant && descendant->IsSubTypeOf(MfInput)) inputs.Append(descendant);
+    if (descendant && As<QORIMfInput>(descendant)) inputs.Append(descendant);
   return inputs;
 }
 

@@ -32,21 +32,22 @@ QORMfPrtContCCP::~QORMfPrtContCCP() {
 
 HRESULT QORMfPrtContCCP::AddDuplicator(QORBaseUnknown* object) {
   if (!duplicators_) duplicators_ = std::make_unique<QORListValQORBaseUnknown_var>();
-  auto* duplicator = DuplicatorOf(object);
-  if (!duplicator) return E_FAIL;
-  const QORBaseUnknown_var kept(duplicator);
+  if (!object) return E_FAIL;
+  const QORBaseUnknown_var kept(object->Identity());
+  // Kept once: a second entry would be handed out twice and outlive one removal.
   if (!duplicators_->Locate(kept)) duplicators_->Append(kept);
-  duplicator->SetPrtContainer(this);
+  if (auto* duplicator = DuplicatorOf(object)) duplicator->SetPrtContainer(this);
   return S_OK;
 }
 
 HRESULT QORMfPrtContCCP::RemoveDuplicator(QORBaseUnknown* object) {
-  auto* duplicator = DuplicatorOf(object);
-  if (!duplicator || !duplicators_) return E_FAIL;
-  if (!duplicators_->RemoveValue(QORBaseUnknown_var(duplicator))) return 1;
-  QORIPrtContCCPManagement_var keeper;
-  duplicator->GetPrtContainer(keeper);
-  if (keeper.Get() == this) duplicator->SetPrtContainer(nullptr);
+  if (!duplicators_) return E_FAIL;
+  if (!object || !duplicators_->RemoveValue(QORBaseUnknown_var(object->Identity()))) return S_FALSE;
+  if (auto* duplicator = DuplicatorOf(object)) {
+    QORIPrtContCCPManagement_var keeper;
+    duplicator->GetPrtContainer(keeper);
+    if (keeper.Get() == this) duplicator->SetPrtContainer(nullptr);
+  }
   return S_OK;
 }
 
