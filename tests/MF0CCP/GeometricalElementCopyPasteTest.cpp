@@ -288,6 +288,20 @@ TEST_F(GeometricalElementCopyPaste, ADatumPastedIntoAnotherPartIsRebuiltThereAnd
   expectAtSource("updated");
 }
 
+/// Runs the step and expects it to fail with the paste error "MfErrCutPaste".
+template <typename Step>
+void ExpectCutPasteError(Step step, const char* otherwise) {
+  try {
+    step();
+    ADD_FAILURE() << otherwise;
+  } catch (const QORThrown& thrown) {
+    ASSERT_TRUE(thrown->IsAKindOf("QORMfErrCCP"));
+    const auto* error = dynamic_cast<QORMfError*>(thrown.Get());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->GetErrorString(), QORMsgCatalog::BuildMessage("KivoError", "MfErrCutPaste", nullptr, 0, {}));
+  }
+}
+
 /// The clipboard content of a copy of the datum that no longer knows the feature it was taken from.
 QORListValQORBaseUnknown_var ClipboardCopyWithoutItsSource(const QORIContainer_var& source,
                                                            const QORISpecObject_var& datum) {
@@ -319,15 +333,7 @@ TEST_F(GeometricalElementCopyPaste, ADatumWhoseSourceIsLostIsRebuiltFromItsGeome
       return As<QORICutAndPastable>(ContainerOf(other))->Paste(content, {PathOf(otherSet)}, format);
     };
     if (datum == surface) {
-      try {
-        paste();
-        ADD_FAILURE() << "a surface was rebuilt without its source";
-      } catch (const QORThrown& thrown) {
-        ASSERT_TRUE(thrown->IsAKindOf("QORMfErrCCP"));
-        const auto* error = dynamic_cast<QORMfError*>(thrown.Get());
-        ASSERT_NE(error, nullptr);
-        EXPECT_EQ(error->GetErrorString(), QORMsgCatalog::BuildMessage("KivoError", "MfErrCutPaste", nullptr, 0, {}));
-      }
+      ExpectCutPasteError([&] { paste(); }, "a surface was rebuilt without its source");
       continue;
     }
     const auto pasted = paste();
@@ -355,16 +361,12 @@ TEST_F(GeometricalElementCopyPaste, AFailedRebuildIsReportedEvenWhenTheTargetIsN
   QORBaseUnknown_Associations associations;
   associations.AddAssociation(QORBaseUnknown_var(clipboardCopy.Get()), QORBaseUnknown_var(copy.Get()));
   // The surface cannot be rebuilt without its source; a target that stops the placement must not hide that.
-  try {
-    PasteObjectOf(copy)->Update(associations, QORFormat::GetRegisteredFormat("QORPrtCont"),
-                                {QORBaseUnknown_var(otherSet.Get())});
-    ADD_FAILURE() << "the failed rebuild was answered as done";
-  } catch (const QORThrown& thrown) {
-    ASSERT_TRUE(thrown->IsAKindOf("QORMfErrCCP"));
-    const auto* error = dynamic_cast<QORMfError*>(thrown.Get());
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->GetErrorString(), QORMsgCatalog::BuildMessage("KivoError", "MfErrCutPaste", nullptr, 0, {}));
-  }
+  ExpectCutPasteError(
+      [&] {
+        PasteObjectOf(copy)->Update(associations, QORFormat::GetRegisteredFormat("QORPrtCont"),
+                                    {QORBaseUnknown_var(otherSet.Get())});
+      },
+      "the failed rebuild was answered as done");
   EXPECT_FALSE(copy->GetFather());
 }
 
