@@ -25,7 +25,7 @@ class QORMfBRepReplace : public QORIReplacable, public QORIReplace, public QORIR
                         const QORListValQORBaseUnknown_var& newElements, QORRawCollint& results,
                         QORListValQORUnicodeString& messages) override;
   HRESULT FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
-                                     const QORBaseUnknown* element, QORBaseUnknown*& found) override;
+                                     const QORBaseUnknown* element, QORBaseUnknown_var& found) override;
 
  private:
   /// Whether a face B-rep feature stands on a solid-like feature other than a plain solid, whose support

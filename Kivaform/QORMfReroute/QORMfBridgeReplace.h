@@ -24,7 +24,7 @@ class QORMfBridgeReplace : public QORIReplacable, public QORIReplace, public QOR
                         const QORListValQORBaseUnknown_var& newElements, QORRawCollint& results,
                         QORListValQORUnicodeString& messages) override;
   HRESULT FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
-                                     const QORBaseUnknown* element, QORBaseUnknown*& found) override;
+                                     const QORBaseUnknown* element, QORBaseUnknown_var& found) override;
 
   /// Appends the master features that the bridge's selectors name, one per feature number, in the order the
   /// selectors first name them. E_FAIL for a null extension.

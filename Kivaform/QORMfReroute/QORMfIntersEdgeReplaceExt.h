@@ -24,7 +24,7 @@ class QORMfIntersEdgeReplaceExt : public QORMfBRepReplace {
                         const QORListValQORBaseUnknown_var& newElements, QORRawCollint& results,
                         QORListValQORUnicodeString& messages) override;
   HRESULT FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
-                                     const QORBaseUnknown* element, QORBaseUnknown*& found) override;
+                                     const QORBaseUnknown* element, QORBaseUnknown_var& found) override;
 
  private:
   HRESULT AllowOperand(QORIMfPrivIntersectionEdge& edge, bool first, int mode, const QORBaseUnknown_var& element,

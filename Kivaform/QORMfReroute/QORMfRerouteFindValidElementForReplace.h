@@ -16,11 +16,11 @@ class QORMfRerouteFindValidElementForReplace {
  public:
   QORMfRerouteFindValidElementForReplace() = delete;
 
-  /// The element of `path` that may replace the input under `role`, in `*result` with a reference that
-  /// the caller releases; E_FAIL, the result left null, when none may.
+  /// The element of `path` that may replace the input under `role`, in `result`; E_FAIL, the result left
+  /// null, when none may.
   static HRESULT FindValidElementForReplace(const QORIMfBRep_var& brep, const QORUnicodeString& role,
                                             const QORPathElement* path, const QORBaseUnknown* newElement,
-                                            QORBaseUnknown** result);
+                                            QORBaseUnknown_var& result);
   /// For the role "Spec": the feature nearest the leaf of `path` whose corrected dimension is the element's;
   /// S_OK with it in `result`, else E_FAIL and an empty list.
   static HRESULT FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,

@@ -26,7 +26,7 @@ class QORZvrBrepFtrReplace : public QORIReplacable, public QORIReplace, public Q
                         const QORListValQORBaseUnknown_var& newElements, QORRawCollint& results,
                         QORListValQORUnicodeString& messages) override;
   HRESULT FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
-                                     const QORBaseUnknown* element, QORBaseUnknown*& found) override;
+                                     const QORBaseUnknown* element, QORBaseUnknown_var& found) override;
 
   /// Copies the features of the contract's cached resolution and initial levels onto the feature and hands
   /// it the contract.

@@ -29,8 +29,8 @@ class QORZvrDelegateReplace : public QORIReplacable,
                         const QORListValQORBaseUnknown_var& newElements, QORRawCollint& results,
                         QORListValQORUnicodeString& messages) override;
   HRESULT FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
-                                     const QORBaseUnknown* element, QORBaseUnknown*& found) override;
+                                     const QORBaseUnknown* element, QORBaseUnknown_var& found) override;
 
  private:
-  HRESULT FindLabelElement(const QORPathElement* path, const QORBaseUnknown* element, QORBaseUnknown*& found);
+  HRESULT FindLabelElement(const QORPathElement* path, const QORBaseUnknown* element, QORBaseUnknown_var& found);
 };

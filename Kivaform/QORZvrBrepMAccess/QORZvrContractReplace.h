@@ -30,7 +30,7 @@ class QORZvrContractDynamicReplace : public QORIReplacable,
                         const QORListValQORBaseUnknown_var& newElements, QORRawCollint& results,
                         QORListValQORUnicodeString& messages) override;
   HRESULT FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
-                                     const QORBaseUnknown* element, QORBaseUnknown*& found) override;
+                                     const QORBaseUnknown* element, QORBaseUnknown_var& found) override;
 
  private:
   HRESULT Allows(const QORUnicodeString& role, const QORBaseUnknown_var& element, int& allowed);
@@ -58,7 +58,7 @@ class QORZvrContractStaticReplace : public QORIReplacable,
                         const QORListValQORBaseUnknown_var& newElements, QORRawCollint& results,
                         QORListValQORUnicodeString& messages) override;
   HRESULT FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
-                                     const QORBaseUnknown* element, QORBaseUnknown*& found) override;
+                                     const QORBaseUnknown* element, QORBaseUnknown_var& found) override;
 
   /// Whether the element is the feature of the cached resolution level, or that feature's master.
   HRESULT IsSupportIsResolutionFeature(const QORUnicodeString& role, const QORBaseUnknown_var& element, int& allowed);

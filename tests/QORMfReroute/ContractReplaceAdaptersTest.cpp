@@ -149,15 +149,14 @@ TEST(DelegateReplace, TheLabelIsLookedForOnlyAmongAccessesOfItsDimension) {
   const QORBaseUnknown_var face = part.LowerFace();
   const auto path = QORMake<QORPathElement>(part.part.PartFeature().Get());
   path->AddChildElement(part.upper.Spec().Get());
-  QORBaseUnknown* found = nullptr;
+  QORBaseUnknown_var found;
   EXPECT_EQ(search->FindValidElementForReplace(Role("label"), path.Get(), face.Get(), found), S_OK);
   EXPECT_FALSE(found) << "no access on the path";
 
   const QORBaseUnknown_var upperFace = part.UpperFace();
   path->AddChildElement(upperFace.Get());
   EXPECT_EQ(search->FindValidElementForReplace(Role("label"), path.Get(), face.Get(), found), S_OK);
-  const QORBaseUnknown_var held = QORBaseUnknown_var::Adopt(found);
-  EXPECT_EQ(held, upperFace);
+  EXPECT_EQ(found, upperFace);
 
   const auto edgePath = QORMake<QORPathElement>(part.part.PartFeature().Get());
   const QORBaseUnknown_var edge = Decode(part.upper.EdgeAt({5, 5, 20}));  // a border edge

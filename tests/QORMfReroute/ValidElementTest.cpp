@@ -45,10 +45,10 @@ struct Found {
 };
 Found Find(const QORISpecObject_var& brep, const char* role, const QORPathElement_var& path,
            const QORBaseUnknown_var& element) {
-  QORBaseUnknown* result = reinterpret_cast<QORBaseUnknown*>(0x1);
+  QORBaseUnknown_var result = element;  // cleared first
   const HRESULT status = Finder::FindValidElementForReplace(As<QORIMfBRep>(brep), QORUnicodeString(role), path.Get(),
-                                                            element.Get(), &result);
-  return {status, QORBaseUnknown_var::Adopt(result)};
+                                                            element.Get(), result);
+  return {status, result};
 }
 
 /// Two pads side by side, a surface, two lines, two points, and references on the first pad and the line.

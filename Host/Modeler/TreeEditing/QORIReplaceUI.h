@@ -9,9 +9,9 @@ class QORIReplaceUI : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIReplaceUI);
 
  public:
-  /// `found` receives, with a reference that the caller releases, the element of `path` that may replace
-  /// `element` under `role`; it stays null when none may.
+  /// `found` receives the element of `path` that may replace `element` under `role`; it stays null when
+  /// none may.
   virtual HRESULT FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
-                                             const QORBaseUnknown* element, QORBaseUnknown*& found) = 0;
+                                             const QORBaseUnknown* element, QORBaseUnknown_var& found) = 0;
 };
 using QORIReplaceUI_var = QORHandle<QORIReplaceUI>;

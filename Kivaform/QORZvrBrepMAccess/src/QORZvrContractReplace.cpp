@@ -128,7 +128,7 @@ HRESULT ReplaceChosen(QORBaseUnknown* contract, const QORTrail& trail, int chose
 /// The first object along the path, from the leaf up, that the contract finds valid in place of the
 /// element's feature.
 HRESULT FindAlongPath(QORBaseUnknown* contract, const QORTrail& trail, const QORUnicodeString& role,
-                      const QORPathElement* path, const QORISpecObject_var& feature, QORBaseUnknown*& found) {
+                      const QORPathElement* path, const QORISpecObject_var& feature, QORBaseUnknown_var& found) {
   if (!feature) return trail.Fail(9405);
   if (As<QORIMfBRep>(feature)) return trail.Fail(9406);
   const auto replace = As<QORIReplace>(contract);
@@ -141,7 +141,7 @@ HRESULT FindAlongPath(QORBaseUnknown* contract, const QORTrail& trail, const QOR
     if (!replace || FAILED(replace->IsElementValidForReplace(role, object, message, validity, old)))
       return trail.Fail(9407);
     if (validity == 1) {
-      found = object.Detach();
+      found = object;
       return S_OK;
     }
   }
@@ -246,7 +246,7 @@ HRESULT QORZvrContractDynamicReplace::ReplacePacket(const QORListValQORUnicodeSt
 HRESULT QORZvrContractDynamicReplace::FindValidElementForReplace(const QORUnicodeString& role,
                                                                  const QORPathElement* path,
                                                                  const QORBaseUnknown* element,
-                                                                 QORBaseUnknown*& found) {
+                                                                 QORBaseUnknown_var& found) {
   if (!path || !element) return kDynamicFind.Fail(9401);
   const QORBaseUnknown_var selected(const_cast<QORBaseUnknown*>(element));
   return kDynamicFind.Guard(9499, [&]() -> HRESULT {
@@ -335,7 +335,8 @@ HRESULT QORZvrContractStaticReplace::ReplacePacket(const QORListValQORUnicodeStr
 
 HRESULT QORZvrContractStaticReplace::FindValidElementForReplace(const QORUnicodeString& role,
                                                                 const QORPathElement* path,
-                                                                const QORBaseUnknown* element, QORBaseUnknown*& found) {
+                                                                const QORBaseUnknown* element,
+                                                                QORBaseUnknown_var& found) {
   if (!path || !element) return kStaticFind.Fail(9401);
   const QORBaseUnknown_var selected(const_cast<QORBaseUnknown*>(element));
   return kStaticFind.Guard(9499, [&]() -> HRESULT {

@@ -221,9 +221,8 @@ bool QORMcoReplaceObject::AgreeAlongPath(const QORPathElement* path, const QORLi
       aside.Append(pointings[index]);
       continue;
     }
-    QORBaseUnknown* answered = nullptr;
-    chooser->FindValidElementForReplace(roles[index], path, old.Get(), answered);
-    const auto found = QORBaseUnknown_var::Adopt(answered);
+    QORBaseUnknown_var found;
+    chooser->FindValidElementForReplace(roles[index], path, old.Get(), found);
     if (found && !common) {
       common = QORBaseUnknown_var(found->GetImpl(0));
       continue;

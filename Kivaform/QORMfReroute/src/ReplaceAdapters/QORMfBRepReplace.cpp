@@ -161,9 +161,9 @@ HRESULT QORMfBRepReplace::ReplacePacket(const QORListValQORUnicodeString& roles,
 }
 
 HRESULT QORMfBRepReplace::FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
-                                                     const QORBaseUnknown* element, QORBaseUnknown*& found) {
+                                                     const QORBaseUnknown* element, QORBaseUnknown_var& found) {
   return QORMfRerouteFindValidElementForReplace::FindValidElementForReplace(As<QORIMfBRep>(this), role, path, element,
-                                                                            &found);
+                                                                            found);
 }
 
 HRESULT QORMfBRepReplaceConnector::IsElementValidForReplace(const QORUnicodeString&, const QORBaseUnknown_var&,

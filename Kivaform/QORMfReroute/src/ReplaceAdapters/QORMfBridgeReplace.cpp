@@ -94,9 +94,9 @@ HRESULT QORMfBridgeReplace::RerouteBridge(const QORListValQORUnicodeString& role
 }
 
 HRESULT QORMfBridgeReplace::FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
-                                                       const QORBaseUnknown* element, QORBaseUnknown*& found) {
+                                                       const QORBaseUnknown* element, QORBaseUnknown_var& found) {
   return QORMfRerouteFindValidElementForReplace::FindValidElementForReplace(QORIMfBRep_var(), role, path, element,
-                                                                            &found);
+                                                                            found);
 }
 
 HRESULT QORMfBridgeReplace::GetNecessaryFeatures(QORMfBridgeReplace* extension,

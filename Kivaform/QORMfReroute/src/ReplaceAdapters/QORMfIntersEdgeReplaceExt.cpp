@@ -236,7 +236,8 @@ HRESULT QORMfIntersEdgeReplaceExt::ReplacePacket(const QORListValQORUnicodeStrin
 }
 
 HRESULT QORMfIntersEdgeReplaceExt::FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
-                                                              const QORBaseUnknown* element, QORBaseUnknown*& found) {
+                                                              const QORBaseUnknown* element,
+                                                              QORBaseUnknown_var& found) {
   if (SemanticReplaceIsOff()) return QORMfBRepReplace::FindValidElementForReplace(role, path, element, found);
   found = nullptr;
   if (!As<QORIMfPrivIntersectionEdge>(this)) return kFind.Fail(9301);
@@ -244,14 +245,13 @@ HRESULT QORMfIntersEdgeReplaceExt::FindValidElementForReplace(const QORUnicodeSt
   return kFind.Guard(9399, [&]() -> HRESULT {
     if (role == kSupport)
       return QORMfRerouteFindValidElementForReplace::FindValidElementForReplace(As<QORIMfBRep>(this), role, path,
-                                                                                element, &found);
+                                                                                element, found);
     if (role == kAreteInit) {
       QORSysBftier(2009, "QORMfIntersEdgeReplaceExt::FindValidElementForReplace ya du taf!", 0);
       return S_OK;
     }
     if (role == kFirstOperand || role == kSecondOperand || role == kFeatureResInit) {
-      QORBaseUnknown_var feature = path->SearchObject("QORISpecObject");
-      if (feature) found = feature.Detach();
+      if (QORBaseUnknown_var feature = path->SearchObject("QORISpecObject")) found = feature;
       return S_OK;
     }
     return kFind.Fail(9390);

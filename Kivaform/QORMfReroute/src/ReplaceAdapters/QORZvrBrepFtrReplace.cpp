@@ -174,7 +174,7 @@ HRESULT QORZvrBrepFtrReplace::ReplacePacket(const QORListValQORUnicodeString& ro
 }
 
 HRESULT QORZvrBrepFtrReplace::FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
-                                                         const QORBaseUnknown* element, QORBaseUnknown*& found) {
+                                                         const QORBaseUnknown* element, QORBaseUnknown_var& found) {
   const auto feature = As<QORIZvrBrepFtrClassicPrivate>(this);
   if (!feature) return E_FAIL;
   HRESULT status = E_FAIL;

@@ -301,23 +301,19 @@ HRESULT QORZvrDelegateReplace::ReplacePacket(const QORListValQORUnicodeString& r
 }
 
 HRESULT QORZvrDelegateReplace::FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
-                                                          const QORBaseUnknown* element, QORBaseUnknown*& found) {
+                                                          const QORBaseUnknown* element, QORBaseUnknown_var& found) {
   if (!path) return kFind.Fail(9401);
   return kFind.Guard(9499, [&]() -> HRESULT {
     if (role == kLabelAndSupport) {
       const auto self = As<QORIReplaceUI>(this);
       if (!self) return kFind.Fail(9402);
       found = nullptr;
-      QORBaseUnknown* supportFound = nullptr;
+      QORBaseUnknown_var supportFound;
       const HRESULT supportStatus = self->FindValidElementForReplace(kSupport, path, element, supportFound);
-      const QORBaseUnknown_var heldSupport = QORBaseUnknown_var::Adopt(supportFound);
       if (FAILED(supportStatus)) return kFind.Fail(9403);
       const HRESULT labelStatus = self->FindValidElementForReplace(kLabel, path, element, found);
       if (FAILED(labelStatus)) return kFind.Fail(9404);
-      if (supportStatus != S_FALSE && !heldSupport && found) {
-        found->Release();
-        found = nullptr;
-      }
+      if (supportStatus != S_FALSE && !supportFound && found) found = nullptr;
       return labelStatus;
     }
     if (!(role == kLabel)) {
@@ -332,7 +328,7 @@ HRESULT QORZvrDelegateReplace::FindValidElementForReplace(const QORUnicodeString
 }
 
 HRESULT QORZvrDelegateReplace::FindLabelElement(const QORPathElement* path, const QORBaseUnknown* element,
-                                                QORBaseUnknown*& found) {
+                                                QORBaseUnknown_var& found) {
   if (!element) return kFind.Fail(9409);
   const QORBaseUnknown_var selected(const_cast<QORBaseUnknown*>(element));
   QORIBRepAccess_var access = As<QORIBRepAccess>(selected);
@@ -351,6 +347,6 @@ HRESULT QORZvrDelegateReplace::FindLabelElement(const QORPathElement* path, cons
   if (!self || FAILED(self->IsElementValidForReplace(kLabel, QORBaseUnknown_var(candidate.Get()), message, validity,
                                                      QORBaseUnknown_var())))
     return kFind.Fail(9415);
-  found = QORBaseUnknown_var(candidate.Get()).Detach();
+  found = QORBaseUnknown_var(candidate.Get());
   return S_OK;
 }

@@ -117,7 +117,7 @@ int LabelCandidate(const QORIBRepAccess_var& access, const QORPathElement* path,
 }
 
 HRESULT ValidLabelElement(const QORIMfBRep_var& brep, const QORPathElement* path, const QORBaseUnknown* element,
-                          const QORIGeometricalElement_var& newFeature, QORBaseUnknown** result) {
+                          const QORIGeometricalElement_var& newFeature, QORBaseUnknown_var& result) {
   QORIBRepAccess_var access;
   if (const int missing = AccessOfElement(element, access)) return kRoleForm.Fail(missing);
   QORIBRepAccess_var candidate;
@@ -126,7 +126,7 @@ HRESULT ValidLabelElement(const QORIMfBRep_var& brep, const QORPathElement* path
   if (FAILED(QORMfRerouteFindValidElementForReplace::CompareSelectionsForReplace(
           QORBaseUnknown_var(brep.Get()), QORBaseUnknown_var(access.Get()), QORBaseUnknown_var(candidate.Get()))))
     return E_FAIL;
-  *result = QORBaseUnknown_var(candidate.Get()).Detach();
+  result = QORBaseUnknown_var(candidate.Get());
   return S_OK;
 }
 
@@ -153,9 +153,9 @@ HRESULT QORMfRerouteFindValidElementForReplace::FindValidElementForReplace(const
                                                                            const QORUnicodeString& role,
                                                                            const QORPathElement* path,
                                                                            const QORBaseUnknown* newElement,
-                                                                           QORBaseUnknown** result) {
-  if (result) *result = nullptr;
-  if (!brep || !path || !newElement || !result) return kRoleForm.Fail(9201);
+                                                                           QORBaseUnknown_var& result) {
+  result = nullptr;
+  if (!brep || !path || !newElement) return kRoleForm.Fail(9201);
   const auto feature = As<QORISpecObject>(brep);
   if (!feature) return kRoleForm.Fail(9202);
   try {
@@ -168,8 +168,7 @@ HRESULT QORMfRerouteFindValidElementForReplace::FindValidElementForReplace(const
           newFeature ? newFeature : As<QORIGeometricalElement>(QORMfRerouteSupportGeometry(pathFeature));
       if (!geometry) return E_FAIL;
       if (const int invalid = SupportValidity(brep, feature, geometry)) return kRoleForm.Fail(invalid);
-      QORBaseUnknown_var found = newFeature ? QORBaseUnknown_var(newFeature.Get()) : pathFeature;
-      *result = found.Detach();
+      result = newFeature ? QORBaseUnknown_var(newFeature.Get()) : pathFeature;
       return S_OK;
     }
     if (IsLabelRole(role)) return ValidLabelElement(brep, path, newElement, newFeature, result);
