@@ -71,7 +71,7 @@ class QORMf3DGeometricalImport : public QORMfGeometricalElementImport,
   /// Rebuilds the result of an import that reaches its source through a product context.
   void SynchronizeResultOfContextualImport(int force);
   /// Synchronises each per-view feature of the import with the tool's per-view source; E_FAIL when the
-  /// tool offers no both views or the counts differ.
+  /// tool offers no both views, the counts differ or a view could not be copied.
   HRESULT SynchronizeBothViews(const QORBaseUnknown_var& tool, const QORMathTransformation& transformation, int force);
   /// Takes the name of the publication the import points at; 1 when there is no name to take, E_FAIL
   /// when it points at no publication.
@@ -104,6 +104,10 @@ class QORMf3DGeometricalImport : public QORMfGeometricalElementImport,
   /// Replaces the result by a copy of bare kernel geometry under the transformation; false when the part's
   /// body factory makes no body of it.
   bool CopyConnectedGeometry(const QORBaseUnknown_var& geometry, const QORMathTransformation& transformation);
+  /// Copies one per-view source into its per-view import feature, which is then marked up to date; false,
+  /// and left as it was marked, when nothing could be copied.
+  bool CopyView(const QORISpecObject_var& target, const QORBaseUnknown_var& source,
+                const QORMathTransformation& transformation, int force);
   /// The first body the mechanical tool gives in the view; null with none.
   QORBaseUnknown_var FirstResultOfTool(const QORBaseUnknown_var& tool, const QORUnicodeString& view);
   /// Replaces the result by an empty body, for a tool that gives nothing to copy.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Kernel/QORBody.h"
@@ -13,9 +14,11 @@
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Import/QORIMechanicalImport.h"
 #include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/Import/QORIZviImportCustomization.h"
 #include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
@@ -107,6 +110,106 @@ TEST_F(BodyImport, ASynchronisationThatCannotCopyBothViewsKeepsTheInputsFormerSt
   link->SynchronizeResult(0);
   EXPECT_EQ(inputAccess->GetInteger(inputAccess->GetAttrKey("_RefUpdateStamp")), before);
   EXPECT_EQ(link->IsResultSynchronized(), 0) << "nothing was copied, so the import is still behind its source";
+}
+
+/// What a body with a folded and an unfolded view offers, and what an import of it lists for both views: the
+/// elements each side gives are set by the test.
+QORListValQORBaseUnknown_var perViewSources, perViewTargets;
+
+class PerViewSourceTool : public QORIZviImportCustomization {
+  QOR_CLASS(PerViewSourceTool);
+
+ public:
+  int IsViewAvailable(const QORUnicodeString& view) override { return view == QORUnicodeString(L"BothViews") ? 0 : 1; }
+  QORISpecObject_var CreateViewFeature(const QORUnicodeString&, const QORIContainer_var&) override { return {}; }
+  HRESULT ListViewElements(const QORUnicodeString&, QORListValQORBaseUnknown_var& elements) override {
+    for (const auto& element : perViewSources) elements.Append(element);
+    return S_OK;
+  }
+};
+
+class PerViewImport : public PerViewSourceTool {
+  QOR_CLASS(PerViewImport);
+
+ public:
+  HRESULT ListViewElements(const QORUnicodeString&, QORListValQORBaseUnknown_var& elements) override {
+    for (const auto& element : perViewTargets) elements.Append(element);
+    return S_OK;
+  }
+};
+
+int OffersBothViews(QORBaseUnknown* object, const QORIID&) {
+  const auto properties = As<QORIProperty>(QORBaseUnknown_var(object));
+  return properties && properties->HasProperty("OffersBothViews") ? 1 : 0;
+}
+
+}  // namespace
+
+QOR_REGISTER(PerViewSourceTool).Kind(2).Extends("HybridBody").AnswersWhen<QORIZviImportCustomization>(OffersBothViews);
+QOR_REGISTER(PerViewImport)
+    .Kind(2)
+    .Extends("GeometricalElement3D")
+    .AnswersWhen<QORIZviImportCustomization>(OffersBothViews);
+
+namespace {
+
+/// A body imported in both views, whose source offers its views through the fakes above.
+struct BothViewsImport : BodyImport {
+  QORISpecObject_var import;
+  QORISpecAttrAccess_var input;
+
+  void SetUp() override {
+    BodyImport::SetUp();
+    const QORISpecObject_var body = Factory()->CreateImportFromTool(BodyPath().Get(), 1, 1, TargetPath().Get());
+    ASSERT_TRUE(body);
+    ASSERT_EQ(ImportsIn(body).Size(), 1);
+    import = ImportsIn(body)[1];
+    const auto access = As<QORISpecAttrAccess>(import);
+    const QORISpecObject_var pointed =
+        access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access));
+    ASSERT_TRUE(pointed);
+    pointed->AddAttribute("_View", QORAttr::String, QORAttr::Neutral);
+    input = As<QORISpecAttrAccess>(pointed);
+    input->SetString(input->GetAttrKey("_View"), QORUnicodeString(L"BothViews"));
+    for (const QORISpecObject_var& offering : {source.MainBody(), import})
+      As<QORIProperty>(offering)->SetProperty("OffersBothViews", QORPropertyValue(QORUnicodeString(L"1")), 0);
+  }
+  void TearDown() override {
+    perViewSources = {};
+    perViewTargets = {};
+  }
+  long Stamp() const { return input->GetInteger(input->GetAttrKey("_RefUpdateStamp")); }
+};
+
+TEST_F(BothViewsImport, IsInStepOnlyWhenEveryViewWasCopied) {
+  struct Case {
+    const char* name;
+    bool secondViewCopies;
+  };
+  for (const Case& with : {Case{"every view copies", true}, Case{"the second view has nothing to copy", false}}) {
+    perViewSources = {};
+    perViewTargets = {};
+    QORListValQORBaseUnknown_var solids;
+    As<QORIMechanicalExport>(source.MainBody())->ListExportedElements(solids);
+    ASSERT_EQ(solids.Size(), 1);
+    perViewSources.Append(solids[1]);
+    // The part has no result: a forced copy of it builds nothing.
+    perViewSources.Append(with.secondViewCopies ? solids[1] : QORBaseUnknown_var(source.PartFeature().Get()));
+    perViewTargets.Append(QORBaseUnknown_var(import.Get()));
+    perViewTargets.Append(QORBaseUnknown_var(import.Get()));
+    pad.SetLength(pad.Length() + 10);
+    source.Update();
+    const long before = Stamp();
+    const auto link = As<QORIMechanicalImport>(import);
+    ASSERT_TRUE(link);
+    ASSERT_EQ(link->IsResultSynchronized(), 0) << with.name;
+
+    link->SynchronizeResult(1);
+    EXPECT_EQ(link->IsResultSynchronized(), with.secondViewCopies ? 1 : 0) << with.name;
+    if (!with.secondViewCopies) {
+      EXPECT_EQ(Stamp(), before) << with.name;
+    }
+  }
 }
 
 }  // namespace

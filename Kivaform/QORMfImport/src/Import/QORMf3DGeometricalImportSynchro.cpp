@@ -384,19 +384,25 @@ HRESULT QORMf3DGeometricalImport::SynchronizeBothViews(const QORBaseUnknown_var&
   if (const auto own = As<QORIZviImportCustomization>(QORBaseUnknown_var(Identity())))
     own->ListViewElements(view, targets);
   if (sources.Size() != targets.Size()) return E_FAIL;
-  for (int index = 1; index <= sources.Size(); ++index) {
-    const auto target = As<QORISpecObject>(targets[index]);
-    if (!target) continue;
-    QORSoftwareConfiguration* configuration = nullptr;
-    int toStore = 0;
-    QORMfAlgoConfigServices::GetConfiguration(target, configuration, toStore);
-    const auto held = QORHandle<QORSoftwareConfiguration>::Adopt(configuration);
-    QORMfImportServices::CreateResult(target, CopiedElementOf(sources[index]), transformation, QORMathBox(),
-                                      OptionOf(force), configuration);
-    if (toStore) QORMfAlgoConfigServices::StoreConfiguration(target, configuration);
-    target->SetUpToDate(1);
-  }
-  return S_OK;
+  HRESULT result = S_OK;
+  for (int index = 1; index <= sources.Size(); ++index)
+    if (const auto target = As<QORISpecObject>(targets[index]))
+      if (!CopyView(target, sources[index], transformation, force)) result = E_FAIL;
+  return result;
+}
+
+bool QORMf3DGeometricalImport::CopyView(const QORISpecObject_var& target, const QORBaseUnknown_var& source,
+                                        const QORMathTransformation& transformation, int force) {
+  QORSoftwareConfiguration* configuration = nullptr;
+  int toStore = 0;
+  QORMfAlgoConfigServices::GetConfiguration(target, configuration, toStore);
+  const auto held = QORHandle<QORSoftwareConfiguration>::Adopt(configuration);
+  const int built = QORMfImportServices::CreateResult(target, CopiedElementOf(source), transformation, QORMathBox(),
+                                                      OptionOf(force), configuration);
+  if (toStore) QORMfAlgoConfigServices::StoreConfiguration(target, configuration);
+  // A view that could not be copied stays behind its source, and so does the import: neither is marked done.
+  if (built) target->SetUpToDate(1);
+  return built != 0;
 }
 
 void QORMf3DGeometricalImport::SynchronizeResultOfContextualImport(int force) {
