@@ -375,6 +375,8 @@ TEST_F(ContextualImport, WithTheDirectLinkPreferenceNoContextIsMadeButTheImportI
   EXPECT_EQ(PrdGetContextCount(ProductOf(target)), 0);
   EXPECT_FALSE(As<QORIProperty>(target.PartFeature())->HasProperty("ContextualPart"));
   EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(11, 2, -2)), 1e-9);
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->GetProductInWork(), QORBaseUnknown_var(targetIn))
+      << "the edited part's place in the assembly, not its reference product";
 }
 
 TEST_F(ContextualImport, APartIsolatedFromItsContextKeepsItsImportWhereItStandsAndFollowsNoMore) {

@@ -25,6 +25,7 @@
 #include "Host/Product/QORISketch.h"
 #include "Host/Product/QORPrdContexts.h"
 #include "Host/Product/QORPrdPublications.h"
+#include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMsgCatalog.h"
@@ -193,8 +194,10 @@ QORBaseUnknown_var QORMfGeometricalElementImport::GetProductInWork() {
     context->GetContext(product);
     return product;
   }
-  const auto part = As<QORIPrtPart>(PartOf(Feature()));
-  return part ? part->GetProduct() : QORBaseUnknown_var();
+  // The part's place in the assembly, not its reference product: positions are read from it.
+  const QORIProduct_var product = QORZvrGetProductsFromPart(As<QORIPrtPart>(PartOf(Feature())));
+  const QORIProduct_var instance = product ? PrdGetInstance(product, 1) : QORIProduct_var();
+  return instance ? QORBaseUnknown_var(instance) : QORBaseUnknown_var();
 }
 
 QORIZviAccess_var QORMfGeometricalElementImport::GetZviAccessFromConnector() {
