@@ -444,6 +444,11 @@ int QORMfImportServices::CreateResultV1(const QORISpecObject_var& feature, const
   QORListPtrQORCell images;
   QORBody_var copy = QORMfTopoServices::DuplicateBody(body, &sourceCells, &transformation, QORGeoFactory_var(factory),
                                                       &images, nullptr, 0, configuration, 0);
+  // Without a copy the import keeps its former result: its scope is only replaced once there is one.
+  if (!copy) {
+    RemoveWorkingBody(body);
+    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"BodyImport"));
+  }
   QORListValQORUnicodeString keys;
   for (int index = 1; index <= namingCells.Size(); ++index) {
     const auto cell = As<QORCell>(namingCells[index]);
@@ -461,7 +466,7 @@ int QORMfImportServices::CreateResultV1(const QORISpecObject_var& feature, const
   const QORIMfScopeAccess_var scopeAccess = RequiredScopeAccess(feature, "!!scopeAccess");
   scopeAccess->DeleteScope();
   QORListValQORBaseUnknown_var imageCells = QORMfImportAsObjects(images);
-  if (copy) scopeAccess->CreateScopeAndNodes(imageCells, keys, copy, 0);
+  scopeAccess->CreateScopeAndNodes(imageCells, keys, copy, 0);
   RemoveWorkingBody(body);
   return 1;
 }
