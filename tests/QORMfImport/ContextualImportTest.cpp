@@ -15,12 +15,14 @@
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/LifeCycleObject.h"
+#include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORIProxyFactory.h"
 #include "Host/Features/QORIProxyObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORProxyLight.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Kernel/QORBody.h"
@@ -55,6 +57,7 @@
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMf3DGeometricalImport.h"
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
+#include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
@@ -377,6 +380,34 @@ TEST_F(ContextualImport, WithTheDirectLinkPreferenceNoContextIsMadeButTheImportI
   EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(11, 2, -2)), 1e-9);
   EXPECT_EQ(As<QORIMechanicalImport>(import)->GetProductInWork(), QORBaseUnknown_var(targetIn))
       << "the edited part's place in the assembly, not its reference product";
+}
+
+TEST_F(ContextualImport, TakesTheLastTokenOfItsPublicationsNameAndKeepsItsAliasWhenThereIsNoneToTake) {
+  const QORISpecObject_var import = Import(point);
+  ASSERT_TRUE(import);
+  const auto input = As<QORISpecAttrAccess>(InputOf(import));
+  if (!input->GetAttrKey("_CntrName")) InputOf(import)->AddAttribute("_CntrName", QORAttr::String, QORAttr::Neutral);
+  const auto alias = As<QORIAlias>(import);
+  const auto properties = As<QORIProperty>(import);
+  struct Case {
+    const wchar_t* published;
+    HRESULT answer;
+    const wchar_t* alias;
+    const wchar_t* name;
+  };
+  for (const Case& with : {Case{L"!!", E_FAIL, L"Mine", L""}, Case{L"Assembly!Source.1!Tip", S_OK, L"", L"Tip"}}) {
+    alias->SetAlias(QORUnicodeString(L"Mine"));
+    if (properties->HasProperty("ZV_NameFromSynchro")) properties->RemoveProperty("ZV_NameFromSynchro");
+    input->SetString(input->GetAttrKey("_CntrName"), QORUnicodeString(with.published));
+    EXPECT_EQ(QORMfImportServices::InitImportNameWitPubName(import), with.answer) << with.published;
+    const auto key = QORKeySetKivo::GetKeyMechanicalFeatureZVAlias(As<QORISpecAttrAccess>(import));
+    const bool aliased = key && As<QORISpecAttrAccess>(import)->TestAttributeValue(key);
+    EXPECT_EQ(aliased, std::wstring(with.alias) == L"Mine") << with.published;
+    QORPropertyValue name;
+    const bool named = properties->GetProperty("ZV_NameFromSynchro", name) == S_OK;
+    const auto* text = named ? std::get_if<QORUnicodeString>(&name) : nullptr;
+    EXPECT_EQ(text ? *text : QORUnicodeString(), QORUnicodeString(with.name)) << with.published;
+  }
 }
 
 TEST_F(ContextualImport, APartIsolatedFromItsContextKeepsItsImportWhereItStandsAndFollowsNoMore) {

@@ -2,9 +2,6 @@
 // in step with it, then the input is stamped with the source's state and the import takes the source's
 // name and polarity.
 
-#include <algorithm>
-#include <string>
-
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIProperty.h"
@@ -49,6 +46,7 @@
 #include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "Kivaform/QORMfImport/QORZvrImportCreationServices.h"
 #include "Kivaform/QORMfImport/src/QORMfImportAccessOfRelay.h"
+#include "Kivaform/QORMfImport/src/QORMfPublicationName.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
@@ -166,19 +164,6 @@ void CheckConnectedFeature(const QORISpecObject_var& import, const QORBaseUnknow
     QORMfRaise<QORMfErrSynchroInconsistent>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(),
                                             product + QORUnicodeString(L"!") + AliasOf(element),
                                             AliasOf(QORBaseUnknown_var(import)));
-}
-
-/// The last non-empty token of a name whose tokens are separated by "!".
-QORUnicodeString LastToken(const QORUnicodeString& name) {
-  const std::wstring& text = name.Str();
-  std::wstring last;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find(L'!', start), text.size());
-    if (end > start) last = text.substr(start, end - start);
-    start = end + 1;
-  }
-  return QORUnicodeString(last);
 }
 
 }  // namespace
@@ -502,7 +487,7 @@ HRESULT QORMf3DGeometricalImport::UpdateNameFromPublication() {
   if (IsAssociatedWithPublishedObject(associated) != S_OK || !associated) return E_FAIL;
   QORUnicodeString reference;
   GetNameOfReference(reference);
-  const QORUnicodeString name = LastToken(reference);
+  const QORUnicodeString name = QORMfPublicationLastToken(reference);
   const QORISpecObject_var feature = Feature();
   if (name.IsEmpty() || !feature) return 1;
   const auto access = As<QORISpecAttrAccess>(feature);

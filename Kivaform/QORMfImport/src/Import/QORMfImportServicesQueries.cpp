@@ -1,8 +1,5 @@
 // Which import stands behind an element, and how an import is first named after its publication.
 
-#include <algorithm>
-#include <string>
-
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -12,23 +9,11 @@
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfImport.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
+#include "Kivaform/QORMfImport/src/QORMfPublicationName.h"
 
 namespace {
 
 constexpr const char* kNameFromSynchro = "ZV_NameFromSynchro";
-
-/// The last non-empty token of a name whose tokens are separated by "!"; empty when it has none.
-QORUnicodeString LastToken(const QORUnicodeString& name) {
-  const std::wstring& text = name.Str();
-  std::wstring last;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find(L'!', start), text.size());
-    if (end > start) last = text.substr(start, end - start);
-    start = end + 1;
-  }
-  return QORUnicodeString(last);
-}
 
 void UnsetAlias(const QORISpecAttrAccess_var& access) {
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyMechanicalFeatureZVAlias(access);
@@ -75,10 +60,11 @@ HRESULT QORMfImportServices::InitImportNameWitPubName(const QORISpecObject_var& 
     if (properties && properties->HasProperty(kNameFromSynchro)) properties->RemoveProperty(kNameFromSynchro);
     return S_FALSE;
   }
-  UnsetAlias(access);
+  // The user's alias gives way only to a name that can be taken.
   QORUnicodeString name;
   if (FAILED(mfImport->GetNameOfReference(name))) return E_FAIL;
-  const QORUnicodeString last = LastToken(name);
+  const QORUnicodeString last = QORMfPublicationLastToken(name);
   if (last.GetLengthInChar() == 0 || !properties) return E_FAIL;
+  UnsetAlias(access);
   return properties->SetProperty(kNameFromSynchro, QORPropertyValue(last));
 }
