@@ -17,6 +17,7 @@
 #include "Host/Modeler/Errors/QORIUpdateError.h"
 #include "Host/Modeler/TreeEditing/QORIReplaceUI.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/src/QORMfRerouteFacts.h"
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrClassicPrivate.h"
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrContractPrivate.h"
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrContractServices.h"
@@ -287,4 +288,14 @@ TEST(DelegateReplace, APacketThatADynamicContractReplacedItselfSucceeds) {
                                                            messages),
             E_FAIL);
   unsetenv("ACTIVE_INITIAL_BY_SELECTOR");
+}
+
+TEST(ClassicBRep, IsKnownByItsPrivateInterfaceAndTheQueryGivesItsReferenceBack) {
+  ContractOnASurface part;
+  ASSERT_TRUE(part.feature);
+  const QORBaseUnknown_var feature(part.feature.Get());
+  const auto before = feature->GetReferenceCount();
+  EXPECT_TRUE(QORMfRerouteIsClassicBRep(feature));
+  EXPECT_EQ(feature->GetReferenceCount(), before);
+  EXPECT_FALSE(QORMfRerouteIsClassicBRep(Unknown(part.lower.Spec())));
 }

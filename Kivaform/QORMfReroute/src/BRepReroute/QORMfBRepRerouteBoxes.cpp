@@ -15,6 +15,7 @@
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "Kivaform/QORMfReroute/src/QORMfRerouteFacts.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessForReplace.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
@@ -198,9 +199,7 @@ void KeepForBody(const QORIMechanicalTool_var& body, QORListValQORBaseUnknown_va
       else if (!fatherIn && !supportIn)
         marks[index] = 1;
     } else if (const QORISpecObject_var plainFather = feature ? feature->GetFather() : QORISpecObject_var()) {
-      void* classic = nullptr;
-      const bool isClassic = SUCCEEDED(feature->QueryInterface("QORIZvrBrepFtrClassicPrivate", &classic)) && classic;
-      if (classic) static_cast<QORBaseUnknown*>(classic)->Release();
+      const bool isClassic = QORMfRerouteIsClassicBRep(QORBaseUnknown_var(feature.Get()));
       drop = !(isClassic && plainFather->GetImpl(0)->IsAKindOf("QORZvrRGE"));
     }
     if (drop) {

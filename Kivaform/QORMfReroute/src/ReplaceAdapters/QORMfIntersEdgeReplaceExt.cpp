@@ -4,6 +4,7 @@
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepKinds.h"
 #include "Host/Modeler/GeometricalElements/QORIMfDimResults.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -101,9 +102,7 @@ bool IsAnOperand(const QORBaseUnknown_var& element) {
   static const int functional = QORMfBRepFLAGS::SEMANTIC_EDGE_FUNCSPEC_SMALA_REPLACE();
   const QORIID iid = FunctionalSpecification();
   if (!As<QORISpecObject>(element) || functional != 1 || !iid.IsValid()) return false;
-  void* answered = nullptr;
-  if (FAILED(element->QueryInterface(iid, &answered)) || !answered) return false;
-  static_cast<QORBaseUnknown*>(answered)->Release();
+  if (!QORQueryAnswerer(element.Get(), kFunctionalSpecification)) return false;
   QORSysBftier(-1, "QORMfIntersEdgeReplaceExt::IsElementValidForReplace FuncSpec pris en compte", 0);
   return true;
 }

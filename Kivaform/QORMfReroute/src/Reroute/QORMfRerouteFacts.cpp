@@ -1,6 +1,7 @@
 #include "Kivaform/QORMfReroute/src/QORMfRerouteFacts.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
 QORISpecObject_var QORMfRerouteSyncSourceOf(const QORISpecObject_var& feature) {
@@ -11,11 +12,7 @@ QORISpecObject_var QORMfRerouteSyncSourceOf(const QORISpecObject_var& feature) {
 }
 
 bool QORMfRerouteIsClassicBRep(const QORBaseUnknown_var& object) {
-  if (!object) return false;
-  void* classic = nullptr;
-  const bool answers = SUCCEEDED(object->QueryInterface("QORIZvrBrepFtrClassicPrivate", &classic)) && classic;
-  if (classic) static_cast<QORBaseUnknown*>(classic)->Release();
-  return answers;
+  return static_cast<bool>(QORQueryAnswerer(object.Get(), "QORIZvrBrepFtrClassicPrivate"));
 }
 
 QORBaseUnknown_var QORMfRerouteSupportGeometry(const QORBaseUnknown_var& object) {
