@@ -5,6 +5,7 @@
 
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Reorder/QORZvrSwapReplaceObject.h"
+#include "Workbench/Features/WbNames.h"
 #include "tests/Reorder/ReorderParts.h"
 
 namespace {
@@ -43,6 +44,12 @@ struct Bodies {
   Workbench::Feature wider = part.ExtrudedSurface(longer, 5);
   Bodies() { part.Update(); }
 };
+
+/// The element a translation moves.
+QORISpecObject_var InputOf(const Workbench::Feature& translation) {
+  const auto access = As<QORISpecAttrAccess>(translation.Spec());
+  return As<QORISpecObject>(access->GetSpecObject(access->GetAttrKey(Workbench::kInput)));
+}
 
 }  // namespace
 
@@ -107,4 +114,20 @@ TEST(SwapReplace, TheOneOptionEntryIsSetOnceAndEmptiedByUnset) {
   swap.UnsetOption(QORZvrSwapReplaceObject::SkipGeomRerouteCompliance);
   swap.IsOptionSet(QORZvrSwapReplaceObject::SkipGeomRerouteCompliance, set);
   EXPECT_EQ(set, 0);
+}
+
+TEST(SwapReplace, TheReplacingSurfaceTakesThePlaceAndThePointingsOfTheReplacedOne) {
+  Bodies model;
+  model.part.WorkIn(model.part.MainBody());
+  const Workbench::Feature moved = model.part.Translate(model.replaced, {0, 0, 10});
+  model.part.Update();
+  const auto replaced = PathTo(model.part, model.replaced);
+  const auto lone = PathTo(model.part, model.lone);
+  QORZvrSwapReplaceObject swap;
+  swap.SetSwapReplacedPath(replaced.Get());
+  swap.SetSwapReplacingPath(lone.Get());
+  ASSERT_EQ(swap.SwapReplace(), S_OK);
+  EXPECT_EQ(model.lone.Spec()->GetFather(), model.part.MainBody());
+  EXPECT_EQ(model.replaced.Spec()->GetFather(), model.loneBody.Spec());
+  EXPECT_EQ(InputOf(moved), model.lone.Spec()) << "the translation now moves the replacing surface";
 }

@@ -157,6 +157,9 @@ HRESULT QORZvrSwapReplaceObject::DoReplace(const QORISpecObject_var& replaced, c
   if (!replace) return trail.Fail(4);
   replace->SetForReplacePath(path.Get(), 0);
   QORBaseUnknown_var element;
-  replace->Replace(element);
+  // A replace that was refused, or that could not read the replacing element from its path, has left the
+  // pointings on X: X must not move away from them.
+  const HRESULT result = replace->Replace(element);
+  if (FAILED(result) || replace->GetReplaceStatus(1) != QORMcoReplaceObject::Replaced) return trail.Fail(5);
   return S_OK;
 }
