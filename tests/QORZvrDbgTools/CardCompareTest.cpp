@@ -190,6 +190,28 @@ TEST_F(CardChecks, FeatureNamesOnAWebPageAreShownAsText) {
   EXPECT_EQ(text.find("<B>Pad"), std::string::npos) << text;
 }
 
+TEST_F(CardChecks, TextsOfAReferenceFileOnAWebPageAreShownAsText) {
+  ASSERT_EQ(Dump::CreateFileReferenceCard(Container(), 2, QORUnicodeString(path.c_str())), S_OK);
+  std::string file = ReadFile();
+  const size_t line = file.find(" nodeT G node ");
+  ASSERT_NE(line, std::string::npos);
+  WriteFile(file.replace(line, 14, " nodeT <i>x node "));
+  QORMfFile* run = QORMfFile::GetMfFile(1);
+  run->SetWebPageMode(1);
+  std::string text;
+  EXPECT_EQ(CompareWithFile(text), 0);
+  // The father texts of two headers, on the same page.
+  QORUnicodeString reference(Replaced(kHeader, "F12", "F<u>12").c_str()), current(kHeader), name("Pad.1");
+  QORListValQORUnicodeString before, after;
+  int state = 0;
+  text += Capture([&] { Dump::IsSameFeatureCards(Context(), name, reference, before, current, after, 2, state, 0); });
+  delete run;
+  EXPECT_NE(text.find(" nodeT &lt;i&gt;x "), std::string::npos) << text;
+  EXPECT_NE(text.find("Father Changed from &lt;u&gt;12 "), std::string::npos) << text;
+  EXPECT_EQ(text.find("<i>"), std::string::npos) << text;
+  EXPECT_EQ(text.find("<u>"), std::string::npos) << text;
+}
+
 TEST_F(CardChecks, HeaderChangesAreReportedAndOnlyALostUpdateFailsWithoutTheLines) {
   const QORINamingContext_var context = Context();
   const std::string header = kHeader;
@@ -335,6 +357,25 @@ TEST_F(CardChecks, ASavedBodyThatCanNoLongerBeMappedIsNotTheSame) {
   EXPECT_EQ(same, 0) << "the deactivated pad has no body left to map" << text;
   EXPECT_NE(text.find("Pad.1_Solid.1 is not the same as before update (#"), std::string::npos) << text;
   EXPECT_NE(text.find(" ... KO BodyMapping.\n"), std::string::npos) << text;
+}
+
+TEST_F(CardChecks, TheFeatureABRepFeatureIsShownUnderIsTextOnAWebPage) {
+  // The boss's sketch lies on the pad's top face through a B-rep feature.
+  const Workbench::Sketch sketch = part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Circle(50, 25, 10));
+  part.Pad(sketch, 5);
+  part.Update();
+  ASSERT_EQ(sketch.Spec()->SetName(QORUnicodeString("a<b")), S_OK);
+  ASSERT_EQ(Dump::InitCardCheck(Container(), 2, 1), S_OK);
+  part.Update();
+  QORMfFile* run = QORMfFile::GetMfFile(1);
+  run->SetWebPageMode(1);
+  // With a report object the check writes into the stream it is given.
+  std::ostringstream page;
+  Dump::PerformCardCheck(Container(), page);
+  delete run;
+  const std::string text = page.str();
+  EXPECT_NE(text.find("BRep (under a&lt;b)"), std::string::npos) << text;
+  EXPECT_EQ(text.find("a<b"), std::string::npos) << text;
 }
 
 /// A stream that refuses every character it is given, and counts them.

@@ -238,12 +238,18 @@ bool BodyChanged(const QORISpecObject_var& feature, const QORBody_var& saved, in
   return FAILED(mapping.PleaseCompare(result, nullptr)) || result != kBodiesSame;
 }
 
-/// "Feature", and for a B-rep feature the feature it is shown under.
+bool OnAWebPage() {
+  const QORMfFile* file = QORMfFile::GetMfFile(0);
+  return file && file->IsOnAWebPage();
+}
+
+/// "Feature", and for a B-rep feature the feature it is shown under, whose name on a web page is text.
 std::string KindText(const QORISpecObject_var& feature) {
   std::string kind = "Feature";
   if (As<QORIMfBRep>(feature)) {
     const QORISpecObject_var visible = QORMfProceduralServices::GetVisibleFeature(feature, 1);
-    kind += "BRep (under " + (visible ? visible->GetDisplayName().ConvertToChar() : std::string("??")) + ")";
+    const std::string under = visible ? visible->GetDisplayName().ConvertToChar() : std::string("??");
+    kind += "BRep (under " + (OnAWebPage() ? QOREscapeMarkup(under) : under) + ")";
   }
   return kind + " ";
 }
@@ -251,8 +257,7 @@ std::string KindText(const QORISpecObject_var& feature) {
 /// Writes the verdict line of one feature and answers its table value.
 int WriteVerdict(const std::string& kind, const QORUnicodeString& name, int number, bool same, int state,
                  bool bodyChanged) {
-  const QORMfFile* file = QORMfFile::GetMfFile(0);
-  const bool web = file && file->IsOnAWebPage();
+  const bool web = OnAWebPage();
   const bool development = QORDevelopmentStage(0) != 0;
   const std::string anchor = "<A NAME='" + std::to_string(number) + "'>";
   const std::string tag = "(#" + std::to_string(number) + ")";

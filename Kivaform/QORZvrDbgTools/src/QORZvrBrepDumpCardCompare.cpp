@@ -32,6 +32,10 @@ bool WritesWebPages() {
   return file && file->IsOnAWebPage();
 }
 
+/// Writes a text that comes from a card, a reference file or a dump: on a web page it is text, not markup.
+void WriteShown(const std::string& text) { Out() << (WritesWebPages() ? QOREscapeMarkup(text) : text).c_str(); }
+void WriteShown(const QORUnicodeString& text) { WriteShown(text.ConvertToChar()); }
+
 bool InDevelopmentStage() { return QORDevelopmentStage(0) != 0; }
 
 /// The naming reference printed after the one occurrence of `keyword` in a card line; null when the keyword
@@ -168,7 +172,13 @@ void WriteFieldChange(const std::string& token, int reference, int current, int&
 void WriteHeaderChanges(const std::string& reference, const std::string& current, int& state) {
   const std::vector<std::string> before = FieldTexts(reference);
   const std::vector<std::string> after = FieldTexts(current);
-  if (before[0] != after[0]) Out() << "Father Changed from " << before[0].c_str() << " to " << after[0].c_str() << endl;
+  if (before[0] != after[0]) {
+    Out() << "Father Changed from ";
+    WriteShown(before[0]);
+    Out() << " to ";
+    WriteShown(after[0]);
+    Out() << endl;
+  }
   for (int field = 1; field < kFieldCount; ++field) {
     if (std::string(kFieldTokens[field]) == "EWS" || before[field] == after[field]) continue;
     int first = 0, second = 0;
@@ -292,7 +302,9 @@ int MatchLocations(ClassifiedLines& reference, ClassifiedLines& current) {
 
 void WriteLocations(const QORINamingContext_var& context, const ClassifiedLines& side) {
   for (size_t at = 0; at < side.locations.size(); ++at) {
-    Out() << "  " << side.prefixes[at].c_str() << "  ";
+    Out() << "  ";
+    WriteShown(side.prefixes[at]);
+    Out() << "  ";
     QORZvrBrepDump::DumpBrpLocation(side.locations[at].Get(), context, 2);
     Out() << endl;
   }
@@ -343,14 +355,17 @@ int MatchSelectors(const QORINamingContext_var& context, ClassifiedLines& refere
     if (found) continue;
     QORUnicodeString text;
     QORZvrBrepDump::DumpSelector(selector.Get(), context, text, 0);
-    Out() << "selector not found " << text << endl;
+    Out() << "selector not found ";
+    WriteShown(text);
+    Out() << endl;
   }
   if (!current.selectors.empty()) {
     Out() << "new selectors" << endl;
     for (const QORReportSelect_var& selector : current.selectors) {
       QORUnicodeString text;
       QORZvrBrepDump::DumpSelector(selector.Get(), context, text, 0);
-      Out() << text << endl;
+      WriteShown(text);
+      Out() << endl;
     }
   }
   return matched;
