@@ -172,18 +172,23 @@ TEST_F(PasteCommand, TheContextOfThePasteDecidesWhereTheCopiesGoAndWhatTheyAreCa
 
 TEST_F(PasteCommand, InThePasteContextACopyThatTheTargetMayNotHoldIsRefusedAndUndone) {
   part.WorkIn(part.MainBody());
-  const QORISpecObject_var set = part.NewGeometricalSet().Spec();
-  As<QORIAlias>(set)->SetAlias(QORUnicodeString("Wires"));
   As<QORIAlias>(pad)->SetAlias(QORUnicodeString("Boss"));
-  const int before = FeaturesIn(ContainerOf(part));
-  const QORPasteCommand_var command = Copying(pad);
-  EXPECT_EQ(RefusalOf([&] {
-              command->Paste(ContainerOf(part), {set, QORZviCCPInside}, QORPasteContext::OntoTarget);
-            }),
-            "Boss cannot be pasted into Wires.");
-  EXPECT_EQ(FeaturesIn(ContainerOf(part)), before);
-  EXPECT_EQ(As<QORIDescendants>(set)->GetNumberOfChildren(), 0);
-  ExpectNoPasteState(part);
+  // A target without alias is named by its name.
+  for (const char* alias : {"Wires", ""}) {
+    SCOPED_TRACE(alias);
+    const QORISpecObject_var set = part.NewGeometricalSet().Spec();
+    As<QORIAlias>(set)->SetAlias(QORUnicodeString(alias));
+    const std::string shown = *alias ? alias : set->GetName().ConvertToChar();
+    const int before = FeaturesIn(ContainerOf(part));
+    const QORPasteCommand_var command = Copying(pad);
+    EXPECT_EQ(RefusalOf([&] {
+                command->Paste(ContainerOf(part), {set, QORZviCCPInside}, QORPasteContext::OntoTarget);
+              }),
+              "Boss cannot be pasted into " + shown + ".");
+    EXPECT_EQ(FeaturesIn(ContainerOf(part)), before);
+    EXPECT_EQ(As<QORIDescendants>(set)->GetNumberOfChildren(), 0);
+    ExpectNoPasteState(part);
+  }
 }
 
 TEST_F(PasteCommand, ARepeatedPastePutsEveryCopyWhereTheFirstWentAndNotInTheOneBefore) {

@@ -90,9 +90,10 @@ void PostProcessAfterUpdate(const QORBaseUnknown_Associations& associations, con
   }
 }
 
-/// The alias of an object, else its name.
+/// The alias of an object, else (no alias or an empty one) its name.
 QORUnicodeString ShownName(const QORBaseUnknown_var& object) {
-  if (const auto alias = object ? As<QORIAlias>(object) : QORIAlias_var()) return alias->GetAlias();
+  if (const auto alias = object ? As<QORIAlias>(object) : QORIAlias_var(); alias && !alias->GetAlias().IsEmpty())
+    return alias->GetAlias();
   const auto feature = FeatureOf(object);
   return feature ? feature->GetName() : QORUnicodeString();
 }
