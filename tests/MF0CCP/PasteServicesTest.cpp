@@ -139,6 +139,19 @@ TEST_F(PasteServices, AnElementMarkedOrderedThatNoSetTakesGetsANewOrderedSet) {
   EXPECT_EQ(QORZvrSetServices::IsAnOrderedSet(Unknown(set), 0), S_OK);
 }
 
+TEST_F(PasteServices, AnElementFromABodyThatTheCurrentBodyCannotTakeIsRefusedRatherThanLeftWithoutFather) {
+  const QORISpecObject_var pasted = LoosePoint();
+  As<QORIProperty>(pasted)->SetProperty("mechanical_tool_aggregated", QORPropertyValue(std::int64_t{1}));
+  MakeCurrent(part.MainBody());
+  try {
+    QORMfCCPServices::DefineFather(pasted, QORFormat::GetRegisteredFormat("QORPrtCont"), Container());
+    ADD_FAILURE() << "a point without procedural view was accepted by the body";
+  } catch (const QORThrown& thrown) {
+    EXPECT_TRUE(thrown->IsAKindOf("QORMfErrInvalidDestination"));
+  }
+  EXPECT_FALSE(pasted->GetFather());
+}
+
 TEST_F(PasteServices, TheBooleanOfABodyIsFoundFromTheBody) {
   const QORISpecObject_var body = part.NewBody().Spec();
   part.Pad(Workbench::Rectangle(10, 10), 5);
