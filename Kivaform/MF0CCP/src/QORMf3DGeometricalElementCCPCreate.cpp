@@ -136,6 +136,8 @@ int QORMf3DGeometricalElementCCP::CreateAsResult(QORBaseUnknown_Associations& as
     try {
       copy = factory->CreateImportFromGeometricalElement(importSource.Get(), withLink ? kWithLink : kWithoutLink,
                                                          inPart, context.Get(), 0);
+      // Listed before anything else can fail, so that a failed paste takes the new import away.
+      if (!clipboard && copy) KeepForAccident(target, copy);
       if (copy && !withLink && referencePath_ &&
           QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(targetPart) == S_OK)
         CopyResultAttributes(factory, copy);
@@ -148,7 +150,6 @@ int QORMf3DGeometricalElementCCP::CreateAsResult(QORBaseUnknown_Associations& as
     if (otherPart && copy) SetMark(copy, kExternalReference);
   }
   if (copy) associations.AddAssociation(feature, copy);
-  if (!clipboard && copy) KeepForAccident(target, copy);
   return copy ? 1 : 0;
 }
 

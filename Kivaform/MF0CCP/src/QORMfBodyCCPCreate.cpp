@@ -268,9 +268,10 @@ QORISpecObject_var QORMfBodyCCP::CreateLinkedImport(const QORFormat* format, con
     const QORPathElement* contextPath = context && !context->IsEmpty() ? context.Get() : target;
     return factory->CreateImportFromTool(importSource.Get(), kWithLink, LinkedView(format), contextPath);
   });
+  // Listed before anything else can fail, so that a failed paste takes the new import away.
+  KeepForAccident(targetContainer, import);
   if (IsABody(import)) SetMark(import, kForHybridChangeFather);
   CopyShowState(import, FeatureOn(selection, QORIBasicTool::IID()));
-  KeepForAccident(targetContainer, import);
   return import;
 }
 
