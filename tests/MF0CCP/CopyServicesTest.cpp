@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
@@ -21,6 +22,7 @@
 #include "Host/Visualization/QORPathElement.h"
 #include "Host/Visualization/QORVisPropertiesValues.h"
 #include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
+#include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Support/QORTestFiles.h"
 #include "Workbench/Builder/Part.h"
 
@@ -257,6 +259,18 @@ TEST_F(CopyServices, TheFatherOfAutomaticNamesIsThePartItsProductStandsFor) {
   const QORISpecObject_var point = part.Point({1, 0, 0}).Spec();
   EXPECT_EQ(ComputeAutoNameFather(point), part.PartFeature());
   EXPECT_FALSE(ComputeAutoNameFather(QORISpecObject_var()));
+
+  // The product answers for the part it holds, even one of another document.
+  Workbench::Part other;
+  const QORIProduct_var product = QORZvrGetProductsFromPart(As<QORIPrtPart>(part.PartFeature()));
+  ASSERT_TRUE(product);
+  QORListValQORUnicodeString names;
+  product->ListShapeRepresentations(names);
+  for (const QORUnicodeString& name : names) product->RemoveShapeRepresentation(name);
+  ASSERT_EQ(product->AddShapeRepresentation(As<QORILinkableObject>(other.PartFeature()).Get(), QORUnicodeString()),
+            S_OK);
+  ASSERT_EQ(As<QORIProductInSession>(product)->ActivateShapeRepresentation(QORUnicodeString()), S_OK);
+  EXPECT_EQ(ComputeAutoNameFather(point), other.PartFeature());
 }
 
 TEST_F(CopyServices, CopyPasteRefusesMissingContainersAndFormats) {

@@ -8,6 +8,7 @@
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/MF0CCP/MfCcpTrace.h"
@@ -58,8 +59,11 @@ void CopyAllProperties(QORIProperty& from, QORIProperty& to) {
   }
 }
 
-/// The part of the document in which the product stands for that part.
-QORISpecObject_var PartHeldBy(QORDocument& document) {
+/// The part that a product made from a part holds, else the part of the product's own document.
+QORISpecObject_var PartHeldBy(QORIProduct& product, QORDocument& document) {
+  QORBaseUnknown_var held;
+  if (SUCCEEDED(product.GetShapeRepresentation(held, nullptr, 0)) && held && As<QORIPrtPart>(held))
+    return As<QORISpecObject>(held);
   const auto container = As<QORIPrtContainer>(document.Container("QORPrtCont"));
   return container ? container->GetPart() : QORISpecObject_var();
 }
@@ -98,7 +102,8 @@ QORISpecObject_var ComputeAutoNameFather(const QORISpecObject_var& feature) {
   const auto products = QORZvrGetProductsFromPart(document.Get());
   if (!products || products->Size() == 0) return {};
   const QORBaseUnknown_var first = (*products)[1];
-  const auto properties = As<QORIProduct>(first) ? As<QORIProperty>(first) : QORIProperty_var();
-  if (properties && properties->HasProperty(kFromPart)) return PartHeldBy(*document);
+  const auto product = As<QORIProduct>(first);
+  const auto properties = product ? As<QORIProperty>(first) : QORIProperty_var();
+  if (properties && properties->HasProperty(kFromPart)) return PartHeldBy(*product, *document);
   return As<QORISpecObject>(first);
 }
