@@ -239,7 +239,7 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   ///@{
   HRESULT BuildBrepFtr(const QORBaseUnknown_var& brepFtrContract, const QORIZviContract_var& contract,
                        QORIMfBRep_var& brepFeature) override {
-    return QORBRepAccessRootImpl::BuildBrepFtr(brepFtrContract, QORBaseUnknown_var(contract.Get()), brepFeature);
+    return QORBRepAccessRootImpl::BuildBrepFtr(brepFtrContract, contract, brepFeature);
   }
   ///@}
   /// @name QORIFeaturize.

@@ -336,7 +336,7 @@ class QORMfBRepSubElemKind : public QORMfBRepSubElem, public Interface {
   /// 1 when the other is a feature of the same kind standing on the same element.
   int IsSame(const QORBaseUnknown_var& other) override {
     const auto theirs = As<Interface>(other);
-    return theirs ? SupportBRep()->IsSame(QORBaseUnknown_var(theirs->GetSupportBRep().Get())) : 0;
+    return theirs ? SupportBRep()->IsSame(theirs->GetSupportBRep()) : 0;
   }
 
  protected:

@@ -89,9 +89,7 @@ class LineProxy : public ::testing::Test {
     EXPECT_EQ(factory->CreateProxy(Unknown(proxies), &proxy), S_OK);
     return proxy;
   }
-  std::int32_t LineNumber() const {
-    return static_cast<std::int32_t>(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(line.Spec().Get())));
-  }
+  std::int32_t LineNumber() const { return static_cast<std::int32_t>(QORMfBRepServices::GetDiezele(line.Spec())); }
 
   Workbench::Part part;
   Workbench::Feature line = part.Line({0, 0, 0}, {10, 0, 0});
@@ -277,7 +275,7 @@ TEST_F(LineProxy, FollowsItsLineWhenSynchronizedAndReportsAScopeThatCannotBeMade
 
 TEST_F(LineProxy, OfAReferenceIsInStepWithTheObjectReferredTo) {
   const auto reference = QORMake<LineReference>();
-  reference->referenced = QORBaseUnknown_var(line.Spec().Get());
+  reference->referenced = line.Spec();
   const auto proxy = QORMake<QORAsmCstProxy>(reference.Get(), Unknown(proxies));
   EXPECT_EQ(proxy->IsSynchronized(), 0);
   line.SetCoordinates({0, 0, 0, 0, 20, 0});

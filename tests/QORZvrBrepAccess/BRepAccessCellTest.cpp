@@ -37,8 +37,7 @@ TEST_F(PadCell, AModeWordOfZeroHoldsOnlyTheDefaultSupportAndFeaturization) {
 TEST_F(PadCell, OnlyAnAccessMadeAtTheLastNamingConfigurationIsReusable) {
   const QORTopology_var face = pad.At(2, 50, 25, 0);
   for (const int behind : {0, 1}) {
-    QORReportSelect_var selector =
-        QORReportSelect::GetSelect(pad.pad, QORBaseUnknown_var(face.Get()), QORReportSelect::RelimitedFace);
+    QORReportSelect_var selector = QORReportSelect::GetSelect(pad.pad, face, QORReportSelect::RelimitedFace);
     selector->SetSoftConfig(GetLastConfig() - behind);
     const QORIBRepAccess_var access = pad.factory->GetBRep(
         face, pad.pad, selector.Get(), MfRSurElement, MfSelectRelimited, MfSelectInitNew, BRepAccessVersion_CURRENT);

@@ -76,7 +76,7 @@ TEST_F(PadStandIn, AsAConnectorTheAccessIsPlacedAtTheOriginAndConnectsItself) {
   const auto connector = As<QORIConnector>(top);
   ASSERT_TRUE(connector);
   QORListValQORBaseUnknown_var list;
-  list.Append(QORBaseUnknown_var(top.Get()));
+  list.Append(top);
   const auto raised =
       QORTestSupport::RaisedBy([&] { connector->Evaluate(list, QORUnicodeString(L"QORIGeometry"), nullptr); });
   EXPECT_EQ(raised.errorClass, "QORMfErrInternalError");

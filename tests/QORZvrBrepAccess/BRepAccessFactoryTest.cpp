@@ -302,7 +302,7 @@ TEST_F(PadAccesses, AccessesLeavingInAnyOrderLeaveEveryOtherFindableByItsSerialN
   // Every third access leaves, from the last one back, so that each leaves from the middle of the tables.
   QORListValQORBaseUnknown_var leaving;
   for (int index = kAccesses - 1; index >= 0; index -= 3) {
-    leaving.Append(QORBaseUnknown_var(accesses[index].Get()));
+    leaving.Append(accesses[index]);
     EXPECT_EQ(table.Remove(accesses[index].Get()), 1);
   }
   manager->InvalidateList(leaving);

@@ -56,7 +56,7 @@ TEST_F(PadFeaturize, TheFunctionalAndRelimitedFormsReachThePartsFactory) {
       {[&] { top->FeaturizeF(); }, 8002, kFNoFactory},
       {[&] { top->FeaturizeF(MfFunctionalFeaturization); }, 8002, kFNoFactory},
       {[&] { top->FeaturizeR(); }, 8011, kRNoFactory},
-      {[&] { top->FeaturizeR(QORBaseUnknown_var(pad.padFeature.Get()), MfNoDuplicateFeature); }, 8011, kRNoFactory},
+      {[&] { top->FeaturizeR(pad.padFeature, MfNoDuplicateFeature); }, 8011, kRNoFactory},
   };
   for (const auto& [form, code, text] : forms) {
     QORBreadcrumbRecorder crumbs;
@@ -68,9 +68,9 @@ TEST_F(PadFeaturize, TheFunctionalAndRelimitedFormsReachThePartsFactory) {
 TEST_F(PadFeaturize, AContainerAsSupportAsksForAMigration) {
   constexpr const char* kMigrate = "QORBRepAccessImpl::FeaturizeR Error You need to migrate";
   QORBreadcrumbRecorder crumbs;
-  RaisedBy([&] { top->FeaturizeR(QORBaseUnknown_var(pad.padFeature.Get())); });
+  RaisedBy([&] { top->FeaturizeR(pad.padFeature); });
   EXPECT_FALSE(crumbs.Has(1692, kMigrate)) << "a feature is a support of its own";
-  RaisedBy([&] { top->FeaturizeR(7, QORBaseUnknown_var(pad.container.Get())); });
+  RaisedBy([&] { top->FeaturizeR(7, pad.container); });
   EXPECT_TRUE(crumbs.Has(1692, kMigrate));
 }
 

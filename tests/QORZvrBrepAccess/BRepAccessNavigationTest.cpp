@@ -112,7 +112,7 @@ TEST_F(PadNavigation, AnEdgeHasTwoVerticesAndACornerThreeEdgesAndThreeFaces) {
   EXPECT_EQ(corner->GetBRepsOfDimension(1).Size(), 3);
   const QORListValQORBaseUnknown_var faces = corner->GetBRepsOfDimension(2);
   ASSERT_EQ(faces.Size(), 3);
-  EXPECT_NE(faces.Locate(QORBaseUnknown_var(top.Get())), 0) << "the top face meets at the corner";
+  EXPECT_NE(faces.Locate(top), 0) << "the top face meets at the corner";
   const QORListValQORBaseUnknown_var itself = corner->GetBRepsOfDimension(0);
   ASSERT_EQ(itself.Size(), 1);
   EXPECT_EQ(AccessOf(itself[1]).Get(), corner.Get());

@@ -27,7 +27,7 @@ TEST_F(BRepAccessTools, AnAccessOfOneCellGivesThatCell) {
   for (const auto& [dimension, x, y, z] : cases) {
     QORCell_var cell;
     EXPECT_EQ(QORZvrBRepAccessTools::GetBetterCell(pad.Decode(dimension, x, y, z), cell), S_OK) << dimension;
-    EXPECT_EQ(QORBaseUnknown_var(cell.Get()), QORBaseUnknown_var(pad.At(dimension, x, y, z).Get())) << dimension;
+    EXPECT_EQ(cell, pad.At(dimension, x, y, z)) << dimension;
   }
 }
 

@@ -64,7 +64,7 @@ TEST_F(ContainerFactory, AnAccessIsFoundByItsSerialUntilItsScopeIsRemoved) {
 TEST_F(ContainerFactory, RemovingAllEmptiesTheTablesAndUnsettingInvalidates) {
   const QORIBRepAccess_var face = TopFace();
   ASSERT_TRUE(face);
-  removals->UnsetBRepAccesses(QORListValQORBaseUnknown_var{QORBaseUnknown_var(face.Get())});
+  removals->UnsetBRepAccesses(QORListValQORBaseUnknown_var{face});
   EXPECT_EQ(face->IsValid(), 0);
 
   ASSERT_TRUE(TopFace());

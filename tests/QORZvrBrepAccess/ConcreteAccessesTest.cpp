@@ -34,7 +34,7 @@ TEST_F(ConcreteAccesses, EachKindGivesItsOwnCells) {
   QORList<QORHandle<QORFace>> faces;
   top->GetFaces(faces);
   ASSERT_EQ(faces.Size(), 1);
-  EXPECT_EQ(QORBaseUnknown_var(faces[1].Get()), QORBaseUnknown_var(pad.At(2, 50, 25, 20).Get()));
+  EXPECT_EQ(faces[1], pad.At(2, 50, 25, 20));
 
   const auto edge = As<QORIREdge>(pad.Decode(1, 50, 0, 20));
   ASSERT_TRUE(edge);
@@ -84,11 +84,9 @@ TEST_F(ConcreteAccesses, AnEdgeAsksForItsFirstOrSecondFaceOnly) {
     const QORIRSur_var named = edge->GetRSur(index);
     ASSERT_TRUE(named) << index;
     const QORBaseUnknown_var cell(named->GetTopology().Get());
-    EXPECT_TRUE(cell == QORBaseUnknown_var(pad.At(2, 50, 25, 20).Get()) ||
-                cell == QORBaseUnknown_var(pad.At(2, 50, 0, 10).Get()))
-        << index;
+    EXPECT_TRUE(cell == pad.At(2, 50, 25, 20) || cell == pad.At(2, 50, 0, 10)) << index;
   }
-  EXPECT_NE(QORBaseUnknown_var(edge->GetRSur(1).Get()), QORBaseUnknown_var(edge->GetRSur(2).Get()));
+  EXPECT_NE(edge->GetRSur(1), edge->GetRSur(2));
   EXPECT_FALSE(edge->IsIntersectionEdge(0)) << "no edge is an intersection edge without its semantic extension";
   bool intersection = true;
   EXPECT_EQ(publicEdge->IsIntersectionEdge(intersection, 0), S_OK);

@@ -48,7 +48,7 @@ class EdgeInitManager : public ::testing::Test {
     }
     ASSERT_EQ(QORMfGNServices::CreateNodes(scope, cells), S_OK);
   }
-  QORBaseUnknown_var Cell(const QORMathPoint& point) { return QORBaseUnknown_var(pocket.EdgeAt(point).cell.Get()); }
+  QORBaseUnknown_var Cell(const QORMathPoint& point) { return pocket.EdgeAt(point).cell; }
   /// The scope's locations of the edge's two vertices.
   std::array<QORBrpLocation_var, 2> LocationsOf(const QORBaseUnknown_var& edge) {
     const QORBody_var body = QORMfGNServices::GetBody(scope);

@@ -24,7 +24,7 @@ class FeatureAccess : public ::testing::Test {
  protected:
   void SetUp() override {
     part.Update();
-    brep = QORBaseUnknown_var(part.Document()->Container("QORMFBRP").Get());
+    brep = part.Document()->Container("QORMFBRP");
     factory = As<QORIFeatureAccessFactory>(brep);
     ASSERT_TRUE(factory);
     scope = QORMfGNServices::GetScope(pad.Spec(), nullptr, 0);
@@ -65,7 +65,7 @@ TEST_F(FeatureAccess, OneAccessStandsForOneNumberWhetherFoundByNumberOrByBody) {
 
   const QORBaseUnknown_var other(part.Document()->Container("QORPrtCont").Get());
   EXPECT_FALSE(factory->GetByNumber(other, Number())) << "not a B-rep container";
-  EXPECT_FALSE(factory->GetByGeometry(brep, QORBaseUnknown_var(QORMake<QORPathElement>().Get())));
+  EXPECT_FALSE(factory->GetByGeometry(brep, QORMake<QORPathElement>()));
 }
 
 TEST_F(FeatureAccess, ItHasNoNameIdentifierOrLocatorOfItsOwnAndKeepsItsInterfaces) {
@@ -149,7 +149,7 @@ TEST_F(FeatureAccess, ABodyTheDocumentShowsStartsVisibleAndShown) {
   QORStreamWriter words;
   for (std::uint32_t word : {1u, PadBody()->GetTag(), 0u, 0u}) words.WriteU32(word);
   const QORStreamArea stored(words.Take());
-  ASSERT_EQ(As<QORIStream>(QORBaseUnknown_var(seeBody.Get()))->Read(&stored), S_OK);
+  ASSERT_EQ(As<QORIStream>(seeBody)->Read(&stored), S_OK);
   const QORIFeatureAccess_var access = factory->GetByNumber(brep, Number());
   EXPECT_EQ(access->GetVisible(), 1);
   EXPECT_EQ(access->GetShown(), 1);
@@ -177,10 +177,10 @@ TEST_F(FeatureAccess, ItsTreeNodeShowsItsIconAndThatItIsHidden) {
   const QORIFeatureAccess_var access = factory->GetByNumber(brep, Number());
   QORNavigController controller;
   const QORNavigNode_var node = QORMake<QORNavigNode>("QORFeatureAccessImpl", &controller);
-  const auto modify = As<QORINavigModify>(QORBaseUnknown_var(node.Get()));
+  const auto modify = As<QORINavigModify>(node);
   ASSERT_TRUE(modify);
-  EXPECT_TRUE(As<QORINavigElement>(QORBaseUnknown_var(node.Get())));
-  QORNavigInstance instance(QORBaseUnknown_var(access.Get()), node);
+  EXPECT_TRUE(As<QORINavigElement>(node));
+  QORNavigInstance instance(access, node);
   modify->UpdateElem(&instance);
   EXPECT_EQ(node->GetIconName().Str(), "I_Solid");
   EXPECT_EQ(node->IsElementShown(), 0) << "the document does not show the pad's body";
@@ -188,7 +188,7 @@ TEST_F(FeatureAccess, ItsTreeNodeShowsItsIconAndThatItIsHidden) {
   EXPECT_EQ(controller.GetDepth(), 0);
 
   const QORNavigNode_var other = QORMake<QORNavigNode>("QORFeatureAccessImpl", &controller);
-  As<QORINavigModify>(QORBaseUnknown_var(other.Get()))->UpdateElem(nullptr);
+  As<QORINavigModify>(other)->UpdateElem(nullptr);
   EXPECT_TRUE(other->GetIconName().Str().empty()) << "without an instance only the node is drawn again";
   EXPECT_EQ(other->IsElementShown(), 1);
   EXPECT_EQ(other->GetRefreshCount(), 2);

@@ -68,7 +68,7 @@ class InitialEdge : public ::testing::Test {
   QORISpecObject_var MakeEdge(const QORIBRepAccess_var& access) {
     const auto factory = As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer());
     QORIMfBRep_var made;
-    factory->CreateMfInitialEdge(made, access, MfFeaturizeInitial, QORBaseUnknown_var(pocket.Spec().Get()));
+    factory->CreateMfInitialEdge(made, access, MfFeaturizeInitial, pocket.Spec());
     return Placed(made ? As<QORISpecObject>(made) : QORISpecObject_var());
   }
   QORISpecObject_var RimEdge() { return MakeEdge(AccessOf(pocket.EdgeAt({10, 15, 20}), pocket)); }
@@ -146,9 +146,9 @@ TEST_F(InitialEdge, MadeFromTheRimItTakesThePocketWallFirstAndTheTopFaceSecond) 
   const auto top = FaceOperand(pad, {50, 25, 20});
   const auto first = As<QORIMfBRep>(initial->GetBRep1());
   const auto second = As<QORIMfBRep>(initial->GetBRep2());
-  EXPECT_EQ(first->IsSame(QORBaseUnknown_var(wall.Get())), 1);
-  EXPECT_EQ(first->IsSame(QORBaseUnknown_var(top.Get())), 0);
-  EXPECT_EQ(second->IsSame(QORBaseUnknown_var(top.Get())), 1);
+  EXPECT_EQ(first->IsSame(wall), 1);
+  EXPECT_EQ(first->IsSame(top), 0);
+  EXPECT_EQ(second->IsSame(top), 1);
 }
 
 TEST_F(InitialEdge, OperandsAreCheckedWhenSetAndBothAreNeededToCompute) {
@@ -262,11 +262,11 @@ TEST_F(InitialEdge, TwoEdgesAreTheSameOnTheSameOperandsInTheSameOrder) {
   const auto same = EdgeBetween(initial->GetBRep1(), initial->GetBRep2());
   const auto swapped = EdgeBetween(initial->GetBRep2(), initial->GetBRep1());
   const auto brep = As<QORIMfBRep>(rim);
-  EXPECT_EQ(brep->IsSame(QORBaseUnknown_var(same.Get())), 1);
-  EXPECT_EQ(brep->IsSame(QORBaseUnknown_var(swapped.Get())), 0);
-  EXPECT_EQ(brep->IsSame(QORBaseUnknown_var(AccessOf(pocket.EdgeAt({10, 15, 20}), pocket).Get())), 1);
-  EXPECT_EQ(brep->IsSame(QORBaseUnknown_var(AccessOf(pocket.EdgeAt({20, 15, 20}), pocket).Get())), 0);
-  EXPECT_EQ(brep->IsSame(QORBaseUnknown_var(FaceOperand(pad, {50, 25, 0}).Get())), 0);
+  EXPECT_EQ(brep->IsSame(same), 1);
+  EXPECT_EQ(brep->IsSame(swapped), 0);
+  EXPECT_EQ(brep->IsSame(AccessOf(pocket.EdgeAt({10, 15, 20}), pocket)), 1);
+  EXPECT_EQ(brep->IsSame(AccessOf(pocket.EdgeAt({20, 15, 20}), pocket)), 0);
+  EXPECT_EQ(brep->IsSame(FaceOperand(pad, {50, 25, 0})), 0);
 }
 
 TEST_F(InitialEdge, ItTakesOnlyAnEdgeSelectionAndDeclinesWhatNeedsASupportOrALabel) {
@@ -323,7 +323,7 @@ TEST_F(InitialEdge, ADuplicateStandsOnDuplicatesOfTheOperands) {
   ASSERT_TRUE(duplicate);
   EXPECT_NE(duplicate->GetBRep1(), source->GetBRep1());
   EXPECT_NE(duplicate->GetBRep2(), source->GetBRep2());
-  EXPECT_EQ(As<QORIMfBRep>(edge)->IsSame(QORBaseUnknown_var(copy.Get())), 1);
+  EXPECT_EQ(As<QORIMfBRep>(edge)->IsSame(copy), 1);
   const auto cells = CellsOf(copy);
   ASSERT_EQ(cells.Size(), 1);
   EXPECT_TRUE(Near(cells[1], {10, 15, 20}));
@@ -336,7 +336,7 @@ TEST_F(InitialEdge, ItHandsOutItsBodyItsCellsAndTheConfigurationItFirstComputedU
   const auto bodies = edge->GetImplementationValue("QORBody");
   ASSERT_TRUE(bodies);
   ASSERT_EQ(bodies->Size(), 1);
-  EXPECT_EQ((*bodies)[1], QORBaseUnknown_var(As<QORIMfBRep>(edge)->GetBody().Get()));
+  EXPECT_EQ((*bodies)[1], As<QORIMfBRep>(edge)->GetBody());
   const auto cells = edge->GetImplementationValue("QORBaseUnknown");
   ASSERT_TRUE(cells);
   ASSERT_EQ(cells->Size(), 1);
@@ -383,7 +383,7 @@ TEST_F(InitialEdge, RemovedWithFlagZeroItTakesItsInternalScopeAlong) {
     const auto edge = RimEdge();
     QORBrpGraph* graph = Implementation(edge).GetGraph();
     ASSERT_TRUE(graph);
-    const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(edge.Get()));
+    const std::uint32_t number = QORMfBRepServices::GetDiezele(edge);
     ASSERT_TRUE(graph->FindScope(number));
     As<LifeCycleObject>(edge)->remove(flag);
     EXPECT_EQ(graph->FindScope(number) != nullptr, flag == 1);

@@ -63,8 +63,7 @@ class IntersectEdgeDefinitionServices : public ::testing::Test {
   QORISpecObject_var MakeEdge(int type = Edge::IntersectionEdge) {
     const auto factory = As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer());
     QORIMfBRep_var made;
-    factory->CreateMfIntersectionEdge(made, Access({0, 15, 15}), MfFeaturizeIntersection,
-                                      QORBaseUnknown_var(pocket.Spec().Get()));
+    factory->CreateMfIntersectionEdge(made, Access({0, 15, 15}), MfFeaturizeIntersection, pocket.Spec());
     const auto feature = made ? As<QORISpecObject>(made) : QORISpecObject_var();
     if (!feature) return feature;
     As<QORIDescendants>(part.Find("References").Spec())->Append(feature);
@@ -161,26 +160,26 @@ TEST_F(IntersectEdgeDefinitionServices, AReplaceCarriesTheSemanticOrientationOnt
   };
   QORBreadcrumbRecorder recorder;
   // An intersection edge without a stored orientation counts as 1; a stored -1 stays as it is.
-  EXPECT_EQ(transfer(QORBaseUnknown_var(edge.Get()), 0), 2);
+  EXPECT_EQ(transfer(edge, 0), 2);
   EXPECT_TRUE(recorder.Has(2, "QORMfIntersectEdgeServices::TransferSemanticContext effectif"));
   orientation = -1;
   ASSERT_EQ(implementation.ManagePropertyOneSemanticOrientation(2, orientation), S_OK);
-  EXPECT_EQ(transfer(QORBaseUnknown_var(edge.Get()), 0), -2);
+  EXPECT_EQ(transfer(edge, 0), -2);
   // Compared: the negative orientation counts 2, and the edge, no access, compares with nothing.
-  EXPECT_EQ(transfer(QORBaseUnknown_var(edge.Get()), 1), 6);
+  EXPECT_EQ(transfer(edge, 1), 6);
 
   // An access hands on the code a former replace left on it; compared with the same edge of the later
   // result, it runs the same way.
   oldFlags->SetFirstFlag(5);
-  EXPECT_EQ(transfer(QORBaseUnknown_var(old.Get()), 0), 10);
-  EXPECT_EQ(transfer(QORBaseUnknown_var(old.Get()), 1), 3 * (5 + 10));
+  EXPECT_EQ(transfer(old, 0), 10);
+  EXPECT_EQ(transfer(old, 1), 3 * (5 + 10));
   // No context to hand on: the replacing access is emptied and nothing else happens.
   oldFlags->SetFirstFlag(0);
   recorder.Clear();
-  EXPECT_EQ(transfer(QORBaseUnknown_var(old.Get()), 1), 0);
+  EXPECT_EQ(transfer(old, 1), 0);
   EXPECT_TRUE(recorder.Breadcrumbs().empty());
   EXPECT_EQ(newFlags->GetSecondFlag(), 1) << "the second flag keeps the mark of the former code";
-  EXPECT_EQ(IE::VidangeSemanticContext(QORBaseUnknown_var(replacing.Get()), 1), S_OK);
+  EXPECT_EQ(IE::VidangeSemanticContext(replacing, 1), S_OK);
   EXPECT_EQ(newFlags->GetSecondFlag(), 0);
 }
 
@@ -238,7 +237,7 @@ TEST_F(IntersectEdgeDefinitionServices, ParametersAreCopiedOnlyWhileTheSwitchAll
   QORSetEnv("SEMANTIC_EDGE_MAKESAMEIEPARAMETERS", nullptr);
   const auto from = MakeEdge(), to = MakeEdge();
   ASSERT_EQ(Implementation(from).SetTangentPropagationMode(Edge::MfTangentPropagationMode_Fillet), S_OK);
-  EXPECT_EQ(IE::MakeSameIEParameters(QORBaseUnknown_var(from.Get()), QORBaseUnknown_var(to.Get()), 0), S_FALSE);
+  EXPECT_EQ(IE::MakeSameIEParameters(from, to, 0), S_FALSE);
   unsigned tangent = 9;
   Implementation(to).GetTangentPropagationMode(tangent);
   EXPECT_EQ(tangent, 0u);
@@ -260,7 +259,7 @@ TEST_F(IntersectEdgeDefinitionServices, TheAskedParametersAreCopiedOntoTheOtherE
     const auto to = MakeEdge();
     ASSERT_EQ(Implementation(to).SetIntersEdgeVersion(MfIE_Current, 0), S_OK);
     QORBreadcrumbRecorder recorder;
-    EXPECT_EQ(IE::MakeSameIEParameters(QORBaseUnknown_var(from.Get()), QORBaseUnknown_var(to.Get()), c.what), S_OK);
+    EXPECT_EQ(IE::MakeSameIEParameters(from, to, c.what), S_OK);
     EXPECT_TRUE(recorder.Has(c.breadcrumb, "QORMfIntersectEdgeServices::MakeSameIEParameters effectif")) << c.what;
     unsigned tangent = 9;
     int version = 0;
@@ -270,8 +269,7 @@ TEST_F(IntersectEdgeDefinitionServices, TheAskedParametersAreCopiedOntoTheOtherE
     EXPECT_EQ(version, c.version) << c.what;
   }
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(IE::MakeSameIEParameters(QORBaseUnknown_var(from.Get()), QORBaseUnknown_var(pocket.Spec().Get()), 0),
-            E_FAIL);
+  EXPECT_EQ(IE::MakeSameIEParameters(from, pocket.Spec(), 0), E_FAIL);
   EXPECT_TRUE(recorder.Has(9101, "QORMfIntersectEdgeServices::MakeSameIEParameters"));
 }
 
@@ -310,15 +308,15 @@ TEST_F(IntersectEdgeDefinitionServices, TangentAndSingleEdgesAreFeaturizedOnThei
   const auto access = Access({0, 15, 15});
   for (const int type : {Edge::TgtIntersEdge, Edge::NotPropagEdge, Edge::SngEdge}) {
     QORBaseUnknown_var result;
-    EXPECT_EQ(IE::NeedSpecificProcess(QORBaseUnknown_var(MakeEdge(type).Get()), access, result), 1) << type;
+    EXPECT_EQ(IE::NeedSpecificProcess(MakeEdge(type), access, result), 1) << type;
     EXPECT_TRUE(As<QORIMfBRep>(result)) << type;
   }
-  QORBaseUnknown_var result = QORBaseUnknown_var(pocket.Spec().Get());
-  EXPECT_EQ(IE::NeedSpecificProcess(QORBaseUnknown_var(MakeEdge().Get()), access, result), 0);
+  QORBaseUnknown_var result = pocket.Spec();
+  EXPECT_EQ(IE::NeedSpecificProcess(MakeEdge(), access, result), 0);
   EXPECT_FALSE(result);
-  EXPECT_EQ(IE::NeedSpecificProcess(QORBaseUnknown_var(MakeEdge(Edge::TgtIntersEdge).Get()), {}, result), 0);
+  EXPECT_EQ(IE::NeedSpecificProcess(MakeEdge(Edge::TgtIntersEdge), {}, result), 0);
   QORScopedLevel level("IRD_C1BRANCH", 0);
-  EXPECT_EQ(IE::NeedSpecificProcess(QORBaseUnknown_var(MakeEdge(Edge::TgtIntersEdge).Get()), access, result), 0);
+  EXPECT_EQ(IE::NeedSpecificProcess(MakeEdge(Edge::TgtIntersEdge), access, result), 0);
 }
 
 }  // namespace

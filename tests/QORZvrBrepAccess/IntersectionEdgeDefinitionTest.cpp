@@ -127,7 +127,7 @@ TEST_F(IntersectionEdgeDefinition, AGeneratedEdgesResolutionTakesOneFirstOperand
   // An application resolution needs an object that resolves.
   EXPECT_EQ(edge.SetIntersectionResolveMode(Edge::Application, QORBaseUnknown_var()), 160);
   EXPECT_TRUE(recorder.Has(4005, "QORMfIntersectionEdge::SetIntersectionResolveMode;"));
-  EXPECT_EQ(edge.SetIntersectionResolveMode(Edge::Application, QORBaseUnknown_var(pad.Spec().Get())), 160);
+  EXPECT_EQ(edge.SetIntersectionResolveMode(Edge::Application, pad.Spec()), 160);
   EXPECT_TRUE(recorder.Has(4008, "QORMfIntersectionEdge::SetIntersectionResolveMode;"));
   EXPECT_EQ(Word(feature) % 10000, Edge::GeneratedEdges);
 }
@@ -155,9 +155,9 @@ TEST_F(IntersectionEdgeDefinition, TheInitialEdgesKeepTheMainOneApart) {
   EXPECT_EQ(a, 5);
   EXPECT_EQ(b, 6);
   unsigned number = 0;
-  ASSERT_EQ(edge.SetFeatureResInit(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(pad.Spec().Get()))), S_OK);
+  ASSERT_EQ(edge.SetFeatureResInit(QORMfBRepServices::GetDiezele(pad.Spec())), S_OK);
   edge.GetFeatureResInit(number);
-  EXPECT_EQ(number, QORMfBRepServices::GetDiezele(QORBaseUnknown_var(pad.Spec().Get())));
+  EXPECT_EQ(number, QORMfBRepServices::GetDiezele(pad.Spec()));
 }
 
 TEST_F(IntersectionEdgeDefinition, ThePropertiesTakeOnlyTheirValuesAndReadTheirDefaultWhenAbsent) {

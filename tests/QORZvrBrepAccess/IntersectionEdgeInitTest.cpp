@@ -77,7 +77,7 @@ class IntersectionEdgeInit : public ::testing::Test {
   QORISpecObject_var MakeEdge(const QORIBRepAccess_var& access, std::uint32_t mode = MfFeaturizeIntersection) {
     const auto factory = As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer());
     QORIMfBRep_var made;
-    factory->CreateMfIntersectionEdge(made, access, mode, QORBaseUnknown_var(pocket.Spec().Get()));
+    factory->CreateMfIntersectionEdge(made, access, mode, pocket.Spec());
     const auto edge = made ? As<QORISpecObject>(made) : QORISpecObject_var();
     if (!edge) return edge;
     edge->SetName(QORUnicodeString(L"Edge.1"));
@@ -88,7 +88,7 @@ class IntersectionEdgeInit : public ::testing::Test {
   static QORListValQORBaseUnknown_var CellsOf(const QORISpecObject_var& edge) {
     QORListValQORBaseUnknown_var cells;
     for (const auto& access : As<QORIMfBRep>(edge)->GetBRep(QORBaseUnknown_var()))
-      for (const auto& cell : As<QORIBRepAccess>(access)->GetBRepCells()) cells.Append(QORBaseUnknown_var(cell.Get()));
+      for (const auto& cell : As<QORIBRepAccess>(access)->GetBRepCells()) cells.Append(cell);
     return cells;
   }
   static QORMfIntersectionEdge& Implementation(const QORISpecObject_var& edge) {
@@ -166,15 +166,14 @@ TEST_F(IntersectionEdgeInit, AnEdgeMadeFromAnAccessIsFunctionalOnlyUnderAFunctio
 
   // The public form hands the edge back, and answers S_OK with nothing for a face.
   QORIZviUseMfBRep_var published;
-  EXPECT_EQ(As<QORIZviBRepFactory>(factory)->CreateIntersectionEdge(QORBaseUnknown_var(AccessAt({0, 15, 15}).Get()),
-                                                                    MfFeaturizeIntersection, support, published),
+  EXPECT_EQ(As<QORIZviBRepFactory>(factory)->CreateIntersectionEdge(AccessAt({0, 15, 15}), MfFeaturizeIntersection,
+                                                                    support, published),
             S_OK);
   EXPECT_TRUE(published);
   const QORIBRepAccess_var face = QORBRepDecode(As<QORCell>(pocket.FaceAt({10, 15, 15}).cell),
                                                 QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0));
   ASSERT_TRUE(face);
-  EXPECT_EQ(As<QORIZviBRepFactory>(factory)->CreateIntersectionEdge(QORBaseUnknown_var(face.Get()),
-                                                                    MfFeaturizeIntersection, support, published),
+  EXPECT_EQ(As<QORIZviBRepFactory>(factory)->CreateIntersectionEdge(face, MfFeaturizeIntersection, support, published),
             S_OK);
   EXPECT_FALSE(published);
 }
@@ -186,12 +185,12 @@ TEST_F(IntersectionEdgeInit, EdgesOfTheSameDefinitionAreTheSameAndDesignateTheSa
   ASSERT_TRUE(edge && twin);
   part.Update();
   auto& implementation = Implementation(edge);
-  EXPECT_EQ(implementation.IsSame(QORBaseUnknown_var(twin.Get())), 1);
+  EXPECT_EQ(implementation.IsSame(twin), 1);
   // An edge access is the same when its feature is the one first operand of a generated-edges edge.
   // Under the versions that read the access's feature, an edge access is the same when its feature is the
   // one first operand of a generated-edges edge.
   ASSERT_EQ(implementation.SetIntersEdgeVersion(MfIE_R25SP3, 0), S_OK);
-  EXPECT_EQ(implementation.IsSame(QORBaseUnknown_var(floor.Get())), 1);
+  EXPECT_EQ(implementation.IsSame(floor), 1);
   ASSERT_EQ(implementation.SetIntersEdgeVersion(MfIE_Current, 0), S_OK);
   EXPECT_EQ(implementation.IsIntersectionSameResult(As<QORIMfIntersectionEdge>(twin), QORISpecObject_var()), 1);
   EXPECT_EQ(implementation.IsIntersectionSameResult(As<QORIMfIntersectionEdge>(edge), QORISpecObject_var()), 1);
@@ -199,16 +198,16 @@ TEST_F(IntersectionEdgeInit, EdgesOfTheSameDefinitionAreTheSameAndDesignateTheSa
   // Another resolution mode or other operands designate something else.
   auto& other = Implementation(twin);
   ASSERT_EQ(other.SetSecondOperands(QORListValQORISpecObject_var{pad.Spec()}), S_OK);
-  EXPECT_EQ(implementation.IsSame(QORBaseUnknown_var(twin.Get())), 0);
+  EXPECT_EQ(implementation.IsSame(twin), 0);
   ASSERT_EQ(other.SetIntersectionResolveMode(Edge::ListAgainstList, QORBaseUnknown_var()), S_OK);
-  EXPECT_EQ(implementation.IsSame(QORBaseUnknown_var(twin.Get())), 0);
+  EXPECT_EQ(implementation.IsSame(twin), 0);
 
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(implementation.IsSame(QORBaseUnknown_var()), 0);
   EXPECT_TRUE(recorder.Has(3001, "QORMfIntersectionEdge::IsSame"));
   EXPECT_EQ(implementation.SetSupport(QORISpecObject_var()), static_cast<int>(E_FAIL));
   EXPECT_TRUE(recorder.Has(98301, "QORMfIntersectionEdge::SetSupport"));
-  EXPECT_EQ(implementation.IsSolvable(QORBaseUnknown_var(pocket.Spec().Get())), 1);
+  EXPECT_EQ(implementation.IsSolvable(pocket.Spec()), 1);
 }
 
 TEST_F(IntersectionEdgeInit, ATangentEdgeIsMadeFromItsNamingReferenceWithItsInitialEdge) {
@@ -223,7 +222,7 @@ TEST_F(IntersectionEdgeInit, ATangentEdgeIsMadeFromItsNamingReferenceWithItsInit
   const auto factory = As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer());
   QORBreadcrumbRecorder recorder;
   QORIMfBRep_var made;
-  factory->CreateMfBRepFromNamingReference(made, reference.Get(), QORBaseUnknown_var(pocket.Spec().Get()));
+  factory->CreateMfBRepFromNamingReference(made, reference.Get(), pocket.Spec());
   ASSERT_TRUE(made);
   EXPECT_FALSE(recorder.Has(8031));
   auto& edge = Implementation(As<QORISpecObject>(made));
@@ -462,7 +461,7 @@ TEST_F(IntersectionEdgeInit, TheRerouteMappingVerifiesTheHelpListsAnIntersection
   ASSERT_TRUE(reference);
   QORIMfBRep_var edge;
   As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer())
-      ->CreateMfBRepFromNamingReference(edge, reference.Get(), QORBaseUnknown_var(pocket.Spec().Get()));
+      ->CreateMfBRepFromNamingReference(edge, reference.Get(), pocket.Spec());
   ASSERT_TRUE(edge);
   constexpr const char* text =
       "QORMfBRepReroute::GetBRepAccessFromFtrBRepByMapping pb BodiesHelp absents alors que attendus";

@@ -573,7 +573,7 @@ namespace {
 TEST_F(IntersectionEdgeResolution, TheSemanticResolutionGivesTheEdgeAndItsAccessAndRefusesANullScope) {
   auto& edge = Implementation(MakeEdge(Edge::SngEdge));
   QORListValQORBaseUnknown_var cells;
-  cells.Append(QORBaseUnknown_var(pocket.Spec().Get()));
+  cells.Append(pocket.Spec());
   ASSERT_EQ(edge.Resolve(PocketScope(), cells, 0), 1);
   ASSERT_EQ(cells.Size(), 1) << "what the list held is no answer";
   EXPECT_TRUE(Near(CentreOf(cells[1]), {10, 15, 20}));

@@ -21,7 +21,7 @@ TEST(IntersectionServices, AreMadeAnewByTheirLateType) {
   const auto first = MakeServices();
   const auto second = MakeServices();
   ASSERT_TRUE(first && second);
-  EXPECT_NE(QORBaseUnknown_var(first.Get()), QORBaseUnknown_var(second.Get()));
+  EXPECT_NE(first, second);
 }
 
 TEST(IntersectionServices, AFeatureWithoutScopeIsRefusedAndTheCellsAreLeftAlone) {
@@ -32,7 +32,7 @@ TEST(IntersectionServices, AFeatureWithoutScopeIsRefusedAndTheCellsAreLeftAlone)
   QORListValQORISpecObject_var first, second;
   first.Append(pad.padFeature);
   QORListValQORBaseUnknown_var cells;
-  cells.Append(QORBaseUnknown_var(pad.At(2, 50, 25, 20).Get()));
+  cells.Append(pad.At(2, 50, 25, 20));
   int mode = 2;
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(services->IntersectionEdgesFromFeatures(first, second, QORISpecObject_var(), mode, cells, 0), E_FAIL);

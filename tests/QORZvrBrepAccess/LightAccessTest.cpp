@@ -74,7 +74,7 @@ class LightAccess : public ::testing::Test {
 };
 
 TEST_F(LightAccess, OnlyAPublicationThatKeepsAProxyGivesAnAccess) {
-  EXPECT_FALSE(AccessOf(QORBaseUnknown_var(pad.Spec().Get()))) << "the feature itself is loaded: no light access";
+  EXPECT_FALSE(AccessOf(pad.Spec())) << "the feature itself is loaded: no light access";
   const QORIZviAccess_var access = AccessOf(proxy);
   ASSERT_TRUE(access);
   EXPECT_EQ(access->GetPublication()->GetName(), QORUnicodeString(L"Published"));
@@ -194,7 +194,7 @@ TEST_F(LightAccess, TheProxyInterfacesOfALightProxyPassToItAndFindWhatPointsAtIt
   EXPECT_EQ(diezele, 12);
   EXPECT_EQ(ordinal, 34u);
   std::int32_t none = 0;
-  EXPECT_EQ(As<QORIProxyAccess>(QORBaseUnknown_var(ProxyOf(nullptr, 0, 0).Get()))->GetDiezele(none), E_FAIL);
+  EXPECT_EQ(As<QORIProxyAccess>(ProxyOf(nullptr, 0, 0))->GetDiezele(none), E_FAIL);
 
   const auto object = As<QORIProxyObject>(light);
   ASSERT_TRUE(object);

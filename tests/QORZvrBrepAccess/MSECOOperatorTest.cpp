@@ -27,7 +27,7 @@ class MSECOChain : public ::testing::Test {
     part.Update();
     scope = QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0);
     for (const QORMathPoint& point : {QORMathPoint{50, 0, 0}, {100, 25, 0}, {50, 50, 0}, {0, 25, 0}})
-      chain.Append(QORBaseUnknown_var(pocket.EdgeAt(point).cell.Get()));
+      chain.Append(pocket.EdgeAt(point).cell);
   }
   static QORRawCollint Orientations(std::initializer_list<int> values) {
     QORRawCollint orientations;

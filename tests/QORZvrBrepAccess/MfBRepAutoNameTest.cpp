@@ -37,8 +37,8 @@ class AutoNamedFaces : public ::testing::Test {
     if (permanent) QORMfBRepUtils::SetBuildTypeFeaturizeMode(MfPermanentBodyType, mode);
     const auto container = part.Document()->Container("QORPrtCont");
     QORIMfBRepFeature_var created;
-    As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, label, QORBaseUnknown_var(pad.Spec().Get()),
-                                                            As<QORIContainer>(container), mode);
+    As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, label, pad.Spec(), As<QORIContainer>(container),
+                                                            mode);
     EXPECT_TRUE(created);
     return As<QORISpecObject>(created);
   }

@@ -121,12 +121,12 @@ TEST_F(MfBRepBuild, TheFeatureDelegatesToOneGeometryAtATimeUntilTheDelegationIsR
   };
   EXPECT_EQ(delegated(), nullptr);
 
-  EXPECT_EQ(brep_->AddDelegationFromObject(QORBaseUnknown_var(line.Get())), 0);
+  EXPECT_EQ(brep_->AddDelegationFromObject(line), 0);
   EXPECT_EQ(delegated(), static_cast<QORBaseUnknown*>(line.Get()));
-  EXPECT_EQ(brep_->AddDelegationFromObject(QORBaseUnknown_var(line.Get())), 0) << "the same geometry again";
+  EXPECT_EQ(brep_->AddDelegationFromObject(line), 0) << "the same geometry again";
 
   const auto other = factory->CreateLine(QORMathPoint(0, 0, 0), QORMathPoint(0, 10, 0));
-  brep_->AddDelegationFromObject(QORBaseUnknown_var(other.Get()));
+  brep_->AddDelegationFromObject(other);
   EXPECT_EQ(delegated(), static_cast<QORBaseUnknown*>(other.Get()));
   EXPECT_EQ(object->ListDelegatedInterface().Size(), 1);
 

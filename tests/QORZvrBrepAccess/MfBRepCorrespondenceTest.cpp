@@ -30,14 +30,14 @@ class MfBRepCorrespondence : public ::testing::Test {
   /// The pad's node of the cell there.
   QORBrpObject* PadNode(short dimension, double x, double y, double z) {
     QORListPtrQORBrpObject nodes;
-    pad.pad->FindNodesAssociatedToObject(QORBaseUnknown_var(pad.At(dimension, x, y, z).Get()), nodes);
+    pad.pad->FindNodesAssociatedToObject(pad.At(dimension, x, y, z), nodes);
     return nodes.IsEmpty() ? nullptr : nodes[1];
   }
   /// A node of the copy named as the first of its pad fathers, that holds the cell there.
   QORBrpObject* CopyNode(short dimension, double x, double y, double z, std::initializer_list<QORBrpObject*> fathers) {
     QORBrpObject* node = NamedAfter(*fathers.begin());
     for (QORBrpObject* father : fathers) node->AddFather(father);
-    copy->AssociateNode(node, QORBaseUnknown_var(pad.At(dimension, x, y, z).Get()));
+    copy->AssociateNode(node, pad.At(dimension, x, y, z));
     return node;
   }
   QORBrpObject* NamedAfter(const QORBrpObject* original) {
@@ -72,7 +72,7 @@ TEST_F(MfBRepCorrespondence, WithoutBridgeTheLastChildOfTheReferenceNodeStands) 
   ASSERT_TRUE(found);
   EXPECT_EQ(found->GetScope(), copy);
   QORListPtrQORBrpObject nodes;
-  copy->FindNodesAssociatedToObject(QORBaseUnknown_var(pad.At(2, 50, 25, 20).Get()), nodes);
+  copy->FindNodesAssociatedToObject(pad.At(2, 50, 25, 20), nodes);
   EXPECT_TRUE(nodes.Locate(second));
 }
 

@@ -162,7 +162,7 @@ TEST_F(MfBRepKinds, FeaturizationAnswersItselfOrNothingWhereNoFactoryIsNeeded) {
   EXPECT_FALSE(As<QORIFeaturize>(border)->FeaturizeWire());
 
   const QORISpecObject_var vertex = Make(MfFVERTEX);
-  EXPECT_EQ(As<QORIFeaturize>(vertex)->FeaturizeR(QORBaseUnknown_var(border.Get()), 0u), vertex);
+  EXPECT_EQ(As<QORIFeaturize>(vertex)->FeaturizeR(border, 0u), vertex);
 
   const QORISpecObject_var domain = Make(MfDOMAIN);
   EXPECT_FALSE(As<QORIFeaturize>(domain)->FeaturizeF());
@@ -209,7 +209,7 @@ TEST_F(MfBRepKinds, TheLabelAndTheSupportArePluggedAndUnplugged) {
 
   const QORISpecObject_var support = Make(MfFSUR);
   QORBaseUnknown_var plugged;
-  brep.SetInputSupport(QORBaseUnknown_var(support.Get()), plugged);
+  brep.SetInputSupport(support, plugged);
   EXPECT_EQ(plugged, support);
   EXPECT_EQ(brep.GetSupport(), support);
   brep.SetInputSupport(QORBaseUnknown_var());
@@ -219,7 +219,7 @@ TEST_F(MfBRepKinds, TheLabelAndTheSupportArePluggedAndUnplugged) {
   const auto other = As<QORISpecAttrAccess>(Make(MfREDGE));
   other->SetSpecObject(other->GetAttrKey(MaSupport), support.Get());
   const QORISpecAttribute_var attribute = other->GetAttribute(other->GetAttrKey(MaSupport));
-  brep.SetInputSupport(QORBaseUnknown_var(attribute.Get()), plugged);
+  brep.SetInputSupport(attribute, plugged);
   EXPECT_EQ(plugged, attribute);
   EXPECT_EQ(brep.GetSupport(), support);
 }
@@ -235,7 +235,7 @@ TEST_F(MfBRepKinds, AnInitFromATextThatNamesNothingInitialisesNothingAndSaysSo) 
 TEST_F(MfBRepKinds, ContractQueriesRefuseTheRelimitedFormOfAFunctionalFeature) {
   QORMfBRep& brep = Impl(Make(MfFSUR));
   QORListValQORBaseUnknown_var cells;
-  cells.Append(QORBaseUnknown_var(container_.Get()));
+  cells.Append(container_);
   QORBreadcrumbRecorder breadcrumbs;
   EXPECT_EQ(brep.GetBrepFtrCells(0, QORBaseUnknown_var(), cells), E_INVALIDARG);
   EXPECT_TRUE(breadcrumbs.Has(8102, "Erreur QORMfBRep::GetBrepFtrCells;"));

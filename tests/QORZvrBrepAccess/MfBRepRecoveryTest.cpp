@@ -82,7 +82,7 @@ TEST_F(GoneFace, TheFeatureRecordsTheErrorKeepsItsBodyAndThrowsOnlyWhenAsked) {
   EXPECT_FALSE(brep->GetBody());
 
   // The recovery ran and found nothing: no mapping of the old face is available.
-  const int entry = -static_cast<int>(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
+  const int entry = -static_cast<int>(QORMfBRepServices::GetDiezele(feature));
   EXPECT_TRUE(crumbs.Has(entry, kEntry));
   EXPECT_TRUE(crumbs.Has(9002, kNotApplied));
   EXPECT_EQ(QORMfRerouteUtils::GetUpdateRequest(), 0);
@@ -96,7 +96,7 @@ TEST_F(GoneFace, BeforeItGoesTheFaceIsResolvedInItsOwnScopeWhateverTheListHeld) 
   EXPECT_EQ(brep->Resolve(scope, cells, 0), 1) << "its internal cell";
   EXPECT_EQ(cells, (QORListValQORBaseUnknown_var{face}));
   // Without internal cells the selection is solved again, into a list emptied first.
-  cells = QORListValQORBaseUnknown_var{QORBaseUnknown_var(pad.Spec().Get())};
+  cells = QORListValQORBaseUnknown_var{pad.Spec()};
   EXPECT_EQ(brep->Resolve(scope, cells, 1), 1);
   EXPECT_EQ(cells, (QORListValQORBaseUnknown_var{face})) << "what the list held is no answer";
 }

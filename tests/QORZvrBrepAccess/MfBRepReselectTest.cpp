@@ -84,9 +84,7 @@ TEST_F(MfBRepReselect, ANewSelectionTakesItsLabelAndSupportAndTheSameOneChangesN
 
 TEST_F(MfBRepReselect, KeepingTheSupportNeverPlugsOne) {
   QORMfBRep& face = Make(MfRSUR);
-  EXPECT_EQ(face.ModifySelect(pad.Decode(2, 50, 25, 20), QORBaseUnknown_var(pad.padFeature.Get()),
-                              MfDefaultFeatureSupport, 2, 0),
-            1);
+  EXPECT_EQ(face.ModifySelect(pad.Decode(2, 50, 25, 20), pad.padFeature, MfDefaultFeatureSupport, 2, 0), 1);
   EXPECT_FALSE(face.GetSupport());
 }
 
@@ -121,7 +119,7 @@ TEST_F(MfBRepReselect, SetAndUnsetSupport) {
   EXPECT_EQ(face.GetSupport(), pad.padFeature);
   QORBaseUnknown_var plugged;
   face.GetObjSupport(plugged);
-  EXPECT_EQ(plugged, QORBaseUnknown_var(pad.padFeature.Get()));
+  EXPECT_EQ(plugged, pad.padFeature);
   QORISpecObject_var master;
   face.GetMasterSupport(master);
   EXPECT_EQ(master, pad.padFeature);
@@ -172,7 +170,7 @@ TEST_F(MfBRepReselect, AFaceReselectedWithTheInvertFlagIsInversed) {
   ASSERT_EQ(face.Modify(pad.Decode(2, 50, 25, 20), pad.padFeature, MfDefaultFeatureSupport), 1);
   const QORMfBRepInverseMode before = face.GetBRepInverseMode();
   const QORIBRepAccess_var side = pad.Decode(2, 100, 25, 10);
-  EXPECT_EQ(face.ModifySelect(side, QORBaseUnknown_var(pad.padFeature.Get()), MfDefaultFeatureSupport, 1, 1), 1);
+  EXPECT_EQ(face.ModifySelect(side, pad.padFeature, MfDefaultFeatureSupport, 1, 1), 1);
   EXPECT_NE(face.GetBRepInverseMode(), before);
   // It names the new face, as a feature made on it without inversion does.
   QORMfBRep& plain = Make(MfRSUR);

@@ -37,24 +37,24 @@ class ServicesElements : public ::testing::Test {
 };
 
 TEST_F(ServicesElements, AnAccessHasTheDimensionOfItsCellAndAnythingElseNone) {
-  EXPECT_EQ(S::GetDimension(QORBaseUnknown_var(top.Get())), 2);
-  EXPECT_EQ(S::GetDimension(QORBaseUnknown_var(edge.Get())), 1);
+  EXPECT_EQ(S::GetDimension(top), 2);
+  EXPECT_EQ(S::GetDimension(edge), 1);
   // A plain feature is neither an access, a B-rep feature nor a geometrical element.
-  EXPECT_EQ(S::GetDimension(QORBaseUnknown_var(pad.padFeature.Get())), -1);
+  EXPECT_EQ(S::GetDimension(pad.padFeature), -1);
   EXPECT_EQ(S::GetDimension(QORBaseUnknown_var()), -1);
   S::QORMfTypeFtr type = S::MfTypeSolid;
-  S::GetFeatureType(QORBaseUnknown_var(top->GetTopology().Get()), type);
+  S::GetFeatureType(top->GetTopology(), type);
   EXPECT_EQ(type, S::MfTypeUnclassified) << "a cell is no feature";
 }
 
 TEST_F(ServicesElements, AnAccessOfOneCellLiesOnOneFondAndIsConnex) {
   int dimension = 0, sameFond = 0, connex = 0;
-  ASSERT_EQ(S::GetCorrectedDimension(QORBaseUnknown_var(edge.Get()), dimension, sameFond, connex), S_OK);
+  ASSERT_EQ(S::GetCorrectedDimension(edge, dimension, sameFond, connex), S_OK);
   EXPECT_EQ(dimension, 1);
   EXPECT_EQ(sameFond, 1);
   EXPECT_EQ(connex, 1);
   dimension = sameFond = 7;
-  EXPECT_EQ(S::GetCorrectedDimension(QORBaseUnknown_var(pad.padFeature.Get()), dimension, sameFond), E_FAIL);
+  EXPECT_EQ(S::GetCorrectedDimension(pad.padFeature, dimension, sameFond), E_FAIL);
   EXPECT_EQ(dimension, -1);
   EXPECT_EQ(sameFond, -1);
 }
@@ -86,7 +86,7 @@ TEST_F(ServicesElements, ACellSharesItsLabelWithItselfInItsScope) {
 TEST_F(ServicesElements, AStringAttributeOnTheNodeOfACellIsFoundAgainAndFindsItsCell) {
   const QORCell_var face = Cell(2, 50, 25, 20);
   const QORUnicodeString name(L"colour"), value(L"red");
-  EXPECT_EQ(S::PutStringAttributeOnNode(pad.padFeature, QORBaseUnknown_var(face.Get()), name, value), 1);
+  EXPECT_EQ(S::PutStringAttributeOnNode(pad.padFeature, face, name, value), 1);
   QORUnicodeString read;
   EXPECT_EQ(S::GetStringAttributeOnNode(pad.pad, face, name, read), 1);
   EXPECT_TRUE(read == value);
@@ -117,8 +117,8 @@ TEST_F(ServicesElements, WhatIsMissingIsRefusedWithItsBreadcrumb) {
        "QORMfBRepServices::GetCellsOfSameAttributeOnNode, erreur"},
       {[&] { return S::GetStringAttributeOnNode(pad.pad, QORCell_var(), name, read); }, 7056,
        "QORMfBRepServices::GetStringAttributeOnNode, erreur"},
-      {[&] { return S::PutStringAttributeOnNode(QORISpecObject_var(), QORBaseUnknown_var(face.Get()), name, value); },
-       7001, "QORMfBRepServices::PutStringAttributeOnNode, erreur"},
+      {[&] { return S::PutStringAttributeOnNode(QORISpecObject_var(), face, name, value); }, 7001,
+       "QORMfBRepServices::PutStringAttributeOnNode, erreur"},
       {[&] { return S::PutStringAttributeOnNodes(QORISpecObject_var(), cells, name, value); }, 7021,
        "QORMfBRepServices::PutStringAttributeOnNodes, erreur"},
   };

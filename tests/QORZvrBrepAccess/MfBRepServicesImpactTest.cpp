@@ -49,12 +49,12 @@ TEST_F(MfBRepServicesImpact, TheFeaturesOnAChangedFeatureAreImpactedOnce) {
   const QORISpecObject_var top = FaceOn(50, 25, 20);
   const QORISpecObject_var side = FaceOn(100, 25, 10);
   QORListValQORBaseUnknown_var impacted;
-  impacted.Append(QORBaseUnknown_var(top.Get()));
+  impacted.Append(top);
   // The faces name the pad's elements and take it as support: each is listed once, the one already listed
   // counts in the size.
   EXPECT_EQ(QORMfBRepServices::BRepAnalyseImpact(As<QORISpecAttrAccess>(pad.padFeature), impacted), 2);
-  EXPECT_EQ(impacted[1], QORBaseUnknown_var(top.Get()));
-  EXPECT_EQ(impacted[2], QORBaseUnknown_var(side.Get()));
+  EXPECT_EQ(impacted[1], top);
+  EXPECT_EQ(impacted[2], side);
   // A face feature impacts nothing.
   QORListValQORBaseUnknown_var none;
   EXPECT_EQ(QORMfBRepServices::BRepAnalyseImpact(As<QORISpecAttrAccess>(top), none), 0);
@@ -92,7 +92,7 @@ TEST_F(MfBRepServicesImpact, TheAccessesOfAScopeThatGoesAreDropped) {
   QORBRepAccessManager* manager = pad.factory->GetBRepAccessManager();
   ASSERT_NE(manager, nullptr);
   ASSERT_EQ(manager->GetReuseCount(), 1);
-  QORMfBRepServices::BeforeDeleteResult(QORBaseUnknown_var(pad.padFeature.Get()), pad.pad, QORBody_var(), pad.factory);
+  QORMfBRepServices::BeforeDeleteResult(pad.padFeature, pad.pad, QORBody_var(), pad.factory);
   EXPECT_EQ(manager->GetReuseCount(), 0);
   // Nothing happens without object or scope.
   const QORIBRepAccess_var again = pad.Decode(2, 50, 25, 20);
@@ -105,7 +105,7 @@ TEST_F(MfBRepServicesImpact, OnlyAGeometricalElementMoves) {
   QORMfBRepServices::InternalMoveGeomElem(QORMathTransformation(), pad.padFeature.Get());
   EXPECT_TRUE(crumbs.Has(6101, "QORMfBRepServices::InternalMoveGeomElem, erreur"));
   EXPECT_EQ(QORMfBRepServices::RazAllImpactedSelObjects(QORISpecObject_var(), pad.padFeature), E_FAIL);
-  EXPECT_EQ(QORMfBRepServices::RazAllSelObjects(QORBaseUnknown_var(pad.padFeature.Get())), S_OK);
+  EXPECT_EQ(QORMfBRepServices::RazAllSelObjects(pad.padFeature), S_OK);
 }
 
 TEST_F(MfBRepServicesImpact, ANewFeatureTakesTheSettingsItIsAskedToCopy) {
@@ -118,9 +118,9 @@ TEST_F(MfBRepServicesImpact, ANewFeatureTakesTheSettingsItIsAskedToCopy) {
   EXPECT_TRUE(crumbs.Has(9002, "QORMfBRepServices::CreateFBRepWithSameInformations"));
 
   const QORBaseUnknown_var top(pad.Decode(2, 50, 25, 20).Get());
-  ASSERT_EQ(QORMfBRepServices::CreateFBRepWithSameInformations(QORISpecObject_var(), top, 0, created, 0,
-                                                               QORBaseUnknown_var(pad.padFeature.Get())),
-            S_OK);
+  ASSERT_EQ(
+      QORMfBRepServices::CreateFBRepWithSameInformations(QORISpecObject_var(), top, 0, created, 0, pad.padFeature),
+      S_OK);
   auto* plain = created ? dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(created).Get()) : nullptr;
   ASSERT_NE(plain, nullptr);
   made.Append(created);
@@ -135,8 +135,7 @@ TEST_F(MfBRepServicesImpact, ANewFeatureTakesTheSettingsItIsAskedToCopy) {
   } cases[] = {{8, MfInversedMode}, {0, MfNotInversedMode}};
   for (const auto& asked : cases) {
     QORISpecObject_var copy;
-    ASSERT_EQ(QORMfBRepServices::CreateFBRepWithSameInformations(created, top, 0, copy, asked.options,
-                                                                 QORBaseUnknown_var(pad.padFeature.Get())),
+    ASSERT_EQ(QORMfBRepServices::CreateFBRepWithSameInformations(created, top, 0, copy, asked.options, pad.padFeature),
               S_OK);
     made.Append(copy);
     EXPECT_EQ(dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(copy).Get())->GetBRepInverseMode(), asked.mode) << asked.options;

@@ -48,7 +48,7 @@ TEST_F(ServicesLookup, TheGraphOfTheBRepContainerIsItsOwnAndAPartDocumentIsAutho
   EXPECT_FALSE(QORMfFindBrpGraph(QORIContainer_var()));
   EXPECT_TRUE(QORMfBRepServices::SpecContainerAuthorized(pad.part.graph));
   EXPECT_TRUE(QORMfBRepServices::SpecContainerAuthorized(static_cast<QORBrpGraph*>(nullptr)));
-  EXPECT_TRUE(QORMfBRepServices::SpecContainerAuthorized(QORBaseUnknown_var(pad.document.Get())));
+  EXPECT_TRUE(QORMfBRepServices::SpecContainerAuthorized(pad.document));
 }
 
 TEST_F(ServicesLookup, ACellAccessOfThePadNamesThePadItsFeature) {

@@ -32,7 +32,7 @@ TEST(MoveOfAGeometricalElement, ASurfaceMovesOnceWithItsScopeAndItsImportedResul
   QORBrpScope* before = QORMfGNServices::GetScope(spec, nullptr, 0);
   ASSERT_NE(before, nullptr);
   const QORMathTransformation imported(QORMathVector(100, 0, 0));
-  ASSERT_EQ(QORCreateOrSynchroniseImportedTR(spec, QORBaseUnknown_var(spec.Get()), imported), S_OK);
+  ASSERT_EQ(QORCreateOrSynchroniseImportedTR(spec, spec, imported), S_OK);
 
   QORBreadcrumbRecorder crumbs;
   const QORMathTransformation up(QORMathVector(0, 0, 10));

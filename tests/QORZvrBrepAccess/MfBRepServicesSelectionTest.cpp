@@ -107,8 +107,7 @@ TEST_F(SelectionServices, AFaceFeatureOfEitherKindIsImpactedByItsFaceAfterThePad
 
 TEST_F(SelectionServices, AGeometryIsReachedThroughTheAccessesOfEveryBodyBuiltOnIt) {
   const Workbench::Element side = pad.FaceAt({50, 0, 10});
-  const auto geometry =
-      As<QORILinkableObject>(QORBaseUnknown_var(dynamic_cast<QORCell*>(side.cell.Get())->GetGeometry().Get()));
+  const auto geometry = As<QORILinkableObject>(dynamic_cast<QORCell*>(side.cell.Get())->GetGeometry());
   ASSERT_TRUE(geometry);
   QORListValQORBaseUnknown_var accesses;
   ASSERT_EQ(S::RetrievePossibleBReps(geometry, accesses), S_OK);

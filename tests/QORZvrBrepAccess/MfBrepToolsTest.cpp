@@ -59,9 +59,9 @@ TEST_F(MfBrepTools, TheFaceNodesOfAFeatureInAScopeAreListedOnce) {
 
 TEST_F(MfBrepTools, ACandidateThatIsAReferenceIsNotChosen) {
   QORListValQORBaseUnknown_var references;
-  references.Append(QORBaseUnknown_var(pad.padFeature.Get()));
+  references.Append(pad.padFeature);
   QORListValQORBaseUnknown_var chosen;
-  chosen.Append(QORBaseUnknown_var(pad.padFeature.Get()));
+  chosen.Append(pad.padFeature);
   EXPECT_EQ(QORMfBrepTools::ChooseFBRepVersusReferenceFeatures(references, references, chosen, 0), S_OK);
   EXPECT_EQ(chosen.Size(), 1) << "nothing retained leaves the list as it was";
   // No B-rep feature leans on the pad: the impact search finds nothing to retrieve.

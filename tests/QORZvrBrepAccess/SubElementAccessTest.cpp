@@ -101,7 +101,7 @@ TEST_F(HoledPad, AHolesFaceGivesAnAxisOnThatFace) {
   ASSERT_NE(temporary, nullptr);
   QORGeometry_var line;
   ASSERT_EQ(temporary->GetRZLGeometry(line), S_OK);
-  ASSERT_EQ(QORMfTopoServices::GetMathLine(QORBaseUnknown_var(line.Get()), origin, direction, start, end), 1);
+  ASSERT_EQ(QORMfTopoServices::GetMathLine(line, origin, direction, start, end), 1);
   EXPECT_NEAR(origin.GetX(), 20, 1e-6);
   EXPECT_NEAR(origin.GetY(), 10, 1e-6);
   EXPECT_NEAR(std::abs(direction.GetZ()), 1, 1e-6);

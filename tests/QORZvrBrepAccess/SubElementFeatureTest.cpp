@@ -129,12 +129,12 @@ TEST_F(HoleAxisFeature, TwoAxesOfOneFaceAreTheSameAndAnAxisIsItsAccess) {
   const QORISpecObject_var second = HoleAxis();
   ASSERT_TRUE(first && second);
   const auto axis = As<QORIMfAxis>(first);
-  EXPECT_EQ(axis->IsSame(QORBaseUnknown_var(second.Get())), 1);
+  EXPECT_EQ(axis->IsSame(second), 1);
   const QORIBRepAccess_var face = Decode(hole, {23, 10, 15});
-  EXPECT_EQ(axis->IsSame(QORBaseUnknown_var(factory->GetCharacteristicAxis(face).Get())), 1);
+  EXPECT_EQ(axis->IsSame(factory->GetCharacteristicAxis(face)), 1);
   // The top face's axis stands on another face.
-  EXPECT_EQ(axis->IsSame(QORBaseUnknown_var(factory->GetCharacteristicAxis(Decode(pad, {80, 40, 20})).Get())), 0);
-  EXPECT_EQ(axis->IsSame(QORBaseUnknown_var(face.Get())), 0);
+  EXPECT_EQ(axis->IsSame(factory->GetCharacteristicAxis(Decode(pad, {80, 40, 20}))), 0);
+  EXPECT_EQ(axis->IsSame(face), 0);
 }
 
 TEST_F(HoleAxisFeature, TheAxisFeaturizesAsItselfOrAsANewAxis) {
@@ -146,7 +146,7 @@ TEST_F(HoleAxisFeature, TheAxisFeaturizesAsItselfOrAsANewAxis) {
   const QORISpecObject_var copy = featurize->FeaturizeF(MfDuplicateFeature | MfNoDuplicateFeature);
   ASSERT_TRUE(copy);
   EXPECT_NE(copy.Get(), feature.Get());
-  EXPECT_EQ(As<QORIMfAxis>(copy)->IsSame(QORBaseUnknown_var(feature.Get())), 1);
+  EXPECT_EQ(As<QORIMfAxis>(copy)->IsSame(feature), 1);
   EXPECT_FALSE(featurize->FeaturizeR());
   EXPECT_FALSE(featurize->FeaturizeWire(MfNoDuplicateFeature));
 }
@@ -186,7 +186,7 @@ TEST_F(HoleAxisFeature, ThePadsTopGivesAnExtremityAndAPlanarSubElement) {
   ASSERT_TRUE(As<QORIMfExtremity>(extremity));
   EXPECT_EQ(As<QORIMfExtremity>(extremity)->GetDimension(), 0);
   // A planar sub-element and an extremity of one face are not the same.
-  EXPECT_EQ(planarFeature->IsSame(QORBaseUnknown_var(extremity.Get())), 0);
+  EXPECT_EQ(planarFeature->IsSame(extremity), 0);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ class SuperBRep : public ::testing::Test {
     Workbench::Reference reference = part_.Reference(fillet_.FaceAt(OnRound(20)));
     const auto manager = As<QORIMfPropagFactManager>(reference.Spec()->GetFeatContainer());
     const QORISpecObject_var tangency = As<QORISpecObject>(manager->CreatePropagation(L"MfTangencyPropagation"));
-    As<QORIMfBRep>(reference.Spec())->SetSuperBRep(QORBaseUnknown_var(tangency.Get()), type);
+    As<QORIMfBRep>(reference.Spec())->SetSuperBRep(tangency, type);
     return reference;
   }
 
@@ -110,8 +110,8 @@ TEST_F(SuperBRep, TangencyGivesTheTangentChainAndAnInitAddsItsFaceAfterThePadGro
   feature->AddInit(As<QORIMfBRep>(back.Spec()), 1);
   ASSERT_EQ(feature->GetNbInits(), 1);
   EXPECT_EQ(As<QORISpecObject>(feature->GetInit(1)), back.Spec());
-  EXPECT_TRUE(feature->IsInit(QORBaseUnknown_var(back.Spec().Get())));
-  EXPECT_FALSE(feature->IsSecours(QORBaseUnknown_var(back.Spec().Get())));
+  EXPECT_TRUE(feature->IsInit(back.Spec()));
+  EXPECT_FALSE(feature->IsSecours(back.Spec()));
   Cells expected = TangentChain(20);
   expected.insert(FaceAt({50, 50, 10}));
   EXPECT_EQ(SetOf(reference.Cells()), expected);
@@ -200,7 +200,7 @@ TEST_F(SuperBRep, TheSecoursStandsInWhenTheRoundIsGone) {
   EXPECT_EQ(SetOf(reference.Cells()), Cells{FaceAt({100, 25, 10})});
 
   // A Secours given back by its B-rep feature leaves that feature its own label.
-  feature->RemoveSecours(QORBaseUnknown_var(right.Spec().Get()));
+  feature->RemoveSecours(right.Spec());
   EXPECT_EQ(feature->GetNbSecours(), 0);
   EXPECT_TRUE(As<QORIMfBRep>(right.Spec())->GetSpecLabel());
   EXPECT_EQ(SetOf(right.Cells()), Cells{FaceAt({100, 25, 10})});
@@ -217,20 +217,20 @@ TEST_F(SuperBRep, ListsKeepOneElementPerPlaceAndRaiseOutOfRange) {
   feature->AddSecours(right, 0);
   feature->AddSecours(right, 0);
   EXPECT_EQ(feature->GetNbSecours(), 1);
-  EXPECT_TRUE(feature->IsSecours(QORBaseUnknown_var(right.Get())));
+  EXPECT_TRUE(feature->IsSecours(right));
   EXPECT_TRUE(feature->GetSecours(1));
 
   // An element added as an Init leaves the Secours.
   feature->AddInit(right, 0);
   EXPECT_EQ(feature->GetNbSecours(), 0);
   EXPECT_EQ(feature->GetNbInits(), 1);
-  EXPECT_TRUE(feature->IsInit(QORBaseUnknown_var(right.Get())));
+  EXPECT_TRUE(feature->IsInit(right));
   feature->AddInit(left, 0);
   feature->RemoveInit(4);
   EXPECT_EQ(feature->GetNbInits(), 2);
-  feature->RemoveInit(QORBaseUnknown_var(right.Get()));
+  feature->RemoveInit(right);
   ASSERT_EQ(feature->GetNbInits(), 1);
-  EXPECT_TRUE(feature->IsInit(QORBaseUnknown_var(left.Get())));
+  EXPECT_TRUE(feature->IsInit(left));
 
   const auto outOfRange = QORTestSupport::RaisedBy([&] { feature->GetInitLabel(0); });
   EXPECT_EQ(outOfRange.errorClass, "QORMfErrOutOfRange");
@@ -446,8 +446,7 @@ TEST_F(SuperBRep, TheNamingReferenceMakesTheSameSuperBRepAgain) {
   auto* factory = dynamic_cast<QORMfBRepFactory*>(As<QORIMfBRepFactory>(reference.Spec()->GetFeatContainer()).Get());
   ASSERT_NE(factory, nullptr);
   QORIMfBRep_var made;
-  factory->CreateSuperBRepFromNamingReference(made, named.Get(),
-                                              QORBaseUnknown_var(reference.Spec()->GetFeatContainer().Get()));
+  factory->CreateSuperBRepFromNamingReference(made, named.Get(), reference.Spec()->GetFeatContainer());
   ASSERT_TRUE(made);
   const QORIMfSuperBRepFeature_var again = As<QORIMfSuperBRep>(made)->GetSuperBRepFeature();
   ASSERT_TRUE(again);

@@ -44,9 +44,7 @@ class TopoLookFor : public ::testing::Test {
     part.Update();
   }
   QORBrpScope* Scope() const { return QORMfGNServices::GetScope(second.Spec(), nullptr, 0); }
-  QORBaseUnknown_var Edge(const QORMathPoint& point) const {
-    return QORBaseUnknown_var(second.EdgeAt(point).cell.Get());
-  }
+  QORBaseUnknown_var Edge(const QORMathPoint& point) const { return second.EdgeAt(point).cell; }
   QORListValQORBaseUnknown_var Rim() const {
     return {Edge({10, 15, 20}), Edge({15, 10, 20}), Edge({20, 15, 20}), Edge({15, 20, 20})};
   }
@@ -188,7 +186,7 @@ class ControlledLookUp : public ::testing::Test {
                                                  QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0));
     const auto factory = As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer());
     QORIMfBRep_var made;
-    factory->CreateMfIntersectionEdge(made, rim, MfFeaturizeC1Intersection, QORBaseUnknown_var(pocket.Spec().Get()));
+    factory->CreateMfIntersectionEdge(made, rim, MfFeaturizeC1Intersection, pocket.Spec());
     ASSERT_TRUE(made);
     edge = As<QORIMfPrivIntersectionEdge>(made);
     As<QORIDescendants>(part.Find("References").Spec())->Append(As<QORISpecObject>(made));

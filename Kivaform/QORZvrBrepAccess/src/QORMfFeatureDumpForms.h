@@ -21,6 +21,6 @@ inline void WriteTags(const QORListValQORBaseUnknown_var& objects) {
   }
 }
 
-inline int TagOf(const QORBody_var& body) { return QORMfTopoServices::GetTag(QORBaseUnknown_var(body.Get())); }
+inline int TagOf(const QORBody_var& body) { return QORMfTopoServices::GetTag(body); }
 
 }  // namespace QORMfFeatureDumpForms

@@ -130,7 +130,7 @@ QORIBRepAccess_var QORBRepAccessFactory::DecodeInScope(const QORTopology_var& to
   if (!topology || !scope || !scope->IsLive()) return {};
   const QORCell_var cell = As<QORCell>(topology);
   const bool domain = !cell && As<QORDomain>(topology);
-  const int dimension = QORZvlTopoServices::GetTopoDimension(QORBaseUnknown_var(topology.Get()));
+  const int dimension = QORZvlTopoServices::GetTopoDimension(topology);
   const double version = BRepAccessVersion_CURRENT;
   auto build = [&](QORMfBRepAccessElementType code, QORMfBRepSelectType select) {
     return GetBRep(topology, scope, nullptr, code, select, mode, version);
@@ -212,12 +212,10 @@ namespace {
 QORBrpScope* ScopeOfFeature(const QORISpecObject_var& feature, QORMfBRepSelectType selectType) {
   if (selectType == MfSelectInFeature || selectType == MfSelectInFeatureFunctional)
     return QORMfGNServices::GetScope(feature, nullptr, 0);
-  return QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0);
+  return QORMfBRepUtils::GetScopeResultOut(feature, 0);
 }
 
-QORBrpScope* ResultScopeOf(const QORISpecObject_var& feature) {
-  return QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0);
-}
+QORBrpScope* ResultScopeOf(const QORISpecObject_var& feature) { return QORMfBRepUtils::GetScopeResultOut(feature, 0); }
 
 }  // namespace
 
@@ -461,7 +459,7 @@ QORIBRepAccess_var QORBRepAccessFactory::GetNeighbourAccess(const QORCell_var& c
   QORListValQORBaseUnknown_var bounded;
   {
     QORListValQORBaseUnknown_var lostCell;
-    lostCell.Append(QORBaseUnknown_var(cell.Get()));
+    lostCell.Append(cell);
     bounded = QORMfTopoServices::GetBoundedCells(lostCell, body);
   }
   for (const auto& neighbour : bounded) {

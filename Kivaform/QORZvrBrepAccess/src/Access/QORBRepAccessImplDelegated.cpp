@@ -41,13 +41,13 @@ QORBaseUnknown_var QORBRepAccessImpl::GetGeometryToDelegate() {
   const bool allVersions = QORMfBRepInternalPriv::QORMFBREPINTERNALPRIV_ACTIVE_CONTROLE_DELEGATION_ALL_VERSION() != 0;
   const bool inactive = QORMfBRepInternalPriv::QORMFBREPINTERNALPRIV_INACTIVE_CONTROLE_DELEGATION() != 0;
   if ((version < BRepAccessVersion_KVL15 || inactive) && !allVersions)
-    return QORBaseUnknown_var(QORMfTopoServices::GetCellGeometry(QORBaseUnknown_var(GetCell().Get())).Get());
+    return QORMfTopoServices::GetCellGeometry(GetCell());
   QORSysBftier(static_cast<int>(version),
                "QORBRepAccessImpl::GetGeometryToDelegate BRepAccessVersion non autorisee mais on assume le passe", 0);
   const QORListValQORCell_var cells = GetBRepCells();
   if (cells.IsEmpty()) return {};
   QORListValQORBaseUnknown_var objects;
-  for (const QORCell_var& cell : cells) objects.Append(QORBaseUnknown_var(cell.Get()));
+  for (const QORCell_var& cell : cells) objects.Append(cell);
   return QORMfDelegServices::GetCellGeometryForDelegation(objects, 1);
 }
 
@@ -121,14 +121,13 @@ int QORBRepAccessImpl::GetOrientation(const QORBody_var& body) {
   int orientation = 0;
   if (body) {
     const QORCell_var cell = CellInBody(body);
-    QORMfTopoServices::GetOrientation(QORBaseUnknown_var(cell.Get()), QORBaseUnknown_var(body.Get()), orientation);
+    QORMfTopoServices::GetOrientation(cell, body, orientation);
     return orientation;
   }
   if (HasStoredOrientation()) return orientation_;
   const QORBody_var own = GetBody();
   const QORTopology_var topology = GetFirstTopology();
-  if (own && topology)
-    QORMfTopoServices::GetOrientation(QORBaseUnknown_var(topology.Get()), QORBaseUnknown_var(own.Get()), orientation);
+  if (own && topology) QORMfTopoServices::GetOrientation(topology, own, orientation);
   return orientation;
 }
 
@@ -137,9 +136,7 @@ void QORBRepAccessImpl::GetFavoritePoint(double point[3], const QORBody_var& bod
   QORMathPoint found;
   if (body) {
     const QORCell_var cell = CellInBody(body);
-    if (SUCCEEDED(
-            QORMfTopoServices::GetFavoritePoint(QORBaseUnknown_var(cell.Get()), QORBaseUnknown_var(body.Get()), found)))
-      CopyPoint(found, point);
+    if (SUCCEEDED(QORMfTopoServices::GetFavoritePoint(cell, body, found))) CopyPoint(found, point);
     return;
   }
   if (HasStoredOrientation()) {
@@ -148,10 +145,7 @@ void QORBRepAccessImpl::GetFavoritePoint(double point[3], const QORBody_var& bod
   }
   const QORBody_var own = GetBody();
   const QORTopology_var topology = GetFirstTopology();
-  if (own && topology &&
-      SUCCEEDED(QORMfTopoServices::GetFavoritePoint(QORBaseUnknown_var(topology.Get()), QORBaseUnknown_var(own.Get()),
-                                                    found)))
-    CopyPoint(found, point);
+  if (own && topology && SUCCEEDED(QORMfTopoServices::GetFavoritePoint(topology, own, found))) CopyPoint(found, point);
 }
 
 void QORBRepAccessImpl::StoreOrientationAndFavoritePoint() {

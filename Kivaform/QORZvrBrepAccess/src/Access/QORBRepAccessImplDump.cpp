@@ -114,7 +114,7 @@ void QORBRepAccessImpl::Dump(int level) {
     case DumpForm::Short:
       DumpHeader(level, false);
       DumpNodes();
-      Out() << " SelectingTopology " << QORMfTopoServices::GetTag(QORBaseUnknown_var(GetTopology().Get()));
+      Out() << " SelectingTopology " << QORMfTopoServices::GetTag(GetTopology());
       if (IsDynamic()) Put(" <Dynamic> ");
       DumpSelectingScope();
       DumpRegistration();
@@ -122,14 +122,14 @@ void QORBRepAccessImpl::Dump(int level) {
     case DumpForm::Label:
       DumpHeader(level, false);
       DumpNodes();
-      Out() << " SelectingTopology " << QORMfTopoServices::GetTag(QORBaseUnknown_var(GetTopology().Get()));
+      Out() << " SelectingTopology " << QORMfTopoServices::GetTag(GetTopology());
       QORZvrBrepDump::DumpLabel(QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this)), 0);
       break;
     case DumpForm::Geometry:
       DumpHeader(level, false);
       DumpNodes();
-      Out() << " SelectingTopology " << QORMfTopoServices::GetTag(QORBaseUnknown_var(GetTopology().Get()));
-      QORZvrBrepDump::DumpGeometry(QORMfTopoServices::GetCellGeometry(QORBaseUnknown_var(GetCell().Get())));
+      Out() << " SelectingTopology " << QORMfTopoServices::GetTag(GetTopology());
+      QORZvrBrepDump::DumpGeometry(QORMfTopoServices::GetCellGeometry(GetCell()));
       QORZvrBrepDump::DumpQORIOrientation(QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this)));
       break;
     case DumpForm::OneLine:
@@ -207,13 +207,13 @@ void QORBRepAccessImpl::DumpSelectingScope() {
   Out() << NumberOf(scope);
   Put(scope->IsPassive() ? " <Passif> " : scope->IsToBeSaved() ? " <Actif>  " : " <AutoSave> ");
   Put("Body ");
-  PutObject(QORBaseUnknown_var(QORMfGNServices::GetBody(scope).Get()));
+  PutObject(QORMfGNServices::GetBody(scope));
   Put(" , feature ");
   if (!IsSpecContainerAuthorized()) {
     Put(" <###NotLoaded###>");
     return;
   }
-  PutObject(QORBaseUnknown_var(GetFeature().Get()));
+  PutObject(GetFeature());
 }
 
 void QORBRepAccessImpl::DumpTopologies() {
@@ -221,7 +221,7 @@ void QORBRepAccessImpl::DumpTopologies() {
   if (topologyNode_)
     topologies = topologyNode_->GetAssociatedObjects();
   else if (const QORTopology_var topology = GetTopology())
-    topologies.Append(QORBaseUnknown_var(topology.Get()));
+    topologies.Append(topology);
   if (topologies.IsEmpty()) {
     Put("Topologies (***Empty***)");
   } else {
@@ -271,7 +271,7 @@ void QORBRepAccessImpl::DumpSupport() {
     const QORISpecObject_var support = GetSupportFeature();
     if (As<QORIMechanicalTool>(support)) Put("Tool ");
     Put("Support : ");
-    PutObject(QORBaseUnknown_var(support.Get()));
+    PutObject(support);
     Out() << " (UpdateStamp :" << supportUpdateStamp_ << ")";
   } else {
     Out() << "Support : #" << resolutionKey_;
@@ -309,7 +309,7 @@ void QORBRepAccessImpl::DumpFull(int level) {
   DumpSelectingScope();
   Out() << QORMfTraceManip::endl;
   Put("_selectingTopology  : ");
-  PutObject(QORBaseUnknown_var(GetTopology().Get()));
+  PutObject(GetTopology());
   Out() << QORMfTraceManip::endl;
   DumpTopologies();
   DumpCells();

@@ -217,7 +217,7 @@ QORISpecObject_var QORBRepAccessImpl::GetInitialFeature(const QORISpecObject_var
 bool QORBRepAccessImpl::ResolvesInitialSelectorIn(const QORISpecObject_var& feature) {
   QORReportSelect* selector = nullptr;
   try {
-    QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0);
+    QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(feature, 0);
     selector = GetSelector(MfFunctionalBRepType);
     const QORReportSelect_var initial = selector ? selector->GetInitialSelect(0) : QORReportSelect_var();
     DeleteSelector(std::exchange(selector, nullptr));
@@ -235,9 +235,8 @@ bool QORBRepAccessImpl::ResolvesInitialSelectorIn(const QORISpecObject_var& feat
 QORBaseUnknown_var QORBRepAccessImpl::GetRelimitedSupport(const QORISpecObject_var& feature,
                                                           std::uint32_t supportMode) {
   if (feature) {
-    if (const auto attribute = As<QORISpecAttribute>(feature)) return QORBaseUnknown_var(attribute.Get());
-    if (const auto spec = As<QORISpecObject>(feature))
-      return QORBaseUnknown_var(AsFatherGeometricalElement(ResultOutOf(spec)).Get());
+    if (const auto attribute = As<QORISpecAttribute>(feature)) return attribute;
+    if (const auto spec = As<QORISpecObject>(feature)) return AsFatherGeometricalElement(ResultOutOf(spec));
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"support not recognized ");
   }
   const auto initial =
@@ -251,12 +250,12 @@ QORBaseUnknown_var QORBRepAccessImpl::GetRelimitedSupport(const QORISpecObject_v
     found = ResultOutOf(FlushedFeature(initial));
   else if (!HasEveryBit(supportMode, MfNoFeatureSupport))
     found = GetFeature();
-  return QORBaseUnknown_var(AsFatherGeometricalElement(found).Get());
+  return AsFatherGeometricalElement(found);
 }
 
 QORBaseUnknown_var QORBRepAccessImpl::GetSupportForBRepType(QORMfBRepType type, const QORISpecObject_var& feature,
                                                             std::uint32_t supportMode) {
-  const auto initial = [&] { return QORBaseUnknown_var(GetInitialFeature(feature, supportMode).Get()); };
+  const auto initial = [&]() -> QORBaseUnknown_var { return GetInitialFeature(feature, supportMode); };
   const auto relimited = [&] { return GetRelimitedSupport(feature, supportMode); };
   const QORMfBRepAccessElementType element = GetElementType();
   switch (type) {

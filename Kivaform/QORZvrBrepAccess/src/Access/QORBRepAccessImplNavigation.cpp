@@ -29,7 +29,7 @@ constexpr int kVolume = 3;
 
 Objects AsObjects(const QORListValQORCell_var& cells) {
   Objects objects;
-  for (const QORCell_var& cell : cells) objects.Append(QORBaseUnknown_var(cell.Get()));
+  for (const QORCell_var& cell : cells) objects.Append(cell);
   return objects;
 }
 
@@ -222,7 +222,7 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBRepsOfDimension(QORBrpScope*
           factory->GetBRep(topology, resolution, first, MfSelectRelimited, MfSelectInitReuse, version);
       if (!access && second != MfUndeterminedElement)
         access = factory->GetBRep(topology, resolution, second, MfSelectRelimited, MfSelectInitReuse, version);
-      if (access) accesses.Append(QORBaseUnknown_var(access.Get()));
+      if (access) accesses.Append(access);
     }
     return accesses;
   };
@@ -293,7 +293,7 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBRepsOfDimension(QORBrpScope*
 
 QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBRepsOfDimension(const QORISpecObject_var& feature, int dimension,
                                                                     QORMfBRepType type) {
-  QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0);
+  QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(feature, 0);
   if (!scope) scope = GetScope();
   return scope ? GetBRepsOfDimension(scope, dimension, type) : Objects();
 }
@@ -315,7 +315,7 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNodeBReps(QORBrpScope* scope,
     const QORMfBRepAccessElementType asked = NodeElementType(GetElementType(), nodes.Size());
     for (QORBrpObject* node : nodes) {
       const QORIBRepAccess_var access = factory->GetBRep(node, scope, asked, MfSelectInitReuse, version);
-      accesses.Append(QORBaseUnknown_var(access.Get()));
+      accesses.Append(access);
     }
     return accesses;
   }
@@ -332,7 +332,7 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNodeBReps(QORBrpScope* scope,
 }
 
 QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNodeBReps(const QORISpecObject_var& feature, QORMfBRepType type) {
-  QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0);
+  QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(feature, 0);
   return scope ? GetNodeBReps(scope, type) : Objects();
 }
 
@@ -364,7 +364,7 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBReps(QORBrpScope* scope, QOR
 }
 
 QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBReps(const QORISpecObject_var& feature, QORMfBRepType type) {
-  QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0);
+  QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(feature, 0);
   return scope ? GetBReps(scope, type) : Objects();
 }
 
@@ -380,7 +380,7 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNodeAccesses() {
   for (QORBrpObject* node : nodes) {
     const QORIBRepAccess_var access =
         factory->DecodeNodeInScope(node, scope, QORCell_var(), MfUndeterminedElement, MfSelectInitReuseForDecode);
-    accesses.Append(QORBaseUnknown_var(access.Get()));
+    accesses.Append(access);
   }
   return accesses;
 }
@@ -462,7 +462,7 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNeighbourFaces(QORBrpScope* s
 
 QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNeighbourFaces(const QORISpecObject_var& feature,
                                                                   QORRawCollint& counts) {
-  QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0);
+  QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(feature, 0);
   return scope ? GetNeighbourFaces(scope, counts, MfDefaultBRepType) : Objects();
 }
 
@@ -473,14 +473,13 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNeighbourFaces(QORRawCollint&
 int QORBRepAccessImpl::GetGeometries(QORBrpScope* scope, QORMfBRepType type, QORListValQORBaseUnknown_var& list) {
   if (!scope || IsOfAnotherGraph(scope)) return 0;
   const QORListValQORCell_var cells = GetBRepCells(scope, type);
-  for (const QORCell_var& cell : cells)
-    list.Append(QORBaseUnknown_var(QORMfTopoServices::GetCellGeometry(QORBaseUnknown_var(cell.Get())).Get()));
+  for (const QORCell_var& cell : cells) list.Append(QORMfTopoServices::GetCellGeometry(cell));
   return cells.Size();
 }
 
 int QORBRepAccessImpl::GetGeometries(const QORISpecObject_var& feature, QORMfBRepType type,
                                      QORListValQORBaseUnknown_var& list) {
-  QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0);
+  QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(feature, 0);
   return scope ? GetGeometries(scope, type, list) : 0;
 }
 
@@ -507,7 +506,7 @@ QORBody_var QORBRepAccessImpl::CreateInternalBody(QORBrpScope* scope, QORMfBRepT
 }
 
 QORBody_var QORBRepAccessImpl::CreateInternalBody(const QORISpecObject_var& feature, QORMfBRepType type) {
-  QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0);
+  QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(feature, 0);
   return scope ? CreateInternalBody(scope, type) : QORBody_var();
 }
 

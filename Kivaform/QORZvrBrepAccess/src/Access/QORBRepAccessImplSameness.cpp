@@ -71,7 +71,7 @@ bool IsImpactedThrough(QORBRepAccessImpl& access, const QORISpecObject_var& feat
   QORBrpGraph* own = access.GetGraph();
   QORBrpGraph* theirs = nullptr;
   try {
-    if (feature) theirs = QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
+    if (feature) theirs = QORMfGNServices::GetGraph(feature);
   } catch (const QORThrown& thrown) {
     thrown.Flush();
   }
@@ -124,7 +124,7 @@ bool QORBRepAccessImpl::IsCompatibleForSameness(const QORIBRepAccess_var& other)
 
 bool QORBRepAccessImpl::IsSameBRep(const QORHandle<QORIBRepAccess>& other) {
   try {
-    QORBRepAccessImpl* impl = ImplOf(QORBaseUnknown_var(other.Get()));
+    QORBRepAccessImpl* impl = ImplOf(other);
     if (!other || !other->GetImpl(0)) return false;
     if (!CheckValidity()) return false;
     if (other->GetImpl(0) == GetImpl(0)) return true;

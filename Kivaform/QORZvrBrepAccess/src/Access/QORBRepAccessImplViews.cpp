@@ -96,7 +96,7 @@ bool QORBRepAccessImpl::IsSupportSolid() {
   if (GetMechanicalToolKey(static_cast<std::uint32_t>(resolutionKey_)) != 0) return true;
   QORBrpScope* scope = GetScope();
   if (!scope) return false;
-  return QORMfTopoServices::IsAValidDimResult(QORBaseUnknown_var(QORMfGNServices::GetBody(scope).Get()), 3) != 0;
+  return QORMfTopoServices::IsAValidDimResult(QORMfGNServices::GetBody(scope), 3) != 0;
 }
 
 void QORBRepAccessImpl::ComputeResolutionKey(int force) {

@@ -193,7 +193,7 @@ QORISpecObject_var QORBRepAccessRootImpl::GetMasterFeature() {
 
 QORBaseUnknown_var QORBRepAccessRootImpl::GetPart() {
   const auto mechanical = As<QORIMechanicalFeature>(GetFeature());
-  return mechanical ? QORBaseUnknown_var(mechanical->GetPart().Get()) : QORBaseUnknown_var();
+  return mechanical ? mechanical->GetPart() : QORBaseUnknown_var();
 }
 
 QORBody_var QORBRepAccessRootImpl::GetBody() {
@@ -232,13 +232,13 @@ QORIContainer_var QORBRepAccessRootImpl::GetContainer() {
 }
 
 QORBaseUnknown_var QORBRepAccessRootImpl::GetSpecContainer() {
-  return QORMfBRepUtils::GetSpecContainer(QORBaseUnknown_var(GetContainer().Get()));
+  return QORMfBRepUtils::GetSpecContainer(GetContainer());
 }
 
 QORGeoFactory_var QORBRepAccessRootImpl::GetGeoFactory() {
   const QORIContainer_var container = GetContainer();
   if (!container) return {};
-  return As<QORGeoFactory>(QORMfBRepUtils::GetGeoContainer(QORBaseUnknown_var(container.Get())));
+  return As<QORGeoFactory>(QORMfBRepUtils::GetGeoContainer(container));
 }
 
 QORBRepAccessFactory* QORBRepAccessRootImpl::GetFactory() {

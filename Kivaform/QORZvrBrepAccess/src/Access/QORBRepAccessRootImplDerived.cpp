@@ -65,7 +65,7 @@ HRESULT QORBRepAccessRootImpl::GetBRepAccessForSupportMode(std::uint32_t support
     } else if (HasEveryBit(supportMode, MfLastFeatureSupport)) {
       if (!GetDocument() || IsSpecContainerAuthorized()) {
         const QORISpecObject_var last = GetBRepLastFeature();
-        if (last) scope = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(last.Get()), GetViewNumber());
+        if (last) scope = QORMfBRepUtils::GetScopeResultOut(last, GetViewNumber());
       } else {
         scope = GetResultOutScopeOfScope(GetCreatingScope());
       }
@@ -147,8 +147,7 @@ void QORBRepAccessRootImpl::NotifyResultInvalidated() {
 QORPathElement_var QORBRepAccessRootImpl::GetPathElement() {
   QORPathElement_var path;
   if (GetDocument() && !IsSpecContainerAuthorized()) {
-    const auto producer =
-        As<QORIPathAccess>(QORMfBRepUtils::GetSpecContainer(QORBaseUnknown_var(GetContainer().Get())));
+    const auto producer = As<QORIPathAccess>(QORMfBRepUtils::GetSpecContainer(GetContainer()));
     path = producer ? producer->GetPathElement() : QORMake<QORPathElement>();
   } else {
     QORIPathAccess_var producer = DecodedObjectPathAccess();

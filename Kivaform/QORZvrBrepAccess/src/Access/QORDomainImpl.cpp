@@ -206,7 +206,7 @@ QORListValQORCell_var QORDomainImpl::GetBRepCells(QORBrpScope* scope, QORMfBRepT
 
 QORListValQORCell_var QORDomainImpl::GetCellsOfDimension(const QORISpecObject_var& feature, int dimension,
                                                          QORMfBRepType type) {
-  return InternalCells(QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0), type, dimension);
+  return InternalCells(QORMfBRepUtils::GetScopeResultOut(feature, 0), type, dimension);
 }
 
 QORListValQORCell_var QORDomainImpl::GetCellsOfDimension(int dimension) {
@@ -214,7 +214,7 @@ QORListValQORCell_var QORDomainImpl::GetCellsOfDimension(int dimension) {
 }
 
 QORListValQORCell_var QORDomainImpl::GetBRepCells(const QORISpecObject_var& feature, QORMfBRepType type) {
-  return InternalCells(QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0), type, kOwnDimension);
+  return InternalCells(QORMfBRepUtils::GetScopeResultOut(feature, 0), type, kOwnDimension);
 }
 
 QORListValQORCell_var QORDomainImpl::GetBRepCells() { return InternalCells(nullptr, MfDefaultBRepType, kOwnDimension); }

@@ -50,7 +50,7 @@ bool IsStatus(std::int32_t status) { return status >= 0 && status <= 2; }
 bool IsBorderEdgeType(const QORIBRepAccess_var& access) { return access->GetElementType() == MfBorderREdgeElement; }
 
 bool Same(const QORISpecObject_var& first, const QORISpecObject_var& second) {
-  return first && second && QORBaseUnknown_var(first.Get()) == QORBaseUnknown_var(second.Get());
+  return first && second && first == second;
 }
 
 /// The first simplification node among the face's nodes; null when none.
@@ -73,8 +73,7 @@ template <class List>
 bool HoldsSupport(const List& features, const QORISpecObject_var& first, const QORISpecObject_var& second) {
   for (const auto& feature : features) {
     const QORBaseUnknown_var object(feature.Get());
-    if (object && (object == QORBaseUnknown_var(first.Get()) || object == QORBaseUnknown_var(second.Get())))
-      return true;
+    if (object && (object == first || object == second)) return true;
   }
   return false;
 }
@@ -303,8 +302,8 @@ HRESULT QORMfBRepAccessSemanticExt::DetectSameFeatureWithSimplification(const QO
                                                                         int& kind) {
   kind = NoSimplification;
   if (!first || !second || !firstFace || !secondFace) return kSimplification.Fail(9301);
-  const std::uint32_t firstNumber = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(first.Get()));
-  const std::uint32_t secondNumber = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(second.Get()));
+  const std::uint32_t firstNumber = QORMfBRepServices::GetDiezele(first);
+  const std::uint32_t secondNumber = QORMfBRepServices::GetDiezele(second);
   if (firstNumber == secondNumber) {
     kind = SameFeature;
     return S_OK;

@@ -14,5 +14,5 @@ QORBaseUnknown_var QORMfBrpContainerLinkBinderExt::BindIdentifier(const std::vec
   QORIBRepAccess_var access;
   if (FAILED(QORMfSymbolicLinkServices::ResolveIdentifier(identifier, nullptr, QORBaseUnknown_var(Identity()), access)))
     return {};
-  return QORBaseUnknown_var(access.Get());
+  return access;
 }

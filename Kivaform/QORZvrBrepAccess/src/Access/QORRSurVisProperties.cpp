@@ -83,7 +83,7 @@ class QORRSurVisProperties : public QORVisPropertiesExt {
     const auto giver = As<QORIVisProperties>(colour);
     QORVisPropertiesValues shown;
     if (!giver || !ShownBy(*giver, shown) || !shown.IsValuated(type)) return {};
-    return QORBaseUnknown_var(colour.Get());
+    return colour;
   }
 
  private:
@@ -91,12 +91,12 @@ class QORRSurVisProperties : public QORVisPropertiesExt {
   QORISpecObject_var ColourFeature() {
     const auto access = As<QORIBRepAccess>(GetImpl(0));
     const QORISpecObject_var feature = access ? access->GetFeature() : QORISpecObject_var();
-    if (!feature || QORZvlColor::COLORS_ON_NODES(QORBaseUnknown_var(feature.Get()))) return {};
+    if (!feature || QORZvlColor::COLORS_ON_NODES(feature)) return {};
     const QORCell_var cell = access->GetCell();
     if (!cell) return {};
     const QORBaseUnknown_var face(cell.Get());
     if (QORISpecObject_var colour = ColourFeatureOf(feature, face)) return colour;
-    const QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(feature.Get()));
+    const QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(feature);
     return master && master != feature ? ColourFeatureOf(master, face) : QORISpecObject_var();
   }
 };

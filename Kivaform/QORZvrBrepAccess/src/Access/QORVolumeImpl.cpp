@@ -53,7 +53,7 @@ Objects QORVolumeImpl::CellAccesses(QORBrpScope* resolution, int dimension, QORM
   for (const QORCell_var& cell : QORBRepAccessImpl::GetCellsOfDimension(resolution, dimension, type)) {
     const QORIBRepAccess_var access = factory->GetBRep(QORTopology_var(cell.Get()), resolution, element,
                                                        MfSelectRelimited, MfSelectInitReuse, version);
-    if (access) accesses.Append(QORBaseUnknown_var(access.Get()));
+    if (access) accesses.Append(access);
   }
   return accesses;
 }

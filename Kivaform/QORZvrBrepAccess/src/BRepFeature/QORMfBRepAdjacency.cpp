@@ -119,7 +119,7 @@ QORListValQORBaseUnknown_var EdgeOrientations(QORMfBRep& edge, const QORISpecObj
                                                   domains);
     });
   }
-  if (!feature && cells.Size() > 0) edge.AddDelegationFromObject(QORBaseUnknown_var(As<QORCell>(cells[1]).Get()));
+  if (!feature && cells.Size() > 0) edge.AddDelegationFromObject(As<QORCell>(cells[1]));
   return cells;
 }
 

@@ -304,7 +304,7 @@ QORBaseUnknown_var QORMfBRep::GetSuperBRepFeature() {
   if (!access->TestAttributeValue(key)) RaiseInternal(QORRaiseSite::General, __LINE__, L"attribute SuperBRep is unset");
   QORISpecObject_var superBRep = access->GetSpecObject(key);
   if (!superBRep) RaiseInternal(QORRaiseSite::General, __LINE__, L"attribute SuperBRep not valuated");
-  return QORBaseUnknown_var(superBRep.Get());
+  return superBRep;
 }
 
 // ---- Support ------------------------------------------------------------------------------------------------

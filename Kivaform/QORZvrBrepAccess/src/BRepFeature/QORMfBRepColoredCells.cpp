@@ -89,7 +89,7 @@ QORListValQORBaseUnknown_var QORMfBRep::GetCells(const QORISpecObject_var& resul
     if (GetColoredCellsOnCache(result, cached) == S_OK && cached.Size() > 0) return cached;
   }
   QORListValQORBaseUnknown_var resolved;
-  Resolve(QORBaseUnknown_var(result.Get()), resolved, 0);
+  Resolve(result, resolved, 0);
   AppendCells(cells, resolved);
   if (mode >= kCacheInList) SetColoredCellsOnCache(result, cells);
   return cells;
@@ -200,7 +200,7 @@ void QORMfBRep::GetCellsFromTags(const QORRawCollint& tags, QORListValQORBaseUnk
     const QORIContainer_var container = self ? self->GetFeatContainer() : QORIContainer_var();
     if (!container) return;
     QORIContainer_var spec, geometry, brep;
-    QORMfBRepUtils::GetInternalAssociatedContainers(QORBaseUnknown_var(container.Get()), spec, geometry, brep);
+    QORMfBRepUtils::GetInternalAssociatedContainers(container, spec, geometry, brep);
     const auto factory = As<QORGeoFactory>(geometry);
     if (!factory) return;
     for (const std::int32_t tag : tags) {
@@ -316,7 +316,7 @@ void QORMfBRep::DumpColorProperties() {
     const QORISpecObject_var resultOut =
         father ? QORMfProceduralServices::GetFeatResultOut(father, 0) : QORISpecObject_var();
     if (resultOut) {
-      for (const QORBaseUnknown_var& access : GetBRep(QORBaseUnknown_var(resultOut.Get()))) {
+      for (const QORBaseUnknown_var& access : GetBRep(resultOut)) {
         const auto visible = As<QORIVisProperties>(access);
         QORVisPropertiesValues values;
         if (!visible || visible->GetPropertiesAtt(values, QORVPColor, QORVPMesh) != S_OK) continue;
@@ -350,7 +350,7 @@ void QORMfBRep::DumpColorProperties() {
         break;
       }
       names.push_back(name);
-      parameters.Append(QORBaseUnknown_var(parameter.Get()));
+      parameters.Append(parameter);
     }
   if (names.empty()) {
     trace << "*** Warning *** no attribut found !" << QORMfTraceManip::endl;

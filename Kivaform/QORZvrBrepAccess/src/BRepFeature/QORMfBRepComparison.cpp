@@ -342,7 +342,7 @@ int QORMfBRep::GetOrientation() {
   GetCellAndBody(QORBaseUnknown_var(), cell, body);
   if (!cell || !body) return 0;
   int orientation = 0;
-  QORMfTopoServices::GetOrientation(QORBaseUnknown_var(cell.Get()), QORBaseUnknown_var(body.Get()), orientation);
+  QORMfTopoServices::GetOrientation(cell, body, orientation);
   return orientation;
 }
 

@@ -211,8 +211,7 @@ void QORMfBRep::DumpAttributes(DumpState& values) {
   if (!values.super) return;
   QORBaseUnknown_var superBRep;
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSuperBRep(values.access);
-  if (key && values.access->TestAttributeValue(key))
-    superBRep = QORBaseUnknown_var(values.access->GetSpecObject(key).Get());
+  if (key && values.access->TestAttributeValue(key)) superBRep = values.access->GetSpecObject(key);
   const auto dump = superBRep ? As<QORIDump>(superBRep) : QORIDump_var();
   if (!dump) {
     Out() << comment << red << "*** WARNING ***  SuperBRepFeature : NULL ";

@@ -3,6 +3,8 @@
 // or an empty handle when the family does not fit its kind. The base answers every main operation with an
 // empty handle; its other forms reach their family's main operation.
 
+#include <type_traits>
+
 #include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -43,34 +45,32 @@ QORISpecObject_var AsFeature(const QORHandle<Kind>& created) {
 template <class Kind, class... Support>
 QORISpecObject_var NewBy(QORMfBRep& feature,
                          void (QORIMfBRepFactory::*create)(QORHandle<Kind>&, const QORIMfBRep_var&, const Support&...),
-                         const Support&... support) {
+                         const std::type_identity_t<Support>&... support) {
   QORHandle<Kind> created;
   ((*FactoryOf(feature)).*create)(created, AsBRep(feature), support...);
   return AsFeature(created);
 }
-
-QORBaseUnknown_var Unknown(const QORISpecObject_var& support) { return QORBaseUnknown_var(support.Get()); }
 
 /// @name New features from this one, one family each
 ///@{
 using Factory = QORIMfBRepFactory;
 QORISpecObject_var NewFsur(QORMfBRep& feature) { return NewBy(feature, &Factory::CreateMfFsurFromMfBRep); }
 QORISpecObject_var NewRsur(QORMfBRep& feature, const QORISpecObject_var& support) {
-  return NewBy(feature, &Factory::CreateMfRsurFromMfBRep, Unknown(support));
+  return NewBy(feature, &Factory::CreateMfRsurFromMfBRep, support);
 }
 QORISpecObject_var NewFedge(QORMfBRep& feature) { return NewBy(feature, &Factory::CreateMfFedgeFromMfBRep); }
 QORISpecObject_var NewRedge(QORMfBRep& feature, const QORISpecObject_var& support) {
-  return NewBy(feature, &Factory::CreateMfRedgeFromMfBRep, Unknown(support));
+  return NewBy(feature, &Factory::CreateMfRedgeFromMfBRep, support);
 }
 QORISpecObject_var NewFvertex(QORMfBRep& feature) { return NewBy(feature, &Factory::CreateMfFvertexFromMfBRep); }
 QORISpecObject_var NewBorderRedge(QORMfBRep& feature, const QORISpecObject_var& support) {
-  return NewBy(feature, &Factory::CreateMfBorderRedgeFromMfBRep, Unknown(support));
+  return NewBy(feature, &Factory::CreateMfBorderRedgeFromMfBRep, support);
 }
 QORISpecObject_var NewBorderFvertex(QORMfBRep& feature) {
   return NewBy(feature, &Factory::CreateMfBorderFvertexFromMfBRep);
 }
 QORISpecObject_var NewWireRedge(QORMfBRep& feature, const QORISpecObject_var& support) {
-  return NewBy(feature, &Factory::CreateMfWireRedgeFromMfBRep, Unknown(support));
+  return NewBy(feature, &Factory::CreateMfWireRedgeFromMfBRep, support);
 }
 QORISpecObject_var NewWireFvertex(QORMfBRep& feature) {
   return NewBy(feature, &Factory::CreateMfWireFvertexFromMfBRep);

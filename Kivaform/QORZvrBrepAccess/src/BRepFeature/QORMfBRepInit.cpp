@@ -130,7 +130,7 @@ QORISpecAttribute_var GetShapePlugForSupport(const QORISpecObject_var& support) 
   plugs->GetOutPlugs(outs);
   if (outs.Size() == 1) return outs[1];
   for (const QORISpecAttribute_var& out : outs)
-    if (out->IsValuated() && QORBaseUnknown_var(out->GetObject()) == QORBaseUnknown_var(support.Get())) return out;
+    if (out->IsValuated() && QORBaseUnknown_var(out->GetObject()) == support) return out;
   return {};
 }
 
@@ -143,7 +143,7 @@ QORISpecAttribute_var ToolOutputForSupport(const QORISpecObject_var& support) {
   for (const QORISpecAttrKey_var& key : access->ListAttrKeys()) {
     const QORISpecAttribute_var attribute = access->GetAttribute(key);
     if (!attribute || !attribute->IsValuated() || attribute->GetQuality() != QORAttr::Out) continue;
-    if (QORBaseUnknown_var(attribute->GetObject()) == QORBaseUnknown_var(support.Get())) return attribute;
+    if (QORBaseUnknown_var(attribute->GetObject()) == support) return attribute;
   }
   return {};
 }
@@ -175,8 +175,7 @@ int QORMfBRep::Init(const QORIBRepAccess_var& access, const QORISpecObject_var& 
   if (!priv) RaiseNull(__LINE__, L"BRepPriv");
   const auto type = static_cast<QORMfBRepType>(brepType);
   QORBrpScope* scope = nullptr;
-  const QORMfBRepAccessElementType element =
-      QORMfBRepUtils::GetFtrBRepElementType(access, type, QORBaseUnknown_var(support.Get()), 0, &scope);
+  const QORMfBRepAccessElementType element = QORMfBRepUtils::GetFtrBRepElementType(access, type, support, 0, &scope);
   QORISpecObject_var label;
   QORISpecObject_var usedSupport = support;
   if (element != MfUndeterminedElement) {
@@ -190,8 +189,7 @@ int QORMfBRep::Init(const QORIBRepAccess_var& access, const QORISpecObject_var& 
     const QORMfBRepType labelType = QORMfBRepUtils::GetValidBRepTypeForResolution(access, type, featurizeMode, scope);
     QORISpecObject_var replacement;
     if (labelType != type &&
-        QORMfBRepUtils::GetValidSupportForResolution(access, labelType, QORBaseUnknown_var(support.Get()),
-                                                     featurizeMode, scope, replacement))
+        QORMfBRepUtils::GetValidSupportForResolution(access, labelType, support, featurizeMode, scope, replacement))
       usedSupport = replacement;
     label = priv->GetSpecLabel(labelType);
   }
@@ -244,7 +242,7 @@ int QORMfBRep::Init(const QORISpecObject_var& specLabel, const QORISpecObject_va
   SetBRepFlags(brepType, MfSimpleBRep, featurizeMode);
   ChangeBRepVersion(version);
   QORBaseUnknown_var plugged;
-  SetInputSupport(QORBaseUnknown_var(support.Get()), plugged);
+  SetInputSupport(support, plugged);
   if (!specLabel) {
     RecordUnresolved(*this);
   } else {
@@ -266,7 +264,7 @@ int QORMfBRep::InitWithSelector(const QORISpecObject_var& specLabel, const QORIS
   SetBRepFlags(brepType, MfSimpleBRep, featurizeMode);
   ChangeBRepVersion(version);
   QORBaseUnknown_var plugged;
-  SetInputSupport(QORBaseUnknown_var(support.Get()), plugged);
+  SetInputSupport(support, plugged);
   if (!specLabel) {
     RecordUnresolved(*this);
   } else {
@@ -342,7 +340,7 @@ void QORMfBRep::SetInputSupport(const QORBaseUnknown_var& support, QORBaseUnknow
   QORISpecAttribute_var output = GetShapePlugForSupport(feature);
   if (!output) output = ToolOutputForSupport(feature);
   if (output) {
-    SetInputSupport(QORBaseUnknown_var(output.Get()), plugged);
+    SetInputSupport(output, plugged);
     return;
   }
   access->SetSpecObject(key, feature.Get());

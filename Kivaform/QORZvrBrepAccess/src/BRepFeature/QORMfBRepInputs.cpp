@@ -124,9 +124,9 @@ void QORMfBRep::GetObjSupport(QORBaseUnknown_var& support) {
   support = {};
   if (key) {
     if (const QORISpecAttribute_var connected = access->GetLinkedAttribute(key))
-      support = QORBaseUnknown_var(connected.Get());
+      support = connected;
     else if (access->TestAttributeValue(key))
-      support = QORBaseUnknown_var(access->GetSpecObject(key).Get());
+      support = access->GetSpecObject(key);
   }
   if (support || !QORZvrBrepDump::Debug(ZVRDebug_Error)) return;
   if (GetBRepSupportType() == kNoSupportKind) return;

@@ -46,8 +46,7 @@ InternalContainers InternalContainersOf(QORMfBRep& feature) {
   const QORISpecObject_var self = As<QORISpecObject>(QORBaseUnknown_var(feature.Identity()));
   const QORIContainer_var container = self ? self->GetFeatContainer() : QORIContainer_var();
   if (!container) return containers;
-  QORMfBRepUtils::GetInternalAssociatedContainers(QORBaseUnknown_var(container.Get()), containers.spec,
-                                                  containers.geometry, containers.brep);
+  QORMfBRepUtils::GetInternalAssociatedContainers(container, containers.spec, containers.geometry, containers.brep);
   return containers;
 }
 
@@ -207,7 +206,7 @@ QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope* resolutionScope, QORLis
       QORMfBRepUtils::CreateInternalScopeAndNodes(self, body, axisSystemCode, buildType, GetDimension(), version,
                                                   resolutionScope, cells, selectors, flags, geometry);
   ReviewNewInternalScope(scope, buildType);
-  if (geometry) AddDelegationFromObject(QORBaseUnknown_var(geometry.Get()));
+  if (geometry) AddDelegationFromObject(geometry);
   return scope;
 }
 

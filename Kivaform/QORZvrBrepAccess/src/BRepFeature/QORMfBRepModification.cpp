@@ -137,7 +137,7 @@ int QORMfBRep::Modify(const QORIBRepAccess_var& selection) {
 
 int QORMfBRep::Modify(const QORIBRepAccess_var& selection, const QORISpecObject_var& support,
                       std::uint32_t featurizeMode) {
-  return ModifySelect(selection, QORBaseUnknown_var(support.Get()), featurizeMode, kCheckScope, 0);
+  return ModifySelect(selection, support, featurizeMode, kCheckScope, 0);
 }
 
 int QORMfBRep::ModifySelect(const QORIBRepAccess_var& selection, const QORBaseUnknown_var& support,
@@ -152,7 +152,7 @@ int QORMfBRep::ModifySelect(const QORIBRepAccess_var& selection, const QORBaseUn
   } else {
     choice = ChooseSupport(selection, support, featurizeMode, checkMode, current);
     if (choice.changed) RefuseSupportCycle(choice.previous);
-    if (choice.pluggedOrKept && IsInversed(QORBaseUnknown_var(choice.support.Get()))) Inverse(kInverseAndUpdate);
+    if (choice.pluggedOrKept && IsInversed(choice.support)) Inverse(kInverseAndUpdate);
   }
   const int changed = choice.changed ? 1 : 0;
   const auto priv = As<QORIBRepAccessPriv>(selection);
@@ -198,8 +198,7 @@ QORMfBRep::SupportChoice QORMfBRep::ChooseSupport(const QORIBRepAccess_var& sele
     std::uint32_t mode = featurizeMode;
     if ((mode & MfDefaultFeatureSupport) == MfDefaultFeatureSupport) mode = GetFeaturizeMode();
     // The selection finds its support from the mode alone: a feature given here would be taken as the support.
-    plug = QORBaseUnknown_var(
-        priv->GetSupportSpec(static_cast<QORMfBRepType>(GetBRepType()), QORISpecObject_var(), mode).Get());
+    plug = priv->GetSupportSpec(static_cast<QORMfBRepType>(GetBRepType()), QORISpecObject_var(), mode);
   }
   choice.support = SupportFeatureOf(plug);
   if (!choice.support || checkMode == kKeepSupport) {
@@ -262,18 +261,18 @@ int QORMfBRep::ModifySupport(const QORISpecObject_var& support, int mode) {
   if (mode == kSameToolOnly && !QORMfProceduralServices::IsSameTools(current, support)) return 0;
   QORBaseUnknown_var previous;
   GetObjSupport(previous);
-  SetInputSupport(QORBaseUnknown_var(support.Get()));
+  SetInputSupport(support);
   if (QORUpdateFindCycle(this) && mode != kAcceptCycle) {
     SetInputSupport(previous);
     QORMfRaise<QORMfErrInOutCycle>(QORRaiseSite::General, __FILE__, __LINE__);
   }
-  if (IsInversed(QORBaseUnknown_var(support.Get()))) Inverse(kInverseAndUpdate);
+  if (IsInversed(support)) Inverse(kInverseAndUpdate);
   return 1;
 }
 
 int QORMfBRep::SetSupport(const QORISpecObject_var& support) {
   if (!support) RaiseNull(QORRaiseSite::General, __LINE__, L"support");
-  SetInputSupport(QORBaseUnknown_var(support.Get()));
+  SetInputSupport(support);
   const auto brep = As<QORIMfBRep>(this);
   return brep ? brep->UpdateSupport(support) : 0;
 }
@@ -405,8 +404,8 @@ void QORMfBRep::PlugSupportOnShapeInput(int mode) {
     if (mode == kPlugOnCurrentInput && value != current) continue;
     const auto self = As<QORISpecObject>(this);
     const bool wasUpToDate = self && self->IsUpToDate(QORBaseUnknown_var()) != 0;
-    SetInputSupport(QORBaseUnknown_var(input.Get()));
-    if (mode == kPlugOnCurrentInput && wasUpToDate) UpdateAfterInit(QORBaseUnknown_var(input.Get()));
+    SetInputSupport(input);
+    if (mode == kPlugOnCurrentInput && wasUpToDate) UpdateAfterInit(input);
     return;
   }
 }
@@ -434,5 +433,5 @@ void QORMfBRep::PlugSupportOnInitialFeature(int mode) {
     throw;
   }
   if (!initial || initial == support || !QORMfProceduralServices::IsSameTools(initial, support)) return;
-  SetInputSupport(QORBaseUnknown_var(initial.Get()));
+  SetInputSupport(initial);
 }

@@ -128,9 +128,9 @@ int QORMfBRep::ForceSupportReplug(int mode) {
   if (!FindNewSupport(found, mode) || !found) return 0;
   QORBaseUnknown_var current;
   GetObjSupport(current);
-  if (current == QORBaseUnknown_var(found.Get())) return 0;
+  if (current == found) return 0;
   QORBaseUnknown_var plugged;
-  SetInputSupport(QORBaseUnknown_var(found.Get()), plugged);
+  SetInputSupport(found, plugged);
   UpdateAfterInit(plugged);
   return 1;
 }
@@ -217,7 +217,7 @@ int QORMfBRep::AddDelegationFromCells(const QORListValQORBaseUnknown_var& cells,
 int QORMfBRep::AddDelegationFromObject(const QORBaseUnknown_var& object) {
   if (!object) RaiseNull(__LINE__, L"obj");
   QORBaseUnknown_var geometry = object;
-  if (As<QORCell>(object)) geometry = QORBaseUnknown_var(QORMfTopoServices::GetCellGeometry(object).Get());
+  if (As<QORCell>(object)) geometry = QORMfTopoServices::GetCellGeometry(object);
   return QORMfDelegServices::RestoreDelegatedInterfaces(QORBaseUnknown_var(static_cast<QORIMfBRep*>(this)), geometry);
 }
 
@@ -303,6 +303,6 @@ std::array<double, 3> QORMfBRep::GetFavoritePoint(const QORBaseUnknown_var& cont
   GetCellAndBody(context, cell, body);
   if (!cell || !body) return {0, 0, 0};
   QORMathPoint point;
-  QORMfTopoServices::GetFavoritePoint(QORBaseUnknown_var(cell.Get()), QORBaseUnknown_var(body.Get()), point);
+  QORMfTopoServices::GetFavoritePoint(cell, body, point);
   return {point.GetX(), point.GetY(), point.GetZ()};
 }

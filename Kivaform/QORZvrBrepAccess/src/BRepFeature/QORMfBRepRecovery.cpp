@@ -39,7 +39,7 @@ QORGeoFactory_var FactoryOf(QORMfBRep& feature) {
   const QORIContainer_var container = self ? self->GetFeatContainer() : QORIContainer_var();
   if (!container) return {};
   QORIContainer_var spec, geometry, brep;
-  QORMfBRepUtils::GetInternalAssociatedContainers(QORBaseUnknown_var(container.Get()), spec, geometry, brep);
+  QORMfBRepUtils::GetInternalAssociatedContainers(container, spec, geometry, brep);
   return As<QORGeoFactory>(geometry);
 }
 

@@ -64,8 +64,7 @@ std::int32_t ContextKind(const QORISpecObject_var& feature) {
 QORBrpGraph* AssociatedGraph(const QORISpecObject_var& feature) {
   QORIContainer_var specContainer, brepContainer, geoContainer;
   QORBrpGraph* graph = nullptr;
-  QORMfBRepUtils::GetAssociatedContainers(QORBaseUnknown_var(feature.Get()), specContainer, graph, brepContainer,
-                                          geoContainer);
+  QORMfBRepUtils::GetAssociatedContainers(feature, specContainer, graph, brepContainer, geoContainer);
   return graph;
 }
 
@@ -285,7 +284,7 @@ QORListValQORBaseUnknown_var CellsOfAccesses(const QORListValQORBaseUnknown_var&
   QORListValQORBaseUnknown_var cells;
   for (const QORBaseUnknown_var& object : accesses)
     if (const auto access = As<QORIBRepAccess>(object))
-      for (const QORCell_var& cell : access->GetBRepCells()) cells.Append(QORBaseUnknown_var(cell.Get()));
+      for (const QORCell_var& cell : access->GetBRepCells()) cells.Append(cell);
   return cells;
 }
 

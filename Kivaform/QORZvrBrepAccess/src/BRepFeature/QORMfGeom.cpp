@@ -84,7 +84,7 @@ void QORMfGeom::AppendCellGeometries(const QORListValQORBaseUnknown_var& cells,
     if (!geometry)
       QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
                                         L"Invalid geometry associated to BRep feature  " + GetName());
-    geometries.Append(QORBaseUnknown_var(geometry.Get()));
+    geometries.Append(geometry);
   }
 }
 
@@ -95,7 +95,7 @@ void QORMfGeom::AppendGeometries(const QORListValQORBaseUnknown_var& objects,
     if (!geometry)
       QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
                                         L"Invalid geometry associated to feature  " + GetName());
-    geometries.Append(QORBaseUnknown_var(geometry.Get()));
+    geometries.Append(geometry);
   }
 }
 

@@ -160,8 +160,8 @@ int QORMfIntersectEdgeServices::NeedSpecificProcess(const QORBaseUnknown_var& fe
   } else {
     mode |= MfFeaturizeIntersection | MfFeaturizeSubElement;
   }
-  const QORISpecObject_var featurized = featurize->FeaturizeR(QORBaseUnknown_var(support.Get()), mode);
-  if (featurized) result = QORBaseUnknown_var(featurized.Get());
+  const QORISpecObject_var featurized = featurize->FeaturizeR(support, mode);
+  if (featurized) result = featurized;
   return result ? 1 : 0;
 }
 

@@ -59,7 +59,7 @@ struct Side {
   void Number() {
     numbers.RemoveAll();
     for (const auto& feature : features)
-      numbers.Append(feature ? static_cast<int>(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()))) : 0);
+      numbers.Append(feature ? static_cast<int>(QORMfBRepServices::GetDiezele(feature)) : 0);
   }
   /// The side reduced to its operand at a position.
   Side Single(int position) const {
@@ -274,7 +274,7 @@ int VerifySelection(Resolution& r) {
   QORListValQORBaseUnknown_var domains;
   priv->GetCells(r.scope, static_cast<QORMfBRepType>(5), designated, orientations, domains);
   for (const auto& cell : designated) {
-    if (r.cells.Locate(QORBaseUnknown_var(cell.Get())) != 0) continue;
+    if (r.cells.Locate(cell) != 0) continue;
     if (r.cells.Size() != 0)
       r.problem = 1;
     else if (r.problem == 0)
@@ -365,7 +365,7 @@ void SettleCommonNode(QORBrpObject* node, int position, QORListPtrQORBrpObject& 
   // A feature that no other absorbs stands for itself.
   QORISpecObject_var master = initial ? QORMfBRepServices::GetMasterFeature(initial) : QORISpecObject_var();
   if (!master) master = initial;
-  const int number = master ? static_cast<int>(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(master.Get()))) : 0;
+  const int number = master ? static_cast<int>(QORMfBRepServices::GetDiezele(master)) : 0;
   if (numbers1.Locate(number) != 0) {
     nodes2.RemoveValue(node);
   } else if (numbers2.Locate(number) != 0) {

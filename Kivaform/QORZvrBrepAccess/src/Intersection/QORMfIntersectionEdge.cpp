@@ -107,7 +107,7 @@ HRESULT QORMfIntersectionEdge::GetIntersectionResolveMode(int& mode, QORISpecObj
 HRESULT QORMfIntersectionEdge::GetIntersectionResolveMode(int& mode, QORBaseUnknown_var& applicationResult) {
   QORISpecObject_var result;
   const HRESULT status = GetIntersectionResolveMode(mode, result);
-  applicationResult = result ? QORBaseUnknown_var(result.Get()) : QORBaseUnknown_var();
+  applicationResult = result ? result : QORBaseUnknown_var();
   return status;
 }
 
@@ -239,7 +239,7 @@ HRESULT QORMfIntersectionEdge::GetFeatureResInit(unsigned& featureNumber) {
   if (!access) return NoAccess("GetFeatureResInit");
   const QORISpecObject_var feature =
       access->GetSpecObject(QORKeySetKivo::GetKeyFeatureIntersectionEdgeFeatureResInit(access));
-  if (feature) featureNumber = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()));
+  if (feature) featureNumber = QORMfBRepServices::GetDiezele(feature);
   return S_OK;
 }
 

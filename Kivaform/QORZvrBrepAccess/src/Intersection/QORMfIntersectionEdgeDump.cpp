@@ -208,7 +208,7 @@ void QORMfIntersectionEdgeDump::DumpInternalData(QORMfIntersectionEdge& edge) {
   if (!body) {
     Out() << comment << black << "*** WARNING *** pas de body associe ";
   } else {
-    Out() << comment << "body interne : " << TagOf(QORBaseUnknown_var(body.Get()));
+    Out() << comment << "body interne : " << TagOf(body);
     if (edge.GetBRepBuildType() == kPermanentBody) Out() << "  <Permanent> ";
     const QORListPtrQORDomain domains = body->GetDomains();
     if (domains.Size() == 1 && domains[1] && domains[1]->GetNbCells() > 0)
@@ -225,7 +225,7 @@ void QORMfIntersectionEdgeDump::DumpResolution(QORMfIntersectionEdge& edge) {
   QORBrpScope* scope = edge.GetResolutionScope(QORBaseUnknown_var());
   if (!scope) return;
   try {
-    const int bodyTag = TagOf(QORBaseUnknown_var(QORMfGNServices::GetBody(scope).Get()));
+    const int bodyTag = TagOf(QORMfGNServices::GetBody(scope));
     if (QORZvrBrepDump::FullMode())
       Out() << comment << "ResolveScope : *" << scope->GetKey() << " (body " << bodyTag << ")";
     else

@@ -71,7 +71,7 @@ QORISpecObject_var QORMfIntersectionEdge::InitialFeatureOfAccess(const QORIBRepA
 
 void QORMfIntersectionEdge::SetUpSupport(const QORISpecObject_var& support, int brepType, std::uint32_t mode,
                                          QORBaseUnknown_var& plugged) {
-  SetInputSupport(QORBaseUnknown_var(support.Get()), plugged);
+  SetInputSupport(support, plugged);
   if (support) {
     QORBrpScope* scope = QORMfGNServices::GetScope(support, nullptr, 0);
     if (scope) SetCurrentResolveScopeInfo(static_cast<int>(scope->GetKey()));
@@ -199,7 +199,7 @@ QORIMfBRep_var QORMfIntersectionEdge::FeaturizeInitialEdge(const QORIFeaturize_v
                                                            const QORISpecObject_var& support,
                                                            std::uint32_t featurizeMode) {
   constexpr std::uint32_t kReduced = MfFeaturizeC1Intersection | MfFeaturizeSubElement | MfFeaturizeIntersection;
-  const QORISpecObject_var made = featurize->FeaturizeR(QORBaseUnknown_var(support.Get()), featurizeMode & ~kReduced);
+  const QORISpecObject_var made = featurize->FeaturizeR(support, featurizeMode & ~kReduced);
   if (!made) return {};
   // Only an edge of a result or a border edge can stand as the initial edge.
   if (const auto edge = As<QORIMfRedge>(made)) return edge;
@@ -238,8 +238,8 @@ int QORMfIntersectionEdge::InitFunctional(const QORIBRepAccess_var& access, cons
       for (const auto& collected : accesses) {
         const auto featurize = As<QORIFeaturize>(collected);
         if (!featurize) return 98008;
-        const QORISpecObject_var edge = kind == 1 ? featurize->FeaturizeF(edgeMode)
-                                                  : featurize->FeaturizeR(QORBaseUnknown_var(support.Get()), edgeMode);
+        const QORISpecObject_var edge =
+            kind == 1 ? featurize->FeaturizeF(edgeMode) : featurize->FeaturizeR(support, edgeMode);
         if (!edge) continue;
         if (auto* brep = dynamic_cast<QORMfBRep*>(As<QORIMfBRepPriv>(edge).Get())) {
           brep->ReleaseSelectorCache();
@@ -271,14 +271,14 @@ HRESULT QORMfIntersectionEdge::PropagateForInitFunctional(int ieVersion, const Q
     return Framed(98199, [&]() -> int {
       const auto type = static_cast<QORMfBRepType>(brepType);
       QORListValQORBaseUnknown_var known;
-      for (const auto& cell : access->GetBRepCells(scope, type)) known.Append(QORBaseUnknown_var(cell.Get()));
+      for (const auto& cell : access->GetBRepCells(scope, type)) known.Append(cell);
       const QORBody_var body = QORMfGNServices::GetBody(scope);
       if (known.Size() == 0) return 98110;
       auto* first = dynamic_cast<QORCell*>(known[1].Get());
       if (!first || first->GetDimension() != 1) return 98111;
       const QORIBRepAccess_var firstAccess = QORBRepDecode(QORCell_var(first), scope);
       if (!firstAccess) return 98112;
-      edges.Append(QORBaseUnknown_var(firstAccess.Get()));
+      edges.Append(firstAccess);
       return GrowFunctionalChain(ieVersion, propagator, body, scope, type, known, edges, grouped);
     });
   }();
@@ -309,8 +309,8 @@ int QORMfIntersectionEdge::GrowFunctionalChain(int ieVersion, int propagator, co
       if (known.Locate(cell) != 0) continue;
       const QORIBRepAccess_var added = QORBRepDecode(QORCell_var(edge), scope);
       if (!added) return 98104;
-      edges.Append(QORBaseUnknown_var(added.Get()));
-      for (const auto& own : added->GetBRepCells(scope, type)) known.Append(QORBaseUnknown_var(own.Get()));
+      edges.Append(added);
+      for (const auto& own : added->GetBRepCells(scope, type)) known.Append(own);
     }
   } while (previous < reached.Size());
   if (round >= 3) QORSysBftier(-round, "QORMfIntersectionEdge::PropagateForInitFunctional super Fedge !", 0);
@@ -333,7 +333,7 @@ int QORMfIntersectionEdge::InitDirectos(unsigned const& type, unsigned const& re
     if (QORMfIntersectEdgeServices::OKVersionStockeConfig(ieVersion)) ChangeBRepVersion(brepVersion);
     if (FAILED(SetIntersectionEdgeType(type))) return 98606;
     SetBRepFlags(type == TgtFunctionalFEdge ? 0 : 1, MfSimpleBRep, mode);
-    SetInputSupport(QORBaseUnknown_var(support.Get()));
+    SetInputSupport(support);
     if (const int refused = StoreDirectDefinition(resolutionMode, firstOperands, secondOperands, applicativeObject))
       return refused;
     if (initialEdges.Size() != 0 && FAILED(SetEdgesAllInit(0, initialEdges))) return 98611;

@@ -183,7 +183,7 @@ HRESULT QORMfIntersectionEdge::GetCumulatedCorrectingOrientation(int& value, con
     const QORListValQORCell_var designated = access->GetBRepCells();
     int first = 0;
     for (int i = 1; i <= designated.Size(); ++i) {
-      const int position = _cells->Locate(QORBaseUnknown_var(designated[i].Get()));
+      const int position = _cells->Locate(designated[i]);
       if (position == 0) return 97219;
       if (i == 1) first = position;
     }

@@ -50,7 +50,7 @@ int QORMfIntersectionEdge::SetSupport(const QORISpecObject_var& support) {
   if (!support) return Answer(98301, kText, 0);
   int last = 0;
   const int failure = Framed(98399, [&]() -> int {
-    SetInputSupport(QORBaseUnknown_var(support.Get()));
+    SetInputSupport(support);
     if (const auto self = As<QORIMfBRep>(this)) {
       last = self->UpdateSupport(support);
       if (last < 0) return 98302;
@@ -119,8 +119,7 @@ int QORMfIntersectionEdge::ModifySelect(const QORIBRepAccess_var& selection, con
                                         std::uint32_t featurizeMode, int checkMode, int invert) {
   QORIMfBRep_var initial;
   if (SUCCEEDED(GetIntersectionEdgeInit(initial)))
-    if (QORMfBRep* edge = BRepOf(QORBaseUnknown_var(initial.Get())))
-      edge->ModifySelect(selection, support, featurizeMode, checkMode, invert);
+    if (QORMfBRep* edge = BRepOf(initial)) edge->ModifySelect(selection, support, featurizeMode, checkMode, invert);
   const int result = QORMfBRep::ModifySelect(selection, support, featurizeMode, checkMode, invert);
   if (_edgeInitManager) _edgeInitManager->Reset(1);
   return result;
@@ -145,8 +144,7 @@ QORBrpScope* QORMfIntersectionEdge::UpdateInternalScope(QORBrpScope* resolutionS
     QORIMfBRep_var initial;
     GetIntersectionEdgeInit(initial);
     int storeFlag = 0;
-    if (QORMfBRep* edge = BRepOf(QORBaseUnknown_var(initial.Get())))
-      initialConfiguration = edge->GetConfiguration(storeFlag);
+    if (QORMfBRep* edge = BRepOf(initial)) initialConfiguration = edge->GetConfiguration(storeFlag);
   }
   QORSoftwareConfiguration* used = migration != 0 ? initialConfiguration.Get() : configuration;
 
@@ -284,7 +282,7 @@ bool QORMfIntersectionEdge::HasSameInitialEdges(const QORIMfPrivIntersectionEdge
   if (initials.Size() != 1 || otherInitials.Size() != 1) return true;
   const auto initial = As<QORIMfBRep>(initials[1]);
   if (!initial || !As<QORIMfBRep>(otherInitials[1])) return true;
-  return initial->IsSame(QORBaseUnknown_var(otherInitials[1].Get())) != 0;
+  return initial->IsSame(otherInitials[1]) != 0;
 }
 
 int QORMfIntersectionEdge::IsIntersectionSameResult(const QORIMfIntersectionEdge_var& other,
@@ -307,11 +305,8 @@ int QORMfIntersectionEdge::IsIntersectionSameResult(const QORIMfIntersectionEdge
   try {
     const auto self = As<QORISpecObject>(this);
     const auto otherSpec = As<QORISpecObject>(other);
-    if (self && otherSpec &&
-        QORMfBRepUtils::GetSpecContainer(QORBaseUnknown_var(self.Get())) ==
-            QORMfBRepUtils::GetSpecContainer(QORBaseUnknown_var(otherSpec.Get())) &&
-        QORMfBRepServices::GetDiezele(QORBaseUnknown_var(self.Get())) ==
-            QORMfBRepServices::GetDiezele(QORBaseUnknown_var(otherSpec.Get())))
+    if (self && otherSpec && QORMfBRepUtils::GetSpecContainer(self) == QORMfBRepUtils::GetSpecContainer(otherSpec) &&
+        QORMfBRepServices::GetDiezele(self) == QORMfBRepServices::GetDiezele(otherSpec))
       return 1;
     QORListPtrQORCell mine, others;
     QORRawCollint myOrientations, otherOrientations;

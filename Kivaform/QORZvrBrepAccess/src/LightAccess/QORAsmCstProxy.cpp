@@ -92,8 +92,7 @@ HRESULT QORAsmCstProxy::Synchronize() {
       CopyOrientation(target.Get());
       swappedPoint_ = false;
       version_ = kCurrentVersion;
-      QORMfDelegServices::RestoreDelegatedInterfaces(QORBaseUnknown_var(static_cast<QORSpecProxy*>(this)),
-                                                     QORBaseUnknown_var(geometry.Get()));
+      QORMfDelegServices::RestoreDelegatedInterfaces(QORBaseUnknown_var(static_cast<QORSpecProxy*>(this)), geometry);
       diezele_ = diezele;
       SetKindFrom(target.Get());
     }
@@ -114,7 +113,7 @@ HRESULT QORAsmCstProxy::RewriteScope(const QORGeometry_var& geometry) {
   QORMfBRepServices::DeleteResult(ordinal, brep.Get());
   if (version_ < kFirstNativeVersion) QORMfBRepServices::DeleteResult(ReversedOrdinal(ordinal), brep.Get());
   QORListValQORBaseUnknown_var objects;
-  objects.Append(QORBaseUnknown_var(geometry.Get()));
+  objects.Append(geometry);
   return QORMfBRepServices::CreateResult(ordinal, brep.Get(), &objects) == S_OK ? S_OK : E_FAIL;
 }
 
@@ -124,10 +123,9 @@ HRESULT QORAsmCstProxy::Record(QORBaseUnknown* target, const QORGeometry_var& ge
   QORIContainer_var brep;
   if (FAILED(GetGeomProxyBRepCont(GetFeatContainer().Get(), 1, brep))) return E_FAIL;
   QORListValQORBaseUnknown_var objects;
-  objects.Append(QORBaseUnknown_var(geometry.Get()));
+  objects.Append(geometry);
   if (QORMfBRepServices::CreateResult(GetOrdinal(), brep.Get(), &objects) != S_OK) return E_FAIL;
-  QORMfDelegServices::AddDelegatedGeometry(QORBaseUnknown_var(static_cast<QORSpecProxy*>(this)),
-                                           QORBaseUnknown_var(geometry.Get()));
+  QORMfDelegServices::AddDelegatedGeometry(QORBaseUnknown_var(static_cast<QORSpecProxy*>(this)), geometry);
   diezele_ = diezele;
   SetKindFrom(target);
   return S_OK;

@@ -101,7 +101,7 @@ void AppendTemporaryBody(QORListValQORBaseUnknown_var& list, const QORBaseUnknow
   const auto configuration = QORMake<QORSoftwareConfiguration>();
   const QORGeometry_var geometry = QORMfKernelCast<QORGeometry>(body);
   if (auto temporary = QORGeoTemporary::Create(configuration.Get(), body, geometry, transformation, 0))
-    list.Append(QORBaseUnknown_var(temporary.Get()));
+    list.Append(temporary);
 }
 
 /// The factory of the proxy container's geometry container, made with the container when needed. The
@@ -194,7 +194,7 @@ HRESULT QORAsmCstProxy::FindProxyScope(const QORIContainer_var& brep, QORBrpScop
     if (!node || node->GetNbAssociatedObjects() < 1) continue;
     const QORGeometry_var geometry = QORMfKernelCast<QORGeometry>(node->GetAssociatedObject(1));
     status = geometry ? S_OK : E_FAIL;
-    if (geometry) geometries.Append(QORBaseUnknown_var(geometry.Get()));
+    if (geometry) geometries.Append(geometry);
   }
   return status;
 }

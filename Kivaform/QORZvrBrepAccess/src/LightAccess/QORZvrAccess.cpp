@@ -218,7 +218,7 @@ HRESULT QORZvrCreateAccess::CreateZvrAccessFromPub(const QORIPrdPublication_var&
   QORBaseUnknown_var cached;
   const HRESULT result = cache->GetCachedObject(cached, 0, 0);
   if (SUCCEEDED(result) && cached && As<QORIProxyObject>(cached))
-    access = As<QORIZviAccess>(QORMake<QORZvrAccess>(cached, QORBaseUnknown_var(publication.Get())));
+    access = As<QORIZviAccess>(QORMake<QORZvrAccess>(cached, publication));
   return access ? S_OK : result;
 }
 

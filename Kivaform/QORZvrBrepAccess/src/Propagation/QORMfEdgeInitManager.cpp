@@ -26,7 +26,7 @@ using QORStopCode::Failure;
 QORBrpObject* NodeOf(QORBrpScope* scope, const QORCell_var& vertex) {
   if (!scope || !vertex) return nullptr;
   QORListPtrQORBrpObject nodes;
-  scope->FindNodesAssociatedToObject(QORBaseUnknown_var(vertex.Get()), nodes);
+  scope->FindNodesAssociatedToObject(vertex, nodes);
   return nodes.IsEmpty() ? nullptr : nodes[1];
 }
 

@@ -63,9 +63,9 @@ int QORMfInitialEdge::IsSame(const QORBaseUnknown_var& other) {
   if (As<QORIMfBRep>(other)) {
     // Operands are compared in order: the same faces taken the other way round make another edge.
     const QORISpecObject_var otherFirst = OperandOf(other, &QORKeySetKivo::GetKeyInitialEdgeBRep1);
-    if (!SameAs(otherFirst, QORBaseUnknown_var(first.Get()))) return 0;
+    if (!SameAs(otherFirst, first)) return 0;
     const QORISpecObject_var otherSecond = OperandOf(other, &QORKeySetKivo::GetKeyInitialEdgeBRep2);
-    return SameAs(otherSecond, QORBaseUnknown_var(second.Get())) ? 1 : 0;
+    return SameAs(otherSecond, second) ? 1 : 0;
   }
   const auto edge = As<QORIREdge>(other);
   const auto priv = edge ? As<QORIBRepAccessPriv>(other) : QORIBRepAccessPriv_var();
@@ -76,9 +76,7 @@ int QORMfInitialEdge::IsSame(const QORBaseUnknown_var& other) {
   if (GetSupportsAndBRepAccess(selector.Get(), priv->GetCurrentResolutionScope(), firstSupport, secondSupport,
                                firstAccess, secondAccess) != 0)
     return 0;
-  return SameAs(first, QORBaseUnknown_var(firstAccess.Get())) && SameAs(second, QORBaseUnknown_var(secondAccess.Get()))
-             ? 1
-             : 0;
+  return SameAs(first, firstAccess) && SameAs(second, secondAccess) ? 1 : 0;
 }
 
 bool QORMfInitialEdge::IsSelectionCompatible(const QORIBRepAccess_var& selection) {

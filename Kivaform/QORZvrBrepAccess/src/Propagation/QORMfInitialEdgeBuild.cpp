@@ -126,7 +126,7 @@ QORBrpGraph* QORMfInitialEdge::GetGraph() {
   const QORIContainer_var container = self ? self->GetFeatContainer() : QORIContainer_var();
   if (!container) return nullptr;
   QORIContainer_var specification, geometry, brep;
-  QORMfBRepUtils::GetInternalAssociatedContainers(QORBaseUnknown_var(container.Get()), specification, geometry, brep);
+  QORMfBRepUtils::GetInternalAssociatedContainers(container, specification, geometry, brep);
   return brep ? QORMfBRepUtils::GetGraph(brep) : nullptr;
 }
 
@@ -264,7 +264,7 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORMfInitialEdge::GetImplementatio
     const QORBody_var body = GetBody();
     if (!body) return nullptr;
     auto values = std::make_unique<QORListValQORBaseUnknown_var>();
-    values->Append(QORBaseUnknown_var(body.Get()));
+    values->Append(body);
     return values;
   }
   QORListValQORBaseUnknown_var cells;

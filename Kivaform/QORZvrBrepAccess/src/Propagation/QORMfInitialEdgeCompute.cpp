@@ -187,7 +187,7 @@ int QORMfInitialEdge::CloneBody(QORGeoFactory* factory, const QORBody_var& body,
   QORCloneManager clones(factory, kCopyEverything);
   clones.Add(body.Get());
   clones.Run();
-  copy = QORMfKernelCast<QORBody>(QORBaseUnknown_var(clones.ReadImage(body.Get()).Get()));
+  copy = QORMfKernelCast<QORBody>(clones.ReadImage(body.Get()));
   return 0;
 }
 

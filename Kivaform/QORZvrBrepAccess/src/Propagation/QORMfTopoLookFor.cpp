@@ -132,7 +132,7 @@ class ConnexLookUp {
       const QORListValQORCell_var cells = access->GetBRepCells(scope_, MfDefaultBRepType);
       if (single) Accept(access, marker, cells);
       for (const QORCell_var& cell : cells) {
-        initialCells_.Append(QORBaseUnknown_var(cell.Get()));
+        initialCells_.Append(cell);
         met_.Append(Candidate{access, marker});
       }
     }
@@ -141,7 +141,7 @@ class ConnexLookUp {
   /// The only candidate stands when it is one cell, or cells the body holds in one connected set.
   void Accept(const QORIBRepAccess_var& access, int marker, const QORListValQORCell_var& cells) {
     QORListValQORBaseUnknown_var handles;
-    for (const QORCell_var& cell : cells) handles.Append(QORBaseUnknown_var(cell.Get()));
+    for (const QORCell_var& cell : cells) handles.Append(cell);
     if (cells.Size() == 1)
       strategy_ = SingleCell;
     else if (QORMfTopoServices::AllCellsConnex(handles, body_))

@@ -167,7 +167,7 @@ int QORZvrMSECOOperator::SemanticOrientation(const QORCell_var& leader, int& ori
                                                  nullptr, nullptr, &explicitCells, 0) != S_OK)
       return 9135;
   }
-  const int position = cells.Locate(QORBaseUnknown_var(leader.Get()));
+  const int position = cells.Locate(leader);
   if (position == 0 || position > orientations.Size()) return 9151;
   orientation = orientations[position];
   return 0;

@@ -43,7 +43,7 @@ namespace {
 /// Appends the features that an aggregating tool generated; false when it is a user feature or tells none.
 bool AppendGeneratedFeatures(const QORISpecObject_var& feature, const QORIMfAgregatedTool_var& tool,
                              QORListValQORISpecObject_var& features) {
-  if (QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(feature.Get())) == S_OK) {
+  if (QORZviUdfServices::IsAUserFeature(feature) == S_OK) {
     QORSysBftier(-1314, "QORMfApplicativeOperandsExt::GetEffectiveFeaturesToCompute filtre UDF", 0);
     return false;
   }

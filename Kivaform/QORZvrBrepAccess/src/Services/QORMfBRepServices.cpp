@@ -43,7 +43,7 @@ QORISpecObject_var QORMfBRepServices::GetFeatResultOut(const QORISpecObject_var&
 }
 
 QORISpecObject_var QORMfBRepServices::GetResultOut(const QORISpecObject_var& feature) {
-  return QORZvlGNServices::GetResultOut(QORBaseUnknown_var(feature.Get()));
+  return QORZvlGNServices::GetResultOut(feature);
 }
 
 int QORMfBRepServices::GetDelegatedGeometryWFS(const QORBaseUnknown_var& element,
@@ -60,7 +60,7 @@ int QORMfBRepServices::GetDelegatedGeometryWFS(const QORBaseUnknown_var& element
     QORBaseUnknown_var delegated = object;
     if (auto* raw = dynamic_cast<QORBody*>(object.Get())) {
       const QORBody_var body(raw);
-      delegated = QORBaseUnknown_var(QORZvlTopoServices::GetBodyGeometry(body, 1, dimension).Get());
+      delegated = QORZvlTopoServices::GetBodyGeometry(body, 1, dimension);
       if (!delegated && QORMfTopoServices::IsAxisSystem(body)) delegated = object;
     }
     if (delegated) geometries->Append(delegated);

@@ -201,7 +201,7 @@ HRESULT QORMfBRepServices::FindCorrespBRepInRef(const QORHandle<QORIBRepAccess>&
   if (!referenceScope || !copyScope) return E_FAIL;
   const SelectorLoan selector(priv);
   if (!selector.Get()) return E_FAIL;
-  if (QORMfBRepUtils::HasBridge(QORBaseUnknown_var(import.Get()), 0)) {
+  if (QORMfBRepUtils::HasBridge(import, 0)) {
     QORListPtrQORBrpObject nodes;
     const HRESULT strategy =
         QORMfGNServices::FindCorrespNodesInRefUsingStrategy(selector.Get(), copyScope, referenceScope, nodes);

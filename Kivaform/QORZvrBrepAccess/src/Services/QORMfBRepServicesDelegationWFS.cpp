@@ -23,9 +23,8 @@ int QORMfBRepServices::RestoreDelegatedInterfacesWFS(const QORBaseUnknown_var& o
     QORBaseUnknown_var geometry;
     if (auto* raw = dynamic_cast<QORBody*>(associatedObject.Get())) {
       const QORBody_var body(raw);
-      geometry = QORMfTopoServices::IsAxisSystem(body)
-                     ? associatedObject
-                     : QORBaseUnknown_var(QORZvlTopoServices::GetBodyGeometry(body, 1, dimension).Get());
+      geometry = QORMfTopoServices::IsAxisSystem(body) ? associatedObject
+                                                       : QORZvlTopoServices::GetBodyGeometry(body, 1, dimension);
     }
     if (geometry) QORMfDelegServices::RestoreDelegatedInterfaces(object, geometry);
   }

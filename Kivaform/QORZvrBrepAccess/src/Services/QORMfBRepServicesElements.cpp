@@ -128,8 +128,7 @@ int QORMfBRepServices::GetCells(const QORIBRepAccess_var& access, const QORISpec
     QORSysBftier(8001, kCellsError, 0);
     return 0;
   }
-  QORBrpScope* scope =
-      feature ? QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0) : access->GetScope();
+  QORBrpScope* scope = feature ? QORMfBRepUtils::GetScopeResultOut(feature, 0) : access->GetScope();
   if (!scope) return 0;
   QORListValQORBaseUnknown_var work;
   priv->GetCells(scope, type, cells, orientations, work);
@@ -204,7 +203,7 @@ HRESULT ReadCorrectedDimension(const QORBaseUnknown_var& object, CorrectedDimens
     read.dimension = access->GetDimension();
     read.body = access->GetBody();
     Guarded([&] {
-      for (const QORCell_var& cell : access->GetBRepCells()) read.cells.Append(QORBaseUnknown_var(cell.Get()));
+      for (const QORCell_var& cell : access->GetBRepCells()) read.cells.Append(cell);
     });
     return S_OK;
   }

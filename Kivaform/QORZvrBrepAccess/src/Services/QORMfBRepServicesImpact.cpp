@@ -75,7 +75,7 @@ QORBaseUnknown_var BRepOfSuperBRep(const QORBaseUnknown_var& object) {
   if (!object || !As<QORIMfSuperBRepFeature>(object)) return {};
   const auto spec = As<QORISpecObject>(object);
   const QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var();
-  return father && As<QORIMfBRep>(father) ? QORBaseUnknown_var(father.Get()) : QORBaseUnknown_var();
+  return father && As<QORIMfBRep>(father) ? father : QORBaseUnknown_var();
 }
 
 /// The graph of a B-rep container; null for a number 0, a container without graph or one that is none.
@@ -139,7 +139,7 @@ void QORMfBRepServices::AddImpactBRep(QORListValQORBaseUnknown_var& impacted,
     QORBaseUnknown_var contribution;
     if (As<QORIMfBRep>(spec)) {
       const QORISpecObject_var father = spec->GetFather();
-      contribution = father && As<QORIMfBRep>(father) ? QORBaseUnknown_var(father.Get()) : object;
+      contribution = father && As<QORIMfBRep>(father) ? father : object;
     } else {
       contribution = BRepOfSuperBRep(object);
     }
@@ -223,7 +223,7 @@ HRESULT QORMfBRepServices::RazAllImpactedSelObjects(const QORISpecObject_var& fe
   HRESULT result = E_FAIL;
   const bool done = Guarded([&] {
     if (!feature || !impacting) return;
-    const QORIBRepAccessFactory_var factory = ContainerFactory(QORBaseUnknown_var(feature.Get()));
+    const QORIBRepAccessFactory_var factory = ContainerFactory(feature);
     if (!factory) return;
     factory->RemoveBRepAccess(QORMfGNServices::GetScope(impacting, nullptr, 0));
     result = S_OK;
@@ -236,7 +236,7 @@ HRESULT QORMfBRepServices::RazAllImpactedSelObjects(const QORISpecObject_var& fe
   HRESULT result = E_FAIL;
   const bool done = Guarded([&] {
     if (!feature) return;
-    const QORIBRepAccessFactory_var factory = ContainerFactory(QORBaseUnknown_var(feature.Get()));
+    const QORIBRepAccessFactory_var factory = ContainerFactory(feature);
     if (!factory) return;
     factory->UnsetBRepAccesses(accesses);
     result = S_OK;
@@ -270,19 +270,19 @@ bool MoveGeometry(const QORIGeometricalElement_var& element, const QORMathTransf
                   QORSoftwareConfiguration* configuration) {
   const QORGeometry_var geometry = element->GetGeometryResult();
   if (geometry) {
-    const QORBaseUnknown_var container = QORMfBRepUtils::GetGeoContainer(QORBaseUnknown_var(element.Get()));
+    const QORBaseUnknown_var container = QORMfBRepUtils::GetGeoContainer(element);
     QORGeoFactory* factory = container ? dynamic_cast<QORGeoFactory*>(container.Get()) : nullptr;
     if (!factory) {
       kMoveTrail.Fail(6111);
       return false;
     }
-    const QORGeometry_var duplicate = QORMfTopoServices::DuplicateGeometry(
-        QORBaseUnknown_var(geometry.Get()), transformation, factory, kDuplicateGeometryMode, configuration);
+    const QORGeometry_var duplicate =
+        QORMfTopoServices::DuplicateGeometry(geometry, transformation, factory, kDuplicateGeometryMode, configuration);
     // A failed duplicate leaves the element's scope as it was.
     if (duplicate && duplicate != geometry) {
       element->DeleteScope();
       QORListValQORBaseUnknown_var cells;
-      cells.Append(QORBaseUnknown_var(duplicate.Get()));
+      cells.Append(duplicate);
       element->CreateScopeAndNodes(&cells);
     }
   }
@@ -303,7 +303,7 @@ bool MoveBody(const QORISpecObject_var& feature, const QORMathTransformation& tr
   // The old scope is kept alive while the body is copied over it.
   const QORHandle<QORBrpScope> held(before);
   try {
-    element->CopyBodyResultOf(QORBaseUnknown_var(element.Get()), transformation, kMoveNaming, configuration);
+    element->CopyBodyResultOf(element, transformation, kMoveNaming, configuration);
   } catch (const QORThrown& thrown) {
     if (IsFamilyError(thrown)) kMoveTrail.Fail(6104);
     throw;

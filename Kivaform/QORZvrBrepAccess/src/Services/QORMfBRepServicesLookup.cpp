@@ -22,7 +22,7 @@ constexpr const char* kFindFeatureError = "QORMfBRepServices::FindFeature, erreu
 /// The feature of a number in a naming context; null for 0 or a number no feature can carry.
 QORBaseUnknown_var FindSpecObject(std::uint32_t number, const QORINamingContext_var& context) {
   if (!context || number == 0 || number > 0x7FFFFFFFu) return {};
-  return QORBaseUnknown_var(QORSpecFindByNumber(context.Get(), static_cast<std::int32_t>(number)).Get());
+  return QORSpecFindByNumber(context.Get(), static_cast<std::int32_t>(number));
 }
 
 }  // namespace
@@ -62,8 +62,7 @@ QORIContainer_var QORMfBRepServices::GetSpecContainer(const QORBaseUnknown_var& 
 QORBaseUnknown_var QORMfBRepServices::FindFeature(std::uint32_t number, const QORINamingContext_var& context, int mode,
                                                   int flag) {
   (void)flag;
-  const bool authorized =
-      mode == FindAlways || QORZvlGNServices::SpecContainerAuthorized(QORBaseUnknown_var(context.Get()));
+  const bool authorized = mode == FindAlways || QORZvlGNServices::SpecContainerAuthorized(context);
   if (authorized) return FindSpecObject(number, context);
   // Not authorised, with mode 2: the feature accesses of the B-rep container would answer. The host gives
   // B-rep containers no feature-access factory, so no feature is found.
@@ -100,7 +99,7 @@ QORBaseUnknown_var QORMfBRepServices::FindFeatureFromSpecID(const QORISpecObject
 bool QORMfBRepServices::SpecContainerAuthorized(QORBrpGraph* graph) {
   if (!graph) return true;
   const QORIContainer_var brep = QORZvlGNServices::FindBRepContainer(graph);
-  return !brep || QORZvlGNServices::SpecContainerAuthorized(QORBaseUnknown_var(brep.Get()));
+  return !brep || QORZvlGNServices::SpecContainerAuthorized(brep);
 }
 
 QORISpecObject_var QORMfBRepServices::GetPart(const QORBaseUnknown_var& object) {

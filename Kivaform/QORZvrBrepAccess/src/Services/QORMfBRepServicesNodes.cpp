@@ -39,7 +39,7 @@ int QORMfBRepServices::GetCellsOfSameLabel(const QORCell_var& cell, QORBrpScope*
   if (!cell) return Refuse(6301, kSameLabelError);
   if (!scope) return Refuse(6302, kSameLabelError);
   QORListPtrQORBrpObject nodes;
-  const int found = scope->FindNodesAssociatedToObject(QORBaseUnknown_var(cell.Get()), nodes);
+  const int found = scope->FindNodesAssociatedToObject(cell, nodes);
   if (found == 0) return 0;
   if (found > 1 || !nodes[1]) return Refuse(6302, kSameLabelError);
   QORListPtrQORBrpObject sameLabel;
@@ -94,8 +94,7 @@ int QORMfBRepServices::GetStringAttributeOnNode(QORBrpScope* scope, const QORCel
                                                 const QORUnicodeString& name, QORUnicodeString& value) {
   if (!scope) return Refuse(7055, kGetAttributeError);
   if (!cell) return Refuse(7056, kGetAttributeError);
-  return QORMfGNServices::GetStringAttributeOnNode(scope, SingleNodeOf(scope, QORBaseUnknown_var(cell.Get())), name,
-                                                   value);
+  return QORMfGNServices::GetStringAttributeOnNode(scope, SingleNodeOf(scope, cell), name, value);
 }
 
 int QORMfBRepServices::GetStringAttributeOnNode(const QORISpecObject_var& spec, const QORBaseUnknown_var& cell,

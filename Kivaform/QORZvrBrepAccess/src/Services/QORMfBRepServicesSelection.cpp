@@ -111,7 +111,7 @@ HRESULT QORMfBRepServices::RetrievePossibleBReps(const QORILinkableObject_var& o
     QORBrpScope* scope = graph->FindScopeAssociatedTo(body);
     if (!scope) continue;
     const QORIBRepAccess_var access = decoder->DecodeInScope(QORTopology_var(cell), scope, MfSelectInitReuseForDecode);
-    if (access) accesses.Append(QORBaseUnknown_var(access.Get()));
+    if (access) accesses.Append(access);
   }
   return accesses.IsEmpty() ? found : S_OK;
 }
@@ -152,7 +152,7 @@ QORListValQORIBRepAccess_var QORMfBRepServices::GetBReps(const QORIBRepAccess_va
   const QORIBRepAccess_var carrier = CarrierOf(access);
   auto* implementation = carrier ? dynamic_cast<QORBRepAccessImpl*>(carrier->Identity()) : nullptr;
   if (!implementation) return {};
-  QORBrpScope* result = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0);
+  QORBrpScope* result = QORMfBRepUtils::GetScopeResultOut(feature, 0);
   if (!implementation->CheckValidity()) return {};
   QORBrpScope* resolution = implementation->GetResolutionScope(result, 1);
   if (!resolution) return {};

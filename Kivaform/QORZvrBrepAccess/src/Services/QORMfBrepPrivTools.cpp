@@ -47,7 +47,7 @@ HRESULT QORMfBrepPrivTools::CreateBodyFromGenerCells(const QORISpecObject_var& f
       if (codes[index] != kGeneratedHere) continue;
       const auto element = accesses[index] ? As<QORIBRepAccess>(accesses[index]) : QORIBRepAccess_var();
       if (const QORTopology_var topology = element ? element->GetTopology() : QORTopology_var())
-        generated.Append(QORBaseUnknown_var(topology.Get()));
+        generated.Append(topology);
     }
     const auto geometrical = As<QORIGeometricalElement>(feature);
     if (!geometrical) return kCreateTrail.Fail(9208);

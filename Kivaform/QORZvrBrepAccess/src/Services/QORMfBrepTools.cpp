@@ -171,7 +171,7 @@ bool StandsForAReference(const QORISpecObject_var& candidate, const QORListValQO
   QORISpecObject_var current = candidate;
   for (int level = 0; level < 3 && current; ++level) {
     const QORISpecObject_var visible = QORKivaServices::GetVisibleFeature(current);
-    if (visible && Lists(references, QORBaseUnknown_var(visible.Get()))) return true;
+    if (visible && Lists(references, visible)) return true;
     const QORISpecObject_var father = current->GetFather();
     current = father;
   }
@@ -243,7 +243,7 @@ HRESULT QORMfBrepTools::RetrieveSomeFBRepImpactedByReferenceFeatures(const QORLi
       // A member of an intersection edge stands for the edge.
       const auto spec = As<QORISpecObject>(candidate);
       const QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var();
-      if (father && As<QORIMfIntersectionEdge>(father)) candidate = QORBaseUnknown_var(father.Get());
+      if (father && As<QORIMfIntersectionEdge>(father)) candidate = father;
       if (!Lists(candidates, candidate)) candidates.Append(candidate);
     }
     if (candidates.IsEmpty()) return S_OK;

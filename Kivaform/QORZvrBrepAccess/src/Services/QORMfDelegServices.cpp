@@ -70,5 +70,5 @@ int QORMfDelegServices::RestoreDelegatedInterfaces(const QORBaseUnknown_var& obj
 
 QORBaseUnknown_var QORMfDelegServices::GetCellGeometryForDelegation(const QORListValQORBaseUnknown_var& cells,
                                                                     int flag) {
-  return QORBaseUnknown_var(QORZvlGNServices::GetCellGeometryForDelegation(cells, flag).Get());
+  return QORZvlGNServices::GetCellGeometryForDelegation(cells, flag);
 }

@@ -199,7 +199,7 @@ HRESULT QORNamingPart::GetCellsFromFeature(const QORISpecObject_var& feature, co
     QORListPtrQORBrpObject selected;
     const HRESULT result = InitialFeatureAnswer(feature, element, level, master, selected);
     for (const QORBrpObject* node : selected)
-      if (const QORCell_var cell = QORMfGNServices::GetFirstCell(node)) cells.Append(QORBaseUnknown_var(cell.Get()));
+      if (const QORCell_var cell = QORMfGNServices::GetFirstCell(node)) cells.Append(cell);
     return result;
   }
   if (ungroup) {

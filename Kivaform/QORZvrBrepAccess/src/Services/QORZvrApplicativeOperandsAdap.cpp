@@ -36,7 +36,7 @@ void AppendSpec(QORListValQORISpecObject_var& list, const QORBaseUnknown_var& ob
 }
 
 void AppendIfAny(QORListValQORBaseUnknown_var& list, const QORISpecObject_var& feature) {
-  if (feature) list.Append(QORBaseUnknown_var(feature.Get()));
+  if (feature) list.Append(feature);
 }
 
 /// What a split cuts and what cuts it; or the feature that an extraction of a solid starts from, seen as
@@ -164,8 +164,8 @@ HRESULT QORZvrApplicativeOperandsAdap::GetAllDirectBuildingOperands(QORListValQO
       QORListValQORISpecObject_var first, second;
       if (SUCCEEDED(applicative->GetIntersectedOperands_Fenn(first, second, QORIBRepAccess_var(), 0, MfIE_Current))) {
         working.RemoveAll();
-        for (const QORISpecObject_var& operand : first) working.Append(QORBaseUnknown_var(operand.Get()));
-        for (const QORISpecObject_var& operand : second) working.Append(QORBaseUnknown_var(operand.Get()));
+        for (const QORISpecObject_var& operand : first) working.Append(operand);
+        for (const QORISpecObject_var& operand : second) working.Append(operand);
       }
     }
     if (working.IsEmpty()) AppendSplitOrExtractOperands(self, working);

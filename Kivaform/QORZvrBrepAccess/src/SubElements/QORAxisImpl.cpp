@@ -75,8 +75,8 @@ int CreateKindGeometry(QORBRepAccessSubElemImpl& access, GeometryBuilder builder
   if (!body) return 0;
   const QORGeoFactory_var factory = access.GetGeoFactory();
   if (!factory) return 0;
-  QORGeometry_var built = builder(factory, QORBaseUnknown_var(body.Get()));
-  if (!built) built = QORMfTopoServices::CreateAxis(factory, QORBaseUnknown_var(access.GetCell().Get()));
+  QORGeometry_var built = builder(factory, body);
+  if (!built) built = QORMfTopoServices::CreateAxis(factory, access.GetCell());
   int made = 0;
   if (built) made = WrapTemporary(access, factory, built, geometry);
   factory->Remove(body.Get());
@@ -109,8 +109,8 @@ int QORAxisImpl::CreateTemporaryGeometry(QORBaseUnknown_var& geometry) {
     return 0;
   }
   QORGeometry_var axis;
-  if (const QORCell_var cell = GetCell()) axis = QORMfTopoServices::CreateAxis(factory, QORBaseUnknown_var(cell.Get()));
-  if (!axis) axis = QORMfTopoServices::CreateAxis(factory, QORBaseUnknown_var(body.Get()));
+  if (const QORCell_var cell = GetCell()) axis = QORMfTopoServices::CreateAxis(factory, cell);
+  if (!axis) axis = QORMfTopoServices::CreateAxis(factory, body);
   int result = 1;
   if (axis) result = WrapTemporary(*this, factory, axis, geometry);
   factory->Remove(body.Get());
@@ -176,8 +176,7 @@ QORHandle<QORNamingReference> QORExtremityImpl::GetNamingReference(QORMfBRepType
 }
 
 bool QORExtremityImpl::IsSameBRep(const QORHandle<QORIBRepAccess>& other) {
-  return SameSupport<QORICharacteristicExtremity>(GetSupportingBRepAccess(), QORBaseUnknown_var(other.Get()),
-                                                  &SameBRep);
+  return SameSupport<QORICharacteristicExtremity>(GetSupportingBRepAccess(), other, &SameBRep);
 }
 
 bool QORExtremityImpl::IsSameBRepLabel(const QORHandle<QORIBRepAccess>& other, QORMfBRepType type) {
@@ -222,8 +221,7 @@ QORHandle<QORNamingReference> QORPlanarSubElementImpl::GetNamingReference(QORMfB
 }
 
 bool QORPlanarSubElementImpl::IsSameBRep(const QORHandle<QORIBRepAccess>& other) {
-  return SameSupport<QORICharacteristicPlanarSubElement>(GetSupportingBRepAccess(), QORBaseUnknown_var(other.Get()),
-                                                         &SameBRep);
+  return SameSupport<QORICharacteristicPlanarSubElement>(GetSupportingBRepAccess(), other, &SameBRep);
 }
 
 bool QORPlanarSubElementImpl::IsSameBRepLabel(const QORHandle<QORIBRepAccess>& other, QORMfBRepType type) {

@@ -65,7 +65,7 @@ QORIBRepAccess_var QORBRepAccessSubElemImpl::GetSupportingBRepAccess() {
 }
 
 HRESULT QORBRepAccessSubElemImpl::SetSupportingBRepAccess(const QORIBRepAccess_var& support) {
-  support_ = QORBaseUnknown_var(support.Get());
+  support_ = support;
   return S_OK;
 }
 
@@ -84,7 +84,7 @@ HRESULT QORBRepAccessSubElemImpl::GetSupportingFace(QORIZviUseRSur_var& face) {
 HRESULT QORBRepAccessSubElemImpl::InitializeAccess() {
   if (QORBRepAccessFactory* factory = GetFactory()) {
     const QORIBRepAccess_var support = factory->DecodeInScope(GetTopology(), GetScope(), MfSelectInitReuse);
-    support_ = QORBaseUnknown_var(support.Get());
+    support_ = support;
     ComputeCharacteristicGeometry();
   }
   RegisterInManager();

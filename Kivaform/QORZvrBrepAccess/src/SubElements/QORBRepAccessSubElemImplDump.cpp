@@ -90,9 +90,9 @@ void QORBRepAccessSubElemImpl::DumpLine(int, QORBrpObject* supportNode, const st
   }
   Out() << " : support node *" << supportNode->GetKey();
   if (IsValid())
-    Out() << "  selectingCell " << QORMfTopoServices::GetTag(QORBaseUnknown_var(GetCell().Get()));
+    Out() << "  selectingCell " << QORMfTopoServices::GetTag(GetCell());
   else
-    Out() << "  SelectingTopology " << QORMfTopoServices::GetTag(QORBaseUnknown_var(GetTopology().Get()));
+    Out() << "  SelectingTopology " << QORMfTopoServices::GetTag(GetTopology());
   Out() << endl;
 }
 
@@ -106,8 +106,8 @@ void QORBRepAccessSubElemImpl::DumpFull(int mode, QORBrpObject*, const std::stri
   Out() << comment << "_valid : " << static_cast<int>(IsValid() ? 1 : 0)
         << " , rsur : " << static_cast<const void*>(support_.Get()) << endl;
   Out() << comment << "_lock  : " << static_cast<int>(IsHeldByManager())
-        << " _selectingTopology : " << QORMfTopoServices::GetTag(QORBaseUnknown_var(GetTopology().Get()))
-        << "   _selectingScope   : *" << NumberOf(GetScope()) << endl;
+        << " _selectingTopology : " << QORMfTopoServices::GetTag(GetTopology()) << "   _selectingScope   : *"
+        << NumberOf(GetScope()) << endl;
   if (support_) {
     if (const QORIDump_var dump = As<QORIDump>(support_)) dump->Dump(~mode);
   } else {

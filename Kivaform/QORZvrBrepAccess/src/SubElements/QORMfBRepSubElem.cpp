@@ -197,7 +197,7 @@ QORBrpGraph* QORMfBRepSubElem::GetGraph() {
     const QORIContainer_var container = self ? self->GetFeatContainer() : QORIContainer_var();
     if (container) {
       QORIContainer_var spec, geometry, brep;
-      QORMfBRepUtils::GetInternalAssociatedContainers(QORBaseUnknown_var(container.Get()), spec, geometry, brep);
+      QORMfBRepUtils::GetInternalAssociatedContainers(container, spec, geometry, brep);
       if (brep)
         if (QORBrpGraph* internal = QORMfBRepUtils::GetGraph(brep)) graph = internal;
     }
@@ -251,7 +251,7 @@ QORBrpScope* QORMfBRepSubElem::CreateInternalScope() {
     int status = 0;
     QORMfBRepCheck::CheckTopoGN(Self(), scope, nullptr, QORBody_var(), status);
   }
-  if (geometry) RestoreDelegation(QORBaseUnknown_var(geometry.Get()));
+  if (geometry) RestoreDelegation(geometry);
   return scope;
 }
 
@@ -310,7 +310,7 @@ int QORMfBRepSubElem::Resolve(const QORBaseUnknown_var& context, QORListValQORBa
   const QORIMfBRepPriv_var support = SupportPriv();
   const QORISpecObject_var current =
       support ? support->GetResolveScopeAccess(QORBaseUnknown_var()) : QORISpecObject_var();
-  if (context && QORBaseUnknown_var(current.Get()) != context) return 0;
+  if (context && current != context) return 0;
   if (mode == 0)
     if (const int count = GetInternalCells(resolved, kKindDimension)) return count;
   // The support resolves again, which remakes its internal body, and the characteristic body follows it.
@@ -318,7 +318,7 @@ int QORMfBRepSubElem::Resolve(const QORBaseUnknown_var& context, QORListValQORBa
   if (const QORIMfBRep_var brep = SupportBRep()) brep->GetCells(QORISpecObject_var());
   QORBody_var body;
   CreateSubElemBody(body, QORBody_var());
-  if (body) RestoreDelegation(QORBaseUnknown_var(body.Get()));
+  if (body) RestoreDelegation(body);
   return 0;
 }
 
@@ -326,7 +326,7 @@ int QORMfBRepSubElem::GetCurrentCells(QORListValQORBaseUnknown_var& cells, int m
   const QORIMfBRepPriv_var support = SupportPriv();
   const QORISpecObject_var current =
       support ? support->GetResolveScopeAccess(QORBaseUnknown_var()) : QORISpecObject_var();
-  return current ? Resolve(QORBaseUnknown_var(current.Get()), cells, mode) : 0;
+  return current ? Resolve(current, cells, mode) : 0;
 }
 
 // ---- Delegation ---------------------------------------------------------------------------------------------
@@ -335,9 +335,9 @@ int QORMfBRepSubElem::RestoreDelegation(const QORBaseUnknown_var& object) {
   QORMfAssume(bool(object), "!!obj", kSource, __LINE__);
   QORBaseUnknown_var geometry = object;
   if (QORMfKernelCast<QORCell>(object))
-    geometry = QORBaseUnknown_var(QORMfTopoServices::GetCellGeometry(object).Get());
+    geometry = QORMfTopoServices::GetCellGeometry(object);
   else if (const QORBody_var body = QORMfKernelCast<QORBody>(object))
-    geometry = QORBaseUnknown_var(QORMfTopoServices::GetBodyGeometry(body, 1, -1).Get());
+    geometry = QORMfTopoServices::GetBodyGeometry(body, 1, -1);
   return QORMfDelegServices::RestoreDelegatedInterfaces(QORBaseUnknown_var(Identity()), geometry);
 }
 
@@ -414,7 +414,7 @@ void QORMfBRepSubElem::SetSickBody(const QORBody_var&) {}
 
 QORListValQORBaseUnknown_var QORMfBRepSubElem::GetCells(const QORISpecObject_var& result) {
   QORListValQORBaseUnknown_var cells;
-  Resolve(QORBaseUnknown_var(result.Get()), cells, 0);
+  Resolve(result, cells, 0);
   return cells;
 }
 
@@ -461,7 +461,7 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORMfBRepSubElem::GetImplementatio
     const QORBody_var body = GetInternalBody();
     if (!body) return nullptr;
     auto values = std::make_unique<QORListValQORBaseUnknown_var>();
-    values->Append(QORBaseUnknown_var(body.Get()));
+    values->Append(body);
     return values;
   }
   QORListValQORBaseUnknown_var cells;

@@ -36,12 +36,12 @@ void QORMfBRepSubElem::Dump(int) {
       QORBody_var body;
       CreateSickBody(body);
       Trace() << " associated sick Body :";
-      TraceTag(QORBaseUnknown_var(body.Get()));
+      TraceTag(body);
       Trace() << QORMfTraceManip::endl;
     }
     QORZvrBrepDump::DumpOBJ("father       : ", QORBaseUnknown_var(self ? self->GetFather().Get() : nullptr), 0);
     const QORISpecObject_var support = GetSubElemSupport();
-    QORZvrBrepDump::DumpOBJ("brep support : ", QORBaseUnknown_var(support.Get()), 0);
+    QORZvrBrepDump::DumpOBJ("brep support : ", support, 0);
     QORZvrBrepDump::DumpOBJ(
         " ,  father brep support : ", QORBaseUnknown_var(support ? support->GetFather().Get() : nullptr), 0);
     QORZvrBrepDump::DumpDelegatedGeometry(QORBaseUnknown_var(Identity()), QORBaseUnknown_var());
@@ -74,7 +74,7 @@ void QORMfBRepSubElem::DumpInternalScope() {
     Trace() << QORMfTraceManip::endl;
     if (const QORBody_var body = GetInternalBody()) {
       Trace() << "body interne : ";
-      TraceTag(QORBaseUnknown_var(body.Get()));
+      TraceTag(body);
       Trace() << QORMfTraceManip::endl;
     } else {
       Trace() << "*** WARNING *** pas de body associe " << QORMfTraceManip::endl;

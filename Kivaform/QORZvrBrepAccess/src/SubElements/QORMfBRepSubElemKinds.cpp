@@ -92,10 +92,9 @@ void QORMfBRepSubElem::MakeKindBody(const KindData& kind, QORBody_var& body, con
   const QORISpecObject_var self = Self();
   const QORIContainer_var container = self ? self->GetFeatContainer() : QORIContainer_var();
   QORIContainer_var spec, geometry, brep;
-  if (container)
-    QORMfBRepUtils::GetInternalAssociatedContainers(QORBaseUnknown_var(container.Get()), spec, geometry, brep);
+  if (container) QORMfBRepUtils::GetInternalAssociatedContainers(container, spec, geometry, brep);
   const QORGeoFactory_var factory = As<QORGeoFactory>(geometry);
-  body = kind.makeBody(factory, QORBaseUnknown_var(from.Get()), nullptr);
+  body = kind.makeBody(factory, from, nullptr);
 }
 
 QORNamingReference_var QORMfBRepSubElem::KindNamingReference(const KindData& kind) {
@@ -115,7 +114,7 @@ QORListValQORBaseUnknown_var QORMfBRepSubElem::KindAccess(const KindData& kind, 
   if (!QORMfTopoServices::WithSameFond(cells, fond)) return accesses;
   const QORIBRepAccess_var access =
       kind.decode(QORMfKernelCast<QORCell>(cells[1]), As<QORIGeometricalElement>(context));
-  if (access) accesses.Append(QORBaseUnknown_var(access.Get()));
+  if (access) accesses.Append(access);
   return accesses;
 }
 
@@ -134,7 +133,7 @@ int QORMfAxis::IsSame(const QORBaseUnknown_var& other) {
     // A characteristic axis access is the same as the axis feature when it stands on the same element.
     if (As<QORICharacteristicAxis>(other))
       if (const auto priv = As<QORIBRepAccessPriv>(other))
-        return SupportBRep()->IsSame(QORBaseUnknown_var(priv->GetSupportingBRepAccess().Get()));
+        return SupportBRep()->IsSame(priv->GetSupportingBRepAccess());
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
     thrown.Flush();

@@ -439,7 +439,7 @@ void QORMfBRepSubElem::Move(const QORMathTransformation&) {
 
 QORListValQORBaseUnknown_var QORMfBRepSubElem::GetMovable() {
   QORListValQORBaseUnknown_var movables;
-  QORMfGetMovableObjects(QORBaseUnknown_var(GetSubElemSupport().Get()), movables);
+  QORMfGetMovableObjects(GetSubElemSupport(), movables);
   return movables;
 }
 

@@ -72,7 +72,7 @@ QORBrpScope* QORMfSuperBRepExt::ResolutionScope(const QORBaseUnknown_var& contex
   const QORIMfBRepPriv_var brep = BRepPriv();
   if (!brep) return nullptr;
   const auto element = context ? As<QORIGeometricalElement>(context) : QORHandle<QORIGeometricalElement>();
-  return brep->GetResolutionScope(QORBaseUnknown_var(element.Get()));
+  return brep->GetResolutionScope(element);
 }
 
 QORListValQORBaseUnknown_var QORMfSuperBRepExt::GetBReps(int mode, const QORBaseUnknown_var& context) {
@@ -123,7 +123,7 @@ QORListValQORGeometry_var QORMfSuperBRepExt::GetGeometries(int mode, const QORBa
   QORListValQORGeometry_var geometries;
   for (const QORCell_var& cell : GetCells(mode, context)) {
     if (!cell) continue;
-    const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(QORBaseUnknown_var(cell.Get()));
+    const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(cell);
     if (geometry && !geometries.Locate(geometry)) geometries.Append(geometry);
   }
   return geometries;

@@ -17,9 +17,7 @@ constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfSuperBRepFea
 
 QORMfTrace& Out() { return QORMfTrace::trace; }
 
-int NumberOf(const QORISpecObject_var& feature) {
-  return static_cast<int>(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
-}
+int NumberOf(const QORISpecObject_var& feature) { return static_cast<int>(QORMfBRepServices::GetDiezele(feature)); }
 
 }  // namespace
 
@@ -71,7 +69,7 @@ void QORMfSuperBRepFeature::DumpList(List list) {
       continue;
     }
     Out() << comment << title << position << " : " << element->GetName() << "  #" << NumberOf(element) << endl;
-    QORZvrBrepDump::DumpLabel(QORBaseUnknown_var(element.Get()), 0);
+    QORZvrBrepDump::DumpLabel(element, 0);
   }
 }
 
@@ -88,7 +86,7 @@ void QORMfSuperBRepFeature::DumpCaches() {
               __LINE__);
   Out() << "--2-- nbCurrentSelectors_ == nbCurrentSpecs_ : " << CurrentSpecs_.Size() << endl;
   for (int position = 1; position <= CurrentSpecs_.Size(); ++position) {
-    QORZvrBrepDump::DumpFTR("CurrentSpecs_[i] ", QORBaseUnknown_var(CurrentSpecs_[position].Get()), 0);
+    QORZvrBrepDump::DumpFTR("CurrentSpecs_[i] ", CurrentSpecs_[position], 0);
     Out() << comment << "CurrentSelectors_[" << position << "] "
           << static_cast<const void*>(CurrentSelectors_[position].Get()) << endl;
   }

@@ -54,7 +54,7 @@ void QORMfSuperBRepFeature::AddElement(List list, const QORBaseUnknown_var& elem
     return;
   }
   if (IsCell(element))
-    if (const QORIBRepAccess_var decoded = Decode(element)) AddElement(list, QORBaseUnknown_var(decoded.Get()));
+    if (const QORIBRepAccess_var decoded = Decode(element)) AddElement(list, decoded);
 }
 
 void QORMfSuperBRepFeature::AddBRep(List list, const QORIMfBRep_var& brep, int mode) {
@@ -207,7 +207,7 @@ QORISpecObject_var QORMfSuperBRepFeature::GetSecoursLabel(int position) {
 
 QORBaseUnknown_var QORMfSuperBRepFeature::AccessOf(List list, int position) {
   const QORISpecObject_var element = CheckedElement(list, position);
-  if (As<QORIMfBRep>(element)) return QORBaseUnknown_var(element.Get());
+  if (As<QORIMfBRep>(element)) return element;
   QORBrpScope* scope = InitialResolutionScope();
   if (!scope) return {};
   QORReportSelect* selector = SelectorOf(element);

@@ -284,7 +284,7 @@ int QORMfSuperBRepFeature::GNResolveBReps(QORBrpScope* scope, const QORBaseUnkno
       QORMfBRepResolve::ResolveBRep(selector, scope, kResolveMode, kAccessInitMode, AccessVersion(), accesses);
       return;
     }
-    accesses.Append(QORBaseUnknown_var(access.Get()));
+    accesses.Append(access);
     flags.Append(flag);
   });
   accesses.RemoveDuplicates();
@@ -352,7 +352,7 @@ int QORMfSuperBRepFeature::GetCells(QORBrpScope* scope, QORListValQORBaseUnknown
 int QORMfSuperBRepFeature::GetCells(const QORISpecObject_var& context, QORListValQORBaseUnknown_var& cells, int mode) {
   const QORIMfBRep_var brep = GetInitialBRep();
   const QORIMfBRepPriv_var brepPriv = InitialBRepPriv();
-  QORBrpScope* scope = brepPriv ? brepPriv->GetResolutionScope(QORBaseUnknown_var(context.Get())) : nullptr;
+  QORBrpScope* scope = brepPriv ? brepPriv->GetResolutionScope(context) : nullptr;
   if (!brep || !scope) return 0;
   return GetCells(scope, cells, mode);
 }
