@@ -58,6 +58,7 @@
 #include "Kivaform/QORMfImport/QORMf3DGeometricalImport.h"
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
@@ -676,6 +677,12 @@ TEST_F(PublishedSourceImport, AnElementWhoseDocumentIsClosedIsCopiedFromTheRecor
   PublishConnectorOf(lineImport, Record(line), L"Line");
   source = Workbench::Part();
   As<QORIMovable>(sourceIn)->SetPosition(Moved(20, 0, 0));
+  auto* status = dynamic_cast<QORMfGeometricalElementImport*>(As<QORIMechanicalImportInternal>(pointImport).Get());
+  ASSERT_TRUE(status);
+  QORBaseUnknown_var reference;
+  int throughTool = 0;
+  status->GetReferenceForSynchronizedStatus(reference, throughTool);
+  EXPECT_TRUE(As<QORIZviAccess>(reference)) << "the element is judged by the access its publication stands for";
 
   // The point's record gives a vertex body, the line's its curve.
   EXPECT_EQ(ErrorClassOf([&] { SynchronizeThroughContext(pointImport); }), "");

@@ -7,6 +7,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Frame/QORUILevelManager.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Bodies/QORIWFSTool.h"
 #include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Product/QORIPrdContextInput.h"
@@ -45,11 +46,9 @@ void QORMfGeometricalElementImport::GetReferenceForSynchronizedStatus(QORBaseUnk
   const QORISpecObject_var direct = DirectlyImportedFrom();
   if (!tool) {
     reference = QORBaseUnknown_var(direct);
-    if (!reference) {
-      // The access a publication of the relay's connector stands for.
-      if (const auto connector = As<QORIConnector>(GetRelayFeature()))
-        reference = QORBaseUnknown_var(As<QORIZviAccess>(connector->GetConnectedObject()).Get());
-    }
+    // What the connector no longer reaches may still be published: the access its publication stands for.
+    if (!reference)
+      if (const QORIZviAccess_var access = GetZviAccessFromConnector()) reference = QORBaseUnknown_var(access);
     return;
   }
   if (As<QORIMechanicalTool>(direct)) {
@@ -63,7 +62,7 @@ void QORMfGeometricalElementImport::GetReferenceForSynchronizedStatus(QORBaseUnk
     const QORISpecObject_var resultFeature = result ? As<QORISpecObject>(result->GetObject()) : QORISpecObject_var();
     reference = QORBaseUnknown_var(resultFeature);
     if (resultFeature && resultFeature != direct) throughTool = 1;
-  } else if (toolReference->IsSubTypeOf("WFSTool")) {
+  } else if (As<QORIWFSTool>(toolReference)) {
     reference = QORBaseUnknown_var(direct);
   }
 }
@@ -100,7 +99,7 @@ int QORMfGeometricalElementImport::StatusOfLinkInput(const QORBaseUnknown_var& p
   // A context input without connector would be asked of the host's product input services, which this host
   // does not have: its own state answers.
   QORBaseUnknown_var target;
-  if (const auto link = As<QORIXDLInput>(pointed); link && FAILED(link->GetPointedElement(target, 0)))
+  if (const auto link = As<QORIXDLInput>(pointed); link && (FAILED(link->GetPointedElement(target, 0)) || !target))
     return kSourceUnreachable;
   return upToDate;
 }
