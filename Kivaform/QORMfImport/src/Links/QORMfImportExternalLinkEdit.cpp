@@ -18,6 +18,7 @@
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Product/QORPrdPublications.h"
+#include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Visualization/QORIRedrawEvent.h"
@@ -148,7 +149,9 @@ HRESULT QORMfImportExternalLink::RevaluateLink(QORIDocId* document) {
   if (const auto link = As<QORIXDLInput>(pointed)) {
     QORDocument_var opened;
     QORIContainer_var specs;
-    if (FAILED(QORDocumentServices::Open(document, opened, 0)) || FAILED(opened->GetSpecContainer(specs)))
+    // The link input reads only the document of what it is given: the opened document's specification
+    // container stands for the document.
+    if (FAILED(QORDocumentServices::Open(document, opened, 0)) || !opened || FAILED(opened->GetSpecContainer(specs)))
       return NotInDocument();
     const auto linkable = As<QORILinkableObject>(specs);
     if (!linkable || link->Repoint(linkable.Get()) != S_OK) return NotInDocument();
@@ -186,7 +189,9 @@ HRESULT QORMfImportExternalLink::CheckTargetPublication(QORPathElement* path, QO
   const auto container = element ? As<QORIPrtContainer>(element->GetFeatContainer()) : QORIPrtContainer_var();
   const auto part = container ? As<QORIPrtPart>(container->GetPart()) : QORIPrtPart_var();
   const QORIProduct_var product = part ? QORZvrGetProductsFromPart(part) : QORIProduct_var();
-  const auto publisher = product ? As<QORIPrdPublications>(product) : QORIPrdPublications_var();
+  // Publications belong to the reference product; a publication withdrawn is no longer listed.
+  const QORIProduct_var reference = product ? PrdGetReferenceProduct(product) : QORIProduct_var();
+  const auto publisher = reference ? As<QORIPrdPublications>(reference) : QORIPrdPublications_var();
   if (!publisher) return FailWithReason(E_FAIL, message);
   QORListValQORUnicodeString names;
   QORListValQORBaseUnknown_var objects;
