@@ -308,6 +308,29 @@ TEST_F(ContextualImport, BareGeometryTheConnectorReachesIsCopiedIntoPlaceWithIts
   EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(27, 8, 4)), 1e-9) << "the copy follows its instance";
 }
 
+TEST_F(ContextualImport, AnElementThatNoLongerFitsIsNamedAfterTheProductOfItsPart) {
+  const QORISpecObject_var import = Import(point);
+  ASSERT_TRUE(import);
+  const Workbench::Feature line = source.Line({0, 0, 0}, {0, 10, 0});
+  source.Update();
+  QORBaseUnknown_var connector;
+  ASSERT_EQ(PrdGetConnector(sourceIn, QORBaseUnknown_var(line.Spec().Get()), connector), S_OK);
+  ASSERT_EQ(ContextInputOf(import)->LinkToConnector(connector), S_OK);
+  source.PartFeature()->SetName(QORUnicodeString(L"Housing"));
+  const QORUnicodeString product = PrdGetProductName(ProductOf(source));
+  ASSERT_FALSE(product.IsEmpty());
+  ASSERT_NE(product, source.PartFeature()->GetDisplayName()) << "the product and its part are told apart";
+  try {
+    SynchronizeThroughContext(import);
+    ADD_FAILURE() << "a point does not fit a line";
+  } catch (const QORThrown& thrown) {
+    const std::wstring text = thrown->GetMessageText().Str();
+    thrown.Flush();
+    const std::wstring reference = (product + QORUnicodeString(L"!") + As<QORIAlias>(line.Spec())->GetAlias()).Str();
+    EXPECT_NE(text.find(reference), std::wstring::npos) << text;
+  }
+}
+
 TEST_F(ContextualImport, AConnectorThatReachesNothingIsStoodForByItsLastPublicationWhileTheLevelAllows) {
   const QORISpecObject_var import = Import(point);
   ASSERT_TRUE(import);

@@ -27,11 +27,14 @@
 #include "Host/Modeler/Import/QORIMfBodyFactory.h"
 #include "Host/Modeler/Import/QORIZviImportCustomization.h"
 #include "Host/Modeler/Naming/QORIMfScopeAccess.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Modeler/Visualization/QORIZVNotifier.h"
 #include "Host/Product/QORIMovable.h"
 #include "Host/Product/QORIPrdContextInput.h"
+#include "Host/Product/QORIProduct.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
@@ -40,6 +43,7 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+#include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMf3DGeometricalImport.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
@@ -129,6 +133,23 @@ bool FailedCheckIsTolerated(const QORISpecObject_var& import, const QORBaseUnkno
 QORUnicodeString PartNameOf(const QORBaseUnknown_var& element) {
   const QORISpecObject_var part = QORMfBRepServices::GetPart(element);
   return part ? part->GetDisplayName() : QORUnicodeString();
+}
+
+/// The name of a product, for the messages of a contextual import.
+QORUnicodeString ProductNameOf(const QORBaseUnknown_var& product) {
+  return product ? PrdGetProductName(As<QORIProduct>(product)) : QORUnicodeString();
+}
+
+/// The name of the product that a feature's part belongs to.
+QORUnicodeString PartProductNameOf(const QORBaseUnknown_var& element) {
+  const QORISpecObject_var part = QORMfBRepServices::GetPart(element);
+  return ProductNameOf(QORBaseUnknown_var(QORZvrGetProductsFromPart(As<QORIPrtPart>(part)).Get()));
+}
+
+/// The name of the product whose connector the relay is.
+QORUnicodeString ConnectorProductNameOf(const QORBaseUnknown_var& relay) {
+  const auto connector = As<QORIConnector>(relay);
+  return ProductNameOf(connector ? QORBaseUnknown_var(connector->GetConnectable().Get()) : QORBaseUnknown_var());
 }
 
 /// The object that the relay's connector reaches; null when none.
@@ -401,15 +422,14 @@ void QORMf3DGeometricalImport::SynchronizeResultOfContextualImport(int force) {
   // Bare kernel geometry is no element: it has no scope to copy from, only a shape.
   QORBaseUnknown_var element =
       connected == QORBaseUnknown_var(feature) || As<QORGeometry>(connected) ? QORBaseUnknown_var() : connected;
-  const QORUnicodeString product = PartNameOf(element);
   if (const auto access = element ? As<QORIBRepAccess>(element) : QORIBRepAccess_var()) {
-    if (!NoCheck()) CheckConnectedAccess(feature, *access, element, product);
+    if (!NoCheck()) CheckConnectedAccess(feature, *access, element, ConnectorProductNameOf(relay));
     CreateResultFromElement(element, transformation, option);
     return;
   }
   if (SynchronizedThroughTool(element, transformation, force)) return;
   if (!element) return SynchronizeWithoutElement(connected, transformation, option);
-  CheckConnectedFeature(feature, element, product);
+  CheckConnectedFeature(feature, element, PartProductNameOf(element));
   CreateResultFromElement(element, transformation, option);
 }
 
