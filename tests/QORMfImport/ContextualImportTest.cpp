@@ -282,6 +282,19 @@ std::string ErrorClassOf(Call call) {
   return {};
 }
 
+/// The message of the error a call throws, flushed; empty when it throws none.
+template <typename Call>
+std::wstring MessageOf(Call call) {
+  try {
+    call();
+  } catch (const QORThrown& thrown) {
+    const std::wstring text = thrown->GetMessageText().Str();
+    thrown.Flush();
+    return text;
+  }
+  return {};
+}
+
 long StampOf(const QORISpecObject_var& import) {
   const auto access = As<QORISpecAttrAccess>(InputOf(import));
   return access->GetInteger(access->GetAttrKey("_RefUpdateStamp"));
@@ -320,15 +333,10 @@ TEST_F(ContextualImport, AnElementThatNoLongerFitsIsNamedAfterTheProductOfItsPar
   const QORUnicodeString product = PrdGetProductName(ProductOf(source));
   ASSERT_FALSE(product.IsEmpty());
   ASSERT_NE(product, source.PartFeature()->GetDisplayName()) << "the product and its part are told apart";
-  try {
-    SynchronizeThroughContext(import);
-    ADD_FAILURE() << "a point does not fit a line";
-  } catch (const QORThrown& thrown) {
-    const std::wstring text = thrown->GetMessageText().Str();
-    thrown.Flush();
-    const std::wstring reference = (product + QORUnicodeString(L"!") + As<QORIAlias>(line.Spec())->GetAlias()).Str();
-    EXPECT_NE(text.find(reference), std::wstring::npos) << text;
-  }
+  const std::wstring text = MessageOf([&] { SynchronizeThroughContext(import); });
+  ASSERT_FALSE(text.empty()) << "a point does not fit a line";
+  const std::wstring reference = (product + QORUnicodeString(L"!") + As<QORIAlias>(line.Spec())->GetAlias()).Str();
+  EXPECT_NE(text.find(reference), std::wstring::npos) << text;
 }
 
 TEST_F(ContextualImport, AConnectorThatReachesNothingIsStoodForByItsLastPublicationWhileTheLevelAllows) {
@@ -372,15 +380,10 @@ TEST_F(ContextualImport, APlaceInAnotherAssemblyConflictsWithTheContextThePartHa
   const QORIProduct_var elsewhere = PrdAddInstance(assemblyElsewhere, ProductOf(target), L"Target.9");
   int index = 0;
   ASSERT_EQ(PrdAddContext(ProductOf(target), elsewhere, index), S_OK);
-  try {
-    Import(point);
-    ADD_FAILURE() << "a part takes no context beside one it shares no assembly with";
-  } catch (const QORThrown& thrown) {
-    const std::wstring text = thrown->GetMessageText().Str();
-    thrown.Flush();
-    for (const wchar_t* name : {L"Elsewhere", L"Target.1", L"Source.1"})
-      EXPECT_NE(text.find(name), std::wstring::npos) << text;
-  }
+  const std::wstring text = MessageOf([&] { Import(point); });
+  EXPECT_FALSE(text.empty()) << "a part takes no context beside one it shares no assembly with";
+  for (const wchar_t* name : {L"Elsewhere", L"Target.1", L"Source.1"})
+    EXPECT_NE(text.find(name), std::wstring::npos) << text;
   EXPECT_EQ(PrdGetContextCount(ProductOf(target)), 1);
 }
 
