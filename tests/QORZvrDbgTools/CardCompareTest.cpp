@@ -210,6 +210,8 @@ TEST_F(CardChecks, TextsOfAReferenceFileOnAWebPageAreShownAsText) {
   EXPECT_NE(text.find("Father Changed from &lt;u&gt;12 "), std::string::npos) << text;
   EXPECT_EQ(text.find("<i>"), std::string::npos) << text;
   EXPECT_EQ(text.find("<u>"), std::string::npos) << text;
+  // The location's naming reference too is text: its own marks are escaped.
+  EXPECT_NE(text.find(" nodeT &lt;i&gt;x   -&gt;GNSelector("), std::string::npos) << text;
 }
 
 TEST_F(CardChecks, HeaderChangesAreReportedAndOnlyALostUpdateFailsWithoutTheLines) {

@@ -305,7 +305,8 @@ void WriteLocations(const QORINamingContext_var& context, const ClassifiedLines&
     Out() << "  ";
     WriteShown(side.prefixes[at]);
     Out() << "  ";
-    QORZvrBrepDump::DumpBrpLocation(side.locations[at].Get(), context, 2);
+    // The naming reference's text holds the names of features.
+    if (side.locations[at]) WriteShown(QORZvrDump::DescribeLocation(*side.locations[at], context, 2).line);
     Out() << endl;
   }
 }

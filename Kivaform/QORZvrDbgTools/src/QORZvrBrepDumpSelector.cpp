@@ -285,23 +285,27 @@ void QORZvrBrepDump::DumpIndentedJN(QORNamingReference* reference, int indentati
   }
 }
 
-void QORZvrBrepDump::DumpBrpLocation(const QORBrpLocation* location, const QORINamingContext_var& context, int mode) {
+QORZvrDump::LocationDump QORZvrDump::DescribeLocation(const QORBrpLocation& location,
+                                                      const QORINamingContext_var& context, int mode) {
   static const bool spared = SparesNamingReferences();
+  if (mode == 9 || QORZvrBrepDump::Debug(ZVRDebug_DumpGN) || !context || spared)
+    return {std::string(" ") + location.GetLabel().Write().c_str(), {}};
+  // The location names its element as a label; the naming reference is that label's in the context.
+  const QORReportSelect_var selector = QORReportSelect::FromLabel(location.GetLabel());
+  const auto reference =
+      selector ? QORMfJNServices::GetNamingReference(selector.Get(), context) : QORNamingReference_var();
+  if (!reference) return {" ***NullPointer*** ", {}};
+  if (mode == 2) return {" ->" + Printable(reference.Get()).ConvertToChar() + "<-", {}};
+  return {{}, reference};
+}
+
+void QORZvrBrepDump::DumpBrpLocation(const QORBrpLocation* location, const QORINamingContext_var& context, int mode) {
   if (!location) return;
-  if (mode != 9 && !Debug(ZVRDebug_DumpGN) && context && !spared) {
-    // The location names its element as a label; the naming reference is that label's in the context.
-    const QORReportSelect_var selector = QORReportSelect::FromLabel(location->GetLabel());
-    const auto reference =
-        selector ? QORMfJNServices::GetNamingReference(selector.Get(), context) : QORNamingReference_var();
-    if (!reference)
-      Out() << " ***NullPointer*** ";
-    else if (mode == 2)
-      Out() << " ->" << Printable(reference.Get()) << "<-";
-    else
-      DumpIndentedJN(reference.Get(), 1);
-    return;
-  }
-  Out() << " " << location->GetLabel().Write().c_str();
+  const QORZvrDump::LocationDump dump = QORZvrDump::DescribeLocation(*location, context, mode);
+  if (dump.indented)
+    DumpIndentedJN(dump.indented.Get(), 1);
+  else
+    Out() << dump.line.c_str();
 }
 
 void QORZvrBrepDump::DumpJournalTopo(QORRZLJournalList* journal) {

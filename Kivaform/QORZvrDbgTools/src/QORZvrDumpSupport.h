@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "Host/Documents/QORINamingContext.h"
+#include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORNamingReference.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 
@@ -50,5 +53,13 @@ inline std::uint32_t RootNumber(QORBrpRoot* root) {
   if (const auto* node = dynamic_cast<QORBrpObject*>(root)) return node->GetKey();
   return 0;
 }
+
+/// What the dump of a naming location writes: one line (its label, or in mode 2 its naming reference), or,
+/// in the other modes, the indented dump of the naming reference given here.
+struct LocationDump {
+  std::string line;
+  QORHandle<QORNamingReference> indented;
+};
+LocationDump DescribeLocation(const QORBrpLocation& location, const QORINamingContext_var& context, int mode);
 
 }  // namespace QORZvrDump
