@@ -406,3 +406,17 @@ TEST_F(CardChecks, AnErrorInsideAComparisonEndsItsRedirection) {
   QORMfTrace::trace << "After the refused comparison" << QORMfTraceManip::endl;
   EXPECT_EQ(buffer.refused, refused);
 }
+
+// A check that ends early on an error uses its snapshot up all the same: the next check compares nothing.
+TEST_F(CardChecks, ACheckEndedByAnErrorLeavesNoSnapshotBehind) {
+  ASSERT_EQ(Dump::InitCardCheck(Container(), 2, 0), S_OK);
+  QORMfFile* run = QORMfFile::GetMfFile(1);
+  RefusingBuffer buffer;
+  std::ostream refusing(&buffer);
+  refusing.exceptions(std::ios::badbit);
+  EXPECT_THROW(Dump::PerformCardCheck(Container(), refusing), std::ios_base::failure);
+  std::ostringstream page;
+  EXPECT_EQ(Dump::PerformCardCheck(Container(), page), 1);
+  delete run;
+  EXPECT_EQ(page.str().find("-->"), std::string::npos) << page.str();
+}

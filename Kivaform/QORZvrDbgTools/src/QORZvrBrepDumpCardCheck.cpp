@@ -17,6 +17,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMarkup.h"
 #include "Host/Runtime/QORRuntimeLevels.h"
+#include "Host/Runtime/QORScopeGuard.h"
 #include "Host/Runtime/QORString.h"
 #include "Kivaform/Diagnostics/QORMfFile.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -395,6 +396,11 @@ unsigned char QORZvrBrepDump::PerformCardCheck(const QORIContainer_var& containe
   unsigned char same = 1;
   QORBrpGraph* graph = GraphOf(container);
   const QORINamingContext_var context = As<QORINamingContext>(container);
+  // The snapshot is used up also when an error of the naming library ends the comparison early.
+  const QORScopeGuard useUp([&snapshot] {
+    snapshot.Clear();
+    snapshot.mode = 0;
+  });
   const QORMfFile* file = QORMfFile::GetMfFile(0);
   std::unique_ptr<TraceRedirection> redirection;
   if (file) redirection = std::make_unique<TraceRedirection>(output, file->IsOnAWebPage() != 0);
@@ -404,8 +410,5 @@ unsigned char QORZvrBrepDump::PerformCardCheck(const QORIContainer_var& containe
   for (size_t at = 0; at < snapshot.entries.size(); ++at)
     if (!CheckEntry(context, graph, at)) same = 0;
   Out() << leave << "-- comparison results -- END" << endl << endl;
-  redirection.reset();
-  snapshot.Clear();
-  snapshot.mode = 0;
   return same;
 }
