@@ -1,4 +1,5 @@
 #include "Kivaform/QORMfAnalyse/QORMfFeatureAnalysisExt.h"
+#include "Kivaform/QORZvrServices/QORZvrOsmMigrServices.h"
 
 #include "Host/Features/QORIOsmExtension.h"
 #include "Host/Features/QORISpecVisible.h"
@@ -355,9 +356,9 @@ QORListValQORISpecAttribute_var PointingAttributes(const QORISpecObject_var& com
     if (!extensionAccess) continue;
     for (const auto& key : extensionAccess->ListAttrKeys(QORAttr::Out)) {
       const auto own = componentAccess->GetAttribute(componentAccess->GetAttrKey(key->GetName().c_str()));
-      for (const auto& attribute :
-           own ? own->InverseAttrLink(QORISpecObject::InterfaceName()) : QORListValQORISpecAttribute_var())
-        attributes.Append(attribute);
+      // The service keeps only named attributes of an owner, pointing at an attribute its owner holds by name.
+      if (const auto pointing = QORZvrOsmMigrServices::InverseAttrLink(own, QORISpecObject::InterfaceName()))
+        attributes.Append(*pointing);
     }
   }
   return attributes;
