@@ -39,7 +39,7 @@ TEST(FeatureSectionsOptions, ImportOptionsAreNamedAndOthersNumbered) {
     EXPECT_EQ(Capture([&] { Dump::DumpMfImportOption("mode", option); }), std::string("mode : ") + text) << option;
 }
 
-TEST_F(FeatureSections, PropertiesGoFiveToALineWithTheirValues) {
+TEST_F(FeatureSections, PropertiesGoFiveOnTheFirstLineAndSixOnTheNextWithTheirValues) {
   const QORIProperty_var properties = As<QORIProperty>(pad.Spec());
   ASSERT_TRUE(properties);
   for (const auto& name : properties->ListProperties()) properties->RemoveProperty(name.c_str());
@@ -56,8 +56,8 @@ TEST_F(FeatureSections, PropertiesGoFiveToALineWithTheirValues) {
   const std::string expected =
       "\n. --- 12 Properties ---------------------------\n"
       "<P01 : *** NULL ***> <P02 : 42> <P03 : 2.5> <P04 : text> <P05 : 5> \n"
-      "<P06 : 6> <P07 : 7> <P08 : 8> <P09 : 9> <P10 : 10> \n"
-      "<P11 : 11> <VPGlobal : QORPickAttribut : Non Pickable QORShowAttribut : QORNoShowAttr Layer : 7 >\n";
+      "<P06 : 6> <P07 : 7> <P08 : 8> <P09 : 9> <P10 : 10> <P11 : 11> \n"
+      "<VPGlobal : QORPickAttribut : Non Pickable QORShowAttribut : QORNoShowAttr Layer : 7 >\n";
   ASSERT_GE(text.size(), expected.size()) << text;
   EXPECT_EQ(text.substr(text.size() - expected.size()), expected) << text;
 

@@ -21,8 +21,8 @@ namespace {
 
 QORMfTrace& Out() { return QORMfTrace::trace; }
 
-/// The properties go five to a line.
-constexpr int kPropertiesPerLine = 5;
+/// The properties go five on the first line, then six to a line: a line starts before the 6th, 12th, 18th ...
+constexpr int kPropertiesPerLine = 6;
 
 /// The privacy that a father gives a component.
 enum ChildStatus : int { PublicChild = 0, PrivateChild = 1, PrivateHoldingPublic = 2 };
@@ -94,7 +94,7 @@ void WriteNamedProperties(const QORISpecObject_var& feature) {
   int index = 0;
   for (const auto& name : names) {
     if (index > 0) Out() << " ";
-    if (index > 0 && index % kPropertiesPerLine == 0) Out() << endl;
+    if (index % kPropertiesPerLine == kPropertiesPerLine - 1) Out() << endl;
     Out() << "<" << name.c_str() << " : ";
     QORPropertyValue value;
     if (properties->GetProperty(name.c_str(), value) == S_OK)
