@@ -6,10 +6,13 @@
 
 #include <string>
 
+#include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Modeler/CopyPaste/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/ExternalLinks/QORIActivate.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Import/QORIMechanicalImport.h"
@@ -163,6 +166,37 @@ TEST_F(InputFeature, ChangingToTheCurrentSourceKeepsTheLinkAndANewOneRepointsIt)
   input->ChangeSource(QORBaseUnknown_var(other.Spec().Get()));
   EXPECT_EQ(QORBaseUnknown_var(input->GetPrdInput().Get()), QORBaseUnknown_var(other.Spec().Get()));
   EXPECT_NE(QORBaseUnknown_var(input->GetPrdInput().Get()), QORBaseUnknown_var(pointed.Get()));
+}
+
+/// Whether the product input of the import's input outlives the input, when a paste that ends lets the input
+/// go; another feature points at the product input too when it is shared.
+bool ProductInputOutlivesItsInput(InputFeature& fixture, bool shared) {
+  const QORISpecObject_var input = fixture.Input();
+  const auto access = As<QORISpecAttrAccess>(input);
+  const QORISpecObject_var product = access->GetSpecObject(QORKeySetKivo::GetKeyMfInputPrdInput(access));
+  EXPECT_TRUE(product && input->GetFather());
+  if (!product) return false;
+  if (shared) {
+    const QORISpecObject_var other = fixture.target.PartFeature();
+    other->AddAttribute("SharedInput", QORAttr::Specobject, QORAttr::Neutral);
+    const auto otherAccess = As<QORISpecAttrAccess>(other);
+    EXPECT_EQ(otherAccess->SetSpecObject(otherAccess->GetAttrKey("SharedInput"), product.Get()), S_OK);
+  }
+  std::int32_t toBeDeleted = 5;
+  As<QORIIdentifyContext>(input)->SetFirstValue(toBeDeleted);
+  const auto management = As<QORIPrtContCCPManagement>(fixture.target.PartFeature()->GetFeatContainer());
+  management->AddFeatureToCleanAfterPaste(input);
+  management->CleanDataAfterPaste();
+  EXPECT_FALSE(input->GetFather()) << "the input goes with the paste";
+  return static_cast<bool>(product->GetFeatContainer());
+}
+
+TEST_F(InputFeature, AnInputThatAPasteLetsGoTakesItsProductInputAlongWhenNothingElsePointsAtIt) {
+  EXPECT_FALSE(ProductInputOutlivesItsInput(*this, false));
+}
+
+TEST_F(InputFeature, AnInputThatAPasteLetsGoLeavesAProductInputThatAnotherFeatureShares) {
+  EXPECT_TRUE(ProductInputOutlivesItsInput(*this, true));
 }
 
 }  // namespace
