@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORIReplace.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Reorder/QORZvrSwapReplaceObject.h"
 #include "Workbench/Features/WbNames.h"
@@ -45,6 +46,21 @@ struct Bodies {
   Bodies() { part.Update(); }
 };
 
+/// A translation that refuses to be re-pointed while a test asks it to.
+class RefusingTranslation : public QORIReplace {
+  QOR_CLASS(RefusingTranslation);
+
+ public:
+  static inline bool refusing = false;
+  HRESULT IsElementValidForReplace(const QORUnicodeString&, const QORBaseUnknown_var&, QORUnicodeString&, int&,
+                                   const QORBaseUnknown_var&) override {
+    return S_OK;
+  }
+  HRESULT Replace(const QORUnicodeString&, QORBaseUnknown_var&, const QORBaseUnknown_var&) override { return E_FAIL; }
+};
+
+int Refusing(QORBaseUnknown*, const QORIID&) { return RefusingTranslation::refusing ? 1 : 0; }
+
 /// The element a translation moves.
 QORISpecObject_var InputOf(const Workbench::Feature& translation) {
   const auto access = As<QORISpecAttrAccess>(translation.Spec());
@@ -52,6 +68,8 @@ QORISpecObject_var InputOf(const Workbench::Feature& translation) {
 }
 
 }  // namespace
+
+QOR_REGISTER(RefusingTranslation).Kind(2).Extends("WbTranslate").AnswersWhen<QORIReplace>(Refusing);
 
 TEST(SwapReplace, WithoutPathsNothingIsTouched) {
   Bodies model;
@@ -130,4 +148,24 @@ TEST(SwapReplace, TheReplacingSurfaceTakesThePlaceAndThePointingsOfTheReplacedOn
   EXPECT_EQ(model.lone.Spec()->GetFather(), model.part.MainBody());
   EXPECT_EQ(model.replaced.Spec()->GetFather(), model.loneBody.Spec());
   EXPECT_EQ(InputOf(moved), model.lone.Spec()) << "the translation now moves the replacing surface";
+}
+
+TEST(SwapReplace, AReplaceThatIsRefusedStopsTheSwapBeforeTheReplacedSurfaceMoves) {
+  Bodies model;
+  model.part.WorkIn(model.part.MainBody());
+  const Workbench::Feature moved = model.part.Translate(model.replaced, {0, 0, 10});
+  model.part.Update();
+  const auto replaced = PathTo(model.part, model.replaced);
+  const auto lone = PathTo(model.part, model.lone);
+  QORZvrSwapReplaceObject swap;
+  swap.SetSwapReplacedPath(replaced.Get());
+  swap.SetSwapReplacingPath(lone.Get());
+  RefusingTranslation::refusing = true;
+  QORBreadcrumbRecorder recorder;
+  const HRESULT result = swap.SwapReplace();
+  RefusingTranslation::refusing = false;
+  EXPECT_EQ(result, E_FAIL);
+  EXPECT_TRUE(recorder.Has(8, kSwap));
+  EXPECT_EQ(InputOf(moved), model.replaced.Spec());
+  EXPECT_EQ(model.replaced.Spec()->GetFather(), model.part.MainBody()) << "it stays with what points at it";
 }
