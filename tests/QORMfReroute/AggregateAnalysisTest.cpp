@@ -158,7 +158,7 @@ TEST_F(Aggregate, AnAccessIsBoxedWithThePointingBoxesOfItsGroup) {
   As<QORIBRepAccessForReplace>(first)->SetFirstFlag(-1);
   const auto pointing = QORMake<QORMcoPointingObject>(QORBaseUnknown_var(pad.Spec().Get()).Get());
   const auto other = QORMake<QORMcoPointingObject>(QORBaseUnknown_var(pad.Spec().Get()).Get());
-  const QORListValQORBaseUnknown_var pointingBoxes{QORBaseUnknown_var(pointing.Get()), QORBaseUnknown_var(other.Get())};
+  const QORListValQORBaseUnknown_var pointingBoxes{pointing, other};
   const QORRawCollint ownerSelectorIndex{1, 2};
   QORRawCollint values, starts;
   Groups({{1}, {-1, 2}}, values, starts);
@@ -203,9 +203,7 @@ struct ReferencedPad {
     sameVertex = part.Reference(pad.VertexAt({0, 0, 20}));
   }
   QORISpecObject_var Result() const { return QORMfProceduralServices::GetFeatResultOut(pad.Spec(), 0); }
-  static QORBaseUnknown_var Unknown(const Workbench::Reference& reference) {
-    return QORBaseUnknown_var(reference.Spec().Get());
-  }
+  static QORBaseUnknown_var Unknown(const Workbench::Reference& reference) { return reference.Spec(); }
 };
 
 /// The selector table of the pointing elements, given back when done.
@@ -262,7 +260,7 @@ TEST(BasicAccesses, APadsReferencesAreCutIntoTheFacesTheyAreMadeOf) {
   std::vector<QORBaseUnknown_var> cells;
   for (const QORBaseUnknown_var& access : accesses) {
     ASSERT_TRUE(As<QORIBRepAccess>(access));
-    cells.push_back(QORBaseUnknown_var(As<QORIBRepAccess>(access)->GetCell().Get()));
+    cells.push_back(As<QORIBRepAccess>(access)->GetCell());
   }
   ASSERT_EQ(cells.size(), 2u);
   const int topAt = cells[0] == fixture.pad.FaceAt({50, 25, 20}).cell ? 1 : 2;
@@ -308,7 +306,7 @@ struct FilletedPocket {
   }
   Workbench::Element FloorEdge() const { return pocket.EdgeAt({0, 15, 15}); }
   static QORISpecObject_var EdgeOf(const Workbench::Feature& feature) {
-    const auto access = Workbench::WbFeatureServices::Access(QORBaseUnknown_var(feature.Spec().Get()));
+    const auto access = Workbench::WbFeatureServices::Access(feature.Spec());
     return access->GetSpecObject(access->GetAttrKey(Workbench::kEdges), 1);
   }
   /// An intersection edge of the pocket's floor and the block's side, held by the second fillet in place of
@@ -318,9 +316,9 @@ struct FilletedPocket {
         QORBRepDecode(As<QORCell>(FloorEdge().cell), QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0));
     const auto factory = As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer());
     QORIMfBRep_var made;
-    factory->CreateMfIntersectionEdge(made, access, MfFeaturizeIntersection, QORBaseUnknown_var(pocket.Spec().Get()));
+    factory->CreateMfIntersectionEdge(made, access, MfFeaturizeIntersection, pocket.Spec());
     const QORISpecObject_var edge = made ? As<QORISpecObject>(made) : QORISpecObject_var();
-    const auto attributes = Workbench::WbFeatureServices::Access(QORBaseUnknown_var(otherFillet.Spec().Get()));
+    const auto attributes = Workbench::WbFeatureServices::Access(otherFillet.Spec());
     if (edge) attributes->SetSpecObject(attributes->GetAttrKey(Workbench::kEdges), edge.Get(), 1);
     return edge;
   }
@@ -340,8 +338,7 @@ TEST(BoxesForReplace, BRepFeaturesOfOneElementShareABoxThatPointsAtItUnderTheirR
                            second = FilletedPocket::EdgeOf(part.otherFillet);
   ASSERT_TRUE(first && second);
   QORListValQORBaseUnknown_var boxes;
-  QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(
-      part.pocket.Spec(), {QORBaseUnknown_var(first.Get()), QORBaseUnknown_var(second.Get())}, boxes);
+  QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(part.pocket.Spec(), {first, second}, boxes);
   ASSERT_EQ(boxes.Size(), 1);
   const QORMcoPointedObject* box = BoxAt(boxes, 1);
   ASSERT_NE(box, nullptr);
@@ -354,10 +351,8 @@ TEST(BoxesForReplace, BRepFeaturesOfOneElementShareABoxThatPointsAtItUnderTheirR
   EXPECT_EQ(element->GetBRepCells().Size(), 1);
 
   QORListValQORBaseUnknown_var none;
-  QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(QORISpecObject_var(), {QORBaseUnknown_var(first.Get())},
-                                                            none);
-  QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(part.pocket.Spec(),
-                                                            {QORBaseUnknown_var(part.pocket.Spec().Get())}, none);
+  QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(QORISpecObject_var(), {first}, none);
+  QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(part.pocket.Spec(), {part.pocket.Spec()}, none);
   EXPECT_TRUE(none.IsEmpty()) << "no replaced feature, and a feature that is no B-rep feature";
 }
 
@@ -371,17 +366,15 @@ TEST(BoxesForReplace, AnIntersectionEdgeOnTheElementOfAPlainSelectionHasABoxOfIt
   const QORISpecObject_var edge = part.IntersectionEdgeOfTheOtherFillet();
   ASSERT_TRUE(edge);
   // A plain selection of the element the intersection edge designates first on the pocket.
-  const QORListValQORBaseUnknown_var designated =
-      As<QORIMfBRep>(edge)->GetBRep(QORBaseUnknown_var(part.pocket.Spec().Get()));
+  const QORListValQORBaseUnknown_var designated = As<QORIMfBRep>(edge)->GetBRep(part.pocket.Spec());
   ASSERT_FALSE(designated.IsEmpty());
   const auto cells = As<QORIBRepAccess>(designated[1])->GetBRepCells();
   ASSERT_EQ(cells.Size(), 1);
-  const Workbench::Element first{part.pocket.Spec(), QORBaseUnknown_var(cells[1].Get()), 1, {}};
+  const Workbench::Element first{part.pocket.Spec(), cells[1], 1, {}};
   const QORISpecObject_var plain = FilletedPocket::EdgeOf(part.part.Fillet({first}, 0.5));
   ASSERT_TRUE(plain);
   QORListValQORBaseUnknown_var boxes;
-  QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(
-      part.pocket.Spec(), {QORBaseUnknown_var(plain.Get()), QORBaseUnknown_var(edge.Get())}, boxes);
+  QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(part.pocket.Spec(), {plain, edge}, boxes);
   ASSERT_EQ(boxes.Size(), 2);
   const QORIBRepAccess_var plainElement = ElementOf(BoxAt(boxes, 1)), edgeElement = ElementOf(BoxAt(boxes, 2));
   ASSERT_TRUE(plainElement && edgeElement);

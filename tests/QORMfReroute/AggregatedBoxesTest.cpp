@@ -21,7 +21,7 @@ TEST(AggregatedBoxes, TheImpactManagerStartedForAFeaturesBoxesIsReleasedAfter) {
   part.Update();
   part.ReferenceOnItsFeature(line.EdgeAt({5, 0, 0}));
   constexpr const char* text = "Erreur QORMfBRepReroute::GetAggregatedBoxes;";
-  QORListValQORBaseUnknown_var boxes{QORBaseUnknown_var(line.Spec().Get())};
+  QORListValQORBaseUnknown_var boxes{line.Spec()};
   QORBreadcrumbRecorder recorder;
   QORMfBRepReroute::GetAggregatedBoxes(line.Spec(), boxes, 0);
   EXPECT_FALSE(recorder.Has(93012, text)) << "the part's container holds an impact manager";
@@ -62,20 +62,20 @@ TEST(AggregatedBoxes, AReferenceOnTheBodysFaceIsBoxedWithTheFaceItsSelectorNames
   const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
   part.Update();
   const auto top = part.Reference(pad.FaceAt({50, 25, 20}));
-  QORListValQORBaseUnknown_var boxes{QORBaseUnknown_var(pad.Spec().Get())};
+  QORListValQORBaseUnknown_var boxes{pad.Spec()};
   QORMfBRepReroute::GetAggregatedBoxesInMechanicalTool(As<QORIMechanicalTool>(part.MainBody()), boxes);
   ASSERT_EQ(boxes.Size(), 1) << "emptied first, then the one face the reference designates";
   auto* box = dynamic_cast<QORMcoPointedObject*>(boxes[1].Get());
   ASSERT_NE(box, nullptr);
   const auto element = As<QORIBRepAccess>(box->GetPointedElement());
   ASSERT_TRUE(element);
-  EXPECT_EQ(QORBaseUnknown_var(element->GetCell().Get()), pad.FaceAt({50, 25, 20}).cell);
+  EXPECT_EQ(element->GetCell(), pad.FaceAt({50, 25, 20}).cell);
   ASSERT_EQ(box->GetNumberPointingObjects(), 2);
 
   // The selector analysis boxes the reference itself, under the role of a body's replace.
   const QORMcoPointingObject_var own = PointingAt(*box, 1);
   ASSERT_TRUE(own);
-  EXPECT_EQ(own->GetPointingElement(), QORBaseUnknown_var(top.Spec().Get()));
+  EXPECT_EQ(own->GetPointingElement(), top.Spec());
   ASSERT_EQ(own->GetNumberPointedObjects(), 1);
   QORUnicodeString role;
   QORMcoPointedObject_var pointed;
@@ -86,7 +86,7 @@ TEST(AggregatedBoxes, AReferenceOnTheBodysFaceIsBoxedWithTheFaceItsSelectorNames
   // The reference's holder joins the box, under none of its roles: its list of features takes no face.
   const QORMcoPointingObject_var holder = PointingAt(*box, 2);
   ASSERT_TRUE(holder);
-  EXPECT_EQ(holder->GetPointingElement(), QORBaseUnknown_var(top.Spec()->GetFather().Get()));
+  EXPECT_EQ(holder->GetPointingElement(), top.Spec()->GetFather());
   EXPECT_EQ(holder->GetNumberPointedObjects(), 0);
 }
 
@@ -104,6 +104,6 @@ TEST(AggregatedBoxes, TwoReferencesOnOneFaceShareItsBox) {
   ASSERT_EQ(box->GetNumberPointingObjects(), 2);
   std::vector<QORBaseUnknown_var> pointing;
   for (int index = 1; index <= 2; ++index) pointing.push_back(PointingAt(*box, index)->GetPointingElement());
-  EXPECT_NE(std::find(pointing.begin(), pointing.end(), QORBaseUnknown_var(first.Spec().Get())), pointing.end());
-  EXPECT_NE(std::find(pointing.begin(), pointing.end(), QORBaseUnknown_var(second.Spec().Get())), pointing.end());
+  EXPECT_NE(std::find(pointing.begin(), pointing.end(), first.Spec()), pointing.end());
+  EXPECT_NE(std::find(pointing.begin(), pointing.end(), second.Spec()), pointing.end());
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 /// A pad with a reference to its top face and one to an edge of that face.
 struct PadReferences {
   Workbench::Part part;
@@ -37,10 +35,10 @@ int Allowed(const Workbench::Reference& reference, const char* role, const QORBa
 
 TEST(BRepReplace, LabelAndBridgeRolesAreAlwaysReplaceableAndASupportOnlyByAFeature) {
   PadReferences part;
-  const auto pad = Unknown(part.pad.Spec());
+  const QORBaseUnknown_var pad = part.pad.Spec();
   for (const char* role : {"label", "labelNsupport", "bridge", "labelNbridge", "labelNsupportNbridge"})
     EXPECT_EQ(Allowed(part.top, role, pad), 1) << role;
-  EXPECT_EQ(Allowed(part.top, "Support", Unknown(part.side.Spec())), 0) << "a B-rep feature is rerouted by label";
+  EXPECT_EQ(Allowed(part.top, "Support", part.side.Spec()), 0) << "a B-rep feature is rerouted by label";
   EXPECT_EQ(Allowed(part.top, "Support", pad), 1);
   EXPECT_EQ(Allowed(part.top, "labelNSupport", pad), 0) << "roles are compared exactly";
   EXPECT_EQ(Allowed(part.top, "Operand", pad), 0);
@@ -49,8 +47,8 @@ TEST(BRepReplace, LabelAndBridgeRolesAreAlwaysReplaceableAndASupportOnlyByAFeatu
 TEST(BRepReplace, ASupportIsValidlyReplacedOnlyByAnElementOfTheSameDimension) {
   PadReferences part;
   const auto replace = As<QORIReplace>(part.top.Spec());
-  const auto pad = Unknown(part.pad.Spec());
-  const auto other = Unknown(part.part.Pad(Workbench::Rectangle(10, 10), 5).Spec());
+  const QORBaseUnknown_var pad = part.pad.Spec();
+  const QORBaseUnknown_var other = part.part.Pad(Workbench::Rectangle(10, 10), 5).Spec();
   part.part.Update();
   struct Case {
     const char* what;
@@ -59,13 +57,13 @@ TEST(BRepReplace, ASupportIsValidlyReplacedOnlyByAnElementOfTheSameDimension) {
     int validity;
   };
   const Case cases[] = {
-      {"a face by a face", "Support", Unknown(part.side.Spec()), Unknown(part.top.Spec()), 1},
-      {"a face by an edge", "Support", Unknown(part.edge.Spec()), Unknown(part.top.Spec()), 0},
-      {"no old element", "Support", Unknown(part.side.Spec()), QORBaseUnknown_var(), 0},
+      {"a face by a face", "Support", part.side.Spec(), part.top.Spec(), 1},
+      {"a face by an edge", "Support", part.edge.Spec(), part.top.Spec(), 0},
+      {"no old element", "Support", part.side.Spec(), QORBaseUnknown_var(), 0},
       {"a shape by a shape, through their solids", "Support", other, pad, 1},
-      {"a shape by a face", "Support", Unknown(part.side.Spec()), pad, 0},
-      {"a face by a shape", "Support", pad, Unknown(part.top.Spec()), 0},
-      {"a role of the bridge", "bridge", Unknown(part.side.Spec()), Unknown(part.top.Spec()), 0},
+      {"a shape by a face", "Support", part.side.Spec(), pad, 0},
+      {"a face by a shape", "Support", pad, part.top.Spec(), 0},
+      {"a role of the bridge", "bridge", part.side.Spec(), part.top.Spec(), 0},
   };
   for (const Case& entry : cases) {
     QORUnicodeString message;
@@ -84,13 +82,13 @@ TEST(BRepReplace, WithoutANewElementOnlyTheSupportGoesAndBridgeRolesChangeNothin
   const auto brep = As<QORIMfBRep>(part.top.Spec());
   const auto support = brep->GetSupport();
   ASSERT_TRUE(support);
-  QORBaseUnknown_var pad = Unknown(part.pad.Spec());
-  EXPECT_EQ(replace->Replace(QORUnicodeString("labelNbridge"), pad, Unknown(support)), S_OK);
+  QORBaseUnknown_var pad = part.pad.Spec();
+  EXPECT_EQ(replace->Replace(QORUnicodeString("labelNbridge"), pad, support), S_OK);
   EXPECT_EQ(brep->GetSupport(), support);
   QORBaseUnknown_var none;
-  EXPECT_EQ(replace->Replace(QORUnicodeString("label"), none, Unknown(support)), E_FAIL);
+  EXPECT_EQ(replace->Replace(QORUnicodeString("label"), none, support), E_FAIL);
   EXPECT_EQ(brep->GetSupport(), support);
-  EXPECT_EQ(replace->Replace(QORUnicodeString("Support"), none, Unknown(support)), S_OK);
+  EXPECT_EQ(replace->Replace(QORUnicodeString("Support"), none, support), S_OK);
   EXPECT_FALSE(brep->GetSupport());
 }
 
@@ -99,9 +97,8 @@ TEST(BRepReplace, APacketOfUnequalListsIsRefusedAndItsResultsLeftAsTheyWere) {
   const auto packet = As<QORIReplacePacket>(part.top.Spec());
   ASSERT_TRUE(packet);
   const QORListValQORUnicodeString roles{QORUnicodeString("label"), QORUnicodeString("Support")};
-  const QORListValQORBaseUnknown_var olds{Unknown(part.top.Spec()), Unknown(part.pad.Spec())};
-  const QORListValQORBaseUnknown_var news{Unknown(part.side.Spec()), Unknown(part.pad.Spec()),
-                                          Unknown(part.pad.Spec())};
+  const QORListValQORBaseUnknown_var olds{part.top.Spec(), part.pad.Spec()};
+  const QORListValQORBaseUnknown_var news{part.side.Spec(), part.pad.Spec(), part.pad.Spec()};
   QORRawCollint results{42};
   QORListValQORUnicodeString messages;
   EXPECT_EQ(packet->ReplacePacket(roles, olds, news, results, messages), E_FAIL);
@@ -110,13 +107,12 @@ TEST(BRepReplace, APacketOfUnequalListsIsRefusedAndItsResultsLeftAsTheyWere) {
 
 TEST(BRepReplace, ASupportThatCannotBeMovedIsARefusedReplace) {
   PadReferences part;
-  QORBaseUnknown_var other = Unknown(part.part.Pad(Workbench::Rectangle(10, 10), 5).Spec());
+  QORBaseUnknown_var other = part.part.Pad(Workbench::Rectangle(10, 10), 5).Spec();
   const auto replace = As<QORIReplace>(part.top.Spec());
   const auto brep = As<QORIMfBRep>(part.top.Spec());
   const auto support = brep->GetSupport();
   QORBaseUnknown_var featureless = QORMake<QORBaseUnknown>();
-  EXPECT_EQ(replace->Replace(QORUnicodeString("Support"), featureless, Unknown(support)), E_FAIL)
-      << "nothing to stand on";
+  EXPECT_EQ(replace->Replace(QORUnicodeString("Support"), featureless, support), E_FAIL) << "nothing to stand on";
   EXPECT_EQ(replace->Replace(QORUnicodeString("Support"), other, QORBaseUnknown_var()), E_FAIL) << "no old element";
   EXPECT_EQ(brep->GetSupport(), support);
 }
@@ -130,7 +126,7 @@ TEST(BRepReplace, ACombinedRoleWhoseSupportCannotMoveIsRefusedBeforeItsLabelIsRe
   const QORISpecObject_var label = priv->GetSpecLabel();
   for (const char* role : {"labelNsupport", "labelNsupportNbridge"}) {
     QORBaseUnknown_var featureless = QORMake<QORBaseUnknown>();
-    EXPECT_EQ(replace->Replace(QORUnicodeString(role), featureless, Unknown(support)), E_FAIL) << role;
+    EXPECT_EQ(replace->Replace(QORUnicodeString(role), featureless, support), E_FAIL) << role;
     EXPECT_EQ(brep->GetSupport(), support) << role;
     EXPECT_EQ(priv->GetSpecLabel(), label) << role;
   }

@@ -19,8 +19,7 @@
 namespace {
 
 QORBaseUnknown_var Decode(const Workbench::Element& element) {
-  return QORBaseUnknown_var(
-      QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature)).Get());
+  return QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature));
 }
 
 QORBrpObject* FaceNode(const Workbench::Feature& feature, const Workbench::Element& face) {
@@ -39,7 +38,7 @@ struct Bridged {
   QORBrpGraph* graph = nullptr;
   Bridged() {
     part.Update();
-    graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(lower.Spec().Get()));
+    graph = QORMfGNServices::GetGraph(lower.Spec());
   }
   Workbench::Element LowerFace() const { return lower.FaceAt({2.5, 5, 0}); }
   Workbench::Element UpperFace() const { return upper.FaceAt({2.5, 5, 20}); }
@@ -122,9 +121,7 @@ TEST(BridgeReplace, TwoSelectorsOfOneFeatureNeedItOnceAndGiveNoSingleCode) {
   EXPECT_EQ(QORMfBridgeReplace::GetNecessaryFeatures(extension, necessary), S_OK);
   // The block, which is its own master, and the profile its side was swept from: each once, in the order the
   // selectors name them.
-  const auto number = [](const QORISpecObject_var& feature) {
-    return QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()));
-  };
+  const auto number = [](const QORISpecObject_var& feature) { return QORMfBRepServices::GetDiezele(feature); };
   ASSERT_EQ(necessary.Size(), 2);
   EXPECT_EQ(number(necessary[1]), number(part.block.Spec()));
   EXPECT_EQ(number(necessary[2]), number(part.blockSketch.Spec()));

@@ -28,11 +28,9 @@
 namespace {
 
 QORUnicodeString Role(const char* name) { return QORUnicodeString(name); }
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
 QORBaseUnknown_var Decode(const Workbench::Element& element) {
-  return QORBaseUnknown_var(
-      QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature)).Get());
+  return QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature));
 }
 
 /// The lowest and highest z of the body, to the micron.
@@ -62,8 +60,7 @@ struct ContractOnASurface {
     QORIZviBrepFtrContractClassic_var classic;
     QORZvrBrepFtrContractFactoryServices::CreateBrepFtrContractClassic(classic);
     const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
-    As<QORIZvrBrepFtrContractPrivate>(classic)->BuildBrepFtr(contract, QORBaseUnknown_var(face.Get()), container,
-                                                             feature);
+    As<QORIZvrBrepFtrContractPrivate>(classic)->BuildBrepFtr(contract, face, container, feature);
   }
   QORBaseUnknown_var LowerFace() const { return Decode(lower.FaceAt({2.5, 5, 0})); }
   QORBaseUnknown_var UpperFace() const { return Decode(upper.FaceAt({2.5, 5, 20})); }
@@ -71,7 +68,7 @@ struct ContractOnASurface {
   QORBaseUnknown_var Delegate() const {
     QORIZviGeometryAccess_var delegate;
     Private()->GetDelegate(delegate);
-    return QORBaseUnknown_var(delegate.Get());
+    return delegate;
   }
   QORISpecObject_var Label() const {
     QORISpecObject_var label;
@@ -103,9 +100,9 @@ TEST(DelegateReplace, AnswersTheLabelItselfAndAsksItsContractForTheRest) {
   const QORBaseUnknown_var delegate = part.Delegate();
   ASSERT_TRUE(As<QORIReplace>(delegate));
   EXPECT_EQ(part.Allowed(delegate, "label", part.UpperFace()), 1);
-  EXPECT_EQ(part.Allowed(delegate, "ResolutionFeature", Unknown(part.lower.Spec())), 1);
-  EXPECT_EQ(part.Allowed(delegate, "ResolutionFeature", Unknown(part.upper.Spec())), 0);
-  EXPECT_EQ(part.Allowed(delegate, "labelNsupport", Unknown(part.upper.Spec())), 0)
+  EXPECT_EQ(part.Allowed(delegate, "ResolutionFeature", part.lower.Spec()), 1);
+  EXPECT_EQ(part.Allowed(delegate, "ResolutionFeature", part.upper.Spec()), 0);
+  EXPECT_EQ(part.Allowed(delegate, "labelNsupport", part.upper.Spec()), 0)
       << "the contract's answer is final, although the label alone may be replaced";
 
   const auto replace = As<QORIReplace>(delegate);
@@ -113,9 +110,9 @@ TEST(DelegateReplace, AnswersTheLabelItselfAndAsksItsContractForTheRest) {
   int validity = -1;
   EXPECT_EQ(replace->IsElementValidForReplace(Role("label"), part.UpperFace(), message, validity, {}), S_OK);
   EXPECT_EQ(validity, 1);
-  EXPECT_EQ(replace->IsElementValidForReplace(Role("labelNsupport"), part.UpperFace(), message, validity,
-                                              Unknown(part.upper.Spec())),
-            S_OK);
+  EXPECT_EQ(
+      replace->IsElementValidForReplace(Role("labelNsupport"), part.UpperFace(), message, validity, part.upper.Spec()),
+      S_OK);
   EXPECT_EQ(validity, 0) << "the contract refuses the upper surface as the support it replaces";
   EXPECT_EQ(message, QORUnicodeString("label part ")) << "the label's message, a blank, then the support's";
 
@@ -185,8 +182,8 @@ TEST(DelegateReplace, APacketOfTheSupportAloneKeepsTheLabelAndResolvesOnTheNewSu
 
   QORRawCollint results;
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(As<QORIReplacePacket>(delegate)->ReplacePacket({Role("Support")}, {Unknown(part.lower.Spec())},
-                                                           {Unknown(part.upper.Spec())}, results, messages),
+  EXPECT_EQ(As<QORIReplacePacket>(delegate)->ReplacePacket({Role("Support")}, {part.lower.Spec()}, {part.upper.Spec()},
+                                                           results, messages),
             S_OK);
   EXPECT_TRUE(results.IsEmpty());
   EXPECT_EQ(selectorOf()->IsEqual(before.Get()), 1) << "no label triple: the selector is written back as it was";
@@ -205,7 +202,7 @@ TEST(ContractFeatureReplace, FollowsAFaceMovedOntoAnotherSurface) {
   const QORISpecObject_var oldLabel = part.Label();
 
   QORRawCollint results;
-  EXPECT_EQ(part.Packet(QORBaseUnknown_var(part.feature.Get()), "labelNsupport", results), S_OK);
+  EXPECT_EQ(part.Packet(part.feature, "labelNsupport", results), S_OK);
   EXPECT_TRUE(results.IsEmpty()) << "the caller's results stay empty";
   EXPECT_EQ(part.Resolution(), part.upper.Spec()) << "the contract's new resolution feature is taken over";
   EXPECT_NE(part.Label(), oldLabel) << "the delegate's new label is stored";
@@ -221,10 +218,10 @@ TEST(ContractFeatureReplace, FollowsAFaceMovedOntoAnotherSurface) {
 TEST(ContractFeatureReplace, AsksOnlyTheContractRolesThatTheElementStandsFor) {
   ContractOnASurface part;
   const QORBaseUnknown_var self(part.feature.Get());
-  EXPECT_EQ(part.Allowed(self, "Support", Unknown(part.upper.Spec())), 0) << "no role of the contract";
-  EXPECT_EQ(part.Allowed(self, "Support", Unknown(part.lower.Spec())), 1) << "the resolution feature";
-  EXPECT_EQ(part.Allowed(self, "", Unknown(part.upper.Spec())), 1) << "only the label is asked";
-  EXPECT_EQ(part.Allowed(self, "ResolutionFeature", Unknown(part.lower.Spec())), 1);
+  EXPECT_EQ(part.Allowed(self, "Support", part.upper.Spec()), 0) << "no role of the contract";
+  EXPECT_EQ(part.Allowed(self, "Support", part.lower.Spec()), 1) << "the resolution feature";
+  EXPECT_EQ(part.Allowed(self, "", part.upper.Spec()), 1) << "only the label is asked";
+  EXPECT_EQ(part.Allowed(self, "ResolutionFeature", part.lower.Spec()), 1);
   EXPECT_EQ(part.Allowed(self, "ResolutionFeature", {}), 0) << "a null element is left alone";
   // Each question on a contract role had the feature forget its contracts: its next build takes them again.
   As<QORISpecObject>(part.feature)->SetUpToDate(0);
@@ -297,5 +294,5 @@ TEST(ClassicBRep, IsKnownByItsPrivateInterfaceAndTheQueryGivesItsReferenceBack) 
   const auto before = feature->GetReferenceCount();
   EXPECT_TRUE(QORMfRerouteIsClassicBRep(feature));
   EXPECT_EQ(feature->GetReferenceCount(), before);
-  EXPECT_FALSE(QORMfRerouteIsClassicBRep(Unknown(part.lower.Spec())));
+  EXPECT_FALSE(QORMfRerouteIsClassicBRep(part.lower.Spec()));
 }

@@ -83,7 +83,7 @@ TEST(DualOperator, MakesTheReferencesDualOnTheFeatureGivenAsItsContext) {
   ASSERT_EQ(part.dualOperator->GetResult(result), S_OK);
   const auto dual = As<QORIMfBRep>(result);
   ASSERT_TRUE(dual);
-  EXPECT_NE(QORBaseUnknown_var(dual.Get()), QORBaseUnknown_var(part.face.Spec().Get())) << "a new feature";
+  EXPECT_NE(dual, part.face.Spec()) << "a new feature";
   EXPECT_EQ(dual->GetSupport(), part.moved.Spec());
   const QORBody_var body = dual->GetBody();
   ASSERT_TRUE(body);
@@ -102,7 +102,7 @@ TEST(DualOperator, ADualThatTheFinderKnowsIsUpdatedInPlace) {
   ASSERT_EQ(part.dualOperator->Run(), S_OK);
   QORIZviMechanicalFeature_var result;
   part.dualOperator->GetResult(result);
-  EXPECT_EQ(QORBaseUnknown_var(result.Get()), QORBaseUnknown_var(existing.Spec().Get())) << "no new feature";
+  EXPECT_EQ(result, existing.Spec()) << "no new feature";
   EXPECT_NE(dualReference->GetSpecLabel(), oldLabel) << "its label is written again";
   EXPECT_EQ(dualReference->GetSupport(), part.moved.Spec());
   As<QORISpecObject>(existing.Spec())->SetUpToDate(0);

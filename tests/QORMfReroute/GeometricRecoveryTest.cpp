@@ -187,8 +187,8 @@ TEST_F(ReplacedSketch, ACornerIsFoundByTheTopologyOfItsSupportsThenByPosition) {
   QORIBRepAccess_var access;
   // 0.5 away is too far for the narrow mapping; only the top face still resolves among the corner's
   // supports, which leaves every vertex to the loose mapping, where the nearest wins.
-  ASSERT_EQ(GetCellsToSearchInForVertex::GetVertexFromFtrBRepByTopoAndOrMapping(
-                0, corner, QORBaseUnknown_var(solid.Get()), ScopeOf(corner), As<QORCell>(internal[1]).Get(), access),
+  ASSERT_EQ(GetCellsToSearchInForVertex::GetVertexFromFtrBRepByTopoAndOrMapping(0, corner, solid, ScopeOf(corner),
+                                                                                As<QORCell>(internal[1]).Get(), access),
             S_OK);
   EXPECT_TRUE(Near(CentreOf(access), {0, 0.5, 20}));
   EXPECT_EQ(access->GetDimension(), 0);

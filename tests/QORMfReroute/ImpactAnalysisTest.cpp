@@ -11,8 +11,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 /// Two lines, a pad, and a reference on the first line's edge, which lies in the part's set of references.
 struct Lines {
   Workbench::Part part;
@@ -48,7 +46,7 @@ TEST(ImpactAnalysis, AReferenceOnALineIsImpactedByTheLineInEveryMode) {
     EXPECT_EQ(impact.answer, S_OK);
     ASSERT_FALSE(impact.specs.IsEmpty());
     EXPECT_EQ(impact.specs[1], part.line.Spec());
-    EXPECT_EQ(impact.first, QORListValQORBaseUnknown_var{Unknown(part.edge.Spec())}) << mode;
+    EXPECT_EQ(impact.first, QORListValQORBaseUnknown_var{part.edge.Spec()}) << mode;
     EXPECT_TRUE(impact.second.IsEmpty()) << "its owner is no replace target: it stays for the owner";
   }
 }
@@ -76,7 +74,7 @@ TEST(ImpactAnalysis, AShapeFeatureStandsTwiceForItselfAndASynchroniseCloneForIts
   QORMfBRepReroute::InitializeSynchronizeReroute(part.line.Spec(), part.otherLine.Spec());
   const Impact impact = ImpactOf(0, part.otherLine.Spec());
   EXPECT_EQ(impact.specs, (QORListValQORISpecObject_var{part.line.Spec(), part.otherLine.Spec()}));
-  EXPECT_EQ(impact.first, QORListValQORBaseUnknown_var{Unknown(part.edge.Spec())});
+  EXPECT_EQ(impact.first, QORListValQORBaseUnknown_var{part.edge.Spec()});
 }
 
 TEST(ImpactAnalysis, AnImpactedBRepFeatureIsListedOnce) {
@@ -84,7 +82,7 @@ TEST(ImpactAnalysis, AnImpactedBRepFeatureIsListedOnce) {
   QORListValQORBaseUnknown_var impacted;
   QORMfRerouteUtils::BRepListAnalyseImpactSpecsList({part.line.Spec(), part.line.Spec()}, impacted);
   QORMfRerouteUtils::BRepListAnalyseImpact(part.line.Spec(), impacted);
-  EXPECT_EQ(impacted, QORListValQORBaseUnknown_var{Unknown(part.edge.Spec())});
+  EXPECT_EQ(impacted, QORListValQORBaseUnknown_var{part.edge.Spec()});
   QORBreadcrumbRecorder recorder;
   QORMfRerouteUtils::BRepListAnalyseImpact(QORISpecObject_var(), impacted);
   EXPECT_TRUE(recorder.Has(9401, "Erreur QORMfRerouteUtils::BRepListAnalyseImpact;"));
@@ -101,24 +99,24 @@ TEST(ImpactAnalysis, TheRerouteEntryAppendsTheImpactedFeaturesToWhatItIsGiven) {
 
 TEST(ReplaceOrdering, WhatIsNoBRepFeatureGoesAndTheParallelListFollows) {
   Lines part;
-  QORListValQORBaseUnknown_var first{Unknown(part.otherLine.Spec()), Unknown(part.edge.Spec()), QORBaseUnknown_var()};
+  QORListValQORBaseUnknown_var first{part.otherLine.Spec(), part.edge.Spec(), QORBaseUnknown_var()};
   QORListValQORBaseUnknown_var second;
   QORRawCollint parallel{7, 8, 9};
   QORMfRerouteUtils::SortBRepFtrForReplace(part.line.Spec(), first, second, parallel);
-  EXPECT_EQ(first, QORListValQORBaseUnknown_var{Unknown(part.edge.Spec())});
+  EXPECT_EQ(first, QORListValQORBaseUnknown_var{part.edge.Spec()});
   EXPECT_EQ(parallel, QORRawCollint{8});
   EXPECT_TRUE(second.IsEmpty());
 
-  QORListValQORBaseUnknown_var shortForm{Unknown(part.otherLine.Spec()), Unknown(part.edge.Spec())};
+  QORListValQORBaseUnknown_var shortForm{part.otherLine.Spec(), part.edge.Spec()};
   QORMfRerouteUtils::SortBRepFtrForReplace(part.line.Spec(), shortForm, second);
-  EXPECT_EQ(shortForm, QORListValQORBaseUnknown_var{Unknown(part.edge.Spec())});
+  EXPECT_EQ(shortForm, QORListValQORBaseUnknown_var{part.edge.Spec()});
 }
 
 TEST(ReplaceOrdering, ABRepFeatureWithoutSupportGoesUnderTheReplacedFeatureOrForAClone) {
   Lines part;
   ASSERT_EQ(As<QORIMfBRep>(part.edge.Spec())->UnsetSupport(), 0);
   const auto sorted = [&](const QORISpecObject_var& replaced) {
-    QORListValQORBaseUnknown_var first{Unknown(part.edge.Spec())}, second;
+    QORListValQORBaseUnknown_var first{part.edge.Spec()}, second;
     QORMfRerouteUtils::SortBRepFtrForReplace(replaced, first, second);
     return first.Size();
   };

@@ -11,8 +11,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 bool Holds(const QORSysSimpleHashTable* table, const QORISpecObject_var& feature) {
   return table && table->Locate(feature->GetImpl(0));
 }
@@ -83,7 +81,7 @@ TEST(ImpactManager, InitWithListTakesTheSelectionAsImpactedWhenNoneIsGiven) {
   PadWithReference fixture;
   constexpr const char* text = "Erreur QORMfImpactManager::InitWithList;";
   const auto context = static_cast<QORMfReplaceContext>(0);
-  QORListValQORBaseUnknown_var selected{Unknown(fixture.pad.Spec()), Unknown(fixture.line.Spec())}, none;
+  QORListValQORBaseUnknown_var selected{fixture.pad.Spec(), fixture.line.Spec()}, none;
   QORBreadcrumbRecorder recorder;
 
   const auto manager = QORMake<QORMfImpactManager>();

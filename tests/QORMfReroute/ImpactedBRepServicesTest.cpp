@@ -22,8 +22,6 @@ constexpr const char* kAllowText = "QORMfBRepRerouteServices::AllowGeomRerouteOn
 constexpr const char* kCheckText = "Erreur QORMfRerouteUtils::BRepListCheck;";
 constexpr const char* kNecessaryText = "Erreur QORMfBRepRerouteServices::GetNecessaryFeaturesForReroute;";
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 bool Granted(const Workbench::Reference& reference) {
   const auto priv = As<QORIMfBRepPriv>(reference.Spec());
   return priv && priv->IsAllowGeomReroute();
@@ -80,8 +78,7 @@ TEST(GeomRerouteGrant, EveryBRepFeatureTheFeatureImpactsIsGrantedOnce) {
 
 TEST(GeomRerouteGrant, TheListFormGrantsOnlyTheCandidatesTheFeatureImpacts) {
   TwoLines part;
-  QORListValQORBaseUnknown_var candidates{Unknown(part.otherEdge.Spec()), Unknown(part.edge.Spec()),
-                                          Unknown(part.edge.Spec())};
+  QORListValQORBaseUnknown_var candidates{part.otherEdge.Spec(), part.edge.Spec(), part.edge.Spec()};
   EXPECT_EQ(
       QORMfBRepRerouteServices::AllowGeomRerouteOnListOfFeatureBrepImpactedByFeature(part.line.Spec(), candidates),
       S_OK);
@@ -107,9 +104,9 @@ TEST(GeomRerouteGrant, TheRerouteEntryTakesItsCandidatesAsFeatures) {
 
 TEST(SupportChange, TheImpactedBRepFeaturesMoveOntoTheNewSupport) {
   TwoLines part;
-  EXPECT_EQ(QORMfBRepRerouteServices::ChangeSupportOnFeatureBrepImpactedByFeature(0, part.line.Spec(),
-                                                                                  Unknown(part.otherLine.Spec())),
-            S_OK);
+  EXPECT_EQ(
+      QORMfBRepRerouteServices::ChangeSupportOnFeatureBrepImpactedByFeature(0, part.line.Spec(), part.otherLine.Spec()),
+      S_OK);
   EXPECT_EQ(As<QORIMfBRep>(part.edge.Spec())->GetSupport(), part.otherLine.Spec());
   EXPECT_EQ(As<QORIMfBRep>(part.otherEdge.Spec())->GetSupport(), part.otherLine.Spec());
   QORBreadcrumbRecorder recorder;
@@ -128,7 +125,7 @@ TEST(PointingAttributes, TheOwnerAttributeThatHoldsItsBRepFeatureIsNamed) {
   PadOnASurface part;
   const Workbench::Feature fillet = part.part.Fillet({part.pad.EdgeAt({1, 0, 3})}, 0.5);
   part.part.Update();
-  const auto access = Workbench::WbFeatureServices::Access(Unknown(fillet.Spec()));
+  const auto access = Workbench::WbFeatureServices::Access(fillet.Spec());
   const QORISpecObject_var edge = access->GetSpecObject(access->GetAttrKey(Workbench::kEdges), 1);
   ASSERT_TRUE(edge);
   ASSERT_EQ(edge->GetFather(), fillet.Spec());
@@ -176,9 +173,9 @@ TEST(FatherInList, TheNearestAncestorInTheListGivesItsPosition) {
 
 TEST(ImpactCheck, BRepFeaturesOnTheFeaturesResultStayAndOthersInItsContainerAreDropped) {
   PadOnASurface part;
-  QORListValQORBaseUnknown_var list{Unknown(part.padEdge.Spec()), Unknown(part.face.Spec())};
+  QORListValQORBaseUnknown_var list{part.padEdge.Spec(), part.face.Spec()};
   QORMfRerouteUtils::BRepListCheck(part.lower.Spec(), list, 0);
-  EXPECT_EQ(list, QORListValQORBaseUnknown_var{Unknown(part.face.Spec())});
+  EXPECT_EQ(list, QORListValQORBaseUnknown_var{part.face.Spec()});
 }
 
 TEST(ImpactCheck, EmptyListsAreLeftAndANullFeatureEmptiesTheList) {
@@ -190,7 +187,7 @@ TEST(ImpactCheck, EmptyListsAreLeftAndANullFeatureEmptiesTheList) {
     EXPECT_TRUE(recorder.Breadcrumbs().empty());
   }
   QORBreadcrumbRecorder recorder;
-  QORListValQORBaseUnknown_var list{Unknown(part.face.Spec())};
+  QORListValQORBaseUnknown_var list{part.face.Spec()};
   QORMfRerouteUtils::BRepListCheck({}, list, 0);
   EXPECT_TRUE(list.IsEmpty());
   EXPECT_TRUE(recorder.Has(9301, kCheckText));
@@ -203,7 +200,7 @@ TEST(SubElements, AStraightEdgeCarriesNoAxis) {
       QORBRepDecode(As<QORCell>(part.line.EdgeAt({5, 0, 0}).cell), As<QORIGeometricalElement>(part.line.Spec())).Get());
   ASSERT_TRUE(straight);
   EXPECT_EQ(QORMfBRepRerouteServices::IsSubElemSupportValidForReplace(reference, straight), 0);
-  EXPECT_EQ(QORMfBRepRerouteServices::IsSubElemSupportValidForReplace(reference, Unknown(part.line.Spec())), 0)
+  EXPECT_EQ(QORMfBRepRerouteServices::IsSubElemSupportValidForReplace(reference, part.line.Spec()), 0)
       << "the line's result";
   EXPECT_EQ(QORMfBRepRerouteServices::IsSubElemSupportValidForReplace(reference, {}), 0);
 }

@@ -29,8 +29,7 @@ struct ImportsOfSurfaces : ::testing::Test {
   void SetUp() override { source.Update(); }
 
   QORIMechanicalFeature_var Import(const Workbench::Feature& feature) {
-    const auto factory =
-        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    const auto factory = As<QORIMechanicalImportFactory>(target.Document()->Container("QORPrtCont"));
     const QORISpecObject_var made =
         factory->CreateImport(PathOf({source.PartFeature().Get(), feature.Spec().Get()}).Get(),
                               "QORIGeometricalElement", PathOf({target.PartFeature().Get()}).Get(), nullptr);

@@ -35,7 +35,6 @@ std::vector<QORMathPoint> PocketMeetsBlock(double y0) {
 }
 
 QORUnicodeString Role(const char* name) { return QORUnicodeString(name); }
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
 class IntersEdgeReplace : public ::testing::Test {
  protected:
@@ -57,7 +56,7 @@ class IntersEdgeReplace : public ::testing::Test {
                                                     QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0));
     const auto factory = As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer());
     QORIMfBRep_var made;
-    factory->CreateMfIntersectionEdge(made, access, MfFeaturizeIntersection, Unknown(pocket.Spec()));
+    factory->CreateMfIntersectionEdge(made, access, MfFeaturizeIntersection, pocket.Spec());
     const auto feature = made ? As<QORISpecObject>(made) : QORISpecObject_var();
     if (!feature) return feature;
     feature->SetName(QORUnicodeString(L"Edge.1"));
@@ -67,7 +66,7 @@ class IntersEdgeReplace : public ::testing::Test {
   QORListValQORBaseUnknown_var Cells() const {
     QORListValQORBaseUnknown_var cells;
     for (const auto& access : As<QORIMfBRep>(edge)->GetBRep(QORBaseUnknown_var()))
-      for (const auto& cell : As<QORIBRepAccess>(access)->GetBRepCells()) cells.Append(QORBaseUnknown_var(cell.Get()));
+      for (const auto& cell : As<QORIBRepAccess>(access)->GetBRepCells()) cells.Append(cell);
     return cells;
   }
   QORListValQORISpecObject_var FirstOperands() const {
@@ -107,16 +106,16 @@ TEST_F(IntersEdgeReplace, OperandsMayBeReplacedOnlyWhereTheResolutionModeReadsTh
   } cases[] = {{1, 1, 0}, {2, 1, 1}, {3, 1, 0}, {4, 1, 0}};
   for (const auto& row : cases) {
     SetMode(row.mode);
-    EXPECT_EQ(Allowed("FirstOperand", Unknown(pocket.Spec())), row.first) << "mode " << row.mode;
-    EXPECT_EQ(Allowed("SecondOperand", Unknown(pad.Spec())), row.second) << "mode " << row.mode;
+    EXPECT_EQ(Allowed("FirstOperand", pocket.Spec()), row.first) << "mode " << row.mode;
+    EXPECT_EQ(Allowed("SecondOperand", pad.Spec()), row.second) << "mode " << row.mode;
   }
-  EXPECT_EQ(Allowed("FirstOperand", Unknown(other.Spec())), 0) << "not an operand";
-  EXPECT_EQ(Allowed("Support", Unknown(pocket.Spec())), 1);
-  EXPECT_EQ(Allowed("FeatureResInit", Unknown(pocket.Spec())), 1);
-  EXPECT_EQ(Allowed("AreteInit", Unknown(pocket.Spec())), 0);
+  EXPECT_EQ(Allowed("FirstOperand", other.Spec()), 0) << "not an operand";
+  EXPECT_EQ(Allowed("Support", pocket.Spec()), 1);
+  EXPECT_EQ(Allowed("FeatureResInit", pocket.Spec()), 1);
+  EXPECT_EQ(Allowed("AreteInit", pocket.Spec()), 0);
   EXPECT_EQ(Allowed("label", QORBaseUnknown_var()), 0) << "an unknown role without element";
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(Allowed("label", Unknown(pocket.Spec()), E_FAIL), 0);
+  EXPECT_EQ(Allowed("label", pocket.Spec(), E_FAIL), 0);
   EXPECT_TRUE(recorder.Has(9290, "QORMfIntersEdgeReplaceExt::AllowReplace"));
 }
 
@@ -132,27 +131,22 @@ TEST_F(IntersEdgeReplace, CandidatesAreJudgedByWhatEachAttributeHolds) {
     const char* role;
     QORBaseUnknown_var candidate;
     int validity;
-  } cases[] = {{"AreteInit", edgeAccess, 1},
-               {"AreteInit", faceAccess, 0},
-               {"AreteInit", Unknown(other.Spec()), 0},
-               {"FirstOperand", Unknown(QORMfProceduralServices::GetFeatResultOut(other.Spec(), 0)), 1},
-               {"FirstOperand", edgeAccess, 0},
-               {"SecondOperand", faceAccess, 0},
-               {"Support", Unknown(other.Spec()), 1}};
+  } cases[] = {
+      {"AreteInit", edgeAccess, 1},    {"AreteInit", faceAccess, 0},
+      {"AreteInit", other.Spec(), 0},  {"FirstOperand", QORMfProceduralServices::GetFeatResultOut(other.Spec(), 0), 1},
+      {"FirstOperand", edgeAccess, 0}, {"SecondOperand", faceAccess, 0},
+      {"Support", other.Spec(), 1}};
   for (const auto& row : cases) {
     QORUnicodeString message;
     int validity = -1;
-    EXPECT_EQ(
-        replace->IsElementValidForReplace(Role(row.role), row.candidate, message, validity, Unknown(pocket.Spec())),
-        S_OK)
+    EXPECT_EQ(replace->IsElementValidForReplace(Role(row.role), row.candidate, message, validity, pocket.Spec()), S_OK)
         << row.role;
     EXPECT_EQ(validity, row.validity) << row.role;
   }
   QORBreadcrumbRecorder recorder;
   QORUnicodeString message;
   int validity = -1;
-  EXPECT_EQ(replace->IsElementValidForReplace(Role("FeatureResInit"), Unknown(other.Spec()), message, validity,
-                                              Unknown(pocket.Spec())),
+  EXPECT_EQ(replace->IsElementValidForReplace(Role("FeatureResInit"), other.Spec(), message, validity, pocket.Spec()),
             E_FAIL);
   EXPECT_EQ(validity, 0);
   EXPECT_EQ(message, QORUnicodeString("Attribute: FeatureResInit Verboten for modification"));
@@ -164,27 +158,27 @@ TEST_F(IntersEdgeReplace, AReplacedOperandLeavesItsPlaceAndTheNewOneComesLast) {
   SetFirst({pad.Spec(), pocket.Spec(), other.Spec()});
   ASSERT_EQ(FirstOperands().Size(), 3);
   const auto replace = As<QORIReplace>(edge);
-  QORBaseUnknown_var newcomer = Unknown(pocket.Spec());
-  EXPECT_EQ(replace->Replace(Role("FirstOperand"), newcomer, Unknown(pocket.Spec())), S_OK);
+  QORBaseUnknown_var newcomer = pocket.Spec();
+  EXPECT_EQ(replace->Replace(Role("FirstOperand"), newcomer, pocket.Spec()), S_OK);
   EXPECT_EQ(FirstOperands(), (QORListValQORISpecObject_var{pad.Spec(), other.Spec(), pocket.Spec()}));
 
   QORBreadcrumbRecorder recorder;
-  QORBaseUnknown_var absent = Unknown(pad.Spec());
+  QORBaseUnknown_var absent = pad.Spec();
   SetFirst({pocket.Spec()});
-  EXPECT_EQ(replace->Replace(Role("FirstOperand"), absent, Unknown(other.Spec())), E_FAIL);
+  EXPECT_EQ(replace->Replace(Role("FirstOperand"), absent, other.Spec()), E_FAIL);
   EXPECT_TRUE(recorder.Has(9121, "QORMfIntersEdgeReplaceExt::Replace"));
   EXPECT_EQ(FirstOperands(), (QORListValQORISpecObject_var{pocket.Spec()})) << "unchanged";
   QORBaseUnknown_var none;
-  EXPECT_EQ(replace->Replace(Role("FirstOperand"), none, Unknown(pocket.Spec())), E_FAIL);
+  EXPECT_EQ(replace->Replace(Role("FirstOperand"), none, pocket.Spec()), E_FAIL);
   EXPECT_TRUE(recorder.Has(9102, "QORMfIntersEdgeReplaceExt::Replace"));
-  EXPECT_EQ(replace->Replace(Role("label"), absent, Unknown(pocket.Spec())), E_FAIL);
+  EXPECT_EQ(replace->Replace(Role("label"), absent, pocket.Spec()), E_FAIL);
   EXPECT_TRUE(recorder.Has(9190, "QORMfIntersEdgeReplaceExt::Replace"));
 
   QORRawCollint results;
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(As<QORIReplacePacket>(edge)->ReplacePacket({Role("FirstOperand")}, {Unknown(pocket.Spec())}, {absent},
-                                                       results, messages),
-            S_OK);
+  EXPECT_EQ(
+      As<QORIReplacePacket>(edge)->ReplacePacket({Role("FirstOperand")}, {pocket.Spec()}, {absent}, results, messages),
+      S_OK);
   EXPECT_TRUE(results.IsEmpty());
   EXPECT_TRUE(recorder.Has(2008, "QORMfIntersEdgeReplaceExt::ReplacePacket je fais quoi la ?"));
   EXPECT_EQ(FirstOperands(), (QORListValQORISpecObject_var{pocket.Spec()})) << "a packet replaces nothing";
@@ -193,8 +187,8 @@ TEST_F(IntersEdgeReplace, AReplacedOperandLeavesItsPlaceAndTheNewOneComesLast) {
 TEST_F(IntersEdgeReplace, AReplacedInitialResultFeatureIsTheNewFeature) {
   SetMode(3);
   const auto replace = As<QORIReplace>(edge);
-  QORBaseUnknown_var newcomer = Unknown(other.Spec());
-  EXPECT_EQ(replace->Replace(Role("FeatureResInit"), newcomer, Unknown(pocket.Spec())), S_OK);
+  QORBaseUnknown_var newcomer = other.Spec();
+  EXPECT_EQ(replace->Replace(Role("FeatureResInit"), newcomer, pocket.Spec()), S_OK);
   unsigned number = 0;
   ASSERT_EQ(priv->GetFeatureResInit(number), S_OK);
   EXPECT_EQ(number, QORMfBRepServices::GetDiezele(newcomer));
@@ -204,11 +198,11 @@ TEST_F(IntersEdgeReplace, AnEdgeMovedOntoTheOtherPocketDesignatesItsEdgesAfterTh
   part.Update();
   ASSERT_TRUE(LieAt(Cells(), PocketMeetsBlock(10)));
   const auto replace = As<QORIReplace>(edge);
-  QORBaseUnknown_var newcomer = Unknown(other.Spec());
-  EXPECT_EQ(replace->Replace(Role("Support"), newcomer, Unknown(pocket.Spec())), S_OK);
+  QORBaseUnknown_var newcomer = other.Spec();
+  EXPECT_EQ(replace->Replace(Role("Support"), newcomer, pocket.Spec()), S_OK);
   EXPECT_EQ(As<QORIMfBRep>(edge)->GetSupport(), QORMfProceduralServices::GetFeatResultOut(other.Spec(), 0))
       << "an edge stands on the result of the feature";
-  EXPECT_EQ(replace->Replace(Role("FirstOperand"), newcomer, Unknown(pocket.Spec())), S_OK);
+  EXPECT_EQ(replace->Replace(Role("FirstOperand"), newcomer, pocket.Spec()), S_OK);
   EXPECT_EQ(FirstOperands(), (QORListValQORISpecObject_var{other.Spec()}));
   part.Update();
   EXPECT_TRUE(LieAt(Cells(), PocketMeetsBlock(30)));

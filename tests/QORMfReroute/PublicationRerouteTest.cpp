@@ -28,8 +28,7 @@ namespace {
 constexpr const char* kPacketText = "Erreur QORMfRerouteForPublication::ReplacePacketForPublication;";
 
 QORBaseUnknown_var Decode(const Workbench::Element& element) {
-  return QORBaseUnknown_var(
-      QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature)).Get());
+  return QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature));
 }
 
 QORReportSelect_var SelectorOf(const QORBaseUnknown_var& element) {
@@ -56,7 +55,7 @@ struct PublishedFace {
         FindStartUp(QORISpecObject::InterfaceName(), kPrdConnectorType, kPrdConnectorType, container);
     connector = startUp->Instanciate(QORUnicodeString(L"Connector"), container, 0);
     As<QORIPrdConnector>(connector)->SetPointedElement(MovedFace());
-    Publications()->Publish(QORUnicodeString(L"Face"), QORBaseUnknown_var(connector.Get()));
+    Publications()->Publish(QORUnicodeString(L"Face"), connector);
   }
   QORIPrdPublications_var Publications() const {
     return As<QORIPrdPublications>(QORZvrGetProductsFromPart(As<QORIPrtPart>(part.PartFeature())));
@@ -101,7 +100,7 @@ TEST(PublicationReroute, APublicationIsImpactedOnceByWhatItsFaceComesFrom) {
   EXPECT_EQ(QORMfRerouteForPublication::PublicationListAnalyseImpactSpecsList({part.lower.Spec(), part.moved.Spec()},
                                                                               publications),
             S_OK);
-  EXPECT_EQ(publications, QORListValQORBaseUnknown_var{QORBaseUnknown_var(part.connector.Get())});
+  EXPECT_EQ(publications, QORListValQORBaseUnknown_var{part.connector});
   EXPECT_EQ(QORMfRerouteForPublication::PublicationListAnalyseImpactSpecsList({part.upper.Spec()}, publications), S_OK);
   EXPECT_TRUE(publications.IsEmpty());
 }
@@ -123,7 +122,7 @@ TEST(PublicationReroute, TheConnectorFollowsTheReplacedInputOfItsFeature) {
   const QORIBRepAccess_var face = QORMfRerouteAggregate::ResolveSelectorInScope(
       pointed.Get(), As<QORIGeometricalElement>(part.moved.Spec())->GetScope());
   ASSERT_TRUE(face);
-  EXPECT_EQ(QORBaseUnknown_var(face->GetCell().Get()), part.moved.FaceAt({2.5, 5, 25}).cell);
+  EXPECT_EQ(face->GetCell(), part.moved.FaceAt({2.5, 5, 25}).cell);
 }
 
 TEST(PublicationReroute, APacketThatCannotBeFollowedLeavesTheConnectorWhereItPoints) {
@@ -162,9 +161,9 @@ TEST(PublicationReroute, TheConnectorOfAReplacedInputDesignatesTheNewFaceAfterEv
   QORListValQORBaseUnknown_var evaluated;
   As<QORIConnector>(part.connector)->Evaluate(evaluated, QORUnicodeString(), nullptr);
   ASSERT_EQ(evaluated.Size(), 1);
-  EXPECT_EQ(QORBaseUnknown_var(As<QORIBRepAccess>(evaluated[1])->GetCell().Get()), translated.cell);
+  EXPECT_EQ(As<QORIBRepAccess>(evaluated[1])->GetCell(), translated.cell);
   // The publication now leans on the upper surface, and no longer on the lower one.
-  const QORListValQORBaseUnknown_var impacted{QORBaseUnknown_var(part.connector.Get())};
+  const QORListValQORBaseUnknown_var impacted{part.connector};
   EXPECT_EQ(part.ImpactedBy(part.upper), impacted);
   EXPECT_TRUE(part.ImpactedBy(part.lower).IsEmpty());
 
@@ -186,7 +185,7 @@ TEST(PublicationReroute, AConnectorReplacedUnderAnyRoleFollowsTheNewFace) {
     part.TranslateTheUpperSurface();
     ASSERT_TRUE(part.moved.FaceAt({2.5, 5, 25}));
     EXPECT_EQ(part.PointedCell(), part.moved.FaceAt({2.5, 5, 25}).cell);
-    EXPECT_EQ(part.ImpactedBy(part.upper), QORListValQORBaseUnknown_var{QORBaseUnknown_var(part.connector.Get())});
+    EXPECT_EQ(part.ImpactedBy(part.upper), QORListValQORBaseUnknown_var{part.connector});
   }
 }
 

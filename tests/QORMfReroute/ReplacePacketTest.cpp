@@ -12,8 +12,6 @@ namespace {
 
 constexpr const char* kText = "Erreur QORMfBRepReroute::ReplacePacket;";
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 struct PadReferences {
   Workbench::Part part;
   Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
@@ -30,7 +28,7 @@ struct PadReferences {
 TEST(ReplacePacket, PacketsThatDoNotHoldTogetherAreRefusedBeforeAnythingChanges) {
   PadReferences part;
   const auto brep = As<QORIMfBRep>(part.top.Spec());
-  const auto one = Unknown(part.side.Spec());
+  const QORBaseUnknown_var one = part.side.Spec();
   struct Case {
     const char* what;
     QORIMfBRep_var brep;
@@ -62,8 +60,8 @@ TEST(ReplacePacket, APacketTheCheckRefusesFailsAndItsOneTripleFormsSaySo) {
   const auto brep = As<QORIMfBRep>(part.top.Spec());
   const QORListValQORUnicodeString roles{QORUnicodeString("label")};
   // A solid stands for no one access, so the check cannot make the triple an access triple.
-  const QORListValQORBaseUnknown_var olds{Unknown(part.pad.Spec())};
-  const QORListValQORBaseUnknown_var news{Unknown(part.side.Spec())};
+  const QORListValQORBaseUnknown_var olds{part.pad.Spec()};
+  const QORListValQORBaseUnknown_var news{part.side.Spec()};
   QORBreadcrumbRecorder recorder;
   QORRawCollint results{42};
   QORListValQORUnicodeString messages;

@@ -34,8 +34,8 @@ struct SlottedPad {
   Workbench::Reference rimReference = (part.Update(), part.Reference(slot.EdgeAt({40, 25, 20})));
   QORBody_var body = slot.Result();
   QORBrpScope* scope = QORMfGNServices::GetScope(slot.Spec(), nullptr, 0);
-  unsigned int padId = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(pad.Spec().Get()));
-  unsigned int slotId = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(slot.Spec().Get()));
+  unsigned int padId = QORMfBRepServices::GetDiezele(pad.Spec());
+  unsigned int slotId = QORMfBRepServices::GetDiezele(slot.Spec());
 
   QORCell* Face(const QORMathPoint& point) const { return CellOf(slot.FaceAt(point)); }
   QORCell* Edge(const QORMathPoint& point) const { return CellOf(slot.EdgeAt(point)); }
@@ -191,7 +191,7 @@ TEST(RerouteCellUtils, AnIntersectionEdgeWithOneLostSupportNamesTheFailedFeature
   // The edge where the fillet meets the pad's top, named by the two faces.
   const QORIMfBRep_var edge = As<QORIMfBRep>(part.Reference(fillet.EdgeAt({50, 2, 20})).Spec());
   ASSERT_TRUE(edge);
-  const unsigned int filletId = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(fillet.Spec().Get()));
+  const unsigned int filletId = QORMfBRepServices::GetDiezele(fillet.Spec());
 
   // In the pad's own result the top face is there and the fillet's face is not.
   QORBrpScope* before = QORMfGNServices::GetScope(pad.Spec(), nullptr, 0);

@@ -28,10 +28,8 @@ namespace {
 
 constexpr const char* kCheckText = "Erreur QORMfRerouteServices::CheckAndModifyPackets;";
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 QORBaseUnknown_var Decode(const Workbench::Element& element) {
-  return QORBaseUnknown_var(
-      QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature)).Get());
+  return QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature));
 }
 
 /// Two lines, a point, and a reference on the first line's edge resolved on the line itself.
@@ -112,13 +110,12 @@ TEST(PacketCheck, APacketThatChangesNothingHasNothingToReroute) {
   EXPECT_EQ(same.answer, 2);
   EXPECT_TRUE(same.olds.IsEmpty() && same.news.IsEmpty() && same.roles.IsEmpty());
   // The line used as a selection is its one edge.
-  EXPECT_EQ(Check({part.LineEdge()}, {Unknown(part.line.Spec())}).answer, 2);
+  EXPECT_EQ(Check({part.LineEdge()}, {part.line.Spec()}).answer, 2);
 }
 
 TEST(PacketCheck, AFeatureUsedAsASelectionBecomesItsAccessOnlyInTheFirstChangingTriple) {
   TwoLines part;
-  const Cleaned cleaned =
-      Check({part.LineEdge(), part.OtherEdge()}, {Unknown(part.otherLine.Spec()), Unknown(part.line.Spec())});
+  const Cleaned cleaned = Check({part.LineEdge(), part.OtherEdge()}, {part.otherLine.Spec(), part.line.Spec()});
   ASSERT_EQ(cleaned.answer, 1);
   ASSERT_EQ(cleaned.news.Size(), 1) << "the second triple's new element is a feature: dropped";
   const auto access = As<QORIBRepAccess>(cleaned.news[1]);
@@ -153,7 +150,7 @@ TEST(PacketCheck, PacketsThatCannotBeCleanedAreRefusedWithTheirOutputsEmptied) {
       {"no triple", {}, {}, 9001},
       {"a null old element", {QORBaseUnknown_var()}, {part.OtherEdge()}, 90011},
       {"a null new element", {part.LineEdge()}, {QORBaseUnknown_var()}, 90012},
-      {"an old solid stands for no access", {Unknown(part.part.MainBody())}, {part.OtherEdge()}, 9003},
+      {"an old solid stands for no access", {part.part.MainBody()}, {part.OtherEdge()}, 9003},
   };
   for (const Case& entry : cases) {
     QORBreadcrumbRecorder recorder;
@@ -168,7 +165,7 @@ TEST(CompareSelections, AccessesOfOneElementAreTheSameAndNullsUndecided) {
   TwoLines part;
   EXPECT_EQ(QORMfRerouteServices::CompareSelections(part.LineEdge(), part.LineEdge(), 5), 1);
   EXPECT_EQ(QORMfRerouteServices::CompareSelections(part.LineEdge(), part.OtherEdge(), 5), 0);
-  EXPECT_EQ(QORMfRerouteServices::CompareSelections(Unknown(part.edge.Spec()), part.LineEdge(), 5), 1)
+  EXPECT_EQ(QORMfRerouteServices::CompareSelections(part.edge.Spec(), part.LineEdge(), 5), 1)
       << "the reference names the line's edge";
   EXPECT_EQ(QORMfRerouteServices::CompareSelections(QORBaseUnknown_var(), part.LineEdge(), 5), -1);
   EXPECT_TRUE(QORMfRerouteServices::HaveSameSelectors(As<QORIBRepAccess>(part.LineEdge()),
@@ -180,9 +177,7 @@ TEST(SupportReroute, TheSupportMovesFromTheOldFeatureToTheNewOne) {
   TwoLines part;
   QORIMfBRep_var brep = part.Brep();
   QORISpecObject_var before, after;
-  EXPECT_EQ(QORMfRerouteUtils::InternalRerouteSupport(brep, Unknown(part.line.Spec()), Unknown(part.otherLine.Spec()),
-                                                      before, after),
-            1);
+  EXPECT_EQ(QORMfRerouteUtils::InternalRerouteSupport(brep, part.line.Spec(), part.otherLine.Spec(), before, after), 1);
   EXPECT_EQ(before, part.line.Spec());
   EXPECT_EQ(after, part.otherLine.Spec());
   EXPECT_EQ(brep->GetSupport(), part.otherLine.Spec());
@@ -193,14 +188,13 @@ TEST(SupportReroute, AnOldElementTheSupportDoesNotStandOnChangesNothing) {
   QORIMfBRep_var brep = part.Brep();
   QORISpecObject_var before = part.point.Spec(), after = part.point.Spec();
   // The point is not the reference's support nor gives it in any view.
-  EXPECT_EQ(QORMfRerouteUtils::InternalRerouteSupport(brep, Unknown(part.point.Spec()), Unknown(part.otherLine.Spec()),
-                                                      before, after),
+  EXPECT_EQ(QORMfRerouteUtils::InternalRerouteSupport(brep, part.point.Spec(), part.otherLine.Spec(), before, after),
             0);
   EXPECT_EQ(before, part.point.Spec()) << "the outputs are written only on success";
   EXPECT_EQ(brep->GetSupport(), part.line.Spec());
   QORIMfBRep_var none;
-  EXPECT_EQ(QORMfRerouteUtils::RerouteSupport(none, Unknown(part.line.Spec()), Unknown(part.otherLine.Spec())), 0);
-  EXPECT_EQ(QORMfRerouteUtils::RerouteSupport(brep, QORBaseUnknown_var(), Unknown(part.otherLine.Spec())), 0);
+  EXPECT_EQ(QORMfRerouteUtils::RerouteSupport(none, part.line.Spec(), part.otherLine.Spec()), 0);
+  EXPECT_EQ(QORMfRerouteUtils::RerouteSupport(brep, QORBaseUnknown_var(), part.otherLine.Spec()), 0);
 }
 
 TEST(BuildEtiquette, AFeatureThatIsNeitherAPrismNorASplitLeavesTheLabel) {
@@ -265,7 +259,7 @@ QORBrpObject* EdgeNode(const Workbench::Feature& line, const QORMathPoint& point
 
 TEST(BridgeReroute, ABridgeThatPairsByTagFollowsThePacketOntoTheNewElement) {
   TwoLines part;
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(part.line.Spec().Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(part.line.Spec());
   ASSERT_TRUE(graph);
   QORBrpObject* oldNode = EdgeNode(part.line, {5, 0, 0});
   QORBrpObject* newNode = EdgeNode(part.otherLine, {5, 10, 0});
@@ -287,7 +281,7 @@ TEST(BridgeReroute, ABridgeThatPairsByTagFollowsThePacketOntoTheNewElement) {
                                                                 {part.LineEdge()}, {part.OtherEdge()}),
             E_FAIL);
   EXPECT_TRUE(recorder.Has(9103, kText));
-  EXPECT_EQ(QORMfRerouteReplacePacket::ReplacePacketBridgeType5(Unknown(part.line.Spec()), roles, {part.LineEdge()},
+  EXPECT_EQ(QORMfRerouteReplacePacket::ReplacePacketBridgeType5(part.line.Spec(), roles, {part.LineEdge()},
                                                                 {part.OtherEdge()}),
             E_FAIL)
       << "the line carries no bridge";
@@ -296,7 +290,7 @@ TEST(BridgeReroute, ABridgeThatPairsByTagFollowsThePacketOntoTheNewElement) {
 
 TEST(BridgeReroute, ABridgeThatPairsByLocationFollowsItsSelectorsOntoTheNewElement) {
   PadOnASurface part;
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(Unknown(part.lower.Spec()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(part.lower.Spec());
   ASSERT_TRUE(graph);
   QORBrpScope* lowerScope = QORMfGNServices::GetScope(part.lower.Spec(), nullptr, 0);
   QORBrpScope* upperScope = QORMfGNServices::GetScope(part.upper.Spec(), nullptr, 0);
@@ -327,7 +321,7 @@ TEST(BridgeReroute, ABridgeThatPairsByLocationFollowsItsSelectorsOntoTheNewEleme
                                                            messages),
             S_OK);
   EXPECT_TRUE(results.IsEmpty()) << "a bridge without selectors for reroute reports nothing";
-  EXPECT_EQ(QORMfRerouteReplacePacket::ReplacePacketBridge(Unknown(part.lower.Spec()), {QORUnicodeString("bridge")},
+  EXPECT_EQ(QORMfRerouteReplacePacket::ReplacePacketBridge(part.lower.Spec(), {QORUnicodeString("bridge")},
                                                            {part.LowerFace()}, {part.UpperFace()}, noSpecifics, results,
                                                            messages),
             E_FAIL)
@@ -342,7 +336,7 @@ TEST(BridgeReroute, LocationsAreTakenOnlyFromAccesses) {
   EXPECT_EQ(
       QORBrpLocation::IsEqual(locations[1].Get(), QORBrpLocation::OfNode(EdgeNode(part.line, {5, 0, 0})).Get(), 2), 1);
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(QORMfRerouteReplacePacket::GetLocFromBA({Unknown(part.line.Spec())}, locations), E_FAIL);
+  EXPECT_EQ(QORMfRerouteReplacePacket::GetLocFromBA({part.line.Spec()}, locations), E_FAIL);
   EXPECT_TRUE(recorder.Has(9300, "QORMfRerouteReplacePacket::GetLocFromBA"));
 }
 
@@ -411,7 +405,7 @@ TEST(ReroutedSelector, ATripleThatCannotBeReadIsRefused) {
             0);
   EXPECT_TRUE(recorder.Has(9003, kText));
   EXPECT_EQ(QORMfRerouteReplacePacket::GetReroutedSelector({}, 0, noSpecifics, selector.Get(), part.LineEdge(),
-                                                           Unknown(part.part.MainBody()), rerouted),
+                                                           part.part.MainBody(), rerouted),
             0);
   EXPECT_TRUE(recorder.Has(9007, kText)) << "a body stands for no one access";
   EXPECT_EQ(QORMfRerouteReplacePacket::ModifySelector(nullptr, QORUnicodeString("label"), noSpecifics, part.LineEdge(),

@@ -27,7 +27,7 @@ constexpr const char* kFromAccessText = "Erreur QORMfRerouteManagerObj::DoReplac
 
 QORBaseUnknown_var ProfileOf(const Workbench::Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
-  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kProfile)).Get());
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kProfile));
 }
 
 /// A pad of a small square sketch, and a larger square sketch beside it.
@@ -40,8 +40,7 @@ struct TwoSketches {
   /// An access of the large sketch, to stand as a new element.
   QORBaseUnknown_var LargeEdge() const { return LargeEdgeAt({10, 0, 0}); }
   QORBaseUnknown_var LargeEdgeAt(const QORMathPoint& point) const {
-    return QORBaseUnknown_var(
-        QORBRepDecode(As<QORCell>(large.EdgeAt(point).cell), As<QORIGeometricalElement>(large.Spec())).Get());
+    return QORBRepDecode(As<QORCell>(large.EdgeAt(point).cell), As<QORIGeometricalElement>(large.Spec()));
   }
   /// Replaces each line of the small sketch that an access names, its bottom or its right line, by the large
   /// sketch's line of the same name, through a manager initialized on the small sketch.
@@ -59,8 +58,7 @@ struct TwoSketches {
 
 /// An access of the element, on the feature it was picked on, to stand as a new element.
 QORBaseUnknown_var Decoded(const Workbench::Element& element) {
-  return QORBaseUnknown_var(
-      QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature)).Get());
+  return QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature));
 }
 
 /// The volume a fillet of that radius takes off a right-angled edge of that length.
@@ -82,7 +80,7 @@ TEST(RerouteManager, AReplaceRunMovesThePadOntoTheNewSketch) {
   // One new element for no access: the feature itself is replaced, no child is.
   EXPECT_EQ(manager.DoReplace(part.large.Spec(), newElements), S_OK);
   EXPECT_TRUE(recorder.Codes().empty());
-  EXPECT_EQ(ProfileOf(part.pad), QORBaseUnknown_var(part.large.Spec().Get()));
+  EXPECT_EQ(ProfileOf(part.pad), part.large.Spec());
   part.part.Update();
   EXPECT_NEAR(part.pad.Volume(), 20 * 20 * 5, 1e-6);
 }
@@ -125,7 +123,7 @@ TEST(RerouteManager, ARunIsRefusedOutOfOrder) {
   recorder.Clear();
   EXPECT_EQ(manager.DoReplace(part.large.Spec(), newElements), E_FAIL) << "still an analysis run";
   EXPECT_TRUE(recorder.Has(9301, kDoReplaceText));
-  EXPECT_EQ(ProfileOf(part.pad), QORBaseUnknown_var(part.small.Spec().Get()));
+  EXPECT_EQ(ProfileOf(part.pad), part.small.Spec());
 }
 
 TEST(RerouteManager, AnEmptyListStillReplacesTheFeatureAndSaysSo) {
@@ -136,7 +134,7 @@ TEST(RerouteManager, AnEmptyListStillReplacesTheFeatureAndSaysSo) {
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(manager.DoReplace(part.large.Spec(), {}), S_OK);
   EXPECT_TRUE(recorder.Has(9302, kDoReplaceText));
-  EXPECT_EQ(ProfileOf(part.pad), QORBaseUnknown_var(part.large.Spec().Get()));
+  EXPECT_EQ(ProfileOf(part.pad), part.large.Spec());
 }
 
 TEST(RerouteManager, ABodyIsReplacedItselfWithoutAClone) {
@@ -177,9 +175,9 @@ TEST(RerouteManager, AReplaceRunMovesAReferenceOnAFaceOfTheFeatureOntoTheNewFace
   QORListValQORBaseUnknown_var accesses;
   ASSERT_EQ(manager.Initialize(lower.Spec(), accesses), S_OK);
   ASSERT_EQ(accesses.Size(), 1) << "the one face of the surface that a reference points at";
-  EXPECT_EQ(QORBaseUnknown_var(As<QORIBRepAccess>(accesses[1])->GetCell().Get()), lower.FaceAt({2.5, 5, 0}).cell);
-  const QORListValQORBaseUnknown_var newElements{QORBaseUnknown_var(
-      QORBRepDecode(As<QORCell>(upper.FaceAt({2.5, 5, 20}).cell), As<QORIGeometricalElement>(upper.Spec())).Get())};
+  EXPECT_EQ(As<QORIBRepAccess>(accesses[1])->GetCell(), lower.FaceAt({2.5, 5, 0}).cell);
+  const QORListValQORBaseUnknown_var newElements{
+      QORBRepDecode(As<QORCell>(upper.FaceAt({2.5, 5, 20}).cell), As<QORIGeometricalElement>(upper.Spec()))};
   EXPECT_EQ(manager.DoReplace(upper.Spec(), newElements), S_OK);
   part.Update();
   EXPECT_TRUE(moved.FaceAt({2.5, 5, 25})) << "the translation takes the upper surface in";
@@ -212,7 +210,7 @@ TEST(RerouteManager, AReferenceOnASurfaceFollowsTheWireItIsSweptFromOntoTheNewSk
   QORListValQORBaseUnknown_var accesses;
   ASSERT_EQ(manager.Initialize(lower.Spec(), accesses), S_OK);
   ASSERT_EQ(accesses.Size(), 1) << "the line the face is swept from";
-  EXPECT_EQ(QORBaseUnknown_var(As<QORIBRepAccess>(accesses[1])->GetCell().Get()), lower.EdgeAt({0, 5, 0}).cell);
+  EXPECT_EQ(As<QORIBRepAccess>(accesses[1])->GetCell(), lower.EdgeAt({0, 5, 0}).cell);
   ASSERT_EQ(manager.DoReplace(upper.Spec(), {Decoded(upper.EdgeAt({0, 5, 20}))}), S_OK);
   part.Update();
   EXPECT_TRUE(surface.FaceAt({2.5, 5, 20})) << "the surface is swept from the upper line";

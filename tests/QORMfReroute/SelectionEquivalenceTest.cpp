@@ -17,7 +17,7 @@ QORIBRepAccess_var Decode(const Workbench::Element& element) {
 }
 
 QORBaseUnknown_var Unknown(const QORBaseUnknown_var& object) { return object; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
 
 unsigned char Equivalent(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second) {
   unsigned char equivalent = 7;
@@ -59,7 +59,7 @@ TEST(EquivalentSelection, AFeatureOfOneLowestCellStandsForItAndASolidForNothing)
     ASSERT_TRUE(access) << entry.what;
     const QORListValQORCell_var cells = access->GetBRepCells();
     ASSERT_EQ(cells.Size(), 1) << entry.what;
-    EXPECT_EQ(QORBaseUnknown_var(cells[1].Get()), entry.element.cell) << entry.what;
+    EXPECT_EQ(cells[1], entry.element.cell) << entry.what;
   }
   // A solid has no cell of its lowest dimension alone on a node: the access is left as it was.
   QORIBRepAccess_var kept = Decode(part.line.EdgeAt({5, 0, 0}));
@@ -78,7 +78,7 @@ TEST(EquivalentSelection, AReferenceStandsForTheOneAccessItResolvesTo) {
   EXPECT_EQ(QORMfBRepRerouteServices::EquivalentObjSel(top.Spec(), access), 1);
   ASSERT_TRUE(access);
   EXPECT_EQ(access->GetDimension(), 2);
-  EXPECT_EQ(QORBaseUnknown_var(access->GetBRepCells()[1].Get()), top.Cells()[1]);
+  EXPECT_EQ(access->GetBRepCells()[1], top.Cells()[1]);
 }
 
 TEST(EquivalentSelection, AnAccessIsTheFeatureOnlyWhenItIsItsOnlyLowestCell) {

@@ -80,7 +80,7 @@ TEST(SpecificChoice, EdgesOutsideTheScopeAreLeftWithTheirRankInTheCandidates) {
   pad.part.Update();
   QORListValQORBaseUnknown_var candidates;
   for (QORMathPoint point : {QORMathPoint(5, 0, 5), QORMathPoint(5, 10, 5)})
-    candidates.Append(QORBaseUnknown_var(other.EdgeAt(point).cell.Get()));
+    candidates.Append(other.EdgeAt(point).cell);
   QORBreadcrumbRecorder crumbs;
   QORListValQORBaseUnknown_var alongFirst, alongSecond;
   ASSERT_EQ(FindBRepAccessSpecific::ChooseGoodEdge(pad.rim, 0, pad.Scope(), candidates, alongFirst, alongSecond), S_OK);
@@ -90,7 +90,7 @@ TEST(SpecificChoice, EdgesOutsideTheScopeAreLeftWithTheirRankInTheCandidates) {
     EXPECT_TRUE(crumbs.Has(rank, "FindBRepAccessSpecific::ChooseGoodEdge edge courante pas dans le scope")) << rank;
 
   // A candidate that is no edge fails the choice.
-  candidates.Append(QORBaseUnknown_var(pad.pad.FaceAt({50, 25, 20}).cell.Get()));
+  candidates.Append(pad.pad.FaceAt({50, 25, 20}).cell);
   EXPECT_EQ(FindBRepAccessSpecific::ChooseGoodEdge(pad.rim, 0, pad.Scope(), candidates, alongFirst, alongSecond),
             E_FAIL);
   EXPECT_TRUE(crumbs.Has(9008, "FindBRepAccessSpecific::ChooseGoodEdge"));

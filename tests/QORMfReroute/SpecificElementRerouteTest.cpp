@@ -107,7 +107,7 @@ TEST(SpecificElement, AnExtrusionTellsTheRolesOfItsInputs) {
   EXPECT_EQ(roles, QORListValQORUnicodeString{MfKeyExtrudedFrom});
   EXPECT_EQ(specific->IsUsedUnder(line, QORUnicodeString(L"Direction")), 1);
   EXPECT_EQ(specific->IsUsedUnder(line, MfKeyExtrudedFrom), 0);
-  EXPECT_EQ(specific->IsUsedUnder(QORBaseUnknown_var(part.upper.Spec().Get()), MfKeyExtrudedFrom), 0);
+  EXPECT_EQ(specific->IsUsedUnder(part.upper.Spec(), MfKeyExtrudedFrom), 0);
 
   QORListValQORBaseUnknown_var objects;
   bool known = false;
@@ -240,14 +240,14 @@ TEST(SpecificElementAnalysis, AReferenceThroughTheRoleOfTheReplacedSurfaceIsPair
   const QORReportSelect_var earlier = SelectorOf(part.UpperFace());
   QORReportSelect_var kept = earlier;
   selectors.Append(kept.Detach());
-  owners.Append(QORBaseUnknown_var(part.top.Spec().Get()));
+  owners.Append(part.top.Spec());
   index.Append(1);
   EXPECT_EQ(QORMfRerouteAggregate::SpecificElementListAnalysis(part.lower.Spec(), {part.lower.Spec()}, owners,
                                                                selectors, index),
             S_OK);
   ASSERT_EQ(owners.Size(), 2) << "the top is named by the extrusion alone: only the side is paired";
   ASSERT_EQ(selectors.Size(), 2);
-  EXPECT_EQ(owners[2], QORBaseUnknown_var(part.side.Spec().Get()));
+  EXPECT_EQ(owners[2], part.side.Spec());
   EXPECT_EQ(selectors[2]->IsEqual(SelectorOf(part.LowerFace()).Get()), 1) << "the face the side is extruded from";
   EXPECT_EQ(index, (QORRawCollint{1, 2}));
   for (QORReportSelect* selector : selectors) selector->Release();

@@ -61,8 +61,7 @@ struct ImportedFace : ::testing::Test {
         QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)),
         QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
     const auto path = PathOf({source.PartFeature().Get(), pad.Spec().Get(), access.Get()});
-    const auto factory =
-        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    const auto factory = As<QORIMechanicalImportFactory>(target.Document()->Container("QORPrtCont"));
     import = factory->CreateImport(path.Get(), "QORIRSur", PathOf({target.PartFeature().Get()}).Get(), nullptr);
     target.Update();
     reference = target.ReferenceOnItsFeature(Workbench::Feature(import).FaceAt({50, 0, 10}));
@@ -81,7 +80,7 @@ TEST_F(ImportedFace, ItsCloneHoldsTheReferencesThatLeanedOnIt) {
   ASSERT_EQ(SupportOfReference(), import);
   QORBaseUnknown_var clone, holder;
   bool holderMade = false;
-  ASSERT_EQ(QORMfBRepReroute::CreateSynchronizeClone(QORBaseUnknown_var(import.Get()), clone, holder, &holderMade), 1);
+  ASSERT_EQ(QORMfBRepReroute::CreateSynchronizeClone(import, clone, holder, &holderMade), 1);
   EXPECT_TRUE(holderMade) << "the set is the run's own, to go with the clone";
   const auto cloneFeature = As<QORISpecObject>(clone);
   ASSERT_TRUE(cloneFeature);
@@ -89,7 +88,7 @@ TEST_F(ImportedFace, ItsCloneHoldsTheReferencesThatLeanedOnIt) {
   EXPECT_NEAR(AreaOf(cloneFeature), 100 * 20, 1e-6) << "the face as it stands";
   EXPECT_TRUE(QORMfGNServices::GetScope(cloneFeature, nullptr, 0)) << "a naming scope of its own";
   ASSERT_TRUE(holder);
-  EXPECT_EQ(QORBaseUnknown_var(cloneFeature->GetFather().Get()), holder);
+  EXPECT_EQ(cloneFeature->GetFather(), holder);
   const auto holderName = As<QORIAlias>(holder);
   ASSERT_TRUE(holderName);
   EXPECT_EQ(holderName->GetAlias(), QORUnicodeString("ToolForSynchronize")) << "the factory placed the clone nowhere";
@@ -134,12 +133,12 @@ TEST_F(ImportedFace, NeedsARerouteOnceTheLastSynchronisationOfItsGraphReplacedIt
   EXPECT_FALSE(QORMfBRepReroute::IsRerouteNecessary(import)) << "never synchronised";
   EXPECT_FALSE(QORMfBRepReroute::IsRerouteNecessary(QORISpecObject_var(QORMake<QORSpecObject>().Get())))
       << "a feature without naming graph";
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(import.Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(import);
   ASSERT_TRUE(graph);
   // What a synchronisation marks when it replaces the result of a feature of the graph.
-  graph->SetModifiedByLastSynchro(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(reference.Spec().Get())));
+  graph->SetModifiedByLastSynchro(QORMfBRepServices::GetDiezele(reference.Spec()));
   EXPECT_FALSE(QORMfBRepReroute::IsRerouteNecessary(import)) << "another feature's result was replaced";
-  graph->SetModifiedByLastSynchro(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(import.Get())));
+  graph->SetModifiedByLastSynchro(QORMfBRepServices::GetDiezele(import));
   EXPECT_TRUE(QORMfBRepReroute::IsRerouteNecessary(import));
 }
 
@@ -156,7 +155,7 @@ TEST(SolidClone, IsNoCloneWhenItsSetRefusesItAndTheRunLeavesTheReferencesOnTheSo
 
   QORBreadcrumbRecorder recorder;
   QORBaseUnknown_var clone, holder;
-  EXPECT_EQ(QORMfBRepReroute::CreateSynchronizeClone(QORBaseUnknown_var(solid.Get()), clone, holder), 0);
+  EXPECT_EQ(QORMfBRepReroute::CreateSynchronizeClone(solid, clone, holder), 0);
   EXPECT_TRUE(recorder.Has(9516, kText)) << "the set takes no solid in";
   EXPECT_FALSE(clone || holder);
   EXPECT_EQ(container->ListMembers(QORISpecObject::InterfaceName()).Size(), features)

@@ -37,11 +37,8 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORBaseUnknown_var Decode(const Workbench::Element& element) {
-  return QORBaseUnknown_var(
-      QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature)).Get());
+  return QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature));
 }
 
 /// Two parallel planar surfaces, z = 0 and z = 20, x from 0 to 5 and y from 0 to 10, an upward line, and a
@@ -86,14 +83,14 @@ TEST(UserFeature, ItGivesOutTheExtrusionItAggregatesAndAnswersForIt) {
       << "and is named where the extrusion names it";
 
   QORListValQORUnicodeString roles;
-  EXPECT_EQ(part.Specific()->GetRoleNames(Unknown(part.lower.Spec()), roles), S_OK);
+  EXPECT_EQ(part.Specific()->GetRoleNames(part.lower.Spec(), roles), S_OK);
   EXPECT_EQ(roles, QORListValQORUnicodeString{QORUnicodeString(L"Surface")});
   // The key of the sides is its member's: the member tells what it stands for.
   QORListValQORBaseUnknown_var objects;
   bool known = false;
   EXPECT_EQ(part.Specific()->GetObjectsOfKey(MfKeyExtrudedFrom, objects, known), S_OK);
   EXPECT_TRUE(known);
-  EXPECT_EQ(objects, QORListValQORBaseUnknown_var{Unknown(part.lower.Spec())});
+  EXPECT_EQ(objects, QORListValQORBaseUnknown_var{part.lower.Spec()});
 
   const auto manager = QORMake<QORMfImpactManager>();
   ASSERT_EQ(manager->Init(part.lower.Spec(), static_cast<QORMfReplaceContext>(0)), S_OK);
@@ -108,13 +105,13 @@ TEST(UserFeatureReroute, ASideOfItsResultFollowsAReplaceOfTheSurfaceItTakesIn) {
   QORListValQORBaseUnknown_var accesses;
   ASSERT_EQ(manager.Initialize(part.lower.Spec(), accesses), S_OK);
   ASSERT_EQ(accesses.Size(), 1) << "the surface's edge that the side is swept from";
-  EXPECT_EQ(QORBaseUnknown_var(As<QORIBRepAccess>(accesses[1])->GetCell().Get()), part.lower.EdgeAt({2.5, 0, 0}).cell);
+  EXPECT_EQ(As<QORIBRepAccess>(accesses[1])->GetCell(), part.lower.EdgeAt({2.5, 0, 0}).cell);
   ASSERT_EQ(manager.DoReplace(part.upper.Spec(), {Decode(part.upper.EdgeAt({2.5, 0, 20}))}), S_OK);
   part.part.Update();
 
-  EXPECT_EQ(part.Specific()->IsUsedUnder(Unknown(part.upper.Spec()), QORUnicodeString(L"Surface")), 1)
+  EXPECT_EQ(part.Specific()->IsUsedUnder(part.upper.Spec(), QORUnicodeString(L"Surface")), 1)
       << "the instance takes the new surface under the same role";
-  EXPECT_EQ(part.Specific()->IsUsedUnder(Unknown(part.lower.Spec()), QORUnicodeString(L"Surface")), 0);
+  EXPECT_EQ(part.Specific()->IsUsedUnder(part.lower.Spec(), QORUnicodeString(L"Surface")), 0);
   EXPECT_NEAR(part.output.Volume(), 5 * 10 * 3, 1e-6);
   using WorkbenchMatchers::IsFaceThrough;
   EXPECT_THAT(part.side, IsFaceThrough({2.5, 0, 21.5}));
@@ -150,8 +147,7 @@ TEST(UserFeatureReroute, AReplaceRunGivenCellsOfAUserFeatureTakesInTheResultItGi
   EXPECT_TRUE(accesses.IsEmpty()) << "nothing points at a face of the upper surface";
 
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(manager.DoReplace(part.instance.Spec(), {QORBaseUnknown_var(part.instance.FaceAt({2.5, 5, 3}).cell.Get())}),
-            S_OK);
+  EXPECT_EQ(manager.DoReplace(part.instance.Spec(), {part.instance.FaceAt({2.5, 5, 3}).cell}), S_OK);
   EXPECT_FALSE(recorder.Has(9202, "Erreur QORMfRerouteManagerObj::DoReplaceFromCell;"));
   const QORISpecObject_var taken = Workbench::WbFeatureServices::GetObject(moved.Spec(), Workbench::kInput);
   ASSERT_TRUE(taken);
@@ -206,7 +202,7 @@ TEST(UserFeatureReroute, ReferencesOnAUserFeatureInTheChainFollowAReplaceOfTheSk
   QORListValQORBaseUnknown_var accesses;
   ASSERT_EQ(manager.Initialize(small.Spec(), accesses), S_OK);
   ASSERT_EQ(accesses.Size(), 1) << "the line the side is swept from";
-  EXPECT_EQ(QORBaseUnknown_var(As<QORIBRepAccess>(accesses[1])->GetCell().Get()), small.EdgeAt({5, 0, 0}).cell);
+  EXPECT_EQ(As<QORIBRepAccess>(accesses[1])->GetCell(), small.EdgeAt({5, 0, 0}).cell);
   ASSERT_EQ(manager.DoReplace(large.Spec(), {Decode(large.EdgeAt({10, 0, 0}))}), S_OK);
   part.Update();
 
@@ -223,8 +219,8 @@ TEST(UserFeature, ItKeepsItsInputsByRoleAndItsResultThroughSaveAndOpen) {
   const Workbench::Feature instance = part.part.Find(names[0]);
   const auto specific = As<QORISpecificElement>(instance.Spec());
   ASSERT_TRUE(specific);
-  EXPECT_EQ(specific->IsUsedUnder(Unknown(part.part.Find(names[1]).Spec()), QORUnicodeString(L"Surface")), 1);
-  EXPECT_EQ(specific->IsUsedUnder(Unknown(part.part.Find(names[2]).Spec()), QORUnicodeString(L"Direction")), 1);
+  EXPECT_EQ(specific->IsUsedUnder(part.part.Find(names[1]).Spec(), QORUnicodeString(L"Surface")), 1);
+  EXPECT_EQ(specific->IsUsedUnder(part.part.Find(names[2]).Spec(), QORUnicodeString(L"Direction")), 1);
   const Workbench::Feature output(Workbench::WbFeatureServices::GetObject(instance.Spec(), MaResultOUT));
   EXPECT_EQ(output.Spec()->GetFather(), instance.Spec());
   EXPECT_NEAR(output.Volume(), 5 * 10 * 3, 1e-6);

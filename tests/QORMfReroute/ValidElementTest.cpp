@@ -22,7 +22,7 @@ using Finder = QORMfRerouteFindValidElementForReplace;
 constexpr const char* kRoleText = "Erreur QORMfRerouteFindValidElementForReplace::FindValidElementForReplace;";
 
 QORBaseUnknown_var Unknown(const QORBaseUnknown_var& object) { return object; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
 
 QORIBRepAccess_var Decode(const Workbench::Element& element) {
   return QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature));
@@ -133,7 +133,7 @@ TEST(ValidLabel, WithoutAPickedSubElementTheNewFeatureSelectionIsSearched) {
   ASSERT_EQ(found.status, S_OK);
   const auto access = As<QORIBRepAccess>(found.element);
   ASSERT_TRUE(access);
-  EXPECT_EQ(QORBaseUnknown_var(access->GetBRepCells()[1].Get()), part.otherPoint.VertexAt({4, 5, 6}).cell);
+  EXPECT_EQ(access->GetBRepCells()[1], part.otherPoint.VertexAt({4, 5, 6}).cell);
 }
 
 TEST(ValidSelection, ANewFeatureOfTheOldDimensionGivesItsEquivalentAccess) {
@@ -142,8 +142,7 @@ TEST(ValidSelection, ANewFeatureOfTheOldDimensionGivesItsEquivalentAccess) {
   QORListValQORBaseUnknown_var found;
   EXPECT_EQ(Finder::FindValidSelectionForReplace(part.point.Spec(), Unknown(part.otherPoint), oldVertex, found), S_OK);
   ASSERT_EQ(found.Size(), 1);
-  EXPECT_EQ(QORBaseUnknown_var(As<QORIBRepAccess>(found[1])->GetBRepCells()[1].Get()),
-            part.otherPoint.VertexAt({4, 5, 6}).cell);
+  EXPECT_EQ(As<QORIBRepAccess>(found[1])->GetBRepCells()[1], part.otherPoint.VertexAt({4, 5, 6}).cell);
   // The replace engine reaches the same search by name.
   QORListValQORBaseUnknown_var byName;
   EXPECT_EQ(
@@ -198,8 +197,7 @@ TEST(CompareSelections, SelectionsMustDesignateAccessesOfOneDimensionAndType) {
       {"nothing for a face", top, QORBaseUnknown_var(), E_FAIL},
   };
   for (const Case& entry : cases)
-    EXPECT_EQ(Finder::CompareSelectionsForReplace(QORBaseUnknown_var(part.top.Spec().Get()), entry.oldSelection,
-                                                  entry.newSelection),
+    EXPECT_EQ(Finder::CompareSelectionsForReplace(part.top.Spec(), entry.oldSelection, entry.newSelection),
               entry.status)
         << entry.what;
 }
@@ -251,7 +249,7 @@ TEST(ValidLabel, AVertexPickedThroughAnEdgeIsTheMatchingEndOfTheNewWire) {
   const auto endFound = [&] {
     const Found found = Find(reference.Spec(), "label", path, oldVertex);
     const auto access = As<QORIBRepAccess>(found.element);
-    return access ? QORBaseUnknown_var(access->GetCell().Get()) : QORBaseUnknown_var();
+    return access ? access->GetCell() : QORBaseUnknown_var();
   };
   EXPECT_EQ(endFound(), newWire.VertexAt({0, 5, 0}).cell);
   As<QORIOrientationFlag>(newWire.Spec())->SetInverse(1);

@@ -86,7 +86,7 @@ QORListValQORBaseUnknown_var PointingBoxes(const QORListValQORBaseUnknown_var& p
     const auto feature = element ? As<QORISpecObject>(element) : QORISpecObject_var();
     if (throughBridges && feature && !As<QORIMfBRep>(element))
       if (QORBrpBridge* bridge = QORMfGNServices::GetBridge(feature)) pointing = QORBaseUnknown_var(bridge);
-    boxes.Append(QORBaseUnknown_var(QORMake<QORMcoPointingObject>(pointing.Get()).Get()));
+    boxes.Append(QORMake<QORMcoPointingObject>(pointing.Get()));
   }
   return boxes;
 }
@@ -153,13 +153,12 @@ QORBaseUnknown_var SolidBox(const QORISpecObject_var& feature, const QORIBRepAcc
         forReplace->SetFirstFlag(edge->GetOrientation());
   pointing->AddPointedElement(QORUnicodeString("labelNsupport"), pointed.Get());
   pointed->AddPointingObject(pointing.Get());
-  return QORBaseUnknown_var(pointed.Get());
+  return pointed;
 }
 
 /// Whether the object lies under the body; a failed test counts as not.
 bool IsUnderBody(const QORISpecObject_var& object, const QORIMechanicalTool_var& body) {
-  return object &&
-         QORZvrSetServices::IsUnderSet(QORBaseUnknown_var(object.Get()), QORBaseUnknown_var(body.Get())) == S_OK;
+  return object && QORZvrSetServices::IsUnderSet(object, body) == S_OK;
 }
 
 /// The features of a body whose B-rep features its replace concerns: each 3D child and, for a datum solid,
@@ -199,7 +198,7 @@ void KeepForBody(const QORIMechanicalTool_var& body, QORListValQORBaseUnknown_va
       else if (!fatherIn && !supportIn)
         marks[index] = 1;
     } else if (const QORISpecObject_var plainFather = feature ? feature->GetFather() : QORISpecObject_var()) {
-      const bool isClassic = QORMfRerouteIsClassicBRep(QORBaseUnknown_var(feature.Get()));
+      const bool isClassic = QORMfRerouteIsClassicBRep(feature);
       drop = !(isClassic && plainFather->GetImpl(0)->IsAKindOf("QORZvrRGE"));
     }
     if (drop) {

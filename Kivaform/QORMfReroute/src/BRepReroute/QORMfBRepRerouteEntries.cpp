@@ -94,7 +94,7 @@ HRESULT QORMfBRepReroute::AllowGeomRerouteOnFeatureBrepImpactedByFeature(const Q
 HRESULT QORMfBRepReroute::AllowGeomRerouteOnListOfFeatureBrepImpactedByFeature(
     const QORISpecObject_var& feature, const QORListValQORISpecObject_var& features) {
   QORListValQORBaseUnknown_var candidates;
-  for (const QORISpecObject_var& candidate : features) candidates.Append(QORBaseUnknown_var(candidate.Get()));
+  for (const QORISpecObject_var& candidate : features) candidates.Append(candidate);
   return QORMfBRepRerouteServices::AllowGeomRerouteOnListOfFeatureBrepImpactedByFeature(feature, candidates);
 }
 

@@ -210,8 +210,8 @@ HRESULT ApplyPacket(Packet& packet, int check, QORRawCollint& results, QORListVa
     if (const int failure = UpdateSelector(packet)) return kPacket.Fail(failure);
     answer = S_OK;
   }
-  QORMfRerouteReplacePacket::ReplacePacketBridge(QORBaseUnknown_var(packet.feature.Get()), packet.roles, packet.olds,
-                                                 packet.news, packet.specifics, results, messages);
+  QORMfRerouteReplacePacket::ReplacePacketBridge(packet.feature, packet.roles, packet.olds, packet.news,
+                                                 packet.specifics, results, messages);
   return answer;
 }
 

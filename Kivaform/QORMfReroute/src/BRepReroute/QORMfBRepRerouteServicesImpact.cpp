@@ -113,7 +113,7 @@ HRESULT QORMfBRepRerouteServices::AllowGeomRerouteOnListOfFeatureBrepImpactedByF
       const auto candidateFeature = As<QORISpecObject>(candidate);
       if (!candidateFeature || HoldsFeature(granted, candidateFeature) || !HoldsFeature(impacted, candidateFeature))
         continue;
-      granted.Append(QORBaseUnknown_var(candidateFeature.Get()));
+      granted.Append(candidateFeature);
     }
     for (const QORBaseUnknown_var& entry : granted) Grant(entry);
     return S_OK;
@@ -188,7 +188,7 @@ HRESULT QORMfBRepRerouteServices::GetNecessaryFeaturesForReroute(QORIMfBRep_var 
     priv->DeleteSelector(selector);
     selector = nullptr;
     if (mode == 0 && !brep->IsSupportOnShapeInOut())
-      if (const QORISpecObject_var support = brep->GetSupport()) found.Append(QORBaseUnknown_var(support.Get()));
+      if (const QORISpecObject_var support = brep->GetSupport()) found.Append(support);
     found.RemoveDuplicates();
     for (const QORBaseUnknown_var& entry : found)
       if (const auto necessary = As<QORISpecObject>(entry)) features->Insert(necessary->GetImpl(0));
@@ -225,18 +225,17 @@ void QORMfBRepRerouteServices::GetPointingAttrsOnBRepFeature(const QORISpecObjec
 }
 
 unsigned char QORMfBRepRerouteServices::IsAMfSubElem(const QORISpecObject_var& feature) {
-  return feature && IsSubElementKind(QORBaseUnknown_var(feature.Get())) ? 1 : 0;
+  return feature && IsSubElementKind(feature) ? 1 : 0;
 }
 
 void QORMfBRepRerouteServices::ClearBRepListP(const QORISpecObject_var& feature, QORListPtrQORIBRepAccess* list) {
   if (!feature || !list || list->IsEmpty()) return;
-  const auto factory =
-      As<QORIBRepAccessFactory>(QORMfBRepServices::GetBRepContainer(QORBaseUnknown_var(feature.Get())));
+  const auto factory = As<QORIBRepAccessFactory>(QORMfBRepServices::GetBRepContainer(feature));
   if (!factory) return;
   QORListValQORBaseUnknown_var handles;
   for (QORIBRepAccess_var& access : *list)
     if (access) {
-      handles.Append(QORBaseUnknown_var(access.Get()));
+      handles.Append(access);
       access = {};
     }
   list->RemoveAll();
@@ -245,8 +244,7 @@ void QORMfBRepRerouteServices::ClearBRepListP(const QORISpecObject_var& feature,
 
 void QORMfBRepRerouteServices::ClearBRepListV(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& list) {
   if (!feature || list.IsEmpty()) return;
-  const auto factory =
-      As<QORIBRepAccessFactory>(QORMfBRepServices::GetBRepContainer(QORBaseUnknown_var(feature.Get())));
+  const auto factory = As<QORIBRepAccessFactory>(QORMfBRepServices::GetBRepContainer(feature));
   if (factory) factory->UnsetBRepAccesses(list);
 }
 

@@ -88,8 +88,7 @@ QORListPtrQORBrpObject NodesOfOneCell(QORBrpScope* scope, short dimension) {
 /// lowest dimension is undetermined.
 bool EquivalentOfGeometricalElement(const QORIGeometricalElement_var& element, QORIBRepAccess_var& access) {
   QORBrpScope* scope = element->GetScope();
-  QORBRepAccessFactory* factory =
-      scope ? QORMfBRepUtils::GetInternalBRepAccessFactory(QORBaseUnknown_var(element.Get())) : nullptr;
+  QORBRepAccessFactory* factory = scope ? QORMfBRepUtils::GetInternalBRepAccessFactory(element) : nullptr;
   const QORBody_var body = factory ? QORMfGNServices::GetBody(scope) : QORBody_var();
   if (!body) return true;
   const short dimension = QORMfTopoServices::GetLowDimension(body);
@@ -118,7 +117,7 @@ HRESULT QORMfBRepRerouteServices::CompareOrientationBA(const QORIBRepAccess_var&
   try {
     const QORISpecObject_var reference = feature ? feature : first->GetFeature();
     if (!reference) return kOrientation.Fail(9302);
-    QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(reference.Get()), 0);
+    QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(reference, 0);
     if (!scope) return kOrientation.Fail(9303);
     AccessSelector firstSelector;
     if (const int missing = firstSelector.Take(first, 9304, 9305)) return kOrientation.Fail(missing);
@@ -166,7 +165,7 @@ HRESULT QORMfBRepRerouteServices::CompareOrientationSemanticBA(const QORIBRepAcc
         status != 1)
       return S_OK;
     for (int position = 1; position <= edges.Size() && position <= edgeOrientations.Size(); ++position)
-      if (edges[position] == QORBaseUnknown_var(firstCell.Get())) {
+      if (edges[position] == firstCell) {
         orientation = edgeOrientations[position];
         break;
       }

@@ -52,12 +52,11 @@ bool BodyCarries(const QORIMfBRep_var& subElement, const QORBody_var& body) {
 bool CellsShareAnAxis(const QORListValQORCell_var& cells) {
   if (cells.IsEmpty()) return false;
   Axis first;
-  if (!AxisOf(QORBaseUnknown_var(cells[1].Get()), first)) return false;
+  if (!AxisOf(cells[1], first)) return false;
   const QORMathLine line(first.origin, first.direction);
   for (int position = 2; position <= cells.Size(); ++position) {
     Axis other;
-    if (!AxisOf(QORBaseUnknown_var(cells[position].Get()), other) || !other.direction.IsParallel(first.direction))
-      return false;
+    if (!AxisOf(cells[position], other) || !other.direction.IsParallel(first.direction)) return false;
     if (other.origin.DistanceTo(first.origin) > kCoaxialTolerance && line.DistanceTo(other.origin) > kCoaxialTolerance)
       return false;
   }

@@ -98,8 +98,7 @@ void MoveBRepFeaturesOnto(const QORISpecObject_var& feature, const QORISpecObjec
   if (specs.Size() > 1) QORMfRerouteUtils::BRepListCheck(feature, impacted, 0);
   QORMfRerouteUtils::SortBRepFtrForReplace(feature, impacted, onTheirOwn);
   for (const QORBaseUnknown_var& object : impacted)
-    if (QORIMfBRep_var brep = As<QORIMfBRep>(object))
-      QORMfRerouteUtils::RerouteSupport(brep, QORBaseUnknown_var(feature.Get()), QORBaseUnknown_var(clone.Get()));
+    if (QORIMfBRep_var brep = As<QORIMfBRep>(object)) QORMfRerouteUtils::RerouteSupport(brep, feature, clone);
 }
 
 }  // namespace
@@ -122,8 +121,8 @@ unsigned char QORMfBRepReroute::CreateSynchronizeClone(const QORBaseUnknown_var&
       return kClone.Leave(failed), 0;
     }
     MoveBRepFeaturesOnto(spec, made);
-    clone = QORBaseUnknown_var(made.Get());
-    holder = QORBaseUnknown_var(madeHolder.Get());
+    clone = made;
+    holder = madeHolder;
     if (holderMade) *holderMade = !fathered;
     return 1;
   } catch (const QORThrown& thrown) {

@@ -105,13 +105,12 @@ struct BoxedPair {
 QORIBRepAccess_var DesignatedElement(const QORISpecObject_var& brepFeature, const QORISpecObject_var& replaced) {
   const auto brep = As<QORIMfBRep>(brepFeature);
   QORISpecObject_var target = replaced;
-  if (QORMfRerouteIsClassicBRep(QORBaseUnknown_var(brepFeature.Get())))
-    target = QORMfProceduralServices::GetFeatResultOut(replaced, 0);
-  QORListValQORBaseUnknown_var candidates = brep->GetBRep(QORBaseUnknown_var(target.Get()));
+  if (QORMfRerouteIsClassicBRep(brepFeature)) target = QORMfProceduralServices::GetFeatResultOut(replaced, 0);
+  QORListValQORBaseUnknown_var candidates = brep->GetBRep(target);
   if (const auto edge = As<QORIMfPrivIntersectionEdge>(brepFeature)) {
     QORIMfBRep_var own;
     const bool ownFound = SUCCEEDED(edge->GetIntersectionEdgeInit(own)) && own;
-    if (ownFound) candidates = own->GetBRep(QORBaseUnknown_var(target.Get()));
+    if (ownFound) candidates = own->GetBRep(target);
     if (candidates.IsEmpty() || !(QORMfBRepFLAGS::NO_SEMANTIC_EDGE_REPLACE() || ownFound)) return {};
     return As<QORIBRepAccess>(candidates[1]);
   }
@@ -154,7 +153,7 @@ QORMcoPointedObject* BoxToJoin(const QORISpecObject_var& brep, const QORISpecObj
                                QORIBRepAccess_var& element, const QORListValQORBaseUnknown_var& boxes, int before,
                                const std::vector<BoxedPair>& pairs) {
   const bool separate = QORMfBRepFLAGS::ZVR_REPLACE_SEPARATE_SELECTION_NORMAL_AND_INTERSECTION() == 1;
-  const bool edge = IsIntersectionEdge(QORBaseUnknown_var(brep.Get()));
+  const bool edge = IsIntersectionEdge(brep);
   for (int index = 1; index <= boxes.Size(); ++index) {
     auto* box = dynamic_cast<QORMcoPointedObject*>(boxes[index].Get());
     if (!box || !IsSameElement(element, ElementOf(*box))) continue;
@@ -163,7 +162,7 @@ QORMcoPointedObject* BoxToJoin(const QORISpecObject_var& brep, const QORISpecObj
     const BoxedPair& boxed = pairs[static_cast<std::size_t>(pair - 1)];
     if (pointing == boxed.brep || boxed.pointing == brep) continue;
     // A normal selection and an intersection edge on one element stay in boxes of their own.
-    if (separate && edge != IsIntersectionEdge(QORBaseUnknown_var(boxed.brep.Get()))) {
+    if (separate && edge != IsIntersectionEdge(boxed.brep)) {
       element = AccessOfItsOwn(element);
       continue;
     }
@@ -234,7 +233,7 @@ void QORMfRerouteAggregate::AssociatePointedBox(const QORIBRepAccess_var& access
     if (index <= pointedBoxes.Size()) box = pointedBoxes[index];
     if (!box) return;
   }
-  if (!known) box = QORBaseUnknown_var(QORMake<QORMcoPointedObject>(element.Get()).Get());
+  if (!known) box = QORMake<QORMcoPointedObject>(element.Get());
   auto* pointed = dynamic_cast<QORMcoPointedObject*>(box.Get());
   if (pointed && ownerSelectorIndex.Size() == pointingBoxes.Size()) {
     for (int position = 1; position <= GroupSize(groupValues, groupStarts, m); ++position) {
@@ -281,7 +280,7 @@ void QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(const QORISpecObj
         const auto made = QORMake<QORMcoPointedObject>(QORBaseUnknown_var(element.Get()).Get());
         made->AddPointingObject(pointing.Get());
         made->SetPointedOrientation(1);
-        pointedBoxes.Append(QORBaseUnknown_var(made.Get()));
+        pointedBoxes.Append(made);
         pairs.push_back({brep, father});
         box = made.Get();
       }

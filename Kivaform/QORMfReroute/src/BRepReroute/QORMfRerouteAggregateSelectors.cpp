@@ -199,8 +199,8 @@ QORReportSelect_var FunctionalSurfaceOf(const QORBrpLocation& location) {
 /// The basic selectors of the selector's locations, each taken as a functional surface of the feature.
 void FindLocatedBasicSelectors(const QORISpecObject_var& feature, QORReportSelect* selector, QORBrpGraph* graph,
                                Selectors& found) {
-  const std::uint32_t tag = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()));
-  if (!graph) graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
+  const std::uint32_t tag = QORMfBRepServices::GetDiezele(feature);
+  if (!graph) graph = QORMfGNServices::GetGraph(feature);
   if (!graph) return;
   QORList<QORBrpLocation_var> locations;
   selector->FindBrpLocations(locations, QORReportSelect::AllLocations, nullptr);
@@ -285,7 +285,7 @@ enum class Cutting { First, Second };
 void BasicSelectorsIn(const QORISpecObject_var& impacted, QORReportSelect* selector, QORBrpGraph* graph,
                       bool faceCutting, int flag, const OwnerFacts& facts, const QORINamingContext_var& replacedContext,
                       Selectors& found) {
-  const std::uint32_t tag = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(impacted.Get()));
+  const std::uint32_t tag = QORMfBRepServices::GetDiezele(impacted);
   if (faceCutting) {
     FindLocatedBasicSelectors(impacted, selector, graph, found);
     return;
@@ -314,8 +314,8 @@ void AddBridgeBasics(const OwnerFacts& facts, const QORISpecObject_var& impacted
   }
   if (!reached) return;
   Selectors basics;
-  QORReportGNBridgeServices::GetBasicSelectorsForBridgeReroute(
-      facts.bridge, QORMfBRepServices::GetDiezele(QORBaseUnknown_var(impacted.Get())), basics);
+  QORReportGNBridgeServices::GetBasicSelectorsForBridgeReroute(facts.bridge, QORMfBRepServices::GetDiezele(impacted),
+                                                               basics);
   for (const QORReportSelect_var& basic : basics) {
     found.Append(basic);
     roles.Append(labelOnly ? kLabel : kBridge);
@@ -326,12 +326,12 @@ void AddBridgeBasics(const OwnerFacts& facts, const QORISpecObject_var& impacted
 int SecondCuttingFlag(const OwnerFacts& facts, const QORISpecObject_var& replaced) {
   const auto brep = facts.isBRep ? As<QORIMfBRep>(facts.feature) : QORIMfBRep_var();
   if (!brep) return 0;
-  const std::uint32_t tag = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(replaced.Get()));
+  const std::uint32_t tag = QORMfBRepServices::GetDiezele(replaced);
   const QORISpecObject_var support = brep->GetSupport();
   QORISpecObject_var master;
   brep->GetMasterSupport(master);
   const auto isTag = [&](const QORISpecObject_var& feature) {
-    return feature && QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())) == tag;
+    return feature && QORMfBRepServices::GetDiezele(feature) == tag;
   };
   return isTag(support) || isTag(master) ? 1 : 0;
 }
@@ -348,7 +348,7 @@ HRESULT CutIntoBasicSelectors(Cutting cutting, int labelAndSupport, const QORISp
   if (!container) return trail.Fail(9402);
   const auto replacedContext = As<QORINamingContext>(container);
   if (!replacedContext) return trail.Fail(9403);
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(replaced.Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(replaced);
   if (!graph) return trail.Fail(9404);
   bool faceCutting = FaceCuttingOf(replaced);
   for (int k = 1; k <= selectors.Size(); ++k) {
@@ -604,7 +604,7 @@ HRESULT QORMfRerouteAggregate::FindBasicBRepAccess(
             replacedFeature,
             ResolutionScopeOf(common, impactedFeatures, m <= impactedIndex.Size() ? impactedIndex[m] : 0),
             basics[m].Get(), access);
-        accesses.Append(QORBaseUnknown_var(access.Get()));
+        accesses.Append(access);
         roles.Append(basicRoles[m]);
       }
     }

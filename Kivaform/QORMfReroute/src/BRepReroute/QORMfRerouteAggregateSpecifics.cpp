@@ -261,7 +261,7 @@ HRESULT QORMfRerouteAggregate::AddBridgeFeatureSelectors(const QORISpecObject_va
   if (!QORMfBRepFLAGS::REROUTE_BRIDGE() || !feature) return E_FAIL;
   QORListValQORISpecObject_var carriers;
   QORMfRerouteUtils::GetAllNoBRepFeatWithBridgeInPart(feature, carriers);
-  const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()));
+  const std::uint32_t number = QORMfBRepServices::GetDiezele(feature);
   for (const QORISpecObject_var& carrier : carriers) {
     QORBrpBridge* bridge = carrier ? QORMfGNServices::GetBridge(carrier) : nullptr;
     if (!bridge) continue;
@@ -273,7 +273,7 @@ HRESULT QORMfRerouteAggregate::AddBridgeFeatureSelectors(const QORISpecObject_va
     for (QORReportSelect_var& basic : basics) {
       if (!basic) continue;
       selectors.Append(basic.Detach());
-      owners.Append(QORBaseUnknown_var(carrier.Get()));
+      owners.Append(carrier);
     }
   }
   return S_OK;

@@ -128,7 +128,7 @@ HRESULT FindBRepAccessSpecific::ChooseGoodEdge(const QORIMfBRep_var& feature, QO
       const int withSecond = SameSelector(second, ownSupports[1]) + SameSelector(second, ownSupports[2]);
       // Exactly one support in common: the candidate runs along that support.
       if (withFirst + withSecond != 1 || AlreadyChosen(access, alongFirst, alongSecond)) continue;
-      (withFirst ? alongFirst : alongSecond).Append(QORBaseUnknown_var(access.Get()));
+      (withFirst ? alongFirst : alongSecond).Append(access);
     }
     return S_OK;
   } catch (const QORThrown& thrown) {
@@ -173,14 +173,14 @@ HRESULT FindBRepAccessSpecific::ChooseForBorderRedge(QORReportSelect* selector, 
       for (int index = 1; index <= object->GetNbAssociatedObjects(); ++index) {
         const auto edge = As<QORCell>(object->GetAssociatedObject(index));
         if (!edge || edge->GetDimension() != 1) continue;
-        const int position = candidates.Locate(QORBaseUnknown_var(edge.Get()));
+        const int position = candidates.Locate(edge);
         if (position < 1) continue;
         const QORIBRepAccess_var access = QORBRepDecode(edge, scope);
         if (!access) {
           QORSysBftier(-position, kBorderNotInScope, 0);
           continue;
         }
-        chosen.Append(QORBaseUnknown_var(access.Get()));
+        chosen.Append(access);
       }
     }
     QORListValQORBaseUnknown_var unique;

@@ -257,8 +257,7 @@ HRESULT FindCellsToSearchInMethods::GetCellsFromIRedge(int mode, QORIMfBRep_var 
                       << QORMfTraceManip::endl;
     if (Intersect(survivingIds, failedIds)) return kFromIRedge.Fail(9415);
     QORISpecObject_var failedFeature;
-    if (FAILED(QORMfRerouteGeomUtils::IsAValidFeature(QORBaseUnknown_var(container.Get()), scope, failedId,
-                                                      failedFeature)))
+    if (FAILED(QORMfRerouteGeomUtils::IsAValidFeature(container, scope, failedId, failedFeature)))
       return kFromIRedge.Fail(9416);
     if (mode == 0) failedIds.RemoveAll();
     if (FAILED(

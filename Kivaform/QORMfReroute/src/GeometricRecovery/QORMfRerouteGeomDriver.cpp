@@ -191,7 +191,7 @@ HRESULT QORMfRerouteGeom::FindBRepAccessFromFtrBRepByMapping(QORIMfBRep_var feat
       if (search.internal.Size() != 1) return kDriver.Fail(95031);
       QORIBRepAccess_var vertex;
       if (SUCCEEDED(GetCellsToSearchInForVertex::GetVertexFromFtrBRepByTopoAndOrMapping(
-              1, featureBRep, QORBaseUnknown_var(search.support.Get()), search.scope, first.Get(), vertex)) &&
+              1, featureBRep, search.support, search.scope, first.Get(), vertex)) &&
           vertex) {
         access = vertex;
         return S_OK;

@@ -138,7 +138,7 @@ HRESULT QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping(const QORIMfBRep_var
         FindCellsToSearchInMethods::GetCellsToSearchInFromFtrBRep(feature, scope, &around);
       if (!found && !around.IsEmpty())
         found = MapCell(kRelaxed, nullptr, 0, scope, cell.Get(), support, &around, matched);
-      if (found) candidates.Append(QORBaseUnknown_var(found.Get()));
+      if (found) candidates.Append(found);
     }
     if (candidates.IsEmpty()) return kMapping.Fail(92051);
     const QORIBRepAccess_var result = As<QORIBRepAccess>(candidates[1]);
@@ -182,7 +182,7 @@ void EdgeCandidates(QORListValQORBaseUnknown_var& internal, int featureId, QORBr
       for (int method = kRelaxed; method <= kWidest && !found; ++method)
         found = MapCell(method, nullptr, featureId, scope, cell.Get(), support, &around, matched);
     }
-    if (found) candidates.Append(QORBaseUnknown_var(found.Get()));
+    if (found) candidates.Append(found);
   }
 }
 
@@ -211,9 +211,9 @@ HRESULT QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping_Automatic(const QORI
       for (int position = internal.Size(); position >= 1; --position) {
         QORIBRepAccess_var found;
         if (SUCCEEDED(GetCellsToSearchInForVertex::GetVertexFromFtrBRepByTopoAndOrMapping(
-                0, feature, QORBaseUnknown_var(support.Get()), scope, As<QORCell>(internal[position]).Get(), found)) &&
+                0, feature, support, scope, As<QORCell>(internal[position]).Get(), found)) &&
             found)
-          candidates.Append(QORBaseUnknown_var(found.Get()));
+          candidates.Append(found);
       }
     } else if (first->GetDimension() == 1) {
       if (!priv->IsSupportOnShapeInOut()) return kAutomatic.Fail(9306);
@@ -229,7 +229,7 @@ HRESULT QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping_Automatic(const QORI
       if (SUCCEEDED(FindBRepAccessFromCellUtils::GetFaceBRepAccess(feature, PlainCells(internal), held, factory, scope,
                                                                    support, found)) &&
           found)
-        candidates.Append(QORBaseUnknown_var(found.Get()));
+        candidates.Append(found);
     }
     if (candidates.IsEmpty()) return kAutomatic.Fail(9308);
     QORIBRepAccess_var winner;
@@ -277,7 +277,7 @@ HRESULT QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping_Upgrade(const QORIMf
       if (const QORIBRepAccess_var found =
               cell ? MapCell(kConfusion, &filters, 0, scope, cell.Get(), support, nullptr, matched)
                    : QORIBRepAccess_var())
-        candidates.Append(QORBaseUnknown_var(found.Get()));
+        candidates.Append(found);
     }
     if (candidates.IsEmpty()) return kUpgrade.Fail(9308);
     QORIBRepAccess_var winner;
@@ -286,8 +286,7 @@ HRESULT QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping_Upgrade(const QORIMf
     QORBody_var body;
     QORListValQORBaseUnknown_var cells, nodes;
     QORRawCollint orientations;
-    if (SUCCEEDED(QORZvrTopoScanServices::GetOrientationsTopoGN(QORBaseUnknown_var(winner.Get()), body, cells,
-                                                                orientations, nodes)) &&
+    if (SUCCEEDED(QORZvrTopoScanServices::GetOrientationsTopoGN(winner, body, cells, orientations, nodes)) &&
         cells.Size() >= 1 && orientations.Size() >= 1) {
       QORMathPoint point;
       QORMathVector vector;

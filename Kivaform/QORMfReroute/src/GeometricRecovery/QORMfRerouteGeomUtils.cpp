@@ -247,14 +247,14 @@ HRESULT QORMfRerouteGeomUtils::IsAValidFeature(const QORBaseUnknown_var& namingC
         brepFeatures = descendants->GetAllChildren("QORIMfBRep");
     if (brepFeatures.Size() == 1) return S_OK;
     // Every B-rep feature of the master must stand on the master or on one and the same other feature.
-    const std::uint32_t masterNumber = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(master.Get()));
+    const std::uint32_t masterNumber = QORMfBRepServices::GetDiezele(master);
     std::uint32_t otherNumber = 0;
     bool otherFather = false;
     for (const QORISpecObject_var& brep : brepFeatures) {
       const QORISpecObject_var father = brep ? brep->GetFather() : QORISpecObject_var();
       if (!father) continue;
       if (father == spec) return E_FAIL;
-      const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(father.Get()));
+      const std::uint32_t number = QORMfBRepServices::GetDiezele(father);
       if (number == masterNumber) continue;
       if (otherFather && number != otherNumber) return E_FAIL;
       otherFather = true;

@@ -107,7 +107,6 @@ HRESULT QORMfBridgeReplace::GetNecessaryFeatures(QORMfBridgeReplace* extension,
   std::set<std::uint32_t> numbers;
   const QORListValQORISpecObject_var masters = MastersNamedBy(bridge);
   for (int index = 1; index <= masters.Size(); ++index)
-    if (numbers.insert(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(masters[index].Get()))).second)
-      features.Append(masters[index]);
+    if (numbers.insert(QORMfBRepServices::GetDiezele(masters[index])).second) features.Append(masters[index]);
   return S_OK;
 }

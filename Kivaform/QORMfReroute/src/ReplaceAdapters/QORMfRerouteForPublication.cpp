@@ -89,7 +89,7 @@ void BuildSymbolicLink(const QORIConnector_var& connector, const Pointed& pointe
   if (const auto priv = As<QORIBRepAccessPriv>(inView)) priv->SetSelector(rerouted.Get());
   const QORIBRepAccess_var target = CharacteristicAccess(pointed.elementType, scope, inView);
   const auto repointed = As<QORIPrdConnector>(connector);
-  if (target && repointed) repointed->SetPointedElement(QORBaseUnknown_var(target.Get()));
+  if (target && repointed) repointed->SetPointedElement(target);
 }
 
 /// The part of the first spec that is a mechanical feature of a part.
@@ -208,7 +208,7 @@ HRESULT QORMfRerouteForPublication::ReplacePacketForPublication(const QORIConnec
   if (!current || !complete) return S_OK;
 
   try {
-    QORZvrBrepDump::DumpLabel(QORBaseUnknown_var(current.Get()), 0);
+    QORZvrBrepDump::DumpLabel(current, 0);
     if (currentFeature == oldFeature && current->IsEqual(start.Get()) != 0) {
       kPacket.Leave(kNotice);
     } else {

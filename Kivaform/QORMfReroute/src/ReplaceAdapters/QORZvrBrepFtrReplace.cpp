@@ -31,17 +31,17 @@ constexpr int kProceduralMaster = 0;
 int DelegateOf(const QORIZvrBrepFtrClassicPrivate_var& feature, QORBaseUnknown_var& delegate, int missing) {
   QORIZviGeometryAccess_var access;
   if (FAILED(feature->GetDelegate(access)) || !access) return missing;
-  delegate = QORBaseUnknown_var(access.Get());
+  delegate = access;
   return 0;
 }
 
 /// Whether the element is the feature or, with `orMaster`, that feature's master.
 bool Designates(const QORBaseUnknown_var& element, const QORISpecObject_var& feature, bool orMaster) {
   if (!feature) return false;
-  if (element == QORBaseUnknown_var(feature.Get())) return true;
+  if (element == feature) return true;
   if (!orMaster) return false;
   const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, kProceduralMaster);
-  return master && element == QORBaseUnknown_var(master.Get());
+  return master && element == master;
 }
 
 bool IsSupportRole(const QORUnicodeString& role) {
@@ -206,10 +206,10 @@ HRESULT QORZvrBrepFtrReplace::UpdateContractFeatures(const QORBaseUnknown_var& b
     QORZvrSpecLevel level;
     if (FAILED(contractPrivate->GetCacheResolutionLevel(level))) return kPacket.Fail(9610);
     if (const QORISpecObject_var resolution = level.GetSpecLevelFeature())
-      if (FAILED(feature->SetResolutionFeature(QORBaseUnknown_var(resolution.Get())))) return kPacket.Fail(9611);
+      if (FAILED(feature->SetResolutionFeature(resolution))) return kPacket.Fail(9611);
     if (FAILED(contractPrivate->GetCacheInitial(level))) return kPacket.Fail(9612);
     if (const QORISpecObject_var initial = level.GetSpecLevelFeature())
-      if (FAILED(feature->SetInitialFeature(QORBaseUnknown_var(initial.Get())))) return kPacket.Fail(9613);
+      if (FAILED(feature->SetInitialFeature(initial))) return kPacket.Fail(9613);
     if (FAILED(feature->SetContract(contract))) return kPacket.Fail(9614);
     return S_OK;
   });
@@ -222,6 +222,6 @@ int QORZvrBrepFtrReplace::StoreDelegateLabel(const QORBaseUnknown_var& delegate,
   QORISpecObject_var label;
   if (FAILED(delegatePrivate->GetLabel(label)) || !label) return noLabel;
   const auto feature = As<QORIZvrBrepFtrClassicPrivate>(brepFeature);
-  if (FAILED(feature->SetContractLabel(QORBaseUnknown_var(label.Get())))) return notStored;
+  if (FAILED(feature->SetContractLabel(label))) return notStored;
   return 0;
 }

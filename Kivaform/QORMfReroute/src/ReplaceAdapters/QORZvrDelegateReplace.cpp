@@ -63,9 +63,7 @@ bool RunPostChange(const QORIZvrDelegateObjectPrivate_var& delegate) {
 
 QORISpecObject_var FeatureOfLevel(const QORZvrSpecLevel& level) { return level.GetSpecLevelFeature(); }
 
-bool SameObject(const QORISpecObject_var& one, const QORISpecObject_var& other) {
-  return QORBaseUnknown_var(one.Get()) == QORBaseUnknown_var(other.Get());
-}
+bool SameObject(const QORISpecObject_var& one, const QORISpecObject_var& other) { return one == other; }
 
 /// Gives a selector the delegate handed out back once.
 struct OwnedSelector {
@@ -182,9 +180,7 @@ int RerouteDelegate(DelegatePacket& packet, int code, const QORListValQORUnicode
       const auto replace = As<QORIReplace>(packet.contract);
       if (!replace) return 9523;
       QORBaseUnknown_var newInitial(named.Get());
-      if (FAILED(replace->Replace(QORUnicodeString("InitialFeature"), newInitial,
-                                  QORBaseUnknown_var(packet.initial.Get()))))
-        return 9524;
+      if (FAILED(replace->Replace(QORUnicodeString("InitialFeature"), newInitial, packet.initial))) return 9524;
     }
   }
   return RunPostChange(packet.delegate) ? 0 : 9525;
@@ -344,9 +340,8 @@ HRESULT QORZvrDelegateReplace::FindLabelElement(const QORPathElement* path, cons
   const auto self = As<QORIReplace>(this);
   QORUnicodeString message;
   int validity = 0;
-  if (!self || FAILED(self->IsElementValidForReplace(kLabel, QORBaseUnknown_var(candidate.Get()), message, validity,
-                                                     QORBaseUnknown_var())))
+  if (!self || FAILED(self->IsElementValidForReplace(kLabel, candidate, message, validity, QORBaseUnknown_var())))
     return kFind.Fail(9415);
-  found = QORBaseUnknown_var(candidate.Get());
+  found = candidate;
   return S_OK;
 }

@@ -76,7 +76,7 @@ QORIZviMechanicalFeature_var Mechanical(const QORBaseUnknown_var& object) {
   return object ? As<QORIZviMechanicalFeature>(object) : QORIZviMechanicalFeature_var();
 }
 QORBrpScope* ScopeOf(const QORIZviMechanicalFeature_var& feature) {
-  const QORISpecObject_var spec = Spec(QORBaseUnknown_var(feature.Get()));
+  const QORISpecObject_var spec = Spec(feature);
   return spec ? QORMfGNServices::GetScope(spec, nullptr, 0) : nullptr;
 }
 
@@ -165,7 +165,7 @@ HRESULT QORZvrFeatureBrepDualOperatorImpl::GetResult(QORIZviMechanicalFeature_va
 
 HRESULT QORZvrFeatureBrepDualOperatorImpl::Run() {
   try {
-    if (!Mechanical(QORBaseUnknown_var(brepFeature_.Get())) || !As<QORIMfBRep>(brepFeature_)) return kRun.Fail(9101);
+    if (!Mechanical(brepFeature_) || !As<QORIMfBRep>(brepFeature_)) return kRun.Fail(9101);
     if (!context_) return kRun.Fail(9102);
     const auto building = As<QORIZvrBRepBuildingElement>(brepFeature_);
     if (!building) return kRun.Fail(9103);
@@ -249,7 +249,7 @@ int QORZvrFeatureBrepDualOperatorImpl::DualOf(const QORIZviMechanicalFeature_var
   const auto finder = As<QORIZviFeatureDualFinder>(context_);
   if (!finder) {
     // The context is the dual of every feature met, and a copy of it.
-    dual = Mechanical(QORBaseUnknown_var(context_.Get()));
+    dual = Mechanical(context_);
     if (!dual) return 9405;
     copy = 1;
     return 0;
@@ -323,7 +323,7 @@ int QORZvrFeatureBrepDualOperatorImpl::DualLocationFromParents(QORBrpScope* scop
   }
   if ((node->GetNodeType() & kNodeKindMask) != kNodeKindWithoutFeature) {
     if (!dual) return 9437;
-    location = WithSpecId(*location, QORMfBRepServices::GetDiezele(QORBaseUnknown_var(dual.Get())));
+    location = WithSpecId(*location, QORMfBRepServices::GetDiezele(dual));
   }
   if (dual) {
     dualScope = ScopeOf(dual);
@@ -345,10 +345,10 @@ QORISpecObject_var QORZvrFeatureBrepDualOperatorImpl::TargetSupport(const QORIZv
   if (finder) {
     QORIZviMechanicalFeature_var dual;
     const QORISpecObject_var support = brep->GetSupport();
-    if (support) finder->GetDualFeature(Mechanical(QORBaseUnknown_var(support.Get())), dual);
-    if (dual) return Spec(QORBaseUnknown_var(dual.Get()));
+    if (support) finder->GetDualFeature(Mechanical(support), dual);
+    if (dual) return Spec(dual);
   }
-  return Spec(QORBaseUnknown_var(context_.Get()));
+  return Spec(context_);
 }
 
 HRESULT QORZvrFeatureBrepDualOperatorImpl::CreateModifyFB(const QORListValQORIBRepAccess_var& elements,
@@ -401,7 +401,7 @@ HRESULT QORZvrFeatureBrepDualOperatorImpl::CreateModifyFB(const QORListValQORIBR
       if (!As<QORIMfBRepPriv>(existing)) return kCreate.Fail(9547);
       existing->SetSpecLabel(label);
       existing->SetSupport(target);
-      result_ = Mechanical(QORBaseUnknown_var(existing.Get()));
+      result_ = Mechanical(existing);
       return result_ ? S_OK : kCreate.Fail(9548);
     }
     QORBrpScope* targetScope = QORMfGNServices::GetScope(target, nullptr, 0);
@@ -410,8 +410,8 @@ HRESULT QORZvrFeatureBrepDualOperatorImpl::CreateModifyFB(const QORListValQORIBR
     if (!access) return kCreate.Fail(9543);
     const auto featurize = As<QORIFeaturize>(access);
     if (!featurize) return kCreate.Fail(9544);
-    const QORISpecObject_var made = featurize->FeaturizeR(QORBaseUnknown_var(target.Get()));
-    const auto madeFeature = made ? Mechanical(QORBaseUnknown_var(made.Get())) : QORIZviMechanicalFeature_var();
+    const QORISpecObject_var made = featurize->FeaturizeR(target);
+    const auto madeFeature = made ? Mechanical(made) : QORIZviMechanicalFeature_var();
     if (!madeFeature || !As<QORIMfBRep>(made)) return kCreate.Fail(9545);
     result_ = madeFeature;
     return S_OK;

@@ -29,6 +29,6 @@ QORBaseUnknown_var QORMfRerouteSelectionOnFeature(const QORBaseUnknown_var& elem
   QORIBRepAccess_var equivalent;
   const auto access = element ? As<QORIBRepAccess>(element) : QORIBRepAccess_var();
   if (access && SUCCEEDED(QORMfRerouteEquivalentAccessOnFeature(access, support, equivalent)) && equivalent)
-    return QORBaseUnknown_var(equivalent.Get());
+    return equivalent;
   return element;
 }

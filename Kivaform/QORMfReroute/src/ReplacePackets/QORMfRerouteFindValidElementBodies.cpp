@@ -64,7 +64,7 @@ HRESULT QORMfRerouteFindValidElementForReplace::GetOldBody(const QORIGeometrical
   const auto updateError = As<QORIUpdateError>(element);
   if (!updateError) return kOldBody.Fail(9502);
   if (!updateError->GetUpdateError()) return kOldBody.Fail(9503);
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(element.Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(element);
   if (!graph) return kOldBody.Fail(9504);
   QORListPtrQORBrpScope scopes;
   if (QORMfGNServices::GetAllScopes(graph, As<QORISpecObject>(element), scopes) < 0) return kOldBody.Fail(9505);

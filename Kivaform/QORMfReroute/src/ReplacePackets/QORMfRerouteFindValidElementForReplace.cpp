@@ -108,8 +108,7 @@ int LabelCandidate(const QORIBRepAccess_var& access, const QORPathElement* path,
   const QORISpecObject_var holder = access->GetFeature();
   if (!holder) return 9217;
   QORListValQORBaseUnknown_var found;
-  if (FAILED(QORMfRerouteFindValidElementForReplace::FindValidSelectionForReplace(
-          holder, QORBaseUnknown_var(newFeature.Get()), QORBaseUnknown_var(access.Get()), found)) ||
+  if (FAILED(QORMfRerouteFindValidElementForReplace::FindValidSelectionForReplace(holder, newFeature, access, found)) ||
       found.IsEmpty())
     return -1;
   candidate = As<QORIBRepAccess>(found[1]);
@@ -123,10 +122,9 @@ HRESULT ValidLabelElement(const QORIMfBRep_var& brep, const QORPathElement* path
   QORIBRepAccess_var candidate;
   if (const int missing = LabelCandidate(access, path, newFeature, candidate))
     return missing > 0 ? kRoleForm.Fail(missing) : E_FAIL;
-  if (FAILED(QORMfRerouteFindValidElementForReplace::CompareSelectionsForReplace(
-          QORBaseUnknown_var(brep.Get()), QORBaseUnknown_var(access.Get()), QORBaseUnknown_var(candidate.Get()))))
+  if (FAILED(QORMfRerouteFindValidElementForReplace::CompareSelectionsForReplace(brep, access, candidate)))
     return E_FAIL;
-  result = QORBaseUnknown_var(candidate.Get());
+  result = candidate;
   return S_OK;
 }
 
@@ -168,7 +166,7 @@ HRESULT QORMfRerouteFindValidElementForReplace::FindValidElementForReplace(const
           newFeature ? newFeature : As<QORIGeometricalElement>(QORMfRerouteSupportGeometry(pathFeature));
       if (!geometry) return E_FAIL;
       if (const int invalid = SupportValidity(brep, feature, geometry)) return kRoleForm.Fail(invalid);
-      result = newFeature ? QORBaseUnknown_var(newFeature.Get()) : pathFeature;
+      result = newFeature ? newFeature : pathFeature;
       return S_OK;
     }
     if (IsLabelRole(role)) return ValidLabelElement(brep, path, newElement, newFeature, result);

@@ -51,9 +51,7 @@ QORIBRepAccess_var OldAccessOf(const QORBaseUnknown_var& oldSelection, const QOR
 
 bool Compatible(const QORIMfBRep_var& oldBRep, const QORIBRepAccess_var& oldAccess,
                 const QORIBRepAccess_var& candidate) {
-  return QORMfRerouteFindValidElementForReplace::CompareSelectionsForReplace(
-             QORBaseUnknown_var(oldBRep.Get()), QORBaseUnknown_var(oldAccess.Get()),
-             QORBaseUnknown_var(candidate.Get())) == S_OK;
+  return QORMfRerouteFindValidElementForReplace::CompareSelectionsForReplace(oldBRep, oldAccess, candidate) == S_OK;
 }
 
 /// The result is the candidate alone when it is compatible with the old access; else nothing.
@@ -61,7 +59,7 @@ HRESULT AnswerWith(const QORIMfBRep_var& oldBRep, const QORIBRepAccess_var& oldA
                    const QORIBRepAccess_var& candidate, QORListValQORBaseUnknown_var& result) {
   result.RemoveAll();
   if (!Compatible(oldBRep, oldAccess, candidate)) return E_FAIL;
-  result.Append(QORBaseUnknown_var(candidate.Get()));
+  result.Append(candidate);
   return S_OK;
 }
 
@@ -81,7 +79,7 @@ bool IsInputOfJoin(const QORISpecObject_var& join, const QORISpecObject_var& inp
   if (!analyse) return false;
   QORListValQORBaseUnknown_var inputs;
   analyse->AnalyseParents("QORI3DGeometricalElement", inputs);
-  return inputs.Locate(QORBaseUnknown_var(input.Get())) > 0;
+  return inputs.Locate(input) > 0;
 }
 
 /// The answer of the geometric mapping of the old access onto the new feature, when the switches allow it:
@@ -94,7 +92,7 @@ HRESULT SelectionByMapping(const QORISpecObject_var& oldFeature, const QORIBRepA
   if (!allowed) return E_FAIL;
   QORIBRepAccess_var mapped;
   const HRESULT answer = QORMfRerouteGeom::GetBRepAccessOnFeatureFromBRepAccessByMapping(oldAccess, newSpec, mapped, 1);
-  if (mapped) result.Append(QORBaseUnknown_var(mapped.Get()));
+  if (mapped) result.Append(mapped);
   return answer;
 }
 
@@ -202,9 +200,8 @@ HRESULT QORMfRerouteFindValidElementForReplace::CompareSelectionsForReplace(cons
   if (dimension == -1 || newAccess->GetDimension() != dimension ||
       !newAccess->IsElementType(oldAccess->GetElementType()))
     return E_FAIL;
-  if (axisFather &&
-      !QORMfBRepRerouteServices::IsSubElemSupportValidForReplace(axisFather, QORBaseUnknown_var(newAccess.Get())))
-    return QORMfRerouteServices::CompareSelections(brep, QORBaseUnknown_var(oldAccess.Get()), 5) == 0 ? S_OK : E_FAIL;
+  if (axisFather && !QORMfBRepRerouteServices::IsSubElemSupportValidForReplace(axisFather, newAccess))
+    return QORMfRerouteServices::CompareSelections(brep, oldAccess, 5) == 0 ? S_OK : E_FAIL;
   return S_OK;
 }
 
@@ -218,8 +215,7 @@ bool QORMfRerouteFindValidElementForReplace::FindInAxisSystem(const QORISpecObje
                                                                            : QORIGeometricalElement_var();
   if (!oldElement || !newElement) return false;
   int dimension = -1, sameFond = 0;
-  if (FAILED(QORMfBRepServices::GetCorrectedDimension(QORBaseUnknown_var(oldAccess.Get()), dimension, sameFond)))
-    return false;
+  if (FAILED(QORMfBRepServices::GetCorrectedDimension(oldAccess, dimension, sameFond))) return false;
   const QORBody_var oldBody = oldElement->GetBodyResult();
   const QORBody_var newBody = newElement->GetBodyResult();
   if (!oldBody || !newBody) return false;

@@ -73,7 +73,7 @@ int OrientationFlag(const QORIBRepAccess_var& access) {
 /// support-level forms are tried when the plain ones give nothing: new, then old, then both.
 QORReportSelect_var PlainReroute(QORReportSelect& working, const QORReportSelect_var& oldSelector,
                                  const QORReportSelect_var& newSelector, const QORISpecObject_var& oldFeature) {
-  QORBrpGraph* graph = oldFeature ? QORMfGNServices::GetGraph(QORBaseUnknown_var(oldFeature.Get())) : nullptr;
+  QORBrpGraph* graph = oldFeature ? QORMfGNServices::GetGraph(oldFeature) : nullptr;
   const auto attempt = [&](const QORReportSelect_var& from, const QORReportSelect_var& to) -> QORReportSelect_var {
     if (!from || !to) return {};
     try {

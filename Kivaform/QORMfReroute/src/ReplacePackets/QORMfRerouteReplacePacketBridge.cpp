@@ -47,8 +47,7 @@ int NodesOf(const QORBaseUnknown_var& element, QORListPtrQORBrpObject& nodes) {
   for (const QORCell_var& cell : cells) {
     if (!cell) return 9315;
     QORListPtrQORBrpObject associated;
-    if (scope->FindNodesAssociatedToObject(QORBaseUnknown_var(cell.Get()), associated) == 1)
-      nodes.Append(associated[1]);
+    if (scope->FindNodesAssociatedToObject(cell, associated) == 1) nodes.Append(associated[1]);
   }
   return 0;
 }

@@ -85,7 +85,7 @@ bool DesignatesOneCell(const QORIBRepAccess_var& access) {
   const QORISpecObject_var feature = access->GetFeature();
   const QORCell_var cell = access->GetCell();
   if (!feature || !cell || access->IsAxisSystemElement()) return false;
-  if (!QORMfTopoServices::IsAValidDimResult(QORBaseUnknown_var(feature.Get()), cell->GetDimension())) return false;
+  if (!QORMfTopoServices::IsAValidDimResult(feature, cell->GetDimension())) return false;
   return access->GetBRepCells().Size() == 1;
 }
 
@@ -189,7 +189,7 @@ SpecificSelectors SelectorsOf(const Concerned& concerned, const QORIBRepAccess_v
   if (!FindOutput(QORMfRerouteMasterOrSelf(concerned.element), oldAccess, newAccess, true, used)) return selectors;
   const short dimension = BodyOf(ScopeOf(used.output))->GetLowDimension();
   QORListValQORUnicodeString roles;
-  used.specific->GetRoleNames(QORBaseUnknown_var(used.output.Get()), roles);
+  used.specific->GetRoleNames(used.output, roles);
   for (const QORUnicodeString& role : roles) {
     selectors = {};
     selectors.byRole = QORMfRerouteRoleSelector(concerned.element, role, QORUnicodeString());
@@ -211,7 +211,7 @@ QORReportSelect_var SpecificReroute(const QORIBRepAccess_var& oldAccess, const Q
     if (specific && (found = FindOutput(specific, oldAccess, newAccess, false, concerned))) break;
   if (!found) return plain();
   QORListValQORUnicodeString roles;
-  concerned.specific->GetRoleNames(QORBaseUnknown_var(concerned.output.Get()), roles);
+  concerned.specific->GetRoleNames(concerned.output, roles);
   if (roles.Size() != 1) return plain();
 
   const QORUnicodeString& role = roles[1];

@@ -125,8 +125,7 @@ int ChangingTriples(const QORListValQORBaseUnknown_var& olds, const QORListValQO
     if (const int failure = OldAccess(olds[index], oldAccess)) return failure;
     if (const int failure = NewAccess(news[index], newAccess)) return failure;
     const QORUnicodeString role = index <= roles.Size() ? roles[index] : QORUnicodeString();
-    const int same = QORMfRerouteServices::CompareSelections(QORBaseUnknown_var(oldAccess.Get()),
-                                                             QORBaseUnknown_var(newAccess.Get()), kPacketCompareMode);
+    const int same = QORMfRerouteServices::CompareSelections(oldAccess, newAccess, kPacketCompareMode);
     // Both elements exist, so an undecided comparison is a modeler error while comparing: the packet
     // cannot be told apart, which is no packet that changes nothing.
     if (same < 0) return kCaughtCode;
@@ -154,8 +153,8 @@ int CleanPacket(const std::vector<Triple>& changing, const QORIMfBRep_var& brep,
   bool skip = false;
   if (const int failure = ChangesNothingOnFeature(brep, oldAccess, newAccess, skip)) return failure;
   if (!skip) {
-    cleanOlds.Append(QORBaseUnknown_var(oldAccess.Get()));
-    cleanNews.Append(QORBaseUnknown_var(newAccess.Get()));
+    cleanOlds.Append(oldAccess);
+    cleanNews.Append(newAccess);
     cleanRoles.Append(first.role);
   }
   // Later triples are taken only as accesses: a feature used as a selection there is dropped.
@@ -163,7 +162,7 @@ int CleanPacket(const std::vector<Triple>& changing, const QORIMfBRep_var& brep,
     const Triple& triple = changing[index];
     const auto laterOld = As<QORIBRepAccess>(triple.oldElement);
     if (!laterOld || !As<QORIBRepAccess>(triple.newElement) || AlreadyRerouted(laterOld, cleanNews)) continue;
-    cleanOlds.Append(QORBaseUnknown_var(laterOld.Get()));
+    cleanOlds.Append(laterOld);
     cleanNews.Append(triple.newElement);
     cleanRoles.Append(triple.role);
   }

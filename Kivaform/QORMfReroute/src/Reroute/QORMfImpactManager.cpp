@@ -92,7 +92,7 @@ HRESULT QORMfImpactManager::Init(const QORISpecObject_var& feature, QORMfReplace
 HRESULT QORMfImpactManager::InitSelected(const QORISpecObject_var& feature) {
   if (!selected_) selected_ = NewSet(10);
   if (!impacted_) impacted_ = NewSet(10);
-  void* key = KeyOf(QORBaseUnknown_var(feature.Get()));
+  void* key = KeyOf(feature);
   if (selected_->Insert(key) != 1 || impacted_->Insert(key) != 1) return kInit.Fail(9003);
   return S_OK;
 }
@@ -236,7 +236,7 @@ HRESULT QORMfImpactManager::FindBridgeFeatures() {
   bridges_ = NewSet(carriers.Size());
   for (const QORISpecObject_var& carrier : carriers) {
     if (!carrier) return kResearchBridges.Fail(9508);
-    bridges_->Insert(KeyOf(QORBaseUnknown_var(carrier.Get())));
+    bridges_->Insert(KeyOf(carrier));
   }
   return S_OK;
 }

@@ -19,7 +19,7 @@ QORBaseUnknown_var QORMfRerouteSupportGeometry(const QORBaseUnknown_var& object)
   const auto feature = As<QORISpecObject>(object);
   if (!feature || !feature->IsSubTypeOf("MechanicalShapeFeature")) return object;
   const QORISpecObject_var result = QORMfProceduralServices::GetFeatResultOut(feature, 0);
-  return result ? QORBaseUnknown_var(result.Get()) : object;
+  return result ? result : object;
 }
 
 bool QORMfRerouteIsLabelRole(const QORUnicodeString& role) {

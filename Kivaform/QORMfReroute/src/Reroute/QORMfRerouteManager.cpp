@@ -99,16 +99,13 @@ QORISpecObject_var QORMfRerouteManagerObj::ElementToReplace(const QORISpecObject
   if (mode_ != 0 || As<QORIMechanicalTool>(feature)) return feature;
   QORBaseUnknown_var clone, holder;
   bool holderMade = false;
-  if (!QORMfBRepReroute::CreateSynchronizeClone(QORBaseUnknown_var(feature.Get()), clone, holder, &holderMade) ||
-      !clone)
-    return feature;
+  if (!QORMfBRepReroute::CreateSynchronizeClone(feature, clone, holder, &holderMade) || !clone) return feature;
   synchronizeHolder_ = As<QORISpecObject>(holder);
   holderMade_ = holderMade;
   synchronizedFeature_ = feature;
   const auto cloneFeature = As<QORISpecObject>(clone);
   // Until DoReplace, the users of the feature point at the clone.
-  const auto handOver =
-      QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(feature.Get()), &QORIPartReplaceInverse::IID(), nullptr, nullptr);
+  const auto handOver = QORMake<QORMcoReplaceObject>(feature, &QORIPartReplaceInverse::IID(), nullptr, nullptr);
   const QORPathElement_var clonePath = PathOf(clone);
   handOver->SetForReplacePath(clonePath.Get(), 0);
   handOver->Replace();
@@ -119,8 +116,8 @@ QORISpecObject_var QORMfRerouteManagerObj::ElementToReplace(const QORISpecObject
 HRESULT QORMfRerouteManagerObj::InitializeReplace(const QORISpecObject_var& feature,
                                                   QORListValQORBaseUnknown_var& accesses) {
   const QORISpecObject_var element = ElementToReplace(feature);
-  replaceObject_ = QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(element.Get()), &QORIPartReplaceInverse::IID(),
-                                                &QORIPartReplaceAggregate::IID(), nullptr);
+  replaceObject_ =
+      QORMake<QORMcoReplaceObject>(element, &QORIPartReplaceInverse::IID(), &QORIPartReplaceAggregate::IID(), nullptr);
   if (!replaceObject_) return kInitialize.Fail(9002);
   QORListPtrQORMcoReplaceObject held;
   if (FAILED(replaceObject_->GetChildren(held))) return kInitialize.Fail(9003);
@@ -132,8 +129,8 @@ HRESULT QORMfRerouteManagerObj::InitializeReplace(const QORISpecObject_var& feat
     children_->Append(child);
     if (!cellTags_) cellTags_ = std::make_unique<QORRawCollint>();
     if (!cellTags_) return kInitialize.Fail(9005);
-    cellTags_->Append(QORMfTopoServices::GetTag(QORBaseUnknown_var(access->GetCell().Get())));
-    accesses.Append(QORBaseUnknown_var(access.Get()));
+    cellTags_->Append(QORMfTopoServices::GetTag(access->GetCell()));
+    accesses.Append(access);
   }
   return S_OK;
 }
@@ -169,7 +166,7 @@ HRESULT QORMfRerouteManagerObj::DoReplaceFromBRepAccess(const QORISpecObject_var
                                                         const QORListValQORBaseUnknown_var& accesses) {
   if (mode_ < 0 || !newFeature || !replaceObject_) return kFromAccess.Fail(9101);
   try {
-    const QORPathElement_var path = PathOf(QORBaseUnknown_var(newFeature.Get()));
+    const QORPathElement_var path = PathOf(newFeature);
     if (!path) return kFromAccess.Fail(9102);
     replaceObject_->SetForReplacePath(path.Get(), 1);
     if (children_ && children_->Size() == accesses.Size()) {
@@ -198,7 +195,7 @@ HRESULT QORMfRerouteManagerObj::DoReplaceFromCell(const QORISpecObject_var& newF
     const QORISpecObject_var resultOut =
         master ? QORMfProceduralServices::GetFeatResultOut(master, 0) : QORISpecObject_var();
     if (!resultOut) return kFromCell.Fail(9202);
-    const QORPathElement_var path = PathOf(QORBaseUnknown_var(resultOut.Get()));
+    const QORPathElement_var path = PathOf(resultOut);
     if (!path) return kFromCell.Fail(9203);
     replaceObject_->SetForReplacePath(path.Get(), 1);
     if (children_) {
@@ -210,7 +207,7 @@ HRESULT QORMfRerouteManagerObj::DoReplaceFromCell(const QORISpecObject_var& newF
         QORIBRepAccess_var access;
         if (QORMfBRepRerouteServices::GetBRepAccessOnFeatureFromCellByMapping(cell, resultOut, access) == E_FAIL)
           continue;
-        if (const QORPathElement_var childPath = PathOf(QORBaseUnknown_var(access.Get())))
+        if (const QORPathElement_var childPath = PathOf(access))
           (*children_)[position]->SetForReplacePath(childPath.Get(), 1);
       }
       while (!children_->IsEmpty()) children_->RemovePosition(children_->Size());
@@ -227,7 +224,7 @@ HRESULT QORMfRerouteManagerObj::DoReplaceFromCell(const QORISpecObject_var& newF
 
 HRESULT QORMfRerouteManagerObj::SetFeature(const QORISpecObject_var& newSupport) {
   if (mode_ == -1 || !newSupport) return E_FAIL;
-  newSupport_ = QORBaseUnknown_var(newSupport.Get());
+  newSupport_ = newSupport;
   return S_OK;
 }
 
@@ -237,7 +234,7 @@ bool QORMfRerouteManagerObj::GiveUsersBack() {
   if (!synchronizedFeature_ || !replaceObject_ || replaced_) return true;
   try {
     const QORBaseUnknown_var clone = replaceObject_->GetToReplaceElement();
-    const QORPathElement_var featurePath = PathOf(QORBaseUnknown_var(synchronizedFeature_.Get()));
+    const QORPathElement_var featurePath = PathOf(synchronizedFeature_);
     if (!clone || !featurePath) return false;
     const auto handBack = QORMake<QORMcoReplaceObject>(clone, &QORIPartReplaceInverse::IID(), nullptr, nullptr);
     handBack->SetForReplacePath(featurePath.Get(), 0);
@@ -265,7 +262,7 @@ void QORMfRerouteManagerObj::Clean() {
       const QORIContainer_var container = cloneFeature->GetFeatContainer();
       if (const auto remover = container ? As<QORICutAndPastable>(container) : QORICutAndPastable_var()) {
         QORListValQORBaseUnknown_var objects{clone};
-        if (holderMade) objects.Append(QORBaseUnknown_var(holder.Get()));
+        if (holderMade) objects.Append(holder);
         QORListValQORBaseUnknown_var boundary;
         remover->BoundaryRemove(boundary, objects, nullptr);
         remover->Remove(boundary, nullptr);

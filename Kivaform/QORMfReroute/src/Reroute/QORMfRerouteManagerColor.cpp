@@ -75,7 +75,7 @@ QORIBRepAccess_var AccessByMapping(const QORCell_var& cell, const QORISpecObject
     answer = FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMapping(
         0, nullptr, 0, nullptr, cell.Get(), 0, resultOut, nullptr, nullptr, nullptr, matched, access);
   }
-  return answer != E_FAIL && access && HasPath(QORBaseUnknown_var(access.Get())) ? access : QORIBRepAccess_var();
+  return answer != E_FAIL && access && HasPath(access) ? access : QORIBRepAccess_var();
 }
 
 /// What the shape feature takes in, in the current context; null when it takes nothing in or cannot tell.
@@ -97,7 +97,7 @@ QORISpecObject_var ShapeInput(const QORISpecObject_var& shape) {
 
 HRESULT QORMfRerouteManagerObj::FindColor(const QORISpecObject_var& feature) {
   if (!feature || mode_ < kColourMode) return ForgetColours(9501);
-  feature_ = QORBaseUnknown_var(feature.Get());
+  feature_ = feature;
   if (!As<QORISpecAttrAccess>(feature)) return ForgetColours(9502);
   if (!cellCounts_) cellCounts_ = std::make_unique<QORRawCollint>();
   QORListValQORBaseUnknown_var impacted;
@@ -134,8 +134,8 @@ void QORMfRerouteManagerObj::RecordColouredCells(const QORISpecObject_var& brepF
   if (cells.IsEmpty()) return;
   recordedCells_.Append(cells);
   cellCounts_->Append(cells.Size());
-  colourBReps_.Append(QORBaseUnknown_var(brepFeature.Get()));
-  recordedSupports_.Append(QORBaseUnknown_var(father.Get()));
+  colourBReps_.Append(brepFeature);
+  recordedSupports_.Append(father);
 }
 
 void QORMfRerouteManagerObj::RecordSupport(const QORISpecObject_var& brepFeature) {
@@ -143,8 +143,8 @@ void QORMfRerouteManagerObj::RecordSupport(const QORISpecObject_var& brepFeature
   const bool onTheFeature = support && feature_ && support->GetImpl(0) == feature_->GetImpl(0);
   cellCounts_->Append(1);
   recordedCells_.Append(QORBaseUnknown_var());
-  colourBReps_.Append(QORBaseUnknown_var(brepFeature.Get()));
-  recordedSupports_.Append(onTheFeature ? QORBaseUnknown_var(support.Get()) : QORBaseUnknown_var());
+  colourBReps_.Append(brepFeature);
+  recordedSupports_.Append(onTheFeature ? support : QORBaseUnknown_var());
 }
 
 HRESULT QORMfRerouteManagerObj::RerouteColor() {
@@ -176,7 +176,7 @@ HRESULT QORMfRerouteManagerObj::RerouteEachColour() {
       brep->GetCells(newSupport);
     } catch (const QORThrown& thrown) {
       thrown.Flush();
-      const bool colour = CarriesColour(QORBaseUnknown_var(brep.Get()));
+      const bool colour = CarriesColour(brep);
       QORListValQORBaseUnknown_var cells;
       if (colour)
         for (int cell = entryCells; cell < entryCells + count && cell <= recordedCells_.Size(); ++cell)
@@ -243,8 +243,7 @@ HRESULT QORMfRerouteManagerObj::RebuildFromCells(const QORIMfBRep_var& brep, con
   for (const QORBaseUnknown_var& object : cells) {
     const auto cell = object ? QORMfKernelCast<QORCell>(object) : QORCell_var();
     if (!cell) continue;
-    if (const QORIBRepAccess_var access = AccessByMapping(cell, resultOut))
-      found.Append(QORBaseUnknown_var(access.Get()));
+    if (const QORIBRepAccess_var access = AccessByMapping(cell, resultOut)) found.Append(access);
   }
   if (found.IsEmpty()) return kFromCell2.Fail(9205);
   const auto first = As<QORIBRepAccess>(found[1]);
@@ -266,7 +265,7 @@ HRESULT QORMfRerouteManagerObj::MoveColorOnNewSupport(const QORIMfBRep_var& brep
   if (!brep) return kMoveColor.Fail(9701);
   const auto access = element ? As<QORIBRepAccess>(element) : QORIBRepAccess_var();
   if (!access) return kMoveColor.Fail(9702);
-  if (!CarriesColour(QORBaseUnknown_var(brep.Get()))) return kMoveColor.Fail(9703);
+  if (!CarriesColour(brep)) return kMoveColor.Fail(9703);
   const auto visible = As<QORIVisProperties>(brep);
   if (!visible) return kMoveColor.Fail(9704);
   QORVisPropertiesValues values;

@@ -22,8 +22,6 @@ constexpr QORTrail kImpacted{"Erreur QORMfRerouteUtils::IsFBImpactedByFeature;"}
 constexpr const char* kForColor = "FeatureForColor";
 constexpr int kSetSize = 31;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 bool Holds(const QORListValQORBaseUnknown_var& list, const QORISpecObject_var& feature) {
   if (!feature) return false;
   for (const QORBaseUnknown_var& entry : list)
@@ -58,12 +56,12 @@ QORListValQORBaseUnknown_var ResultsOf(const QORISpecObject_var& feature) {
       thrown.Flush();
     }
   }
-  results.Append(Unknown(feature));
+  results.Append(feature);
   const int count = results.Size();
   for (int position = 1; position <= count; ++position) {
     const auto entry = As<QORISpecObject>(results[position]);
     const QORISpecObject_var result = ResultOutOf(entry);
-    if (result && result != entry) results.Append(Unknown(result));
+    if (result && result != entry) results.Append(result);
   }
   return results;
 }

@@ -68,16 +68,15 @@ bool IsReroutable(const QORISpecObject_var& feature) {
 
 /// A classic B-rep feature is taken only when its replace lets the replaced feature in.
 bool ClassicAccepts(const QORISpecObject_var& feature, const QORISpecObject_var& replaced) {
-  if (!QORMfRerouteIsClassicBRep(QORBaseUnknown_var(feature.Get()))) return true;
+  if (!QORMfRerouteIsClassicBRep(feature)) return true;
   const auto adapter = As<QORIReplacable>(feature);
   int verdict = 1;
-  return adapter && SUCCEEDED(adapter->AllowReplace(QORUnicodeString(), QORBaseUnknown_var(replaced.Get()), verdict)) &&
-         verdict != 0;
+  return adapter && SUCCEEDED(adapter->AllowReplace(QORUnicodeString(), replaced, verdict)) && verdict != 0;
 }
 
 /// Appends the features of each to the list, each once.
 void AppendFeatures(const QORListValQORISpecObject_var& features, QORListValQORBaseUnknown_var& list) {
-  for (const QORISpecObject_var& feature : features) list.Append(QORBaseUnknown_var(feature.Get()));
+  for (const QORISpecObject_var& feature : features) list.Append(feature);
 }
 
 }  // namespace
@@ -243,7 +242,7 @@ HRESULT QORMfRerouteUtils::GetAllNoBRepFeatWithBridgeInPart(const QORISpecObject
                                                             QORListValQORISpecObject_var& carriers) {
   if (!feature) return E_FAIL;
   try {
-    const auto container = As<QORIMfBrepContainer>(QORMfBRepUtils::GetBRepContainer(QORBaseUnknown_var(feature.Get())));
+    const auto container = As<QORIMfBrepContainer>(QORMfBRepUtils::GetBRepContainer(feature));
     QORBrpGraph* graph = container ? container->GetNamingGraph() : nullptr;
     if (!graph) return E_FAIL;
     if (!graph->HasBridgesToReroute()) return S_OK;

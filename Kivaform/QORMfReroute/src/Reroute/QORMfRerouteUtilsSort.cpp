@@ -54,9 +54,7 @@ std::optional<Outcome> FirstRules(const Replaced& replaced, const QORISpecObject
     return Outcome::Keep;
   }
   if (As<QORIMfDomain>(entry)) return Outcome::Drop;
-  if ((As<QORIMfVolume>(entry) || QORMfRerouteIsClassicBRep(QORBaseUnknown_var(entry.Get()))) &&
-      DesignatesADomain(brep))
-    return Outcome::Drop;
+  if ((As<QORIMfVolume>(entry) || QORMfRerouteIsClassicBRep(entry)) && DesignatesADomain(brep)) return Outcome::Drop;
   if (!As<QORIReplace>(father)) return Outcome::Keep;
   return std::nullopt;
 }
@@ -67,7 +65,7 @@ bool OwnerAccepts(const QORIReplacable_var& adapter, const QORISpecObject_var& e
   QORMfBRepRerouteServices::GetPointingAttrsOnBRepFeature(entry, names);
   for (const QORUnicodeString& name : names) {
     int verdict = 1;
-    if (SUCCEEDED(adapter->AllowReplace(name, QORBaseUnknown_var(entry.Get()), verdict)) && verdict == 1) return true;
+    if (SUCCEEDED(adapter->AllowReplace(name, entry, verdict)) && verdict == 1) return true;
   }
   return false;
 }

@@ -99,7 +99,7 @@ HRESULT NodesOfKeys(const QORBrpScope& scope, const QORList<std::uint32_t>& keys
 /// The access of each node, decoded on the node's first cell.
 HRESULT DecodeNodes(const QORISpecObject_var& feature, QORBrpScope* scope, const QORListPtrQORBrpObject& nodes,
                     QORListValQORIBRepAccess_var& decoded) {
-  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(QORBaseUnknown_var(feature.Get()));
+  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(feature);
   if (!factory) return kFromKeys.Fail(9405);
   for (QORBrpObject* node : nodes) {
     if (!node) return kFromKeys.Fail(9406);
