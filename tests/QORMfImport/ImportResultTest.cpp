@@ -31,11 +31,14 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "tests/Support/QORTestFiles.h"
+#include "tests/Support/QORTestOwnProcess.h"
 #include "tests/Support/QORTestPaths.h"
 #include "tests/Support/QORTestRaised.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 namespace {
 
@@ -380,6 +383,18 @@ TEST_F(Imports, ARelimitedImportOfAnElementWithoutGeometryBuildsNothing) {
                                            QORMathBox(-1, 1, -1, 1, -1, 1), MfImportAssociative, nullptr, diagnostic);
   EXPECT_EQ(built, 0);
   EXPECT_EQ(diagnostic, MfImportDiagnosticNone);
+}
+
+TEST_F(Imports, ACreationThatBuildsNothingIsDumpedWhileTheImportDumpIsOn) {
+  QOR_TEST_IN_OWN_PROCESS();
+  const QORISpecObject_var import = Import(point, "QORIGeometricalElement", false);
+  QORTestSupport::TraceLog log;
+  QORZvrBrepDump::ForceDebug(ZVRDebug_Import);
+  EXPECT_EQ(Services::CreateResult(import, QORBaseUnknown_var(), QORMathTransformation(),
+                                   QORMathBox(-1, 1, -1, 1, -1, 1), MfImportAssociative, nullptr),
+            0);
+  QORZvrBrepDump::RazDebug(ZVRDebug_Import);
+  EXPECT_TRUE(log.Holds(" ==> Import ")) << log.Text();
 }
 
 TEST_F(Imports, AnElementWithoutResultIsRefusedByTheAssociativeOptions) {

@@ -240,6 +240,8 @@ int QORMfImportServices::CreateResultWithDiagnostic(const QORISpecObject_var& fe
     }
   }
   if (!built) {
+    // A branch that built nothing dumps too, without a label of its own.
+    DumpBranch(" ==> Import ", feature, option, "", element, transformation);
     QORSysBftier(12345, "QORMfImportServices::CreateResult ayayay", 0);
     return 0;
   }
