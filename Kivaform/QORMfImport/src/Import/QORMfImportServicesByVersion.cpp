@@ -425,6 +425,33 @@ int QORMfImportServices::CreateResultV0(const QORISpecObject_var& feature, const
   return 1;
 }
 
+namespace {
+
+/// The version-1 key of each naming cell of an access's body: "2" for a cell the access does not designate
+/// (unless its flags key it as designated), the empty key for the one designated plane, line or point, "1"
+/// otherwise.
+QORListValQORUnicodeString KeysOfAccessedCells(const QORListValQORBaseUnknown_var& namingCells,
+                                               const QORRawCollint& flags, const QORRawCollint& seconds,
+                                               const QORListValQORCell_var& accessed) {
+  QORListValQORUnicodeString keys;
+  for (int index = 1; index <= namingCells.Size(); ++index) {
+    const auto cell = As<QORCell>(namingCells[index]);
+    QORMfAssume(static_cast<bool>(cell), "!!GNCell", kSource, __LINE__);
+    const int flag = index <= flags.Size() ? flags[index] : 0;
+    const bool keyedAsAccessed =
+        Holds(accessed, cell.Get()) || flag == kKeyedAsAccessed || (flag == 0 && seconds.Size() > 0 && seconds[1] == 1);
+    if (!keyedAsAccessed)
+      keys.Append(QORUnicodeString(L"2"));
+    else if (accessed.Size() == 1 && IsPlaneLineOrPoint(namingCells[index]))
+      keys.Append(QORUnicodeString());
+    else
+      keys.Append(QORUnicodeString(L"1"));
+  }
+  return keys;
+}
+
+}  // namespace
+
 int QORMfImportServices::CreateResultV1(const QORISpecObject_var& feature, const QORIBRepAccess_var& access,
                                         const QORMathTransformation& transformation, QORGeoFactory* factory,
                                         QORSoftwareConfiguration* configuration) {
@@ -449,20 +476,7 @@ int QORMfImportServices::CreateResultV1(const QORISpecObject_var& feature, const
     RemoveWorkingBody(body);
     QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"BodyImport"));
   }
-  QORListValQORUnicodeString keys;
-  for (int index = 1; index <= namingCells.Size(); ++index) {
-    const auto cell = As<QORCell>(namingCells[index]);
-    QORMfAssume(static_cast<bool>(cell), "!!GNCell", kSource, __LINE__);
-    const int flag = index <= flags.Size() ? flags[index] : 0;
-    const bool keyedAsAccessed =
-        Holds(accessed, cell.Get()) || flag == kKeyedAsAccessed || (flag == 0 && seconds.Size() > 0 && seconds[1] == 1);
-    if (!keyedAsAccessed)
-      keys.Append(QORUnicodeString(L"2"));
-    else if (accessed.Size() == 1 && IsPlaneLineOrPoint(namingCells[index]))
-      keys.Append(QORUnicodeString());
-    else
-      keys.Append(QORUnicodeString(L"1"));
-  }
+  QORListValQORUnicodeString keys = KeysOfAccessedCells(namingCells, flags, seconds, accessed);
   const QORIMfScopeAccess_var scopeAccess = RequiredScopeAccess(feature, "!!scopeAccess");
   scopeAccess->DeleteScope();
   QORListValQORBaseUnknown_var imageCells = QORMfImportAsObjects(images);
