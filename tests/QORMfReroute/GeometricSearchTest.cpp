@@ -243,6 +243,40 @@ TEST(GeometricSearch, TheOlderFaceSearchScansFromTheLastAndWantsTwoImprovements)
   EXPECT_NEAR(distance, 5, 1e-6);
 }
 
+TEST(GeometricSearch, BothFaceFormsHoldAFaceAtExactlyTheSearchDistanceToSeparation) {
+  // The top stands exactly 4 above the point and the bottom 26 below it, more than five times farther.
+  EditedPad pad;
+  pad.pad.SetLength(30);
+  QORBody_var after = pad.After();
+  const QORGeoFactory_var factory(after->GetFactory());
+  QORCell* top = CellOf(pad.pad.FaceAt({50, 25, 30}));
+  QORCell* bottom = CellOf(pad.pad.FaceAt({50, 25, 0}));
+  const QORRawCollint filters{1, 0, 1, 0};
+  const QORMathDirection up(0, 0, 1);
+  QORListPtrQORCell both{top, bottom};
+  QORCell_var found;
+  double distance = -1;
+  EXPECT_EQ(GetFaceFromPoint(&filters, 4, factory, {50, 25, 26}, up, after, &both, found, distance), 0);
+  EXPECT_EQ(found.Get(), top);
+  EXPECT_DOUBLE_EQ(distance, 4);
+  QORListPtrQORCell alone{top};
+  EXPECT_EQ(GetFaceFromPoint(&filters, 4, factory, {50, 25, 26}, up, after, &alone, found, distance), 462)
+      << "one face improves the best once only";
+
+  QORGeomRerouteMode mode;
+  mode.Filter03_TangenteActive = 1;
+  QORGeomRerouteCellsToSearchIn candidates;
+  candidates.Cells = both;
+  QORPoint_var point = factory->CreatePoint({50, 25, 26});
+  QORCartesianPoint* points[1] = {point.Get()};
+  QORMathDirection directions[1] = {up};
+  QORCellListOut cells;
+  QORDistanceListOut distances;
+  EXPECT_EQ(GetFacesFromPoint(&mode, 4, factory, 1, points, directions, after.Get(), &candidates, cells, distances), 0);
+  EXPECT_EQ((*cells)[1], top);
+  factory->Remove(point.Get());
+}
+
 TEST(GeometricSearch, TheLevelFormsSearchEveryCellOfTheBodyFromMathematicalPoints) {
   EditedPad pad;
   pad.pad.SetLength(30);

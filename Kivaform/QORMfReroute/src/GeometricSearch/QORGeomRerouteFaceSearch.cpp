@@ -116,8 +116,9 @@ int GetFaceFromPoint(const QORRawCollint* filterList, double distance, QORGeoFac
         continue;
       if (nearest.Offer(face, measured)) stopped = measured < kEarlyStop * distance;
     }
+    // As in the multi-point form, a best face at exactly the search distance is held to separation.
     const bool separated =
-        nearest.best > distance && nearest.second > kSeparation * nearest.best && nearest.improvements >= 2;
+        nearest.best >= distance && nearest.second > kSeparation * nearest.best && nearest.improvements >= 2;
     if (!nearest.cell || !(stopped || nearest.best < distance || separated)) return Failed(kFace, kNoneAccepted, 9006);
     cell = QORCell_var(nearest.cell);
     cellDistance = nearest.best;
