@@ -136,6 +136,19 @@ TEST(ValidLabel, WithoutAPickedSubElementTheNewFeatureSelectionIsSearched) {
   EXPECT_EQ(access->GetBRepCells()[1], part.otherPoint.VertexAt({4, 5, 6}).cell);
 }
 
+TEST(ValidLabel, APathEndingAtABodyIsSearchedForTheFaceInItsResult) {
+  // A body is no geometrical element: its result stands for it in the search of the new selection.
+  Parts part;
+  const auto oldTop = Unknown(DecodeInResult(part.pad, part.pad.FaceAt({50, 25, 20})));
+  ASSERT_TRUE(oldTop);
+  const Found found = Find(part.top.Spec(), "label", PathTo(part.part, {part.part.MainBody()}), oldTop);
+  ASSERT_EQ(found.status, S_OK);
+  const auto access = As<QORIBRepAccess>(found.element);
+  ASSERT_TRUE(access);
+  ASSERT_EQ(access->GetBRepCells().Size(), 1);
+  EXPECT_EQ(QORBaseUnknown_var(access->GetBRepCells()[1].Get()), part.pad.FaceAt({50, 25, 20}).cell);
+}
+
 TEST(ValidSelection, ANewFeatureOfTheOldDimensionGivesItsEquivalentAccess) {
   Parts part;
   const auto oldVertex = Unknown(Decode(part.point.VertexAt({1, 2, 3})));

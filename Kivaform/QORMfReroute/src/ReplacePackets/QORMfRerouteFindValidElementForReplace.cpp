@@ -92,31 +92,50 @@ QORIBRepAccess_var PickedAccess(const QORPathElement* path) {
   return {};
 }
 
-/// The candidate that stands for `access` in the new selection: what the path was picked through, or what
-/// the valid-selection search finds on the path's feature. 0 or the breadcrumb (-1: no candidate).
-int LabelCandidate(const QORIBRepAccess_var& access, const QORPathElement* path,
-                   const QORIGeometricalElement_var& newFeature, QORIBRepAccess_var& candidate) {
-  if (const QORIBRepAccess_var picked = PickedAccess(path)) {
-    const int pickedDimension = picked->GetDimension(), dimension = access->GetDimension();
-    if (dimension == pickedDimension)
-      candidate = picked;
-    else if (pickedDimension == 1 && dimension == 0 && newFeature)
-      candidate = QORMfRerouteFindValidElementForReplace::UseOrientationToFind(access, newFeature);
-    return candidate ? 0 : -1;
-  }
-  if (!newFeature) return -1;
+/// The path's feature, as the valid-selection search takes it (any feature: a body is searched through its
+/// result) and as a geometrical element when it is one (for the orientation of a wire).
+struct PathFeature {
+  QORBaseUnknown_var feature;
+  QORIGeometricalElement_var geometry;
+};
+
+/// The candidate for `access` among what the path was picked through; -1 when there is none.
+int PickedCandidate(const QORIBRepAccess_var& access, const QORIBRepAccess_var& picked, const PathFeature& newFeature,
+                    QORIBRepAccess_var& candidate) {
+  const int pickedDimension = picked->GetDimension(), dimension = access->GetDimension();
+  if (dimension == pickedDimension)
+    candidate = picked;
+  else if (pickedDimension == 1 && dimension == 0 && newFeature.feature)
+    candidate = QORMfRerouteFindValidElementForReplace::UseOrientationToFind(access, newFeature.geometry);
+  return candidate ? 0 : -1;
+}
+
+/// The candidate for `access` that the valid-selection search finds on the path's feature; 0, the
+/// breadcrumb, or -1 when there is none.
+int SearchedCandidate(const QORIBRepAccess_var& access, const PathFeature& newFeature, QORIBRepAccess_var& candidate) {
+  if (!newFeature.feature) return -1;
   const QORISpecObject_var holder = access->GetFeature();
   if (!holder) return 9217;
   QORListValQORBaseUnknown_var found;
-  if (FAILED(QORMfRerouteFindValidElementForReplace::FindValidSelectionForReplace(holder, newFeature, access, found)) ||
+  if (FAILED(QORMfRerouteFindValidElementForReplace::FindValidSelectionForReplace(holder, newFeature.feature, access,
+                                                                                  found)) ||
       found.IsEmpty())
     return -1;
   candidate = As<QORIBRepAccess>(found[1]);
   return candidate ? 0 : -1;
 }
 
+/// The candidate that stands for `access` in the new selection: what the path was picked through, or what
+/// the valid-selection search finds on the path's feature. 0 or the breadcrumb (-1: no candidate).
+int LabelCandidate(const QORIBRepAccess_var& access, const QORPathElement* path, const PathFeature& newFeature,
+                   QORIBRepAccess_var& candidate) {
+  if (const QORIBRepAccess_var picked = PickedAccess(path))
+    return PickedCandidate(access, picked, newFeature, candidate);
+  return SearchedCandidate(access, newFeature, candidate);
+}
+
 HRESULT ValidLabelElement(const QORIMfBRep_var& brep, const QORPathElement* path, const QORBaseUnknown* element,
-                          const QORIGeometricalElement_var& newFeature, QORBaseUnknown_var& result) {
+                          const PathFeature& newFeature, QORBaseUnknown_var& result) {
   QORIBRepAccess_var access;
   if (const int missing = AccessOfElement(element, access)) return kRoleForm.Fail(missing);
   QORIBRepAccess_var candidate;
@@ -169,7 +188,7 @@ HRESULT QORMfRerouteFindValidElementForReplace::FindValidElementForReplace(const
       result = newFeature ? newFeature : pathFeature;
       return S_OK;
     }
-    if (IsLabelRole(role)) return ValidLabelElement(brep, path, newElement, newFeature, result);
+    if (IsLabelRole(role)) return ValidLabelElement(brep, path, newElement, {pathFeature, newFeature}, result);
     return E_FAIL;
   } catch (const QORThrown& thrown) {
     thrown.Flush();
