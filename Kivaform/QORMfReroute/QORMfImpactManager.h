@@ -53,7 +53,8 @@ class QORMfImpactManager : public QORBaseUnknown {
   /// the specific elements and bridge carriers already found.
   HRESULT ResearchExtendedFeatures();
   /// Adds to `found` (made when null) the feature B-reps that the features of `source` impact, other than
-  /// those of `excluded`.
+  /// those of `excluded`. On failure a set made here is deleted and `found` is null; a set the caller gave
+  /// is left as it was.
   HRESULT ResearchFeatureBreps(QORSysSimpleHashTable* source, QORSysSimpleHashTable* excluded,
                                QORSysSimpleHashTable*& found);
 

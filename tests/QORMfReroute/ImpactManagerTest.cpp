@@ -181,3 +181,30 @@ TEST(ImpactManager, FeatureBRepsAreTheReferencesOnTheSourceOutsideTheExcludedSet
   EXPECT_TRUE(recorder.Has(9801, "Erreur QORMfImpactManager::ResearchFeatureBreps;"));
   EXPECT_EQ(found, nullptr);
 }
+
+TEST(ImpactManager, AFailedResearchIntoTheCallersOwnSetLeavesThatSetAsItWas) {
+  PadWithReference fixture;
+  const auto manager = QORMake<QORMfImpactManager>();
+  const QORBaseUnknown_var noFeature = QORMake<QORBaseUnknown>();
+  QORSysSimpleHashTable source(2, QORSimpleHashIt, QORSimpleHashCompare);
+  source.Insert(fixture.pad.Spec()->GetImpl(0));
+  source.Insert(noFeature->GetImpl(0));
+  QORSysSimpleHashTable own(2, QORSimpleHashIt, QORSimpleHashCompare);
+  own.Insert(fixture.line.Spec()->GetImpl(0));
+  QORSysSimpleHashTable* found = &own;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(manager->ResearchFeatureBreps(&source, nullptr, found), E_FAIL);
+  EXPECT_TRUE(recorder.Has(9805, "Erreur QORMfImpactManager::ResearchFeatureBreps;"));
+  EXPECT_EQ(found, &own) << "the caller keeps its set";
+  EXPECT_EQ(own.Size(), 1);
+  EXPECT_TRUE(Holds(&own, fixture.line.Spec()));
+  EXPECT_FALSE(Holds(&own, fixture.top.Spec())) << "nothing of the failed research stays";
+
+  // A research that succeeds adds to the caller's set.
+  QORSysSimpleHashTable padOnly(1, QORSimpleHashIt, QORSimpleHashCompare);
+  padOnly.Insert(fixture.pad.Spec()->GetImpl(0));
+  ASSERT_EQ(manager->ResearchFeatureBreps(&padOnly, nullptr, found), S_OK);
+  EXPECT_EQ(found, &own);
+  EXPECT_TRUE(Holds(&own, fixture.line.Spec()));
+  EXPECT_TRUE(Holds(&own, fixture.top.Spec()));
+}

@@ -270,13 +270,19 @@ HRESULT QORMfImpactManager::FindExtendedFeatures() {
 
 HRESULT QORMfImpactManager::ResearchFeatureBreps(QORSysSimpleHashTable* source, QORSysSimpleHashTable* excluded,
                                                  QORSysSimpleHashTable*& found) {
-  const bool made = !found;
-  return Framed(
-      kResearchBreps, 9899, [&] { return FindFeatureBreps(source, excluded, found); },
-      [&] {
-        if (made) delete found;
-        found = nullptr;
-      });
+  // The research fills a set of its own, deleted on failure. A set the caller handed in stays the caller's:
+  // it receives the entries only once the research succeeded, and a failure leaves it as it was.
+  QORSysSimpleHashTable* own = nullptr;
+  const HRESULT result = Framed(
+      kResearchBreps, 9899, [&] { return FindFeatureBreps(source, excluded, own); }, [&] { DeleteSet(own); });
+  if (FAILED(result)) return result;
+  if (!found) {
+    found = own;
+    return result;
+  }
+  for (int index = 0; index < own->Size(); ++index) found->Insert(own->Get(index));
+  delete own;
+  return result;
 }
 
 HRESULT QORMfImpactManager::FindFeatureBreps(QORSysSimpleHashTable* source, QORSysSimpleHashTable* excluded,
