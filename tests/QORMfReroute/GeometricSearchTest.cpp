@@ -41,6 +41,24 @@ const QORRawCollint kConfusionFilters{1, 1, 1, 1, 1};
 
 bool Near(const QORMathPoint& a, const QORMathPoint& b) { return a.DistanceTo(b) < 1e-6; }
 
+/// The face the multi-point search with the normal filter finds for one point; null when it fails.
+QORCell* FaceFromOnePoint(const QORGeoFactory_var& factory, const QORBody_var& body, const QORListPtrQORCell& faces,
+                          const QORMathPoint& at, const QORMathDirection& direction, double distance) {
+  QORGeomRerouteMode mode;
+  mode.Filter03_TangenteActive = 1;
+  QORGeomRerouteCellsToSearchIn candidates;
+  candidates.Cells = faces;
+  QORPoint_var point = factory->CreatePoint(at);
+  QORCartesianPoint* points[1] = {point.Get()};
+  QORMathDirection directions[1] = {direction};
+  QORCellListOut cells;
+  QORDistanceListOut distances;
+  const int result =
+      GetFacesFromPoint(&mode, distance, factory, 1, points, directions, body.Get(), &candidates, cells, distances);
+  factory->Remove(point.Get());
+  return result == 0 && cells && cells->Size() == 1 ? (*cells)[1] : nullptr;
+}
+
 }  // namespace
 
 TEST(GeometricSearch, FindsTheTopFaceAndTheRimEdgeOfATallerPad) {
@@ -221,18 +239,7 @@ TEST(GeometricSearch, TheOlderFaceSearchScansFromTheLastAndWantsTwoImprovements)
   EXPECT_FALSE(found);
 
   // The multi-point form takes the lone face 10 away by separation.
-  QORGeomRerouteMode mode;
-  mode.Filter03_TangenteActive = 1;
-  QORGeomRerouteCellsToSearchIn candidates;
-  candidates.Cells = alone;
-  QORPoint_var point = factory->CreatePoint({50, 25, 20});
-  QORCartesianPoint* points[1] = {point.Get()};
-  QORMathDirection directions[1] = {up};
-  QORCellListOut cells;
-  QORDistanceListOut distances;
-  EXPECT_EQ(GetFacesFromPoint(&mode, 1, factory, 1, points, directions, after.Get(), &candidates, cells, distances), 0);
-  EXPECT_EQ((*cells)[1], top);
-  factory->Remove(point.Get());
+  EXPECT_EQ(FaceFromOnePoint(factory, after, alone, {50, 25, 20}, up, 1), top);
 
   // A side face under the normal filter: its normal is across the point's direction.
   QORCell* side = CellOf(pad.pad.FaceAt({50, 0, 10}));
@@ -241,40 +248,16 @@ TEST(GeometricSearch, TheOlderFaceSearchScansFromTheLastAndWantsTwoImprovements)
   const QORMathDirection across(0, 1, 0);
   EXPECT_EQ(GetFaceFromPoint(&filters, 100, factory, {50, 5, 10}, across, after, &sides, found, distance), 0);
   EXPECT_NEAR(distance, 5, 1e-6);
-}
 
-TEST(GeometricSearch, BothFaceFormsHoldAFaceAtExactlyTheSearchDistanceToSeparation) {
-  // The top stands exactly 4 above the point and the bottom 26 below it, more than five times farther.
-  EditedPad pad;
-  pad.pad.SetLength(30);
-  QORBody_var after = pad.After();
-  const QORGeoFactory_var factory(after->GetFactory());
-  QORCell* top = CellOf(pad.pad.FaceAt({50, 25, 30}));
-  QORCell* bottom = CellOf(pad.pad.FaceAt({50, 25, 0}));
-  const QORRawCollint filters{1, 0, 1, 0};
-  const QORMathDirection up(0, 0, 1);
-  QORListPtrQORCell both{top, bottom};
-  QORCell_var found;
-  double distance = -1;
+  // At exactly the search distance both forms hold the best face to separation: the top stands 4 above the
+  // point, the bottom 26 below it, more than five times farther.
+  QORListPtrQORCell both{top, CellOf(pad.pad.FaceAt({50, 25, 0}))};
   EXPECT_EQ(GetFaceFromPoint(&filters, 4, factory, {50, 25, 26}, up, after, &both, found, distance), 0);
   EXPECT_EQ(found.Get(), top);
   EXPECT_DOUBLE_EQ(distance, 4);
-  QORListPtrQORCell alone{top};
+  EXPECT_EQ(FaceFromOnePoint(factory, after, both, {50, 25, 26}, up, 4), top);
   EXPECT_EQ(GetFaceFromPoint(&filters, 4, factory, {50, 25, 26}, up, after, &alone, found, distance), 462)
       << "one face improves the best once only";
-
-  QORGeomRerouteMode mode;
-  mode.Filter03_TangenteActive = 1;
-  QORGeomRerouteCellsToSearchIn candidates;
-  candidates.Cells = both;
-  QORPoint_var point = factory->CreatePoint({50, 25, 26});
-  QORCartesianPoint* points[1] = {point.Get()};
-  QORMathDirection directions[1] = {up};
-  QORCellListOut cells;
-  QORDistanceListOut distances;
-  EXPECT_EQ(GetFacesFromPoint(&mode, 4, factory, 1, points, directions, after.Get(), &candidates, cells, distances), 0);
-  EXPECT_EQ((*cells)[1], top);
-  factory->Remove(point.Get());
 }
 
 TEST(GeometricSearch, TheLevelFormsSearchEveryCellOfTheBodyFromMathematicalPoints) {
