@@ -64,19 +64,19 @@ bool Same(const QORBaseUnknown_var& first, QORBaseUnknown* second) { return firs
 TEST_F(PartLookups, AFeatureFindsTheContainersAndGraphOfItsDocument) {
   QORIContainer_var specification, brep, geometry;
   QORBrpGraph* graph = nullptr;
-  Utils::GetAssociatedContainers(QORBaseUnknown_var(feature.Get()), specification, graph, brep, geometry);
-  EXPECT_TRUE(Same(QORBaseUnknown_var(specification.Get()), features.Get()));
-  EXPECT_TRUE(Same(QORBaseUnknown_var(brep.Get()), brepContainer.Get()));
-  EXPECT_TRUE(Same(QORBaseUnknown_var(geometry.Get()), document->Container("RZLGeom").Get()));
+  Utils::GetAssociatedContainers(feature, specification, graph, brep, geometry);
+  EXPECT_TRUE(Same(specification, features.Get()));
+  EXPECT_TRUE(Same(brep, brepContainer.Get()));
+  EXPECT_TRUE(Same(geometry, document->Container("RZLGeom").Get()));
   EXPECT_EQ(graph, part.graph);
-  EXPECT_TRUE(Same(Utils::GetSpecContainer(QORBaseUnknown_var(feature.Get())), features.Get()));
-  EXPECT_TRUE(Same(Utils::GetGeoContainer(QORBaseUnknown_var(feature.Get())), geometry.Get()));
+  EXPECT_TRUE(Same(Utils::GetSpecContainer(feature), features.Get()));
+  EXPECT_TRUE(Same(Utils::GetGeoContainer(feature), geometry.Get()));
   EXPECT_FALSE(Utils::GetGeoContainer(QORBaseUnknown_var()));
 }
 
 TEST_F(PartLookups, TheAccessFactoryIsTheBRepContainersOrNone) {
   QORBRepAccessFactory* factory = owner->GetBRepAccessFactory();
-  EXPECT_EQ(Utils::GetInternalBRepAccessFactory(QORBaseUnknown_var(feature.Get())), factory);
+  EXPECT_EQ(Utils::GetInternalBRepAccessFactory(feature), factory);
   EXPECT_EQ(Utils::GetInternalBRepAccessFactory(QORBaseUnknown_var()), nullptr);
   EXPECT_EQ(Utils::GetInternalBRepAccessFactory(static_cast<QORBrpScope*>(nullptr)), nullptr);
   EXPECT_EQ(Utils::GetInternalBRepAccessFactory(static_cast<QORBrpObject*>(nullptr)), nullptr);
@@ -107,7 +107,7 @@ TEST_F(PartLookups, DiezeleLookupsCheckTheirArgumentsAndFallBackWithoutRecords) 
 TEST_F(PartLookups, InitialisingAccessesSetsTheirLevelOnlyWhenThereIsAWordOrAView) {
   const auto priv = As<QORIBRepAccessPriv>(top);
   priv->SetModelerLevel(3);
-  QORListValQORBaseUnknown_var accesses{QORBaseUnknown_var(top.Get()), QORBaseUnknown_var(feature.Get())};
+  QORListValQORBaseUnknown_var accesses{top, feature};
   Utils::InitializeBReps(0, 0, 9, accesses);
   EXPECT_EQ(priv->GetModelerLevel(), 3);
   Utils::InitializeBReps(0, 2, 9, accesses);
@@ -140,8 +140,7 @@ TEST_F(PartLookups, AReplacementSupportIsSoughtOnlyUnderAMonoFondWord) {
 
 TEST_F(PartLookups, AnAccessOutsideItsFeaturesBodyHasNoElementType) {
   QORBrpScope* scope = nullptr;
-  EXPECT_EQ(Utils::GetFtrBRepElementType(top, MfFunctionalBRepType, QORBaseUnknown_var(feature.Get()), 0, &scope),
-            MfUndeterminedElement);
+  EXPECT_EQ(Utils::GetFtrBRepElementType(top, MfFunctionalBRepType, feature, 0, &scope), MfUndeterminedElement);
   EXPECT_EQ(RaisedBy([&] { Utils::GetFtrBRepElementType({}, MfFunctionalBRepType, {}, 0, &scope); }).text, L"!!iBA");
 }
 

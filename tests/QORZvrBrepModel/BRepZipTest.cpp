@@ -248,8 +248,7 @@ TEST_F(SpecLabels, AnIntersectionEdgeIsNeverCompacted) {
   part.Update();
   QORIMfBRep_var edge;
   As<QORIMfBRepFactory>(pad.Spec()->GetFeatContainer())
-      ->CreateMfIntersectionEdge(edge, QORIBRepAccess_var(), MfFeaturizeIntersection,
-                                 QORBaseUnknown_var(pad.Spec().Get()));
+      ->CreateMfIntersectionEdge(edge, QORIBRepAccess_var(), MfFeaturizeIntersection, pad.Spec());
   ASSERT_TRUE(edge);
   ASSERT_FALSE(edge->GetSpecLabel());
   QORBreadcrumbRecorder crumbs;

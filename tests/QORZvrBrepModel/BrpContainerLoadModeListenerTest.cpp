@@ -25,14 +25,12 @@ struct BrpContainerListener : ::testing::Test {
   void SetUp() override {
     part.Pad(Workbench::Rectangle(10, 10), 10);
     part.Update();
-    listener = As<QORILoadModeListener>(QORBaseUnknown_var(part.Document()->Container("QORMFBRP").Get()));
+    listener = As<QORILoadModeListener>(part.Document()->Container("QORMFBRP"));
     geometry = part.Document()->Container("RZLGeom");
     geometry->SetLoadState(QORLoadedLight);
   }
   QORIContainer* PartContainer(const Workbench::Part& of) const { return of.Document()->Container("QORPrtCont").Get(); }
-  int GeometryWhole() const {
-    return QORRZLExtensionsForPart::IsFullLoaded(As<QORGeoFactory>(QORBaseUnknown_var(geometry.Get())).Get());
-  }
+  int GeometryWhole() const { return QORRZLExtensionsForPart::IsFullLoaded(As<QORGeoFactory>(geometry).Get()); }
 };
 
 TEST_F(BrpContainerListener, LoadingThePartContainerCompletesTheGeometry) {

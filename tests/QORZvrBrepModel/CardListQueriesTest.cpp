@@ -47,9 +47,7 @@ class RoundedBox : public ::testing::Test {
   QORReportSelect_var PadFace(const QORMathPoint& point) {
     return Select(padScope, pad.FaceAt(point), QORReportSelect::RelimitedFace);
   }
-  QORINamingContext_var Context() const {
-    return As<QORINamingContext>(QORBaseUnknown_var(pad.Spec()->GetFeatContainer().Get()));
-  }
+  QORINamingContext_var Context() const { return As<QORINamingContext>(pad.Spec()->GetFeatContainer()); }
   /// Whether the list holds the cell of that element.
   static bool Holds(const QORListValQORBaseUnknown_var& cells, const Workbench::Element& element) {
     for (const auto& cell : cells)

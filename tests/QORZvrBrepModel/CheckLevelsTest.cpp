@@ -113,7 +113,7 @@ TEST(CheckLevels, AtTheNamingLevelEveryNewScopeOfAPartIsCheckedAndFoundSound) {
   ASSERT_TRUE(plane);
   QORListValQORBaseUnknown_var cells{pad.FaceAt({50, 25, 20}).cell};
   QORListValQORUnicodeString names{QORUnicodeString()};
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(pad.Spec().Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(pad.Spec());
   ASSERT_TRUE(QORMfGNServices::CreateScopeAndNodes(plane, graph, cells, names, part.LastShape().Result()));
   EXPECT_TRUE(recorder.Has(9113, " QORMfBRepCheck::CheckTopoGN erreur"));
   EXPECT_NE(log.Text().find(" Check GenericNaming KO for: xy plane."), std::string::npos) << log.Text();

@@ -54,7 +54,7 @@ struct Block {
     top = part.Reference(pad.FaceAt({50, 25, 20}));
     part.Update();
     As<QORIShapeInOutAccess>(pad.Spec())->GetFeatureOutOnCurrentContext(solid);
-    graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(pad.Spec().Get()));
+    graph = QORMfGNServices::GetGraph(pad.Spec());
   }
   QORMfCheckCode Run(const QORISpecObject_var& feature, int mode, int action) const {
     return Clean::CleanFeature(feature, graph, nullptr, 0, mode, action);
@@ -127,7 +127,7 @@ TEST(CoherenceRules, ABridgeOfAFeatureThatNeedsNoneIsUselessAndDeletedWhenRepair
 TEST(CoherenceRules, TheSimulatedDifferenceOfFollowedTopologiesIsFoundAndItsRepairEndsTheSimulation) {
   QOR_TEST_IN_OWN_PROCESS();
   Block block;
-  const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(block.solid.Get()));
+  const std::uint32_t number = QORMfBRepServices::GetDiezele(block.solid);
   QORSetEnv("ZVR_EXTEND_RULE_MGN17", std::to_string(number).c_str());
   TraceLog log;
   QORBreadcrumbRecorder recorder;
@@ -154,15 +154,15 @@ TEST(CoherenceRules, AnElementBuiltOnAPassiveScopeOfWhatItHoldsIsInAnInvalidUpda
   const auto access = As<QORISpecAttrAccess>(element);
   access->SetSpecObject(access->GetAttrKey("HeldPoint"), point.Spec().Get());
   part.Update();
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(element.Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(element);
   const auto run = [&](int action) { return Clean::CleanFeature(element, graph, nullptr, 0, 1002, action); };
   TraceLog log;
   EXPECT_EQ(run(Clean::Report), MfCheckOK) << log.Text();
 
   // The point's latest scope is passive while the surface's scope still rests on it.
-  QORBrpScope* passive = graph->CreateScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(point.Spec().Get())));
+  QORBrpScope* passive = graph->CreateScope(QORMfBRepServices::GetDiezele(point.Spec()));
   passive->SetPassive(true);
-  graph->FindScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(element.Get())))->AddScopeParent(passive);
+  graph->FindScope(QORMfBRepServices::GetDiezele(element))->AddScopeParent(passive);
   EXPECT_EQ(run(Clean::Report), MfCheckKO);
   EXPECT_TRUE(log.Holds("Invalid Update State ")) << log.Text();
   ASSERT_TRUE(point.Spec()->IsUpToDate(QORBaseUnknown_var()));
@@ -212,7 +212,7 @@ struct Datum {
     EXPECT_EQ(QORMfGNServices::DatumifyResult(surface.Spec(), datum, -1, nullptr), S_OK);
     As<QORIProperty>(datum)->SetProperty("FromFennToKQ", {});
     datum->Update(QORBaseUnknown_var());
-    graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(datum.Get()));
+    graph = QORMfGNServices::GetGraph(datum);
     scope = QORMfGNServices::GetScope(datum, nullptr, 0);
   }
   QORMfCheckCode Clean(int mode, int action) const {
@@ -287,14 +287,14 @@ struct RimEdge {
                                                  QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0));
     QORIMfBRep_var made;
     As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer())
-        ->CreateMfIntersectionEdge(made, rim, MfFeaturizeC1Intersection, QORBaseUnknown_var(pocket.Spec().Get()));
+        ->CreateMfIntersectionEdge(made, rim, MfFeaturizeC1Intersection, pocket.Spec());
     EXPECT_TRUE(made);
     if (!made) return;
     edge = As<QORISpecObject>(made);
     As<QORIDescendants>(part.Find("References").Spec())->Append(edge);
     part.Update();
     As<QORIMfPrivIntersectionEdge>(edge)->SetIntersEdgeVersion(MfIE_MGN18_CleanDefinitlyNumeroIEVersion, 1);
-    graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(edge.Get()));
+    graph = QORMfGNServices::GetGraph(edge);
   }
   QORMfCheckCode Run(int action) const { return Clean::CleanFeature2(edge, graph, nullptr, 0, 1018, action); }
   Part part;

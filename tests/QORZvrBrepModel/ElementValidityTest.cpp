@@ -92,9 +92,7 @@ class ValidityPart : public ::testing::Test {
     top = part.Reference(pad.FaceAt({50, 25, 20}));
     part.Update();
   }
-  static QORBaseUnknown_var Object(const Workbench::Feature& feature) {
-    return QORBaseUnknown_var(feature.Spec().Get());
-  }
+  static QORBaseUnknown_var Object(const Workbench::Feature& feature) { return feature.Spec(); }
 
   Workbench::Part part;
   Workbench::Feature pad;
@@ -106,7 +104,7 @@ TEST_F(ValidityPart, AGeometricalElementHasAScopeUnlessItsStateForbidsIt) {
   // A point answers its 3D behaviour's shape query with a success status.
   EXPECT_EQ(Utils::IsElemWithScope(Object(point), 0), 1);
   EXPECT_EQ(Utils::IsElemWithScope(Object(pad), 0), 0) << "a shape feature is no geometrical element";
-  EXPECT_EQ(Utils::IsElemWithScope(QORBaseUnknown_var(part.PartFeature().Get()), 0), 0);
+  EXPECT_EQ(Utils::IsElemWithScope(part.PartFeature(), 0), 0);
   EXPECT_EQ(Utils::IsElemWithScope(QORBaseUnknown_var(), 0), 0);
 
   // Not up to date: reported only when asked.
@@ -120,7 +118,7 @@ TEST_F(ValidityPart, AGeometricalElementHasAScopeUnlessItsStateForbidsIt) {
   // The reference feature of a start-up, first of all.
   const QORISpecObject_var startUp = point.Spec()->GetStartUp();
   ASSERT_TRUE(startUp);
-  EXPECT_EQ(Utils::IsElemWithScope(QORBaseUnknown_var(startUp.Get()), 0), 13);
+  EXPECT_EQ(Utils::IsElemWithScope(startUp, 0), 13);
 
   point.Spec()->SetName(QORUnicodeString(L"InternalPattern"));
   EXPECT_EQ(Utils::IsElemWithScope(Object(point), 0), 0);

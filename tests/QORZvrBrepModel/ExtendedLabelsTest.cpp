@@ -420,7 +420,7 @@ TEST_F(KeyedPart, AnEdgeLabelGivesItsTwoFacesAndAVertexLabelItsFaces) {
 }
 
 TEST_F(KeyedPart, AFaceLabelGivesItsNameAndAFatherOutsideASketchIsRefused) {
-  const QORINamingContext_var context = As<QORINamingContext>(QORBaseUnknown_var(pad.Spec()->GetFeatContainer().Get()));
+  const QORINamingContext_var context = As<QORINamingContext>(pad.Spec()->GetFeatContainer());
   const QORUnicodeString front = PadElementLabel(pad, pad.FaceAt({50, 0, 10}), QORReportSelect::RelimitedFace);
   const QORUnicodeString top = PadElementLabel(pad, pad.FaceAt({50, 25, 20}), QORReportSelect::RelimitedFace);
   ASSERT_FALSE(front.IsEmpty() || top.IsEmpty());

@@ -53,7 +53,7 @@ TEST(GNObjects, NewNodesCarryTheirLabelTypeAndFathers) {
   EXPECT_EQ(plain->GetTopologyType(), 0) << "a face";
   EXPECT_FALSE(labelled->IsAModificationNode());
   QORListPtrQORBrpObject found;
-  part.fresh->FindNodesAssociatedToObject(QORBaseUnknown_var(top.Get()), found);
+  part.fresh->FindNodesAssociatedToObject(top, found);
   EXPECT_EQ(Vec(found), (std::vector<QORBrpObject*>{plain, labelled}));
   EXPECT_EQ(Utils::GetBrpObject(top, part.fresh), plain);
 
@@ -67,8 +67,7 @@ TEST(GNObjects, NewNodesCarryTheirLabelTypeAndFathers) {
   QORBrpObject* generated = Utils::CreateBrpObject(As<QORCell>(top), part.fresh, fathers, MfNodeGeneration);
   EXPECT_EQ(generated->GetFathers(), (std::vector<QORBrpObject*>{plain, labelled}));
   EXPECT_FALSE(generated->IsAModificationNode());
-  QORListValQORBaseUnknown_var edges{QORBaseUnknown_var(part.TopologyAt(1, 50, 0, 20).Get()),
-                                     QORBaseUnknown_var(part.TopologyAt(1, 50, 50, 20).Get())};
+  QORListValQORBaseUnknown_var edges{part.TopologyAt(1, 50, 0, 20), part.TopologyAt(1, 50, 50, 20)};
   QORBrpObject* both = Utils::CreateBrpObject(part.fresh, edges, QORListPtrQORBrpObject{plain}, MfNodeModification);
   EXPECT_EQ(both->GetNbAssociatedObjects(), 2);
   EXPECT_EQ(both->GetFathers(), (std::vector<QORBrpObject*>{plain}));

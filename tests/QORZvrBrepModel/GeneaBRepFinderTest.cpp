@@ -106,7 +106,7 @@ TEST_F(GeneaBRepFinder, AGroupWithOneCandidateAlwaysGivesIt) {
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(grouper->AssociateToposToGroup({volume}, 3), E_FAIL);
   EXPECT_TRUE(recorder.Has(1, "QORZvrGeneaSupportsGrouper::AssociateToposToGroup"));
-  EXPECT_EQ(grouper->AssociateToposToGroup({QORBaseUnknown_var(pad.padFeature.Get())}, 1), E_FAIL);
+  EXPECT_EQ(grouper->AssociateToposToGroup({pad.padFeature}, 1), E_FAIL);
   EXPECT_TRUE(recorder.Has(1, "QORZvrGeneaSupportsGroup::AddAssociatedTopos"));
   EXPECT_EQ(grouper->Init(faces, pad.pad, pad.pad, MfNodeGeneration, 3), E_FAIL);
   EXPECT_TRUE(recorder.Has(69, "QORZvrGeneaSupportsGrouper::Init"));

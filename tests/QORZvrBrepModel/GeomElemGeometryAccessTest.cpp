@@ -114,11 +114,10 @@ TEST_F(SurfaceGeometryAccess, AnElementWithoutResultScopeTracesNothing) {
 
 TEST_F(SurfaceGeometryAccess, AFeatureWithModificationsListsItsOwnNodes) {
   int flag = -1;
-  EXPECT_EQ(QORMfGeomElemGeometryAccessServices::WithModifications(QORBaseUnknown_var(surface.Spec().Get()), flag), 1);
+  EXPECT_EQ(QORMfGeomElemGeometryAccessServices::WithModifications(surface.Spec(), flag), 1);
   QORListPtrQORBrpScope scopes;
   QORListPtrQORBrpObject nodes;
-  const int count =
-      QORMfGeomElemGeometryAccessServices::GetNodes(QORBaseUnknown_var(surface.Spec().Get()), {}, scopes, nodes);
+  const int count = QORMfGeomElemGeometryAccessServices::GetNodes(surface.Spec(), {}, scopes, nodes);
   EXPECT_EQ(count, nodes.Size());
   EXPECT_GT(count, 0);
   EXPECT_TRUE(scopes.Size() == 1 || scopes.Size() == nodes.Size());

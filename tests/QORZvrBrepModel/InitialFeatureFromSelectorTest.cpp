@@ -24,9 +24,7 @@ class SelectorOnPad : public ::testing::Test {
     return QORReportSelect::GetSelect(scope, QORBaseUnknown_var(pad.FaceAt(point).cell),
                                       QORReportSelect::RelimitedFace);
   }
-  QORINamingContext_var Context() const {
-    return As<QORINamingContext>(QORBaseUnknown_var(pad.Spec()->GetFeatContainer().Get()));
-  }
+  QORINamingContext_var Context() const { return As<QORINamingContext>(pad.Spec()->GetFeatContainer()); }
 
   Workbench::Part part;
   Workbench::Sketch sketch{QORISpecObject_var()};

@@ -111,9 +111,9 @@ TEST_F(InternalScopes, APermanentScopeTakesTheSupportsNodesOfCellsOfTheMasterBod
   QORBrpScope* scope = Utils::CreateInternalScopeAndNodes(feature, body, 0, MfPermanentBodyType, 2, MFBRepVersion_KVL15,
                                                           pad, {top}, {nullptr}, {0}, geometry);
   ASSERT_NE(scope, nullptr);
-  EXPECT_EQ(scope->GetIdentifier().GetULong32(), QORZvlGNServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
+  EXPECT_EQ(scope->GetIdentifier().GetULong32(), QORZvlGNServices::GetDiezele(feature));
   EXPECT_FALSE(scope->IsToBeSaved());
-  EXPECT_EQ(scope->GetAssociatedObject(1), QORBaseUnknown_var(body.Get()));
+  EXPECT_EQ(scope->GetAssociatedObject(1), body);
   QORBrpObject* topNode = NodeOf(pad, top);
   ASSERT_NE(topNode, nullptr);
   EXPECT_TRUE(scope->Holds(topNode)) << "the pad's node of the face is shared, not copied";
@@ -143,7 +143,7 @@ TEST_F(InternalScopes, ATemporaryScopeHasOneNodeForAllItsCells) {
   ASSERT_NE(scope, nullptr);
   ASSERT_EQ(scope->GetNbNodes(), 1);
   EXPECT_EQ(scope->GetNode(1)->GetNbAssociatedObjects(), 3);
-  EXPECT_EQ(scope->GetAssociatedObject(1), QORBaseUnknown_var(body.Get()));
+  EXPECT_EQ(scope->GetAssociatedObject(1), body);
 }
 
 TEST_F(InternalScopes, AnInternalScopeIsNeverSavedAndNeedsAGraph) {
@@ -157,18 +157,18 @@ TEST_F(InternalScopes, AnInternalScopeIsNeverSavedAndNeedsAGraph) {
 TEST_F(InternalScopes, TheScopeOfABodyIsFoundFromANodeOfIt) {
   const QORBody_var body = TopBody(MfPermanentBodyType);
   QORBrpScope* scope = Utils::CreateInternalScope(part.graph, 77);
-  scope->SetAssociatedObject(QORBaseUnknown_var(body.Get()));
+  scope->SetAssociatedObject(body);
   QORBrpObject* topNode = NodeOf(pad, top);
   ASSERT_NE(topNode, nullptr);
   EXPECT_EQ(Utils::GetScopeBody(topNode, QORBody_var(NamingPart::Body(pad))), pad) << "its creating scope";
   EXPECT_EQ(Utils::GetScopeBody(topNode, body), scope) << "found in the graph";
   EXPECT_EQ(Utils::GetScopeBody(topNode, TopBody(MfPermanentBodyType)), nullptr) << "a body no scope names";
-  EXPECT_EQ(Utils::GetScopeBody(QORBaseUnknown_var(feature.Get()), body), nullptr) << "not a B-rep feature";
+  EXPECT_EQ(Utils::GetScopeBody(feature, body), nullptr) << "not a B-rep feature";
   EXPECT_EQ(RaisedBy([&] { Utils::GetScopeBody(static_cast<QORBrpObject*>(nullptr), body); }).text, L"node");
 }
 
 TEST_F(InternalScopes, LookupsOfBodiesAndDomains) {
-  EXPECT_FALSE(Utils::GetBody(QORBaseUnknown_var(feature.Get()))) << "a feature that never built has no scope";
+  EXPECT_FALSE(Utils::GetBody(feature)) << "a feature that never built has no scope";
   EXPECT_EQ(RaisedBy([] { Utils::GetBody(QORBaseUnknown_var()); }).errorClass, "QORMfErrAssertFailed");
 
   QORListValQORBaseUnknown_var domains;
@@ -186,9 +186,7 @@ TEST_F(InternalScopes, EvaluationNeedsATransformation) {
   EXPECT_EQ(
       Utils::Evaluate(QORListValQORBaseUnknown_var(), nullptr, QORUnicodeString(L"QORGeometry"), &identity, results),
       0);
-  EXPECT_EQ(
-      Utils::Evaluate(QORBaseUnknown_var(feature.Get()), nullptr, QORUnicodeString(L"QORGeometry"), &identity, results),
-      0)
+  EXPECT_EQ(Utils::Evaluate(feature, nullptr, QORUnicodeString(L"QORGeometry"), &identity, results), 0)
       << "a feature that publishes no geometry";
   EXPECT_EQ(results.Size(), 0);
 

@@ -40,7 +40,7 @@ struct EmptyJournal {
     pad = part.Pad(Rectangle(100, 50), 20);
     part.Update();
     body = pad.Result();
-    graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(pad.Spec().Get()));
+    graph = QORMfGNServices::GetGraph(pad.Spec());
   }
   Part part;
   Workbench::Feature pad;
@@ -83,14 +83,14 @@ TEST(JournalCheck, TheJournalOfEveryWorkbenchFeatureAccountsForItsResult) {
 
 TEST(JournalCheck, AResultThatNoOrderMakesFailsAndIsThrownWithTheFeaturesNumber) {
   EmptyJournal with;
-  QORReportNamingStructure result(99, QORBaseUnknown_var(with.body.Get()), 0);
+  QORReportNamingStructure result(99, with.body, 0);
   TraceLog log;
   try {
     QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), &with.report, &result, nullptr, 0, nullptr, 0, kOperandsMode);
     ADD_FAILURE() << "no error thrown";
   } catch (const QORThrown& thrown) {
     ASSERT_TRUE(thrown->IsAKindOf("QORMfErrCheckJournalTopoKO"));
-    const std::string number = std::to_string(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(with.pad.Spec().Get())));
+    const std::string number = std::to_string(QORMfBRepServices::GetDiezele(with.pad.Spec()));
     const std::string text = dynamic_cast<QORMfError*>(thrown.Get())->GetErrorString().ConvertToChar();
     EXPECT_EQ(text.rfind(" Topological Journal KO for feature (#" + number + ") :", 0), 0u) << text;
     thrown.Flush();
@@ -104,7 +104,7 @@ TEST(JournalCheck, AFailedCheckIsOnlyReportedAtTheNoThrowLevel) {
   QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfCheck_NoThrowMM", "1");
   EmptyJournal with;
-  QORReportNamingStructure result(99, QORBaseUnknown_var(with.body.Get()), 0);
+  QORReportNamingStructure result(99, with.body, 0);
   TraceLog log;
   EXPECT_NO_THROW(
       QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), &with.report, &result, nullptr, 0, nullptr, 0, kOperandsMode));
@@ -113,8 +113,8 @@ TEST(JournalCheck, AFailedCheckIsOnlyReportedAtTheNoThrowLevel) {
 
 TEST(JournalCheck, AResultInAnOperandIsAccountedForButABodySharedWithACopiedOperandIsReported) {
   EmptyJournal with;
-  QORReportNamingStructure result(99, QORBaseUnknown_var(with.body.Get()), 0);
-  QORReportNamingStructure operand(12, QORBaseUnknown_var(with.body.Get()), 0);
+  QORReportNamingStructure result(99, with.body, 0);
+  QORReportNamingStructure operand(12, with.body, 0);
   QORReportAppliElt* operands[] = {&operand};
   TraceLog log;
   QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), &with.report, &result, operands, 1, nullptr, 0, kOperandsMode);
@@ -127,7 +127,7 @@ TEST(JournalCheck, AResultInAnOperandIsAccountedForButABodySharedWithACopiedOper
 
 TEST(JournalCheck, AMissingFeatureReportOrResultIsANullPointer) {
   EmptyJournal with;
-  QORReportNamingStructure result(99, QORBaseUnknown_var(with.body.Get()), 0);
+  QORReportNamingStructure result(99, with.body, 0);
   const auto kindOf = [](auto&& call) {
     try {
       call();
@@ -153,7 +153,7 @@ TEST(JournalCheck, AResultFoundThroughItsScopeIsTheBodyShownAsShared) {
   QORBrpScope* scope = with.graph->FindScopeAssociatedTo(with.body.Get());
   ASSERT_TRUE(scope);
   QORReportNamingStructure result(scope, 0);
-  QORReportNamingStructure operand(12, QORBaseUnknown_var(with.body.Get()), 0);
+  QORReportNamingStructure operand(12, with.body, 0);
   QORReportAppliElt* operands[] = {&operand};
   TraceLog log;
   QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), &with.report, &result, operands, 1, nullptr, 0, kCopiedMode);
@@ -167,7 +167,7 @@ TEST(JournalCheck, InLightModeAFailedCheckNamesTheFeatureAndASolidItsMaster) {
   QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfLightDebug", "1");
   EmptyJournal with;
-  QORReportNamingStructure result(99, QORBaseUnknown_var(with.body.Get()), 0);
+  QORReportNamingStructure result(99, with.body, 0);
   const auto access = As<QORISpecAttrAccess>(with.pad.Spec());
   const QORISpecObject_var solid = access->GetSpecObject(access->GetAttrKey(MaResultOUT), 0);
   ASSERT_TRUE(solid);
@@ -192,9 +192,9 @@ TEST(JournalCheck, InLightModeAFailedCheckNamesTheFeatureAndASolidItsMaster) {
 TEST(JournalCheck, ACopiedOperandThatIsAlsoReadIsRegisteredOnce) {
   EmptyJournal with;
   EmptyJournal elsewhere;
-  QORReportNamingStructure result(99, QORBaseUnknown_var(with.body.Get()), 0);
-  QORReportNamingStructure copied(12, QORBaseUnknown_var(elsewhere.body.Get()), 0);
-  QORReportNamingStructure read(13, QORBaseUnknown_var(elsewhere.body.Get()), 0);
+  QORReportNamingStructure result(99, with.body, 0);
+  QORReportNamingStructure copied(12, elsewhere.body, 0);
+  QORReportNamingStructure read(13, elsewhere.body, 0);
   QORReportAppliElt* first[] = {&copied};
   QORReportAppliElt* second[] = {&read};
   TraceLog log;

@@ -79,7 +79,7 @@ class LabelBuilding : public ::testing::Test {
     const QORUnicodeString label = QORMfBRepResolve::GetExtendedLabel(selector.Get(), scope);
     QORIMfFedge_var edge;
     As<QORIMfBRepFactory>(pad.Spec()->GetFeatContainer())
-        ->CreateMfFedgeFromLabel(edge, label, QORBaseUnknown_var(pad.Spec().Get()), QORIContainer_var(), 0);
+        ->CreateMfFedgeFromLabel(edge, label, pad.Spec(), QORIContainer_var(), 0);
     return edge;
   }
 

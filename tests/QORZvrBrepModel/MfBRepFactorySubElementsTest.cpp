@@ -41,7 +41,7 @@ class BRepSubElements : public FactoryPadDocument {
     if (HasFatalFailure()) return;
     const QORISpecObject_var feature = MakeFeature(MfMechanicalFeature);
     ASSERT_TRUE(feature);
-    support = QORBaseUnknown_var(feature.Get());
+    support = feature;
   }
   int Kept(const char* type) const {
     int kept = 0;
@@ -148,9 +148,7 @@ TEST_F(BRepSubElements, EdgeFormsTakeEdgesOnlyAndGiveNothingForAFace) {
   EXPECT_EQ(initial.errorClass, "");
   EXPECT_FALSE(made);
   QORIZviUseMfBRep_var published;
-  EXPECT_EQ(
-      As<QORIZviBRepFactory>(factory)->CreateIntersectionEdge(QORBaseUnknown_var(top.Get()), 0, support, published),
-      S_OK);
+  EXPECT_EQ(As<QORIZviBRepFactory>(factory)->CreateIntersectionEdge(top, 0, support, published), S_OK);
   EXPECT_FALSE(published);
   EXPECT_EQ(Count(), before);
 }
@@ -281,7 +279,7 @@ class HoledPadSubElements : public ::testing::Test {
     return accesses->DecodeInScope(QORTopology_var(As<QORTopology>(element.cell)),
                                    QORMfGNServices::GetScope(feature.Spec(), nullptr, 0), MfSelectInitReuse);
   }
-  QORBaseUnknown_var Support() const { return QORBaseUnknown_var(hole.Spec().Get()); }
+  QORBaseUnknown_var Support() const { return hole.Spec(); }
   /// The B-rep feature a sub-element feature stands on.
   static QORISpecObject_var SupportOf(const QORBaseUnknown_var& made) {
     QORIMfBRep_var support;
@@ -315,19 +313,19 @@ TEST_F(HoledPadSubElements, EachSubElementStandsOnTheFeatureOfItsKindAndFormAndA
   const auto axis = [&](bool functional, const QORIBRepAccess_var& access) {
     QORIMfAxis_var made;
     functional ? factory->CreateMfAxis(made, access, 0, Support()) : factory->CreateMfRAxis(made, access, 0, Support());
-    return QORBaseUnknown_var(made.Get());
+    return made;
   };
   const auto extremityOf = [&](bool functional) {
     QORIMfExtremity_var made;
     functional ? factory->CreateMfExtremity(made, extremity, 0, Support())
                : factory->CreateMfRExtremity(made, extremity, 0, Support());
-    return QORBaseUnknown_var(made.Get());
+    return made;
   };
   const auto planarOf = [&](bool functional) {
     QORIMfPlanarSubElement_var made;
     functional ? factory->CreateMfPlanarSubElement(made, planar, 0, Support())
                : factory->CreateMfRPlanarSubElement(made, planar, 0, Support());
-    return QORBaseUnknown_var(made.Get());
+    return made;
   };
   const struct {
     const char* what;

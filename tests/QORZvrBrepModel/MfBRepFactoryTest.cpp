@@ -87,7 +87,7 @@ TEST_F(BRepFactory, SupportRulesRefuseWhatTheyCannotUseAndMakeNothing) {
       {"functional face with a support but no access",
        [&] {
          QORIMfFsur_var made;
-         factory->CreateMfFsur(made, QORIBRepAccess_var(), 0, QORBaseUnknown_var(support.Get()));
+         factory->CreateMfFsur(made, QORIBRepAccess_var(), 0, support);
        },
        "QORMfErrAssertFailed", L"!!brep"},
       {"relimited edge on something that is no support",
@@ -144,7 +144,7 @@ TEST_F(BRepFactory, SupportRulesRefuseWhatTheyCannotUseAndMakeNothing) {
 TEST_F(BRepFactory, AMissingAccessIsAnAssertionWithItsBreadcrumb) {
   QORBreadcrumbRecorder crumbs;
   QORIMfFedge_var made;
-  RaisedBy([&] { factory->CreateMfFedge(made, QORIBRepAccess_var(), 0, QORBaseUnknown_var(support.Get())); });
+  RaisedBy([&] { factory->CreateMfFedge(made, QORIBRepAccess_var(), 0, support); });
   EXPECT_TRUE(crumbs.Has(11119, "QORMfAssume"));
   ASSERT_FALSE(crumbs.Raises().empty());
   EXPECT_EQ(crumbs.Raises().back().code, 33339);
@@ -157,7 +157,7 @@ TEST_F(BRepFactory, AnInvalidAccessIsRefusedBeforeAnythingIsMade) {
   ASSERT_FALSE(top->CheckValidity());
   const std::size_t before = Count();
   QORIMfFsur_var made;
-  const auto raised = RaisedBy([&] { factory->CreateMfFsur(made, top, 0, QORBaseUnknown_var(support.Get())); });
+  const auto raised = RaisedBy([&] { factory->CreateMfFsur(made, top, 0, support); });
   EXPECT_EQ(raised.errorClass, "QORMfErrInvalidBRepObject");
   EXPECT_EQ(raised.text, L"selected brep is invalid");
   EXPECT_EQ(Count(), before);
@@ -166,25 +166,22 @@ TEST_F(BRepFactory, AnInvalidAccessIsRefusedBeforeAnythingIsMade) {
 
 TEST_F(BRepFactory, AResultSupportIsTheResultOutOfAFeatureOrTheAttributeItself) {
   QORMfBRepFactory* implementation = Implementation();
-  const QORBaseUnknown_var fromFeature =
-      implementation->GetResultSupport(top, QORBaseUnknown_var(support.Get()), MfSelectingFeatureSupport);
+  const QORBaseUnknown_var fromFeature = implementation->GetResultSupport(top, support, MfSelectingFeatureSupport);
   EXPECT_EQ(fromFeature.Get(), QORBaseUnknown_var(QORMfProceduralServices::GetFeatResultOut(support, 0).Get()).Get());
 
   const auto holder = As<QORISpecAttrAccess>(MakeFeature(MfRSUR));
   ASSERT_TRUE(holder);
   const QORISpecAttribute_var attribute = holder->GetAttribute(holder->GetAttrKey(MaSupport));
   ASSERT_TRUE(attribute);
-  EXPECT_EQ(implementation->GetResultSupport(top, QORBaseUnknown_var(attribute.Get()), 0).Get(),
-            QORBaseUnknown_var(attribute.Get()).Get());
+  EXPECT_EQ(implementation->GetResultSupport(top, attribute, 0).Get(), QORBaseUnknown_var(attribute.Get()).Get());
   // A feature support given to a functional kind is kept as it is.
-  EXPECT_EQ(implementation->GetFeatureSupport(top, QORBaseUnknown_var(support.Get()), 0).Get(),
-            QORBaseUnknown_var(support.Get()).Get());
+  EXPECT_EQ(implementation->GetFeatureSupport(top, support, 0).Get(), QORBaseUnknown_var(support.Get()).Get());
 }
 
 TEST_F(BRepFactory, ANewFeatureAndItsLabelAreMadeInTheFactorysContainer) {
   const std::size_t before = Count();
   QORIMfFsur_var made;
-  const auto raised = RaisedBy([&] { factory->CreateMfFsur(made, top, 0, QORBaseUnknown_var(support.Get())); });
+  const auto raised = RaisedBy([&] { factory->CreateMfFsur(made, top, 0, support); });
   ASSERT_TRUE(raised.errorClass.empty()) << raised.errorClass;
   ASSERT_TRUE(made);
   // The new face feature is labelled, and its label is a feature of the container as well.
@@ -253,7 +250,7 @@ TEST_F(BRepFactoryOnAPad, EachFeaturizationMakesANewFeatureOnTheSupportTheModeNa
 
 TEST_F(BRepFactoryOnAPad, ARelimitedKindRestsOnTheResultOutOfTheFeatureGiven) {
   QORIMfRsur_var face;
-  factory->CreateMfRsur(face, top, 0, QORBaseUnknown_var(pad.Spec().Get()));
+  factory->CreateMfRsur(face, top, 0, pad.Spec());
   ASSERT_TRUE(face);
   const QORISpecObject_var resultOut = QORMfProceduralServices::GetFeatResultOut(pad.Spec(), 0);
   ASSERT_TRUE(resultOut);
@@ -263,8 +260,7 @@ TEST_F(BRepFactoryOnAPad, ARelimitedKindRestsOnTheResultOutOfTheFeatureGiven) {
   // The label form of another container makes its feature in the factory's own.
   QORIMfFsur_var labelled;
   const QORIContainer_var elsewhere = As<QORIContainer>(part.Document()->Container("QORMFBRP"));
-  factory->CreateMfFsurFromLabel(labelled, QORUnicodeString(L"a label"), QORBaseUnknown_var(pad.Spec().Get()),
-                                 elsewhere, 0);
+  factory->CreateMfFsurFromLabel(labelled, QORUnicodeString(L"a label"), pad.Spec(), elsewhere, 0);
   ASSERT_TRUE(labelled);
   EXPECT_EQ(As<QORISpecObject>(labelled)->GetFeatContainer(), container);
 }

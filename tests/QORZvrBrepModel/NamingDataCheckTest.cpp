@@ -130,7 +130,7 @@ TEST(NamingDataCheck, EveryWorkbenchFeatureHasNamingThatDescribesItsTopology) {
   ASSERT_TRUE(top);
 
   TraceLog log;
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(pad.Spec().Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(pad.Spec());
   ASSERT_GE(graph->GetNbScopes(), 10);
   for (int position = 1; position <= graph->GetNbScopes(); ++position) {
     QORBrpScope* scope = graph->GetScope(position);
@@ -175,10 +175,7 @@ TEST(NamingDataCheck, FindsEachFaultOfAScopeWithItsDiagnosis) {
          block.MoveFaceNode({50, 25, 20}, {50, 25, 0});
        },
        9114, " Presence de Cell sans noeud"},
-      {"a node on the body",
-       [](Block& block) {
-         block.scope->AssociateNode(block.scope->CreateNode(), QORBaseUnknown_var(block.body.Get()));
-       },
+      {"a node on the body", [](Block& block) { block.scope->AssociateNode(block.scope->CreateNode(), block.body); },
        9110, ") Pointed by node *"},
       {"a node on nothing", [](Block& block) { block.scope->CreateNode(); }, 9104, " No Object Pointed by node *"},
       {"a node on another body's face",
@@ -286,7 +283,7 @@ TEST(NamingDataCheck, AFaceAndAnEdgeOfOneLabelAreAWarningOnceOrAListOfTheBadCell
 TEST(NamingDataCheck, AnEmptyScopeHasNoNode) {
   Block block;
   QORBrpScope* empty = block.scope->GetGraph()->CreateScope(std::uint32_t{9999});
-  empty->SetAssociatedObject(QORBaseUnknown_var(block.body.Get()));
+  empty->SetAssociatedObject(block.body);
   int diagnosis = 0;
   EXPECT_EQ(QORMfBRepCheck::CheckTopoGN(block.pad.Spec(), empty, block.body, 1, diagnosis), MfCheckKO);
   EXPECT_EQ(diagnosis, 9103);
@@ -324,7 +321,7 @@ TEST(NamingDataCheck, AFeatureWithADroppedNodeIsKOInTheContainerCheck) {
 TEST(NamingDataCheck, AScopeOfNoFeatureIsSuspectOnlyWhenTheModeSearchesTheGraph) {
   Block block;
   QORBrpScope* stray = block.scope->GetGraph()->CreateScope(std::uint32_t{9999});
-  stray->SetAssociatedObject(QORBaseUnknown_var(block.body.Get()));
+  stray->SetAssociatedObject(block.body);
   // The three reference planes have no scope: each is suspect in every mode.
   TraceLog log;
   EXPECT_EQ(QORMfBRepCheck::CheckContainer(FeatureContainer(block.part), kBothChecks), MfCheckSuspect) << log.Text();
@@ -347,7 +344,7 @@ TEST(NamingDataCheck, TheGraphCheckFindsAScopeWithoutObjectAndAPassiveScopeOfAGo
 
   Block other;
   QORBrpScope* passive = other.scope->GetGraph()->CreateScope(std::uint32_t{9997});
-  passive->SetAssociatedObject(QORBaseUnknown_var(other.body.Get()));
+  passive->SetAssociatedObject(other.body);
   passive->AssociateNode(passive->CreateNode(), other.pad.FaceAt({50, 25, 20}).cell);
   passive->SetPassive(true);
   QORBreadcrumbRecorder second;
@@ -359,11 +356,11 @@ TEST(NamingDataCheck, TheGraphCheckFindsAScopeWithoutObjectAndAPassiveScopeOfAGo
 TEST(NamingDataClean, KeepsTheLatestOfSeveralActiveScopesAndDeletesTheOthersWhenRepairing) {
   Block block;
   QORBrpGraph* graph = block.scope->GetGraph();
-  const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(block.pad.Spec().Get()));
+  const std::uint32_t number = QORMfBRepServices::GetDiezele(block.pad.Spec());
   QORBrpScope* second = graph->CreateScope(number);
   QORBrpScope* third = graph->CreateScope(number);
-  second->SetAssociatedObject(QORBaseUnknown_var(block.body.Get()));
-  third->SetAssociatedObject(QORBaseUnknown_var(block.body.Get()));
+  second->SetAssociatedObject(block.body);
+  third->SetAssociatedObject(block.body);
   TraceLog log;
   EXPECT_EQ(QORMfBRepClean::CleanFeature(block.pad.Spec(), graph, nullptr, 0, 1, QORMfBRepClean::Report), MfCheckKO);
   EXPECT_TRUE(log.Holds(" 3 actives Scopes : [")) << log.Text();

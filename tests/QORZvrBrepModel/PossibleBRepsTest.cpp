@@ -28,9 +28,7 @@ class PossibleBReps : public ::testing::Test {
     if (const auto owner = As<QORIBRepAccessFactoryPriv>(brepContainer)) owner->DeleteBRepAccessFactory();
     QORDocumentServices::Close(document);
   }
-  static QORILinkableObject_var GeometryOf(QORCell* cell) {
-    return As<QORILinkableObject>(QORBaseUnknown_var(cell->GetGeometry().Get()));
-  }
+  static QORILinkableObject_var GeometryOf(QORCell* cell) { return As<QORILinkableObject>(cell->GetGeometry()); }
   static QORListValQORBaseUnknown_var BReps(const QORILinkableObject_var& object, HRESULT expected) {
     QORListValQORBaseUnknown_var accesses;
     EXPECT_EQ(QORMfTopoServices::GetPossibleBReps(object, accesses), expected);

@@ -166,8 +166,8 @@ class BridgedReferences : public ::testing::Test {
     first = part.Reference(top).Spec();
     second = part.Reference(top).Spec();
     graph = GN::GetScope(pad.Spec(), nullptr, 0)->GetGraph();
-    one = graph->CreateScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(first.Get())));
-    two = graph->CreateScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(second.Get())));
+    one = graph->CreateScope(QORMfBRepServices::GetDiezele(first));
+    two = graph->CreateScope(QORMfBRepServices::GetDiezele(second));
     inOne = FaceNode(one, top);
     inTwo = FaceNode(two, top);
     ASSERT_NE(graph->CreateBridge(one, two, 4), nullptr);

@@ -266,7 +266,7 @@ TEST_F(FilletedPad, TopAndBackFacesShareTheirEdge) {
 TEST_F(FilletedPad, ScopeFeaturesNeedAScopeOrAGraph) {
   QORListValQORISpecObject_var features;
   features.Append(pad.Spec());
-  EXPECT_EQ(GN::SortFeaturesByScopes(QORBaseUnknown_var(fillet.Spec().Get()), features), S_OK);
+  EXPECT_EQ(GN::SortFeaturesByScopes(fillet.Spec(), features), S_OK);
   EXPECT_EQ(GN::SortFeaturesByScopes(QORBaseUnknown_var(), features), E_FAIL);
   features.Append(pad.Spec());
   EXPECT_EQ(GN::GetGNAncestorsFeatures(QORISpecObject_var(), features), E_FAIL);

@@ -38,7 +38,7 @@ class RoundedPad : public ::testing::Test {
     return nodes.IsEmpty() ? nullptr : nodes[1];
   }
   int Number(const Workbench::Feature& feature) const {
-    return static_cast<int>(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Spec().Get())));
+    return static_cast<int>(QORMfBRepServices::GetDiezele(feature.Spec()));
   }
 
   Workbench::Part part;

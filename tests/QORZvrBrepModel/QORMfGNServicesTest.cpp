@@ -144,8 +144,8 @@ TEST_F(GNServicesTest, AScopeMadeFromAGeometrySharesItsNodesOnACopyOfItsBody) {
   ASSERT_EQ(parents.Size(), 1);
   EXPECT_EQ(parents[1], source);
   // The new scope's feature is marked completed as made from a geometry; the geometry is left unmarked.
-  EXPECT_EQ(QORZvlGNServices::GetCompletedMode(QORBaseUnknown_var(feature.Get())), 0);
-  EXPECT_EQ(QORZvlGNServices::GetCompletedMode(QORBaseUnknown_var(geometry.Get())), -1);
+  EXPECT_EQ(QORZvlGNServices::GetCompletedMode(feature), 0);
+  EXPECT_EQ(QORZvlGNServices::GetCompletedMode(geometry), -1);
 
   // A geometry without scope gives nothing to copy.
   QORBreadcrumbRecorder recorder;
@@ -185,7 +185,7 @@ TEST_F(GNServicesTest, DeletingTakesTheFeaturesOwnScope) {
   EXPECT_FALSE(scope->IsDeleted());
   EXPECT_EQ(GN::DeleteScope(feature, Graph(), nullptr, nullptr), S_OK);
   EXPECT_TRUE(scope->IsDeleted());
-  EXPECT_EQ(QORZvlGNServices::GetCompletedMode(QORBaseUnknown_var(feature.Get())), 2);
+  EXPECT_EQ(QORZvlGNServices::GetCompletedMode(feature), 2);
   EXPECT_EQ(GN::GetScope(feature, nullptr, 0), nullptr);
   EXPECT_EQ(GN::DeleteScope(feature, Graph(), nullptr, nullptr), E_FAIL);
 }
@@ -339,7 +339,7 @@ TEST_F(GNServicesTest, TheNodeCountReportNamesTheFeatureTheUserSeesInPlaceOfTheC
   for (QORCell* face : body->GetAllCells(2))
     if (cells.Size() < 2) cells.Append(QORBaseUnknown_var(face));
   QORListValQORUnicodeString names;
-  QORBrpGraph* graph = GN::GetGraph(QORBaseUnknown_var(held.Get()));
+  QORBrpGraph* graph = GN::GetGraph(held);
   ASSERT_TRUE(GN::CreateScopeAndNodes(held, graph, cells, names, body));
 
   std::ostringstream out;
@@ -347,10 +347,9 @@ TEST_F(GNServicesTest, TheNodeCountReportNamesTheFeatureTheUserSeesInPlaceOfTheC
   EXPECT_EQ(GN::CheckNbNodesNbCellsofScope(9, held, 1), S_OK);
   QORRZLOutput::Redirect(nullptr);
   const std::string first = out.str().substr(0, out.str().find('\n'));
-  const std::string sketch = "#" + std::to_string(QORZvlGNServices::GetDiezele(QORBaseUnknown_var(held.Get()))) +
-                             "  DN: " + held->GetDisplayName().ConvertToChar();
-  const std::string shown = " [ (Visible)#" +
-                            std::to_string(QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec().Get()))) +
+  const std::string sketch =
+      "#" + std::to_string(QORZvlGNServices::GetDiezele(held)) + "  DN: " + held->GetDisplayName().ConvertToChar();
+  const std::string shown = " [ (Visible)#" + std::to_string(QORZvlGNServices::GetDiezele(pad.Spec())) +
                             " DN: " + pad.Spec()->GetDisplayName().ConvertToChar();
   EXPECT_NE(first.find(sketch), std::string::npos) << first;
   EXPECT_NE(first.find(shown), std::string::npos) << first;

@@ -103,7 +103,7 @@ TEST_F(TopoServicesTest, DimensionsAgreeOrAnswerMinusOne) {
   EXPECT_EQ(Topo::GetHighDimension(mixed), -1);
   QORListValQORBaseUnknown_var cells = ListOf({First(box, 2).Get()});
   EXPECT_EQ(Topo::GetHighDimension(mixed, cells), 3);
-  cells.Append(QORBaseUnknown_var(First(wire, 1).Get()));
+  cells.Append(First(wire, 1));
   EXPECT_EQ(Topo::GetHighDimension(mixed, cells), -1);
 
   QORListValQORBaseUnknown_var domains;
@@ -115,8 +115,8 @@ TEST_F(TopoServicesTest, DimensionsAgreeOrAnswerMinusOne) {
 
 TEST_F(TopoServicesTest, TagsBasicCellsAndVertices) {
   const QORBody_var box = Box(1, 1, 1);
-  EXPECT_EQ(Topo::GetTag(QORBaseUnknown_var(box.Get())), static_cast<int>(box->GetTag()));
-  EXPECT_NE(Topo::GetTag(QORBaseUnknown_var(box.Get())), 0);
+  EXPECT_EQ(Topo::GetTag(box), static_cast<int>(box->GetTag()));
+  EXPECT_NE(Topo::GetTag(box), 0);
   EXPECT_EQ(Topo::GetTag(QORBaseUnknown_var()), 0);
 
   const QORBody_var point = PointBody({1, 2, 3});

@@ -54,9 +54,7 @@ class ResolveByLabels : public ::testing::Test {
   QORIBRepAccess_var PadAccess(const Workbench::Element& element) const {
     return QORBRepDecode(As<QORCell>(element.cell), ScopeOf(pad));
   }
-  QORINamingContext_var Context() const {
-    return As<QORINamingContext>(QORBaseUnknown_var(pad.Spec()->GetFeatContainer().Get()));
-  }
+  QORINamingContext_var Context() const { return As<QORINamingContext>(pad.Spec()->GetFeatContainer()); }
   QORReportSelect_var Selector(const QORUnicodeString& keyword) const {
     return Resolve::GetSelector(QOREtiquetteServices::CreateGNExtendedLabel(pad.Spec(), keyword, 0));
   }
@@ -172,7 +170,7 @@ TEST_F(ResolveByLabels, TwoFacesOfOneScopeShareTheirEdge) {
   const QORIBRepAccess_var top = PadAccess(pad.FaceAt({50, 25, 20}));
   const QORIBRepAccess_var back = PadAccess(pad.FaceAt({50, 50, 10}));
   ASSERT_TRUE(top && back);
-  const QORListValQORBaseUnknown_var supports{QORBaseUnknown_var(top.Get()), QORBaseUnknown_var(back.Get())};
+  const QORListValQORBaseUnknown_var supports{top, back};
   QORListValQORBaseUnknown_var edges;
   Resolve::ResolveBRep(supports, nullptr, 1, MfSelectInitNew, kVersion, edges);
   EXPECT_EQ(Cells(edges), Cell(pad.EdgeAt({50, 50, 20})));
@@ -187,7 +185,7 @@ TEST_F(ResolveByLabels, TwoFacesOfOneScopeShareTheirEdge) {
   const QORIBRepAccess_var later = QORBRepDecode(As<QORCell>(fillet.FaceAt({50, 25, 0}).cell), ScopeOf(fillet));
   const auto list = [](std::initializer_list<QORIBRepAccess_var> accesses) {
     QORListValQORBaseUnknown_var out;
-    for (const QORIBRepAccess_var& access : accesses) out.Append(QORBaseUnknown_var(access.Get()));
+    for (const QORIBRepAccess_var& access : accesses) out.Append(access);
     return out;
   };
   const struct {

@@ -55,7 +55,7 @@ class PadLink : public ::testing::Test {
     if (owner) owner->DeleteBRepAccessFactory();
     owner = {};
   }
-  QORBaseUnknown_var Context() const { return QORBaseUnknown_var(part.Find("Pad.1").Spec().Get()); }
+  QORBaseUnknown_var Context() const { return part.Find("Pad.1").Spec(); }
   static QORBaseUnknown* CellOf(const QORIBRepAccess_var& access) {
     return access ? QORBaseUnknown_var(access->GetTopology()).Get() : nullptr;
   }
@@ -149,7 +149,7 @@ TEST_F(PadLink, ResolutionRefusesEmptyShortAndUnknownLinks) {
   EXPECT_FALSE(access);
 
   // A label resolved in a scope that does not hold it fails inside the naming: the caller sees no access.
-  const std::uint32_t sketch = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(part.Find("Sketch.1").Spec().Get()));
+  const std::uint32_t sketch = QORZvlGNServices::GetDiezele(part.Find("Sketch.1").Spec());
   ASSERT_GT(sketch, 0u);
   for (int index = 0; index < 4; ++index) octets[index] = static_cast<std::uint8_t>(sketch >> (8 * index));
   EXPECT_EQ(Links::ResolveIdentifier(octets, nullptr, Context(), access), S_OK);
@@ -253,13 +253,13 @@ TEST_F(FinalScopeAccess, TheWalkEndsOnTheFeatureThatTheStepsGive) {
   const QORISpecObject_var plain = NewFeature("QORSpecObject");
   // start stands for middle, which leads to exactly one final spec, end, whose step gives plain.
   Of(start).result = middle;
-  Of(start).next = QORBaseUnknown_var(middle.Get());
-  Of(middle).finals.Append(QORBaseUnknown_var(end.Get()));
+  Of(start).next = middle;
+  Of(middle).finals.Append(end);
   Of(end).result = plain;
   EXPECT_TRUE(QORMfSymbolicLinkServices::GetFinalScopeAccess(start) == plain);
 
   // Two final specs stop the walk on what the first step gave.
-  Of(middle).finals.Append(QORBaseUnknown_var(plain.Get()));
+  Of(middle).finals.Append(plain);
   EXPECT_TRUE(QORMfSymbolicLinkServices::GetFinalScopeAccess(start) == middle);
 
   // A failed step gives nothing; a feature that is no navigator stands for itself.

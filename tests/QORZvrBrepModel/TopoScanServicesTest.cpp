@@ -29,7 +29,7 @@ using TopoScan = FactoryPadDocument;
 }  // namespace
 
 TEST_F(TopoScan, AFaceAccessGivesItsFaceWithItsOrientation) {
-  const Scan scan = ScanOf(QORBaseUnknown_var(top.Get()));
+  const Scan scan = ScanOf(top);
   ASSERT_EQ(scan.result, S_OK);
   EXPECT_EQ(scan.body.Get(), NamingPart::Body(pad));
   ASSERT_EQ(scan.cells.Size(), 1);
@@ -41,7 +41,7 @@ TEST_F(TopoScan, AVertexAccessFillsNothing) {
   const QORIBRepAccess_var corner = accessOwner->GetBRepAccessFactory()->DecodeInScope(
       QORTopology_var(NamingPart::CellAt(pad, 0, 0, 0, 20)), pad, MfSelectInitReuse);
   ASSERT_TRUE(corner);
-  const Scan scan = ScanOf(QORBaseUnknown_var(corner.Get()));
+  const Scan scan = ScanOf(corner);
   EXPECT_EQ(scan.result, S_OK);
   EXPECT_FALSE(scan.body);
   EXPECT_TRUE(scan.cells.IsEmpty());
@@ -73,7 +73,7 @@ TEST(TopoScanOfReferences, AFaceReferenceGivesTheFaceItResolvesToWithItsOrientat
   const Workbench::Reference corner = part.ReferenceOnItsFeature(pad.VertexAt({0, 0, 20}));
   part.Update();
   ASSERT_TRUE(top && corner);
-  const Scan scan = ScanOf(QORBaseUnknown_var(top.Spec().Get()));
+  const Scan scan = ScanOf(top.Spec());
   ASSERT_EQ(scan.result, S_OK);
   EXPECT_EQ(scan.body.Get(), pad.Result().Get());
   ASSERT_EQ(scan.cells.Size(), 1);
@@ -82,7 +82,7 @@ TEST(TopoScanOfReferences, AFaceReferenceGivesTheFaceItResolvesToWithItsOrientat
   EXPECT_FALSE(scan.nodes.IsEmpty());
 
   // A vertex carries no orientation: the scan of its reference fills nothing.
-  const Scan vertex = ScanOf(QORBaseUnknown_var(corner.Spec().Get()));
+  const Scan vertex = ScanOf(corner.Spec());
   EXPECT_EQ(vertex.result, S_OK);
   EXPECT_FALSE(vertex.body);
   EXPECT_TRUE(vertex.cells.IsEmpty());

@@ -61,7 +61,7 @@ TEST_F(TopoAxesTest, CharacteristicElementsGetBodiesOfTheirOwn) {
   ASSERT_TRUE(axis);
   QORMathPoint origin, start, end;
   QORMathDirection direction;
-  ASSERT_EQ(Topo::GetMathLine(QORBaseUnknown_var(axis.Get()), origin, direction, start, end), 1);
+  ASSERT_EQ(Topo::GetMathLine(axis, origin, direction, start, end), 1);
   EXPECT_TRUE(direction.IsParallel(QORMathDirection(0, 0, 1)));
   EXPECT_NEAR(QORMathLine(origin, direction).DistanceTo({5, 5, 0}), 0, 1e-9);
   EXPECT_EQ(Topo::IsAPlane(Topo::CreatePlanarSubElemBody(factory, top, configuration.Get())), 1);
@@ -109,9 +109,7 @@ TEST_F(TopoAxesTest, AValidAxisSystemBodyHoldsOnlyElementsOfTheSystem) {
   const QORCell_var plane(attribute->GetPlane(2));
   QORBody_var made;
   QORCell_var cell;
-  ASSERT_EQ(
-      Topo::CreateValidBodyAxisSystem(factory.Get(), nullptr, system, {QORBaseUnknown_var(plane.Get())}, made, cell),
-      1);
+  ASSERT_EQ(Topo::CreateValidBodyAxisSystem(factory.Get(), nullptr, system, {plane}, made, cell), 1);
   ASSERT_TRUE(made);
   EXPECT_TRUE(cell == plane);
   EXPECT_TRUE(made->ContainsCell(cell.Get()));

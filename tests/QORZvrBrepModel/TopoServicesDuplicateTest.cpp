@@ -175,8 +175,7 @@ TEST_F(TopoDuplicateTest, GeometryIsCopiedAndMovedAndOnlyTheQuietFormSwallowsErr
   const QORLine_var line = factory->CreateLine({0, 0, 0}, {10, 0, 0});
   const QORGeoFactory_var other = QORCreateGeoFactory();
   const QORMathTransformation lift(QORMathVector(0, 0, 7));
-  const QORGeometry_var copy =
-      Topo::DuplicateGeometryWithThrow(QORBaseUnknown_var(line.Get()), lift, other.Get(), 0, nullptr);
+  const QORGeometry_var copy = Topo::DuplicateGeometryWithThrow(line, lift, other.Get(), 0, nullptr);
   auto* copied = dynamic_cast<QORLine*>(copy.Get());
   ASSERT_TRUE(copied);
   EXPECT_EQ(copied->GetFactory(), other.Get());
@@ -189,8 +188,8 @@ TEST_F(TopoDuplicateTest, GeometryIsCopiedAndMovedAndOnlyTheQuietFormSwallowsErr
   const QORMathTransformation flat(
       QORMath3x3Matrix(QORMathVector(0, 0, 0), QORMathVector(0, 1, 0), QORMathVector(0, 0, 1)), QORMathVector(0, 0, 0));
   const QORBody_var box = Box(5, 5, 5);
-  EXPECT_THROW(Topo::DuplicateGeometryWithThrow(QORBaseUnknown_var(box.Get()), flat, nullptr, 0, nullptr), QORThrown);
-  EXPECT_FALSE(Topo::DuplicateGeometry(QORBaseUnknown_var(box.Get()), flat, nullptr, 0, nullptr));
+  EXPECT_THROW(Topo::DuplicateGeometryWithThrow(box, flat, nullptr, 0, nullptr), QORThrown);
+  EXPECT_FALSE(Topo::DuplicateGeometry(box, flat, nullptr, 0, nullptr));
 }
 
 TEST(TopoDuplicateDomains, AddsAJournalOfDomainsWhenBothGraphsFollowThem) {
@@ -199,7 +198,7 @@ TEST(TopoDuplicateDomains, AddsAJournalOfDomainsWhenBothGraphsFollowThem) {
   part.Update();
   const QORBody_var pad = feature.Result();
   ASSERT_TRUE(pad);
-  QORBrpGraph* graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(pad.Get()));
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(pad);
   ASSERT_TRUE(graph);
   const QORMathTransformation lift(QORMathVector(0, 0, 50));
 

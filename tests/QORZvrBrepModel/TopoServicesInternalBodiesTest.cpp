@@ -68,9 +68,9 @@ TEST_F(InternalBodiesTest, RefusalsLeaveTheirBreadcrumbsAndOtherGeometryGivesNot
 
 TEST_F(InternalBodiesTest, AWireIsMadeOfTheCurvesOfAListAlone) {
   QORListValQORBaseUnknown_var entries;
-  entries.Append(QORBaseUnknown_var(Line({0, 0, 0}, {4, 0, 0}).Get()));
-  entries.Append(QORBaseUnknown_var(Point({9, 9, 9}).Get()));
-  entries.Append(QORBaseUnknown_var(Line({4, 0, 0}, {4, 3, 0}).Get()));
+  entries.Append(Line({0, 0, 0}, {4, 0, 0}));
+  entries.Append(Point({9, 9, 9}));
+  entries.Append(Line({4, 0, 0}, {4, 3, 0}));
   const QORBody_var wire = Topo::CreateInternalBodyFromCurves(factory, entries, nullptr);
   ASSERT_TRUE(wire);
   EXPECT_EQ(wire->GetNbCells(1), 2);

@@ -97,12 +97,10 @@ TEST_F(TopoOrientationTest, OnlyAFaceHasAnOrientationInABody) {
   const QORBody_var box = Box(10, 10, 10);
   const QORBaseUnknown_var top(Through(box, 2, {5, 5, 10}).Get());
   int orientation = 9;
-  EXPECT_EQ(Topo::GetOrientation(top, QORBaseUnknown_var(box.Get()), orientation), S_OK);
+  EXPECT_EQ(Topo::GetOrientation(top, box, orientation), S_OK);
   EXPECT_EQ(orientation, Topo::GetFaceOrientation(top, box));
   EXPECT_NE(orientation, 0);
-  EXPECT_EQ(Topo::GetOrientation(QORBaseUnknown_var(Through(box, 1, {5, 0, 0}).Get()), QORBaseUnknown_var(box.Get()),
-                                 orientation),
-            E_FAIL);
+  EXPECT_EQ(Topo::GetOrientation(Through(box, 1, {5, 0, 0}), box, orientation), E_FAIL);
   EXPECT_EQ(orientation, 0);
 }
 
@@ -185,7 +183,7 @@ TEST_F(TopoOrientationTest, APointProjectsOnAFaceAtItsFoot) {
   QORMathVector du, dv;
   const QORPoint_var above = factory->CreatePoint({3, 4, 25});
   const int answer = Topo::GetFaceProjection(top, above, box, factory, normal, du, dv);
-  EXPECT_EQ(answer, Topo::GetFaceOrientation(QORBaseUnknown_var(top.Get()), box));
+  EXPECT_EQ(answer, Topo::GetFaceOrientation(top, box));
   EXPECT_NE(answer, 0);
   EXPECT_TRUE(normal.IsParallel(QORMathDirection(0, 0, 1)));
   EXPECT_NEAR(du.Norm(), 1, 1e-9);

@@ -36,12 +36,7 @@ struct Count {
   bool Failed() const { return ko || failed; }
 };
 
-inline QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-inline QORBaseUnknown_var Unknown(const QORIContainer_var& container) { return QORBaseUnknown_var(container.Get()); }
-
-inline std::uint32_t Number(const QORISpecObject_var& feature) {
-  return QORMfBRepServices::GetDiezele(Unknown(feature));
-}
+inline std::uint32_t Number(const QORISpecObject_var& feature) { return QORMfBRepServices::GetDiezele(feature); }
 
 /// The feature's algorithm configuration, released when it goes.
 class Configuration {
@@ -106,7 +101,7 @@ inline std::optional<QORMfCheckCode> Prepare(Cleaned& cleaned, const char* text,
   // The host's geometric containers are loaded whole with their document: codes[2] never applies here.
   if (!cleaned.factory) {
     const QORIContainer_var brep = part->GetBRepContainer();
-    if (brep) cleaned.factory = QORMfBRepUtils::GetInternalBRepAccessFactory(Unknown(brep));
+    if (brep) cleaned.factory = QORMfBRepUtils::GetInternalBRepAccessFactory(brep);
   }
   if (!cleaned.factory || !cleaned.graph) return QORSysBftier(codes[3], text, 0), MfCheckKO;
   return std::nullopt;

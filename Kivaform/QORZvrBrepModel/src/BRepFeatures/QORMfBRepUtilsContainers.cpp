@@ -20,7 +20,7 @@ QORIContainer_var QORMfBRepUtils::GetBRepContainer(const QORBaseUnknown_var& obj
 }
 
 QORBaseUnknown_var QORMfBRepUtils::GetSpecContainer(const QORBaseUnknown_var& object) {
-  return QORBaseUnknown_var(QORZvlGNServices::GetSpecContainer(object).Get());
+  return QORZvlGNServices::GetSpecContainer(object);
 }
 
 QORBaseUnknown_var QORMfBRepUtils::GetGeoContainer(const QORBaseUnknown_var& object) {
@@ -28,11 +28,11 @@ QORBaseUnknown_var QORMfBRepUtils::GetGeoContainer(const QORBaseUnknown_var& obj
   QORIContainer_var specification, brep, geometry;
   QORBrpGraph* graph = nullptr;
   GetAssociatedContainers(object, specification, graph, brep, geometry);
-  return QORBaseUnknown_var(geometry.Get());
+  return geometry;
 }
 
 QORBrpGraph* QORMfBRepUtils::GetGraph(const QORIContainer_var& container) {
-  return QORMfGNServices::GetGraph(QORBaseUnknown_var(container.Get()));
+  return QORMfGNServices::GetGraph(container);
 }
 
 QORBrpScope* QORMfBRepUtils::GetScopeResultOut(const QORBaseUnknown_var& object, int view) {
@@ -48,5 +48,5 @@ HRESULT QORMfBRepUtils::GetNumView(const QORUnicodeString& name, int& number) {
 }
 
 QORISpecObject_var QORMfBRepUtils::GetFatherGeomElemEquivalent(const QORIMfBRep_var& brep) {
-  return QORZvlGNServices::GetFatherGeomElemEquivalent(QORBaseUnknown_var(brep.Get()));
+  return QORZvlGNServices::GetFatherGeomElemEquivalent(brep);
 }

@@ -68,8 +68,8 @@ QORBody_var MasterBodyOf(QORBrpScope* supportScope) {
 /// The naming graph of the internal body. The live modeler finds the graph of what belongs to a document's
 /// containers; a body made in a feature's geometric factory is named in that feature's graph.
 QORBrpGraph* GraphOfBody(const QORBody_var& body, const QORISpecObject_var& feature) {
-  QORBrpGraph* graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(body.Get()));
-  if (!graph) graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(body);
+  if (!graph) graph = QORZvlGNServices::GetGraph(feature);
   if (!graph) RaiseNull(L"graph", __LINE__);
   return graph;
 }
@@ -296,7 +296,7 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodesTemporary(const QORISpec
   QORListValQORBaseUnknown_var delegationCells;
   if (buildType == MfTemporaryBodyType) {
     QORBrpGraph* graph = GraphOfBody(body, feature);
-    scope = graph->CreateScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())), 0);
+    scope = graph->CreateScope(QORMfBRepServices::GetDiezele(feature), 0);
     if (!scope) RaiseNull(L"newScope", __LINE__);
     if (cells.Size() > 0) {
       delegationCells = cells;
@@ -308,7 +308,7 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodesTemporary(const QORISpec
         if (dimension < 0 || DimensionOf(cell) == dimension) delegationCells.Append(cell);
     }
     if (delegationCells.Size() > 0) CreateBrpObject(scope, delegationCells, kNoLabel);
-    scope->SetAssociatedObject(QORBaseUnknown_var(body.Get()));
+    scope->SetAssociatedObject(body);
   }
   SetDelegationGeometry(delegationCells, version, geometry);
   return scope;
@@ -320,7 +320,7 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodesPermanent(
     const QORListValQORReportSelect_var& selectors, const QORRawCollint&, QORGeometry_var& geometry) {
   if (!feature) RaiseNull(L"Feature", __LINE__);
   if (!body) RaiseNull(L"body", __LINE__);
-  const std::uint32_t diezele = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()));
+  const std::uint32_t diezele = QORMfBRepServices::GetDiezele(feature);
   QORListValQORBaseUnknown_var delegationCells;
   if (buildType != MfPermanentBodyType) {
     SetDelegationGeometry(delegationCells, version, geometry);
@@ -350,7 +350,7 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodesPermanent(
   build.selectors = &selectors;
   if (domains.Size() > 0) AddOrCreateDomainNodes(scope, supportScope, build.master, domains);
   NameCells(build, bodyCells, kinds, delegationCells);
-  scope->SetAssociatedObject(QORBaseUnknown_var(body.Get()));
+  scope->SetAssociatedObject(body);
   SetDelegationGeometry(delegationCells, version, geometry);
   return scope;
 }
@@ -369,7 +369,7 @@ QORBrpScope* BridgeScope(const QORISpecObject_var& feature, std::uint32_t diezel
     QORListPtrQORBrpObject nodes;
     if (QORReportGNAccess::GetHistoNodes(cell, supportScope, nodes) == 1) scope->AddToScope(nodes[1], 1);
   }
-  scope->SetAssociatedObject(QORBaseUnknown_var(body.Get()));
+  scope->SetAssociatedObject(body);
   return scope;
 }
 

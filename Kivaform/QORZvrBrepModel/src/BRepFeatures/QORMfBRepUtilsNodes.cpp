@@ -151,14 +151,14 @@ void SelectorOrientation(QORReportSelect* selector, QORBrpScope* scope, const QO
 
 QORBrpObject* QORMfBRepUtils::CreateBrpObject(const QORTopology_var& topology, QORBrpScope* scope,
                                               const QORListPtrQORBrpObject& fathers, QORMfNodeReportType type) {
-  QORBrpObject* node = NewNode(scope, QORListValQORBaseUnknown_var{QORBaseUnknown_var(topology.Get())});
+  QORBrpObject* node = NewNode(scope, QORListValQORBaseUnknown_var{topology});
   SetFathers(node, fathers);
   MarkGenerated(node, type);
   return node;
 }
 
 QORBrpObject* QORMfBRepUtils::CreateBrpObject(const QORTopology_var& topology, QORBrpScope* scope, int label) {
-  QORBrpObject* node = NewNode(scope, QORListValQORBaseUnknown_var{QORBaseUnknown_var(topology.Get())});
+  QORBrpObject* node = NewNode(scope, QORListValQORBaseUnknown_var{topology});
   SetIntegerLabel(node, label);
   return node;
 }
@@ -191,7 +191,7 @@ QORBrpObject* QORMfBRepUtils::GetBrpObject(const QORTopology_var& topology, QORB
   if (!topology) RaiseNull(L"topo");
   if (!scope) RaiseNull(L"scope");
   QORListPtrQORBrpObject nodes;
-  scope->FindNodesAssociatedToObject(QORBaseUnknown_var(topology.Get()), nodes);
+  scope->FindNodesAssociatedToObject(topology, nodes);
   return nodes.IsEmpty() ? nullptr : nodes[1];
 }
 

@@ -53,7 +53,7 @@ QORISpecObject_var QORMfBRepUtils::GetFatherGeomElemWithSameScope(const QORIMfBR
   const QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var();
   if (!As<QORIGeometricalElement>(father)) return {};
   QORBrpScope* fatherScope = QORMfGNServices::GetScope(father, nullptr, 0);
-  QORBrpGraph* graph = fatherScope ? QORMfGNServices::GetGraph(QORBaseUnknown_var(father.Get())) : nullptr;
+  QORBrpGraph* graph = fatherScope ? QORMfGNServices::GetGraph(father) : nullptr;
   QORBrpScope* brepScope = graph ? QORMfGNServices::GetScope(spec, graph, 0) : nullptr;
   if (!fatherScope || !graph || !brepScope) return {};
   return QORMfGNServices::Scope1IncluedScope2Nodes(fatherScope, brepScope) ? father : QORISpecObject_var();
@@ -127,7 +127,7 @@ QORIRSur_var QORMfBRepUtils::OldGetRSur(const QORFace_var& face, const QORIConta
   graph->GetSortedScopes(scopes);
   QORListPtrQORBrpObject nodes;
   for (QORBrpScope* scope : scopes)
-    if (nodes.IsEmpty()) scope->FindNodesAssociatedToObject(QORBaseUnknown_var(face.Get()), nodes);
+    if (nodes.IsEmpty()) scope->FindNodesAssociatedToObject(face, nodes);
   if (nodes.IsEmpty()) return {};
   QORBRepAccessFactory* factory = GetInternalBRepAccessFactory(nodes[1]);
   const QORIBRepAccess_var first =

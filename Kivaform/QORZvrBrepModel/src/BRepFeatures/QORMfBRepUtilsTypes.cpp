@@ -51,7 +51,7 @@ QORMfBRepType QORMfBRepUtils::GetValidBRepTypeForResolution(const QORIBRepAccess
   priv->GetCells(scope, MfFunctionalBRepType, cells, orientations, domains);
   if (cells.IsEmpty()) return type;
   QORListValQORBaseUnknown_var asObjects;
-  for (const QORCell_var& cell : cells) asObjects.Append(QORBaseUnknown_var(cell.Get()));
+  for (const QORCell_var& cell : cells) asObjects.Append(cell);
   QORGeometry_var surface;
   return QORMfTopoServices::WithSameFond(asObjects, surface) ? type : MfRelimitedBRepType;
 }

@@ -337,7 +337,7 @@ unsigned char QORMfBRepUtils::HasBridgeMoreAnalysis(const QORBaseUnknown_var& ob
   QORISpecObject_var result = views->GetResultInView(MfDefault3DView);
   if (!result) result = views->GetResultInView(MfUnfoldedView);
   if (!result) return answer;
-  const unsigned char analysed = QORBaseUnknown_var(result.Get()) == object ? 1 : 0;
+  const unsigned char analysed = result == object ? 1 : 0;
   if (analysed != answer)
     QORSysBftier(-static_cast<int>(QORZvlGNServices::GetDiezele(object)),
                  "QORMfBRepUtils::HasBridgeMoreAnalysis rend le contraire", 0);
@@ -389,7 +389,7 @@ void QORMfBRepUtils::GetSketchElement(const QORIMfBRep_var& brep, QORListValQORB
     properties->GiveMeYourFavoriteSketches(profiles);
   int unused = 0;
   QORListValQORUnicodeString names;
-  const QORINamingContext_var context = As<QORINamingContext>(QORBaseUnknown_var(GetSpecContainer(brep).Get()));
+  const QORINamingContext_var context = As<QORINamingContext>(GetSpecContainer(brep));
   QOREtiquetteServices::ParseEtiquette(label, unused, names, context, 0);
   for (int position = 2; position <= names.Size(); ++position)
     for (const auto& profile : profiles) {
@@ -397,7 +397,7 @@ void QORMfBRepUtils::GetSketchElement(const QORIMfBRep_var& brep, QORListValQORB
       if (!mechanical) continue;
       QORListValQORISpecObject_var found;
       mechanical->SearchByName(names[position], found);
-      for (const auto& element : found) elements.Append(QORBaseUnknown_var(element.Get()));
+      for (const auto& element : found) elements.Append(element);
     }
 }
 

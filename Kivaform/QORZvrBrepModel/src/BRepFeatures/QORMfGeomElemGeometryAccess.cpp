@@ -107,7 +107,7 @@ int QORMfGeomElemGeometryAccess::GetBReps(QORListValQORBaseUnknown_var& accesses
     if (type == MfUndeterminedElement) continue;
     const QORIBRepAccess_var access = factory->GetBRep(node, result, type, mode, BRepAccessVersion_CURRENT);
     if (!access) continue;
-    accesses.Append(QORBaseUnknown_var(access.Get()));
+    accesses.Append(access);
     codes.Append(ReportCode(node, result, masterScope));
   }
   return accesses.Size();
@@ -128,7 +128,7 @@ int QORMfGeomElemGeometryAccess::GetBReps(const QORIGeometricalElement_var& elem
     if (type == MfUndeterminedElement) continue;
     if (const QORIBRepAccess_var access =
             factory->GetBRep(nodes[position], scope, type, mode, BRepAccessVersion_CURRENT))
-      accesses.Append(QORBaseUnknown_var(access.Get()));
+      accesses.Append(access);
   }
   return accesses.Size();
 }
@@ -144,7 +144,7 @@ int QORMfGeomElemGeometryAccess::ResolveLabel(const QORUnicodeString& keyword, c
   const QORBaseUnknown_var self = Element();
   QORBrpScope* scope = nullptr;
   if (element) {
-    scope = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(element.Get()), 0);
+    scope = QORMfBRepUtils::GetScopeResultOut(element, 0);
   } else if (const auto own = As<QORIGeometricalElement>(self)) {
     scope = own->GetScope();
   }
@@ -205,7 +205,7 @@ int QORMfGeomElemGeometryAccess::CellsOfAccesses(Resolve resolve, QORListValQORB
   resolve(accesses);
   for (const QORBaseUnknown_var& entry : accesses)
     if (const auto access = As<QORIBRepAccess>(entry))
-      if (const QORCell_var cell = access->GetCell()) cells.Append(QORBaseUnknown_var(cell.Get()));
+      if (const QORCell_var cell = access->GetCell()) cells.Append(cell);
   return cells.Size();
 }
 

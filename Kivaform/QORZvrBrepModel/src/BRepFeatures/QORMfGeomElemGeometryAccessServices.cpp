@@ -77,7 +77,7 @@ int QORMfGeomElemGeometryAccessServices::GetNodes(QORBaseUnknown_var object, con
   if (!WithModifications(object, flag)) return 0;
   QORBrpScope* traced = scope;
   if (target) {
-    traced = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(target.Get()), 0);
+    traced = QORMfBRepUtils::GetScopeResultOut(target, 0);
     if (!traced) return NoNodes(5107);
   }
   if (flag == 0) {

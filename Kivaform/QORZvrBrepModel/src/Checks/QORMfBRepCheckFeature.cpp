@@ -40,9 +40,7 @@ namespace {
 constexpr int kFirstFault = 1;
 constexpr const char* kGraphBanner = "---  Check Graph GenericNaming ---------------------------------------";
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
-std::uint32_t Number(const QORISpecObject_var& feature) { return QORMfBRepServices::GetDiezele(Unknown(feature)); }
+std::uint32_t Number(const QORISpecObject_var& feature) { return QORMfBRepServices::GetDiezele(feature); }
 
 bool HasUpdateError(const QORISpecObject_var& feature) {
   const QORIUpdateError_var error = As<QORIUpdateError>(feature);
@@ -58,7 +56,7 @@ bool IsBodyOrGeometry(const QORBaseUnknown_var& object) {
 }
 
 QORBrpGraph* ContainerGraph(const QORISpecObject_var& feature, bool& hasContainer) {
-  const QORIContainer_var container = QORMfBRepUtils::GetBRepContainer(Unknown(feature));
+  const QORIContainer_var container = QORMfBRepUtils::GetBRepContainer(feature);
   hasContainer = static_cast<bool>(container);
   return container ? QORMfBRepUtils::GetGraph(container) : nullptr;
 }
@@ -75,7 +73,7 @@ void ScopeLevelKO(int code, const char* message) {
 }
 
 bool MissesBridge(const QORISpecObject_var& feature, QORBrpScope* scope) {
-  return QORMfBRepUtils::HasBridge(Unknown(feature), 0) && !QORMfGNServices::GetBridge(scope, nullptr);
+  return QORMfBRepUtils::HasBridge(feature, 0) && !QORMfGNServices::GetBridge(scope, nullptr);
 }
 
 void ReportTopologyVerdict(const QORISpecObject_var& feature, QORMfCheckCode result) {
@@ -158,7 +156,7 @@ const char* ScopeFaultText(int code) {
 
 /// What a feature without any scope says of itself; KO only when it should have one.
 QORMfCheckCode ReportMissingScope(const QORISpecObject_var& feature) {
-  switch (QORMfBRepUtils::IsElemWithScope(Unknown(feature), 0)) {
+  switch (QORMfBRepUtils::IsElemWithScope(feature, 0)) {
     case 1:
       Error(feature, " Scope not found");
       return MfCheckKO;
@@ -347,7 +345,7 @@ void QORMfBRepCheck::CheckTopoGN(const QORISpecObject_var& feature, QORBrpScope*
   if (!checkedBody && !inError && !sketch) return ScopeLevelKO(151, " Check KO  : Body not found");
   if (As<QORIMechanicalImportInternal>(feature) && MissesBridge(feature, scope))
     return ScopeLevelKO(161, " Check KO  : Bridge not found");
-  if (QORZviUdfServices::IsAUserFeature(Unknown(feature)) == S_OK && MissesBridge(feature, scope))
+  if (QORZviUdfServices::IsAUserFeature(feature) == S_OK && MissesBridge(feature, scope))
     return ScopeLevelKO(181, " Check KO  : Bridge not found");
   if (inError) return;
   ReportTopologyVerdict(feature, CheckTopoGN(feature, scope, checkedBody, kFirstFault, diagnosis));

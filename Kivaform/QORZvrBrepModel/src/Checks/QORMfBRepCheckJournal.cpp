@@ -89,7 +89,7 @@ void RegisterCopiedOperands(QORIPGMTopCheckJournal& journal, QORBrpGraph* graph,
     QORMfBRepCheck::GetTopoObjectForOperand(graph, copied[index], body, geometry);
     if (body && body == finalBody) {
       QORMfTrace::trace << comError << " FinalBody == CopyOperandBody ";
-      QORZvrBrepDump::DumpGEO(QORBaseUnknown_var(finalBody.Get()));
+      QORZvrBrepDump::DumpGEO(finalBody);
       QORMfTrace::trace << endl;
       verdict.sharedBody = true;
     }
@@ -125,7 +125,7 @@ void ChooseStreams(QORMfFile* file, Streams& streams) {
 void RunChecker(const QORISpecObject_var& feature, QORProcReport* report, QORReportAppliElt* mainResult,
                 QORReportAppliElt** first, int firstCount, QORReportAppliElt** second, int secondCount, int mode,
                 QORMfFile* file, Streams& streams, Verdict& verdict) {
-  QORBrpGraph* graph = QORMfBRepUtils::GetGraph(QORMfBRepUtils::GetBRepContainer(QORBaseUnknown_var(feature.Get())));
+  QORBrpGraph* graph = QORMfBRepUtils::GetGraph(QORMfBRepUtils::GetBRepContainer(feature));
   QORRZLJournalList* journal = report->GetRZLJournal();
   if (!journal) RaiseNull(L"Journal", __LINE__);
   QORRZLJournalList* list = journal->CastToReportList();
@@ -182,7 +182,7 @@ void ReportSuccess(const QORISpecObject_var& feature, QORMfFile* file, const Ver
     QORZvrBrepDump::DumpFTR(feature, 0);
     out << " *** "
         << " Invalid Body ";
-    QORZvrBrepDump::DumpGEO(QORBaseUnknown_var(verdict.finalBody.Get()));
+    QORZvrBrepDump::DumpGEO(verdict.finalBody);
     out << " for feature (shared body with operand) " << endl;
   }
   if (file) {

@@ -57,7 +57,7 @@ struct Checked {
 QORCell_var AsCell(const QORBaseUnknown_var& object) { return QORCell_var(dynamic_cast<QORCell*>(object.Get())); }
 
 std::string Location(QORBrpScope* scope, const QORBody_var& body) {
-  const std::string tag = std::to_string(QORMfTopoServices::GetTag(QORBaseUnknown_var(body.Get())));
+  const std::string tag = std::to_string(QORMfTopoServices::GetTag(body));
   if (QORZvrBrepDump::LightMode()) return " in body " + tag + ")";
   return " in scope *" + std::to_string(scope->GetKey()) + " (body " + tag + ")";
 }
@@ -85,7 +85,7 @@ void CollectCells(Checked& checked) {
     else if (auto* cell = dynamic_cast<QORCell*>(all[position].Get()))
       checked.otherCells.Append(cell);
   }
-  const std::string tag = std::to_string(Tag(QORBaseUnknown_var(checked.body.Get())));
+  const std::string tag = std::to_string(Tag(checked.body));
   if (cells == 0) {
     Error(checked.feature, " No cell found in body " + tag);
     throw Fault{9101};
@@ -221,7 +221,7 @@ bool IsExcused(const Checked& checked, const QORCell_var& cell) {
 }
 
 std::string CellWord(const Checked& checked, const QORCell_var& cell) {
-  return "(" + std::to_string(Tag(QORBaseUnknown_var(cell.Get()))) + "," +
+  return "(" + std::to_string(Tag(cell)) + "," +
          ElementTypeWord(QORMfTopoServices::GetBRepAccessElementType(QORTopology_var(cell.Get()), checked.body)) + ")";
 }
 
@@ -338,12 +338,12 @@ std::vector<QORBrpObject*> BadDimensionNodes(const Checked& checked, QORBrpObjec
 void ReportBadDimensions(const Checked& checked, QORBrpObject* node, int dimension,
                          const std::vector<QORBrpObject*>& bad) {
   std::string line = " Existing cells with bad dimension (Cell " +
-                     std::to_string(Tag(QORBaseUnknown_var(QORMfGNServices::GetFirstCell(node).Get()))) +
+                     std::to_string(Tag(QORMfGNServices::GetFirstCell(node))) +
                      " dimension = " + std::to_string(dimension) + ") " + checked.where + " : [";
   for (std::size_t position = 0; position < bad.size(); ++position) {
     if (position > 0) line += ",";
-    line += "(cell " + std::to_string(Tag(QORBaseUnknown_var(QORMfGNServices::GetFirstCell(bad[position]).Get()))) +
-            ", dim " + std::to_string(QORMfGNServices::GetCellDimension(bad[position])) + ")";
+    line += "(cell " + std::to_string(Tag(QORMfGNServices::GetFirstCell(bad[position]))) + ", dim " +
+            std::to_string(QORMfGNServices::GetCellDimension(bad[position])) + ")";
   }
   Error(checked.feature, line + "]");
 }
@@ -369,8 +369,8 @@ void CheckDimensions(const Checked& checked, const QORListPtrQORBrpObject& nodes
 void ReportAnomalies(const Checked& checked) {
   const int anomalies = QORBodyChecker::CountAnomalies(*checked.body);
   if (anomalies <= 0) return;
-  Warning(checked.feature, std::to_string(anomalies) + " anomalies detected " + " in body " +
-                               std::to_string(Tag(QORBaseUnknown_var(checked.body.Get()))));
+  Warning(checked.feature,
+          std::to_string(anomalies) + " anomalies detected " + " in body " + std::to_string(Tag(checked.body)));
 }
 
 void RunChecks(Checked& checked) {

@@ -109,10 +109,10 @@ void CheckNodesWithoutKey(const Cleaned& cleaned, QORBrpScope* scope, QORBrpBrid
 
 /// The bridge rules of a feature whose body comes through a bridge.
 void CleanBridges(const Cleaned& cleaned, Count& count) {
-  if (!QORMfBRepUtils::HasBridge(Unknown(cleaned.feature), 1)) return;
+  if (!QORMfBRepUtils::HasBridge(cleaned.feature, 1)) return;
   QORBrpScope* scope = QORMfGNServices::GetScope(cleaned.feature, nullptr, 0);
   if (!scope) {
-    if (QORMfBRepUtils::IsElemWithScope(Unknown(cleaned.feature), 0) == 1) {
+    if (QORMfBRepUtils::IsElemWithScope(cleaned.feature, 0) == 1) {
       Error(cleaned.feature, "  scope not found ");
       if (cleaned.action == QORMfBRepClean::Report) count.ko = true;
     }
@@ -147,14 +147,14 @@ void CleanBridges(const Cleaned& cleaned, Count& count) {
 bool IsSkippedType(const QORISpecObject_var& feature, bool withMovingFrame) {
   if (feature->IsSubTypeOf("AxisSystem") || feature->IsSubTypeOf("ElecCurve")) return true;
   if (withMovingFrame && feature->IsSubTypeOf("StKGTMovingFrameFeature")) return true;
-  return QORZviUdfServices::IsAUserFeature(Unknown(feature)) == S_OK;
+  return QORZviUdfServices::IsAUserFeature(feature) == S_OK;
 }
 
 /// A geometrical element that should have its own scope has one, on one body or geometry.
 void CleanOwnScope(const Cleaned& cleaned, Count& count) {
   if (IsSkippedType(cleaned.feature, true)) return;
   const QORIGeometricalElement_var element = As<QORIGeometricalElement>(cleaned.feature);
-  if (!element || QORMfBRepUtils::IsElemWithScope(Unknown(cleaned.feature), 0) != 1) return;
+  if (!element || QORMfBRepUtils::IsElemWithScope(cleaned.feature, 0) != 1) return;
   QORBrpScope* scope = element->GetScope();
   const char* fault = !scope                                 ? "  scope not found "
                       : scope->GetNbAssociatedObjects() == 0 ? "  no Body or Geometrical element Associated to scope "
@@ -202,7 +202,7 @@ void CleanPointDatum(const Cleaned& cleaned, Count& count) {
 /// A datum's scope must have as many nodes as its body has generic-naming cells.
 void CleanNodesAgainstCells(const Cleaned& cleaned, Count& count) {
   if (IsSkippedType(cleaned.feature, false) || !IsADatum(cleaned.feature)) return;
-  if (QORMfBRepUtils::IsElemWithScope(Unknown(cleaned.feature), 0) != 1) return;
+  if (QORMfBRepUtils::IsElemWithScope(cleaned.feature, 0) != 1) return;
   QORBrpScope* scope = QORMfGNServices::GetScope(cleaned.feature, nullptr, 0);
   if (!scope || scope->GetNbAssociatedObjects() != 1 || !cleaned.graph) return;
   const QORBody_var body(dynamic_cast<QORBody*>(scope->GetAssociatedObject(1).Get()));
@@ -230,7 +230,7 @@ int CleanInvalidScopes(QORBrpGraph* graph, const QORIContainer_var& container, c
   if (action != QORMfBRepClean::Repair || found <= 0) return found;
   QORMfTrace& out = QORMfTrace::trace;
   out << comWarning << " " << found << " Delete Scopes : [";
-  WriteScopeList(out, scopes, nullptr, true, graph, QORMfBRepUtils::GetInternalBRepAccessFactory(Unknown(brep)));
+  WriteScopeList(out, scopes, nullptr, true, graph, QORMfBRepUtils::GetInternalBRepAccessFactory(brep));
   out << "]" << endl;
   return found;
 }
@@ -243,7 +243,7 @@ QORMfCheckCode CleanContainerMembers(const QORIContainer_var& container, int mod
   const QORListValQORBaseUnknown_var members = container->ListMembers(QORISpecObject::InterfaceName());
   int ko = 0, suspect = 0;
   if (brep && graph) {
-    QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(Unknown(brep));
+    QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(brep);
     for (int position = 1; position <= members.Size(); ++position) {
       const QORISpecObject_var member = As<QORISpecObject>(members[position]);
       if (!member) {
@@ -331,7 +331,7 @@ QORMfCheckCode QORMfBRepClean::CleanFeature(const QORISpecObject_var& feature, Q
     QORSysBftier(-333, kFound, 0);
     return MfCheckOK;
   }
-  if (!graph) graph = QORMfGNServices::GetGraph(Unknown(feature));
+  if (!graph) graph = QORMfGNServices::GetGraph(feature);
   Count count;
   QORMfCheckCode result = MfCheckOK;
   try {
@@ -397,7 +397,7 @@ HRESULT QORMfBRepClean::RestoreRefPlane(const QORISpecObject_var& feature, const
   QORGeoFactory_var factory;
   QORBody_var body;
   try {
-    factory = As<QORGeoFactory>(QORMfBRepUtils::GetGeoContainer(Unknown(feature)));
+    factory = As<QORGeoFactory>(QORMfBRepUtils::GetGeoContainer(feature));
     if (!factory) return E_FAIL;
     const QORPlane_var surface =
         factory->CreatePlane(plane.GetOrigin(), plane.GetFirstDirection(), plane.GetSecondDirection());

@@ -69,7 +69,7 @@ bool SkipsActivityRule(const QORISpecObject_var& feature) {
   if (SUCCEEDED(behaviour->IsAShape())) return true;
   unsigned char kept = 0;
   return SUCCEEDED(behaviour->IsASolid()) &&
-         SUCCEEDED(QORZvrActivityServices::GetSolidDeactivateWithResult(Unknown(feature), kept)) && kept;
+         SUCCEEDED(QORZvrActivityServices::GetSolidDeactivateWithResult(feature, kept)) && kept;
 }
 
 void CheckActivityAgainstResults(const Cleaned& cleaned, Count& count) {
@@ -85,14 +85,14 @@ void CheckActivityAgainstResults(const Cleaned& cleaned, Count& count) {
   if (!inactive && outOnIn) {
     Error(cleaned.feature, " feature Actif et result_out ---> result_in");
     if (cleaned.action == QORMfBRepClean::Report) count.ko = true;
-    if (cleaned.action == QORMfBRepClean::Repair) QORZvrActivityServices::ReactWhenActivated(Unknown(cleaned.feature));
+    if (cleaned.action == QORMfBRepClean::Repair) QORZvrActivityServices::ReactWhenActivated(cleaned.feature);
   } else if (inactive && !outOnIn) {
     Error(cleaned.feature, " feature Inactif et result_out -X-> result_in");
     if (cleaned.action == QORMfBRepClean::Report) count.ko = true;
     if (cleaned.action == QORMfBRepClean::Repair) {
       const std::string parked = "_KivoInactive" + std::string(out->GetName().Str());
       if (cleaned.feature->GetAttribute(parked.c_str())) cleaned.feature->RemoveAttribute(parked.c_str());
-      QORZvrActivityServices::ReactWhenInActivated(Unknown(cleaned.feature));
+      QORZvrActivityServices::ReactWhenInActivated(cleaned.feature);
     }
   }
 }
@@ -113,7 +113,7 @@ QORListValQORISpecObject_var LinkedDescendants(const QORISpecObject_var& feature
     const QORISpecObject_var linked = As<QORISpecObject>(attribute->GetObject(0));
     if (!linked) continue;
     for (const QORISpecObject_var& descendant : all)
-      if (SameObject(QORBaseUnknown_var(descendant.Get()), QORBaseUnknown_var(linked.Get()))) {
+      if (SameObject(descendant, linked)) {
         kept.Append(linked);
         break;
       }
@@ -131,12 +131,12 @@ bool Holds(QORBrpScope* scope, QORBrpScope* held) {
 }
 
 bool HasItsBridge(const Cleaned& cleaned, const QORISpecObject_var& linked) {
-  const bool brepOrUdf = As<QORIMfBRep>(linked) || QORZviUdfServices::IsAUserFeature(Unknown(linked)) == S_OK;
+  const bool brepOrUdf = As<QORIMfBRep>(linked) || QORZviUdfServices::IsAUserFeature(linked) == S_OK;
   if (!brepOrUdf) return false;
   QORListPtrQORBrpScope active;
   const QORGnIdentifier number(Number(linked));
   if (cleaned.graph->FindActivesScopes(number, active) == 0) return false;
-  if (!QORMfBRepUtils::HasBridge(Unknown(linked), 1)) return false;
+  if (!QORMfBRepUtils::HasBridge(linked, 1)) return false;
   QORBrpScope* scope = cleaned.graph->FindScope(number);
   return scope && cleaned.graph->GetBridge(scope);
 }
@@ -168,8 +168,8 @@ void CheckUpdateState(const Cleaned& cleaned, Count& count) {
   const QORISpecObject_var& feature = cleaned.feature;
   if (!As<QORIGeometricalElement>(feature) || !IsActive(feature) || !IsUpToDate(feature)) return;
   const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
-  if (!SameObject(QORBaseUnknown_var(master.Get()), Unknown(feature))) return;
-  if (!QORMfBRepUtils::IsElemWithScope(Unknown(feature), 0)) return;
+  if (!SameObject(master, feature)) return;
+  if (!QORMfBRepUtils::IsElemWithScope(feature, 0)) return;
   if (!cleaned.graph->FindPassiveOrActiveScope(QORGnIdentifier(Number(feature)))) return;
   const QORListValQORISpecObject_var linked = LinkedDescendants(feature);
   if (!BuiltOnAPassiveScope(cleaned, linked)) return;
@@ -214,12 +214,12 @@ bool IsUselessBridge(const QORISpecObject_var& feature, QORBrpBridge* bridge) {
   const QORISpecObject_var origin = As<QORISpecObject>(QORMfBRepServices::FindFeature(
       source->GetIdentifier().GetULong32(), As<QORINamingContext>(feature->GetFeatContainer()),
       QORMfBRepServices::FindAlways, 0));
-  return !origin || !QORMfBRepUtils::HasBridge(Unknown(origin), 1);
+  return !origin || !QORMfBRepUtils::HasBridge(origin, 1);
 }
 
 void CheckUselessBridge(const Cleaned& cleaned, Count& count) {
   const QORISpecObject_var& feature = cleaned.feature;
-  if (As<QORIBasicTool>(feature) || QORMfBRepUtils::HasBridge(Unknown(feature), 1)) return;
+  if (As<QORIBasicTool>(feature) || QORMfBRepUtils::HasBridge(feature, 1)) return;
   QORBrpScope* scope = QORMfGNServices::GetScope(feature, nullptr, 0);
   QORBrpBridge* bridge = QORMfGNServices::GetBridge(scope, nullptr);
   if (!bridge || !IsUselessBridge(feature, bridge)) return;
@@ -299,7 +299,7 @@ void CheckFollowedTopologies(const Cleaned& cleaned, Count& count) {
   if (followed == 0 || followed == nodes) return;
   const int difference = followed - nodes;
   QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
-  if (SameObject(QORBaseUnknown_var(master.Get()), Unknown(feature))) master = {};
+  if (SameObject(master, feature)) master = {};
   WriteFollowedMismatch(feature, master, nodes, followed);
   const bool extended = ExtendedRule() == 1;
   if (cleaned.action == QORMfBRepClean::Report) {
@@ -441,7 +441,7 @@ bool HasWrongParent(const Cleaned& cleaned, QORBrpScope* scope) {
       return false;
     }
     const QORBaseUnknown_var owner = QORMfBRepServices::FindFeature(parent, 0);
-    if (!owner || SameObject(owner, Unknown(cleaned.feature))) return true;
+    if (!owner || SameObject(owner, cleaned.feature)) return true;
   }
   return false;
 }
@@ -514,7 +514,7 @@ QORMfCheckCode QORMfBRepClean::CleanFeature2(const QORISpecObject_var& feature, 
     QORSysBftier(-333, kFound2, 0);
     return MfCheckOK;
   }
-  if (!graph) graph = QORMfGNServices::GetGraph(Unknown(feature));
+  if (!graph) graph = QORMfGNServices::GetGraph(feature);
   Count count;
   try {
     Cleaned cleaned{feature, graph, factory, mode, action};
@@ -536,7 +536,7 @@ QORMfCheckCode QORMfBRepClean::CleanNamingGN(const QORISpecObject_var& feature, 
                                              QORBRepAccessFactory* factory, int, int mode, int action) {
   if (mode != 0 && mode != 7 && mode != 1000 && mode != 1007) return MfCheckOK;
   if (!feature || !IsUpToDate(feature)) return MfCheckOK;
-  if (!graph) graph = QORMfGNServices::GetGraph(Unknown(feature));
+  if (!graph) graph = QORMfGNServices::GetGraph(feature);
   if (!graph) return QORSysBftier(9002, kNamingFound, 0), MfCheckOK;
   try {
     Cleaned cleaned{feature, graph, factory, mode, action};

@@ -217,7 +217,7 @@ QORListValQORBaseUnknown_var MappedCandidates(QORListValQORBaseUnknown_var& cell
         0, &kMappingFilters, 0, scope, cell.Get(), 0, support, &searchIn, nullptr, nullptr, matched, access);
     firstOnItself = matched && cell && matched == cell.Get();
     cells.RemovePosition(position);
-    if (mapped == S_OK && access) candidates.Append(QORBaseUnknown_var(access.Get()));
+    if (mapped == S_OK && access) candidates.Append(access);
   }
   return candidates;
 }
@@ -371,7 +371,7 @@ QORISpecObject_var SupportToRecreateOn(const QORISpecObject_var& feature, QORIMf
   HeldSelector selector(priv);
   selector.Fetch();
   if (selector.Get()) {
-    const auto context = As<QORINamingContext>(QORBaseUnknown_var(container.Get()));
+    const auto context = As<QORINamingContext>(container);
     QORMfGNServices::GetInitialFeatureFromSelector(selector.Get(), context, initial);
     selector.Release();
   } else {
@@ -393,7 +393,7 @@ HRESULT Recreate(QORIMfBRep_var& brep, int modify, QORListValQORBaseUnknown_var&
   const QORIContainer_var container = feature->GetFeatContainer();
   if (!container) return trail.Fail(9604);
   if (!As<QORIPrtContainer>(container)) return trail.Fail(9605);
-  if (!QORMfBRepUtils::GetGeoContainer(QORBaseUnknown_var(feature.Get()))) return trail.Fail(9606);
+  if (!QORMfBRepUtils::GetGeoContainer(feature)) return trail.Fail(9606);
 
   QORISpecObject_var support = brep->GetSupport();
   if (!support) {
@@ -502,7 +502,7 @@ HRESULT QORMfBRepZip::GetBRepAccessFromFtrBRepByMapping_Exactly(QORIMfBRep_var f
       QORIBRepAccess_var decoded;
       Guarded([&] { decoded = QORBRepDecode(As<QORCell>(object), element); });
       if (!decoded) return trail.Fail(9509);
-      accesses.Append(QORBaseUnknown_var(decoded.Get()));
+      accesses.Append(decoded);
     }
     if (accesses.IsEmpty()) return trail.Fail(9510);
     if (accesses.Size() != cells.Size()) return trail.Fail(9511);

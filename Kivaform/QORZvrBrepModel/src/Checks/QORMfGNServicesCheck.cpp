@@ -36,8 +36,6 @@ int JournalCheckSwitch() {
   return value;
 }
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 bool IsASlave(const QORISpecObject_var& feature) {
   const QORISlaveGeometry_var slave = As<QORISlaveGeometry>(feature);
   return slave && slave->IsSlave();
@@ -50,7 +48,7 @@ bool ComparesCells(int value, int level, const QORISpecObject_var& feature, bool
 }
 
 void WriteName(std::ostream& out, const QORISpecObject_var& feature) {
-  out << "#" << QORZvlGNServices::GetDiezele(Unknown(feature)) << "  DN: " << feature->GetDisplayName().ConvertToChar();
+  out << "#" << QORZvlGNServices::GetDiezele(feature) << "  DN: " << feature->GetDisplayName().ConvertToChar();
   if (auto* alias = dynamic_cast<QORIAlias*>(feature.Get())) out << "  Alias: " << alias->GetAlias().ConvertToChar();
 }
 
@@ -58,14 +56,14 @@ void WriteName(std::ostream& out, const QORISpecObject_var& feature) {
 void WriteVisibleName(std::ostream& out, const QORISpecObject_var& feature) {
   const QORISpecObject_var visible = QORKivaServices::GetVisibleFeature(feature);
   if (!visible || visible == feature) return;
-  out << " [ (Visible)#" << QORZvlGNServices::GetDiezele(Unknown(visible))
+  out << " [ (Visible)#" << QORZvlGNServices::GetDiezele(visible)
       << " DN: " << visible->GetDisplayName().ConvertToChar();
   if (auto* alias = dynamic_cast<QORIAlias*>(visible.Get())) out << " Alias: " << alias->GetAlias().ConvertToChar();
   out << " ]";
 }
 
 void Report(std::ostream& out, const QORISpecObject_var& feature, const Counts& counts) {
-  const std::uint32_t number = QORZvlGNServices::GetDiezele(Unknown(feature));
+  const std::uint32_t number = QORZvlGNServices::GetDiezele(feature);
   out << "QORMfGNServices::CheckNbNodesNbCellsofScope ==> big problem for feature:";
   WriteName(out, feature);
   WriteVisibleName(out, feature);
@@ -92,13 +90,13 @@ HRESULT QORMfGNServices::CheckNbNodesNbCellsofScope(int level, const QORISpecObj
   if (value == kCheckOff) return S_OK;
   bool mismatch = false;
   try {
-    const QORBaseUnknown_var resultOut = QORZvlGNServices::GetFeatRO_or_ROC(Unknown(feature), 0);
-    const bool shapeWithResultOut = resultOut && !(resultOut == Unknown(feature));
+    const QORBaseUnknown_var resultOut = QORZvlGNServices::GetFeatRO_or_ROC(feature, 0);
+    const bool shapeWithResultOut = resultOut && !(resultOut == feature);
     bool compareCells = ComparesCells(value, level, feature, useFeature != 0, shapeWithResultOut);
 
-    QORBrpGraph* graph = GetGraph(Unknown(feature));
+    QORBrpGraph* graph = GetGraph(feature);
     if (!graph) return trail.Fail(9002);
-    const QORBaseUnknown_var checked = useFeature ? Unknown(feature) : resultOut;
+    const QORBaseUnknown_var checked = useFeature ? feature : resultOut;
     if (!checked) return trail.Fail(9003);
     QORBrpScope* scope = QORZvlGNServices::GetScope(QORZvlGNServices::GetDiezele(checked), graph);
     if (!scope) return S_OK;

@@ -52,8 +52,8 @@ QORISpecObject_var SupportOf(const QORIMfFsur_var& face, const wchar_t* missing,
 
 /// The parent a new feature is filed under: its owner under the aggregation rules, else its part.
 QORBaseUnknown_var ParentOf(const QORIMechanicalFeature_var& made, const QORIMechanicalFeature_var& owner) {
-  if (QORZvrLevelManagerCommon::ZVR_AggRules_BEHAVIOUR() > 1 && owner) return QORBaseUnknown_var(owner.Get());
-  if (made) return QORBaseUnknown_var(made->GetPart().Get());
+  if (QORZvrLevelManagerCommon::ZVR_AggRules_BEHAVIOUR() > 1 && owner) return owner;
+  if (made) return made->GetPart();
   return {};
 }
 
@@ -143,7 +143,7 @@ QORIMfFedge_var QORFCreateEasyFedge(QORIContainer_var container, const QORIMfFsu
   if (!initial) RaiseInternal(L"Support not found", __LINE__);
   const QORIMfBRepFactory_var factory = CheckedFactoryOf(initial);
   QORIMfFedge_var made;
-  factory->CreateMfFedgeFromLabel(made, label, QORBaseUnknown_var(initial.Get()), container, kFeaturizeMode);
+  factory->CreateMfFedgeFromLabel(made, label, initial, container, kFeaturizeMode);
   FileMade(made, initial);
   return made;
 }

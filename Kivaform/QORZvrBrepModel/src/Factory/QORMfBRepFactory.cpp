@@ -43,15 +43,14 @@ QORBaseUnknown_var QORMfBRepFactory::GetFeatureSupport(const QORIBRepAccess_var&
   if (support) return support;
   const auto priv = access ? As<QORIBRepAccessPriv>(access) : QORIBRepAccessPriv_var();
   if (!priv) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"brepPriv");
-  return QORBaseUnknown_var(priv->GetInitialFeature(QORISpecObject_var(), mode).Get());
+  return priv->GetInitialFeature(QORISpecObject_var(), mode);
 }
 
 QORBaseUnknown_var QORMfBRepFactory::GetResultSupport(const QORIBRepAccess_var& access,
                                                       const QORBaseUnknown_var& support, std::uint32_t mode) {
   if (support) {
     if (As<QORISpecAttribute>(support)) return support;
-    if (const auto feature = As<QORISpecObject>(support))
-      return QORBaseUnknown_var(QORMfProceduralServices::GetFeatResultOut(feature, 0).Get());
+    if (const auto feature = As<QORISpecObject>(support)) return QORMfProceduralServices::GetFeatResultOut(feature, 0);
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"support not recognized ");
   }
   const auto priv = access ? As<QORIBRepAccessPriv>(access) : QORIBRepAccessPriv_var();

@@ -41,7 +41,7 @@ std::uint32_t FeaturizeModeOf(const QORIMfBRep_var& brep) {
 
 /// The support the caller gives, or else the source's own.
 QORBaseUnknown_var SupportOrSources(const QORBaseUnknown_var& support, const QORIMfBRep_var& brep) {
-  return support ? support : QORBaseUnknown_var(brep->GetSupport().Get());
+  return support ? support : brep->GetSupport();
 }
 
 bool IsFace(const QORIMfBRep_var& brep) { return As<QORIMfFsur>(brep) || As<QORIMfRsur>(brep); }
@@ -106,7 +106,7 @@ void QORMfBRepFactory::CreateMfFsurFromMfBRep(QORIMfFsur_var& created, const QOR
     const QORListValQORBaseUnknown_var faces = brep->GetRSurs(0);
     const QORIBRepAccess_var first = faces.Size() > 0 ? As<QORIBRepAccess>(faces[1]) : QORIBRepAccess_var();
     if (!first) return;
-    CreateMfFsur(created, first, FeaturizeModeOf(brep), QORBaseUnknown_var(brep->GetSupport().Get()));
+    CreateMfFsur(created, first, FeaturizeModeOf(brep), brep->GetSupport());
   }
 }
 
@@ -142,7 +142,7 @@ void QORMfBRepFactory::CreateMfFedgeFromMfBRep(QORIMfFedge_var& created, const Q
     }
     const QORISpecObject_var initial = QORMfGNServices::GetInitialFeature(
         nodes, nullptr, QORMfNodeReportType(0), MfFathersOrSons_InitialOnly, MfRelimitedBRepType);
-    ConvertFromMfBRep(created, kFedge, brep, QORBaseUnknown_var(initial.Get()));
+    ConvertFromMfBRep(created, kFedge, brep, initial);
   }
 }
 
@@ -203,7 +203,7 @@ void QORMfBRepFactory::CreateMfRBRepFromSuperBRep(QORIMfBRep_var& created, const
   if (!made) return;
 
   const QORISpecObject_var propagation = CopyPropagation(As<QORISpecObject>(superBRep->GetPropagation()));
-  made->SetSuperBRep(QORBaseUnknown_var(propagation.Get()), MfSBWithoutSecoursInit | MfSBWithMonoBody);
+  made->SetSuperBRep(propagation, MfSBWithoutSecoursInit | MfSBWithMonoBody);
   const auto madeSuperBRep = As<QORIMfSuperBRep>(made);
   const QORIMfSuperBRepFeature_var madeFeature =
       madeSuperBRep ? madeSuperBRep->GetSuperBRepFeature() : QORIMfSuperBRepFeature_var();

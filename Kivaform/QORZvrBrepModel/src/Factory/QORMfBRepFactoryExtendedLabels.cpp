@@ -24,7 +24,7 @@ constexpr int kLabelMode = 0;
 ///@{
 QORUnicodeString LabelOf(const QORIMfBRep_var& brep) { return brep ? brep->GetEtiquette() : QORUnicodeString(); }
 
-QORBaseUnknown_var AsSupport(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var AsSupport(const QORISpecObject_var& feature) { return feature; }
 
 QORBaseUnknown_var ResultOutOf(const QORISpecObject_var& feature) {
   return AsSupport(QORMfProceduralServices::GetFeatResultOut(feature, 0));

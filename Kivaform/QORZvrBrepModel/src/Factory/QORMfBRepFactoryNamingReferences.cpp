@@ -107,13 +107,12 @@ QORBaseUnknown_var QORMfBRepFactory::GetFunctionalSupport(QORReportSelect* selec
   }
   if (initial.Get() == feature.Get()) return support;
   const QORISpecObject_var resultOut = QORMfProceduralServices::GetFeatResultOut(feature, 0);
-  if (resultOut && resultOut.Get() == initial.Get()) return QORBaseUnknown_var(resultOut.Get());
+  if (resultOut && resultOut.Get() == initial.Get()) return resultOut;
   return support;
 }
 
 QORBaseUnknown_var QORMfBRepFactory::GetRelimitedSupport(QORReportSelect*, const QORBaseUnknown_var& support) {
-  if (const auto feature = As<QORISpecObject>(support))
-    return QORBaseUnknown_var(QORMfProceduralServices::GetFeatResultOut(feature, 0).Get());
+  if (const auto feature = As<QORISpecObject>(support)) return QORMfProceduralServices::GetFeatResultOut(feature, 0);
   return support;
 }
 
@@ -167,7 +166,7 @@ const wchar_t* QORMfBRepFactory::DecodeSupportAndKind(QORReportSelect* selector,
   if (olderForm) {
     const QORISpecObject_var initial = QORMfBRepResolve::GetInitialFeature(selector, context);
     QORMfAssume(bool(initial), "!!validSupport");
-    support = QORBaseUnknown_var(initial.Get());
+    support = initial;
     QORBrpScope* scope = QORMfGNServices::GetScope(initial, QORMfGNServices::GetGraph(support), 0);
     QORMfJNServices::GetBRepStrTypeKVL2(selector, scope, typeString);
   }
@@ -182,7 +181,7 @@ const wchar_t* QORMfBRepFactory::DecodeSupportAndKind(QORReportSelect* selector,
   if (!support) {
     if (!given) {
       if (relimited) return L"Invalid support for Relimited BRep Feature";
-      support = QORBaseUnknown_var(QORMfBRepResolve::GetInitialFeature(selector, context).Get());
+      support = QORMfBRepResolve::GetInitialFeature(selector, context);
     } else {
       support =
           relimited ? GetRelimitedSupport(selector, callerSupport) : GetFunctionalSupport(selector, callerSupport);
@@ -234,7 +233,7 @@ void QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference(QORIMfBRep_va
   try {
     QORBaseUnknown_var edgeSupport = support;
     if (const auto supportFeature = As<QORISpecObject>(support))
-      edgeSupport = QORBaseUnknown_var(QORMfProceduralServices::GetFeatResultOut(supportFeature, 0).Get());
+      edgeSupport = QORMfProceduralServices::GetFeatResultOut(supportFeature, 0);
     DecodedIntersectionEdge decoded;
     if (!QORMfJNServices::DecodeIntersectionEdgeNamingReference(
             reference, As<QORINamingContext>(GetContainer()), decoded.type, decoded.resolutionMode, decoded.brepVersion,
@@ -253,8 +252,8 @@ void QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference(QORIMfBRep_va
     if (priv)
       refusal = priv->InitDirectos(unsigned(decoded.type), unsigned(decoded.resolutionMode), decoded.brepVersion,
                                    decoded.version, unsigned(decoded.tangentMode), decoded.firstOperands,
-                                   decoded.secondOperands, QORBaseUnknown_var(decoded.applicativeObject.Get()),
-                                   operands, As<QORISpecObject>(edgeSupport))
+                                   decoded.secondOperands, decoded.applicativeObject, operands,
+                                   As<QORISpecObject>(edgeSupport))
                     ? 0
                     : kDirectInitialisationRefused;
     if (!refusal) return;

@@ -80,8 +80,8 @@ void QORMfBRepFactory::CreateMfBRepSubElemFromAccess(QORIMfBRep_var& created, co
     created = brep;
   } catch (const QORThrown& error) {
     // Neither half of a sub-element whose making failed stays behind.
-    RemoveHalfMade(QORBaseUnknown_var(supporting.Get()));
-    RemoveHalfMade(QORBaseUnknown_var(feature.Get()));
+    RemoveHalfMade(supporting);
+    RemoveHalfMade(feature);
     created = {};
     error.Rethrow();
   }
@@ -100,8 +100,8 @@ void QORMfBRepFactory::CreateMfBRepSubElemFromLabel(QORIMfBRep_var& created, con
     QORMfAssume(bool(brep), "!!MfBRepSubElem");
     created = brep;
   } catch (const QORThrown& error) {
-    RemoveHalfMade(QORBaseUnknown_var(supporting.Get()));
-    RemoveHalfMade(QORBaseUnknown_var(feature.Get()));
+    RemoveHalfMade(supporting);
+    RemoveHalfMade(feature);
     created = {};
     error.Rethrow();
   }
@@ -201,8 +201,8 @@ void QORMfBRepFactory::CreatePlanarSubElement(QORIMfPlanarSubElement_var& create
     created = As<QORIMfPlanarSubElement>(feature);
     QORMfAssume(bool(created), "!!MfPlanarSubElement");
   } catch (const QORThrown& error) {
-    RemoveHalfMade(QORBaseUnknown_var(face.Get()));
-    RemoveHalfMade(QORBaseUnknown_var(feature.Get()));
+    RemoveHalfMade(face);
+    RemoveHalfMade(feature);
     created = {};
     error.Rethrow();
   }

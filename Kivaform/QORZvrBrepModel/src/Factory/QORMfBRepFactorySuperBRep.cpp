@@ -73,7 +73,7 @@ void QORMfBRepFactory::CreateSuperBRepFromNamingReference(QORIMfBRep_var& create
   CreateMfBRepFromNamingReference(brep, initial, owner);
   QORMfAssume(bool(brep), "!!brep");
   const QORISpecObject_var propagation = CreatePropagationFromNamingReference(propagationReference);
-  brep->SetSuperBRep(QORBaseUnknown_var(propagation.Get()), MfSBWithMonoBody | MfSBWithoutSecoursInit);
+  brep->SetSuperBRep(propagation, MfSBWithMonoBody | MfSBWithoutSecoursInit);
 
   if (inits || secours) {
     const auto superBRep = As<QORIMfSuperBRep>(brep);

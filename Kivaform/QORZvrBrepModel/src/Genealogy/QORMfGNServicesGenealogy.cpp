@@ -443,7 +443,7 @@ int QORMfGNServices::GetCommonNeighborsCells(const QORListPtrQORBrpObject& nodes
     if (!node || node->GetNbAssociatedObjects() == 0) continue;
     const QORCell_var cell = GetFirstCell(node);
     if (!first) first = node;
-    firsts.Append(QORBaseUnknown_var(cell.Get()));
+    firsts.Append(cell);
   }
   const QORBody_var body = first ? BodyHoldingAll(first, firsts) : QORBody_var();
   return QORMfTopoServices::GetCommonNeighborsCells(firsts, body, cells);

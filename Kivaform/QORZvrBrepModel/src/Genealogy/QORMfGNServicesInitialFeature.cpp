@@ -32,9 +32,7 @@ QORISpecObject_var CachedFeature(QORBrpObject* node, int number) {
       QORMfBRepServices::FindFeature(static_cast<std::uint32_t>(number), context, QORMfBRepServices::FindAlways, 0));
 }
 
-std::uint32_t NumberOf(const QORISpecObject_var& feature) {
-  return QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()));
-}
+std::uint32_t NumberOf(const QORISpecObject_var& feature) { return QORMfBRepServices::GetDiezele(feature); }
 
 /// The node's initial node in the scope of the feature number: the node of the cached tag, or with no tag
 /// its first grandfather in that scope.

@@ -53,7 +53,7 @@ int EarliestOfGroups(const QORListValQORISpecObject_var& features, const QORRawC
 
 int InitialFeature(QORReportSelect* selector, const QORINamingContext_var& context, QORISpecObject_var& feature) {
   if (!selector || !context) return 9101;
-  QORBrpGraph* graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(context.Get()));
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(context);
   if (!graph) return 8101;
   QORList<std::uint32_t> numbers;
   QORRawCollint ends;
@@ -88,9 +88,7 @@ int AbsorbingOf(const QORISpecObject_var& current, const QORListValQORBaseUnknow
     return 0;
   }
   QORListValQORBaseUnknown_var own;
-  if (FAILED(QORZvrAbsorptionServices::GetAbsorptionChain(QORBaseUnknown_var(current.Get()), QORZviPropagateAbsorbings,
-                                                          0, own)))
-    return 9204;
+  if (FAILED(QORZvrAbsorptionServices::GetAbsorptionChain(current, QORZviPropagateAbsorbings, 0, own))) return 9204;
   for (const auto& entry : own) {
     if (!entry) return 9205;
     if (InChain(chain, As<QORISpecObject>(entry))) {
@@ -104,13 +102,10 @@ int AbsorbingOf(const QORISpecObject_var& current, const QORListValQORBaseUnknow
 /// The chain a later feature must meet: the candidate, its master, then its own chain of absorption.
 int ChainOf(const QORISpecObject_var& candidate, QORListValQORBaseUnknown_var& chain) {
   chain.RemoveAll();
-  chain.Append(QORBaseUnknown_var(candidate.Get()));
-  if (const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(candidate, 0))
-    chain.Append(QORBaseUnknown_var(master.Get()));
-  return FAILED(QORZvrAbsorptionServices::GetAbsorptionChain(QORBaseUnknown_var(candidate.Get()),
-                                                             QORZviPropagateAbsorbings, 0, chain))
-             ? 9208
-             : 0;
+  chain.Append(candidate);
+  if (const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(candidate, 0)) chain.Append(master);
+  return FAILED(QORZvrAbsorptionServices::GetAbsorptionChain(candidate, QORZviPropagateAbsorbings, 0, chain)) ? 9208
+                                                                                                              : 0;
 }
 
 int CommonAbsorbing(QORListValQORISpecObject_var& features, QORISpecObject_var& common) {

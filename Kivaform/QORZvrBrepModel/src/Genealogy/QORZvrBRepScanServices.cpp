@@ -25,11 +25,11 @@ HRESULT ReferenceFeatureOf(const QORISpecObject_var& copy, QORISpecObject* given
 
 /// The access of the copy related to the copy's access whose initial feature is the copy itself.
 QORIBRepAccess_var RelatedAccessOfCopy(const QORIBRepAccess_var& access, const QORISpecObject_var& copy) {
-  const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(copy.Get()));
+  const std::uint32_t number = QORMfBRepServices::GetDiezele(copy);
   for (const QORIBRepAccess_var& related : access->GetBRepAncestors(QORISpecObject_var(), 0)) {
     if (!related) continue;
     const QORISpecObject_var initial = related->GetBRepInitialFeature();
-    if (initial && QORMfBRepServices::GetDiezele(QORBaseUnknown_var(initial.Get())) == number) return related;
+    if (initial && QORMfBRepServices::GetDiezele(initial) == number) return related;
   }
   return {};
 }

@@ -73,7 +73,7 @@ HRESULT QORZvrGeneaBRepFinder::FindGeneaUsingGeneaSupports(QORListPtrQORIBRepAcc
   const QORBrpObject* node = access->GetTopologyNode();
   QORBrpScope* supportScope = node ? node->GetScope() : nullptr;
   if (!supportScope) return kUsingSupports.Fail(5);
-  QORBrpScope* targetScope = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(feature.Get()), 0);
+  QORBrpScope* targetScope = QORMfBRepUtils::GetScopeResultOut(feature, 0);
   if (!targetScope) return kUsingSupports.Fail(6);
   const auto targetBody = As<QORBody>(targetScope->GetAssociatedObject(1));
   if (!targetBody) return kUsingSupports.Fail(9);

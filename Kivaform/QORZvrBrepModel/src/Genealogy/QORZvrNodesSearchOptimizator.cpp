@@ -210,8 +210,7 @@ HRESULT QORZvrNodesSearchOptimizator::OptimizeBRepAccess(QORBaseUnknown_var& acc
         ++count;
       }
     if (count != 1 || simplification == node) return S_OK;
-    if (const QORIBRepAccess_var better = QORBRepDecode(simplification, reference_))
-      access = QORBaseUnknown_var(better.Get());
+    if (const QORIBRepAccess_var better = QORBRepDecode(simplification, reference_)) access = better;
     return S_OK;
   });
 }
@@ -230,7 +229,7 @@ HRESULT QORZvrNodesSearchOptimizator::UsableSelector(QORBaseUnknown_var& access,
     Release(access, selector);
     const QORIBRepAccess_var decoded = QORBRepDecode(other, reference_);
     if (!decoded) return kGlobale.Fail(90034);
-    access = QORBaseUnknown_var(decoded.Get());
+    access = decoded;
     QORBaseUnknown_var improved = access;
     if (SUCCEEDED(OptimizeBRepAccess(improved, other)) && improved != access) access = improved;
     if (!access) return kGlobale.Fail(90035);
@@ -327,7 +326,7 @@ HRESULT QORZvrNodesSearchOptimizator::FindCorrespNodesInCopyGlobale(QORBrpObject
     }
     if (mode != 0) return status;
 
-    if (!access) access = QORBaseUnknown_var(QORBRepDecode(node, reference_).Get());
+    if (!access) access = QORBRepDecode(node, reference_);
     if (!access) return kGlobale.Fail(9003);
     QORBaseUnknown_var improved = access;
     if (SUCCEEDED(OptimizeBRepAccess(improved, node)) && improved) access = improved;

@@ -31,7 +31,6 @@ constexpr int kCodeWrittenAsZero = 11;
 }
 
 long NumberOf(const QORBaseUnknown_var& feature) { return static_cast<long>(QORMfBRepServices::GetDiezele(feature)); }
-long NumberOf(const QORISpecObject_var& feature) { return NumberOf(QORBaseUnknown_var(feature.Get())); }
 
 QORString CodeKey(int code) { return QORString(std::to_string(code == kCodeWrittenAsZero ? 0 : code)); }
 
@@ -84,8 +83,8 @@ void FindNamedElement(const QORISpecObject_var& feature, const QORUnicodeString&
     QORListValQORISpecObject_var found;
     mechanical->SearchByName(name, found);
     if (found.IsEmpty()) continue;
-    element = QORBaseUnknown_var(found[1].Get());
-    sketch = QORBaseUnknown_var(listed.Get());
+    element = found[1];
+    sketch = listed;
   }
 }
 
@@ -97,10 +96,10 @@ ProfileElement FindProfileElement(const QORISpecObject_var& feature, const QORUn
   if (!name.IsEmpty()) {
     FindNamedElement(feature, name, profile.element, sketch);
   } else {
-    profile.element = QORBaseUnknown_var(feature.Get());
+    profile.element = feature;
     const auto geometry = As<QORI2DWFGeometry>(feature);
     if (!geometry) RaiseInternal(L"Not a Sketch Element", __LINE__);
-    sketch = QORBaseUnknown_var(geometry->GetSketch().Get());
+    sketch = geometry->GetSketch();
   }
   if (!sketch) RaiseInternal(L"Sketch not Found", __LINE__);
   profile.sketchNumber = NumberOf(sketch);

@@ -93,7 +93,7 @@ QORBaseUnknown_var QORMfSymbolicLinkServices::GetNamingContext(QORBrpScope* scop
     const QORBaseUnknown_var context = graph->GetNamingContext();
     if (!context) return {};
     const QORIContainer_var brep = QORMfBRepUtils::GetBRepContainer(context);
-    return brep ? QORBaseUnknown_var(brep.Get()) : context;
+    return brep ? brep : context;
   } catch (const QORThrown& thrown) {
     FlushHostError(thrown);
     return {};
@@ -107,7 +107,7 @@ void QORMfSymbolicLinkServices::GetIdentifier(const QORIBRepAccess_var& access, 
   const unsigned int number = GetSupportDiezele(access);
   const QORUnicodeString label = number ? SupportLabel(access, number) : QORUnicodeString();
   if (!label.IsEmpty()) {
-    if (traced) QORZvrBrepDump::DumpSymbolicLink(number, nullptr, QORBaseUnknown_var(access.Get()), label);
+    if (traced) QORZvrBrepDump::DumpSymbolicLink(number, nullptr, access, label);
     WriteIdentifier(number, label, octets);
     flag = 0;
     if (traced) QORZvrBrepDump::DumpIdentifier(octets, QORBaseUnknown_var());

@@ -11,7 +11,7 @@ int upkeepCount = 0;
 }  // namespace
 
 HRESULT QORMfGN2Services::EraseObsoleteDataInGraph(int, const QORISpecObject_var& feature) {
-  QORBrpGraph* graph = feature ? QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get())) : nullptr;
+  QORBrpGraph* graph = feature ? QORMfGNServices::GetGraph(feature) : nullptr;
   if (!graph) return S_OK;
   ++upkeepCount;
   QORSysBftier(-upkeepCount, "QORMfGN2Services::EraseObsoleteDataInGraph ResetCacheScopeSorter", 0);

@@ -47,7 +47,7 @@ HRESULT QORMfGNServices::CreateResultBRep(const QORISpecObject_var& feature, con
   QORMfImportOptions option = MfImportAssociative;
   if (!ImportOptionOf(namingType, option)) return E_FAIL;
   QORListValQORBaseUnknown_var elements;
-  elements.Append(QORBaseUnknown_var(access.Get()));
+  elements.Append(access);
   return QORMfImportServices::CreateResult(feature, elements, transformation, option, configuration) == 1 ? S_OK
                                                                                                           : E_FAIL;
 }

@@ -4,22 +4,20 @@
 #include "Host/Naming/QORReportGNAccess.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
-namespace {
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-}  // namespace
+namespace {}  // namespace
 
 QORBrpScope* QORMfGNServices::GetScope(const QORISpecObject_var& feature, QORBrpGraph* graph, int flag) {
-  return QORZvlGNServices::GetScope(Unknown(feature), graph, flag);
+  return QORZvlGNServices::GetScope(feature, graph, flag);
 }
 QORBrpScope* QORMfGNServices::GetScope(std::uint32_t number, QORBrpGraph* graph) {
   return QORZvlGNServices::GetScope(number, graph);
 }
 QORBrpScope* QORMfGNServices::FindScope(const QORISpecObject_var& feature, QORBrpGraph* graph) {
-  return QORZvlGNServices::FindScope(Unknown(feature), graph);
+  return QORZvlGNServices::FindScope(feature, graph);
 }
 QORBrpScope* QORMfGNServices::CreateScope(const QORISpecObject_var& feature, QORBrpGraph* graph,
                                           const QORListValQORBaseUnknown_var& objects) {
-  return QORZvlGNServices::CreateScope(Unknown(feature), graph, objects);
+  return QORZvlGNServices::CreateScope(feature, graph, objects);
 }
 QORBrpScope* QORMfGNServices::CreateScope(std::uint32_t number, QORBrpGraph* graph,
                                           const QORListValQORBaseUnknown_var& objects) {

@@ -33,7 +33,7 @@ int QORMfGNServices::GetMovable(QORReportSelect* selector, const QORListPtrQORBr
     QORBrpObject* node = position <= ancestors.Size() ? ancestors[position] : nullptr;
     const auto specific = As<QORISpecificElement>(feature);
     if (!specific || !specific->IsKeyQueryApplicable() || !node) {
-      objects.Append(QORBaseUnknown_var(feature.Get()));
+      objects.Append(feature);
       continue;
     }
     QORListValQORBaseUnknown_var ofKey;
@@ -41,7 +41,7 @@ int QORMfGNServices::GetMovable(QORReportSelect* selector, const QORListPtrQORBr
     specific->GetObjectsOfKey(QOREtiquetteServices::GetKey(feature, node), ofKey, known);
     if (!known) return 0;
     if (ofKey.IsEmpty()) {
-      objects.Append(QORBaseUnknown_var(feature.Get()));
+      objects.Append(feature);
       continue;
     }
     for (const QORBaseUnknown_var& object : ofKey) AppendMovable(object, feature, objects);

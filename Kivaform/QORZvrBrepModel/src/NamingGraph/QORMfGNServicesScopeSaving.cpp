@@ -24,7 +24,7 @@ bool StandsAlone(const QORBrpScope& scope) {
 
 unsigned char QORMfGNServices::ScopeMustBeSaved(QORISpecObject_var feature) {
   if (!feature || As<QORISketch>(feature)) return 0;
-  if (QORMfBRepUtils::HasBridge(QORBaseUnknown_var(feature.Get()), 0)) return 0;
+  if (QORMfBRepUtils::HasBridge(feature, 0)) return 0;
   const QORBrpScope* scope = GetScope(feature, nullptr, 0);
   return scope && StandsAlone(*scope) ? 1 : 0;
 }

@@ -22,22 +22,20 @@ constexpr int kCompletedDeleted = 2;
 /// Status bit of scopes that the queries leave out.
 constexpr std::uint32_t kLeftOutStatus = 4;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 void DumpUnderDebug(const char* banner, const QORISpecObject_var& feature, QORBrpScope* scope) {
   if (!QORZvrBrepDump::Debug(kDebugScopes)) return;
   QORMfTrace::trace << banner;
-  QORZvrBrepDump::DumpScope("Impl", Unknown(feature), scope);
+  QORZvrBrepDump::DumpScope("Impl", feature, scope);
 }
 
 /// The new scope of a feature that has none, associated with the body; null with a breadcrumb otherwise.
 QORBrpScope* NewScopeOfBody(const QORTrail& trail, const QORISpecObject_var& feature, QORBrpGraph* graph,
                             const QORBody_var& body) {
   if (!feature || !body || !graph) return nullptr;
-  if (QORZvlGNServices::FindScope(Unknown(feature), graph)) return trail.Leave(1234), nullptr;
+  if (QORZvlGNServices::FindScope(feature, graph)) return trail.Leave(1234), nullptr;
   QORListValQORBaseUnknown_var objects;
-  objects.Append(QORBaseUnknown_var(body.Get()));
-  QORBrpScope* scope = QORZvlGNServices::CreateScope(Unknown(feature), graph, objects);
+  objects.Append(body);
+  QORBrpScope* scope = QORZvlGNServices::CreateScope(feature, graph, objects);
   if (!scope) trail.Leave(1238);
   return scope;
 }
@@ -58,10 +56,10 @@ QORBrpScope* ScopeAssociatedTo(QORBrpGraph* graph, const QORBody_var& body) {
 /// Tells the accesses, dumps, deletes and marks: the part of a deletion shared by every scope deleted.
 void DeleteOne(const QORISpecObject_var& feature, QORBrpGraph* graph, QORBrpScope* scope,
                QORBRepAccessFactory* factory) {
-  QORMfBRepServices::BeforeDeleteResult(Unknown(feature), scope, QORBody_var(), factory);
+  QORMfBRepServices::BeforeDeleteResult(feature, scope, QORBody_var(), factory);
   DumpUnderDebug("*** Delete Scope *** ", feature, scope);
   graph->DeleteScope(scope);
-  if (feature) QORMfBRepServices::Completed(Unknown(feature), kCompletedDeleted);
+  if (feature) QORMfBRepServices::Completed(feature, kCompletedDeleted);
 }
 
 /// The scope to delete and its graph: the feature's own scope when there is a feature.
@@ -117,8 +115,8 @@ QORBrpScope* QORMfGNServices::CreateScopeAndNodes(const QORISpecObject_var& feat
 QORBrpScope* QORMfGNServices::CreateScopeAndNodes(const QORISpecObject_var& feature, QORBrpGraph* graph,
                                                   const QORListValQORBaseUnknown_var* cells) {
   const QORListValQORBaseUnknown_var none;
-  const bool existed = QORZvlGNServices::FindScope(Unknown(feature), graph) != nullptr;
-  QORBrpScope* scope = QORZvlGNServices::CreateScopeAndNodes(Unknown(feature), graph, cells ? *cells : none);
+  const bool existed = QORZvlGNServices::FindScope(feature, graph) != nullptr;
+  QORBrpScope* scope = QORZvlGNServices::CreateScopeAndNodes(feature, graph, cells ? *cells : none);
   if (existed) return scope;
   DumpUnderDebug("*** Create Scope *** ", feature, scope);
   CheckNewScope(feature, scope, graph, QORBody_var());
@@ -148,11 +146,11 @@ QORBrpScope* QORMfGNServices::CreateScopeAndNodesWithKeys(const QORISpecObject_v
 QORBrpScope* QORMfGNServices::CreateScopeAndNodesFromGeom(const QORISpecObject_var& feature, QORBrpGraph* graph,
                                                           const QORISpecObject_var& geometryFeature) {
   if (!feature || !graph) return nullptr;
-  QORBrpScope* source = QORZvlGNServices::GetScope(Unknown(geometryFeature), graph, 0);
+  QORBrpScope* source = QORZvlGNServices::GetScope(geometryFeature, graph, 0);
   const QORBody_var copy = QORMfTopoServices::CopyBody(QORZvlGNServices::GetBody(source), nullptr);
   QORBrpScope* scope = CopyScope(feature, source, copy);
   if (scope && QORBrpFLAGS::GN_SCOPES_PARENTS()) scope->AddScopeParent(source);
-  QORMfBRepServices::Completed(Unknown(feature), kCompletedMade);
+  QORMfBRepServices::Completed(feature, kCompletedMade);
   DumpUnderDebug("*** Create Scope *** ", feature, scope);
   return scope;
 }
@@ -165,11 +163,11 @@ QORBrpScope* QORMfGNServices::CopyScope(const QORISpecObject_var& feature, QORBr
   if (!body) return trail.Leave(503), nullptr;
   QORBrpGraph* graph = source->GetGraph();
   if (!graph) return trail.Leave(505), nullptr;
-  QORBrpScope* scope = graph->CreateScope(QORZvlGNServices::GetDiezele(Unknown(feature)), 0);
+  QORBrpScope* scope = graph->CreateScope(QORZvlGNServices::GetDiezele(feature), 0);
   if (!scope) return nullptr;
   for (int position = 1; position <= source->GetNbNodes(QORBrpScope::All); ++position)
     if (QORBrpObject* node = source->GetTheGNNode(position, QORBrpScope::All)) scope->AddToScope(node, 1);
-  scope->AddAssociatedObject(QORBaseUnknown_var(body.Get()));
+  scope->AddAssociatedObject(body);
   return scope;
 }
 
@@ -192,7 +190,7 @@ void QORMfGNServices::DeleteAllActivesScope(const QORISpecObject_var& feature, Q
 void QORMfGNServices::RemoveScopeDependences(const QORISpecObject_var& feature) {
   if (!feature) return;
   if (QORBrpScope* scope = GetScope(feature, nullptr, 0))
-    QORMfBRepServices::BeforeDeleteResult(Unknown(feature), scope, QORBody_var(), nullptr);
+    QORMfBRepServices::BeforeDeleteResult(feature, scope, QORBody_var(), nullptr);
 }
 
 QORBrpScope* QORMfGNServices::GetScopeBody(const QORListPtrQORBrpObject& nodes, const QORBody_var& body,
@@ -225,7 +223,7 @@ QORBrpScope* QORMfGNServices::GetScopeBody(QORBrpObject* node, const QORBody_var
 int QORMfGNServices::GetAllScopes(QORBrpGraph* graph, const QORISpecObject_var& feature,
                                   QORListPtrQORBrpScope& scopes) {
   if (!graph || !feature) return 0;
-  const std::uint32_t number = QORZvlGNServices::GetDiezele(Unknown(feature));
+  const std::uint32_t number = QORZvlGNServices::GetDiezele(feature);
   int count = 0;
   for (int position = 1; position <= graph->GetNbScopes(); ++position) {
     QORBrpScope* scope = graph->GetScope(position);

@@ -226,7 +226,7 @@ HRESULT QORMfGNServices::FixGNPathForGeomEle(QORBrpLocation* location, QORISpecO
     const auto cell = As<QORCell>(DecodeGNFixPathForGeomEle(feature.Get(), path));
     if (!cell) return E_FAIL;
     QORListPtrQORBrpObject nodes;
-    scope->FindNodesAssociatedToObject(QORBaseUnknown_var(cell.Get()), nodes);
+    scope->FindNodesAssociatedToObject(cell, nodes);
     nodes.RemoveNulls();
     if (nodes.Size() != 1) return E_FAIL;
     const std::string key = nodes[1]->GetNamingKey();
@@ -248,7 +248,7 @@ QORBaseUnknown_var QORMfGNServices::DecodeGNFixPathForGeomEle(QORISpecObject* da
 QORBaseUnknown_var QORMfGNServices::DecodeGNFixPathForGeomEle(QORGeometry_var kernelObject, const QORRawCollint& path,
                                                               int position) {
   if (!kernelObject) return {};
-  if (position >= path.Size()) return QORBaseUnknown_var(kernelObject.Get());
+  if (position >= path.Size()) return kernelObject;
   const int child = path[position];
   const int count = path[position + 1];
   if (child < 1) return {};

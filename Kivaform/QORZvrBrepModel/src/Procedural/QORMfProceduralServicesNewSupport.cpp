@@ -51,11 +51,11 @@ HRESULT QORMfProceduralServices::FindNewSupport(const QORHandle<QORIMfBRep>& bre
   while ((current = InOutFatherOf(current))) {
     const bool underStartFather = current->GetFather() == startFather;
     if (!underStartFather || current == start) continue;
-    if (QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(current.Get())) != S_OK) continue;
+    if (QORZviUdfServices::IsAUserFeature(current) != S_OK) continue;
     QORISpecAttribute_var input;
     As<QORIShapeInOutAccess>(current)->GetAttributeInOnCurrentContext(input);
     if (!input) continue;
-    newSupport = QORBaseUnknown_var(input.Get());
+    newSupport = input;
     return S_OK;
   }
   return E_FAIL;

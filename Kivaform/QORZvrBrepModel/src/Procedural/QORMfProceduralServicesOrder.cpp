@@ -47,7 +47,7 @@ void QORMfProceduralServices::GetMasterFeatureOrMySelf(const QORISpecObject_var&
 HRESULT QORMfProceduralServices::GetShapeOfTool(const QORISpecObject_var& feature, QORISpecObject_var& shape) {
   shape = {};
   QORListValQORBaseUnknown_var operations;
-  QORZvrSpecificationServices::GetBooleanOperations(QORBaseUnknown_var(feature.Get()), operations);
+  QORZvrSpecificationServices::GetBooleanOperations(feature, operations);
   if (operations.Size() > 0 && operations[1]) shape = As<QORISpecObject>(operations[1]);
   return S_OK;
 }

@@ -13,8 +13,7 @@ constexpr int kSkipDeactivated = 0;
 constexpr int kConsiderDeactivated = 1;
 
 QORISpecObject_var ResultOut(const QORISpecObject_var& feature, int unchanged, int mode) {
-  const QORBaseUnknown_var found =
-      QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(feature.Get()), unchanged, mode);
+  const QORBaseUnknown_var found = QORZvlGNServices::GetFeatResultOut(feature, unchanged, mode);
   return As<QORISpecObject>(found);
 }
 
@@ -29,11 +28,11 @@ QORISpecObject_var MasterOrSelf(const QORISpecObject_var& feature) {
 }  // namespace
 
 QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var& feature, int type) {
-  return QORZvlGNServices::GetMasterFeature(QORBaseUnknown_var(feature.Get()), type);
+  return QORZvlGNServices::GetMasterFeature(feature, type);
 }
 
 QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObject_var& feature, int type) {
-  return QORZvlGNServices::GetVisibleFeature(QORBaseUnknown_var(feature.Get()), type);
+  return QORZvlGNServices::GetVisibleFeature(feature, type);
 }
 
 QORISpecObject_var QORMfProceduralServices::GetFeatResultOut(const QORISpecObject_var& feature, int unchanged) {
@@ -58,9 +57,9 @@ QORISpecObject_var QORMfProceduralServices::GetMechanicalTool(const QORISpecObje
   if (QORIMechanicalFeature_var up = mechanical ? mechanical->GetMechanicalFather() : QORIMechanicalFeature_var()) {
     QORIMechanicalFeature_var current = up;
     while (current && !IsTool(current.Get())) current = current->GetMechanicalFather();
-    father = QORBaseUnknown_var(current.Get());
+    father = current;
   } else if (master) {
-    father = QORBaseUnknown_var(master->GetFather().Get());
+    father = master->GetFather();
   }
   return IsTool(father.Get()) ? As<QORISpecObject>(father) : QORISpecObject_var();
 }

@@ -23,14 +23,14 @@ constexpr QORMfBRepAccessElementType kFromTopology = MfElementFromTopology;
 QORISpecObject_var FeatureOf(const QORIGeometricalElement_var& element) { return As<QORISpecObject>(element); }
 
 QORBRepAccessFactory* FactoryOf(const QORIGeometricalElement_var& element) {
-  return element ? QORMfBRepUtils::GetInternalBRepAccessFactory(QORBaseUnknown_var(element.Get())) : nullptr;
+  return element ? QORMfBRepUtils::GetInternalBRepAccessFactory(element) : nullptr;
 }
 
 /// Resolutions into lists carry their accesses along modification nodes.
 constexpr QORMfNodeReportType kListReportType = MfNodeModification;
 
 QORBrpScope* ResultOutScopeOf(const QORIGeometricalElement_var& element) {
-  return element ? QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(element.Get()), 0) : nullptr;
+  return element ? QORMfBRepUtils::GetScopeResultOut(element, 0) : nullptr;
 }
 
 /// The scope that the container's naming graph associates with the body, and the factory of that scope.
@@ -44,7 +44,7 @@ BodyScope ScopeOfBody(const QORIContainer_var& container, const QORBody_var& bod
   BodyScope found;
   if (!container || !body) return found;
   // The host keeps the graph with the container: it is there, loaded, or not at all.
-  QORBrpGraph* graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(container.Get()));
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(container);
   if (!graph) return found;
   found.scope = graph->FindScopeAssociatedTo(body.Get());
   if (found.scope) found.factory = QORMfBRepUtils::GetInternalBRepAccessFactory(found.scope);
@@ -55,7 +55,7 @@ BodyScope ScopeOfBody(const QORIContainer_var& container, const QORBody_var& bod
 BodyScope ContainerRoad(const QORIContainer_var& container, const QORCell_var& cell, const QORBody_var& body) {
   if (!cell) return {};
   BodyScope found = ScopeOfBody(container, body);
-  if (found) found.factory->SetNamingContext(QORBaseUnknown_var(container.Get()));
+  if (found) found.factory->SetNamingContext(container);
   return found;
 }
 
@@ -75,7 +75,7 @@ HRESULT DecodeTopology(QORIBRepAccess_var& access, Decode decode) {
 template <class Characteristic>
 QORIBRepAccess_var CharacteristicOf(const QORIRSur_var& face, Characteristic characteristic) {
   if (!face) return {};
-  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(QORBaseUnknown_var(face.Get()));
+  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(face);
   // An access knows the factory that made it, which its containers do not tell.
   if (!factory)
     if (auto* root = dynamic_cast<QORBRepAccessRootImpl*>(face.Get())) factory = root->GetFactory();
@@ -154,7 +154,7 @@ QORIBRepAccess_var QORBRepDecode(const QORIContainer_var& container, const QORCe
 
 QORIBRepAccess_var QORBRepDecodeCellInBody(const QORCell_var& cell, const QORBody_var& body) {
   if (!body) return {};
-  const QORIContainer_var container = QORMfBRepUtils::GetBRepContainer(QORBaseUnknown_var(body.Get()));
+  const QORIContainer_var container = QORMfBRepUtils::GetBRepContainer(body);
   return QORBRepDecode(container, cell, body, MfDecodeDefault, static_cast<QORMfBRepSelectType>(0));
 }
 
@@ -166,7 +166,7 @@ HRESULT QORBRepDecodeTopologyInBody(QORIBRepAccess_var& access, const QORTopolog
                                     const QORBody_var& body) {
   if (!topology || !body) return E_INVALIDARG;
   return DecodeTopology(access, [&] {
-    const QORIContainer_var container = QORMfBRepUtils::GetBRepContainer(QORBaseUnknown_var(body.Get()));
+    const QORIContainer_var container = QORMfBRepUtils::GetBRepContainer(body);
     const BodyScope found = ScopeOfBody(container, body);
     if (!found) return QORIBRepAccess_var();
     return found.factory->DecodeInScope(topology, found.scope, kFromTopology, MfDecodeDefault,

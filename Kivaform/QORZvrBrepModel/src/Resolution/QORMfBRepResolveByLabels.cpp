@@ -120,7 +120,7 @@ struct Supports {
       body = access->GetBody();
     }
     if (ownDimension != dimension) RaiseSupports(L"not the same dimension for breps Appuis", __LINE__);
-    cells.Append(QORBaseUnknown_var(cell.Get()));
+    cells.Append(cell);
   }
 };
 
@@ -135,11 +135,11 @@ void AppendCommonCells(const QORListValQORBaseUnknown_var& common, const Support
         QORBRepDecode(As<QORCell>(cell), supports.scope, MfDecodeDefault, MfSelectRelimited);
     if (!access) continue;
     if (!scope || access->IsInScope(feature)) {
-      accesses.Append(QORBaseUnknown_var(access.Get()));
+      accesses.Append(access);
       continue;
     }
     for (const QORIBRepAccess_var& descendant : access->UnGroup(feature, kModificationDescendants))
-      if (descendant) accesses.Append(QORBaseUnknown_var(descendant.Get()));
+      if (descendant) accesses.Append(descendant);
   }
 }
 
@@ -171,7 +171,7 @@ void QORMfBRepResolve::ResolveBRep(QORReportSelect* selector, const QORISpecObje
     // Only what lies in the final feature is carried there: the descendant query may answer the access
     // itself when the final feature's result has no scope of its own.
     for (const QORIBRepAccess_var& descendant : access->UnGroup(finalFeature, type))
-      if (descendant && descendant->IsInScope(finalFeature)) accesses.Append(QORBaseUnknown_var(descendant.Get()));
+      if (descendant && descendant->IsInScope(finalFeature)) accesses.Append(descendant);
   }
 }
 

@@ -160,7 +160,7 @@ void QORMfBRepResolve::ResolveBRep(QORReportSelect* selector, QORBrpScope* scope
     const QORMfBRepAccessElementType type = GetBRepAccessElementType(topology, selector, scope);
     const QORIBRepAccess_var access =
         factory->GetBRep(topology, scope, nullptr, type, MfSelectRelimited, initMode, version);
-    accesses.Append(QORBaseUnknown_var(access.Get()));
+    accesses.Append(access);
   }
 }
 
@@ -205,7 +205,7 @@ void QORMfBRepResolve::ResolveNodes(QORReportSelect* selector, QORBrpScope* scop
     QORBrpObject* node = nodes[i];
     const QORMfBRepAccessElementType type = QORMfGNServices::GetBRepAccessElementType(node, scope);
     const QORIBRepAccess_var access = factory->GetBRep(node, scope, type, initMode, version);
-    accesses.Append(QORBaseUnknown_var(access.Get()));
+    accesses.Append(access);
   }
 }
 

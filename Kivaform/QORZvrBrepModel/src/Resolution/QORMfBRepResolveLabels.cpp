@@ -73,7 +73,7 @@ void ResolveByKind(const QORUnicodeString& kind, QORBRepAccessFactory* factory, 
   resolveInto(supports);
   if (supports.IsEmpty()) return;
   const QORIBRepAccess_var characteristic = Characteristic(factory, kind, As<QORIBRepAccess>(supports[1]));
-  if (characteristic) accesses.Append(QORBaseUnknown_var(characteristic.Get()));
+  if (characteristic) accesses.Append(characteristic);
 }
 
 /// Whether the resolved cells may be kept under the mono-fond resolve mode.
@@ -123,7 +123,7 @@ std::uint32_t QORMfBRepResolve::GetFinalDiezele(std::uint32_t key, const QORINam
   };
   if (key == 0) fail(2001);
   if ((mode & MfDynamicFeatureSupport) != MfDynamicFeatureSupport) return key;
-  const std::uint32_t final = QORMfBRepUtils::GetFinalFeatureDiezele(QORBaseUnknown_var(context.Get()), key, view);
+  const std::uint32_t final = QORMfBRepUtils::GetFinalFeatureDiezele(context, key, view);
   if (final == 0) fail(2002);
   return final;
 }
@@ -151,7 +151,7 @@ void QORMfBRepResolve::ResolveForMechanicalExtendedLabel(QORReportSelect* select
       const QORMfBRepAccessElementType type = GetBRepAccessElementType(topology, selector, scope);
       const QORIBRepAccess_var access =
           factory->GetBRep(topology, scope, cellSelector.Get(), type, MfSelectRelimited, initMode, version);
-      accesses.Append(QORBaseUnknown_var(access.Get()));
+      accesses.Append(access);
       cellSelector = {};
       if (firstOnly && access) {
         if (cells.Size() > 2) QORSysBftier(-cells.Size(), "ResolveForMechanicalExtendedLabel perfos break", 0);

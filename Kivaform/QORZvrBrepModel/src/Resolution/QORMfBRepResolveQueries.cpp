@@ -95,8 +95,7 @@ QORTopology_var NodeCell(QORBrpObject* node) {
 }
 
 bool IsWireVertex(const QORTopology_var& topology, QORBrpScope* scope) {
-  return QORMfTopoServices::IsAWireVertex(As<QORCell>(QORBaseUnknown_var(topology.Get())),
-                                          QORMfGNServices::GetBody(scope)) != 0;
+  return QORMfTopoServices::IsAWireVertex(As<QORCell>(topology), QORMfGNServices::GetBody(scope)) != 0;
 }
 
 /// The kind code of the selector that names a topology for a B-rep type.
@@ -177,7 +176,7 @@ QORMfBRepAccessElementType QORMfBRepResolve::GetBRepAccessElementType(QORReportS
 int QORMfBRepResolve::GetBRepType(const QORTopology_var& topology, QORReportSelect* selector, QORBrpScope* scope) {
   if (!topology) RaiseNull(QORRaiseSite::General, L"Topology");
   if (!selector) RaiseNull(QORRaiseSite::General, L"Selector");
-  switch (QORZvlTopoServices::GetTopoDimension(QORBaseUnknown_var(topology.Get()))) {
+  switch (QORZvlTopoServices::GetTopoDimension(topology)) {
     case 0:
       if (IsKind<QORReportVertex>(selector)) return IsWireVertex(topology, scope) ? 3 : 0;
       if (IsKind<QORReportBRedge>(selector)) return 2;
@@ -215,7 +214,7 @@ QORReportSelect_var QORMfBRepResolve::GetSelectorForTopology(QORBrpScope* scope,
   const int kind = KindCode(topology, brepType);
   QORReportSelect_var selector;
   try {
-    selector = QORReportSelect::GetSelect(scope, QORBaseUnknown_var(topology.Get()), kind, option);
+    selector = QORReportSelect::GetSelect(scope, topology, kind, option);
   } catch (const QORThrown& thrown) {
     if (thrown->IsAKindOf("QORError") && !thrown->IsAKindOf("QORReportConnexityError")) {
       if (QORZvrBrepDump::Debug(ZVRDebug_Error)) QORZvrBrepDump::DumpERR("Selector KO", thrown.Get());
@@ -341,7 +340,7 @@ void QORMfBRepResolve::RemoveDuplicateNumbers(QORRawCollint& numbers) {
 
 int QORMfBRepResolve::IsImpactedBy(QORReportSelect* selector, const QORISpecObject_var& feature) {
   if (!selector) return 0;
-  return selector->IsImpactedBy(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
+  return selector->IsImpactedBy(QORMfBRepServices::GetDiezele(feature));
 }
 
 int QORMfBRepResolve::IsSolvable(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode) {

@@ -123,8 +123,7 @@ int QORMfTopoServices::GetAxisSystemOrigin(const QORBody_var& body, QORMathPoint
   const QORCell_var firstAxis = QORZvlTopoServices::GetCellIntersection(third, first);
   const QORCell_var secondAxis = QORZvlTopoServices::GetCellIntersection(first, second);
   if (!firstAxis || !secondAxis) return 0;
-  const QORCell_var origin = QORZvlTopoServices::GetCellIntersection(QORBaseUnknown_var(firstAxis.Get()),
-                                                                     QORBaseUnknown_var(secondAxis.Get()));
+  const QORCell_var origin = QORZvlTopoServices::GetCellIntersection(firstAxis, secondAxis);
   auto* vertex = dynamic_cast<QORVertex*>(origin.Get());
   if (!vertex) return 0;
   point = vertex->GetMathPoint();

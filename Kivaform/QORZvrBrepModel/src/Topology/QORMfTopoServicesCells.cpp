@@ -4,9 +4,7 @@
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
-namespace {
-QORBaseUnknown_var Unknown(const QORCell_var& cell) { return QORBaseUnknown_var(cell.Get()); }
-}  // namespace
+namespace {}  // namespace
 
 int QORMfTopoServices::GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells) {
   return QORZvlGNServices::GetBodyGNCells(body, cells);
@@ -51,26 +49,26 @@ int QORMfTopoServices::GetFaceOrientation(const QORBaseUnknown_var& face, const 
 }
 short QORMfTopoServices::GetLowDimension(const QORBody_var& body) { return QORZvlGNServices::GetLowDimension(body); }
 int QORMfTopoServices::IsABorderCell(const QORCell_var& cell, const QORBody_var& body) {
-  return QORZvlGNServices::IsABorderCell(Unknown(cell), body);
+  return QORZvlGNServices::IsABorderCell(cell, body);
 }
 int QORMfTopoServices::IsAGNCell(const QORCell_var& cell, const QORBody_var& body, QORMfBRepAccessElementType& type) {
   int code = MfUndeterminedElement;
-  const int followed = QORZvlGNServices::IsAGNCell(Unknown(cell), body, code);
+  const int followed = QORZvlGNServices::IsAGNCell(cell, body, code);
   type = static_cast<QORMfBRepAccessElementType>(code);
   return followed;
 }
 int QORMfTopoServices::IsAWireEdge(const QORCell_var& cell, const QORBody_var& body) {
-  return QORZvlGNServices::IsAWireEdge(Unknown(cell), body);
+  return QORZvlGNServices::IsAWireEdge(cell, body);
 }
 int QORMfTopoServices::IsAWireVertex(const QORCell_var& cell, const QORBody_var& body) {
-  return QORZvlGNServices::IsAWireVertex(Unknown(cell), body);
+  return QORZvlGNServices::IsAWireVertex(cell, body);
 }
 unsigned char QORMfTopoServices::IsConfused(const QORGeometry_var& first, const QORGeometry_var& second) {
   return QORZvlGNServices::IsConfused(first, second);
 }
 unsigned char QORMfTopoServices::WithSameFond(const QORCell_var& cell, const QORCell_var& reference,
                                               QORGeometry_var& geometry) {
-  return QORZvlGNServices::WithSameFond(Unknown(cell), Unknown(reference), geometry);
+  return QORZvlGNServices::WithSameFond(cell, reference, geometry);
 }
 
 unsigned char QORMfTopoServices::WithSameFond(const QORListValQORBaseUnknown_var& cells, QORGeometry_var& geometry) {

@@ -213,7 +213,7 @@ HRESULT QORMfTopoServices::GetPossibleBReps(const QORILinkableObject_var& object
     QORBrpScope* scope = graph->FindScopeAssociatedTo(body);
     if (!scope) continue;
     const QORIBRepAccess_var access = decoder->DecodeInScope(QORTopology_var(cell), scope, MfSelectInitReuseForDecode);
-    if (access) accesses.Append(QORBaseUnknown_var(access.Get()));
+    if (access) accesses.Append(access);
   }
   return accesses.IsEmpty() ? E_FAIL : S_OK;
 }

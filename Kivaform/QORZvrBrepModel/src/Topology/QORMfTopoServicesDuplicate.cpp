@@ -66,7 +66,7 @@ bool IsMove(const QORMathTransformation* transformation) { return transformation
 /// Whether a journal of domains must go with the journal of cells: both graphs follow domains. False with
 /// `missing` set when a graph or its settings cannot be found.
 bool WantsDomainJournal(const QORBody_var& body, QORGeoFactory* target, bool& missing) {
-  const QORBrpGraph* source = QORZvlGNServices::GetGraph(QORBaseUnknown_var(body.Get()));
+  const QORBrpGraph* source = QORZvlGNServices::GetGraph(body);
   const QORBrpGraph* destination = QORZvlGNServices::GetGraph(QORBaseUnknown_var(target));
   missing = !source || !destination;
   return !missing && source->GetSettings().followDomains && destination->GetSettings().followDomains;

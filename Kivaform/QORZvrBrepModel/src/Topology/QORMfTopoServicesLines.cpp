@@ -135,7 +135,7 @@ HRESULT AffineSupportType(QORGeoFactory* factory, const std::vector<QOREdge*>& e
 
 HRESULT QORMfTopoServices::GetEdgeLine(const QOREdge_var& edge, QORMathLine& line) {
   if (!edge) return Refuse(5680, kEdgeLineText);
-  const QORGeometry_var geometry = GetCellGeometry(QORBaseUnknown_var(edge.Get()));
+  const QORGeometry_var geometry = GetCellGeometry(edge);
   if (!geometry) return Refuse(5681, kEdgeLineText);
   auto* straight = dynamic_cast<QORLine*>(geometry.Get());
   if (!straight) return Refuse(5682, kEdgeLineText);
@@ -154,7 +154,7 @@ QORMathLine QORMfTopoServices::GetEdgeLine(const QOREdge_var& edge) {
 
 HRESULT QORMfTopoServices::GetPlane(const QORFace_var& face, QORMathPlane& plane) {
   if (!face) return Refuse(5690, kPlaneText);
-  const QORGeometry_var geometry = GetCellGeometry(QORBaseUnknown_var(face.Get()));
+  const QORGeometry_var geometry = GetCellGeometry(face);
   if (!geometry) return Refuse(5682, kPlaneText);
   auto* flat = dynamic_cast<QORPlane*>(geometry.Get());
   if (!flat) return Refuse(5684, kPlaneText);
@@ -172,7 +172,7 @@ QORMathPlane QORMfTopoServices::GetPlane(const QORFace_var& face) {
 }
 
 HRESULT QORMfTopoServices::GetVertexPoint(const QORVertex_var& vertex, QORMathPoint& point) {
-  const QORGeometry_var geometry = vertex ? GetCellGeometry(QORBaseUnknown_var(vertex.Get())) : QORGeometry_var();
+  const QORGeometry_var geometry = vertex ? GetCellGeometry(vertex) : QORGeometry_var();
   auto* position = dynamic_cast<QORPoint*>(geometry.Get());
   if (!position) return Refuse(5670, "QORMfTopoServices::GetVertexPoint erreur, sortie E_FAIL");
   point = position->GetMathPoint();

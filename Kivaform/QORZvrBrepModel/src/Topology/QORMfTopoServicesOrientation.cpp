@@ -225,7 +225,7 @@ HRESULT QORMfTopoServices::IsSameOrientation(const QORISpecObject_var& first, co
   QORBrpScope* firstScope = firstElement->GetScope();
   QORBrpScope* secondScope = secondElement->GetScope();
   if (!firstScope || !secondScope || firstScope->GetNodes().IsEmpty()) return E_FAIL;
-  const QORBody_var body = QORMfBRepUtils::GetBody(QORBaseUnknown_var(first.Get()));
+  const QORBody_var body = QORMfBRepUtils::GetBody(first);
   if (!body || IsAxisSystem(body)) return E_FAIL;
   const short dimension = GetLowDimension(body);
   if (dimension == -1) return E_FAIL;
@@ -234,8 +234,7 @@ HRESULT QORMfTopoServices::IsSameOrientation(const QORISpecObject_var& first, co
   if (!FindComparedCells(firstScope, secondScope, dimension, firstCell, secondCell)) return S_FALSE;
   if (!firstCell || !secondCell) return E_FAIL;
   QORGeometry_var fond;
-  if (!QORZvlGNServices::WithSameFond(QORBaseUnknown_var(firstCell.Get()), QORBaseUnknown_var(secondCell.Get()),
-                                      fond)) {
+  if (!QORZvlGNServices::WithSameFond(firstCell, secondCell, fond)) {
     orientation = 2;
     return S_FALSE;
   }
@@ -262,7 +261,7 @@ QORMfSharpnessType QORMfTopoServices::GetSharpness(const QOREdge_var& edge, cons
     return MfUndeterminedSharpness;
   }
   try {
-    const QORListValQORBaseUnknown_var faces = GetBoundedCells(QORBaseUnknown_var(edge.Get()), body);
+    const QORListValQORBaseUnknown_var faces = GetBoundedCells(edge, body);
     if (faces.Size() < 2) {
       QORSysBftier(5253, kSharpnessText, 0);
       return MfUndeterminedSharpness;
@@ -339,7 +338,7 @@ int QORMfTopoServices::GetFaceProjection(const QORFace_var& face, const QORPoint
       QORMathPoint evaluated;
       surface->EvalFirstDerivatives(u, v, evaluated, firstDerivative, secondDerivative);
       normal = surface->EvalNormal(u, v);
-      answer = QORZvlGNServices::GetFaceOrientation(QORBaseUnknown_var(face.Get()), body);
+      answer = QORZvlGNServices::GetFaceOrientation(face, body);
     }
   } catch (const QORThrown& thrown) {
     FlushHostError(thrown);

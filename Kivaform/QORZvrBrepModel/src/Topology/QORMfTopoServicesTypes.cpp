@@ -100,7 +100,7 @@ QORMfBRepAccessElementType QORMfTopoServices::GetBRepAccessElementType(const QOR
     return MfUndeterminedElement;
   }
   const QORCell_var cell(CellOf(topology.Get()));
-  switch (QORZvlTopoServices::GetTopoDimension(QORBaseUnknown_var(topology.Get()))) {
+  switch (QORZvlTopoServices::GetTopoDimension(topology)) {
     case 0:
       return VertexType(cell, body);
     case 1:

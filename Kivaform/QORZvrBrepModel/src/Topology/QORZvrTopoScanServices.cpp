@@ -27,13 +27,13 @@ void AppendNodes(const QORListPtrQORBrpObject& from, QORListValQORBaseUnknown_va
 
 HRESULT ScanAccess(const QORIBRepAccess_var& access, QORBody_var& body, QORListValQORBaseUnknown_var& cells,
                    QORRawCollint& orientations, QORListValQORBaseUnknown_var& nodes) {
-  if (!IsEdgeOrFace(QORZvlTopoServices::GetTopoDimension(QORBaseUnknown_var(access->GetTopology().Get())))) return S_OK;
+  if (!IsEdgeOrFace(QORZvlTopoServices::GetTopoDimension(access->GetTopology()))) return S_OK;
   body = access->GetBody();
   const auto priv = As<QORIBRepAccessPriv>(access);
   if (!priv) return kScan.Fail(111);
   QORListValQORCell_var found;
   priv->GetCells(access->GetScope(), kRelimited, found, orientations, nodes);
-  for (const QORCell_var& cell : found) cells.Append(QORBaseUnknown_var(cell.Get()));
+  for (const QORCell_var& cell : found) cells.Append(cell);
   return S_OK;
 }
 
