@@ -17,6 +17,7 @@
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIVisProperties.h"
+#include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
@@ -135,9 +136,7 @@ class TwinSurfaceColour : public ::testing::Test {
     part.Update();
     factoryOwner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
     ASSERT_TRUE(factoryOwner);
-    const QORIBRepAccess_var face = factoryOwner->GetBRepAccessFactory()->DecodeInScope(
-        QORTopology_var(As<QORTopology>(surface.FaceAt(kFace).cell)),
-        QORMfGNServices::GetScope(surface.Spec(), nullptr, 0), MfSelectInitReuse);
+    const QORIBRepAccess_var face = FaceOf(surface);
     ASSERT_TRUE(face);
     const QORISpecObject_var colour = As<QORIFeaturize>(face)->FeaturizeF(MfNoFeatureSupport);
     ASSERT_TRUE(colour && As<QORIMfFsur>(colour));
@@ -156,6 +155,24 @@ class TwinSurfaceColour : public ::testing::Test {
       if (As<QORIProperty>(child)->HasProperty("FeatureForColor")) colours.Append(child);
     return colours;
   }
+  /// The access of the coloured face of one of the two surfaces.
+  QORIBRepAccess_var FaceOf(const Workbench::Feature& feature) const {
+    return factoryOwner->GetBRepAccessFactory()->DecodeInScope(
+        QORTopology_var(As<QORTopology>(feature.FaceAt(kFace).cell)),
+        QORMfGNServices::GetScope(feature.Spec(), nullptr, 0), MfSelectInitReuse);
+  }
+  /// The one colour under the twin is the first's red, and after the twin grows the part updates and the
+  /// colour follows the twin's face.
+  void ExpectTheColourMovedAndFollowingTheTwin() {
+    const QORListValQORISpecObject_var moved = ColoursUnder(twin);
+    ASSERT_EQ(moved.Size(), 1);
+    EXPECT_EQ(ColourOf(moved[1]), (std::vector<unsigned int>{200, 10, 20}));
+    twin.SetLength(15);
+    ASSERT_NO_THROW(part.Update());
+    const QORListValQORBaseUnknown_var cells = As<QORIMfBRep>(moved[1])->GetCells(twin.Spec());
+    ASSERT_EQ(cells.Size(), 1);
+    EXPECT_TRUE(cells[1] == twin.FaceAt({20, 0, 7.5}).cell);
+  }
 
   static constexpr QORMathPoint kFace{20, 0, 5};
   Workbench::Part part;
@@ -172,16 +189,18 @@ TEST_F(TwinSurfaceColour, AColourMovedOntoTheTwinColoursItsFaceAndThePartStillUp
   ASSERT_EQ(manager.SetFeature(twin.Spec()), S_OK);
   EXPECT_EQ(manager.Resolve(), S_OK);
   EXPECT_TRUE(ColoursUnder(surface).IsEmpty()) << "the colour left the surface";
-  const QORListValQORISpecObject_var moved = ColoursUnder(twin);
-  ASSERT_EQ(moved.Size(), 1);
-  EXPECT_EQ(ColourOf(moved[1]), (std::vector<unsigned int>{200, 10, 20}));
+  ExpectTheColourMovedAndFollowingTheTwin();
+}
 
-  // The twin grows: the part updates, and the colour follows the twin's face.
-  twin.SetLength(15);
-  ASSERT_NO_THROW(part.Update());
-  const QORListValQORBaseUnknown_var cells = As<QORIMfBRep>(moved[1])->GetCells(twin.Spec());
-  ASSERT_EQ(cells.Size(), 1);
-  EXPECT_TRUE(cells[1] == twin.FaceAt({20, 0, 7.5}).cell);
+TEST_F(TwinSurfaceColour, APacketMovingTheColourOntoTheTwinLeavesAPartThatStillUpdates) {
+  const QORListValQORISpecObject_var colours = ColoursUnder(surface);
+  ASSERT_EQ(colours.Size(), 1);
+  QORRawCollint results;
+  QORListValQORUnicodeString messages;
+  QORMfBRepReroute::ReplacePacket(As<QORIMfBRep>(colours[1]), {QORUnicodeString("label")},
+                                  {QORBaseUnknown_var(FaceOf(surface).Get())}, {QORBaseUnknown_var(FaceOf(twin).Get())},
+                                  results, messages);
+  ExpectTheColourMovedAndFollowingTheTwin();
 }
 
 namespace {

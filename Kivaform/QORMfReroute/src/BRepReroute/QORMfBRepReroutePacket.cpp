@@ -106,8 +106,9 @@ void MoveColour(const Packet& packet) {
     if (const auto visual = As<QORIVisProperties>(packet.feature))
       visual->GetPropertiesAtt(colour, QORVPColor, QORVPMesh);
     const auto featurize = As<QORIFeaturize>(newAccess);
-    const QORISpecObject_var made =
-        featurize ? featurize->FeaturizeF(MfSelectingFeatureSupport | MfNoFeatureSupport) : QORISpecObject_var();
+    // As in the colour reroute: the new colour feature goes under the master feature of the face it colours,
+    // and a support on that feature too would make each of the two an input of the other's update.
+    const QORISpecObject_var made = featurize ? featurize->FeaturizeF(MfNoFeatureSupport) : QORISpecObject_var();
     const QORISpecObject_var master = made ? newAccess->GetMasterFeature() : QORISpecObject_var();
     const auto children = master ? As<QORIDescendants>(master) : QORIDescendants_var();
     if (!children) return;
