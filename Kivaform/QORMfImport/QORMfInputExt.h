@@ -62,6 +62,9 @@ class QORMfInputExt : public QORSpecObjectExt,
   /// element, its own plus that of the feature its sketch reports. 0 without a source. Every writer and reader
   /// of the kept stamp asks this one rule.
   static int StampOfSource(const QORBaseUnknown_var& source);
+  /// The feature that the sketch of a sketch-element source reports; null for any other source, or when the
+  /// element has no sketch or its sketch reports none.
+  static QORISpecObject_var SketchFeatureOfSource(const QORBaseUnknown_var& source);
 
   // QORIMfInputPriv
   HRESULT SetFollowImportActivity(int& follow) override;
@@ -112,6 +115,11 @@ class QORMfInputExt : public QORSpecObjectExt,
   void MarkReplaced();
   void RegisterExternalSource(const QORISpecObject_var& source, const QORISpecObject_var& tool, bool contextInput,
                               bool crossDocument);
+  void WithdrawLocalRegistrations(const QORISpecObject_var& source, const QORISpecObject_var& tool);
+  void RegisterExternalToolReference(const QORISpecObject_var& tool);
+  void SubscribeExternalSource(const QORISpecObject_var& source, bool contextInput, bool crossDocument);
+  /// Declares the feature that a sketch-element source's sketch reports as an external input, once.
+  void RegisterSketchFeature(const QORISpecObject_var& source);
   void RegisterLocalSource(const QORISpecObject_var& source, const QORISpecObject_var& tool, int verdict);
   void CheckLocalStamp(const QORISpecObject_var& source, int verdict);
   void RegisterContextInput(const QORISpecObject_var& contextInput);

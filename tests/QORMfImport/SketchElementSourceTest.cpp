@@ -1,9 +1,11 @@
 // The stamp an input keeps of a sketch element: the element's own plus that of the feature its sketch
-// reports, one rule for the input's build, the import's synchronisation and its synchronised status.
+// reports, one rule for the input's build, the import's synchronisation and its synchronised status; the
+// reported feature is an external input of the input, declared once and withdrawn with it.
 
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Product/QORISketch.h"
@@ -14,7 +16,7 @@
 
 QOR_DECLARE_STARTUPS(
     SketchElementSourceTests,
-    {"SesElementFeature", "", "", "MechanicalFeature", {{"Sketch", QORAttr::Specobject, QORAttr::Neutral}}},
+    {"SesElementFeature", "", "", "GeometricalData", {{"Sketch", QORAttr::Specobject, QORAttr::Neutral}}},
     {"SesSketchFeature", "", "", "MechanicalFeature", {{"Reported", QORAttr::Specobject, QORAttr::Neutral}}},
     {"SesSupportFeature", "", "", "MechanicalFeature", {}});
 
@@ -89,6 +91,31 @@ TEST_F(SketchElementSource, AddsTheStampOfTheFeatureItsSketchReports) {
   EXPECT_EQ(Input()->GetSourceUpdateStamp(given), expected) << "the input keeps the same stamp";
 
   EXPECT_EQ(QORMfInputExt::StampOfSource(QORBaseUnknown_var()), 0);
+}
+
+TEST_F(SketchElementSource, TheFeatureItsSketchReportsIsAnExternalInputOnceUntilRemoval) {
+  const QORISpecObject_var element = Make("SesElementFeature"), sketch = Make("SesSketchFeature"),
+                           reported = Make("SesSupportFeature");
+  ASSERT_TRUE(element && sketch && reported);
+  Point(element, "Sketch", sketch);
+  Point(sketch, "Reported", reported);
+  auto* input = dynamic_cast<QORMfInputExt*>(Input().Get());
+  ASSERT_TRUE(input);
+  input->ChangeSource(QORBaseUnknown_var(element.Get()));
+  auto declared = [&] {
+    int count = 0;
+    for (const QORISpecObject_var& each : QORSpecListINExternal(input->Identity()))
+      if (QORBaseUnknown_var(each.Get()) == QORBaseUnknown_var(reported.Get())) ++count;
+    return count;
+  };
+  const auto inputFeature = As<QORISpecObject>(Input());
+  inputFeature->IsUpToDate(QORBaseUnknown_var());
+  ASSERT_EQ(input->GetSource(), element);
+  EXPECT_EQ(declared(), 1);
+  inputFeature->IsUpToDate(QORBaseUnknown_var());
+  EXPECT_EQ(declared(), 1) << "declared once";
+  input->remove(1);
+  EXPECT_EQ(declared(), 0);
 }
 
 }  // namespace

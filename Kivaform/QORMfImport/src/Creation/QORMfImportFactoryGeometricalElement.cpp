@@ -98,7 +98,8 @@ QORISpecObject_var QORMfImportFactory::CreateImportFromGeometricalElement(const 
       MakeFeatureForElement(source, linkMode, resultFlag, target, found.feature, found.body, computeResult);
   if (computeResult) ComputeResult(feature, found.feature, source, target, linkMode);
 
-  if (linkMode == 1 || linkMode == 2) {
+  // Without a feature there is no import to read an input, so none is made.
+  if (feature && (linkMode == 1 || linkMode == 2)) {
     const auto slave = As<QORISlaveGeometry>(found.element);
     if (!(slave && slave->IsSlave() && linkMode == 1)) LinkImportToSource(feature, source, target, found.element);
   }

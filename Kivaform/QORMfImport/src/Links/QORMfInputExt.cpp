@@ -166,10 +166,12 @@ int QORMfInputExt::GetSourceUpdateStamp(const QORBaseUnknown_var& given) { retur
 
 int QORMfInputExt::StampOfSource(const QORBaseUnknown_var& given) {
   if (!given) return 0;
-  const QORBaseUnknown_var source = MasterOf(given);
-  const int stamp = StampOf(source);
-  const auto element = As<QORISketchElement>(source);
-  return element ? stamp + StampOf(QORBaseUnknown_var(ReportedFeatureOf(element).Get())) : stamp;
+  return StampOf(MasterOf(given)) + StampOf(QORBaseUnknown_var(SketchFeatureOfSource(given).Get()));
+}
+
+QORISpecObject_var QORMfInputExt::SketchFeatureOfSource(const QORBaseUnknown_var& given) {
+  const auto element = given ? As<QORISketchElement>(MasterOf(given)) : QORISketchElement_var();
+  return element ? ReportedFeatureOf(element) : QORISpecObject_var();
 }
 
 HRESULT QORMfInputExt::ChangeActivity(int* mode) {

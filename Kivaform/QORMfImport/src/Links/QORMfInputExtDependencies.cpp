@@ -136,7 +136,13 @@ void QORMfInputExt::MarkReplaced() {
 
 void QORMfInputExt::RegisterExternalSource(const QORISpecObject_var& source, const QORISpecObject_var& tool,
                                            bool contextInput, bool crossDocument) {
-  QORBaseUnknown* input = Identity();
+  WithdrawLocalRegistrations(source, tool);
+  RegisterExternalToolReference(tool);
+  SubscribeExternalSource(source, contextInput, crossDocument);
+  RegisterSketchFeature(source);
+}
+
+void QORMfInputExt::WithdrawLocalRegistrations(const QORISpecObject_var& source, const QORISpecObject_var& tool) {
   if (_toolRefAddedAsIn && tool) {
     if (_toolRef) RemoveINObject(_toolRef.Get());
     _toolRefAddedAsIn = 0;
@@ -145,15 +151,21 @@ void QORMfInputExt::RegisterExternalSource(const QORISpecObject_var& source, con
     RemoveINObject(source.Get());
     _sourceAddedAsIn = 0;
   }
-  if (!_toolRefAddedAsExternalIn && tool)
-    if (const QORISpecObject_var reference = tool->GetReference()) {
-      QORSpecAddINExternal(input, reference.Get());
-      _toolRefAddedAsExternalIn = 1;
-      _toolRef = reference;
-    }
+}
+
+void QORMfInputExt::RegisterExternalToolReference(const QORISpecObject_var& tool) {
+  if (_toolRefAddedAsExternalIn || !tool) return;
+  if (const QORISpecObject_var reference = tool->GetReference()) {
+    QORSpecAddINExternal(Identity(), reference.Get());
+    _toolRefAddedAsExternalIn = 1;
+    _toolRef = reference;
+  }
+}
+
+void QORMfInputExt::SubscribeExternalSource(const QORISpecObject_var& source, bool contextInput, bool crossDocument) {
   if (sourceSubscribed || !source) return;
   // A link across documents declares its target itself.
-  if (!crossDocument) QORSpecAddINExternal(input, source.Get());
+  if (!crossDocument) QORSpecAddINExternal(Identity(), source.Get());
   sourceSubscribed = 1;
   _source = source;
   if (!contextInput || CompareContextStamps()) {
@@ -164,6 +176,16 @@ void QORMfInputExt::RegisterExternalSource(const QORISpecObject_var& source, con
   }
   _contextInputAddedAsIn = 0;
   SubscribeToSource(source);
+}
+
+void QORMfInputExt::RegisterSketchFeature(const QORISpecObject_var& source) {
+  // Removal withdraws it once, so it is declared once.
+  if (sketchFeatureAddedAsExternalIn || !source) return;
+  const QORISpecObject_var feature = SketchFeatureOfSource(QORBaseUnknown_var(source.Get()));
+  if (!feature) return;
+  QORSpecAddINExternal(Identity(), feature.Get());
+  sketchFeatureAddedAsExternalIn = 1;
+  _sketchFeature = feature;
 }
 
 void QORMfInputExt::SubscribeToSource(const QORISpecObject_var& source) {
