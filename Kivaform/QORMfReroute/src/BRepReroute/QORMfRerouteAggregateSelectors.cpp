@@ -472,6 +472,77 @@ QORBrpScope* CommonScopeOf(const QORISpecObject_var& replaced, QORBrpScope* repl
   return replacedScope;
 }
 
+/// The working lists of one analysis: the selector table of the pointing elements and the basic selectors
+/// cut from it, with their roles, impacted positions and origin groups (the caller's lists).
+struct BasicAnalysis {
+  QORRawCollint& ownerSelectorIndex;
+  QORRawCollint& groupValues;
+  QORRawCollint& groupStarts;
+  QORListValQORBaseUnknown_var owners{};
+  QORListPtrQORReportSelect selectors{};
+  Selectors basics{};
+  QORListValQORUnicodeString roles{};
+  QORRawCollint impactedIndex{};
+};
+
+/// The selector table of the pointing elements, then of the specific elements when asked; 0 or the breadcrumb.
+/// `result` receives the result of each step that ran.
+int BuildSelectorTable(const QORListValQORBaseUnknown_var& pointingElements, int withSpecificElements,
+                       const QORISpecObject_var& replacedFeature, const QORListValQORISpecObject_var& impactedFeatures,
+                       BasicAnalysis& analysis, HRESULT& result) {
+  if (!pointingElements.IsEmpty()) {
+    result = QORMfRerouteAggregate::GetSelectorsImpactedByFeatureBReps(pointingElements, analysis.owners,
+                                                                       analysis.selectors, analysis.ownerSelectorIndex);
+    if (FAILED(result)) return 9305;
+  }
+  if (withSpecificElements) {
+    result = QORMfRerouteAggregate::SpecificElementListAnalysis(replacedFeature, impactedFeatures, analysis.owners,
+                                                                analysis.selectors, analysis.ownerSelectorIndex);
+    if (FAILED(result)) return 9306;
+  }
+  return 0;
+}
+
+/// The basic selectors of the table, by the cutting the switch chooses; 0 or the breadcrumb.
+int CutBasicSelectors(int labelAndSupport, const QORISpecObject_var& replacedFeature,
+                      const QORListValQORISpecObject_var& impactedFeatures, const QORRawCollint& labelOnlyFlags,
+                      BasicAnalysis& analysis) {
+  const auto cut = QORMfBRepFLAGS::QORMFBREP_REROUTE_BASIC_SELECTOR_CUTTING()
+                       ? QORMfRerouteAggregate::NewFindBasicSelectors2
+                       : QORMfRerouteAggregate::NewFindBasicSelectors1;
+  cut(labelAndSupport, replacedFeature, impactedFeatures, analysis.selectors, analysis.owners,
+      analysis.ownerSelectorIndex, analysis.basics, analysis.roles, analysis.groupValues, analysis.groupStarts,
+      analysis.impactedIndex, labelOnlyFlags);
+  return analysis.basics.Size() != analysis.roles.Size() ? 9307 : 0;
+}
+
+/// The basic selectors that others name wholly replaced by those; 0 or the breadcrumb.
+int ExpandBasicSelectors(BasicAnalysis& analysis) {
+  BasicTable table{analysis.basics, analysis.roles, analysis.impactedIndex, analysis.groupValues, analysis.groupStarts};
+  ExpandReroutableSelectors(table);
+  analysis.basics = table.selectors;
+  analysis.roles = table.roles;
+  analysis.impactedIndex = table.impactedIndex;
+  return analysis.basics.Size() != analysis.roles.Size() ? 9308 : 0;
+}
+
+/// One access (possibly null) and one role appended per basic selector; nothing without the replaced
+/// feature's scope.
+void ResolveBasicSelectors(const QORISpecObject_var& replacedFeature, QORBrpScope* replacedScope,
+                           const QORListValQORISpecObject_var& impactedFeatures, const BasicAnalysis& analysis,
+                           QORListValQORBaseUnknown_var& accesses, QORListValQORUnicodeString& roles) {
+  if (!replacedScope) return;
+  QORBrpScope* common = CommonScopeOf(replacedFeature, replacedScope);
+  for (int m = 1; m <= analysis.basics.Size(); ++m) {
+    const int impacted = m <= analysis.impactedIndex.Size() ? analysis.impactedIndex[m] : 0;
+    QORIBRepAccess_var access;
+    QORMfRerouteAggregate::ResolveBasicSelector(replacedFeature, ResolutionScopeOf(common, impactedFeatures, impacted),
+                                                analysis.basics[m].Get(), access);
+    accesses.Append(QORBaseUnknown_var(access.Get()));
+    roles.Append(analysis.roles[m]);
+  }
+}
+
 }  // namespace
 
 HRESULT QORMfRerouteAggregate::GetSelectorsImpactedByFeatureBReps(const QORListValQORBaseUnknown_var& pointing,
@@ -560,67 +631,31 @@ HRESULT QORMfRerouteAggregate::FindBasicBRepAccess(
   if (!container) return kFind.Fail(9303);
   if (!As<QORINamingContext>(container)) return kFind.Fail(9304);
 
+  // The result is that of the last selector-table step that ran, even when later steps left breadcrumbs.
   HRESULT result = E_FAIL;
-  QORListValQORBaseUnknown_var owners;
-  QORListPtrQORReportSelect selectors;
-  Selectors basics;
-  QORListValQORUnicodeString basicRoles;
-  QORRawCollint impactedIndex;
+  BasicAnalysis analysis{ownerSelectorIndex, groupValues, groupStarts};
   int failure = 0;
   try {
-    if (!pointingElements.IsEmpty()) {
-      result = GetSelectorsImpactedByFeatureBReps(pointingElements, owners, selectors, ownerSelectorIndex);
-      if (FAILED(result)) failure = 9305;
-    }
-    if (!failure && withSpecificElements) {
-      result = SpecificElementListAnalysis(replacedFeature, impactedFeatures, owners, selectors, ownerSelectorIndex);
-      if (FAILED(result)) failure = 9306;
-    }
-    if (!failure) {
-      if (QORMfBRepFLAGS::QORMFBREP_REROUTE_BASIC_SELECTOR_CUTTING())
-        NewFindBasicSelectors2(labelAndSupport, replacedFeature, impactedFeatures, selectors, owners,
-                               ownerSelectorIndex, basics, basicRoles, groupValues, groupStarts, impactedIndex,
-                               labelOnlyFlags);
-      else
-        NewFindBasicSelectors1(labelAndSupport, replacedFeature, impactedFeatures, selectors, owners,
-                               ownerSelectorIndex, basics, basicRoles, groupValues, groupStarts, impactedIndex,
-                               labelOnlyFlags);
-      if (basics.Size() != basicRoles.Size()) failure = 9307;
-    }
-    if (!failure) {
-      BasicTable table{basics, basicRoles, impactedIndex, groupValues, groupStarts};
-      ExpandReroutableSelectors(table);
-      basics = table.selectors;
-      basicRoles = table.roles;
-      impactedIndex = table.impactedIndex;
-      if (basics.Size() != basicRoles.Size()) failure = 9308;
-    }
-    if (!failure) {
-      QORBrpScope* replacedScope = element->GetScope();
-      QORBrpScope* common = CommonScopeOf(replacedFeature, replacedScope);
-      for (int m = 1; replacedScope && m <= basics.Size(); ++m) {
-        QORIBRepAccess_var access;
-        ResolveBasicSelector(
-            replacedFeature,
-            ResolutionScopeOf(common, impactedFeatures, m <= impactedIndex.Size() ? impactedIndex[m] : 0),
-            basics[m].Get(), access);
-        accesses.Append(access);
-        roles.Append(basicRoles[m]);
-      }
-    }
+    failure =
+        BuildSelectorTable(pointingElements, withSpecificElements, replacedFeature, impactedFeatures, analysis, result);
+    if (!failure)
+      failure = CutBasicSelectors(labelAndSupport, replacedFeature, impactedFeatures, labelOnlyFlags, analysis);
+    if (!failure) failure = ExpandBasicSelectors(analysis);
+    if (!failure)
+      ResolveBasicSelectors(replacedFeature, element->GetScope(), impactedFeatures, analysis, accesses, roles);
   } catch (const QORThrown& thrown) {
     thrown.Flush();
     failure = 9309;
   }
   if (failure) {
     kFind.Leave(failure);
-    GiveBackSelectors(owners, selectors, ownerSelectorIndex);
+    GiveBackSelectors(analysis.owners, analysis.selectors, ownerSelectorIndex);
     return result;
   }
-  pointingElements = owners;
-  QORListValQORBaseUnknown_var ownersToGiveBack = owners;
-  GiveBackSelectors(ownersToGiveBack, selectors, ownerSelectorIndex);
-  while (!basics.IsEmpty()) basics.RemovePosition(basics.Size());
+  pointingElements = analysis.owners;
+  QORListValQORBaseUnknown_var ownersToGiveBack = analysis.owners;
+  GiveBackSelectors(ownersToGiveBack, analysis.selectors, ownerSelectorIndex);
+  while (!analysis.basics.IsEmpty()) analysis.basics.RemovePosition(analysis.basics.Size());
   if (accesses.Size() != roles.Size()) kFind.Leave(9310);
   return result;
 }
