@@ -22,6 +22,7 @@
 #include "Kivaform/QORMfImport/QORIMfInput.h"
 
 class QORMfInputExt : public QORSpecObjectExt,
+                      public QORIBuild,
                       public QORIMfInput,
                       public QORIMfInputPriv,
                       public QORIXDLPointingObject,

@@ -8,6 +8,7 @@
 
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecUpdate.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Kernel/QORBody.h"
@@ -119,6 +120,16 @@ TEST_F(InputFeature, UpdatingTheTargetSynchronisesTheImportAndStampsTheSource) {
   EXPECT_NEAR(AreaOf(import), 100 * 30, 1e-6) << "the input's build brought the grown face";
   EXPECT_EQ(As<QORIMechanicalImport>(import)->IsResultSynchronized(), 1);
   EXPECT_EQ(Stamp(), As<QORIMechanicalImportInternal>(import)->DirectlyImportedFrom()->GetUpdateStamp());
+}
+
+TEST_F(InputFeature, ItsBuildInterfaceSynchronisesTheImport) {
+  const auto build = As<QORIBuild>(Input());
+  ASSERT_TRUE(build);
+  pad.SetLength(30);
+  source.Update();
+  EXPECT_EQ(build->Build(), 0);
+  EXPECT_NEAR(AreaOf(import), 100 * 30, 1e-6);
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->IsResultSynchronized(), 1);
 }
 
 TEST_F(InputFeature, AnUnreachableSourceLeavesTheBuildSuccessfulAndTheImportAsItWas) {

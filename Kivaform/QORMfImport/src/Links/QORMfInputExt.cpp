@@ -40,8 +40,8 @@ QOR_REGISTER(QORMfInputExt)
     .Kind(2)
     .Base("QORSpecObjectExt")
     .Extends("MfInput")
-    .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject, QORIMfInput, QORIMfInputPriv, QORIXDLPointingObject,
-             QORICstChanged>();
+    .Answers<QORIBuild, QORISpecObject, QORISpecUpdate, LifeCycleObject, QORIMfInput, QORIMfInputPriv,
+             QORIXDLPointingObject, QORICstChanged>();
 
 int QORMfInputExt::_upgradeMode = 0;
 
