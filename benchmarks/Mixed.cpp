@@ -4,11 +4,14 @@
 // geometrical set; the sketches of the bosses and pockets lie on the base's top face and the holes on the
 // faces they go into, the dressings hold the edges they round, and the part holds references to the rims of
 // the through holes, to the top faces and corners of the bosses and to the floors of the pockets. The figures
-// are those of the drilled plate, measured the same way: each a ratio of two things measured in the same
-// run, printed at the end one `name value` a line; times are the CPU time of the working thread, except the
+// are those of the drilled plate, measured the same way: in rounds, each of which measures both sides of
+// every figure one right after the other, so that a ratio compares two things measured while the machine ran
+// at the same speed; each figure is the median of its rounds' ratios, printed at the end one `name value` a
+// line after a table of the rounds' range. Times are the CPU time of the working thread, except the
 // opening's, which counts the whole process and the children it waited for; the kernel's side runs in a
 // process of its own, once freeing each old part and once keeping every step's result until the next
-// rebuild replaces it; memory is each side's growth above its own process's base after start-up.
+// rebuild replaces it, and so does the opening; memory is each side's growth above its own process's base
+// after start-up.
 //
 // `benchMixed --check` builds the part, rebuilds it at the other thickness, and fails unless every feature
 // builds, every reference resolves and the part's volume is the kernel's for the same steps.
@@ -134,8 +137,7 @@ std::unique_ptr<ModelledMixed> MakeMixed() {
   return mixed;
 }
 
-/// The one modelled part that the rebuild, the edit, the idle update and the opening share, closed before
-/// the program ends.
+/// The one modelled part that the rounds rebuild, edit, update and save, closed before the program ends.
 std::unique_ptr<ModelledMixed> sharedMixed;
 ModelledMixed& SharedMixed() {
   if (!sharedMixed) sharedMixed = MakeMixed();
@@ -171,10 +173,14 @@ std::size_t Resolved(const ModelledMixed& mixed) {
 }
 
 /// The bare part built once, then rebuilt `rebuilds` times at the other of the two thicknesses each time,
-/// as the modelled part is made once and then thickened: the CPU seconds of one rebuild, on average.
+/// as the modelled part is made once and then thickened: the CPU seconds of one rebuild, on average. A first
+/// rebuild is not timed: it brings the heap to the state it keeps from one rebuild to the next, as the
+/// modelled part's is before its rounds.
 double RebuildBareMixed(int rebuilds, bool keepEveryShape) {
   MixedPart bare;
   double thickness = kMixedThickness;
+  bare.Build(thickness, keepEveryShape);
+  thickness = kMixedThicker;
   bare.Build(thickness, keepEveryShape);
   double seconds = 0;
   for (int rebuild = 0; rebuild < rebuilds; ++rebuild) {
@@ -199,43 +205,41 @@ double Rebuild(ModelledMixed& mixed, double& kernelSeconds) {
   return seconds;
 }
 
-void RebuildAgainstKernel(benchmark::State& state) {
-  ModelledMixed& mixed = SharedMixed();
-  double kernelSeconds = 0;
-  for (auto _ : state) state.SetIterationTime(Rebuild(mixed, kernelSeconds));
-  if (Resolved(mixed) != mixed.references.size()) {
-    state.SkipWithError("a reference is lost");
-    return;
-  }
-  if (!Support::KernelRebuilds(state)) return;
-  state.counters["inside_kernel_s"] = kernelSeconds / static_cast<double>(state.iterations());
-}
-
-/// Moving the last through hole by half a millimetre, back and forth, and updating.
-void LastEdit(benchmark::State& state) {
-  ModelledMixed& mixed = SharedMixed();
+/// Moving the last through hole by half a millimetre, or back, and updating: the seconds it took.
+double LastEdit(ModelledMixed& mixed, bool moved) {
   const Hole last = ThroughHoles().back();
-  bool moved = false;
-  for (auto _ : state) {
-    moved = !moved;
-    const double start = CpuSeconds();
-    mixed.throughHoles.back().MoveTo(last.x + (moved ? 0.5 : 0), last.y);
-    mixed.part.Update();
-    state.SetIterationTime(CpuSeconds() - start);
-  }
-  if (Resolved(mixed) != mixed.references.size()) state.SkipWithError("a reference is lost");
+  const double start = CpuSeconds();
+  mixed.throughHoles.back().MoveTo(last.x + (moved ? 0.5 : 0), last.y);
+  mixed.part.Update();
+  return CpuSeconds() - start;
 }
 
-void IdleUpdate(benchmark::State& state) { Support::IdleUpdates(state, SharedMixed().part); }
-
-/// Opening the saved part and resolving every reference, in the CPU time of the whole process and of any
-/// child it waits for.
-void OpenAndResolve(benchmark::State& state) {
-  const std::string path = SavedMixed();
-  const std::size_t references = SharedMixed().references.size();
-  // A document is open once: the part it was saved from is closed first.
-  sharedMixed.reset();
-  Support::OpenAndResolve(state, path, references);
+/// Rounds of the part's figures: in each, a modelled rebuild, then the bare part's rebuilds, the last edit
+/// moving the hole and back, idle updates and the opening of the saved part, so that each side of a figure is
+/// measured right after the other.
+void Rounds(benchmark::State& state) {
+  ModelledMixed& mixed = SharedMixed();
+  const std::string saved = SavedMixed();
+  bool moved = false;
+  const auto lastEdit = [&] { return LastEdit(mixed, moved = !moved); };
+  // Not timed, as the bare part's first rebuild is not.
+  double warming = 0;
+  Rebuild(mixed, warming);
+  for (auto _ : state) {
+    Support::Round round;
+    round.insideKernel = 0;
+    round.rebuild = Rebuild(mixed, round.insideKernel);
+    state.SetIterationTime(round.rebuild);
+    if (Resolved(mixed) != mixed.references.size()) {
+      state.SkipWithError("a reference is lost");
+      return;
+    }
+    if (!Support::FinishRound(state, round, lastEdit, 4, mixed.part, 20, saved, mixed.references.size())) return;
+    if (Resolved(mixed) != mixed.references.size()) {
+      state.SkipWithError("a reference is lost after the last edit");
+      return;
+    }
+  }
 }
 
 /// The child's side of memory: note the memory the started process holds, build, keep what was built, and
@@ -294,18 +298,15 @@ int RunCheck() {
   return status;
 }
 
-void PrintFigures(const Support::FigureReporter& reporter) {
-  const std::vector<Support::Figure> figures = Support::PartFigures(reporter);
+void PrintFigures() {
+  const std::vector<Support::Figure> figures = Support::PartFigures();
   std::printf("\nkernel memory: %s, on both sides\n", Support::KernelMemoryManager().c_str());
   Support::PrintFigures(figures);
 }
 
 }  // namespace
 
-BENCHMARK(RebuildAgainstKernel)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(LastEdit)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(IdleUpdate)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenAndResolve)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Rounds)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (const int child = Support::ChildSide(argc, argv, RunMemorySide, RebuildBareMixed); child >= 0) return child;
@@ -314,9 +315,8 @@ int main(int argc, char** argv) {
   if (!QORGetEnv("QOR_KERNEL_CLOCK")) QORSetEnv("QOR_KERNEL_CLOCK", "1");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Support::FigureReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintFigures(reporter);
+  benchmark::RunSpecifiedBenchmarks();
+  PrintFigures();
   sharedMixed.reset();
   std::error_code ignored;
   std::filesystem::remove_all(SaveFolder(), ignored);

@@ -1,15 +1,18 @@
 // What the modeler costs beside the kernel, on a plate 10 mm thick drilled by 200 through holes, one
 // feature each, with a reference on every hole's rim. Each figure is a ratio of two things measured in
-// the same run; they are printed at the end, one `name value` a line, after the two sides of each. Times
-// are the CPU time of the thread that does the work, so that a loaded machine does not tip a ratio, except
-// the opening's, which counts the whole process and the children it waited for.
+// rounds: each round measures both sides of the figure one right after the other, so that the machine's
+// speed, which drifts within minutes, tips neither, and the figure is the median of the rounds' ratios,
+// printed at the end one `name value` a line after a table of both sides and the rounds' range. Times are
+// the CPU time of the thread that does the work, so that a loaded machine does not tip a ratio, except the
+// opening's, which counts the whole process and the children it waited for.
 //
 // The kernel's side of a figure runs in a process of its own: a plate that frees old results leaves its
 // heap to whatever runs after it, and that heap, not the work, would tip the ratio either way. The program
-// runs itself again for it: to rebuild the bare plate as often as the modelled one was, once freeing each
-// old plate and once keeping every cut's result until the next rebuild replaces it, as a part keeps its
-// features' results; and, for memory, once to build the modelled plate and once to keep the same bare
-// shapes, each measured above its own process's base after start-up. Each child reports what it measured.
+// runs itself again for it, in each round after the modelled rebuild: to build the bare plate and rebuild it
+// once, once freeing each old plate and once keeping every cut's result until the next rebuild replaces it,
+// as a part keeps its features' results; to open the saved plate, which the running one holds open; and,
+// once a run, for memory, once to build the modelled plate and once to keep the same bare shapes, each
+// measured above its own process's base after start-up. Each child reports what it measured.
 // The children inherit the environment, and with it the kernel's choice of memory manager, so both sides
 // allocate alike; `./run bench` asks for the kernel's pooled manager.
 //
@@ -130,10 +133,14 @@ void RemoveSavedPlate() {
 /// The bare plate made by the kernel's own calls, once, then rebuilt `rebuilds` times, each time at the other
 /// of the two thicknesses, as the modelled plate is made once and then thickened: the CPU seconds of one
 /// rebuild, on average. With `keepEveryCut` each rebuild keeps every cut's result until the next replaces it.
+/// A first rebuild is not timed: it brings the heap to the state it keeps from one rebuild to the next, as
+/// the modelled plate's is before its rounds.
 double RebuildBarePlate(int rebuilds, bool keepEveryCut) {
   const auto layout = HoleLayout();
   BareKernel::Plate bare;
   double thickness = kThickness;
+  bare.Build(kWidth, kHeight, thickness, layout, keepEveryCut);
+  thickness = kThicker;
   bare.Build(kWidth, kHeight, thickness, layout, keepEveryCut);
   double seconds = 0;
   for (int rebuild = 0; rebuild < rebuilds; ++rebuild) {
@@ -169,26 +176,45 @@ bool EveryRimResolves(const ModelledPlate& plate) {
   return true;
 }
 
-/// Rebuilding the modelled plate, against as many rebuilds of the bare plate in processes of their own,
-/// once the modelled side is done: one that frees each old plate, one that keeps every cut's result.
-void RebuildAgainstKernel(benchmark::State& state) {
+/// Moving the last hole by half a millimetre, or back, and updating: the seconds it took.
+double LastEdit(ModelledPlate& plate, bool moved) {
+  const BareKernel::Hole last = HoleLayout().back();
+  const double start = CpuSeconds();
+  plate.holes.back().MoveTo(last.x + (moved ? 0.5 : 0), last.y);
+  plate.part.Update();
+  return CpuSeconds() - start;
+}
+
+/// The outermost calls into the kernel of each round's rebuild.
+std::vector<double> kernelCallsOfRounds;
+
+/// Rounds of the plate's figures: in each, a modelled rebuild, then the bare plate's rebuilds, the last edit
+/// moving the hole and back, idle updates and the opening of the saved plate, so that each side of a figure
+/// is measured right after the other.
+void Rounds(benchmark::State& state) {
   ModelledPlate& plate = SharedPlate();
-  double kernelSeconds = 0;
-  long kernelCalls = 0;
+  const std::string saved = SavedPlate();
+  bool moved = false;
+  const auto lastEdit = [&] { return LastEdit(plate, moved = !moved); };
+  // Not timed, as the bare plate's first rebuild is not.
+  Rebuild(plate);
   for (auto _ : state) {
     const RebuildCost cost = Rebuild(plate);
     state.SetIterationTime(cost.seconds);
-    kernelSeconds += cost.kernelSeconds;
-    kernelCalls += cost.kernelCalls;
+    if (!EveryRimResolves(plate)) {
+      state.SkipWithError("a rim's reference is lost");
+      return;
+    }
+    Support::Round round;
+    round.rebuild = cost.seconds;
+    round.insideKernel = cost.kernelSeconds;
+    kernelCallsOfRounds.push_back(static_cast<double>(cost.kernelCalls));
+    if (!Support::FinishRound(state, round, lastEdit, 4, plate.part, 20, saved, kHoles)) return;
+    if (plate.rims.back().Error()) {
+      state.SkipWithError("the last rim's reference is lost");
+      return;
+    }
   }
-  if (!EveryRimResolves(plate)) {
-    state.SkipWithError("a rim's reference is lost");
-    return;
-  }
-  if (!Support::KernelRebuilds(state)) return;
-  const auto iterations = static_cast<double>(state.iterations());
-  state.counters["inside_kernel_s"] = kernelSeconds / iterations;
-  state.counters["kernel_calls"] = static_cast<double>(kernelCalls) / iterations;
 }
 
 /// What the host's account of the kernel's time costs one outermost call into the kernel, in seconds.
@@ -222,62 +248,54 @@ void RebuildWithHoles(benchmark::State& state) {
   state.counters["inside_kernel_s"] = kernelSeconds / static_cast<double>(state.iterations());
 }
 
-/// Moving the last hole by half a millimetre, back and forth, and updating.
-void LastEdit(benchmark::State& state) {
-  ModelledPlate& plate = SharedPlate();
-  const BareKernel::Hole last = HoleLayout().back();
-  bool moved = false;
-  for (auto _ : state) {
-    moved = !moved;
-    const double start = CpuSeconds();
-    plate.holes.back().MoveTo(last.x + (moved ? 0.5 : 0), last.y);
-    plate.part.Update();
-    state.SetIterationTime(CpuSeconds() - start);
-  }
-  if (plate.rims.back().Error()) state.SkipWithError("the last rim's reference is lost");
+/// Creating a geometrical set of that many points and updating the part: the seconds it took.
+double PointsInOneSet(int points) {
+  auto part = std::make_unique<Workbench::Part>();
+  const double start = CpuSeconds();
+  part->NewGeometricalSet();
+  for (int point = 0; point < points; ++point) part->Point({point * 1.0, (point % 7) * 1.0, 0});
+  part->Update();
+  return CpuSeconds() - start;
 }
 
-void IdleUpdate(benchmark::State& state) { Support::IdleUpdates(state, SharedPlate().part); }
+/// Each round's set of the larger number of points and, right before it, of the smaller.
+std::vector<double> smallSets, largeSets;
 
-/// Opening the saved plate and resolving every rim, through the set of references that holds them, in the
-/// CPU time of the whole process and of any child it waits for.
-void OpenAndResolve(benchmark::State& state) {
-  const std::string path = SavedPlate();
-  // A document is open once: the plate it was saved from is closed first.
-  sharedPlate.reset();
-  Support::OpenAndResolve(state, path, kHoles);
-}
-
-/// Creating a geometrical set of that many points and updating the part.
-void PointsInOneSet(benchmark::State& state) {
-  const int points = static_cast<int>(state.range(0));
+void SetRounds(benchmark::State& state) {
   for (auto _ : state) {
-    auto part = std::make_unique<Workbench::Part>();
-    const double start = CpuSeconds();
-    part->NewGeometricalSet();
-    for (int point = 0; point < points; ++point) part->Point({point * 1.0, (point % 7) * 1.0, 0});
-    part->Update();
-    state.SetIterationTime(CpuSeconds() - start);
+    smallSets.push_back(PointsInOneSet(kSmallSet));
+    largeSets.push_back(PointsInOneSet(kLargeSet));
+    state.SetIterationTime(largeSets.back());
   }
 }
 
-/// Asking a hole of the plate for an interface its feature class answers, and dropping the handle.
-void QueryAFeature(benchmark::State& state) {
+/// Each round's query of a hole for an interface its feature class answers, dropping the handle, and right
+/// after it the cross cast to the same interface on the same object: seconds a call.
+std::vector<double> queries, casts;
+constexpr int kCallsARound = 2'000'000;
+
+void QueryRounds(benchmark::State& state) {
   const QORISpecObject_var hole = SharedPlate().holes.front().Spec();
-  if (!As<QORIDescendants>(hole)) state.SkipWithError("the feature answers no descendants");
-  for (auto _ : state) {
-    QORIDescendants_var answer = As<QORIDescendants>(hole.Get());
-    benchmark::DoNotOptimize(answer.Get());
+  if (!As<QORIDescendants>(hole)) {
+    state.SkipWithError("the feature answers no descendants");
+    return;
   }
-}
-
-/// The cross cast to the same interface on the same object.
-void DynamicCastAFeature(benchmark::State& state) {
-  QORISpecObject* hole = SharedPlate().holes.front().Spec().Get();
-  benchmark::DoNotOptimize(hole);
+  QORISpecObject* object = hole.Get();
+  benchmark::DoNotOptimize(object);
   for (auto _ : state) {
-    auto* answer = dynamic_cast<QORIDescendants*>(hole);
-    benchmark::DoNotOptimize(answer);
+    double start = CpuSeconds();
+    for (int call = 0; call < kCallsARound; ++call) {
+      QORIDescendants_var answer = As<QORIDescendants>(object);
+      benchmark::DoNotOptimize(answer.Get());
+    }
+    queries.push_back((CpuSeconds() - start) / kCallsARound);
+    start = CpuSeconds();
+    for (int call = 0; call < kCallsARound; ++call) {
+      auto* answer = dynamic_cast<QORIDescendants*>(object);
+      benchmark::DoNotOptimize(answer);
+    }
+    casts.push_back((CpuSeconds() - start) / kCallsARound);
+    state.SetIterationTime(queries.back() * kCallsARound);
   }
 }
 
@@ -338,20 +356,16 @@ void PrintGrowth(const FigureReporter& reporter, double& modellerExponent, doubl
 }
 
 void PrintFigures(const FigureReporter& reporter) {
-  const double rebuild = reporter.Seconds("RebuildAgainstKernel");
-  const double inside = reporter.Seconds("RebuildAgainstKernel.inside_kernel_s");
-  const double calls = reporter.Seconds("RebuildAgainstKernel.kernel_calls");
   const double span = reporter.Seconds("KernelClockSpan");
-  const bool counted = QORKernelClock::On() && inside > 0;
-  std::vector<Figure> figures = Support::PartFigures(reporter);
-  figures.push_back({"growth_4x", reporter.Seconds("PointsInOneSet/" + std::to_string(kLargeSet)),
-                     reporter.Seconds("PointsInOneSet/" + std::to_string(kSmallSet)), "s"});
-  figures.push_back(
-      {"query_vs_dynamic_cast", reporter.Seconds("QueryAFeature"), reporter.Seconds("DynamicCastAFeature"), "s"});
+  std::vector<Figure> figures = Support::PartFigures();
+  figures.push_back({"growth_4x", largeSets, smallSets, "s"});
+  figures.push_back({"query_vs_dynamic_cast", queries, casts, "s"});
   double modellerExponent = -1, kernelExponent = -1;
   if (QORKernelClock::On()) PrintGrowth(reporter, modellerExponent, kernelExponent);
   std::printf("\nkernel memory: %s, on both sides\n", Support::KernelMemoryManager().c_str());
-  if (counted && span > 0)
+  const double rebuild = Support::Median(figures.front().measured);
+  const double calls = Support::Median(kernelCallsOfRounds);
+  if (QORKernelClock::On() && calls > 0 && span > 0 && rebuild > 0)
     std::printf("kernel clock: %.0f calls a rebuild, %.0f ns each, %.2g of the rebuild\n", calls, span * 1e9,
                 calls * span / rebuild);
   Support::PrintFigures(figures);
@@ -367,18 +381,9 @@ void PrintFigures(const FigureReporter& reporter) {
 
 }  // namespace
 
-BENCHMARK(RebuildAgainstKernel)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(LastEdit)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(IdleUpdate)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(PointsInOneSet)
-    ->Arg(kSmallSet)
-    ->Arg(kLargeSet)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(QueryAFeature);
-BENCHMARK(DynamicCastAFeature);
-BENCHMARK(OpenAndResolve)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Rounds)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(SetRounds)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(QueryRounds)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(KernelClockSpan);
 BENCHMARK(RebuildWithHoles)
     ->Arg(kGrowthHoles[0])

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -123,11 +124,32 @@ class FigureReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> seconds_;
 };
 
+/// A figure: its two sides as measured in each round, so that each round's ratio compares two things
+/// measured minutes apart at most, while the machine ran at the same speed.
 struct Figure {
   const char* name;
-  double measured, against;
+  std::vector<double> measured, against;
   const char* unit;
 };
+
+/// The median of the values, the mean of the middle two when they are even in number.
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return -1;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// The ratio of each round's two sides, or none when a round misses either side.
+inline std::vector<double> RatiosOf(const Figure& figure) {
+  std::vector<double> ratios;
+  if (figure.measured.empty() || figure.measured.size() != figure.against.size()) return {};
+  for (std::size_t round = 0; round < figure.measured.size(); ++round) {
+    if (figure.measured[round] < 0 || figure.against[round] <= 0) return {};
+    ratios.push_back(figure.measured[round] / figure.against[round]);
+  }
+  return ratios;
+}
 
 /// The kernel's memory manager, as the kernel reads it from the environment when it starts: both sides run
 /// with the same, since the kernel's child inherits the environment.
@@ -139,18 +161,29 @@ inline std::string KernelMemoryManager() {
   return "the system's allocator (MMGT_OPT=" + value + ")";
 }
 
-/// The figures, both sides of each in a table and then each ratio a line; a figure without both sides is
-/// printed as unmeasured.
+/// The figures: a table of each one's two sides (their medians over the rounds) and of the median, lowest
+/// and highest of its rounds' ratios, then each figure's median ratio a line. A figure that misses a side
+/// in any round is printed as unmeasured.
 inline void PrintFigures(std::span<const Figure> figures) {
-  std::printf("%-24s %14s %14s\n", "figure", "measured", "against");
-  for (const Figure& figure : figures)
-    std::printf("%-24s %14.6g %14.6g %s\n", figure.name, figure.measured, figure.against, figure.unit);
+  std::printf("%-24s %14s %14s %6s %10s %10s %10s\n", "figure", "measured", "against", "rounds", "ratio", "lowest",
+              "highest");
+  for (const Figure& figure : figures) {
+    const std::vector<double> ratios = RatiosOf(figure);
+    std::printf("%-24s %14.6g %14.6g %6zu", figure.name, Median(figure.measured), Median(figure.against),
+                figure.measured.size());
+    if (ratios.empty())
+      std::printf(" %10s %10s %10s %s\n", "-", "-", "-", figure.unit);
+    else
+      std::printf(" %10.4g %10.4g %10.4g %s\n", Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+                  *std::max_element(ratios.begin(), ratios.end()), figure.unit);
+  }
   std::printf("\n");
   for (const Figure& figure : figures) {
-    if (figure.measured < 0 || figure.against <= 0)
+    const std::vector<double> ratios = RatiosOf(figure);
+    if (ratios.empty())
       std::printf("%s unmeasured\n", figure.name);
     else
-      std::printf("%s %.4g\n", figure.name, figure.measured / figure.against);
+      std::printf("%s %.4g\n", figure.name, Median(ratios));
   }
 }
 

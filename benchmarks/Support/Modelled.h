@@ -1,7 +1,8 @@
 #pragma once
 // What the benchmarks of a modelled part, set beside the same shape made by the bare kernel, do alike: the
-// idle update, the opening of the saved part, the kernel's rebuilds asked of the program run as a child and
-// the child's side of them, and the figures every such part reports.
+// rounds in which each side of a figure is measured right after the other, the idle update, the opening of
+// the saved part, the kernel's rebuilds and the opening asked of the program run as a child and the child's
+// side of them, and the figures every such part reports.
 
 #include <cmath>
 #include <cstdio>
@@ -25,59 +26,87 @@ inline QORMathPoint OnRim(double x, double y, double diameter, double z) {
   return {x + r * std::cos(angle), y + r * std::sin(angle), z};
 }
 
-/// Updating the part when nothing changed.
-inline void IdleUpdates(benchmark::State& state, Workbench::Part& part) {
+/// What one round of a part's figures measured, in seconds: a modelled rebuild and the part of it inside the
+/// kernel's calls, then the bare part's rebuild that frees each old part and the one that keeps every step's
+/// result, each in a process of its own, then the last edit and the idle update, each the average of a few,
+/// and the opening of the saved part in a process of its own. A side that failed is negative.
+struct Round {
+  double rebuild = -1, insideKernel = -1, kernel = -1, keptKernel = -1, lastEdit = -1, idleUpdate = -1, open = -1;
+};
+
+/// The rounds that the part's benchmark measured, in order.
+inline std::vector<Round>& Rounds() {
+  static std::vector<Round> rounds;
+  return rounds;
+}
+
+/// The average of `count` updates of the part when nothing changed.
+inline double IdleUpdates(Workbench::Part& part, int count) {
   part.Update();
-  for (auto _ : state) {
+  double seconds = 0;
+  for (int update = 0; update < count; ++update) {
     const double start = CpuSeconds();
     part.Update();
-    state.SetIterationTime(CpuSeconds() - start);
+    seconds += CpuSeconds() - start;
   }
+  return seconds / count;
 }
 
-/// Opening the saved part and resolving each of its `references`, through the set that holds them, in the
-/// CPU time of the whole process and of any child it waits for. The part it was saved from must be closed.
-inline void OpenAndResolve(benchmark::State& state, const std::string& path, std::size_t references) {
-  for (auto _ : state) try {
-      const double start = ProcessCpuSeconds();
-      Workbench::Part opened = Workbench::Part::Open(path);
-      const Workbench::Feature set = opened.Find("References");
-      const auto children = set ? As<QORIDescendants>(set.Spec()) : QORIDescendants_var();
-      if (!children) {
-        state.SkipWithError("the opened part has no references");
-        break;
-      }
-      std::size_t resolved = 0;
-      for (int child = 1; child <= children->GetNumberOfChildren(); ++child)
-        resolved += Workbench::Reference(children->GetChildAtPosition(child)).Cells().Size() > 0;
-      state.SetIterationTime(ProcessCpuSeconds() - start);
-      if (resolved != references) state.SkipWithError("not every reference resolves in the opened part");
-    } catch (const QORThrown& thrown) {
-      state.SkipWithError(("the opened part fails: " + Said(thrown)).c_str());
-      thrown.Flush();
-      break;
-    }
+/// Opening the saved part and resolving each of its `references`, through the set that holds them: the CPU
+/// time of the whole process and of any child it waited for, or a negative number, with the reason on the
+/// error stream, when the part fails to open or a reference does not resolve. No other process may hold
+/// the document open in this one.
+inline double OpenAndResolve(const std::string& path, std::size_t references) {
+  try {
+    const double start = ProcessCpuSeconds();
+    Workbench::Part opened = Workbench::Part::Open(path);
+    const Workbench::Feature set = opened.Find("References");
+    const auto children = set ? As<QORIDescendants>(set.Spec()) : QORIDescendants_var();
+    if (!children) return std::fprintf(stderr, "the opened part has no references\n"), -1;
+    std::size_t resolved = 0;
+    for (int child = 1; child <= children->GetNumberOfChildren(); ++child)
+      resolved += Workbench::Reference(children->GetChildAtPosition(child)).Cells().Size() > 0;
+    const double seconds = ProcessCpuSeconds() - start;
+    if (resolved != references) return std::fprintf(stderr, "not every reference resolves in the opened part\n"), -1;
+    return seconds;
+  } catch (const QORThrown& thrown) {
+    std::fprintf(stderr, "the opened part fails: %s\n", Said(thrown).c_str());
+    thrown.Flush();
+  }
+  return -1;
 }
 
-/// Asks children for as many rebuilds of the bare part as the state ran, once freeing each old part and once
-/// keeping every step's result, and keeps their seconds as the counters `kernel_s` and `kept_kernel_s`;
-/// false, with the state's error, when either fails.
-inline bool KernelRebuilds(benchmark::State& state) {
-  const std::string rebuilds = std::to_string(state.iterations());
-  const double bare = SecondsOfChild("--rebuild-kernel=" + rebuilds);
-  const double kept = SecondsOfChild("--rebuild-kept-kernel=" + rebuilds);
-  if (bare < 0 || kept < 0) {
+/// The sides of a round that follow the modelled rebuild, measured right after it: one rebuild of the bare
+/// part freeing each old part and one keeping every step's result, each asked of a child; `edits` calls of
+/// `lastEdit`, which edits the part and updates it and says how long that took; `idleUpdates` idle updates;
+/// and the opening of the part saved at `saved`, holding `references`, in a child. False, with the state's
+/// error, when a side fails.
+inline bool FinishRound(benchmark::State& state, Round& round, const std::function<double()>& lastEdit, int edits,
+                        Workbench::Part& part, int idleUpdates, const std::string& saved, std::size_t references) {
+  round.kernel = SecondsOfChild("--rebuild-kernel=1");
+  round.keptKernel = SecondsOfChild("--rebuild-kept-kernel=1");
+  if (round.kernel < 0 || round.keptKernel < 0) {
     state.SkipWithError("the kernel's rebuilds fail");
     return false;
   }
-  state.counters["kernel_s"] = bare;
-  state.counters["kept_kernel_s"] = kept;
+  double editing = 0;
+  for (int edit = 0; edit < edits; ++edit) editing += lastEdit();
+  round.lastEdit = editing / edits;
+  round.idleUpdate = IdleUpdates(part, idleUpdates);
+  round.open = SecondsOfChild("--open=" + std::to_string(references) + ":" + saved);
+  if (round.open < 0) {
+    state.SkipWithError("the saved part does not open with every reference resolved");
+    return false;
+  }
+  Rounds().push_back(round);
   return true;
 }
 
 /// The child's side, when the program was run as one: `--memory=<side>` answers what `memory` does with the
-/// side, `--rebuild-kernel=<count>` and `--rebuild-kept-kernel=<count>` print the seconds of one of that many
-/// bare rebuilds, freeing or keeping each step's result. -1 when the arguments ask for none of them.
+/// side; `--rebuild-kernel=<count>` and `--rebuild-kept-kernel=<count>` print the seconds of one of that many
+/// bare rebuilds, freeing or keeping each step's result; `--open=<references>:<path>` prints the seconds of
+/// opening the saved part and resolving its references, the second time it is opened. -1 when the arguments ask for
+/// none of them.
 inline int ChildSide(int argc, char** argv, const std::function<int(const std::string&)>& memory,
                      const std::function<double(int, bool)>& rebuild) {
   if (argc != 2) return -1;
@@ -91,24 +120,45 @@ inline int ChildSide(int argc, char** argv, const std::function<int(const std::s
   if (argument.rfind("--memory=", 0) == 0) return memory(argument.substr(9));
   if (argument.rfind("--rebuild-kernel=", 0) == 0) return rebuilds(17, false);
   if (argument.rfind("--rebuild-kept-kernel=", 0) == 0) return rebuilds(22, true);
+  if (argument.rfind("--open=", 0) == 0) {
+    const std::size_t colon = argument.find(':');
+    if (colon == std::string::npos) return 2;
+    const std::string path = argument.substr(colon + 1);
+    const std::size_t references = std::strtoul(argument.c_str() + 7, nullptr, 10);
+    // The first opening, closed before the second, brings in what any opening loads once a process, as the
+    // rest of a run has loaded it before a part is opened in it.
+    if (OpenAndResolve(path, references) < 0) return 1;
+    const double seconds = OpenAndResolve(path, references);
+    if (seconds < 0) return 1;
+    std::printf("%.9g\n", seconds);
+    return 0;
+  }
   return -1;
 }
 
-/// The figures of a part's rebuild, from the runs of the benchmarks RebuildAgainstKernel (with its counters
-/// `kernel_s`, `kept_kernel_s` and `inside_kernel_s`), LastEdit, IdleUpdate and OpenAndResolve, and of the
-/// memory the children `--memory=modeler` and `--memory=kernel` say.
-inline std::vector<Figure> PartFigures(const FigureReporter& reporter) {
-  const double rebuild = reporter.Seconds("RebuildAgainstKernel");
-  const double inside = reporter.Seconds("RebuildAgainstKernel.inside_kernel_s");
-  const bool counted = QORKernelClock::On() && inside > 0;
+/// The figures of a part's rebuild, each side as the rounds measured it, and of the memory the children
+/// `--memory=modeler` and `--memory=kernel` say, measured once since it does not drift with the machine's
+/// speed. The modeller's share is unmeasured when the kernel's clock did not run.
+inline std::vector<Figure> PartFigures() {
+  const auto side = [](double Round::*field) {
+    std::vector<double> values;
+    for (const Round& round : Rounds()) values.push_back(round.*field);
+    return values;
+  };
+  std::vector<double> modeller;
+  for (const Round& round : Rounds())
+    modeller.push_back(QORKernelClock::On() && round.insideKernel > 0 ? round.rebuild - round.insideKernel : -1);
+  const std::vector<double> rebuild = side(&Round::rebuild);
   return {
-      {"rebuild_vs_kernel", rebuild, reporter.Seconds("RebuildAgainstKernel.kernel_s"), "s"},
-      {"rebuild_vs_kept_kernel", rebuild, reporter.Seconds("RebuildAgainstKernel.kept_kernel_s"), "s"},
-      {"modeller_share", counted ? rebuild - inside : -1, rebuild, "s"},
-      {"last_edit_vs_rebuild", reporter.Seconds("LastEdit"), rebuild, "s"},
-      {"idle_update_vs_rebuild", reporter.Seconds("IdleUpdate"), rebuild, "s"},
-      {"open_vs_rebuild", reporter.Seconds("OpenAndResolve"), rebuild, "s"},
-      {"memory_vs_kernel", static_cast<double>(MemoryOfChild("modeler")), static_cast<double>(MemoryOfChild("kernel")),
+      {"rebuild_vs_kernel", rebuild, side(&Round::kernel), "s"},
+      {"rebuild_vs_kept_kernel", rebuild, side(&Round::keptKernel), "s"},
+      {"modeller_share", modeller, rebuild, "s"},
+      {"last_edit_vs_rebuild", side(&Round::lastEdit), rebuild, "s"},
+      {"idle_update_vs_rebuild", side(&Round::idleUpdate), rebuild, "s"},
+      {"open_vs_rebuild", side(&Round::open), rebuild, "s"},
+      {"memory_vs_kernel",
+       {static_cast<double>(MemoryOfChild("modeler"))},
+       {static_cast<double>(MemoryOfChild("kernel"))},
        "kB"},
   };
 }
