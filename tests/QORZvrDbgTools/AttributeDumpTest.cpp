@@ -31,8 +31,7 @@ class AttributeDumps : public testing::Test {
   }
 
   static std::string Identity(const QORISpecObject_var& of) {
-    return of->GetName().ConvertToChar() + " (#" +
-           std::to_string(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(of.Get()))) + ",$" +
+    return of->GetName().ConvertToChar() + " (#" + std::to_string(QORMfBRepServices::GetDiezele(of)) + ",$" +
            std::to_string(of->GetUniqueIdentifier()) + ")";
   }
   std::string Head(const char* name) const { return std::string(" ") + name + " [ of " + Identity(feature) + "]"; }

@@ -332,7 +332,7 @@ TEST_F(CardChecks, TheCheckBeforeAndAfterAnUpdateComparesOnce) {
 TEST_F(CardChecks, AFeatureDeletedBetweenTheTwoCallsIsNotTheSame) {
   const auto point = part.Point(QORMathPoint(10, 10, 40));
   part.Update();
-  const int number = static_cast<int>(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(point.Spec().Get())));
+  const int number = static_cast<int>(QORMfBRepServices::GetDiezele(point.Spec()));
   ASSERT_EQ(Dump::InitCardCheck(Container(), 2, 0), S_OK);
   part.Remove(point);
   part.Update();

@@ -179,7 +179,7 @@ TEST_F(ContainerDumps, FeatureListsNameTheirElementsAndTheirContainersWhenTheyDi
 TEST_F(ContainerDumps, TheTopologyAndBRepContainersAreToldApartFromTheFeatureContainer) {
   QORIContainer_var specification, brep, topology;
   QORBrpGraph* graph = nullptr;
-  QORMfBRepUtils::GetAssociatedContainers(QORBaseUnknown_var(Features().Get()), specification, graph, brep, topology);
+  QORMfBRepUtils::GetAssociatedContainers(Features(), specification, graph, brep, topology);
   ASSERT_TRUE(topology);
   ASSERT_TRUE(brep);
 
@@ -200,7 +200,7 @@ TEST_F(ContainerDumps, TheTopologyAndBRepContainersAreToldApartFromTheFeatureCon
 TEST_F(ContainerDumps, TheTopologyContainerHoldsTheGeometryOfThePartsFactory) {
   QORIContainer_var specification, brep, topology;
   QORBrpGraph* graph = nullptr;
-  QORMfBRepUtils::GetAssociatedContainers(QORBaseUnknown_var(Features().Get()), specification, graph, brep, topology);
+  QORMfBRepUtils::GetAssociatedContainers(Features(), specification, graph, brep, topology);
   const QORGeoFactory_var factory = As<QORGeoFactory>(topology);
   ASSERT_TRUE(factory);
 

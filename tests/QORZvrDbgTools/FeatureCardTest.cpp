@@ -69,9 +69,9 @@ class FeatureCards : public testing::Test {
   void SetUp() override { part.Update(); }
 
   static int Number(const QORISpecObject_var& feature) {
-    return static_cast<int>(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
+    return static_cast<int>(QORMfBRepServices::GetDiezele(feature));
   }
-  QORBrpGraph* Graph() const { return QORMfGNServices::GetGraph(QORBaseUnknown_var(pad.Spec().Get())); }
+  QORBrpGraph* Graph() const { return QORMfGNServices::GetGraph(pad.Spec()); }
   static QORBrpScope* ScopeOf(const QORISpecObject_var& feature) {
     return As<QORIGeometricalElement>(feature)->GetScope();
   }
@@ -233,7 +233,7 @@ TEST_F(FeatureCards, ForeignGraphIsReportedAndLinesAreAppendedToTheCallers) {
   Workbench::Part other;
   other.Pad(Workbench::Rectangle(10, 10), 5);
   other.Update();
-  QORBrpGraph* foreign = QORMfGNServices::GetGraph(QORBaseUnknown_var(other.PartFeature().Get()));
+  QORBrpGraph* foreign = QORMfGNServices::GetGraph(other.PartFeature());
   ASSERT_TRUE(foreign);
   ASSERT_NE(foreign, Graph());
 

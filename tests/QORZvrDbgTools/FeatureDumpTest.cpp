@@ -32,7 +32,7 @@ class FeatureDumps : public testing::Test {
 
   static std::string NameOf(const QORISpecObject_var& feature) { return feature->GetName().ConvertToChar(); }
   static std::string InfoOf(const QORISpecObject_var& feature) {
-    return "#" + std::to_string(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()))) + ",$" +
+    return "#" + std::to_string(QORMfBRepServices::GetDiezele(feature)) + ",$" +
            std::to_string(feature->GetUniqueIdentifier());
   }
   std::string Identity(const QORISpecObject_var& feature) const {
@@ -46,8 +46,7 @@ TEST_F(FeatureDumps, IdentityWritesEachNameOnceThenNumberAndTag) {
   const QORISpecObject_var feature = pad.Spec();
   EXPECT_EQ(Capture([&] { Dump::DumpFTR(feature, 0); }), Identity(feature));
   EXPECT_EQ(Capture([] { Dump::DumpFTR(QORISpecObject_var(), 0); }), "*** Null Pointer *** ");
-  EXPECT_EQ(Capture([&] { Dump::DumpFTR("pad", QORBaseUnknown_var(feature.Get()), 0); }),
-            ". pad : " + Identity(feature) + "\n");
+  EXPECT_EQ(Capture([&] { Dump::DumpFTR("pad", feature, 0); }), ". pad : " + Identity(feature) + "\n");
   EXPECT_EQ(Capture([] { Dump::DumpFTR("none", QORBaseUnknown_var(), 0); }), ". none : *** Null Pointer *** \n");
 
   // The part's alias is its document's name, or its own when it has no document.
@@ -80,9 +79,9 @@ TEST_F(FeatureDumps, ThePathRunsFromTheRootToTheFeature) {
 
 TEST_F(FeatureDumps, CheckFormWritesTheFeatureItsFatherItsStateAndItsScope) {
   const QORISpecObject_var feature = pad.Spec();
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(feature);
   ASSERT_TRUE(graph);
-  QORBrpScope* scope = graph->FindScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
+  QORBrpScope* scope = graph->FindScope(QORMfBRepServices::GetDiezele(feature));
   ASSERT_TRUE(scope);
   const QORISpecObject_var father = feature->GetFather();
   const std::string head = ". 3  " + Identity(feature) + "  [father : ";
@@ -106,8 +105,8 @@ TEST_F(FeatureDumps, CheckFormWritesTheFeatureItsFatherItsStateAndItsScope) {
 
 TEST_F(FeatureDumps, StatisticsModeSkipsWhatIsNoGeometricalElement) {
   const QORISpecObject_var feature = pad.Spec();
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
-  const auto number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(feature);
+  const auto number = QORMfBRepServices::GetDiezele(feature);
   QORBrpScope* scope = graph->FindScope(number);
   ASSERT_TRUE(scope);
   EXPECT_EQ(Capture([&] { Dump::DumpFeature(feature, graph, 0, 4, 0); }), "");
@@ -119,9 +118,9 @@ TEST_F(FeatureDumps, StatisticsModeCountsTheNodesOfAGeometricalElement) {
   auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0).Line(40, 0, 40, 30)), 10);
   part.Update();
   const QORISpecObject_var feature = surface.Spec();
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(feature);
   ASSERT_TRUE(graph);
-  const auto number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()));
+  const auto number = QORMfBRepServices::GetDiezele(feature);
   QORBrpScope* scope = graph->FindScope(number);
   char expected[128];
   if (scope)
@@ -167,7 +166,7 @@ TEST_F(FeatureDumps, AnEarlyFeatureIsPrecededByWhatMadeItItsComponentsAndItsDocu
   const auto components = As<QORIEarlySpec>(early);
   ASSERT_TRUE(components);
   const auto number = [](const QORISpecObject_var& feature) {
-    return std::to_string(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
+    return std::to_string(QORMfBRepServices::GetDiezele(feature));
   };
   const auto tag = [](const QORISpecObject_var& feature) { return std::to_string(feature->GetUniqueIdentifier()); };
   part.Document()->SetStorageName(QORUnicodeString("Early.part"));
@@ -261,9 +260,9 @@ TEST_F(FeatureDumps, AnUpToDateElementThatLostItsScopeIsAnErrorListedWithCodeEig
   auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
   part.Update();
   const QORISpecObject_var feature = surface.Spec();
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(feature);
   ASSERT_TRUE(graph);
-  QORBrpScope* scope = graph->FindScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
+  QORBrpScope* scope = graph->FindScope(QORMfBRepServices::GetDiezele(feature));
   ASSERT_TRUE(scope);
   graph->DeleteScope(scope);
 

@@ -50,50 +50,47 @@ TEST_F(ObjectDumps, EachKindOfObjectHasItsForm) {
   EXPECT_EQ(withPath.rfind(identity + " --------> <", 0), 0u) << withPath;
   EXPECT_NE(withPath.find("/<" + name + "> <---"), std::string::npos) << withPath;
 
-  const int tag = QORMfTopoServices::GetTag(QORBaseUnknown_var(top.Get()));
-  EXPECT_EQ(Capture([&] { Dump::DumpOBJ(QORBaseUnknown_var(top.Get()), 0); }),
-            " (tag " + std::to_string(tag) + "," + top->IsA() + ")");
+  const int tag = QORMfTopoServices::GetTag(top);
+  EXPECT_EQ(Capture([&] { Dump::DumpOBJ(top, 0); }), " (tag " + std::to_string(tag) + "," + top->IsA() + ")");
   const auto configuration = QORMake<QORSoftwareConfiguration>();
-  EXPECT_EQ(CaptureMasked([&] { Dump::DumpOBJ(QORBaseUnknown_var(configuration.Get()), 0); }),
-            " ( 0x@,QORSoftwareConfiguration) ");
+  EXPECT_EQ(CaptureMasked([&] { Dump::DumpOBJ(configuration, 0); }), " ( 0x@,QORSoftwareConfiguration) ");
   EXPECT_EQ(Capture([&] { Dump::DumpOBJ("feature", feature, 0); }), ". feature : " + identity + "\n");
 }
 
 TEST_F(ObjectDumps, AccessesShowTheirSerialAndTheirNode) {
   const QORIBRepAccess_var access = QORBRepDecode(top, Workbench::WbFeatureServices::ScopeOf(pad.Spec()));
   ASSERT_TRUE(access);
-  const std::string text = CaptureMasked([&] { Dump::DumpOBJ(QORBaseUnknown_var(access.Get()), 0); });
+  const std::string text = CaptureMasked([&] { Dump::DumpOBJ(access, 0); });
   EXPECT_EQ(text.rfind(" &", 0), 0u) << text;
   EXPECT_NE(text.find(" (0x@,"), std::string::npos) << text;
   EXPECT_NE(text.find(",0x@) ) "), std::string::npos) << text;
-  const std::string info = Dump::GetObjectInfo(QORBaseUnknown_var(access.Get())).ConvertToChar();
+  const std::string info = Dump::GetObjectInfo(access).ConvertToChar();
   EXPECT_EQ(info.rfind("&", 0), 0u) << info;
   EXPECT_EQ(Capture([] { Dump::DumpOBJSEL(QORIBRepAccess_var(), 0); }), "*** NULL Pointer ***");
 }
 
 TEST_F(ObjectDumps, ObjectInfoGivesNumbersTagsOrNothing) {
-  EXPECT_EQ(Dump::GetObjectInfo(QORBaseUnknown_var(pad.Spec().Get())),
+  EXPECT_EQ(Dump::GetObjectInfo(pad.Spec()),
             QORUnicodeString(std::string_view("[#" + Number() + ",$" + Number() + "]")));
-  EXPECT_EQ(
-      Dump::GetObjectInfo(QORBaseUnknown_var(top.Get())),
-      QORUnicodeString(std::string_view(std::to_string(QORMfTopoServices::GetTag(QORBaseUnknown_var(top.Get()))))));
+  EXPECT_EQ(Dump::GetObjectInfo(top),
+            QORUnicodeString(std::string_view(std::to_string(QORMfTopoServices::GetTag(top)))));
   EXPECT_EQ(Dump::GetObjectInfo(QORBaseUnknown_var()), QORUnicodeString(" : *** Null Pointer *** "));
   const auto configuration = QORMake<QORSoftwareConfiguration>();
-  EXPECT_EQ(Dump::GetObjectInfo(QORBaseUnknown_var(configuration.Get())), QORUnicodeString());
+  EXPECT_EQ(Dump::GetObjectInfo(configuration), QORUnicodeString());
 }
 
 TEST_F(ObjectDumps, DelegatedGeometryListsTheKindsItAdheresTo) {
-  const QORGeometry_var plane = QORMfTopoServices::GetCellGeometry(QORBaseUnknown_var(top.Get()));
-  const std::string text = CaptureMasked([&] { Dump::DumpDelegatedGeometry(QORBaseUnknown_var(plane.Get()), {}); });
+  const QORGeometry_var plane = QORMfTopoServices::GetCellGeometry(top);
+  const std::string text = CaptureMasked([&] { Dump::DumpDelegatedGeometry(plane, {}); });
   EXPECT_NE(text.find(" qui repond a QORGeometry : "), std::string::npos) << text;
   EXPECT_NE(text.find(" , adhere a [QORPlane,QORElementarySurface,QORSurface]\n.  plane : o("), std::string::npos)
       << text;
-  EXPECT_EQ(Capture([&] { Dump::DumpDelegatedGeometry(QORBaseUnknown_var(pad.Spec().Get()), {}); }),
+  EXPECT_EQ(Capture([&] { Dump::DumpDelegatedGeometry(pad.Spec(), {}); }),
             ". *** WARNING ***  ne delegue pas a la geometry\n");
   EXPECT_EQ(Capture([] { Dump::DumpDeleg("D", {}, {}); }),
             ". D : [objet *** Null Pointer ***  , geometry *** Null Pointer *** ]\n");
   const std::string name = Workbench::Feature(pad.Spec()).Name();
-  EXPECT_EQ(Capture([&] { Dump::DumpDeleg("D", QORBaseUnknown_var(pad.Spec().Get()), {}); }),
+  EXPECT_EQ(Capture([&] { Dump::DumpDeleg("D", pad.Spec(), {}); }),
             ". D : [" + name + " (#" + Number() + ",$" + Number() + ") , geometry  *** Null Pointer *** \n");
 }
 
@@ -137,12 +134,10 @@ TEST(KnowledgeDumps, ParametersByType) {
   const auto flag = QORMake<QORKnqParm>(QORParmDictionary::Boolean(), L"Flag");
   flag->ValuateBoolean(true);
   const auto unset = QORMake<QORKnqParm>(QORParmDictionary::Real(), L"Unset");
-  EXPECT_EQ(Capture([&] { Dump::DumpKNQ("p", QORBaseUnknown_var(text.Get())); }), ". p : String top\n");
-  EXPECT_EQ(Capture([&] { Dump::DumpKNQ("p", QORBaseUnknown_var(count.Get())); }), ". p : Integer 3\n");
-  EXPECT_EQ(Capture([&] { Dump::DumpKNQ("p", QORBaseUnknown_var(flag.Get())); }),
-            ". p  ERROR not supported type of QORIKnqParm\n");
-  EXPECT_EQ(Capture([&] { Dump::DumpKNQ("p", QORBaseUnknown_var(unset.Get())); }),
-            ". p  ERROR CANNOT GET KnqType or KnqInst\n");
+  EXPECT_EQ(Capture([&] { Dump::DumpKNQ("p", text); }), ". p : String top\n");
+  EXPECT_EQ(Capture([&] { Dump::DumpKNQ("p", count); }), ". p : Integer 3\n");
+  EXPECT_EQ(Capture([&] { Dump::DumpKNQ("p", flag); }), ". p  ERROR not supported type of QORIKnqParm\n");
+  EXPECT_EQ(Capture([&] { Dump::DumpKNQ("p", unset); }), ". p  ERROR CANNOT GET KnqType or KnqInst\n");
   EXPECT_EQ(Capture([] { Dump::DumpKNQ("p", QORBaseUnknown_var()); }), ". p  ERROR NULL VALUE\n");
 }
 
@@ -156,14 +151,13 @@ TEST_F(ObjectDumps, NamingObjectsShowTheirNumberInFullModeOnly) {
   EXPECT_EQ(Capture([] { Dump::DumpGN(nullptr); }), "");
   Dump::ForceLightMode();
   EXPECT_EQ(Capture([&] { Dump::DumpGN(scope); }), "");
-  EXPECT_EQ(Dump::GetObjectInfo(QORBaseUnknown_var(pad.Spec().Get())), QORUnicodeString());
+  EXPECT_EQ(Dump::GetObjectInfo(pad.Spec()), QORUnicodeString());
 }
 
 TEST_F(ObjectDumps, GeometryAccessesAndGeometriesByTitle) {
-  EXPECT_EQ(Capture([&] { Dump::DumpDEL("del", QORBaseUnknown_var(pad.Spec().Get()), 0); }),
-            ". del : *** NULL Pointer ***\n");
-  const int tag = QORMfTopoServices::GetTag(QORBaseUnknown_var(top.Get()));
-  EXPECT_EQ(Capture([&] { Dump::DumpGEO("geo", QORBaseUnknown_var(top.Get())); }),
+  EXPECT_EQ(Capture([&] { Dump::DumpDEL("del", pad.Spec(), 0); }), ". del : *** NULL Pointer ***\n");
+  const int tag = QORMfTopoServices::GetTag(top);
+  EXPECT_EQ(Capture([&] { Dump::DumpGEO("geo", top); }),
             ". geo :  (tag " + std::to_string(tag) + "," + top->IsA() + ")\n");
   EXPECT_EQ(Capture([] { Dump::DumpGEO(QORBaseUnknown_var()); }), "");
 }

@@ -144,12 +144,11 @@ TEST_F(PadSelector, OrientationsAreGatheredByTheFirstKindTheObjectIs) {
   const QORIBRepAccess_var face = QORBRepDecode(top, scope_);
   ASSERT_TRUE(face);
   const auto reference = part_.Reference(pad_.FaceAt({50, 25, 20}));
-  for (const QORBaseUnknown_var& object :
-       {QORBaseUnknown_var(face.Get()), QORBaseUnknown_var(reference.Spec().Get())}) {
+  for (const QORBaseUnknown_var& object : std::initializer_list<QORBaseUnknown_var>{face, reference.Spec()}) {
     const Gathered gathered = gather(object);
     EXPECT_EQ(gathered.result, S_OK);
     EXPECT_EQ(gathered.body, result);
-    EXPECT_EQ(gathered.cells, (QORListValQORBaseUnknown_var{QORBaseUnknown_var(top.Get())}));
+    EXPECT_EQ(gathered.cells, (QORListValQORBaseUnknown_var{top}));
     EXPECT_EQ(gathered.orientations.Size(), 1);
   }
 
@@ -164,7 +163,7 @@ TEST_F(PadSelector, OrientationsAreGatheredByTheFirstKindTheObjectIs) {
   part_.Update();
   const QORBody_var sheet = surface.Result();
   ASSERT_TRUE(sheet);
-  const Gathered ofSurface = gather(QORBaseUnknown_var(surface.Spec().Get()));
+  const Gathered ofSurface = gather(surface.Spec());
   EXPECT_EQ(ofSurface.result, S_OK);
   EXPECT_EQ(ofSurface.body, sheet);
   EXPECT_FALSE(ofSurface.cells.IsEmpty());
@@ -174,10 +173,9 @@ TEST_F(PadSelector, OrientationsAreGatheredByTheFirstKindTheObjectIs) {
   // no kind fails too.
   const QORIBRepAccess_var vertex = QORBRepDecode(cellOf(pad_.VertexAt({0, 0, 0})), scope_);
   ASSERT_TRUE(vertex);
-  for (const QORBaseUnknown_var& object :
-       {QORBaseUnknown_var(vertex.Get()), QORBaseUnknown_var(part_.PartFeature().Get())}) {
+  for (const QORBaseUnknown_var& object : std::initializer_list<QORBaseUnknown_var>{vertex, part_.PartFeature()}) {
     QORBody_var body = result;
-    QORListValQORBaseUnknown_var cells{QORBaseUnknown_var(top.Get())}, domains;
+    QORListValQORBaseUnknown_var cells{top}, domains;
     QORRawCollint orientations;
     EXPECT_EQ(Dump::DumpOrientationsTopoGN(object, body, cells, orientations, domains), E_FAIL);
     EXPECT_EQ(body, result);
@@ -190,8 +188,7 @@ TEST_F(PadSelector, TheLabelOfAnAccessOrAReferenceIsItsSelectorTextAndTheSelecto
   const QORCell_var top = As<QORCell>(pad_.FaceAt({50, 25, 20}).cell);
   const QORIBRepAccess_var access = QORBRepDecode(top, scope_);
   const auto reference = part_.Reference(pad_.FaceAt({50, 25, 20}));
-  for (const QORBaseUnknown_var& object :
-       {QORBaseUnknown_var(access.Get()), QORBaseUnknown_var(reference.Spec().Get())}) {
+  for (const QORBaseUnknown_var& object : std::initializer_list<QORBaseUnknown_var>{access, reference.Spec()}) {
     const std::string text = Written([&] { Dump::DumpLabel(object, 0); });
     EXPECT_EQ(text.rfind("Label (selector <", 0), 0u) << text;
     EXPECT_EQ(text.find("*** No visible label ***"), std::string::npos) << text;
@@ -201,7 +198,7 @@ TEST_F(PadSelector, TheLabelOfAnAccessOrAReferenceIsItsSelectorTextAndTheSelecto
   QORReportSelect* selector = access->GetSelector();
   const auto held = selector->GetReferenceCount();
   access->DeleteSelector(selector);
-  Written([&] { Dump::DumpLabel(QORBaseUnknown_var(access.Get()), 0); });
+  Written([&] { Dump::DumpLabel(access, 0); });
   selector = access->GetSelector();
   EXPECT_EQ(selector->GetReferenceCount(), held) << "the dump gave its selector back";
   access->DeleteSelector(selector);
@@ -245,13 +242,12 @@ TEST_F(PadSelector, ALinkIsWrittenAsItsSupportItsScopeAndItsLabel) {
   Dump::DumpSequenceZVSymbolicLink(_SEQUENCE_octet(octets.begin(), octets.begin() + 4), context_, text);
   EXPECT_EQ(text, support + "### Empty ###]") << "the number alone";
 
-  const std::string link =
-      Written([&] { Dump::DumpSymbolicLink(number, nullptr, QORBaseUnknown_var(access.Get()), label); });
+  const std::string link = Written([&] { Dump::DumpSymbolicLink(number, nullptr, access, label); });
   const std::string head = ". Feature Support #" + std::to_string(number) + "  (scope : *" +
                            std::to_string(scope_->GetKey()) + ")\n. Label :  <0x?> : ->";
   EXPECT_EQ(link.rfind(head, 0), 0u) << link;
   EXPECT_EQ(link.substr(link.size() - 3), "<-\n") << link;
-  EXPECT_EQ(Written([&] { Dump::DumpSymbolicLink(number, nullptr, QORBaseUnknown_var(access.Get()), "?"); }),
+  EXPECT_EQ(Written([&] { Dump::DumpSymbolicLink(number, nullptr, access, "?"); }),
             ". Feature Support #" + std::to_string(number) + ". Decode KO\n");
 }
 

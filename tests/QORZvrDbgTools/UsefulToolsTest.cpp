@@ -41,7 +41,7 @@ TEST_F(KernelOutput, AListGivesAHeadingAndOneLinePerElement) {
   QORListValQORISpecObject_var features;
   features.Append(pad.Spec());
   QORMechUsefulTools::DumpMyList(features, QORUnicodeString(L"pads"), 0);
-  const std::string number = std::to_string(QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec().Get())));
+  const std::string number = std::to_string(QORZvlGNServices::GetDiezele(pad.Spec()));
   const std::string expected =
       "DumpMyList: 1 pads\n> 1/1 #" + number + "  DN:" + pad.Spec()->GetDisplayName().ConvertToChar();
   EXPECT_EQ(out_.str().rfind(expected, 0), 0u) << out_.str();
@@ -94,12 +94,12 @@ TEST_F(KernelOutput, ALookAtAFeatureByItsNumberDescribesItAndItsReferenceCount) 
   Workbench::Part part;
   const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
   const QORISpecObject_var spec = pad.Spec();
-  const std::uint32_t number = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(spec.Get()));
+  const std::uint32_t number = QORZvlGNServices::GetDiezele(spec);
   const std::string names =
       "  N: " + spec->GetName().ConvertToChar() + "  DN: " + spec->GetDisplayName().ConvertToChar();
 
   QORBaseUnknown_var found;
-  QORMechUsefulTools::WhatAboutThisFeature(QORBaseUnknown_var(spec.Get()), number, QORUnicodeString(L"pad"), &found, 0);
+  QORMechUsefulTools::WhatAboutThisFeature(spec, number, QORUnicodeString(L"pad"), &found, 0);
   EXPECT_TRUE(found == spec);
   const std::string text = out_.str();
   EXPECT_EQ(text.rfind("\n---------------->WhatAboutThisFeature: iTheDiezele= " + std::to_string(number) + "  pad\n" +
@@ -117,12 +117,12 @@ TEST_F(KernelOutput, ALookAtAFeatureByItsNumberDescribesItAndItsReferenceCount) 
   // Release only drops a reference: the one taken here.
   spec->GetImpl(1)->AddRef();
   out_.str("");
-  QORMechUsefulTools::WhatAboutThisFeature(QORBaseUnknown_var(spec.Get()), number, QORUnicodeString(), nullptr, 1);
+  QORMechUsefulTools::WhatAboutThisFeature(spec, number, QORUnicodeString(), nullptr, 1);
   EXPECT_NE(out_.str().find("---------------->WhatAboutThisFeatures ==> attention, release only!\n"), std::string::npos)
       << out_.str();
 
   out_.str("");
-  QORMechUsefulTools::WhatAboutThisFeature(QORBaseUnknown_var(spec.Get()), 999999, QORUnicodeString(), nullptr, 0);
+  QORMechUsefulTools::WhatAboutThisFeature(spec, 999999, QORUnicodeString(), nullptr, 0);
   EXPECT_NE(out_.str().find("---------------->WhatAboutThisFeatures ==> imodefound=3  ihTheFeature not found "
                             "(diezele valide ? meme container que ihHelpForFind?)\n\n"),
             std::string::npos)
@@ -132,12 +132,12 @@ TEST_F(KernelOutput, ALookAtAFeatureByItsNumberDescribesItAndItsReferenceCount) 
 TEST_F(KernelOutput, ALookSearchesTheContainerOfWhatItStartsFrom) {
   Workbench::Part part;
   const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-  const std::uint32_t number = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec().Get()));
+  const std::uint32_t number = QORZvlGNServices::GetDiezele(pad.Spec());
   const struct {
     QORBaseUnknown_var start;
     const char* line;
   } cases[] = {
-      {QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()), "imodefound=1  hTheFeature  mcref: "},
+      {part.Document()->Container("QORPrtCont"), "imodefound=1  hTheFeature  mcref: "},
       {QORMake<QORBaseUnknown>(), "imodefound=0  hNamingContext not found\n\n"},
   };
   for (const auto& each : cases) {

@@ -174,7 +174,7 @@ TEST_F(BoxDumps, EvaluationFramesItsGeometries) {
       << text;
   EXPECT_EQ(text.find("Temporary Geo Pos"), std::string::npos);
   EXPECT_NE(text.find("- " + std::string(54, '-') + "\n"), std::string::npos);
-  results.Append(QORBaseUnknown_var(plane.Get()));
+  results.Append(plane);
   text = evaluate();
   EXPECT_NE(text.find(". Temporary Geo Pos : plane : o("), std::string::npos) << text;
 }

@@ -36,7 +36,7 @@ namespace {
 
 /// The naming graph of a container; null for an empty one.
 QORBrpGraph* GraphOf(const QORIContainer_var& container) {
-  return container ? QORMfGNServices::GetGraph(QORBaseUnknown_var(container.Get())) : nullptr;
+  return container ? QORMfGNServices::GetGraph(container) : nullptr;
 }
 
 QORMfTrace& Out() { return QORMfTrace::trace; }
@@ -378,7 +378,7 @@ HRESULT QORZvrBrepDump::InitCardCheck(const QORIContainer_var& container, int mo
     if (!feature || (!As<QORIGeometricalElement>(feature) && !As<QORIMfBRep>(feature))) continue;
     if (file && !file->FeatureMustBeChecked(feature, 1)) continue;
     CardEntry entry;
-    entry.number = static_cast<int>(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
+    entry.number = static_cast<int>(QORMfBRepServices::GetDiezele(feature));
     GetFeatureCard(feature, graph, entry.header, entry.lines, mode);
     snapshot.entries.push_back(std::move(entry));
     if (!withBodies) continue;

@@ -111,7 +111,7 @@ void WriteStatus(const QORISpecObject_var& feature) {
 
 void WriteBodyLevels(const QORBody_var& body, QORSoftwareConfiguration* configuration) {
   Out() << "----- Comparaison des levels RZL body/feature -----" << endl << " body : ";
-  QORZvrBrepDump::DumpOBJ(QORBaseUnknown_var(body.Get()), 0);
+  QORZvrBrepDump::DumpOBJ(body, 0);
   Out() << endl << " - RZLLevel stocke sur le body : ";
   const int bodyLevel = QORPGMTopoDebug::GetCompletedLevel(body);
   if (bodyLevel < 0)
@@ -297,7 +297,7 @@ HRESULT QORZvrBrepDump::GetConfigInfos(const QORISpecObject_var& feature, QORBod
       GetConfigurationForSkecth(feature, configuration, configurationFeature, status);
     } else if (As<QORISketch>(feature) || As<QORISketchElement>(feature)) {
       GetConfigurationForSkecth(feature, configuration, configurationFeature, status);
-    } else if (QORMfBRepUtils::IsElemWithScope(QORBaseUnknown_var(feature.Get()), 0) == 0) {
+    } else if (QORMfBRepUtils::IsElemWithScope(feature, 0) == 0) {
       goOn = false;
     } else if (IsOfType(feature, "WFSGeom")) {
       GetConfigurationForWFS(feature, configuration, configurationFeature, status);

@@ -76,11 +76,11 @@ ContainerView ViewOf(const QORIContainer_var& container) {
   ContainerView view;
   view.graph = graph;
   QORBaseUnknown* implementation = container->GetImpl(0);
-  if (SameObject(object, QORBaseUnknown_var(specification.Get()))) {
+  if (SameObject(object, specification)) {
     view = {ContainerKind::Feature, "Feature", graph};
-  } else if (SameObject(object, QORBaseUnknown_var(brep.Get()))) {
+  } else if (SameObject(object, brep)) {
     view = {ContainerKind::BRep, "BRep", graph};
-  } else if (SameObject(object, QORBaseUnknown_var(topology.Get()))) {
+  } else if (SameObject(object, topology)) {
     view = {ContainerKind::Topology, "Topology", graph};
   } else if (implementation && implementation->IsAKindOf("QORProdCont")) {
     view = {ContainerKind::Product, "Product", nullptr};
@@ -139,8 +139,8 @@ bool FeaturePasses(const QORISpecObject_var& feature, int mode, const QORUnicode
   if (FiltersOnInterface(mode)) {
     const std::string name = filter.ConvertToChar();
     QORBaseUnknown* implementation = feature->GetImpl(0);
-    return AnswersByName(QORBaseUnknown_var(feature.Get()), filter) ||
-           (implementation && implementation->IsAKindOf(name.c_str())) || feature->GetType().Str() == name;
+    return AnswersByName(feature, filter) || (implementation && implementation->IsAKindOf(name.c_str())) ||
+           feature->GetType().Str() == name;
   }
   return true;
 }
@@ -191,7 +191,7 @@ void WriteInternalImportCheck(const QORIContainer_var& container) {
   const auto linkable = As<QORILinkableObject>(container);
   const QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
   if (!document) return;
-  const auto check = As<QORIDocumentInternalLinkCompareValues>(QORBaseUnknown_var(document.Get()));
+  const auto check = As<QORIDocumentInternalLinkCompareValues>(document);
   if (!check) return;
   QORListValQORUnicodeString names;
   const HRESULT compared = check->CompareInternalLinkValues(names);
@@ -237,7 +237,7 @@ void DumpTopologyMembers(const QORIContainer_var& container, QORBrpGraph* graph,
 }
 
 void DumpSeeBodies(const QORIContainer_var& container, QORBrpGraph* graph) {
-  const QORBaseUnknown_var geometry = QORMfBRepUtils::GetGeoContainer(QORBaseUnknown_var(container.Get()));
+  const QORBaseUnknown_var geometry = QORMfBRepUtils::GetGeoContainer(container);
   const QORHandle<QORGeoFactory> factory = As<QORGeoFactory>(geometry);
   if (!factory) return;
   const QORIVisuBodyContainer_var bodies = As<QORIVisuBodyContainer>(container);
@@ -246,7 +246,7 @@ void DumpSeeBodies(const QORIContainer_var& container, QORBrpGraph* graph) {
   for (int position = 1; position <= tags.Size(); ++position) {
     if (tags[position] == 0) continue;
     const QORHandle<QORGeometry> body = factory->FindObjectFromTag(static_cast<std::int32_t>(tags[position]));
-    if (body) QORZvrBrepDump::DumpGeometry(graph, QORBaseUnknown_var(body.Get()), position, 0, 0);
+    if (body) QORZvrBrepDump::DumpGeometry(graph, body, position, 0, 0);
   }
 }
 
@@ -349,7 +349,7 @@ QORMfCheckCode QORZvrBrepDump::DumpContainer(const QORIContainer_var& container,
             WriteInternalImportCheck(container);
             break;
           case ContainerKind::BRep:
-            DumpAccessTables(QORBaseUnknown_var(container.Get()));
+            DumpAccessTables(container);
             break;
           case ContainerKind::Topology:
             WriteWalkHeader(mode, filter);
@@ -401,13 +401,13 @@ QORMfCheckCode QORZvrBrepDump::DumpPart(const QORIContainer_var& container, int 
         DumpFTR0(partFeature);
         Out() << UpdateStatus(partFeature);
         const QORIProduct_var product = QORZvrGetProductsFromPart(part);
-        if (product && !SameObject(QORBaseUnknown_var(product.Get()), QORBaseUnknown_var(partFeature.Get()))) {
+        if (product && !SameObject(product, partFeature)) {
           Out() << "  product : ";
           // The host's products are no features: they are named by their object identity.
           if (const QORISpecObject_var feature = As<QORISpecObject>(product))
             DumpFTR0(feature);
           else
-            Out() << GetObjectInfo(QORBaseUnknown_var(product.Get()));
+            Out() << GetObjectInfo(product);
         }
         if (graph) Out() << "  (Graph GN : *" << graph->GetNumber() << ", address " << static_cast<void*>(graph) << ")";
         Out() << endl;
@@ -576,7 +576,7 @@ bool InSeveralContainers(const QORListValQORISpecObject_var& features) {
     if (first && container) {
       reference = container;
       first = false;
-    } else if (!first && !SameObject(QORBaseUnknown_var(container.Get()), QORBaseUnknown_var(reference.Get()))) {
+    } else if (!first && !SameObject(container, reference)) {
       return true;
     }
   }
@@ -606,8 +606,7 @@ void QORZvrBrepDump::DumpFTRSP(const char* title, const QORListValQORISpecObject
           } else {
             DumpFTR0(feature);
             if (several)
-              if (const QORIContainer_var container = feature->GetFeatContainer())
-                DumpOBJ(QORBaseUnknown_var(container.Get()), 0);
+              if (const QORIContainer_var container = feature->GetFeatContainer()) DumpOBJ(container, 0);
           }
           Out() << endl;
         }

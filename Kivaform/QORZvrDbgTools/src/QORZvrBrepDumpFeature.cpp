@@ -48,9 +48,7 @@ enum ScopeRule : int {
   CatalogFeature = 14,
 };
 
-int Number(const QORISpecObject_var& feature) {
-  return static_cast<int>(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
-}
+int Number(const QORISpecObject_var& feature) { return static_cast<int>(QORMfBRepServices::GetDiezele(feature)); }
 
 /// The feature's persistent tag in full mode; 0 in light mode.
 int Tag(const QORISpecObject_var& feature) {
@@ -116,7 +114,7 @@ ScopeFacts FactsOf(QORBrpScope* scope, bool tagOfBodyOnly) {
   if (!first) return facts;
   const QORBody_var body = As<QORBody>(first);
   if (body) facts.kind = "Body";
-  facts.tag = QORMfTopoServices::GetTag(tagOfBodyOnly ? QORBaseUnknown_var(body.Get()) : first);
+  facts.tag = QORMfTopoServices::GetTag(tagOfBodyOnly ? body : first);
   return facts;
 }
 
@@ -146,9 +144,7 @@ FeatureFacts GatherFacts(const QORISpecObject_var& feature, QORBrpGraph* graph) 
   return facts;
 }
 
-int ScopeRuleOf(const QORISpecObject_var& feature) {
-  return QORMfBRepUtils::IsElemWithScope(QORBaseUnknown_var(feature.Get()), 0);
-}
+int ScopeRuleOf(const QORISpecObject_var& feature) { return QORMfBRepUtils::IsElemWithScope(feature, 0); }
 
 void WriteNodeStatistics(const QORISpecObject_var& feature, const FeatureFacts& facts) {
   if (!facts.geometrical) return;

@@ -47,7 +47,7 @@ QORMfTrace& Out() { return QORMfTrace::trace; }
 QORUnicodeString Text(const std::string& text) { return QORUnicodeString(std::string_view(text)); }
 
 int Number(const QORISpecObject_var& feature) {
-  return feature ? static_cast<int>(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()))) : 0;
+  return feature ? static_cast<int>(QORMfBRepServices::GetDiezele(feature)) : 0;
 }
 
 bool IsCardMode(int mode, std::initializer_list<int> modes) {
@@ -105,7 +105,7 @@ void ReadStatus(const QORISpecObject_var& feature, HeaderFields& fields) {
 /// an empty handle; 0 for a feature that is neither.
 int ScopeRuleWithoutScope(const QORISpecObject_var& feature) {
   if (const QORHandle<QORIGeometricalElement> element = As<QORIGeometricalElement>(feature))
-    return QORMfBRepUtils::IsElemWithScope(QORBaseUnknown_var(element.Get()), 0);
+    return QORMfBRepUtils::IsElemWithScope(element, 0);
   if (As<QORIMfBRepPriv>(feature)) return QORMfBRepUtils::IsElemWithScope(QORBaseUnknown_var(), 0);
   return 0;
 }
@@ -386,7 +386,7 @@ HRESULT QORZvrBrepDump::DumpCardFeature(QORBrpGraph* graph, const QORISpecObject
 HRESULT QORZvrBrepDump::DumpContainerFeatureCard(const QORIContainer_var& container, int mode) {
   if (!container) return E_FAIL;
   Out() << "DumpContainerFeatureCard mode: " << mode << endl;
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(container.Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(container);
   const QORListValQORBaseUnknown_var members = container->ListMembers("QORIGeometricalElement");
   int index = 0;
   for (const QORBaseUnknown_var& member : members) {

@@ -62,8 +62,6 @@ constexpr const char* kResultInterfaces[] = {"QORIMfZeroDimResult", "QORIMfMonoD
                                              "QORIMfTriDimResult",  "QORIMfInfiniteResult", "QORIMfPlane",
                                              "QORIMfLine",          "QORIMfPoint",          "QORIMechanicalRefPlane"};
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
   void* answer = nullptr;
   if (!object || object->QueryInterface(interfaceName, &answer) != S_OK || !answer) return false;
@@ -98,7 +96,7 @@ void WriteFlags(const QORISpecObject_var& feature) {
     if (behaviour->IsASolid() == S_OK) {
       Out() << "<IsASolid> ";
       unsigned char kept = 0;
-      QORZvrActivityServices::GetSolidDeactivateWithResult(Unknown(feature), kept);
+      QORZvrActivityServices::GetSolidDeactivateWithResult(feature, kept);
       if (kept) Out() << "<DeactivateWithResult> ";
     }
     if (behaviour->IsADatum() == S_OK) Out() << "<IsADatum> ";
@@ -153,13 +151,13 @@ FeatureScopes ScopesOf(const QORISpecObject_var& feature) {
     scopes.geometrical = true;
     scopes.internal = element->GetScope();
   }
-  scopes.rule = QORMfBRepUtils::IsElemWithScope(Unknown(feature), 0);
+  scopes.rule = QORMfBRepUtils::IsElemWithScope(feature, 0);
   return scopes;
 }
 
 int BodyTag(QORBrpScope* scope) {
   const QORBody_var body = QORMfGNServices::GetBody(scope);
-  return body ? QORMfTopoServices::GetTag(QORBaseUnknown_var(body.Get())) : -1;
+  return body ? QORMfTopoServices::GetTag(body) : -1;
 }
 
 void WriteScopes(const FeatureScopes& scopes) {
@@ -212,14 +210,14 @@ void WriteAdhesions(const QORISpecObject_var& feature, const QORBody_var& lastBo
   Out() << "--> Adhere a : (";
   bool any = false;
   for (const char* name : kResultInterfaces) {
-    if (!Answers(Unknown(feature), name)) continue;
+    if (!Answers(feature, name)) continue;
     if (any) Out() << ",";
     Out() << name;
     any = true;
   }
   if (!any) Out() << "No Adhesion for QORIMfxxxDimResult/QORIMfPlane....";
   Out() << ")";
-  if (Answers(Unknown(feature), "QORIMfMonoDimResult")) {
+  if (Answers(feature, "QORIMfMonoDimResult")) {
     auto type = static_cast<QORMfTopoServices::MfWireType>(0);
     if (lastBody) QORMfTopoServices::WireAnalysis(lastBody, type);
     Out() << " <" << WireText(type) << ">";
@@ -241,22 +239,22 @@ void WriteImplementationValues(const QORISpecObject_var& feature, int rule) {
   for (int index = 1; index <= count; ++index) {
     lastBody = As<QORBody>((*values)[index]);
     if (index > 1) Out() << ",";
-    Out() << QORMfTopoServices::GetTag(QORBaseUnknown_var(lastBody.Get()));
+    Out() << QORMfTopoServices::GetTag(lastBody);
   }
   Out() << "]" << endl;
   WriteAdhesions(feature, lastBody);
   int low = 0, mono = 0;
-  QORMfBRepServices::GetCorrectedDimension(Unknown(feature), low, mono);
+  QORMfBRepServices::GetCorrectedDimension(feature, low, mono);
   Out() << comment << "Low Dimension : " << low << " MonoFond : " << mono << endl;
-  if (Answers(Unknown(feature), "QORIOrientation")) {
-    QORZvrBrepDump::DumpQORIOrientation(Unknown(feature));
+  if (Answers(feature, "QORIOrientation")) {
+    QORZvrBrepDump::DumpQORIOrientation(feature);
     Out() << endl;
   }
 }
 
 void WriteOrderedRoot(const QORISpecObject_var& feature) {
   Out() << comment << "--- Ordered root and Absorption ----------------------" << endl;
-  if (const QORBaseUnknown_var root = QORZvrSetServices::GetOrderedRoot(Unknown(feature))) {
+  if (const QORBaseUnknown_var root = QORZvrSetServices::GetOrderedRoot(feature)) {
     Out() << comment << "Ordered root=";
     WriteIdentity(root);
     Out() << endl;
@@ -308,7 +306,7 @@ void WriteInputDescription(const QORISpecObject_var& feature) {
 }
 
 void WriteAbsorption(const QORISpecObject_var& feature) {
-  const QORBaseUnknown_var self = Unknown(feature);
+  const QORBaseUnknown_var self = feature;
   const HRESULT absorbing = QORZvrAbsorptionServices::IsAbsorbing(self);
   if (absorbing == S_OK) {
     Out() << comment << "Is an absorbing feature with ";
@@ -444,7 +442,7 @@ void QORZvrBrepDump::DumpFeature(const QORISpecObject_var& feature, int mode) {
         const FeatureScopes scopes = ScopesOf(feature);
         WriteScopes(scopes);
         WriteImplementationValues(feature, scopes.rule);
-        if (As<QORGeometry>(feature)) DumpDelegatedGeometry(Unknown(feature), QORBaseUnknown_var());
+        if (As<QORGeometry>(feature)) DumpDelegatedGeometry(feature, QORBaseUnknown_var());
         WriteOrderedRoot(feature);
         WriteInputDescription(feature);
         WriteAbsorption(feature);

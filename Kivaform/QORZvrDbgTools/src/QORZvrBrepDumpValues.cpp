@@ -141,7 +141,7 @@ void WriteCell(const QORCell_var& cell, const QORBody_var& body) {
   CellFacts facts;
   facts.tag = TagOf(cell.Get());
   facts.infinite = cell->IsInfinite() != 0;
-  const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(QORBaseUnknown_var(cell.Get()));
+  const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(cell);
   if (body) {
     facts.axis = QORMfTopoServices::IsAxisSystem(body) != 0;
     facts.manifold = QORMfTopoServices::IsAManifoldCell(cell, body) != 0;
