@@ -82,7 +82,7 @@ class AggTestElementWithASet : public QORIZviGeometricalFeatureWithASet, public 
  public:
   HRESULT GetSet(QORBaseUnknown_var& set, int& flag) override {
     const auto access = As<QORISpecAttrAccess>(Identity());
-    set = QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey("Set")).Get());
+    set = access->GetSpecObject(access->GetAttrKey("Set"));
     if (!set) return E_FAIL;
     flag = 0;
     return S_OK;
@@ -90,8 +90,7 @@ class AggTestElementWithASet : public QORIZviGeometricalFeatureWithASet, public 
   QORListValQORBaseUnknown_var GetChildren() override {
     QORListValQORBaseUnknown_var shown;
     const auto access = As<QORISpecAttrAccess>(Identity());
-    if (const auto object = access->GetSpecObject(access->GetAttrKey("Shown")))
-      shown.Append(QORBaseUnknown_var(object.Get()));
+    if (const auto object = access->GetSpecObject(access->GetAttrKey("Shown"))) shown.Append(object);
     return shown;
   }
 };

@@ -16,7 +16,7 @@
 namespace {
 
 QORIMechanicalVisu_var Visu(const Workbench::Feature& feature) { return As<QORIMechanicalVisu>(feature.Spec()); }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
 
 /// A part of solid bodies: the main body, and a tool body with a boss that a boolean of the main body
 /// joins to it.

@@ -100,7 +100,7 @@ class ConstructionLog : public ::testing::Test {
     value->GetModelObject(Keys::Geometry::_Body, body);
     return As<QORBody>(body);
   }
-  QORBrpGraph* Graph() const { return QORMfGNServices::GetGraph(QORBaseUnknown_var(generic_.Get())); }
+  QORBrpGraph* Graph() const { return QORMfGNServices::GetGraph(generic_); }
   Value Geometry(const QORBody_var& body) {
     Value value;
     EXPECT_EQ(factory_.CreateLogGeometry(body, value), S_OK);
@@ -167,7 +167,7 @@ TEST_F(ConstructionLog, TheRootAndItsNodesAnswerForTheNamingGraphsLogs) {
   ASSERT_TRUE(root);
   EXPECT_EQ(Branch(Keys::GFLog::_Construction), root) << "made once";
   QORBrpLog* part = nullptr;
-  Graph()->GetLogManager()->GetLogPart(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(generic_.Get())), part);
+  Graph()->GetLogManager()->GetLogPart(QORMfBRepServices::GetDiezele(generic_), part);
   EXPECT_EQ(QORBaseUnknown_var(part), QORBaseUnknown_var(root)) << "the root is the feature's log part";
   QORString key;
   unsigned int index = 0;

@@ -359,7 +359,7 @@ TEST(DefaultGraphicPropertyThemes, ATransferLoadsTheSourcesThemeOrCopiesItsValue
   QORValuesForStandardTheme values;
   values.SetDefaultGraphicPropertiesValue(QORVPPoint, Colour(3, 2, 1), Theme::NoMeshObject);
   ASSERT_EQ(Defaults(user)->LoadStandardGraphicProperties(Theme::UserStandard, &values), S_OK);
-  source = QORBaseUnknown_var(user.PartFeature().Get());
+  source = user.PartFeature();
   EXPECT_EQ(Defaults(receiver)->TransferDefaultGraphicPropertiesFrom(source), S_OK) << "a copy that succeeds";
   EXPECT_EQ(Defaults(receiver)->RetrieveStandardGraphicPropertiesUsed(used), S_OK);
   EXPECT_EQ(used, Theme::UserStandard);
@@ -370,14 +370,14 @@ TEST(DefaultGraphicPropertyThemes, ATransferLoadsTheSourcesThemeOrCopiesItsValue
   // Values set one by one record no standard: the receiver stores them over its own.
   ASSERT_EQ(Defaults(user)->SetDefaultGraphicPropertiesValue(QORVPMesh, Colour(9, 9, 9), Theme::SolidObject), S_OK);
   EXPECT_EQ(Defaults(user)->RetrieveStandardGraphicPropertiesUsed(used), S_FALSE);
-  source = QORBaseUnknown_var(user.PartFeature().Get());
+  source = user.PartFeature();
   EXPECT_EQ(Defaults(receiver)->TransferDefaultGraphicPropertiesFrom(source), S_OK);
   EXPECT_EQ(SetOf(Defaults(receiver), QORVPMesh, Theme::SolidObject), Colour(9, 9, 9));
   EXPECT_EQ(SetOf(Defaults(receiver), QORVPPoint), Colour(3, 2, 1));
   EXPECT_EQ(Defaults(receiver)->RetrieveStandardGraphicPropertiesUsed(used), S_FALSE);
   EXPECT_EQ(Stored(GraphOf(receiver)), Stored(GraphOf(user)));
 
-  source = QORBaseUnknown_var(receiver.MainBody().Get());
+  source = receiver.MainBody();
   EXPECT_EQ(Defaults(receiver)->TransferDefaultGraphicPropertiesFrom(source), E_INVALIDARG);
   source = QORBaseUnknown_var();
   EXPECT_EQ(Defaults(receiver)->TransferDefaultGraphicPropertiesFrom(source), E_INVALIDARG);

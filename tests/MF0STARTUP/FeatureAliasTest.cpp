@@ -55,7 +55,7 @@ TEST_F(FeatureAlias, ARenameIsStoredUnlessItIsTheDisplayName) {
   // The alias cache knows the feature under its new name only.
   const auto found = QORFindInAliasCache(QORUnicodeString(L"Flange"), Container());
   ASSERT_EQ(found.Size(), 1);
-  EXPECT_TRUE(found[1] == QORBaseUnknown_var(pad.Get()));
+  EXPECT_TRUE(found[1] == pad);
 
   Alias(pad)->SetAlias(QORUnicodeString(L"Pad.1"));
   EXPECT_FALSE(IsSet(pad, "ZVAlias"));

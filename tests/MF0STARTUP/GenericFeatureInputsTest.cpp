@@ -37,8 +37,8 @@ class GenericFeatureInputs : public ::testing::Test {
     const auto access = As<QORISpecAttrAccess>(repository_);
     return access->GetSpecObject(access->GetAttrKey("Support"));
   }
-  QORBaseUnknown_var Pad() const { return QORBaseUnknown_var(pad_.Spec().Get()); }
-  QORBaseUnknown_var Other() const { return QORBaseUnknown_var(other_.Spec().Get()); }
+  QORBaseUnknown_var Pad() const { return pad_.Spec(); }
+  QORBaseUnknown_var Other() const { return other_.Spec(); }
 
   Workbench::Part part_;
   Workbench::Feature pad_, other_;
@@ -81,7 +81,7 @@ TEST_F(GenericFeatureInputs, AReplacementRepointsTheInputOrIsRefused) {
   const Case refused[] = {
       {"the old element is not held", L"Support", Other(), Pad()},
       {"no such input", L"Missing", Pad(), Other()},
-      {"the repository itself", L"Support", QORBaseUnknown_var(repository_.Get()), Other()},
+      {"the repository itself", L"Support", repository_, Other()},
   };
   for (const Case& each : refused) {
     SCOPED_TRACE(each.why);

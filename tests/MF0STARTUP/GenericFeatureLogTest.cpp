@@ -196,13 +196,13 @@ TEST_F(GenericFeatureLog, TheEngineDrawsTheTypeAndTheInputsFromTheLog) {
   EXPECT_EQ(type, QORIInputDescription::FeatureType_Modification);
   QORBaseUnknown_var main;
   ASSERT_EQ(inputs->GetMainInput(main), S_OK);
-  EXPECT_EQ(main, QORBaseUnknown_var(pad_.Spec().Get()));
+  EXPECT_EQ(main, pad_.Spec());
   const auto description = As<QORIInputDescription>(generic_);
   QORListValQORBaseUnknown_var modified;
   ASSERT_EQ(description->GetListOfModifiedFeatures(modified), S_OK);
   ASSERT_EQ(modified.Size(), 2);
-  EXPECT_EQ(modified[1], QORBaseUnknown_var(pad_.Spec().Get())) << "in the order the inputs were added";
-  EXPECT_EQ(modified[2], QORBaseUnknown_var(other.Spec().Get()));
+  EXPECT_EQ(modified[1], pad_.Spec()) << "in the order the inputs were added";
+  EXPECT_EQ(modified[2], other.Spec());
 
   QORISpecObject_var repository;
   ASSERT_EQ(As<QORIZviGeometricalElement3DWithASet>(generic_)->GetInputComponent(repository), S_OK);
@@ -230,7 +230,7 @@ TEST_F(GenericFeatureLog, TheOperationAccessShowsItsAttributesAsLiteralsAndTakes
   ASSERT_EQ(branch->ReadLogValue(value), S_OK) << "reading binds the branch to the access";
   QORBaseUnknown_var object;
   ASSERT_EQ(value->GetModelObject(Keys::Spec::_Spec, object), S_OK);
-  EXPECT_EQ(object, QORBaseUnknown_var(operation.Get()));
+  EXPECT_EQ(object, operation);
 
   const auto access = As<QORISpecAttrAccess>(operation);
   ASSERT_EQ(access->SetInteger(access->GetAttrKey("Count"), 3), S_OK);
@@ -300,7 +300,7 @@ TEST_F(GenericFeatureLog, AnInputCannotBeMadeTwice) {
   ASSERT_EQ(kept->ReadLogValue(value), S_OK);
   QORBaseUnknown_var object;
   EXPECT_EQ(value->GetModelObject(Keys::Spec::_Spec, object), S_OK);
-  EXPECT_EQ(object, QORBaseUnknown_var(pad_.Spec().Get()));
+  EXPECT_EQ(object, pad_.Spec());
 }
 
 }  // namespace
@@ -366,7 +366,7 @@ TEST_F(GenericFeatureLog, TheOperationAccessUnsetsAndForgetsAttributesAndFollows
   ASSERT_EQ(branch->ReadLogValue(value), S_OK);
   QORBaseUnknown_var object;
   ASSERT_EQ(value->GetModelObject(Keys::Spec::_Spec, object), S_OK);
-  EXPECT_EQ(object, QORBaseUnknown_var(other.Get()));
+  EXPECT_EQ(object, other);
   QORList<QORString> keys;
   ASSERT_EQ(branch->GetChildrenKeys(keys), S_OK);
   EXPECT_TRUE(keys.Locate("Extra"));

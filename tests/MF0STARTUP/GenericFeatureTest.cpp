@@ -115,7 +115,7 @@ TEST_F(GenericFeatures, SecondaryResultsAreLinkedToTheirFeatureAndKeptInItsSet) 
   const auto access = As<QORIZviGenericFeatureAccess>(generic);
   const auto withASet = As<QORIZviGeometricalElement3DWithASet>(generic);
   ASSERT_TRUE(access && withASet);
-  QORListValQORBaseUnknown_var results{QORBaseUnknown_var(pad.Spec().Get())};
+  QORListValQORBaseUnknown_var results{pad.Spec()};
   EXPECT_EQ(withASet->GetSecondaryResults(results), S_OK);
   EXPECT_TRUE(results.IsEmpty()) << "an empty set, and the list is emptied first";
 
@@ -216,7 +216,7 @@ TEST_F(GenericFeatures, WithoutAnEngineCreateTheirResultFromNoMainInput) {
   QORBaseUnknown_var input(pad.Spec().Get());
   EXPECT_EQ(inputs->GetMainInput(input), S_OK);
   EXPECT_FALSE(input);
-  QORListValQORBaseUnknown_var modified{QORBaseUnknown_var(pad.Spec().Get())};
+  QORListValQORBaseUnknown_var modified{pad.Spec()};
   EXPECT_EQ(inputs->GetListOfModifiedFeatures(modified), S_OK);
   EXPECT_TRUE(modified.IsEmpty());
   QORIZviOperationEngine_var engine;

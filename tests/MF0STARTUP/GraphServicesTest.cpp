@@ -46,7 +46,7 @@ QORListValQORBaseUnknown_var Listed(QORBaseUnknown* object, const char* attribut
   const auto key = access->GetAttrKey(attribute);
   QORListValQORBaseUnknown_var list;
   for (int position = 1; position <= access->GetListSize(key); ++position)
-    list.Append(QORBaseUnknown_var(access->GetSpecObject(key, position).Get()));
+    list.Append(access->GetSpecObject(key, position));
   return list;
 }
 
@@ -126,7 +126,7 @@ class GraphServices : public MechanicalFeatureFixture {
     for (const auto& each : list) names.push_back(NameOf(each));
     return names;
   }
-  static QORBaseUnknown_var U(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+  static QORBaseUnknown_var U(const QORISpecObject_var& feature) { return feature; }
 };
 
 }  // namespace

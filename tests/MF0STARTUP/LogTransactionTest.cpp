@@ -70,7 +70,7 @@ TEST_F(LogTransaction, OnlyOneIsOpenAtATime) {
 TEST_F(LogTransaction, WritesMakeMissingNodesAndReadsFindThemByPath) {
   const QORString support = Keys::GFLog::_Inputs.Str() + "/Support";
   ASSERT_EQ(transaction_->WriteLogValue(support, *Spec(pad_.Spec())), S_OK);
-  EXPECT_EQ(ReadSpec(support), QORBaseUnknown_var(pad_.Spec().Get()));
+  EXPECT_EQ(ReadSpec(support), pad_.Spec());
   QORIZviLogElement_var inputs;
   ASSERT_EQ(transaction_->QueryLogSelector(Keys::GFLog::_Inputs, inputs), S_OK);
   std::unique_ptr<QORZviLogValue> value;

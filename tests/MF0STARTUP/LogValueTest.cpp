@@ -154,8 +154,8 @@ TEST_F(LogValues, AGeometryToStoreCarriesBodyJournalAndOperands) {
   {
     const auto geometry = factory_.CreateGeometryToStore();
     QORBreadcrumbRecorder recorder;
-    ASSERT_EQ(geometry->SetBody(QORBaseUnknown_var(result.Get())), S_OK);
-    EXPECT_EQ(geometry->SetBody(QORBaseUnknown_var(other.Result().Get())), E_FAIL);
+    ASSERT_EQ(geometry->SetBody(result), S_OK);
+    EXPECT_EQ(geometry->SetBody(other.Result()), E_FAIL);
     EXPECT_TRUE(recorder.Has(100, "QORZvrGeometryToStore::SetBody"));
     ASSERT_EQ(geometry->SetJournal(journal), S_OK);
     QORRZLJournalList refused(nullptr);
@@ -164,7 +164,7 @@ TEST_F(LogValues, AGeometryToStoreCarriesBodyJournalAndOperands) {
     EXPECT_EQ(journal->GetUseCount(), 2) << "the builder took one use";
     QORZviGeometryToStoreOperand* operand = nullptr;
     ASSERT_EQ(geometry->CreateOperand(operand), S_OK);
-    operand->SetBody(QORBaseUnknown_var(other.Result().Get()));
+    operand->SetBody(other.Result());
     operand->SetKey(QORZviGeometryToStoreOperand::Key2);
     operand->SetCopyMode(QORZviGeometryToStoreOperand::NoCopy);
 

@@ -38,12 +38,12 @@ inline LoggedCut CutBox(QORZviLogValueFactory& factory, const QORBody_var& solid
   auto cut = QORPGMCreateTopDifference(kernel, &data, solid.Get(), box.Get());
   cut->Run();
   made.body = cut->GetResult();
-  made.builder->SetBody(QORBaseUnknown_var(made.body.Get()));
+  made.builder->SetBody(made.body);
   made.builder->SetJournal(made.journal);
   if (made.journal->ReleaseUse() == 0) delete made.journal;  // the builder holds its own use
   QORZviGeometryToStoreOperand* operand = nullptr;
   made.builder->CreateOperand(operand);
-  operand->SetBody(QORBaseUnknown_var(solid.Get()));
+  operand->SetBody(solid);
   factory.CreateLogGeometryToStore(*made.builder, made.value);
   return made;
 }

@@ -83,8 +83,8 @@ class OutputsLog : public ::testing::Test {
     As<QORIZviGenericFeatureAccess>(generic_)->GetOutputMap(map);
     return map && As<QORISpecAttrAccess>(map)->GetAttrKey(key.Str().c_str());
   }
-  QORBrpGraph* Graph() const { return QORMfGNServices::GetGraph(QORBaseUnknown_var(generic_.Get())); }
-  std::uint32_t Number() const { return QORMfBRepServices::GetDiezele(QORBaseUnknown_var(generic_.Get())); }
+  QORBrpGraph* Graph() const { return QORMfGNServices::GetGraph(generic_); }
+  std::uint32_t Number() const { return QORMfBRepServices::GetDiezele(generic_); }
   static QORString TypeOf(const Value& value) {
     QORString type;
     value->GetType(type);
@@ -123,7 +123,7 @@ TEST_F(OutputsLog, AnOutputTakesItsResultFeatureAtItsFirstWrite) {
   QORListValQORBaseUnknown_var secondaries;
   As<QORIZviGeometricalElement3DWithASet>(generic_)->GetSecondaryResults(secondaries);
   ASSERT_EQ(secondaries.Size(), 1) << "a new secondary result";
-  EXPECT_EQ(secondaries[1], QORBaseUnknown_var(side.Get()));
+  EXPECT_EQ(secondaries[1], side);
   EXPECT_NEAR(Workbench::WbFeatureServices::Volume(Workbench::Feature(side).Result()), kPocketVolume, 1e-6);
 
   ASSERT_EQ(Output(Keys::Outputs::_MainResult)->WriteLogValue(*Value([&] {
@@ -189,14 +189,14 @@ TEST_F(OutputsLog, TheHelperRefusesWhatItCannotStore) {
   EXPECT_EQ(helper.StoreOperator(target, *pocket_.value), E_FAIL);
   EXPECT_TRUE(recorder.Has(500, "QORZvrGNLogHelper::StoreOperator"));
   QORBody_var body;
-  EXPECT_EQ(helper.GetGNAssociatedBody(QORBaseUnknown_var(generic_.Get()), body), E_FAIL);
+  EXPECT_EQ(helper.GetGNAssociatedBody(generic_, body), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QORZvrGNLogHelper::GetGNAssociatedBody"));
 
   helper.SetGraph(Graph());
   // The helper keeps the configuration without counting it: it must outlive the helper's use.
   const auto configuration = QORMake<QORSoftwareConfiguration>();
   helper.SetSoftwareConfiguration(configuration.Get());
-  EXPECT_EQ(helper.GetGNAssociatedBody(QORBaseUnknown_var(generic_.Get()), body), S_OK);
+  EXPECT_EQ(helper.GetGNAssociatedBody(generic_, body), S_OK);
   EXPECT_FALSE(body) << "the feature has no scope yet";
 
   const LoggedCut fresh = CutPocket(factory_, pad_.Result());

@@ -28,7 +28,7 @@ QORIZviServicesForVisu_var Services() {
   return QORIZviServicesForVisu_var::Adopt(made);
 }
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
 QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
 
 std::vector<QORBaseUnknown*> Objects(const QORListValQORBaseUnknown_var& list) {

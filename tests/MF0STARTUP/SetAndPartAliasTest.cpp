@@ -31,7 +31,7 @@ class SetsAndPartNames : public MechanicalFeatureFixture {
   }
   static std::vector<std::string> Names(const QORListValQORIZviMechanicalFeature_var& list) {
     std::vector<std::string> names;
-    for (const auto& each : list) names.push_back(NameOf(QORBaseUnknown_var(each.Get())));
+    for (const auto& each : list) names.push_back(NameOf(each));
     return names;
   }
 

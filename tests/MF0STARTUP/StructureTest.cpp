@@ -219,8 +219,7 @@ TEST_F(MechanicalStructure, OrderQuestionsChooseTheLastOrFirstSibling) {
   std::vector<QORISpecObject_var> pads;
   for (int index = 1; index <= 8; ++index) pads.push_back(Pad(std::to_wstring(index).c_str()));
   const auto body = Body(L"Body", {pads[0], pads[1], pads[2], pads[3], pads[4], pads[5], pads[6], pads[7]});
-  const QORListValQORBaseUnknown_var elements{QORBaseUnknown_var(pads[1].Get()), QORBaseUnknown_var(pads[6].Get()),
-                                              QORBaseUnknown_var(pads[3].Get())};
+  const QORListValQORBaseUnknown_var elements{pads[1], pads[6], pads[3]};
   const auto last = Mf(pads[0])->GetLastParents("ignored", elements);
   ASSERT_EQ(last->Size(), 1);
   EXPECT_EQ(NameOf((*last)[1]), "7");

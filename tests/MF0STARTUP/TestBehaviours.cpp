@@ -157,7 +157,7 @@ class TestAnalyser : public QORIStructureAnalyse {
   void AnalyseChildren(const char*, QORListValQORBaseUnknown_var&) override { happened.push_back("all children"); }
   void AnalyseDirectChildren(const char* interfaceName, QORListValQORBaseUnknown_var& children) override {
     happened.push_back(std::string("direct children ") + interfaceName);
-    if (buildOrders.updating) children.Append(QORBaseUnknown_var(buildOrders.updating.Get()));
+    if (buildOrders.updating) children.Append(buildOrders.updating);
     children.Append(QORMake<QORBaseUnknown>());
   }
 };

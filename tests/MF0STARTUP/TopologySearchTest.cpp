@@ -15,7 +15,7 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
 QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
 
 /// A box 100 x 50 x 20, and on request a geometrical set with a point and a surface swept from two lines.
@@ -24,7 +24,7 @@ class Box : public ::testing::Test {
   void SetUp() override {
     pad = part.Pad(Workbench::Rectangle(0, 0, 100, 50), 20);
     part.Update();
-    search = As<QORINupTopologySearch>(QORBaseUnknown_var(QORMake<QORObject>("QORTopologySearch").Get()));
+    search = As<QORINupTopologySearch>(QORMake<QORObject>("QORTopologySearch"));
     ASSERT_TRUE(search);
   }
   void AddSetWithPoint() {
@@ -87,7 +87,7 @@ TEST_F(Box, EveryCellIsCoveredByTheAccessesAndDecodedOnce) {
 
 TEST_F(Box, OtherObjectsAndCellTypes) {
   const auto other = QORMake<QORObject>("QORTestThing");
-  EXPECT_EQ(Search({Unknown(part.MainBody()), QORBaseUnknown_var(other.Get())}, "RZLFace", E_FAIL).Size(), 0);
+  EXPECT_EQ(Search({Unknown(part.MainBody()), other}, "RZLFace", E_FAIL).Size(), 0);
   EXPECT_EQ(Search({QORBaseUnknown_var()}, "RZLFace", E_FAIL).Size(), 0);
   // A shape feature is no geometrical element here: only its body or a set above it finds its cells.
   EXPECT_EQ(Search({Unknown(pad)}, "RZLFace", E_FAIL).Size(), 0);

@@ -93,8 +93,7 @@ class TestRelation : public QORIKnqRelation, public QORIParmRestore {
     QORListValQORBaseUnknown_var inputs;
     const auto access = As<QORISpecAttrAccess>(Identity());
     const auto key = access->GetAttrKey("paramin");
-    for (int index = 1; index <= access->GetListSize(key); ++index)
-      inputs.Append(QORBaseUnknown_var(access->GetSpecObject(key, index).Get()));
+    for (int index = 1; index <= access->GetListSize(key); ++index) inputs.Append(access->GetSpecObject(key, index));
     return inputs;
   }
   QORListValQORBaseUnknown_var GetOutputs() override { return {}; }
@@ -164,7 +163,6 @@ QOR_REGISTER(LockedReplacable).Kind(2).Extends("UdfTestLocked").Answers<QORIRepl
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 QORIUdfExternalView_var View(const QORISpecObject_var& feature) { return As<QORIUdfExternalView>(feature); }
 QORIUdfExternalView_var View(const Workbench::Feature& feature) { return View(feature.Spec()); }
 
@@ -281,7 +279,7 @@ TEST_F(Block, TheBRepImpactPassRecomputesTheExternalAttributesOnlyUnderItsLevel)
     QORLevels::Set("TEMPLACOPY_FEATURE_BREP_IMPACT", level);
     QORIUdfExternalView::SpecList duplicates, brepFeatures;
     QORIUdfExternalView::UnknownList external = std::make_unique<QORListValQORBaseUnknown_var>();
-    external->Append(QORBaseUnknown_var(QORMake<QORObject>("UdfTestMarker").Get()));
+    external->Append(QORMake<QORObject>("UdfTestMarker"));
     ASSERT_EQ(View(fillet)->GetDuplicateComponentsAndExtParent(&roots, duplicates, brepFeatures, 1, 0, external), S_OK);
     ASSERT_TRUE(external);
     if (level == 0) {
@@ -300,13 +298,13 @@ TEST_F(Block, ASelectionLosesTheComponentsOfItsFeaturesAndANullOneIsLeftAlone) {
   EXPECT_FALSE(none);
 
   auto selection = std::make_unique<QORListValQORBaseUnknown_var>();
-  selection->Append(Unknown(body));
-  selection->Append(Unknown(pad.Spec()));
-  selection->Append(Unknown(sketch.Spec()));
+  selection->Append(body);
+  selection->Append(pad.Spec());
+  selection->Append(sketch.Spec());
   QORIUdfExternalView::UnknownList selected(std::move(selection));
   ASSERT_EQ(View(body)->AddNecessaryFeatures(selected), S_OK);
   ASSERT_EQ(selected->Size(), 1);
-  EXPECT_EQ((*selected)[1], Unknown(body));
+  EXPECT_EQ((*selected)[1], body);
 
   QORIUdfExternalView::SpecList list = std::make_unique<QORListValQORISpecObject_var>(List({body, pad.Spec()}));
   QORIUdfExternalView::SpecList toAdd, toRemove;
@@ -324,7 +322,7 @@ TEST_F(Block, ASelectedBooleanBringsTheBodyItOperates) {
   part.Update();
   const auto select = [&](std::initializer_list<QORISpecObject_var> features) {
     auto list = std::make_unique<QORListValQORBaseUnknown_var>();
-    for (const auto& feature : features) list->Append(Unknown(feature));
+    for (const auto& feature : features) list->Append(feature);
     QORIUdfExternalView::UnknownList selection(std::move(list));
     EXPECT_EQ(View(boolean)->AddNecessaryFeatures(selection), S_OK);
     QORListValQORISpecObject_var answer;

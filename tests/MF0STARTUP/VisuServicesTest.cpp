@@ -40,7 +40,7 @@ TEST(VisuServices, DeletingTheGraphicPropertiesResetsTheGeometryTypesTheObjectCa
   point.SetSymbolType(5);
   Set(properties, QORVPPoint, point);
 
-  EXPECT_EQ(QORZVServicesForVisu::FindAndDeleteVisProperties(QORBaseUnknown_var(pad.Spec().Get())), S_OK);
+  EXPECT_EQ(QORZVServicesForVisu::FindAndDeleteVisProperties(pad.Spec()), S_OK);
 
   EXPECT_EQ(properties->IsGeomTypeDefined(QORVPEdge), S_FALSE);
   EXPECT_EQ(properties->IsGeomTypeDefined(QORVPPoint), S_FALSE);
@@ -92,7 +92,7 @@ TEST(GeometryWithProperties, SlotsRunFromOneToTheirCountAndAStoreReplacesTheValu
   EXPECT_EQ(record.GetPropertyTampon(2, held), E_FAIL) << "the buffered values are apart";
 
   EXPECT_TRUE(record == &record);
-  QORZVGeometryWithProperties other(QORBaseUnknown_var(part.Point({0, 0, 0}).Spec().Get()), 2);
+  QORZVGeometryWithProperties other(part.Point({0, 0, 0}).Spec(), 2);
   EXPECT_FALSE(record == &other);
   EXPECT_FALSE(record == static_cast<const QORZVGeometryWithProperties*>(nullptr));
 }

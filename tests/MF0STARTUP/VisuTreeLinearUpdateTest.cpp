@@ -15,7 +15,7 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
 
 std::vector<std::uint32_t> Ids(const QORListValQORBaseUnknown_var& list) {
   std::vector<std::uint32_t> ids;
@@ -85,8 +85,7 @@ TEST_F(LinearTreeUpdates, TheBodysBranchKeepsWhatToAddAndRemove) {
 }
 
 TEST_F(LinearTreeUpdates, MovingTheCurrentFeatureShowsAndHidesWhatItPasses) {
-  const QORListValQORBaseUnknown_var children{QORBaseUnknown_var(profile.Spec().Get()), Unknown(surface),
-                                              Unknown(moved), Unknown(point)};
+  const QORListValQORBaseUnknown_var children{profile.Spec(), Unknown(surface), Unknown(moved), Unknown(point)};
 
   const QORMfVisuTreeLinear_var tree = BuiltTree(surface, 0x02);
   QORListValQORBaseUnknown_var before;
@@ -96,7 +95,7 @@ TEST_F(LinearTreeUpdates, MovingTheCurrentFeatureShowsAndHidesWhatItPasses) {
   QORListValQORBaseUnknown_var toAdd, toRemove;
   ASSERT_EQ(tree->GetFeaturesToAddAndRemove(Unknown(body), toAdd, toRemove), S_OK);
   // Passing the translation hides the surface it moves and shows it and the point.
-  EXPECT_EQ(Ids(before), Ids({QORBaseUnknown_var(profile.Spec().Get()), Unknown(surface)}));
+  EXPECT_EQ(Ids(before), Ids({profile.Spec(), Unknown(surface)}));
   EXPECT_EQ(Ids(toAdd), Ids({Unknown(moved), Unknown(point)}));
   EXPECT_EQ(Ids(toRemove), Ids({Unknown(surface)}));
   QORZvrOptimizedList* table = nullptr;
@@ -143,7 +142,7 @@ TEST_F(LinearTreeUpdates, ChangedInputsAreSortedIntoWhatToShowAndHide) {
   int position = 0;
   ASSERT_EQ(tree->GetPositionInVisuChildren(Unknown(point), position), S_OK);
   EXPECT_EQ(position, 4) << "after the translation, its previous sibling";
-  ASSERT_EQ(tree->GetPositionInVisuChildren(QORBaseUnknown_var(profile.Spec().Get()), position), S_OK);
+  ASSERT_EQ(tree->GetPositionInVisuChildren(profile.Spec(), position), S_OK);
   EXPECT_EQ(position, 1) << "the first child of a body that is not listed";
   EXPECT_EQ(tree->ComputeAddedFeature(QORBaseUnknown_var(), 1), E_INVALIDARG);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
 
 std::vector<std::uint32_t> Ids(const QORListValQORBaseUnknown_var& list) {
   std::vector<std::uint32_t> ids;

@@ -26,7 +26,7 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
 QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
 
 /// A tree whose main branch is non-linear; its build is left to each test.

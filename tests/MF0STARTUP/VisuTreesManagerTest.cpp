@@ -22,7 +22,7 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
 QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
 
 std::vector<std::uint32_t> Ids(const QORListValQORBaseUnknown_var& list) {

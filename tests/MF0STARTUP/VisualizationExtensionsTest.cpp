@@ -24,8 +24,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 class VisuExtensions : public ::testing::Test {
  protected:
   QORIMechanicalRootFactory_var Factory() {
@@ -105,7 +103,7 @@ TEST_F(VisuExtensions, BodiesAndSetsListTheirChildrenThroughTheServices) {
   const auto sketch = part.NewSketch(Workbench::Rectangle(0, 0, 10, 10));
   EXPECT_EQ(As<QORIZviVisualization>(part.MainBody())->GetVisualizedChildren(children, MfDefault3DView), S_OK);
   ASSERT_EQ(children.Size(), 1);
-  EXPECT_TRUE(children[1] == Unknown(sketch.Spec()));
+  EXPECT_TRUE(children[1] == sketch.Spec());
 
   const auto body = Body(false);
   EXPECT_EQ(As<QORIZviVisualization>(body)->GetVisualizedChildren(children, MfDefault3DView), S_OK);
@@ -114,7 +112,7 @@ TEST_F(VisuExtensions, BodiesAndSetsListTheirChildrenThroughTheServices) {
   const auto point = part.Point({1, 1, 1});
   EXPECT_EQ(As<QORIZviVisualization>(set.Spec())->GetVisualizedChildren(children, MfDefault3DView), S_OK);
   ASSERT_EQ(children.Size(), 1);
-  EXPECT_TRUE(children[1] == Unknown(point.Spec()));
+  EXPECT_TRUE(children[1] == point.Spec());
 }
 
 TEST_F(VisuExtensions, AGenericFeatureIsDrawnByItselfUnlessItsCustomVisualizationIsOn) {
@@ -122,7 +120,7 @@ TEST_F(VisuExtensions, AGenericFeatureIsDrawnByItselfUnlessItsCustomVisualizatio
   ASSERT_TRUE(feature);
   const auto visualization = As<QORIZviVisualization>(feature);
   ASSERT_TRUE(visualization);
-  QORListValQORBaseUnknown_var children{Unknown(feature)};
+  QORListValQORBaseUnknown_var children{feature};
   EXPECT_EQ(visualization->GetVisualizedChildren(children, MfDefault3DView), E_NOTIMPL);
   EXPECT_TRUE(children.IsEmpty());
 
@@ -130,7 +128,7 @@ TEST_F(VisuExtensions, AGenericFeatureIsDrawnByItselfUnlessItsCustomVisualizatio
   unsigned char standard = 0;
   ASSERT_EQ(visualization->GetVisualization(drawn, standard, MfDefault3DView), S_OK);
   EXPECT_EQ(standard, 1);
-  EXPECT_TRUE(drawn == Unknown(feature)) << "the feature's own extension";
+  EXPECT_TRUE(drawn == feature) << "the feature's own extension";
 
   // With the flag on, the custom visualization is its operation access, which this feature lacks.
   ASSERT_EQ(As<QORIZviVisualizationDelegationPriv>(feature)->ActivateCustomVisualization(1), S_OK);
@@ -159,7 +157,7 @@ TEST_F(VisuExtensions, SwitchingTheCustomVisualizationTellsThePartOnlyWhenItChan
   unsigned char flag = 0;
   EXPECT_EQ(As<QORIZviVisualizationDelegationPriv>(result)->IsCustomVisualizationActivated(flag), S_OK);
   EXPECT_EQ(flag, 1);
-  QORBaseUnknown_var drawn = Unknown(result);
+  QORBaseUnknown_var drawn = result;
   EXPECT_EQ(delegation->GetCustomVisualization(drawn, MfDefault3DView), S_OK);
   EXPECT_FALSE(drawn) << "a secondary result has no drawing of its own";
 
@@ -175,8 +173,8 @@ TEST_F(VisuExtensions, AGenericFeatureWithoutResultsShowsNothingBesideItself) {
   const auto feature = Make("GenericFeature", part.MainBody());
   const auto shown = As<QORIVisuChildren>(feature);
   ASSERT_TRUE(shown);
-  QORListValQORBaseUnknown_var before{Unknown(part.MainBody())};
-  QORListValQORBaseUnknown_var after{Unknown(part.MainBody())};
+  QORListValQORBaseUnknown_var before{part.MainBody()};
+  QORListValQORBaseUnknown_var after{part.MainBody()};
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(shown->GetChildrenToVisualizeBeforeAndAfterMyRep(MfDefault3DView, before, after), S_OK);
   EXPECT_TRUE(after.IsEmpty());
@@ -193,7 +191,7 @@ TEST_F(VisuExtensions, TheLinearBodyServicesObjectIsMadeByItsLateType) {
   const auto services = As<QORIZviUseLinearBodyServices>(made);
   ASSERT_TRUE(services);
   const auto sketch = part.NewSketch(Workbench::Rectangle(0, 0, 10, 10));
-  EXPECT_EQ(services->CheckInsertInShapeBody(Unknown(sketch.Spec())),
+  EXPECT_EQ(services->CheckInsertInShapeBody(sketch.Spec()),
             QORKivaServices::ValidateInsertInShapeBody(sketch.Spec(), QORBaseUnknown_var(), nullptr));
 }
 
@@ -207,7 +205,7 @@ TEST_F(VisuExtensions, AReferencePlaneKeepsItsOrientationFlag) {
   EXPECT_EQ(flag->IsInversed(), 1);
   flag->SetInverse(0);
   EXPECT_EQ(flag->IsInversed(), 0);
-  QORBaseUnknown_var inverse = Unknown(planes[1]);
+  QORBaseUnknown_var inverse = planes[1];
   EXPECT_EQ(flag->GetInverse(inverse), E_FAIL);
   EXPECT_FALSE(inverse);
 }
@@ -223,7 +221,7 @@ TEST_F(VisuExtensions, WhenThePartShowsBagsANestedOrderedSetIsShownByTheBodyThat
   EXPECT_EQ(result, S_OK);
   QORBaseUnknown_var parent;
   EXPECT_EQ(As<QORIZviVisualizationDelegation>(nested)->GetVisualParent(parent), S_OK);
-  EXPECT_TRUE(parent == Unknown(body)) << "the hybrid body has a representation of its own";
+  EXPECT_TRUE(parent == body) << "the hybrid body has a representation of its own";
 
   QORIZviServicesForVisu* made = nullptr;
   ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(made), S_OK);
@@ -240,12 +238,12 @@ TEST_F(VisuExtensions, WhatAChangeOfPropertiesReachesDependsOnTheBodyThatHoldsTh
   ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(made), S_OK);
   const auto services = QORIZviServicesForVisu_var::Adopt(made);
   QORListValQORBaseUnknown_var impacted;
-  EXPECT_EQ(services->ComputeVisualizedImpact(Unknown(point.Spec()), impacted, 0, L"Color"), S_OK)
+  EXPECT_EQ(services->ComputeVisualizedImpact(point.Spec(), impacted, 0, L"Color"), S_OK)
       << "a point of an unordered set reaches nothing else";
   EXPECT_TRUE(impacted.IsEmpty());
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(services->ComputeVisualizedImpact(QORBaseUnknown_var(), impacted, 0, L"Color"), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QOREZvrServicesForVisu::ComputeVisualizedImpact"));
-  EXPECT_EQ(services->ComputeVisualizedImpact(Unknown(part.PartFeature()), impacted, 0, L"Color"), E_FAIL);
+  EXPECT_EQ(services->ComputeVisualizedImpact(part.PartFeature(), impacted, 0, L"Color"), E_FAIL);
   EXPECT_TRUE(recorder.Has(200, "QOREZvrServicesForVisu::ComputeVisualizedImpact")) << "the part has no 3D behaviour";
 }

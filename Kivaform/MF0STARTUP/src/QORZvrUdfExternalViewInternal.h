@@ -21,9 +21,7 @@ QORISpecObject_var SetMember(const QORSysSimpleHashTable& set, int position);
 /// Appends to a list made when it is still null.
 void Append(std::unique_ptr<QORListValQORISpecObject_var>& list, const QORISpecObject_var& feature);
 
-inline QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 inline QORIUdfExternalView_var ViewOf(const QORBaseUnknown_var& object) { return As<QORIUdfExternalView>(object); }
-inline QORIUdfExternalView_var ViewOf(const QORISpecObject_var& feature) { return ViewOf(Unknown(feature)); }
 
 /// The components of a feature, every kind of component.
 QORListValQORISpecObject_var ComponentsOf(const QORISpecObject_var& feature);

@@ -125,7 +125,7 @@ bool IsAKindOfAny(const QORISpecObject_var& object, std::initializer_list<const 
 }
 
 bool HoldsExternalReferences(const QORISpecObject_var& father) {
-  QORZvrAggregationCharacteristics characteristics{QORBaseUnknown_var(father.Get())};
+  QORZvrAggregationCharacteristics characteristics{father};
   return characteristics.IsExternalReferences() || characteristics.IsIsolatedExternalReferences();
 }
 

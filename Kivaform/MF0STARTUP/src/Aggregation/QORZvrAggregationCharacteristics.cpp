@@ -103,8 +103,7 @@ void QORZvrAggregationCharacteristics::ReadGeometricalSet() {
 void QORZvrAggregationCharacteristics::ReadHybridBody() {
   if (hybridBody_ != Unknown) return;
   hybridBody_ = IsKindOf("HybridBody") ? 1 : 0;
-  if (hybridBody_ && public_ == Unknown)
-    public_ = QORZvrSetServices::IsAPrivateSet(QORBaseUnknown_var(object_.Get())) == S_OK ? 0 : 1;
+  if (hybridBody_ && public_ == Unknown) public_ = QORZvrSetServices::IsAPrivateSet(object_) == S_OK ? 0 : 1;
 }
 
 int QORZvrAggregationCharacteristics::Filtered(Flag kind, Accessibility accessibility) const {

@@ -49,7 +49,7 @@ bool AddedVolumeAllows(const QORBaseUnknown_var& father, const QORBaseUnknown_va
 bool LeavesAnOrderedSetWithItsVolume(Characteristics& father, Characteristics& child) {
   if (QORZvrSpecificationServices::IsAVolumicBooleanOperation(child.GetUnknown(), 1) != S_OK) return false;
   const auto current = child.GetFather();
-  return current && QORZvrSetServices::IsAnOrderedSet(QORBaseUnknown_var(current.Get()), 0) == S_OK &&
+  return current && QORZvrSetServices::IsAnOrderedSet(current, 0) == S_OK &&
          QORZvrSetServices::IsAnOrderedSet(father.GetUnknown(), 0) == S_FALSE;
 }
 

@@ -183,7 +183,7 @@ bool ToolExamination::DatumSolidElsewhere() {
 bool ToolExamination::OrderingAllows(bool orderedFather) {
   const auto current = childTraits_.GetFather();
   if (!current) return true;
-  const bool currentOrdered = QORZvrSetServices::IsInsideOrderedRoot(QORBaseUnknown_var(current.Get())) == S_OK;
+  const bool currentOrdered = QORZvrSetServices::IsInsideOrderedRoot(current) == S_OK;
   return orderedFather ? currentOrdered : !currentOrdered;
 }
 

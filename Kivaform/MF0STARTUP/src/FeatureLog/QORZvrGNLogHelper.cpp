@@ -55,8 +55,8 @@ HRESULT QORZvrGNLogHelper::StoreOperator(const QORIGnAssociatedObject_var& objec
 
   QORZvrStoreReportOperator report;
   if (FAILED(report.SetGraph(graph_))) return trail.Fail(4100);
-  if (FAILED(report.SetLog(QORBaseUnknown_var(object.Get())))) return trail.Fail(4200);
-  if (FAILED(report.SetBody(QORBaseUnknown_var(body.Get())))) return trail.Fail(4300);
+  if (FAILED(report.SetLog(object))) return trail.Fail(4200);
+  if (FAILED(report.SetBody(body))) return trail.Fail(4300);
   if (FAILED(report.SetSoftwareConfiguration(configuration_))) return trail.Fail(4400);
   if (FAILED(report.SetJournal(journal))) return trail.Fail(4500);
   if (FAILED(_FillOperands(report, operands, keys, copyModes))) return trail.Fail(4600);
@@ -77,7 +77,7 @@ HRESULT QORZvrGNLogHelper::_FillOperands(QORZvrStoreReportOperator& report, cons
     if (!owner) return trail.Fail(2000 + i);
     QORGNOperand* operand = nullptr;
     if (FAILED(report.AddOperand(operand)) || !operand) return trail.Fail(3000 + i);
-    if (FAILED(operand->SetAssociatedObject(QORBaseUnknown_var(owner.Get())))) return trail.Fail(4000 + i);
+    if (FAILED(operand->SetAssociatedObject(owner))) return trail.Fail(4000 + i);
     if (keys[i] < kFirstKey || keys[i] > kLastKey) return trail.Fail(5000 + i);
     if (FAILED(operand->SetKey(keys[i]))) return trail.Fail(6000 + i);
     if (copyModes[i] < kFirstCopyMode || copyModes[i] > kLastCopyMode) return trail.Fail(7000 + i);

@@ -83,7 +83,7 @@ HRESULT QORZvrOutputLog::ReadLogValue(std::unique_ptr<QORZviLogValue>& value) {
   QORZvrGNLogHelper helper;
   if (HRESULT failed = SetUpHelper(helper, graph_, configuration_, trail, 500, 600); FAILED(failed)) return failed;
   QORBody_var body;
-  if (FAILED(helper.GetGNAssociatedBody(QORBaseUnknown_var(result.Get()), body)) || !body) return trail.Fail(700);
+  if (FAILED(helper.GetGNAssociatedBody(result, body)) || !body) return trail.Fail(700);
   if (FAILED(factory->CreateLogGeometry(body, value)) || !value) return trail.Fail(800);
   return S_OK;
 }
@@ -196,9 +196,9 @@ HRESULT QORZvrOutputLog::UnsetAttribute() {
   const QORISpecObject_var result = access->GetSpecObject(key);
   if (!result) return trail.Fail(300);
   if (IsMainResult()) {
-    QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(result.Get()));
+    QORBrpGraph* graph = QORMfGNServices::GetGraph(result);
     if (!graph) return trail.Fail(400);
-    const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(result.Get()));
+    const std::uint32_t number = QORMfBRepServices::GetDiezele(result);
     if (number == 0) return trail.Fail(500);
     if (QORBrpScope* scope = graph->FindScope(number)) graph->DeleteScope(scope);
   } else {

@@ -42,7 +42,7 @@ HRESULT ReadOptional(QORBaseUnknown* feature, const char* key, const QORTrail& t
 
 HRESULT WriteSpecification(QORBaseUnknown* feature, const char* key, const QORTrail& trail,
                            const QORISpecObject_var& value) {
-  const Write outcome = QORMfSpecAttributes::WriteSpecification(feature, key, QORBaseUnknown_var(value.Get()));
+  const Write outcome = QORMfSpecAttributes::WriteSpecification(feature, key, value);
   return outcome == Write::Done ? S_OK : trail.Fail(QORMfSpecAttributes::Code(outcome));
 }
 

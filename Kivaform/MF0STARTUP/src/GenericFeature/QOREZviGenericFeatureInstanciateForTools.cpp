@@ -74,8 +74,7 @@ HRESULT QOREZviGenericFeatureInstanciateForTools::FillSetAttribute(const QORISpe
                                                                    const QORISpecObject_var& set) {
   constexpr QORTrail trail{"QOREZviGenericFeatureInstanciateForTools::FillSetAttribute"};
   if (!generic) return trail.Fail(100);
-  const auto outcome =
-      QORMfSpecAttributes::WriteSpecification(generic->Identity(), kSet, QORBaseUnknown_var(set.Get()));
+  const auto outcome = QORMfSpecAttributes::WriteSpecification(generic->Identity(), kSet, set);
   return outcome == QORMfSpecAttributes::Write::Done ? S_OK : trail.Fail(QORMfSpecAttributes::Code(outcome, 100));
 }
 

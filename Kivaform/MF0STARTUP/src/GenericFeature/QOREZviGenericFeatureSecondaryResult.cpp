@@ -33,7 +33,6 @@ HRESULT QOREZviGenericFeatureSecondaryResult::GetGeometricalElement3DWithASet(QO
 HRESULT QOREZviGenericFeatureSecondaryResult::SetGeometricalElement3DWithASet(
     const QORI3DGeometricalElement_var& owner) {
   constexpr QORTrail trail{kSetText};
-  const auto outcome =
-      QORMfSpecAttributes::WriteSpecification(Identity(), kOwnerAttribute, QORBaseUnknown_var(owner.Get()));
+  const auto outcome = QORMfSpecAttributes::WriteSpecification(Identity(), kOwnerAttribute, owner);
   return outcome == QORMfSpecAttributes::Write::Done ? S_OK : trail.Fail(QORMfSpecAttributes::Code(outcome));
 }

@@ -39,8 +39,7 @@ HRESULT QOREZviGeometricalElement3DWithASet::GetInputComponent(QORISpecObject_va
 
 HRESULT QOREZviGeometricalElement3DWithASet::SetInputComponent(const QORISpecObject_var& component) {
   constexpr QORTrail trail{"QOREZviGeometricalElement3DWithASet::SetInputComponent"};
-  const auto outcome =
-      QORMfSpecAttributes::WriteSpecification(Identity(), kInputComponent, QORBaseUnknown_var(component.Get()));
+  const auto outcome = QORMfSpecAttributes::WriteSpecification(Identity(), kInputComponent, component);
   return outcome == QORMfSpecAttributes::Write::Done ? S_OK : trail.Fail(QORMfSpecAttributes::Code(outcome));
 }
 
@@ -88,7 +87,6 @@ HRESULT QOREZviGeometricalElement3DWithASet::GetSecondaryResults(QORListValQORBa
   if (FAILED(GetSet(set)) || !set) return trail.Fail(100);
   const auto children = As<QORIDescendants>(set);
   if (!children) return trail.Fail(200);
-  for (const auto& child : children->GetDirectChildren(QORISpecObject::InterfaceName()))
-    results.Append(QORBaseUnknown_var(child.Get()));
+  for (const auto& child : children->GetDirectChildren(QORISpecObject::InterfaceName())) results.Append(child);
   return S_OK;
 }

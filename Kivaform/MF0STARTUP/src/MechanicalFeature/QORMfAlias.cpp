@@ -144,7 +144,7 @@ HRESULT QORMfAlias::GetNLSName(const QORISpecObject_var& feature, const QORUnico
 }
 
 HRESULT QORMfAlias::GetNameFromSynchro(const QORISpecObject_var& feature, QORUnicodeString& name) {
-  return ReadProperty(QORBaseUnknown_var(feature.Get()), kSynchroNameProperty, name) ? S_OK : E_FAIL;
+  return ReadProperty(feature, kSynchroNameProperty, name) ? S_OK : E_FAIL;
 }
 
 QORUnicodeString QORMfAlias::GetAlias() {
@@ -192,7 +192,7 @@ void QORMfAlias::SetAlias(const QORUnicodeString& name) {
     if (const auto alias = As<QORIAlias>(feature)) oldName = alias->GetAlias();
     ForgetCopyDecoration(feature, oldName, name);
   }
-  QORUpdateAliasCache(oldName, name, QORBaseUnknown_var(feature.Get()), feature->GetFeatContainer());
+  QORUpdateAliasCache(oldName, name, feature, feature->GetFeatContainer());
   const auto key = QORKeySetKivo::GetKeyMechanicalFeatureZVAlias(access);
   if (name == feature->GetDisplayName())
     access->UnsetAttributeValue(key);

@@ -31,8 +31,6 @@ constexpr int kAnySet = 0, kPrivateSet = 2;
 /// 0 means shown, as the visibility query answers it.
 constexpr int kShown = 0;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 /// The visible representative of an object, or null when it has none.
 QORISpecObject_var VisibleRepresentative(const QORBaseUnknown_var& object) {
   const auto visible = As<QORISpecVisible>(object);
@@ -80,7 +78,7 @@ HRESULT InWorkInsideOrderedRoot(const QORISpecObject_var& feature, const QORISpe
   const bool fatherIsSet = father && As<QORIWFSTool>(father);
   if (father && As<QORIMechanicalTool>(father) && !fatherIsSet && As<QORISketch>(feature))
     return SetToolFatherInWork(feature, object);
-  if (fatherIsSet && QORZvrSetServices::IsAnOrderedSet(Unknown(father), kAnySet) == S_OK)
+  if (fatherIsSet && QORZvrSetServices::IsAnOrderedSet(father, kAnySet) == S_OK)
     return SetToolFatherInWork(feature, object);
   return S_OK;
 }
@@ -113,7 +111,7 @@ bool QORMfGraphServices::BelongsToGeometricalElement(const QORISpecObject_var& f
 
 bool QORMfGraphServices::BelongsToPrivateTool(const QORISpecObject_var& feature, QORISpecObject_var& father) {
   father = feature->GetFather();
-  return father && QORZvrSetServices::IsAGSOrAnOGS(Unknown(father), kPrivateSet) == S_OK;
+  return father && QORZvrSetServices::IsAGSOrAnOGS(father, kPrivateSet) == S_OK;
 }
 
 bool QORMfGraphServices::BelongsToUserFeatureSpec(const QORISpecObject_var& feature,
@@ -173,7 +171,7 @@ bool QORMfGraphServices::IsCreatedOnTheFly(const QORISpecObject_var& feature, QO
   QORListValQORBaseUnknown_var users;
   analysis->AnalyseDirectChildren(QORISpecObject::InterfaceName(), users);
   for (const QORBaseUnknown_var& user : users) {
-    if (!As<QORINavigateObject>(user) || !NavigationChildren(user).Locate(Unknown(feature))) continue;
+    if (!As<QORINavigateObject>(user) || !NavigationChildren(user).Locate(feature)) continue;
     owner = As<QORISpecObject>(user);
     return true;
   }
@@ -183,7 +181,7 @@ bool QORMfGraphServices::IsCreatedOnTheFly(const QORISpecObject_var& feature, QO
 bool QORMfGraphServices::ContainsOnTheFlyFeatures(const QORISpecObject_var& feature,
                                                   QORListValQORISpecObject_var& features) {
   bool found = false;
-  for (const QORBaseUnknown_var& shown : GetAllGraphChildren(Unknown(feature))) {
+  for (const QORBaseUnknown_var& shown : GetAllGraphChildren(feature)) {
     if (!As<QORI3DGeometricalElement>(shown)) continue;
     const auto element = As<QORISpecObject>(shown);
     if (!IsAggregatedBy(element, feature)) continue;
@@ -194,7 +192,7 @@ bool QORMfGraphServices::ContainsOnTheFlyFeatures(const QORISpecObject_var& feat
 }
 
 QORISpecObject_var QORMfGraphServices::GetFirstPublicToolFather(const QORISpecObject_var& feature) {
-  return QORZvlGNServices::GetFirstPublicToolFather(Unknown(feature));
+  return QORZvlGNServices::GetFirstPublicToolFather(feature);
 }
 
 // Tree delimitation and common node.
@@ -207,7 +205,7 @@ bool QORMfGraphServices::IsInTreeDelimitation(const QORBaseUnknown_var& delimiti
     // A body inserted by a boolean operation is shown below it: the walk goes through the operation.
     if (const auto tool = As<QORIMechanicalTool>(current)) {
       const QORISpecObject_var operation = tool->GetBooleanOperation();
-      if (operation && IsDirectGraphChild(Unknown(operation), Unknown(current))) {
+      if (operation && IsDirectGraphChild(operation, current)) {
         if (operation == delimiting) return true;
         current = operation;
       }
@@ -222,11 +220,11 @@ bool QORMfGraphServices::IsInTreeDelimitation(const QORBaseUnknown_var& delimiti
 HRESULT QORMfGraphServices::GetFirstCommonGraphNode(const QORISpecObject_var& first, const QORISpecObject_var& second,
                                                     QORISpecObject_var& node) {
   if (!first || !second) return E_INVALIDARG;
-  if (IsInTreeDelimitation(Unknown(first), Unknown(second))) {
+  if (IsInTreeDelimitation(first, second)) {
     node = first;
     return S_OK;
   }
-  if (IsInTreeDelimitation(Unknown(second), Unknown(first))) {
+  if (IsInTreeDelimitation(second, first)) {
     node = second;
     return S_FALSE;
   }
@@ -259,7 +257,7 @@ HRESULT QORMfGraphServices::GetFirstCommonGraphNode(const QORISpecObject_var& fi
 HRESULT QORMfGraphServices::CanBeSetInWork(const QORISpecObject_var& feature, QORISpecObject_var& object) {
   if (!feature) return E_INVALIDARG;
   QORISpecObject_var shown = feature;
-  if (const QORISpecObject_var representative = VisibleRepresentative(Unknown(feature))) shown = representative;
+  if (const QORISpecObject_var representative = VisibleRepresentative(feature)) shown = representative;
   if (QORISpecObject_var owner; IsCreatedOnTheFly(shown, owner)) {
     if (QORISpecObject_var ownersOwner; owner && !IsCreatedOnTheFly(owner, ownersOwner)) {
       object = owner;
@@ -268,10 +266,8 @@ HRESULT QORMfGraphServices::CanBeSetInWork(const QORISpecObject_var& feature, QO
     return SetToolFatherInWork(shown, object);
   }
   const QORISpecObject_var father = shown->GetFather();
-  if (QORZvrSetServices::IsInsideOrderedRoot(Unknown(shown)) == S_OK)
-    return InWorkInsideOrderedRoot(shown, father, object);
-  if (father && QORZvrSetServices::IsAnOrderedSet(Unknown(father), kAnySet) == S_OK)
-    return SetToolFatherInWork(shown, object);
+  if (QORZvrSetServices::IsInsideOrderedRoot(shown) == S_OK) return InWorkInsideOrderedRoot(shown, father, object);
+  if (father && QORZvrSetServices::IsAnOrderedSet(father, kAnySet) == S_OK) return SetToolFatherInWork(shown, object);
   return S_OK;
 }
 
@@ -332,7 +328,7 @@ bool QORMfGraphServices::IsSketchElement(const QORBaseUnknown_var& object) {
   GetPublicOwner(As<QORISpecObject>(object), owner);
   if (!owner) return false;
   if (As<QORISketch>(owner)) return true;
-  return Unknown(owner) != object && IsSketchElement(Unknown(owner));
+  return owner != object && IsSketchElement(owner);
 }
 
 bool QORMfGraphServices::IsVisible(const QORBaseUnknown_var& object) { return object && ShowsItself(object); }

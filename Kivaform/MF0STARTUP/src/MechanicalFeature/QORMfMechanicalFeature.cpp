@@ -164,7 +164,7 @@ void QORMfMechanicalFeature::ResetAllExternalSpecifications(QORListValQORISpecOb
   QORListValQORISpecObject_var externals;
   As<QORIMechanicalFeature>(Identity())->GetExternalSpecifications(features, externals);
   QORListValQORBaseUnknown_var doomed;
-  for (const QORISpecObject_var& external : externals) doomed.Append(QORBaseUnknown_var(external.Get()));
+  for (const QORISpecObject_var& external : externals) doomed.Append(external);
   const auto container = As<QORICutAndPastable>(Self()->GetFeatContainer());
   if (!container) return;
   QORListValQORBaseUnknown_var removed;

@@ -37,8 +37,7 @@ bool SameObject(const QORBaseUnknown* left, const QORBaseUnknown* right) {
 bool RulesApply(int level, const QORISpecObject_var& child, const QORISpecObject_var& father) {
   if (level == static_cast<int>(RuleLevel::Always)) return true;
   if (level != static_cast<int>(RuleLevel::ExceptSets)) return false;
-  return QORZvlSetServices::IsASet(QORBaseUnknown_var(child.Get())) != S_OK &&
-         QORZvlSetServices::IsASet(QORBaseUnknown_var(father.Get())) != S_OK;
+  return QORZvlSetServices::IsASet(child) != S_OK && QORZvlSetServices::IsASet(father) != S_OK;
 }
 
 /// Leaves the refusal's breadcrumb and, when traces are on, hands the rules' messages to the trace component.
@@ -128,7 +127,7 @@ bool QORHBNavig::FatherAccepts(const QORISpecObject_var& child, const QORISpecOb
   const auto rules = As<QORIZviAggregationRules>(father);
   if (!rules) return true;
   QORListValQORUnicodeString refusals;
-  if (rules->IsAggregationValidWithRules(QORBaseUnknown_var(child.Get()), &refusals, 1) == S_OK) return true;
+  if (rules->IsAggregationValidWithRules(child, &refusals, 1) == S_OK) return true;
   unsigned char accepted = 0;
   exceptions.CheckRules(accepted);
   if (messages) *messages = refusals;

@@ -100,7 +100,7 @@ HRESULT QORZvrTopologySearch::SearchObjects(const QORListValQORBaseUnknown_var& 
       bool kept = false;
       for (const QORBaseUnknown_var& object : objects) {
         if (!Matches(object, owner)) continue;
-        result.Append(QORBaseUnknown_var(access.Get()));
+        result.Append(access);
         kept = true;
       }
       return kept;
@@ -121,7 +121,7 @@ HRESULT QORZvrTopologySearch::SearchCompletePart(const QORBaseUnknown_var& part,
     AppendElementsInView(body, elements);
     for (const QORBaseUnknown_var& element : elements)
       SearchElement(element, dimension, [&](const QORIBRepAccess_var& access) {
-        result.Append(QORBaseUnknown_var(access.Get()));
+        result.Append(access);
         return true;
       });
   }
@@ -171,6 +171,6 @@ int QORZvrTopologySearch::CellDimension(const QORString& cellType) {
 
 bool QORZvrTopologySearch::Matches(const QORBaseUnknown_var& object, const QORISpecObject_var& owner) {
   if (!owner) return false;
-  if (object == QORBaseUnknown_var(owner.Get())) return true;
-  return As<QORIBasicTool>(object) && QORZvrSetServices::IsUnderSet(QORBaseUnknown_var(owner.Get()), object) == S_OK;
+  if (object == owner) return true;
+  return As<QORIBasicTool>(object) && QORZvrSetServices::IsUnderSet(owner, object) == S_OK;
 }

@@ -82,8 +82,6 @@ bool IsOrderedSet(const QORBaseUnknown_var& object) {
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 bool InsertAddModifierOn() { return QORUILevelManager::PRT_INSERT_ADD_MODIFIER() != 0; }
 
 /// The added volume that takes the feature in through `candidate`, when the level lets one count.
@@ -110,8 +108,8 @@ QORListValQORBaseUnknown_var ModifyingCandidates(const QORBaseUnknown_var& featu
   const auto spec = As<QORISpecObject>(feature);
   const auto tool = As<QORIMechanicalTool>(spec ? spec->GetFather() : QORISpecObject_var());
   if (!tool) return candidates;
-  const QORBaseUnknown_var operation = Unknown(tool->GetBooleanOperation());
-  if (operation && Unknown(tool->GetLastShapeFeature()) == feature && !candidates.Locate(operation))
+  const QORBaseUnknown_var operation = tool->GetBooleanOperation();
+  if (operation && tool->GetLastShapeFeature() == feature && !candidates.Locate(operation))
     candidates.Append(operation);
   return candidates;
 }
@@ -147,7 +145,7 @@ class Expander {
   void BooleanOperation(const QORISpecObject_var& operation, const QORIPrtBooleanOperation_var& boolean) {
     if (mode_ == QORHBNavigServices::ContainerBeforeContent) out_.Append(operation);
     const QORISpecObject_var body = boolean->GetBody();
-    if (body && QORMfGraphServices::IsDirectGraphChild(Unknown(operation), Unknown(body))) {
+    if (body && QORMfGraphServices::IsDirectGraphChild(operation, body)) {
       if (mode_ == QORHBNavigServices::ContainerBeforeContent) out_.Append(body);
       Content(body);
       if (mode_ == QORHBNavigServices::ContainerAfterContent) out_.Append(body);
@@ -162,7 +160,7 @@ class Expander {
       return;
     }
     if (exclusion_->Locate(object)) {
-      if (excluded_) excluded_->Append(Unknown(sketch));
+      if (excluded_) excluded_->Append(sketch);
       return;
     }
     const int position = out_.Locate(As<QORISpecObject>(object));
@@ -180,7 +178,7 @@ class Expander {
 
  private:
   void Content(const QORISpecObject_var& container) {
-    QORHBNavigServices::ExpandListOfChildren(Unknown(container), out_, mode_, exclusion_, excluded_);
+    QORHBNavigServices::ExpandListOfChildren(container, out_, mode_, exclusion_, excluded_);
   }
 
   QORListValQORISpecObject_var& out_;
@@ -267,7 +265,7 @@ HRESULT QORHBNavigServices::ExpandListOfChildren(QORBaseUnknown_var object, QORL
   const QORBaseUnknown_var root = RootSetOf(object);
   Expander expander(out, mode, exclusion, excluded);
   for (const auto& child : children) {
-    const QORBaseUnknown_var unknown = Unknown(child);
+    const QORBaseUnknown_var unknown = child;
     if (RootSetOf(unknown) != root) continue;
     if (QORZvrSetServices::IsAnOrderedSet(unknown, 0) == S_OK || QORZvrSetServices::IsAGSOrAnOGS(unknown, 2) == S_OK)
       expander.Container(child);

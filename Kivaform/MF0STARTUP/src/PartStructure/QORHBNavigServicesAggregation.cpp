@@ -27,11 +27,7 @@ using namespace QORHBNavig;
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
-bool IsSolidShape(const QORISpecObject_var& feature) {
-  return As<QORIShapeFeatureBody>(feature) && IsASolid(Unknown(feature));
-}
+bool IsSolidShape(const QORISpecObject_var& feature) { return As<QORIShapeFeatureBody>(feature) && IsASolid(feature); }
 
 void Flag(int* modified) {
   if (modified) *modified = 1;
@@ -141,8 +137,8 @@ bool FatherRefuses(const QORISpecObject_var& feature, const QORISpecObject_var& 
                    const QORISpecObject_var& oldFather, const QORISpecObject_var& newFather) {
   if (oldFather == newFather || (newFather && newFather == PartOf(feature))) return false;
   QORBaseUnknown_var root;
-  QORZvrSetServices::GetRootSet(Unknown(feature), root);
-  if (Unknown(target) == root) return true;
+  QORZvrSetServices::GetRootSet(feature, root);
+  if (target == root) return true;
   if (!oldFather || !newFather) return false;
   if (As<QORIZviMechanicalFeature>(feature)) return !FatherAccepts(feature, newFather);
   QORISpecAttrKey_var key;
@@ -153,7 +149,7 @@ bool FatherRefuses(const QORISpecObject_var& feature, const QORISpecObject_var& 
 HRESULT Aggregate(const QORISpecObject_var& feature, const QORISpecObject_var& target,
                   const QORISpecObject_var& oldFather, const QORISpecObject_var& newFather, bool& skipHole) {
   QORBaseUnknown_var root;
-  QORZvrSetServices::GetRootSet(Unknown(feature), root);
+  QORZvrSetServices::GetRootSet(feature, root);
   const QORISpecObject_var part = PartOf(feature);
   // Two features without a father share it too: nothing holds them, so nothing places them.
   if (oldFather == newFather) {
@@ -167,7 +163,7 @@ HRESULT Aggregate(const QORISpecObject_var& feature, const QORISpecObject_var& t
     mechanical->ChangeMechanicalFather(As<QORIMechanicalFeature>(newFather));
     return PlaceAfter(feature, target, newFather, part);
   }
-  if (Unknown(target) == root) return E_FAIL;
+  if (target == root) return E_FAIL;
   if (const auto mechanical = As<QORIZviMechanicalFeature>(feature)) {
     if (mechanical->ChangeMechanicalFather(As<QORIZviMechanicalFeature>(newFather)) != 0) {
       skipHole = true;
@@ -194,7 +190,7 @@ HRESULT QORHBNavigServices::ChangeAggregation(const QORISpecObject_var& feature,
   if (oldFather && oldFather == newFather)
     if (const auto descendants = As<QORIDescendants>(oldFather))
       if (descendants->GetPosition(target) == descendants->GetPosition(feature) - 1) return 1;
-  if (IsASolid(Unknown(feature)) && !FatherRefuses(feature, target, oldFather, newFather))
+  if (IsASolid(feature) && !FatherRefuses(feature, target, oldFather, newFather))
     ReplugSolid(feature, target, newFather, modified);
   bool skipHole = false;
   const HRESULT result = Aggregate(feature, target, oldFather, newFather, skipHole);

@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kCatalog = "QORLBReorder";
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORUnicodeString Text(const char* key) { return QORMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, L""); }
 
 /// The display name of a feature that must have one: a feature without alias raises the host's error.
@@ -41,9 +39,9 @@ QORListValQORBaseUnknown_var Dependencies(const QORIMfBRep_var& brep) {
   if (!priv) return dependencies;
   QORListValQORISpecObject_var necessary;
   brep->ListNecessaryFeatures(necessary);
-  for (const auto& feature : necessary) dependencies.Append(Unknown(feature));
+  for (const auto& feature : necessary) dependencies.Append(feature);
   if (!priv->IsSupportOnShapeInOut())
-    if (const QORISpecObject_var support = brep->GetSupport()) dependencies.Append(Unknown(support));
+    if (const QORISpecObject_var support = brep->GetSupport()) dependencies.Append(support);
   return dependencies;
 }
 
@@ -54,7 +52,7 @@ QORListValQORISpecObject_var BRepsBelow(const QORISpecObject_var& feature) {
 /// A B-rep feature below the target that names the feature refuses a forward move.
 bool NamedBelowTarget(const QORISpecObject_var& feature, const QORISpecObject_var& target) {
   for (const auto& brep : BRepsBelow(target))
-    if (Dependencies(As<QORIMfBRep>(brep)).Locate(Unknown(feature))) return true;
+    if (Dependencies(As<QORIMfBRep>(brep)).Locate(feature)) return true;
   return false;
 }
 
@@ -81,7 +79,7 @@ bool FindsPrevious(const QORListValQORBaseUnknown_var& list, const QORBaseUnknow
 /// Each user of the feature up to the target must keep an input placed before the feature's old place.
 HRESULT CheckForward(const QORISpecObject_var& feature, const QORISpecObject_var& target,
                      const QORListValQORBaseUnknown_var& list, int from, int to, QORUnicodeString& message) {
-  const QORBaseUnknown_var self = Unknown(feature);
+  const QORBaseUnknown_var self = feature;
   const HRESULT result = IsASolid(self) && NamedBelowTarget(feature, target) ? E_FAIL : S_OK;
   for (const auto& child : DirectChildren(self, QORBaseUnknown::InterfaceName())) {
     const int position = list.Locate(child);
@@ -120,7 +118,7 @@ bool ParentAccepted(const QORListValQORBaseUnknown_var& list, const QORBaseUnkno
 
 HRESULT CheckBackward(const QORISpecObject_var& feature, const QORListValQORBaseUnknown_var& list, int from, int to,
                       QORUnicodeString& message) {
-  const QORBaseUnknown_var self = Unknown(feature);
+  const QORBaseUnknown_var self = feature;
   bool refused = IsASolid(self) && NamesLaterFeature(feature, list, to);
   const QORBaseUnknown_var main = QORHBNavigServices::GetMainInput(list, self);
   if (main && list.Locate(main) >= to && !FindsPrevious(list, self, to)) {
@@ -167,16 +165,15 @@ HRESULT MoveList(const QORBaseUnknown_var& root, const QORISpecObject_var& featu
     expanded.RemoveAll();
     QORHBNavigServices::ExpandListOfChildren(root, expanded, QORHBNavigServices::ContainerBeforeContent);
     int content = 0;
-    if (IsOrderedSet(Unknown(target)) && Unknown(target) != root) {
+    if (IsOrderedSet(target) && target != root) {
       QORListValQORISpecObject_var own;
-      if (SUCCEEDED(QORHBNavigServices::ExpandListOfChildren(Unknown(target), own,
-                                                             QORHBNavigServices::ContainerBeforeContent)))
+      if (SUCCEEDED(QORHBNavigServices::ExpandListOfChildren(target, own, QORHBNavigServices::ContainerBeforeContent)))
         content = own.Size();
     }
     from = expanded.Locate(feature);
     to = expanded.Locate(target) + content + 1;
   }
-  for (const auto& entry : expanded) list.Append(Unknown(entry));
+  for (const auto& entry : expanded) list.Append(entry);
   return S_OK;
 }
 
@@ -195,8 +192,8 @@ HRESULT QORHBNavigServices::CanMoveAfter(const QORISpecObject_var& feature, cons
 HRESULT QORHBNavigServices::CanMoveAfter(const QORISpecObject_var& feature, const QORISpecObject_var& target,
                                          QORUnicodeString& message) {
   QORBaseUnknown_var root, targetRoot;
-  QORZvrSetServices::GetRootSet(Unknown(feature), root, QORBaseUnknown_var());
-  QORZvrSetServices::GetRootSet(Unknown(target), targetRoot, QORBaseUnknown_var());
+  QORZvrSetServices::GetRootSet(feature, root, QORBaseUnknown_var());
+  QORZvrSetServices::GetRootSet(target, targetRoot, QORBaseUnknown_var());
   if (!IsOrderedSet(root) || root != targetRoot) return E_FAIL;
   const QORISpecObject_var father = feature->GetFather();
   if (father && father == target->GetFather())
@@ -205,7 +202,7 @@ HRESULT QORHBNavigServices::CanMoveAfter(const QORISpecObject_var& feature, cons
   QORListValQORBaseUnknown_var list;
   int from = 0, to = 0;
   if (FAILED(MoveList(root, feature, target, list, from, to))) return E_FAIL;
-  if (IsOrderedSet(Unknown(feature))) {
+  if (IsOrderedSet(feature)) {
     if (const auto descendants = As<QORIDescendants>(feature)) return CheckChildren(descendants, target);
   } else if (!AnswersMoveCheck(feature)) {
     message = DisplayName(feature) + Text("ImpossibleReorderNotGeometry");

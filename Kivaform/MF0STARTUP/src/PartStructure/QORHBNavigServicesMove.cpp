@@ -14,8 +14,6 @@ using namespace QORHBNavig;
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 /// The state of one move: the working list kept in step with it, the places, and what the replaces and the
 /// bookkeeping answered. A replace that did not complete stays recorded whatever the later ones answer.
 struct Move {
@@ -85,7 +83,7 @@ void MoveOrderedSet(Move& move) {
   const auto descendants = As<QORIDescendants>(move.feature);
   if (!descendants) return;
   for (const auto& child : descendants->GetDirectChildren(QORISpecObject::InterfaceName())) {
-    const QORBaseUnknown_var member = Unknown(child);
+    const QORBaseUnknown_var member = child;
     const QORBaseUnknown_var input = RawMainInput(member);
     if (!input) continue;
     QORBaseUnknown_var inputRoot;
@@ -195,10 +193,10 @@ HRESULT QORHBNavigServices::MoveAfter(const QORISpecObject_var& feature, const Q
   Move move;
   move.feature = feature;
   move.target = target;
-  move.self = Unknown(feature);
+  move.self = feature;
   QORBaseUnknown_var targetRoot;
   QORZvrSetServices::GetRootSet(move.self, move.root);
-  QORZvrSetServices::GetRootSet(Unknown(target), targetRoot);
+  QORZvrSetServices::GetRootSet(target, targetRoot);
   if (!IsOrderedSet(move.root) || move.root != targetRoot) return E_FAIL;
   QORISpecObject_var holder;
   if (QORMfGraphServices::BelongsToPrivateTool(target, holder) ||

@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kHidden = 1;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORListValQORISpecObject_var WithoutDuplicates(const QORListValQORISpecObject_var& features) {
   QORListValQORISpecObject_var unique;
   std::unordered_set<const QORBaseUnknown*> met;
@@ -49,13 +47,13 @@ bool HoldsShownFeature(const QORISpecObject_var& feature, const QORListValQORISp
   analysis->AnalyseChildren(QORBaseUnknown::InterfaceName(), dependents);
   for (const auto& dependent : dependents)
     for (const auto& candidate : shown)
-      if (dependent == Unknown(candidate)) return true;
+      if (dependent == candidate) return true;
   return false;
 }
 
 bool IsDelimitedByAnother(const QORISpecObject_var& feature, const QORListValQORISpecObject_var& features) {
   for (const auto& other : features)
-    if (other != feature && QORMfGraphServices::IsInTreeDelimitation(Unknown(other), Unknown(feature))) return true;
+    if (other != feature && QORMfGraphServices::IsInTreeDelimitation(other, feature)) return true;
   return false;
 }
 
@@ -77,7 +75,7 @@ QORListValQORISpecObject_var Kept(const QORListValQORISpecObject_var& features, 
 }
 
 bool IsSetOrBody(const QORISpecObject_var& feature) {
-  const auto object = Unknown(feature);
+  const QORBaseUnknown_var object = feature;
   return QORZvlSetServices::IsAGSOrAnOGS(object, 0) == S_OK || QORZvlSetServices::IsASolidBody(object) == S_OK ||
          QORZvlSetServices::IsABody(object) == S_OK;
 }
@@ -94,7 +92,7 @@ QORISpecObject_var CurrentFor(const QORISpecObject_var& candidate) {
   if (!As<QORI3DGeometricalElement>(candidate) && !As<QORIKnqRelation>(candidate)) return {};
   const auto tool = FirstBasicToolAbove(candidate);
   if (!tool) return {};
-  if (QORZvlSetServices::IsAnOrderedSet(Unknown(tool), 0) == S_OK) return candidate;
+  if (QORZvlSetServices::IsAnOrderedSet(tool, 0) == S_OK) return candidate;
   if (As<QORIWFSTool>(tool) || As<QORIMechanicalTool>(tool)) return tool;
   return {};
 }

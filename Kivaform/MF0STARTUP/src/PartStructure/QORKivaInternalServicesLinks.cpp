@@ -48,7 +48,7 @@ int ValueCount(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& 
 /// A value of another document that the feature may not keep: no start-up, and no feature of a catalog.
 bool IsToCut(const QORISpecObject_var& value, const QORHandle<QORDocument>& document) {
   if (!value) return false;
-  const auto valueDocument = DocumentOf(QORBaseUnknown_var(value.Get()));
+  const auto valueDocument = DocumentOf(value);
   if (!valueDocument || valueDocument == document) return false;
   if (SUCCEEDED(QORSpecIsAStartUp(value.Get()))) return false;
   return QORDocumentServices::IsCatalogType(valueDocument->GetType()) != S_OK;
@@ -76,7 +76,7 @@ void CutValue(AttributeAt at, const QORISpecObject_var& value, const QORHandle<Q
     if (!followed.insert(linked->Identity()).second) return;
     const auto holder = linked->GetOwner();
     if (!holder) return;
-    if (DocumentOf(QORBaseUnknown_var(holder.Get())) != document) return CutAt(at, holder.Get());
+    if (DocumentOf(holder) != document) return CutAt(at, holder.Get());
     const auto access = As<QORISpecAttrAccess>(holder);
     if (!access) return;
     at = AttributeAt{access, QORISpecAttrKey_var(linked.Get()), 0};
@@ -97,7 +97,7 @@ void CleanComponent(const QORISpecAttrAccess_var& access, const QORHandle<QORDoc
 
 HRESULT QORKivaInternalServices::CleanExternalLinks(const QORISpecObject_var& feature) {
   if (!feature) return E_FAIL;
-  const auto document = DocumentOf(QORBaseUnknown_var(feature.Get()));
+  const auto document = DocumentOf(feature);
   const auto tree = As<QORISpecComponent>(feature);
   const auto components = tree ? tree->ListComponents() : nullptr;
   if (!components) return S_OK;

@@ -75,7 +75,7 @@ QORBaseUnknown_var PartOf(const QORBaseUnknown_var& object) {
   if (object->GetImpl(0)->IsAKindOf(kPartType)) return object;
   const auto feature = As<QORISpecObject>(object);
   const auto container = feature ? As<QORIPrtContainer>(feature->GetFeatContainer()) : QORIPrtContainer_var();
-  return container ? QORBaseUnknown_var(container->GetPart().Get()) : QORBaseUnknown_var();
+  return container ? container->GetPart() : QORBaseUnknown_var();
 }
 
 }  // namespace
@@ -156,9 +156,8 @@ unsigned char QORKivaInternalServices::SheetMetalDesign(const QORBaseUnknown_var
 void QORKivaInternalServices::AddExportsForHybridBody(const QORISpecObject_var& body,
                                                       QORListValQORBaseUnknown_var& exports) {
   QORListValQORBaseUnknown_var* children = nullptr;
-  QORZvrToolForVisu::GetVisibleChildrenInLinearBody(QORBaseUnknown_var(body.Get()), children, MfDefault3DView,
-                                                    kBuildForExports, nullptr, nullptr, nullptr, nullptr,
-                                                    QORBaseUnknown_var());
+  QORZvrToolForVisu::GetVisibleChildrenInLinearBody(body, children, MfDefault3DView, kBuildForExports, nullptr, nullptr,
+                                                    nullptr, nullptr, QORBaseUnknown_var());
   if (!children) return;
   for (const auto& child : *children) {
     const auto behaviour = As<QORIMf3DBehavior>(child);

@@ -26,7 +26,7 @@ void AppendGeometricalDescendants(const QORBaseUnknown_var& element, QORListValQ
   const QORHandle<QORIDescendants> descendants = As<QORIDescendants>(element);
   if (!descendants) return;
   const QORListValQORISpecObject_var children = descendants->GetAllChildren(QORI3DGeometricalElement::InterfaceName());
-  for (int i = 1; i <= children.Size(); ++i) significant.Append(QORBaseUnknown_var(children[i].Get()));
+  for (int i = 1; i <= children.Size(); ++i) significant.Append(children[i]);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ HRESULT QORZvrConnectedInputs::CreateGraph(const QORBaseUnknown_var& set) {
   if (const auto descendants = As<QORIDescendants>(set))
     for (const auto& child : descendants->GetAllChildren(QORIInputDescription::InterfaceName())) {
       int group = 0;
-      if (FAILED(CreateNode(QORBaseUnknown_var(child.Get()), group, QORBaseUnknown_var()))) {
+      if (FAILED(CreateNode(child, group, QORBaseUnknown_var()))) {
         result = E_FAIL;
         break;
       }

@@ -67,7 +67,7 @@ QORISpecObject_var QORZvrUdfExternalViewAdapter::Feature() const {
   return As<QORISpecObject>(QORBaseUnknown_var(Identity()));
 }
 
-QORIUdfExternalView_var QORZvrUdfExternalViewAdapter::Self() const { return ViewOf(Unknown(Feature())); }
+QORIUdfExternalView_var QORZvrUdfExternalViewAdapter::Self() const { return ViewOf(Feature()); }
 
 // Defaults.
 
@@ -125,14 +125,14 @@ HRESULT QORZvrUdfExternalViewAdapter::AddNecessaryFeatures(UnknownList& selectio
   SpecList shared;
   for (int position = 1; position <= count; ++position) {
     const auto feature = As<QORISpecObject>((*selection)[position]);
-    if (!feature || InSet(selected.get(), Unknown(feature))) continue;
-    PutInSet(*selected, Unknown(feature));
+    if (!feature || InSet(selected.get(), feature)) continue;
+    PutInSet(*selected, feature);
     const auto view = ViewOf(feature);
     if (!view) continue;
     SpecList duplicates;
     view->GetDuplicateComponents(duplicates, shared, position == selection->Size() ? 1 : 0);
     if (duplicates)
-      for (const QORISpecObject_var& duplicate : *duplicates) PutInSet(*selected, Unknown(duplicate));
+      for (const QORISpecObject_var& duplicate : *duplicates) PutInSet(*selected, duplicate);
   }
 
   SpecList toAdd, toRemove;
@@ -140,9 +140,9 @@ HRESULT QORZvrUdfExternalViewAdapter::AddNecessaryFeatures(UnknownList& selectio
     if (const auto view = ViewOf(element)) view->ComputeNecessaryFeatures(selected, toAdd, toRemove);
   selected.reset();
   if (toAdd)
-    for (const QORISpecObject_var& added : *toAdd) selection->Append(Unknown(added));
+    for (const QORISpecObject_var& added : *toAdd) selection->Append(added);
   if (toRemove)
-    for (const QORISpecObject_var& removed : *toRemove) selection->RemoveValue(Unknown(removed));
+    for (const QORISpecObject_var& removed : *toRemove) selection->RemoveValue(removed);
   return S_OK;
 }
 
@@ -152,7 +152,7 @@ HRESULT QORZvrUdfExternalViewAdapter::ComputeNecessaryFeatures(SpecList& selecte
   std::unique_ptr<QORSysSimpleHashTable> set;
   if (selected) {
     set = NewFeatureSet(2 * selected->Size());
-    for (const QORISpecObject_var& feature : *selected) PutInSet(*set, Unknown(feature));
+    for (const QORISpecObject_var& feature : *selected) PutInSet(*set, feature);
     const auto self = Self();
     result =
         self ? self->ComputeNecessaryFeatures(set, toAdd, toRemove) : ComputeNecessaryFeatures(set, toAdd, toRemove);
@@ -174,7 +174,7 @@ HRESULT QORZvrUdfExternalViewAdapter::ComputeNecessaryFeatures(std::unique_ptr<Q
   const QORISpecObject_var operatedBody = boolean && selected ? OperatedBodyToFollow(selected.get(), toAdd) : nullptr;
   if (!parameter && !boolean) {
     for (const QORISpecObject_var& component : ComponentsOf(feature)) {
-      if (InSet(selected.get(), Unknown(component))) Append(toRemove, component);
+      if (InSet(selected.get(), component)) Append(toRemove, component);
       if (const auto view = ViewOf(component)) view->ComputeNecessaryFeatures(selected, toAdd, toRemove);
     }
   }
@@ -187,8 +187,8 @@ QORISpecObject_var QORZvrUdfExternalViewAdapter::OperatedBodyToFollow(QORSysSimp
                                                                       SpecList& toAdd) {
   const QORISpecObject_var body = As<QORIPrtBooleanOperation>(Feature())->GetBody();
   if (!body) return {};
-  if (InSet(selected, Unknown(body))) {
-    TakeOutOfSet(*selected, Unknown(body));
+  if (InSet(selected, body)) {
+    TakeOutOfSet(*selected, body);
     return body;
   }
   if (!OperatedBodyAgrees(body)) return {};
@@ -199,14 +199,14 @@ QORISpecObject_var QORZvrUdfExternalViewAdapter::OperatedBodyToFollow(QORSysSimp
 void QORZvrUdfExternalViewAdapter::FollowOperatedBody(const QORISpecObject_var& body,
                                                       std::unique_ptr<QORSysSimpleHashTable>& selected, SpecList& toAdd,
                                                       SpecList& toRemove) {
-  if (!selected || InSet(selected.get(), Unknown(body))) return;
-  PutInSet(*selected, Unknown(body));
+  if (!selected || InSet(selected.get(), body)) return;
+  PutInSet(*selected, body);
   const auto view = ViewOf(body);
   if (!view) return;
   SpecList duplicates, shared;
   view->GetDuplicateComponents(duplicates, shared, 1);
   if (duplicates)
-    for (const QORISpecObject_var& duplicate : *duplicates) PutInSet(*selected, Unknown(duplicate));
+    for (const QORISpecObject_var& duplicate : *duplicates) PutInSet(*selected, duplicate);
   view->ComputeNecessaryFeatures(selected, toAdd, toRemove);
 }
 

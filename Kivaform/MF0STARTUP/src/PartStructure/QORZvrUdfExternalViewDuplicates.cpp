@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kUserFeatureLink = "UserFeatureSpecLink";
 
 bool HasBRepBehavior(const QORISpecObject_var& feature) {
-  return feature && QORZviUdfServices::HaveBRepBehavior(Unknown(feature)) == S_OK;
+  return feature && QORZviUdfServices::HaveBRepBehavior(feature) == S_OK;
 }
 
 /// The feature that the attribute "UserFeatureSpecLink" holds, or the feature itself.
@@ -82,7 +82,7 @@ void PutHeldFeatures(const QORListValQORBaseUnknown_var* records, QORSysSimpleHa
   for (const QORBaseUnknown_var& entry : *records) {
     auto* record = entry ? dynamic_cast<QORUdfAttributes*>(entry->Identity()) : nullptr;
     if (!record || !record->GetAttrAccess() || !record->GetAttrAccess()->TestAttributeValue(record->GetKey())) continue;
-    for (const QORISpecObject_var& held : record->GetSpecObjects()) PutInSet(set, Unknown(held));
+    for (const QORISpecObject_var& held : record->GetSpecObjects()) PutInSet(set, held);
   }
 }
 
@@ -160,17 +160,17 @@ HRESULT QORZvrUdfExternalViewAdapter::ComputeBRepImpact(QORListValQORISpecObject
     const auto brep = As<QORIMfBRep>(candidate);
     if (marked[position] || !brep) continue;
     const QORISpecObject_var support = MasterSupportOf(brep);
-    if (InSet(referenced.get(), Unknown(support)) && !InSet(impacting.get(), Unknown(support))) continue;
+    if (InSet(referenced.get(), support) && !InSet(impacting.get(), support)) continue;
     std::unique_ptr<QORListValQORBaseUnknown_var> impacted;
     if (QORMfBRepRerouteServices::GetFeatureBrepImpactedByFeatureBrep(candidate, duplicates, brepFeatures.get(), roots,
                                                                       impacted) != S_OK)
       continue;
-    PutInSet(*referenced, Unknown(support));
-    PutInSet(*impacting, Unknown(support));
+    PutInSet(*referenced, support);
+    PutInSet(*impacting, support);
     for (int other = 1; other <= count; ++other) {
       const QORISpecObject_var follower = (*brepFeatures)[other];
       const auto followerBRep = As<QORIMfBRep>(follower);
-      if (marked[other] || !followerBRep || !followerBRep->IsSame(Unknown(candidate))) continue;
+      if (marked[other] || !followerBRep || !followerBRep->IsSame(candidate)) continue;
       lists.MoveToDuplicates(follower);
       marked[other] = true;
       moved = true;

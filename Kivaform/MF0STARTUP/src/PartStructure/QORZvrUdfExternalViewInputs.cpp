@@ -116,7 +116,7 @@ HRESULT QORZvrUdfExternalViewAdapter::RestoreOnInstanciation(const QORListValQOR
   if (!feature) return S_OK;
   if (As<QORICstInternal>(feature) && !feature->Identity()->IsAKindOf(kDysConstraint)) RestoreConstraint(mode);
   if (As<QORIParmRestore>(feature)) RestoreParameter();
-  if (As<QORIKnqRelation>(feature) && QORKnqRelation::HasFeaturesInside(Unknown(feature)) && feature->IsUpToDate({}))
+  if (As<QORIKnqRelation>(feature) && QORKnqRelation::HasFeaturesInside(feature) && feature->IsUpToDate({}))
     feature->SetUpToDate(0);
   if (const auto activity = As<QORIMfActivityRestore>(feature)) activity->RestoreActivitySubscription();
   for (const QORISpecObject_var& component : ComponentsOf(feature))
@@ -133,7 +133,7 @@ void QORZvrUdfExternalViewAdapter::RestoreConstraint(int mode) {
   }
   if (constraint->GetBloc()) return;
   const QORISpecObject_var part = PartOf(feature);
-  if (const auto bloc = As<QORIBloc>(part)) bloc->AddConstraint(Unknown(feature));
+  if (const auto bloc = As<QORIBloc>(part)) bloc->AddConstraint(feature);
   const auto access = As<QORISpecAttrAccess>(feature);
   const auto father = access ? access->GetAttrKey(kConstraintFather) : QORISpecAttrKey_var();
   if (part && father && !access->TestAttributeValue(father)) access->SetSpecObject(father, part.Get());

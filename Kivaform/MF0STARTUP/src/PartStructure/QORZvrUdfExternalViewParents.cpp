@@ -61,7 +61,7 @@ constexpr const char* kLiteralTypes[] = {"Literal", "QORSpecNewLitt"};
 constexpr int kDefaultInnerSetSize = 10000;
 
 QORBaseUnknown_var NewRecord(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key) {
-  return QORBaseUnknown_var(QORMake<QORUdfAttributes>(access, key).Get());
+  return QORMake<QORUdfAttributes>(access, key);
 }
 
 QORUdfAttributes* RecordOf(const QORBaseUnknown_var& entry) {
@@ -162,7 +162,7 @@ std::unique_ptr<QORSysSimpleHashTable> QORZvrUdfExternalViewAdapter::InnerFeatur
   if (!features) {
     const QORListValQORISpecObject_var scanned = Feature()->ListComponentsTree(QORISpecObject::InterfaceName());
     auto inners = NewFeatureSet(scanned.Size() > 0 ? 2 * scanned.Size() : kDefaultInnerSetSize);
-    for (const QORISpecObject_var& inner : scanned) PutInSet(*inners, Unknown(inner));
+    for (const QORISpecObject_var& inner : scanned) PutInSet(*inners, inner);
     return inners;
   }
   // Sheet-metal parameters are never inner features: they stay inputs of the template.
@@ -179,7 +179,7 @@ std::unique_ptr<QORSysSimpleHashTable> QORZvrUdfExternalViewAdapter::InnerFeatur
   }
   QORZvrListManager::RemoveNulls(kept);
   auto inners = NewFeatureSet(features->Size() > 0 ? 2 * features->Size() : kDefaultInnerSetSize);
-  for (const QORISpecObject_var& inner : kept) PutInSet(*inners, Unknown(inner));
+  for (const QORISpecObject_var& inner : kept) PutInSet(*inners, inner);
   return inners;
 }
 
@@ -189,9 +189,8 @@ QORIUdfExternalView::UnknownList QORZvrUdfExternalViewAdapter::GetExternalParent
   const QORISpecObject_var feature = Feature();
   if (!feature) return result;
   const auto inners = InnerFeatures(features);
-  PutInSet(*inners, Unknown(feature));
-  if (const QORISpecObject_var father = feature->GetFather(); IsAUserFeature(Unknown(father)))
-    PutInSet(*inners, Unknown(father));
+  PutInSet(*inners, feature);
+  if (const QORISpecObject_var father = feature->GetFather(); IsAUserFeature(father)) PutInSet(*inners, father);
 
   const int count = inners->Size();
   for (int position = 0; position < count; ++position) {
@@ -221,10 +220,10 @@ void QORZvrUdfExternalViewAdapter::AppendExternalAttributes(const QORISpecObject
     const QORString name = record->GetKey()->GetName();
     bool single = false;
     const QORListValQORISpecObject_var held = HeldLinks(*record, single);
-    const auto owner = As<QORISpecObject>(QORBaseUnknown_var(record->GetAttrAccess().Get()));
+    const auto owner = As<QORISpecObject>(record->GetAttrAccess());
     if (const auto replacable = As<QORIReplacable>(owner); replacable && held.Size() > 0) {
       int allowed = 1;
-      replacable->AllowReplace(QORUnicodeString(name), Unknown(held[1]), allowed);
+      replacable->AllowReplace(QORUnicodeString(name), held[1], allowed);
       if (allowed == 0) continue;
     }
     for (QORISpecObject_var object : held) {
@@ -232,7 +231,7 @@ void QORZvrUdfExternalViewAdapter::AppendExternalAttributes(const QORISpecObject
       if (single && name == MaResultIN && object->Identity()->IsAKindOf(kSolidSetType)) continue;
       if (const auto slave = As<QORISlaveGeometry>(object); slave && slave->IsSlave())
         object = QORKivaServices::GetVisibleFeature(object);
-      if (InSet(&inners, Unknown(object))) continue;
+      if (InSet(&inners, object)) continue;
       if (QORZvrGhostFeatureServices::IsAGhostFeature(owner)) {
         QORListValQORISpecObject_var referencing;
         QORUnicodeString referencingName;
@@ -244,7 +243,7 @@ void QORZvrUdfExternalViewAdapter::AppendExternalAttributes(const QORISpecObject
             if (key) result.Append(NewRecord(userAccess, key));
           }
       } else if (!feature->IsSubTypeOf(kSweepSketchType) || !self ||
-                 FAILED(self->ExcludeThisAttributeFromExternalParentsAttributs(entry, &inners, Unknown(inner)))) {
+                 FAILED(self->ExcludeThisAttributeFromExternalParentsAttributs(entry, &inners, inner))) {
         result.Append(entry);
       }
       break;

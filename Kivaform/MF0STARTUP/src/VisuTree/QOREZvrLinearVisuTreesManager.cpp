@@ -257,7 +257,7 @@ HRESULT QOREZvrLinearVisuTreesManager::ComputeCurrentFeature(const QORBaseUnknow
   }
   const auto part = As<QORIPrtPart>(Identity());
   if (!part) return trail.Fail(400);
-  current = QORBaseUnknown_var(part->GetCurrentFeature().Get());
+  current = part->GetCurrentFeature();
   return S_OK;
 }
 

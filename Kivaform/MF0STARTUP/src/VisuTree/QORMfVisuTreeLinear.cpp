@@ -588,10 +588,10 @@ HRESULT QORMfVisuTreeLinear::GetPositionInVisuChildren(const QORBaseUnknown_var&
   QORBaseUnknown_var sibling;
   if (place > 1) {
     const QORISpecObject_var previous = descendants->GetChildAtPosition(place - 1);
-    if (previous) sibling = QORBaseUnknown_var(previous.Get());
+    if (previous) sibling = previous;
   }
   if (!sibling) {
-    const int fatherPlace = allVisibleChildren_->Locate(QORBaseUnknown_var(father.Get()));
+    const int fatherPlace = allVisibleChildren_->Locate(father);
     position = 1 + (fatherPlace > 0 ? fatherPlace : 0);
     return S_OK;
   }
@@ -603,7 +603,7 @@ HRESULT QORMfVisuTreeLinear::GetPositionInVisuChildren(const QORBaseUnknown_var&
       if (!up || FAILED(up->GetMechanicalFather(next)) || !next)
         rootSet = QORBaseUnknown_var();
       else
-        rootSet = QORBaseUnknown_var(next.Get());
+        rootSet = next;
     }
     if (!rootSet) return trail.Fail(600);
     QORBaseUnknown_var current;
