@@ -38,18 +38,15 @@ QORISpecObject_var NewAxisSystem(const Workbench::Part& part, const QORMathAxis&
   return made;
 }
 
-QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) {
-  return QORBaseUnknown_var(As<QORIPathAccess>(feature)->GetPathElement().Get());
-}
+QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) { return As<QORIPathAccess>(feature)->GetPathElement(); }
 
 /// The framework's road from the selection through a clipboard into the target container, pasted onto the
 /// targets; the axis systems pasted.
 QORListValQORISpecObject_var CopyPaste(const QORISpecObject_var& feature, const QORIContainer_var& target,
                                        const QORListValQORBaseUnknown_var& targets) {
   QORListValQORISpecObject_var pasted;
-  for (const QORISpecObject_var& copy :
-       QORTestSupport::CopyPaste(feature->GetFeatContainer(), {QORBaseUnknown_var(feature.Get())}, target,
-                                 QORFormat::GetRegisteredFormat("QORPrtCont"), targets))
+  for (const QORISpecObject_var& copy : QORTestSupport::CopyPaste(
+           feature->GetFeatContainer(), {feature}, target, QORFormat::GetRegisteredFormat("QORPrtCont"), targets))
     if (copy && As<QORIMf3DAxisSystem>(copy)) pasted.Append(copy);
   return pasted;
 }
@@ -143,7 +140,7 @@ QORBaseUnknown_var SelectionPath(const Workbench::Part& part, const Workbench::E
   path->AddChildElement(part.PartFeature().Get());
   path->AddChildElement(element.feature.Get());
   path->AddChildElement(access.Get());
-  return QORBaseUnknown_var(path.Get());
+  return path;
 }
 
 int BRepFeaturesOf(const Workbench::Part& part) {

@@ -31,7 +31,7 @@ namespace {
 
 QORIContainer_var ContainerOf(const Workbench::Part& part) { return part.PartFeature()->GetFeatContainer(); }
 
-QORBaseUnknown_var Object(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Object(const QORISpecObject_var& feature) { return feature; }
 
 /// The paste format of that name, made known as the paste framework does.
 const QORFormat* Format(const char* name) {
@@ -226,8 +226,7 @@ TEST_F(BodyCopyPaste, AClipboardBodyWhoseKeptPathHoldsNoBodyRefusesItsPasteAsARe
 
   Workbench::Part target;
   QORBaseUnknown_Associations associations;
-  associations.AddAssociation(QORBaseUnknown_var(copied->GetFeatContainer().Get()),
-                              QORBaseUnknown_var(ContainerOf(target).Get()));
+  associations.AddAssociation(copied->GetFeatContainer(), ContainerOf(target));
   QORBreadcrumbRecorder crumbs;
   try {
     As<QORICutAndPastable>(copied)->Create(associations, Format("QORPrtResultWithOutLink"));
@@ -340,7 +339,7 @@ TEST_F(BodyCopyPaste, AClipboardCopyAsAResultCutsItsComponentsAndTheirsFromTheSo
 
   Workbench::Part clipboard;
   QORBaseUnknown_Associations associations;
-  associations.AddAssociation(QORBaseUnknown_var(source.Get()), QORBaseUnknown_var(ContainerOf(clipboard).Get()));
+  associations.AddAssociation(source, ContainerOf(clipboard));
   ASSERT_EQ(As<QORICutAndPastable>(body)->Create(associations, Format("QORPrtResult")), 1);
   const QORBaseUnknown_var instance = associations.IsAssociatedTo(body.Get());
   ASSERT_TRUE(instance);

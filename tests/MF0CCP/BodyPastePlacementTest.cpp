@@ -39,9 +39,7 @@ namespace {
 
 QORIContainer_var ContainerOf(const Workbench::Part& part) { return part.PartFeature()->GetFeatContainer(); }
 
-QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) {
-  return QORBaseUnknown_var(As<QORIPathAccess>(feature)->GetPathElement().Get());
-}
+QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) { return As<QORIPathAccess>(feature)->GetPathElement(); }
 
 const QORFormat* Format(const char* name) {
   SpecBindNativeFormat(name, nullptr);
@@ -53,7 +51,7 @@ const QORFormat* Format(const char* name) {
 QORListValQORISpecObject_var CopyPaste(const QORIContainer_var& source, const QORISpecObject_var& selected,
                                        const QORIContainer_var& target, const QORListValQORBaseUnknown_var& targets,
                                        const char* formatName = "QORPrtCont") {
-  return QORTestSupport::CopyPaste(source, {QORBaseUnknown_var(selected.Get())}, target, Format(formatName), targets);
+  return QORTestSupport::CopyPaste(source, {selected}, target, Format(formatName), targets);
 }
 
 /// The first pasted feature that is a body or a set.
@@ -305,7 +303,7 @@ QORListValQORISpecObject_var PasteAsResultWithoutLink(const QORIContainer_var& s
                                                       const QORIContainer_var& target) {
   const auto from = As<QORICutAndPastable>(source);
   QORListValQORBaseUnknown_var boundary;
-  boundary.Append(QORBaseUnknown_var(feature.Get()));
+  boundary.Append(feature);
   const QORBaseUnknown_var clipboard = from->Extract(boundary, Format("QORPrtCont"));
   QORListValQORBaseUnknown_var content;
   As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, Format("QORPrtCont"));

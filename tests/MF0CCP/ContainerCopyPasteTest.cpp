@@ -99,7 +99,7 @@ QORIContainer_var ContainerOf(const Workbench::Part& part) { return part.PartFea
 
 QORListValQORBaseUnknown_var Selection(std::initializer_list<QORISpecObject_var> features) {
   QORListValQORBaseUnknown_var selection;
-  for (const QORISpecObject_var& feature : features) selection.Append(QORBaseUnknown_var(feature.Get()));
+  for (const QORISpecObject_var& feature : features) selection.Append(feature);
   return selection;
 }
 
@@ -299,9 +299,9 @@ TEST_F(ContainerCopyPaste, ASecondUpdateOfTheCopiesChangesNothing) {
   const auto pasted = CopyPaste(ContainerOf(part), Selection({sketch.Spec(), pad}), ContainerOf(part));
   ASSERT_EQ(pasted.Size(), 2);
   QORBaseUnknown_Associations associations;
-  associations.Associate(QORBaseUnknown_var(ContainerOf(part).Get()), QORBaseUnknown_var(ContainerOf(part).Get()));
-  associations.Associate(QORBaseUnknown_var(sketch.Spec().Get()), QORBaseUnknown_var(pasted[1].Get()));
-  associations.Associate(QORBaseUnknown_var(pad.Get()), QORBaseUnknown_var(pasted[2].Get()));
+  associations.Associate(ContainerOf(part), ContainerOf(part));
+  associations.Associate(sketch.Spec(), pasted[1]);
+  associations.Associate(pad, pasted[2]);
   const auto container = As<QORICutAndPastable>(ContainerOf(part));
   const int features = FeaturesIn(ContainerOf(part));
   for (int pass = 1; pass <= 2; ++pass) {
@@ -382,7 +382,7 @@ TEST_F(ContainerCopyPaste, APasteOntoATargetThatCannotBeInWorkIsRefusedAndUndone
 
 TEST_F(ContainerCopyPaste, ARemovalInAnotherFormatSendsNoRemoveEventAndTakesEachObjectOnce) {
   const auto container = As<QORICutAndPastable>(ContainerOf(part));
-  QORListValQORBaseUnknown_var removal{QORBaseUnknown_var(pad.Get())};
+  QORListValQORBaseUnknown_var removal{pad};
   container->BoundaryRemove(removal, Selection({pad}), nullptr);
   EXPECT_EQ(removal.Size(), 1);
 
@@ -427,7 +427,7 @@ TEST_F(ContainerCopyPaste, AComponentThatGoesDropsTheStateOfAPasteButNotItsLists
   const QORListValQORISpecObject_var toPaste{pad};
   management->SetPasteTarget(pad, 1);
   management->SetCurrentForInsertion(pad, 2);
-  management->SetSourceContainer(QORBaseUnknown_var(container.Get()));
+  management->SetSourceContainer(container);
   management->SetFeaturesToPaste(&toPaste);
   management->AddFeatureToDestroyAfterAccident(pad);
 
@@ -488,7 +488,7 @@ TEST_F(ContainerCopyPaste, ABodysInternalListAndAFeaturesComponentsComeInTreeOrd
   EXPECT_EQ(internals[sketchTree.Size() + 2], pad);
 
   QORListValQORBaseUnknown_var components;
-  ImplementationCCP_Mech::GetAllComponents(QORBaseUnknown_var(pad.Get()), components);
+  ImplementationCCP_Mech::GetAllComponents(pad, components);
   const QORListValQORISpecObject_var tree = pad->ListComponentsTree("QORBaseUnknown");
   ASSERT_EQ(components.Size(), 1 + tree.Size());
   EXPECT_EQ(As<QORISpecObject>(components[1]), pad);
@@ -496,9 +496,7 @@ TEST_F(ContainerCopyPaste, ABodysInternalListAndAFeaturesComponentsComeInTreeOrd
     EXPECT_EQ(As<QORISpecObject>(components[position + 1]), tree[position]);
 }
 
-QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) {
-  return QORBaseUnknown_var(As<QORIPathAccess>(feature)->GetPathElement().Get());
-}
+QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) { return As<QORIPathAccess>(feature)->GetPathElement(); }
 
 TEST_F(ContainerCopyPaste, APastedModificationInAnOrderedBodyNeedsItsParentBeforeIt) {
   const QORISpecObject_var surface =
@@ -619,14 +617,14 @@ TEST_F(ContainerCopyPaste, AResultPastedWithLinkInItsReferencesBodyMustFollowItU
   const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtResult");
   const QORISpecObject_var right = CopyWithLinkOf(part, line);
   ASSERT_TRUE(right);
-  EXPECT_EQ(container->ReplugPastedFeatures({QORBaseUnknown_var(right.Get())}, format, right, part.MainBody()), S_OK);
+  EXPECT_EQ(container->ReplugPastedFeatures({right}, format, right, part.MainBody()), S_OK);
 
   part.Translate(Workbench::Feature(line), {1, 0, 0});
   part.Update();
   const QORISpecObject_var absorbed = CopyWithLinkOf(part, line);
   ASSERT_TRUE(absorbed);
   try {
-    container->ReplugPastedFeatures({QORBaseUnknown_var(absorbed.Get())}, format, absorbed, part.MainBody());
+    container->ReplugPastedFeatures({absorbed}, format, absorbed, part.MainBody());
     ADD_FAILURE() << "a result pasted after a modification of its reference was accepted";
   } catch (const QORThrown& thrown) {
     const auto* error = dynamic_cast<QORMfError*>(thrown.Get());
@@ -636,9 +634,7 @@ TEST_F(ContainerCopyPaste, AResultPastedWithLinkInItsReferencesBodyMustFollowItU
               QORUnicodeString(L"A feature between ") + name + L" and its pasted result modifies " + name + L".");
   }
   // Another set's reference is not this check's concern.
-  EXPECT_EQ(container->ReplugPastedFeatures({QORBaseUnknown_var(absorbed.Get())}, format, absorbed,
-                                            part.NewGeometricalSet().Spec()),
-            S_OK);
+  EXPECT_EQ(container->ReplugPastedFeatures({absorbed}, format, absorbed, part.NewGeometricalSet().Spec()), S_OK);
 }
 
 TEST(ContainerFormats, ResultFormatsInAllViewsAreCopiedOnlyUnderTheirLevelButAlwaysPasted) {
@@ -679,7 +675,7 @@ TEST(ContainerFormats, AMaterialFormatCarriesNoMechanicalFeatureAndARemovalOnlyT
             0);
   EXPECT_EQ(boundary.Size(), 0);
 
-  QORListValQORBaseUnknown_var removal{QORBaseUnknown_var(sketch.Spec().Get())};
+  QORListValQORBaseUnknown_var removal{sketch.Spec()};
   EXPECT_EQ(
       container->BoundaryRemove(removal, Selection({sketch.Spec()}), QORFormat::GetRegisteredFormat("QORPrtResult")),
       0);

@@ -51,7 +51,7 @@ class QORZviKnolServicesPrivate : public QORIZviKnolServicesPrivate {
   static inline QORListValQORBaseUnknown_var dropped, targets;
   HRESULT SetPart(const QORISpecObject_var&) override { return S_OK; }
   HRESULT DropOnTarget(const QORISpecObject_var& feature, const QORBaseUnknown_var& target) override {
-    dropped.Append(QORBaseUnknown_var(feature.Get()));
+    dropped.Append(feature);
     targets.Append(target);
     return S_OK;
   }
@@ -87,8 +87,6 @@ QOR_REGISTER(QORZviKnolServicesPrivate).Answers<QORIZviKnolServicesPrivate>().Cr
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 /// A path from the top of the tree down to the objects, in that order.
 QORBaseUnknown_var PathThrough(std::initializer_list<QORBaseUnknown_var> objects) {
   QORPathElement_var path;
@@ -97,7 +95,7 @@ QORBaseUnknown_var PathThrough(std::initializer_list<QORBaseUnknown_var> objects
       path = QORMake<QORPathElement>(object.Get());
     else
       path->AddChildElement(object.Get());
-  return QORBaseUnknown_var(path.Get());
+  return path;
 }
 
 class ContainerPasteFormats : public ::testing::Test {
@@ -132,7 +130,7 @@ class ContainerPasteFormats : public ::testing::Test {
   QORListValQORBaseUnknown_var Clipboard(std::initializer_list<QORISpecObject_var> features, const char* formatName) {
     const QORFormat* format = QORFormat::GetRegisteredFormat(formatName);
     QORListValQORBaseUnknown_var selection, boundary, content;
-    for (const QORISpecObject_var& feature : features) selection.Append(Unknown(feature));
+    for (const QORISpecObject_var& feature : features) selection.Append(feature);
     const auto from = As<QORICutAndPastable>(container);
     from->BoundaryExtract(boundary, selection, format);
     const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
@@ -171,12 +169,12 @@ TEST_F(ContainerPasteFormats, AConstraintPastedAloneGivesItsPathBackUnlessItGoes
   EXPECT_EQ(Constraints(), 3);
   EXPECT_EQ(afterAnAccident(), 3);
 
-  const auto ontoConstraint = PathThrough({Unknown(part.PartFeature()), Unknown(onto)});
+  const auto ontoConstraint = PathThrough({part.PartFeature(), onto});
   EXPECT_TRUE(Paste(Clipboard({constraint}, "QORPrtCont"), {ontoConstraint}, "QORPrtCont").IsEmpty());
   EXPECT_EQ(Constraints(), 3) << "pasted onto a constraint, the copy is removed again";
   EXPECT_EQ(afterAnAccident(), 3);
 
-  const auto ontoPad = PathThrough({Unknown(part.PartFeature()), Unknown(pad)});
+  const auto ontoPad = PathThrough({part.PartFeature(), pad});
   const QORISpecObject_var kept =
       pastedConstraint(Paste(Clipboard({constraint}, "QORPrtCont"), {ontoPad}, "QORPrtCont"));
   ASSERT_TRUE(kept) << "pasted onto anything else, the copy stays and is given back";
@@ -190,7 +188,7 @@ TEST_F(ContainerPasteFormats, TheProductFormatPastesOnlyAConstraintAndAResultFor
   SpecBindNativeFormat("QORMechProdCont", nullptr);
   SpecBindNativeFormat("QORPrtResultFlat", nullptr);
   const int members = container->ListMembers(QORISpecObject::InterfaceName()).Size();
-  QORListValQORBaseUnknown_var features{Unknown(pad)};
+  QORListValQORBaseUnknown_var features{pad};
   EXPECT_TRUE(Paste(features, {}, "QORMechProdCont").IsEmpty());
   EXPECT_TRUE(Paste({}, {}, "QORPrtResultFlat").IsEmpty());
   EXPECT_EQ(container->ListMembers(QORISpecObject::InterfaceName()).Size(), members) << "nothing was pasted";
@@ -198,14 +196,14 @@ TEST_F(ContainerPasteFormats, TheProductFormatPastesOnlyAConstraintAndAResultFor
 
 TEST_F(ContainerPasteFormats, APastedPathHangsUnderTheContextOfTheTargetThatHoldsItsTop) {
   const QORBaseUnknown_var context = QORMake<QORBaseUnknown>();
-  const QORBaseUnknown_var mainBody = Unknown(part.MainBody());
-  const auto underContext = PathThrough({context, Unknown(part.PartFeature()), mainBody});
+  const QORBaseUnknown_var mainBody = part.MainBody();
+  const auto underContext = PathThrough({context, part.PartFeature(), mainBody});
   const QORListValQORBaseUnknown_var pasted = Paste(Clipboard({pad}, "QORPrtCont"), {underContext}, "QORPrtCont");
   ASSERT_EQ(pasted.Size(), 1);
   const auto path = As<QORPathElement>(pasted[1]);
   ASSERT_TRUE(path);
   EXPECT_EQ(path->GetTop(), context) << "the target's fathers of the part go on top";
-  EXPECT_EQ(path->GetElement(2), Unknown(part.PartFeature()));
+  EXPECT_EQ(path->GetElement(2), part.PartFeature());
 
   As<QORIPrtManagement>(part.PartFeature())->SetCurrentFeature(part.MainBody());
   const auto elsewhere = PathThrough({context, mainBody});
@@ -213,19 +211,19 @@ TEST_F(ContainerPasteFormats, APastedPathHangsUnderTheContextOfTheTargetThatHold
   ASSERT_EQ(asBuilt.Size(), 1);
   const auto built = As<QORPathElement>(asBuilt[1]);
   ASSERT_TRUE(built);
-  EXPECT_EQ(built->GetTop(), Unknown(part.PartFeature())) << "a target without the part leaves the path as built";
+  EXPECT_EQ(built->GetTop(), part.PartFeature()) << "a target without the part leaves the path as built";
 }
 
 TEST_F(ContainerPasteFormats, EachPastedFeatureIsDroppedOntoTheTargetAndToldOfIt) {
   const QORISpecObject_var probe = New("PasteProbeFeature", L"Probe");
   ASSERT_TRUE(probe);
   As<QORIPrtManagement>(part.PartFeature())->SetCurrentFeature(part.MainBody());
-  const auto target = PathThrough({Unknown(part.PartFeature()), Unknown(part.MainBody())});
+  const auto target = PathThrough({part.PartFeature(), part.MainBody()});
   const QORListValQORBaseUnknown_var pasted = Paste(Clipboard({probe}, "QORPrtCont"), {target}, "QORPrtCont");
   ASSERT_EQ(pasted.Size(), 1);
   const auto copy = As<QORISpecObject>(As<QORPathElement>(pasted[1])->Search(QORISpecObject::IID()));
   ASSERT_TRUE(copy);
-  EXPECT_EQ(QORZviKnolServicesPrivate::dropped, QORListValQORBaseUnknown_var{Unknown(copy)});
+  EXPECT_EQ(QORZviKnolServicesPrivate::dropped, QORListValQORBaseUnknown_var{copy});
   EXPECT_EQ(QORZviKnolServicesPrivate::targets, QORListValQORBaseUnknown_var{target});
   EXPECT_EQ(PastedOntoRecorder::targets, QORListValQORBaseUnknown_var{target});
 

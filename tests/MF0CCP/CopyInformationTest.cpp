@@ -21,8 +21,6 @@ QOR_DECLARE_LATE_TYPES(CopyInformationTest, {"MFiconsPlug", MfMechanicalFeature}
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORShowAttribut ShowOf(const QORISpecObject_var& feature) {
   QORVisPropertiesValues values;
   As<QORIVisProperties>(feature)->GetPropertiesAtt(values, QORVPShow, QORVPGlobalType);
@@ -56,31 +54,31 @@ TEST_F(CopyInformation, AnIconPlugIsCopiedOnlyWithAFatherAndNeverCut) {
   const auto ccp = As<QORICutAndPastable>(plug);
   ASSERT_TRUE(ccp);
 
-  QORListValQORBaseUnknown_var withBody{Unknown(body), Unknown(plug)};
+  QORListValQORBaseUnknown_var withBody{body, plug};
   EXPECT_EQ(ccp->BoundaryExtract(withBody, {}, Format("QORPrtCont")), 1);
   EXPECT_EQ(withBody.Size(), 2) << "it goes with its body";
 
-  QORListValQORBaseUnknown_var withPart{Unknown(part.PartFeature()), Unknown(plug)};
+  QORListValQORBaseUnknown_var withPart{part.PartFeature(), plug};
   EXPECT_EQ(ccp->BoundaryExtract(withPart, {}, Format("QORPrtCont")), 1);
   EXPECT_EQ(withPart.Size(), 2) << "a father above its father will do";
 
-  QORListValQORBaseUnknown_var noFormat{Unknown(body), Unknown(plug)};
+  QORListValQORBaseUnknown_var noFormat{body, plug};
   EXPECT_EQ(ccp->BoundaryExtract(noFormat, {}, nullptr), 0);
-  EXPECT_EQ(noFormat, QORListValQORBaseUnknown_var{Unknown(body)});
+  EXPECT_EQ(noFormat, QORListValQORBaseUnknown_var{body});
 
-  QORListValQORBaseUnknown_var alone{Unknown(point), Unknown(plug)};
+  QORListValQORBaseUnknown_var alone{point, plug};
   EXPECT_EQ(ccp->BoundaryExtract(alone, {}, Format("QORPrtCont")), 0);
   EXPECT_EQ(alone.Size(), 0) << "without a father of its own in the copy, nothing is copied";
 
-  QORListValQORBaseUnknown_var asResult{Unknown(body), Unknown(plug)};
+  QORListValQORBaseUnknown_var asResult{body, plug};
   EXPECT_EQ(ccp->BoundaryExtract(asResult, {}, Format("QORPrtResult")), 0);
-  EXPECT_EQ(asResult, QORListValQORBaseUnknown_var{Unknown(body)});
+  EXPECT_EQ(asResult, QORListValQORBaseUnknown_var{body});
 
-  QORListValQORBaseUnknown_var removal{Unknown(point), Unknown(plug)};
+  QORListValQORBaseUnknown_var removal{point, plug};
   EXPECT_EQ(ccp->BoundaryRemove(removal, {}, Format("QORPrtCont")), 0);
-  EXPECT_EQ(removal, QORListValQORBaseUnknown_var{Unknown(point)});
+  EXPECT_EQ(removal, QORListValQORBaseUnknown_var{point});
 
-  QORListValQORBaseUnknown_var orphan{Unknown(NewIconsPlug({}))};
+  QORListValQORBaseUnknown_var orphan{NewIconsPlug({})};
   EXPECT_EQ(As<QORICutAndPastable>(orphan[1])->BoundaryExtract(orphan, {}, Format("QORPrtCont")), 1);
   EXPECT_EQ(orphan.Size(), 1);
 }

@@ -40,8 +40,7 @@ class YieldingCCP : public ObjectCCP_SPEC {
         container ? FindStartUp(QORISpecObject::InterfaceName(), "CopyLinkYield", "CopyLinkYield", container)
                   : QORISpecObject_var();
     if (!startUp) return 0;
-    associations.AddAssociation(QORBaseUnknown_var(feature.Get()),
-                                QORBaseUnknown_var(startUp->Instanciate(L"Yield", container, 0).Get()));
+    associations.AddAssociation(feature, startUp->Instanciate(L"Yield", container, 0));
     return 1;
   }
 };
@@ -73,7 +72,7 @@ class CopyLink : public ::testing::Test {
   /// Copies both features; the key of the error the copy threw, empty when it threw none.
   std::string CopyBoth(const QORPasteCommand_var& command) {
     try {
-      command->Copy(ContainerOf(part), {QORBaseUnknown_var(source.Get()), QORBaseUnknown_var(holder.Get())});
+      command->Copy(ContainerOf(part), {source, holder});
     } catch (const QORThrown& thrown) {
       message = thrown->GetNLSMessage().ConvertToChar();
       return thrown->GetMsgId();

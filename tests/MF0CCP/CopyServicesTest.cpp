@@ -43,7 +43,7 @@ class FeaturelessPaste : public QORICutAndPastable {
   QORListValQORBaseUnknown_var Paste(QORListValQORBaseUnknown_var&, const QORListValQORBaseUnknown_var&,
                                      const QORFormat*) override {
     const QORBaseUnknown_var object = QORMake<QORBaseUnknown>();
-    return {QORBaseUnknown_var(QORMake<QORPathElement>(object.Get()).Get()), object};
+    return {QORMake<QORPathElement>(object.Get()), object};
   }
   int Create(QORBaseUnknown_Associations&, const QORFormat*) override { return 0; }
   int Update(QORBaseUnknown_Associations&, const QORFormat*, const QORListValQORBaseUnknown_var&) override { return 0; }

@@ -152,7 +152,7 @@ TEST_F(DeletePreparation, ACutOfTheCurrentPocketLeavesTheOneBeforeItCurrentAndTh
   const auto container = As<QORICutAndPastable>(part.PartFeature()->GetFeatContainer());
   const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
   QORListValQORBaseUnknown_var removal;
-  ASSERT_EQ(container->BoundaryRemove(removal, {QORBaseUnknown_var(third.Get())}, format), 1);
+  ASSERT_EQ(container->BoundaryRemove(removal, {third}, format), 1);
   ASSERT_EQ(container->Remove(removal, format), 1);
 
   EXPECT_EQ(Current(), thirdSketch);
@@ -207,7 +207,7 @@ TEST_F(DeletePreparation, AnElementBuiltOnThatCannotBeShownAgainDoesNotStopTheCu
   const auto cut = As<QORICutAndPastable>(container);
   const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
   QORListValQORBaseUnknown_var removal;
-  cut->BoundaryRemove(removal, {QORBaseUnknown_var(pad.Get()), QORBaseUnknown_var(point.Get())}, format);
+  cut->BoundaryRemove(removal, {pad, point}, format);
   EXPECT_NO_THROW(cut->Remove(removal, format));
   EXPECT_FALSE(inPart(pad));
   EXPECT_FALSE(inPart(point)) << "removed with the pad, not left without its naming scope";

@@ -49,13 +49,13 @@ namespace {
 
 class DestinationTool : public ::testing::Test {
  protected:
-  QORBaseUnknown_var Container() const { return QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()); }
+  QORBaseUnknown_var Container() const { return part.Document()->Container("QORPrtCont"); }
   QORIPrtContCCPManagement_var Management() const { return As<QORIPrtContCCPManagement>(Container()); }
 
   /// A datum of the body, instantiated by the part container's datum factory, which places it.
   QORISpecObject_var DatumOf(const QORBody_var& body) const {
     QORListValQORBaseUnknown_var geometries;
-    geometries.Append(QORBaseUnknown_var(body.Get()));
+    geometries.Append(body);
     return As<QORIDatumFactory>(Container())->InstanciateDatum(L"", &geometries);
   }
   static QORISpecObject_var ResultOfTool(const QORISpecObject_var& tool) {

@@ -35,13 +35,11 @@ QORIContainer_var ContainerOf(const Workbench::Part& part) { return part.PartFea
 
 QORListValQORBaseUnknown_var Selection(std::initializer_list<QORISpecObject_var> features) {
   QORListValQORBaseUnknown_var selection;
-  for (const QORISpecObject_var& feature : features) selection.Append(QORBaseUnknown_var(feature.Get()));
+  for (const QORISpecObject_var& feature : features) selection.Append(feature);
   return selection;
 }
 
-QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) {
-  return QORBaseUnknown_var(As<QORIPathAccess>(feature)->GetPathElement().Get());
-}
+QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) { return As<QORIPathAccess>(feature)->GetPathElement(); }
 
 /// The framework's road from the selection through a clipboard into the target container, pasted onto the
 /// targets. The features pasted, in the order of the clipboard.
@@ -235,7 +233,7 @@ TEST_F(GeometricalElementCopyPaste, ACopyOntoASetIsAppendedToItAndLosesItsMarks)
 
 TEST_F(GeometricalElementCopyPaste, ATargetThatIsNoPathStopsTheUpdateBeforeTheCleanUp) {
   const QORISpecObject_var copy = LooseCopyOf(point, {"wfs_tool_aggregated"});
-  EXPECT_EQ(UpdateOnto(copy, QORBaseUnknown_var(set.Get())), 0);
+  EXPECT_EQ(UpdateOnto(copy, set), 0);
   EXPECT_FALSE(copy->GetFather());
   EXPECT_TRUE(As<QORIProperty>(copy)->HasProperty("wfs_tool_aggregated"));
 }
@@ -359,13 +357,10 @@ TEST_F(GeometricalElementCopyPaste, AFailedRebuildIsReportedEvenWhenTheTargetIsN
   const QORISpecObject_var clipboardCopy = As<QORISpecObject>(content[1]);
   const QORISpecObject_var copy = clipboardCopy->Instanciate(L"Loose", ContainerOf(other), 1);
   QORBaseUnknown_Associations associations;
-  associations.AddAssociation(QORBaseUnknown_var(clipboardCopy.Get()), QORBaseUnknown_var(copy.Get()));
+  associations.AddAssociation(clipboardCopy, copy);
   // The surface cannot be rebuilt without its source; a target that stops the placement must not hide that.
   ExpectCutPasteError(
-      [&] {
-        PasteObjectOf(copy)->Update(associations, QORFormat::GetRegisteredFormat("QORPrtCont"),
-                                    {QORBaseUnknown_var(otherSet.Get())});
-      },
+      [&] { PasteObjectOf(copy)->Update(associations, QORFormat::GetRegisteredFormat("QORPrtCont"), {otherSet}); },
       "the failed rebuild was answered as done");
   EXPECT_FALSE(copy->GetFather());
 }

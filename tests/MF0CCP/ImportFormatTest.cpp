@@ -29,7 +29,7 @@ class FormatProbe : public QORIZviImportFormat {
     for (const wchar_t digit : std::get<QORUnicodeString>(codes).Str()) {
       const QORZviImportFormatData_var format(new QORZviImportFormatData());
       format->SetFormatData(static_cast<QORZviImportFormatName>(digit - L'0'), 0);
-      formats.Append(QORBaseUnknown_var(format.Get()));
+      formats.Append(format);
     }
     return S_OK;
   }
@@ -42,7 +42,7 @@ class ExportProbe : public QORIMechanicalExport {
  public:
   HRESULT ListExportedElements(QORListValQORBaseUnknown_var& exported) override {
     for (const auto& child : As<QORIDescendants>(this)->GetDirectChildren("QORISpecObject"))
-      if (As<QORIProperty>(child)->HasProperty("exported")) exported.Append(QORBaseUnknown_var(child.Get()));
+      if (As<QORIProperty>(child)->HasProperty("exported")) exported.Append(child);
     return S_OK;
   }
 };

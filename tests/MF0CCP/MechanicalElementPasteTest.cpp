@@ -31,9 +31,7 @@ class MechanicalElementPaste : public ::testing::Test {
     EXPECT_TRUE(offered) << format;
     return As<QORICutAndPastable>(copy)->Update(associations, offered, targets);
   }
-  QORListValQORBaseUnknown_var OntoMainBody() const {
-    return {QORBaseUnknown_var(As<QORIPathAccess>(part.MainBody())->GetPathElement().Get())};
-  }
+  QORListValQORBaseUnknown_var OntoMainBody() const { return {As<QORIPathAccess>(part.MainBody())->GetPathElement()}; }
   bool StillThere(const QORISpecObject_var& feature) const {
     return Container()->ListMembers(QORISpecObject::InterfaceName()).Locate(feature) != 0;
   }

@@ -87,7 +87,7 @@ class PasteCommand : public ::testing::Test {
   /// The command, with a copy of the feature in its clipboard.
   QORPasteCommand_var Copying(const QORISpecObject_var& feature) const {
     const QORPasteCommand_var command = QORMake<QORPasteCommand>();
-    EXPECT_EQ(command->Copy(ContainerOf(part), {QORBaseUnknown_var(feature.Get())}), 1);
+    EXPECT_EQ(command->Copy(ContainerOf(part), {feature}), 1);
     return command;
   }
   void MakeCurrent(const QORISpecObject_var& feature) const {

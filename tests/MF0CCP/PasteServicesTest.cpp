@@ -21,8 +21,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 class PasteServices : public ::testing::Test {
  protected:
   QORIContainer_var Container() const { return part.PartFeature()->GetFeatContainer(); }
@@ -96,7 +94,7 @@ TEST_F(PasteServices, AFeatureAfterOneOfAPrivateSetGoesAfterTheSetOnlyWhenItMayC
   const QORISpecObject_var point = part.Point({1, 2, 3}).Spec();
   ASSERT_EQ(point->GetFather(), inner);
   As<QORIWFSTool>(inner)->SetPrivate(1);
-  ASSERT_EQ(QORZvrSetServices::IsAPrivateSet(Unknown(inner)), S_OK);
+  ASSERT_EQ(QORZvrSetServices::IsAPrivateSet(inner), S_OK);
   const QORISpecObject_var pasted = LoosePoint();
 
   EXPECT_THROW(QORMfCCPServices::InsertAfterCurrent(pasted, Container(), point, 0), QORThrown);
@@ -136,7 +134,7 @@ TEST_F(PasteServices, AnElementMarkedOrderedThatNoSetTakesGetsANewOrderedSet) {
 
   const QORISpecObject_var set = pasted->GetFather();
   ASSERT_TRUE(set);
-  EXPECT_EQ(QORZvrSetServices::IsAnOrderedSet(Unknown(set), 0), S_OK);
+  EXPECT_EQ(QORZvrSetServices::IsAnOrderedSet(set, 0), S_OK);
 }
 
 TEST_F(PasteServices, AnElementFromABodyThatTheCurrentBodyCannotTakeIsRefusedRatherThanLeftWithoutFather) {

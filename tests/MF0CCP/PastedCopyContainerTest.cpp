@@ -26,10 +26,10 @@ QORListValQORISpecObject_var CopyPaste(const QORISpecObject_var& feature, const 
   const QORFormat* format = QORTestSupport::ExtractFormat(feature->GetFeatContainer(), formatName);
   EXPECT_TRUE(format) << formatName;
   QORListValQORBaseUnknown_var targets;
-  if (onto) targets.Append(QORBaseUnknown_var(onto.Get()));
+  if (onto) targets.Append(onto);
   QORListValQORISpecObject_var copies;
-  for (const QORISpecObject_var& copy : QORTestSupport::CopyPaste(
-           feature->GetFeatContainer(), {QORBaseUnknown_var(feature.Get())}, ContainerOf(into), format, targets))
+  for (const QORISpecObject_var& copy :
+       QORTestSupport::CopyPaste(feature->GetFeatContainer(), {feature}, ContainerOf(into), format, targets))
     if (copy) copies.Append(copy);
   return copies;
 }

@@ -40,8 +40,7 @@ struct PastedImport : FrontFaceImport {
     const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
         QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)),
         QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
-    const auto factory =
-        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(other.Document()->Container("QORPrtCont").Get()));
+    const auto factory = As<QORIMechanicalImportFactory>(other.Document()->Container("QORPrtCont"));
     copy = factory->CreateImport(Path({source.PartFeature().Get(), pad.Spec().Get(), access.Get()}).Get(), "QORIRSur",
                                  Path({other.PartFeature().Get()}).Get(), nullptr);
     ASSERT_TRUE(copy);
@@ -69,7 +68,7 @@ TEST_F(PastedImport, ADatumImportPastedOntoATargetFollowsItsSourceOnceLoaded) {
   std::int32_t ontoTarget = 2;
   ASSERT_EQ(context->SetFirstValue(ontoTarget), S_OK);
   QORBaseUnknown_Associations associations;
-  associations.Associate(QORBaseUnknown_var(import.Get()), QORBaseUnknown_var(copy.Get()));
+  associations.Associate(import, copy);
   const auto pasted = As<QORMf3DGeometricalElementCCP>(As<QORICutAndPastable>(copy));
   ASSERT_TRUE(pasted);
   ASSERT_NEAR(MassOf(copy).GetWetArea(), 100 * 20, 1e-6);

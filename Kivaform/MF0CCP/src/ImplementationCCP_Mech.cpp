@@ -293,7 +293,7 @@ void ImplementationCCP_MechFactories(const QORBaseUnknown_Associations& associat
   const QORIContainer_var clipboard = origin ? As<QORIContainer>(origin) : QORIContainer_var();
   const auto management = clipboard ? As<QORIPrtContCCPManagement>(clipboard) : QORIPrtContCCPManagement_var();
   const QORIContainer_var kept = management ? management->GetSourceContainer() : QORIContainer_var();
-  source = GeoFactoryOf(QORBaseUnknown_var((kept ? kept : clipboard).Get()));
+  source = GeoFactoryOf((kept ? kept : clipboard));
   target = GeoFactoryOf(QORBaseUnknown_var(container));
   if (!source || !target) source = target = nullptr;
 }

@@ -238,7 +238,7 @@ QORListValQORBaseUnknown_var ImplementationCCP_Mech::CompletePastedPaths(const Q
         for (int father = top - 1; top > 0 && father >= 1; --father)
           path->AddFatherElement(target->GetElement(father).Get());
       }
-      if (path) result.Append(QORBaseUnknown_var(path.Get()));
+      if (path) result.Append(path);
     } else if (object) {
       result.Append(object);
     }

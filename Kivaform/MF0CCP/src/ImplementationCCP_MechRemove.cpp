@@ -53,7 +53,7 @@ void DeleteScopeOf(const QORISpecObject_var& feature) {
   const auto element = As<QORIGeometricalElement>(feature);
   if (!element) return;
   element->DeleteScope();
-  QORMfBRepServices::Completed(QORBaseUnknown_var(feature.Get()), kCompletedRemoved);
+  QORMfBRepServices::Completed(feature, kCompletedRemoved);
 }
 
 /// The implementation object of an entry of the hash set of removed objects.
@@ -73,7 +73,7 @@ void ImplementationCCP_Mech::GetAllComponents(const QORBaseUnknown_var& object,
   } catch (const QORThrown& thrown) {
     thrown.Flush();
   }
-  for (const QORISpecObject_var& component : listed) GetAllComponents(QORBaseUnknown_var(component.Get()), components);
+  for (const QORISpecObject_var& component : listed) GetAllComponents(component, components);
 }
 
 int ImplementationCCP_Mech::BoundaryRemove(QORListValQORBaseUnknown_var& objects,
@@ -84,7 +84,7 @@ int ImplementationCCP_Mech::BoundaryRemove(QORListValQORBaseUnknown_var& objects
 
   QORListValQORBaseUnknown_var boundary;
   for (const QORISpecObject_var& feature : SpecBoundaryConvert(already, Identity(), format->GetName()))
-    boundary.Append(QORBaseUnknown_var(feature.Get()));
+    boundary.Append(feature);
   QORListValQORBaseUnknown_var toAsk = boundary;
   for (int position = 1; position <= toAsk.Size(); ++position) {
     const auto own = toAsk[position] ? As<QORICutAndPastable>(toAsk[position]) : QORICutAndPastable_var();
@@ -164,7 +164,7 @@ void ImplementationCCP_Mech::PrepareRemovedTool(const QORISpecObject_var& tool, 
   for (const QORISpecObject_var& child : As<QORIDescendants>(tool)->GetDirectChildren(QORISpecObject::InterfaceName()))
     PrepareRemovedFeature(child);
   if (const QORISpecObject_var father = tool->GetFather())
-    if (const auto request = As<QORIPartRequest>(father)) partRequest = QORBaseUnknown_var(request.Get());
+    if (const auto request = As<QORIPartRequest>(father)) partRequest = request;
 }
 
 void ImplementationCCP_Mech::PrepareRemovedFeature(const QORISpecObject_var& feature) {
@@ -180,7 +180,7 @@ void ImplementationCCP_Mech::PrepareRemovedFeature(const QORISpecObject_var& fea
 
 void ImplementationCCP_Mech::ShowBuiltOnElements(const QORISpecObject_var& feature) {
   const auto properties = As<QORIShapeFeatureProperties>(feature);
-  if (!properties || QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(feature.Get())) == S_OK) return;
+  if (!properties || QORZviUdfServices::IsAUserFeature(feature) == S_OK) return;
   QORListValQORIZviUseMfBRep_var specifications;
   properties->GiveMeYourBRepSpecifications(specifications);
   for (const QORIZviUseMfBRep_var& specification : specifications) {

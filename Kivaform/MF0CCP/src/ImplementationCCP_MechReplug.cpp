@@ -41,8 +41,6 @@ constexpr int kConstructionOrder = 2;
 constexpr int kReplaceWithoutUpdate = 1;
 constexpr int kPartialReplaceByPath = 3;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORISpecObject_var FeatureOf(const QORBaseUnknown_var& object) {
   return object ? As<QORISpecObject>(object) : QORISpecObject_var();
 }
@@ -53,20 +51,18 @@ QORISpecObject_var RootSetOf(const QORBaseUnknown_var& object) {
   return FeatureOf(root);
 }
 
-bool IsOrdered(const QORISpecObject_var& set) {
-  return set && QORZvrSetServices::IsAnOrderedSet(Unknown(set), kAnySet) == S_OK;
-}
+bool IsOrdered(const QORISpecObject_var& set) { return set && QORZvrSetServices::IsAnOrderedSet(set, kAnySet) == S_OK; }
 
 QORListValQORBaseUnknown_var AsUnknowns(const QORListValQORISpecObject_var& features) {
   QORListValQORBaseUnknown_var unknowns;
-  for (const QORISpecObject_var& feature : features) unknowns.Append(Unknown(feature));
+  for (const QORISpecObject_var& feature : features) unknowns.Append(feature);
   return unknowns;
 }
 
 /// The children of the set in construction order.
 QORListValQORBaseUnknown_var OrderedList(const QORISpecObject_var& set) {
   QORListValQORISpecObject_var children;
-  if (set) QORHBNavigServices::ExpandListOfChildren(Unknown(set), children, kConstructionOrder);
+  if (set) QORHBNavigServices::ExpandListOfChildren(set, children, kConstructionOrder);
   return AsUnknowns(children);
 }
 
@@ -123,9 +119,9 @@ unsigned char ImplementationCCP_Mech::IsReplugNecessary(const QORListValQORBaseU
   const auto path = As<QORPathElement>(first->Identity());
   const QORISpecObject_var feature = path ? FeatureOf(path->Search(QORISpecObject::IID())) : QORISpecObject_var();
   if (feature) {
-    rootSet = RootSetOf(Unknown(feature));
+    rootSet = RootSetOf(feature);
     if (IsOrdered(rootSet)) {
-      const QORISpecObject_var targetRoot = RootSetOf(Unknown(target));
+      const QORISpecObject_var targetRoot = RootSetOf(target);
       if (targetRoot ? targetRoot == rootSet : static_cast<bool>(As<QORIGeometricalElement>(feature))) return 1;
     }
   }
@@ -157,45 +153,43 @@ void ImplementationCCP_Mech::ReplugImport(const QORISpecObject_var& import, cons
   // A reference in another document is the link's concern.
   if (As<QORIExternalLink>(import)) return;
   const QORISpecObject_var reference = As<QORIMechanicalImportInternal>(import)->GetSelectedFeatureInSourceProduct();
-  if (!reference || RootSetOf(Unknown(reference)) != rootSet) return;
+  if (!reference || RootSetOf(reference) != rootSet) return;
   QORListValQORISpecObject_var internals;
   ExpandInternals(rootSet, internals);
   const int referenceAt = internals.Locate(reference);
   const int importAt = internals.Locate(import);
   if (importAt < referenceAt) Refuse("MfNoImportChildBeforeRef");
   for (int between = importAt - 1; between > referenceAt; --between) {
-    const QORBaseUnknown_var feature = Unknown(internals[between]);
-    if (!IsModification(feature) || !Modifies(feature, Unknown(reference))) continue;
-    const QORUnicodeString name = AliasOf(Unknown(reference));
+    const QORBaseUnknown_var feature = internals[between];
+    if (!IsModification(feature) || !Modifies(feature, reference)) continue;
+    const QORUnicodeString name = AliasOf(reference);
     Refuse("MfNoImportChildAfterRefAbsorbed", &name);
   }
 }
 
 void ImplementationCCP_Mech::ReplugSpecification(const QORISpecObject_var& feature,
                                                  const QORListValQORBaseUnknown_var& significant) {
-  const QORISpecObject_var parent = FeatureOf(MainInputOf(Unknown(feature)));
-  const QORISpecObject_var parentRoot = RootSetOf(Unknown(parent));
-  const QORISpecObject_var ownRoot = RootSetOf(Unknown(feature));
+  const QORISpecObject_var parent = FeatureOf(MainInputOf(feature));
+  const QORISpecObject_var parentRoot = RootSetOf(parent);
+  const QORISpecObject_var ownRoot = RootSetOf(feature);
   // A parent in another set keeps the chain it has.
   if (parent && parentRoot != ownRoot) return;
-  if (IsModification(Unknown(feature))) CheckMainInput(feature, parent, significant);
+  if (IsModification(feature)) CheckMainInput(feature, parent, significant);
   CheckParents(feature);
 }
 
 void ImplementationCCP_Mech::CheckMainInput(const QORISpecObject_var& feature, const QORISpecObject_var& parent,
                                             const QORListValQORBaseUnknown_var& significant) {
-  const QORListValQORBaseUnknown_var list = OrderedList(RootSetOf(Unknown(parent)));
-  const int position = list.Locate(Unknown(feature));
+  const QORListValQORBaseUnknown_var list = OrderedList(RootSetOf(parent));
+  const int position = list.Locate(feature);
   if (position == 0) return;
   const auto behaviour = As<QORIMf3DBehavior>(feature);
   if (!behaviour || FAILED(behaviour->IsAShape())) return;
   QORBaseUnknown_var modifier;
-  QORHBNavigServices::FindNextModifyingUntil(list, Unknown(parent), position, modifier,
-                                             QORHBNavigServices::BeforeLimit);
+  QORHBNavigServices::FindNextModifyingUntil(list, parent, position, modifier, QORHBNavigServices::BeforeLimit);
   if (!modifier) {
-    const int parentAt = parent ? list.Locate(Unknown(parent)) : 0;
-    if (!parent || !significant.Locate(Unknown(parent)) || parentAt == 0 || parentAt >= position)
-      Refuse("MfNoSuitableReplug");
+    const int parentAt = parent ? list.Locate(parent) : 0;
+    if (!parent || !significant.Locate(parent) || parentAt == 0 || parentAt >= position) Refuse("MfNoSuitableReplug");
     return;
   }
   const QORISpecObject_var modifying = FeatureOf(modifier);
@@ -203,7 +197,7 @@ void ImplementationCCP_Mech::CheckMainInput(const QORISpecObject_var& feature, c
   if (ReplaceByPastedFeatureWithin(parent, modifying, feature) == 1 || ReplaceByPastedFeature(modifying, feature) == 1)
     Refuse("MfNoSuitableReplug");
   QORListValQORBaseUnknown_var secondary;
-  QORHBNavigServices::GetSecondaryModified(list, Unknown(feature), secondary);
+  QORHBNavigServices::GetSecondaryModified(list, feature, secondary);
   QORListValQORBaseUnknown_var modifiers;
   for (const QORBaseUnknown_var& modified : secondary) {
     QORHBNavigServices::GetInverseModifyingAll(list, modified, modifiers);
@@ -214,16 +208,16 @@ void ImplementationCCP_Mech::CheckMainInput(const QORISpecObject_var& feature, c
 void ImplementationCCP_Mech::CheckParents(const QORISpecObject_var& feature) {
   QORListValQORBaseUnknown_var parents;
   if (const auto analysis = As<QORIStructureAnalyse>(feature)) analysis->AnalyseParents("QORBaseUnknown", parents);
-  const QORListValQORBaseUnknown_var list = OrderedList(RootSetOf(Unknown(feature)));
+  const QORListValQORBaseUnknown_var list = OrderedList(RootSetOf(feature));
   if (list.Size() == 0) return;
   const bool relation = static_cast<bool>(As<QORIKnqRelation>(feature));
-  int position = list.Locate(Unknown(feature));
-  if (position == 0 && relation) position = list.Locate(Unknown(feature->GetFather()));
+  int position = list.Locate(feature);
+  if (position == 0 && relation) position = list.Locate(feature->GetFather());
   if (position == 0) return;
   for (const QORBaseUnknown_var& each : parents) {
     const QORISpecObject_var parent = FeatureOf(each);
     QORISpecObject_var owner;
-    const int parentAt = parent ? list.Locate(Unknown(parent)) : 0;
+    const int parentAt = parent ? list.Locate(parent) : 0;
     if (!parent || parentAt == 0) continue;
     if (QORMfGraphServices::IsCreatedOnTheFly(parent, owner) && owner == feature) continue;
     if (parentAt > position) {
@@ -231,7 +225,7 @@ void ImplementationCCP_Mech::CheckParents(const QORISpecObject_var& feature) {
       continue;
     }
     QORListValQORBaseUnknown_var modifiers;
-    QORHBNavigServices::GetInverseModifyingAll(list, Unknown(parent), modifiers);
+    QORHBNavigServices::GetInverseModifyingAll(list, parent, modifiers);
     bool tried = false;
     bool plugged = false;
     for (int index = modifiers.Size(); index >= 1 && !plugged; --index) {
@@ -259,7 +253,7 @@ int ImplementationCCP_Mech::Replace(const QORISpecObject_var& replaced, const QO
   static const QORIID inverse = QORIID::Intern("QORIPartReplaceInverse2");
   static const QORIID aggregate = QORIID::Intern("QORIPartReplaceAggregate");
   try {
-    const auto replace = QORMake<QORMcoReplaceObject>(Unknown(replaced), &inverse, &aggregate, nullptr);
+    const auto replace = QORMake<QORMcoReplaceObject>(replaced, &inverse, &aggregate, nullptr);
     if (QORZvrLevelManagerCommon::ZVR_REPLACE_WITHOUT_UPDATE()) {
       replace->SetReplaceMode(kReplaceWithoutUpdate);
     } else {
@@ -290,7 +284,7 @@ HRESULT ImplementationCCP_Mech::ExpandInternals(const QORISpecObject_var& set,
   const auto descendants = As<QORIDescendants>(set);
   for (const QORISpecObject_var& child : descendants->GetDirectChildren(QORISpecObject::InterfaceName())) {
     internals.Append(child);
-    const QORBaseUnknown_var object = Unknown(child);
+    const QORBaseUnknown_var object = child;
     if (IsOrdered(child) && QORZvrSetServices::IsAGSOrAnOGS(object, kPrivateSet) == S_FALSE) {
       ExpandInternals(child, internals);
     } else if (const auto operation = As<QORIPrtBooleanOperation>(child)) {

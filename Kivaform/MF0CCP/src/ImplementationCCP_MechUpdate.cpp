@@ -41,8 +41,6 @@ constexpr int kRenameInBatch = 2;
 constexpr int kPathOfPasteTarget = 3;
 constexpr int kOrderedSetModified = 2;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORISpecObject_var FeatureOf(const QORBaseUnknown_var& object) {
   return object ? As<QORISpecObject>(object) : QORISpecObject_var();
 }
@@ -101,7 +99,7 @@ QORUnicodeString ShownName(const QORBaseUnknown_var& object) {
 /// Whether the object counts as a receiving set: a geometrical set of either kind other than a multi-
 /// selection, a body or a solid body.
 bool CountsAsSet(const QORISpecObject_var& candidate) {
-  const QORBaseUnknown_var object = Unknown(candidate);
+  const QORBaseUnknown_var object = candidate;
   return (QORZvrSetServices::IsAGSOrAnOGS(object, kAnySet) == S_OK && !candidate->IsSubTypeOf("WFSMultiSel")) ||
          QORZvrSetServices::IsABody(object) == S_OK || QORZvrSetServices::IsASolidBody(object) == S_OK;
 }
@@ -117,7 +115,7 @@ QORISpecObject_var OrderedRootSetOf(const QORISpecObject_var& copy) {
   QORISpecObject_var below = copy;
   for (QORISpecObject_var father = copy->GetFather(); father; below = father, father = father->GetFather()) {
     if (std::string(father->GetImpl()->IsA()) != "MechanicalPart") continue;
-    return QORZvrSetServices::IsAnOrderedSet(Unknown(below), kAnySet) == S_OK ? below : QORISpecObject_var();
+    return QORZvrSetServices::IsAnOrderedSet(below, kAnySet) == S_OK ? below : QORISpecObject_var();
   }
   return {};
 }
@@ -293,7 +291,7 @@ int ImplementationCCP_Mech::VerifyInclusionRules(const QORBaseUnknown_Associatio
     const bool refused = QORMfCCPServices::CanInclude(father, FeatureOf(source), 0) == E_FAIL ||
                          (QORMfGraphServices::IsAPublicSolidDatum(source) && index > 1);
     if (!refused) continue;
-    fatherName = ShownName(Unknown(father));
+    fatherName = ShownName(father);
     childName = ShownName(source);
     return 0;
   }

@@ -100,7 +100,7 @@ HRESULT QOREZviImportFormatAdaptor::IsFormatAvailable(const QORZviImportFormatDa
 HRESULT QOREZviImportFormatAdaptor::GetAvailableFormats(QORListValQORBaseUnknown_var& formats) {
   const int before = formats.Size();
   const QORZviImportFormatData_var format(new QORZviImportFormatData());
-  if (SUCCEEDED(format->SetFormatData(QORZviImportFormatDefault, 0))) formats.Append(QORBaseUnknown_var(format.Get()));
+  if (SUCCEEDED(format->SetFormatData(QORZviImportFormatDefault, 0))) formats.Append(format);
   return formats.Size() > before ? S_OK : E_FAIL;
 }
 

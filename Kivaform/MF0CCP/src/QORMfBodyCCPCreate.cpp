@@ -60,12 +60,10 @@ QORISpecObject_var FeatureOn(const QORPathElement* path, const QORIID& iid) {
   return found ? As<QORISpecObject>(found) : QORISpecObject_var();
 }
 
-bool IsABody(const QORISpecObject_var& feature) {
-  return feature && QORZvrSetServices::IsABody(QORBaseUnknown_var(feature.Get())) == S_OK;
-}
+bool IsABody(const QORISpecObject_var& feature) { return feature && QORZvrSetServices::IsABody(feature) == S_OK; }
 
 bool IsASolidBody(const QORISpecObject_var& feature) {
-  return feature && QORZvrSetServices::IsASolidBody(QORBaseUnknown_var(feature.Get())) == S_OK;
+  return feature && QORZvrSetServices::IsASolidBody(feature) == S_OK;
 }
 
 bool WithLink(const QORFormat* format) {
@@ -145,7 +143,7 @@ int QORMfBodyCCP::Create(QORBaseUnknown_Associations& associations, const QORFor
   int count = 0;
   const QORISpecObject_var copy =
       partStep ? CreateInPart(associations, format, body, source, target, count) : InstantiateInClipboard(body, target);
-  if (copy) associations.AddAssociation(QORBaseUnknown_var(body.Get()), QORBaseUnknown_var(copy.Get()));
+  if (copy) associations.AddAssociation(body, copy);
   // A result format counts the body once its copy is made.
   return count + (copy ? 1 : 0);
 }

@@ -137,7 +137,7 @@ struct Situation {
   bool IsMainBody(const QORISpecObject_var& at) const {
     const auto prt = part ? As<QORIPrtPart>(part) : QORIPrtPart_var();
     const QORIBasicTool_var main = prt ? prt->GetMainTool() : QORIBasicTool_var();
-    return main && at && AsFeature(QORBaseUnknown_var(main.Get())) == at;
+    return main && at && AsFeature(main) == at;
   }
   /// Into the part when a paste target exists and the source sat under its part; refused otherwise.
   Decision IntoPartWithTargetOr(const char* key) const {
@@ -295,7 +295,7 @@ Decision OrderedSetWithoutTarget(const Situation& s) {
     case Kind::Hybrid:
       return Into(destination);
     case Kind::Private:
-      if (QORZvrSetServices::IsAnOGS(QORBaseUnknown_var(destination.Get()), kAnySet) == S_OK) return Into(s.part);
+      if (QORZvrSetServices::IsAnOGS(destination, kAnySet) == S_OK) return Into(s.part);
       return FatherService();
     default:
       return FatherService();

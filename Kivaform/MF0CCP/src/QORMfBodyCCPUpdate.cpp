@@ -148,15 +148,14 @@ int QORMfBodyCCP::UpdateInPart(QORBaseUnknown_Associations& associations, const 
     answer = ObjectCCP_SPEC::Update(associations, format, targets);
   } else {
     const QORISpecObject_var reference = body->GetReference();
-    const QORDocument_var document = DocumentOf(QORBaseUnknown_var(body.Get()));
-    const QORDocument_var referenceDocument =
-        reference ? DocumentOf(QORBaseUnknown_var(reference.Get())) : QORDocument_var();
+    const QORDocument_var document = DocumentOf(body);
+    const QORDocument_var referenceDocument = reference ? DocumentOf(reference) : QORDocument_var();
     if (document && referenceDocument) QORZvrStreamManager::SetDocumentToSave(document, referenceDocument);
     for (const QORISpecObject_var& component : ComponentsOf(body))
       if (management && ContextOfFeature(component) == ZVCCPContext_ComponentToBeDeleted)
         management->AddFeatureToCleanAfterPaste(component);
   }
-  if (QORZvrSetServices::IsASolidBody(QORBaseUnknown_var(body.Get())) == S_OK) ConnectLastSolid(body);
+  if (QORZvrSetServices::IsASolidBody(body) == S_OK) ConnectLastSolid(body);
   if (!IsResultFormat(format)) RefuseSheetMetalRoots(body);
 
   PlaceInPart(associations, format, targets, body);
@@ -186,8 +185,7 @@ void QORMfBodyCCP::CarryReferencePlanes(QORBaseUnknown_Associations& association
   // Copies that point at the source part's planes are plugged onto the target part's.
   const QORISpecObject_var kept[] = {firstPlane_, secondPlane_, thirdPlane_};
   for (int position = 1; position <= 3; ++position)
-    associations.AddAssociation(QORBaseUnknown_var(kept[position - 1].Get()),
-                                QORBaseUnknown_var(targetPlanes[position].Get()));
+    associations.AddAssociation(kept[position - 1], targetPlanes[position]);
 }
 
 void QORMfBodyCCP::PlaceInPart(QORBaseUnknown_Associations& associations, const QORFormat* format,

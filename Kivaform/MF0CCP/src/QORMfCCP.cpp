@@ -88,9 +88,8 @@ int QORMfCCPAggregate::Update(QORBaseUnknown_Associations& associations, const Q
 void QORMfCCPAggregate::AggregateAt(const QORISpecObject_var& copy, const QORISpecObject_var& target) const {
   QORZviDestination destination(QORBaseUnknown_var(target ? target.Get() : nullptr), QORZviNoPositioning);
   QORZvrDestinationManager manager;
-  if (manager.FindDestination({QORBaseUnknown_var(copy.Get())}, destination) != S_OK)
-    RaiseCCP(__LINE__, "MfErrInvalidDestination", nullptr, 0);
-  if (FAILED(QORZvrAggregationServices::Aggregate(QORBaseUnknown_var(copy.Get()), destination))) {
+  if (manager.FindDestination({copy}, destination) != S_OK) RaiseCCP(__LINE__, "MfErrInvalidDestination", nullptr, 0);
+  if (FAILED(QORZvrAggregationServices::Aggregate(copy, destination))) {
     const auto alias = target ? As<QORIAlias>(target) : QORIAlias_var();
     const QORUnicodeString parameters[] = {alias ? alias->GetAlias() : QORUnicodeString(),
                                            QORUnicodeString("object to copy")};

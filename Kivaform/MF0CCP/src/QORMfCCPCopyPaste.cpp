@@ -24,7 +24,7 @@ QORListValQORBaseUnknown_var DestinationsOf(const QORISpecObject_var& destinatio
   QORListValQORBaseUnknown_var targets;
   const auto access = As<QORIPathAccess>(destination);
   const QORPathElement_var path = access ? access->GetPathElement() : QORPathElement_var();
-  if (path) targets.Append(QORBaseUnknown_var(path.Get()));
+  if (path) targets.Append(path);
   return targets;
 }
 
@@ -49,7 +49,7 @@ HRESULT CopyPaste(const QORIContainer_var& sourceContainer, const char* formatNa
   if (!format) return E_FAIL;
 
   QORListValQORBaseUnknown_var selection;
-  for (const auto& feature : features) selection.Append(QORBaseUnknown_var(feature.Get()));
+  for (const auto& feature : features) selection.Append(feature);
   QORListValQORBaseUnknown_var boundary;
   source->BoundaryExtract(boundary, selection, format);
   const QORBaseUnknown_var clipboard = source->Extract(boundary, format);

@@ -13,7 +13,7 @@ unsigned int QORMfCCPInfo::IsToolOrInOrderedSet() {
   const auto feature = As<QORISpecObject>(this);
   const QORISpecObject_var father = feature ? feature->GetFather() : QORISpecObject_var();
   constexpr QORZviSetStatus kAnySet = 0;
-  return father && QORZvrSetServices::IsAnOrderedSet(QORBaseUnknown_var(father.Get()), kAnySet) == S_OK ? 1 : 0;
+  return father && QORZvrSetServices::IsAnOrderedSet(father, kAnySet) == S_OK ? 1 : 0;
 }
 
 HRESULT QORMfCCPInfo::CheckToolOrInOrderedSet(const QORBaseUnknown_var&) {

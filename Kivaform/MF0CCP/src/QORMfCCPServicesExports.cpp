@@ -110,7 +110,7 @@ void NameAfterSource(const QORIContainer_var& container, const QORFormat* format
 QORListValQORBaseUnknown_var ElementsToExport(const QORISpecObject_var& source, const QORISpecObject_var& destination,
                                               bool& withSolids) {
   QORListValQORBaseUnknown_var elements;
-  if (QORZvrSetServices::IsABody(QORBaseUnknown_var(destination.Get())) == S_OK) {
+  if (QORZvrSetServices::IsABody(destination) == S_OK) {
     QORKivaInternalServices::AddExportsForHybridBody(source, elements);
     withSolids = true;
     for (const QORBaseUnknown_var& element : elements)

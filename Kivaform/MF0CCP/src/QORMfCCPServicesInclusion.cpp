@@ -26,8 +26,6 @@ constexpr QORZviSetStatus kPrivateSet = 2;
 constexpr int kAfterTarget = 1;
 constexpr int kInsideTarget = 2;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 bool CarriesVolume(const QORISpecObject_var& feature) {
   const auto properties = feature ? As<QORIProperty>(feature) : QORIProperty_var();
   return properties && properties->HasProperty("volume");
@@ -46,12 +44,12 @@ bool IsLastChildOutOfWork(const QORISpecObject_var& target, const QORISpecObject
 bool LiesInThePartsSolidBody(const QORISpecObject_var& object) {
   const QORISpecObject_var body = object->GetFather();
   const QORISpecObject_var part = body ? body->GetFather() : QORISpecObject_var();
-  if (QORZvrSetServices::IsASolidBody(Unknown(body)) != S_OK || !part || !As<QORIPrtPart>(part)) return false;
+  if (QORZvrSetServices::IsASolidBody(body) != S_OK || !part || !As<QORIPrtPart>(part)) return false;
   const auto container = As<QORIPrtContainer>(object->GetFeatContainer());
   const QORISpecObject_var ownPart = container ? container->GetPart() : QORISpecObject_var();
   const auto prtPart = ownPart ? As<QORIPrtPart>(ownPart) : QORIPrtPart_var();
   if (!prtPart) return false;
-  return QORBaseUnknown_var(prtPart->GetMainTool().Get()) == Unknown(body) || ownPart == part;
+  return prtPart->GetMainTool() == body || ownPart == part;
 }
 
 /// The last rule: an object of a functional body or set raises no objection; anything else is refused.
@@ -63,10 +61,9 @@ HRESULT ByFunctionalFather(const QORISpecObject_var& object) {
 
 HRESULT ByKind(const QORISpecObject_var& destination, const QORISpecObject_var& object) {
   const auto behaviour = As<QORIMf3DBehavior>(object);
-  if (!behaviour)
-    return QORZvrTypeServices::IsAnAnnotation(Unknown(object)) == S_OK ? S_FALSE : ByFunctionalFather(object);
+  if (!behaviour) return QORZvrTypeServices::IsAnAnnotation(object) == S_OK ? S_FALSE : ByFunctionalFather(object);
   if (behaviour->IsASolid() == S_OK) return LiesInThePartsSolidBody(object) ? S_FALSE : ByFunctionalFather(object);
-  if (behaviour->IsAShape() == S_OK && QORZvrSetServices::IsASolidBody(Unknown(destination)) == S_OK) return S_FALSE;
+  if (behaviour->IsAShape() == S_OK && QORZvrSetServices::IsASolidBody(destination) == S_OK) return S_FALSE;
   return ByFunctionalFather(object);
 }
 
@@ -74,7 +71,7 @@ HRESULT ByKind(const QORISpecObject_var& destination, const QORISpecObject_var& 
 
 unsigned char QORMfCCPServices::CanBeCopiedARorARWL(const QORISpecObject_var& feature) {
   if (!feature) return 0;
-  if (QORZviUdfServices::IsAUserFeature(Unknown(feature)) != S_OK) return 1;
+  if (QORZviUdfServices::IsAUserFeature(feature) != S_OK) return 1;
   const auto behaviour = As<QORIMf3DBehavior>(feature);
   return behaviour && behaviour->IsASolid() == S_OK ? 0 : 1;
 }
@@ -86,13 +83,13 @@ HRESULT QORMfCCPServices::CanInclude(const QORISpecObject_var& target, const QOR
     destination = target->GetFather();
     if (IsLastChildOutOfWork(target, destination)) return E_FAIL;
   }
-  if (QORZvrTypeServices::IsAKnowledgeElement(Unknown(object)) == S_OK) return S_FALSE;
+  if (QORZvrTypeServices::IsAKnowledgeElement(object) == S_OK) return S_FALSE;
   const auto rules = destination ? As<QORIZviAggregationRules>(destination) : QORIZviAggregationRules_var();
   if (!rules) return E_FAIL;
-  if (rules->CanAggregate(Unknown(object), 1) == S_OK) return S_OK;
+  if (rules->CanAggregate(object, 1) == S_OK) return S_OK;
   if (QORMfGraphServices::IsUnderPart(object)) {
     const bool axisIntoOrderedSet = As<QORIMf3DAxisSystem>(object) && position == kInsideTarget &&
-                                    QORZvrSetServices::IsAnOrderedSet(Unknown(target), kAnySet) == S_OK;
+                                    QORZvrSetServices::IsAnOrderedSet(target, kAnySet) == S_OK;
     return axisIntoOrderedSet ? S_OK : S_FALSE;
   }
   return ByKind(destination, object);
@@ -100,9 +97,8 @@ HRESULT QORMfCCPServices::CanInclude(const QORISpecObject_var& target, const QOR
 
 int QORMfCCPServices::IsShapeBodyAllowedForPaste(const QORISpecObject_var& feature, const QORISpecObject_var& set,
                                                  const QORIContainer_var&, const QORFormat* format) {
-  if (QORZvrSetServices::IsAGSOrAnOGS(Unknown(set), kPrivateSet) == S_OK) return 0;
-  if (QORFormatIs(format, "QORPrtCont") && QORZvrSetServices::IsABody(Unknown(set)) == S_OK && CarriesVolume(feature))
-    return 0;
+  if (QORZvrSetServices::IsAGSOrAnOGS(set, kPrivateSet) == S_OK) return 0;
+  if (QORFormatIs(format, "QORPrtCont") && QORZvrSetServices::IsABody(set) == S_OK && CarriesVolume(feature)) return 0;
   return 1;
 }
 
@@ -113,5 +109,5 @@ unsigned char QORMfCCPServices::RefuseDeleteOnAggregatedGeom(const QORISpecObjec
   if (!datum || !SUCCEEDED(datum->IsADatum()) || !analysis) return 1;
   QORListValQORBaseUnknown_var related;
   analysis->AnalyseDirectParents(QORBaseUnknown::InterfaceName(), related);
-  return related.Locate(Unknown(geometry)) ? 1 : 0;
+  return related.Locate(geometry) ? 1 : 0;
 }

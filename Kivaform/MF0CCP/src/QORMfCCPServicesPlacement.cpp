@@ -40,8 +40,6 @@ constexpr std::int32_t kPasteOntoTarget = 2;
 /// The type that makes a geometrical set ordered.
 constexpr int kOrderedSetType = 1;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORISpecObject_var AsFeature(const QORBaseUnknown_var& object) {
   return object ? As<QORISpecObject>(object) : QORISpecObject_var();
 }
@@ -141,14 +139,14 @@ void QORMfCCPServices::PlaceRelativeToTool(const QORISpecObject_var& feature, co
   const bool ontoTarget = ContextOf(container) == kPasteOntoTarget;
   const QORIPrtPart_var part = PartOf(container);
   const QORISpecObject_var current = part ? part->GetCurrentFeature() : QORISpecObject_var();
-  const bool isPrivate = QORZvrSetServices::IsAGSOrAnOGS(Unknown(tool), kPrivateSet) == S_OK;
+  const bool isPrivate = QORZvrSetServices::IsAGSOrAnOGS(tool, kPrivateSet) == S_OK;
   if (tool == current && !isPrivate) {
     const QORISpecObject_var father = tool->GetFather();
     if (QORUILevelManager::IRD_PC_DESTINATION() && mode == kAfterTarget && AddAfter(father, tool, feature)) return;
     Append(tool, feature);
     return;
   }
-  const bool inside = mode == kInside && QORZvrSetServices::IsAGSOrAnOGS(Unknown(tool), kAnySet) == S_OK;
+  const bool inside = mode == kInside && QORZvrSetServices::IsAGSOrAnOGS(tool, kAnySet) == S_OK;
   const QORISpecObject_var father = inside ? tool : tool->GetFather();
   if (geometry && IsPart(tool) && !ontoTarget) RaisePasteError(__LINE__, "MfErrPasteGeomUnderPart");
   if (geometry && isPrivate && IsPart(tool)) RaisePasteError(__LINE__, "MfErrDestPrivateTool");
@@ -164,12 +162,11 @@ void QORMfCCPServices::PlaceRelativeToTool(const QORISpecObject_var& feature, co
 bool QORMfCCPServices::PlaceAfterFeature(const QORISpecObject_var& feature, const QORIContainer_var& container,
                                          const QORISpecObject_var& target, unsigned char allowClimb) {
   const QORISpecObject_var father = target->GetFather();
-  if (father && QORZvrSetServices::IsAPrivateSet(Unknown(father)) == S_OK) {
+  if (father && QORZvrSetServices::IsAPrivateSet(father) == S_OK) {
     if (!allowClimb) RaisePasteError(__LINE__, "MfErrDestPrivateTool");
     // The paste goes on from the first father above that is no private set, below the part.
     QORISpecObject_var above = father->GetFather();
-    while (above && !IsPart(above) && QORZvrSetServices::IsAPrivateSet(Unknown(above)) == S_OK)
-      above = above->GetFather();
+    while (above && !IsPart(above) && QORZvrSetServices::IsAPrivateSet(above) == S_OK) above = above->GetFather();
     if (!above || IsPart(above)) RaisePasteError(__LINE__, "MfErrDestPrivateTool");
     As<QORIPrtContCCPManagement>(container)->SetCurrentForInsertion(above, 0);
     InsertAfterCurrent(feature, container, QORISpecObject_var(), 0);
@@ -187,15 +184,14 @@ QORISpecObject_var QORMfCCPServices::FindAggregantForVolume(const QORISpecObject
   const QORISpecObject_var current = prtPart ? prtPart->GetCurrentFeature() : QORISpecObject_var();
   if (!current) return {};
   // A current geometrical set that is not private takes the volume itself.
-  if (QORZvrSetServices::IsAGSOrAnOGS(Unknown(current), kAnySet) == S_OK &&
-      QORZvrSetServices::IsAGSOrAnOGS(Unknown(current), kPrivateSet) != S_OK &&
-      QORZvrSetServices::IsABody(Unknown(current)) != S_OK)
+  if (QORZvrSetServices::IsAGSOrAnOGS(current, kAnySet) == S_OK &&
+      QORZvrSetServices::IsAGSOrAnOGS(current, kPrivateSet) != S_OK && QORZvrSetServices::IsABody(current) != S_OK)
     return current;
   const QORISpecObject_var tool = QORMfGraphServices::GetFirstPublicToolFather(current);
-  if (tool && QORZvrSetServices::IsABody(Unknown(tool)) != S_OK) return tool;
+  if (tool && QORZvrSetServices::IsABody(tool) != S_OK) return tool;
   const auto factory = container ? As<QORIMechanicalRootFactory>(container) : QORIMechanicalRootFactory_var();
   if (!factory) return {};
-  const bool ordered = tool && QORZvrSetServices::IsAnOrderedSet(Unknown(tool), kAnySet) == S_OK;
+  const bool ordered = tool && QORZvrSetServices::IsAnOrderedSet(tool, kAnySet) == S_OK;
   QORISpecObject_var set;
   if (FAILED(factory->CreateGeometricalSet(QORUnicodeString(), ordered ? tool : part, set, 0)) || !set) return {};
   if (ordered)
@@ -257,7 +253,7 @@ void QORMfCCPServices::PlaceLoneSolid(const QORISpecObject_var& solid, const QOR
   const QORISpecObject_var body = NewBody(container, part);
   if (!body) return;
   Append(body, solid);
-  if (QORZvrSetServices::IsAnOrderedSet(Unknown(body), kAnySet) == S_OK) MakeInsertionPoint(management, solid);
+  if (QORZvrSetServices::IsAnOrderedSet(body, kAnySet) == S_OK) MakeInsertionPoint(management, solid);
 }
 
 void QORMfCCPServices::PlaceBodyFeature(const QORISpecObject_var& feature, const QORIContainer_var& container,
@@ -285,19 +281,17 @@ struct PastePlace {
   QORISpecObject_var insertionTool;
 };
 
-bool IsOrdered(const QORISpecObject_var& set) {
-  return QORZvrSetServices::IsAnOrderedSet(Unknown(set), kAnySet) == S_OK;
-}
-bool IsGeometricalSet(const QORISpecObject_var& set) { return QORZvrSetServices::IsAGS(Unknown(set), kAnySet) == S_OK; }
+bool IsOrdered(const QORISpecObject_var& set) { return QORZvrSetServices::IsAnOrderedSet(set, kAnySet) == S_OK; }
+bool IsGeometricalSet(const QORISpecObject_var& set) { return QORZvrSetServices::IsAGS(set, kAnySet) == S_OK; }
 
 /// Whether an unordered set of the part may receive the element.
 bool MayReceive(const QORISpecObject_var& set, const QORISpecObject_var& element, const QORFormat* format,
                 QORIPrtPart& part) {
   if (set == part.GetBodyForExternalReferences()) return false;
-  if (QORZvrSetServices::IsAGSOrAnOGS(Unknown(set), kPrivateSet) == S_OK) return false;
+  if (QORZvrSetServices::IsAGSOrAnOGS(set, kPrivateSet) == S_OK) return false;
   if (IsGeometricalSet(set) && IsOrdered(element)) return false;
-  const bool volumeIntoBody = QORZvrSetServices::IsABody(Unknown(set)) == S_OK && Carries(element, "volume") &&
-                              QORFormatIs(format, "QORPrtCont");
+  const bool volumeIntoBody =
+      QORZvrSetServices::IsABody(set) == S_OK && Carries(element, "volume") && QORFormatIs(format, "QORPrtCont");
   return !volumeIntoBody || set->IsSubTypeOf("WFSMultiSel");
 }
 
@@ -332,7 +326,7 @@ void QORMfCCPServices::PlaceGeometricalElement(const QORISpecObject_var& element
   }
   if (!destination) destination = SetAmongThePart(element, format, target, part);
   if (!destination) {
-    if (QORZvrSetServices::IsAnOGS(Unknown(element), kAnySet) == S_OK) {
+    if (QORZvrSetServices::IsAnOGS(element, kAnySet) == S_OK) {
       Append(AsFeature(QORBaseUnknown_var(&part)), element);
       return;
     }
@@ -370,7 +364,7 @@ bool QORMfCCPServices::PlaceByPasteTarget(const QORISpecObject_var& element, con
 bool QORMfCCPServices::AcceptsFromCurrentSet(const QORISpecObject_var& element, const QORISpecObject_var& set,
                                              const QORISpecObject_var& insertionTool, const QORIContainer_var& target,
                                              const QORFormat* format) {
-  if (QORZvrSetServices::IsAGSOrAnOGS(Unknown(set), kPrivateSet) == S_OK) return false;
+  if (QORZvrSetServices::IsAGSOrAnOGS(set, kPrivateSet) == S_OK) return false;
   if (IsOrdered(set) && IsGeometricalSet(element)) return false;
   if (IsGeometricalSet(set) && IsOrdered(element)) return false;
   if (!IsOrdered(set)) return true;
@@ -396,7 +390,7 @@ QORISpecObject_var QORMfCCPServices::SetAmongThePart(const QORISpecObject_var& e
 QORISpecObject_var QORMfCCPServices::NewSetInMainBody(const QORIContainer_var& container, QORIPrtPart& part,
                                                       bool ordered) {
   const auto factory = container ? As<QORIMechanicalRootFactory>(container) : QORIMechanicalRootFactory_var();
-  const QORISpecObject_var main = AsFeature(QORBaseUnknown_var(part.GetMainTool().Get()));
+  const QORISpecObject_var main = AsFeature(part.GetMainTool());
   QORISpecObject_var set;
   if (!factory || !main || FAILED(factory->CreateGeometricalSet(QORUnicodeString(), main, set, 0)) || !set) return {};
   if (ordered)

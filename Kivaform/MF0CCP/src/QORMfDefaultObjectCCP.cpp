@@ -14,19 +14,19 @@ int QORMfDefaultObjectCCP::BoundaryExtract(QORListValQORBaseUnknown_var& objects
                                            const QORFormat* format) const {
   const QORISpecObject_var plug = GetFeature();
   if (!QORFormatIs(format, "QORPrtCont")) {
-    if (plug) objects.RemoveValue(QORBaseUnknown_var(plug.Get()));
+    if (plug) objects.RemoveValue(plug);
     return 0;
   }
   QORISpecObject_var father = plug ? plug->GetFather() : QORISpecObject_var();
   if (!father) return 1;
   for (; father; father = father->GetFather())
-    if (objects.Locate(QORBaseUnknown_var(father.Get()))) return 1;
+    if (objects.Locate(father)) return 1;
   objects = {};
   return 0;
 }
 
 int QORMfDefaultObjectCCP::BoundaryRemove(QORListValQORBaseUnknown_var& objects, const QORListValQORBaseUnknown_var&,
                                           const QORFormat*) const {
-  if (const QORISpecObject_var plug = GetFeature()) objects.RemoveValue(QORBaseUnknown_var(plug.Get()));
+  if (const QORISpecObject_var plug = GetFeature()) objects.RemoveValue(plug);
   return 0;
 }

@@ -50,7 +50,7 @@ void ReleaseSharedProductInput(const QORISpecObject_var& input) {
   QORListValQORBaseUnknown_var owners;
   for (const QORISpecAttribute_var& attribute : pointing)
     if (const QORISpecObject_var owner = attribute ? attribute->GetOwner() : QORISpecObject_var())
-      if (!owners.Locate(QORBaseUnknown_var(owner.Get()))) owners.Append(QORBaseUnknown_var(owner.Get()));
+      if (!owners.Locate(owner)) owners.Append(owner);
   if (owners.Size() > 1) access->UnsetAttributeValue(key);
 }
 
@@ -117,7 +117,7 @@ void QORMfPrtContCCP::CleanDataAfterPaste() {
   const bool inClipboard = QORSpecIsClipSource(Identity()) == 1;
   for (const QORISpecObject_var& feature : toClean_) {
     if (!feature) continue;
-    if (ContextOf(QORBaseUnknown_var(feature.Get())) == kComponentToBeDeleted)
+    if (ContextOf(feature) == kComponentToBeDeleted)
       RemoveMarkedComponent(feature);
     else if (!inClipboard)
       CleanDataAfterPaste(feature);
@@ -150,7 +150,7 @@ void QORMfPrtContCCP::DestroyAfterAccident(const QORISpecObject_var& feature) {
   if (!removal) return;
   try {
     QORListValQORBaseUnknown_var removed;
-    removal->BoundaryRemove(removed, {QORBaseUnknown_var(feature.Get())}, nullptr);
+    removal->BoundaryRemove(removed, {feature}, nullptr);
     removal->Remove(removed, nullptr);
   } catch (const QORThrown& thrown) {
     if (const auto life = As<LifeCycleObject>(feature)) life->remove(0);

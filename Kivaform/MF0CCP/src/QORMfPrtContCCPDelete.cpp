@@ -29,20 +29,18 @@ namespace {
 
 constexpr QORZviSetStatus kAnySet = 0;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORISpecObject_var AsFeature(const QORBaseUnknown_var& object) {
   return object ? As<QORISpecObject>(object) : QORISpecObject_var();
 }
 
 QORISpecObject_var PreviousOf(const QORISpecObject_var& feature) {
   const auto mechanical = As<QORIMechanicalFeature>(feature);
-  return mechanical ? AsFeature(QORBaseUnknown_var(mechanical->GetPrevious().Get())) : QORISpecObject_var();
+  return mechanical ? AsFeature(mechanical->GetPrevious()) : QORISpecObject_var();
 }
 
 QORISpecObject_var PreviousShapeOf(const QORISpecObject_var& feature) {
   const auto shape = As<QORIShapeFeatureBody>(feature);
-  return shape ? AsFeature(QORBaseUnknown_var(shape->GetPreviousShape().Get())) : QORISpecObject_var();
+  return shape ? AsFeature(shape->GetPreviousShape()) : QORISpecObject_var();
 }
 
 /// A child that may stand for the feature before another: a mechanical feature that is no sketch.
@@ -129,7 +127,7 @@ void QORMfPrtContCCP::ChangeCurrentFeatureBeforeDelete(const QORISpecObject_var&
 
 QORISpecObject_var QORMfPrtContCCP::CurrentInPlaceOf(QORIPrtPart& part, const QORISpecObject_var& feature) {
   const QORISpecObject_var current = part.GetCurrentFeature();
-  const QORISpecObject_var main = AsFeature(QORBaseUnknown_var(part.GetMainTool().Get()));
+  const QORISpecObject_var main = AsFeature(part.GetMainTool());
   if (feature->IsSubTypeOf(MfTool)) {
     QORISpecObject_var shape;
     if (const auto tool = As<QORIMechanicalTool>(main)) shape = tool->GetLastShapeFeature();
@@ -166,7 +164,7 @@ void QORMfPrtContCCP::RestoreOneCurrentFeatureAfterDelete(const QORListValQORISp
   }
   // A walk that finds no feature before the deleted ones falls back on the part's main tool.
   if (!candidate) {
-    candidate = AsFeature(QORBaseUnknown_var(part->GetMainTool().Get()));
+    candidate = AsFeature(part->GetMainTool());
     if (!candidate || deleted.Locate(candidate)) return;
   } else if (candidate == last) {
     return;
@@ -177,14 +175,13 @@ void QORMfPrtContCCP::RestoreOneCurrentFeatureAfterDelete(const QORListValQORISp
 QORISpecObject_var QORMfPrtContCCP::FindFeatureBefore(const QORISpecObject_var& feature) {
   const QORIPrtPart_var part = Part();
   QORISpecObject_var before;
-  if (As<QORIShapeFeatureBody>(feature) && QORZvrSetServices::IsABody(Unknown(feature->GetFather())) == S_FALSE)
+  if (As<QORIShapeFeatureBody>(feature) && QORZvrSetServices::IsABody(feature->GetFather()) == S_FALSE)
     before = ShapeFeatureBefore(feature);
   else if (!As<QORIBasicTool>(feature))
     before = ElementBefore(feature);
   else if (part)
     before = ToolBefore(*part, feature);
-  if (part && before && static_cast<bool>(As<QORIPrtPart>(before)))
-    return AsFeature(QORBaseUnknown_var(part->GetMainTool().Get()));
+  if (part && before && static_cast<bool>(As<QORIPrtPart>(before))) return AsFeature(part->GetMainTool());
   return before;
 }
 
@@ -195,10 +192,10 @@ QORISpecObject_var QORMfPrtContCCP::ShapeFeatureBefore(const QORISpecObject_var&
   if (!shape) return previous ? previous : father;
   // The feature just before counts when it is no sketch (in an ordered geometrical set, any) that the
   // previous shape feature does not hold.
-  const bool countsBefore = !As<QORISketch>(previous) || QORZvrSetServices::IsAnOGS(Unknown(father), kAnySet) == S_OK;
+  const bool countsBefore = !As<QORISketch>(previous) || QORZvrSetServices::IsAnOGS(father, kAnySet) == S_OK;
   if (countsBefore && previous && previous != shape)
     if (const auto navigate = As<QORINavigateObject>(shape))
-      if (!navigate->GetChildren().Locate(Unknown(previous))) return previous;
+      if (!navigate->GetChildren().Locate(previous)) return previous;
   return shape;
 }
 
@@ -221,7 +218,7 @@ QORISpecObject_var QORMfPrtContCCP::ElementBefore(const QORISpecObject_var& feat
 }
 
 QORISpecObject_var QORMfPrtContCCP::ToolBefore(QORIPrtPart& part, const QORISpecObject_var& tool) {
-  const QORISpecObject_var main = AsFeature(QORBaseUnknown_var(part.GetMainTool().Get()));
+  const QORISpecObject_var main = AsFeature(part.GetMainTool());
   const QORISpecObject_var father = tool->GetFather();
   const auto children = father ? As<QORIDescendants>(father) : QORIDescendants_var();
   if (!children) return main;
@@ -232,7 +229,7 @@ QORISpecObject_var QORMfPrtContCCP::ToolBefore(QORIPrtPart& part, const QORISpec
     if (position < 2) return father;
     const QORISpecObject_var child = children->GetChildAtPosition(position - 1);
     if (!underPart) return StandsBefore(child) ? child : father;
-    if (As<QORIBasicTool>(child) && QORZVServicesForVisu::IsAnOperatedTool(Unknown(child)) != 1) return child;
+    if (As<QORIBasicTool>(child) && QORZVServicesForVisu::IsAnOperatedTool(child) != 1) return child;
     element = child;
   }
 }

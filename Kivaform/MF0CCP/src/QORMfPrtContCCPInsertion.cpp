@@ -20,8 +20,6 @@ constexpr QORZviSetStatus kPrivateSet = 2;
 /// The insertion mode that puts the next feature inside a geometrical set rather than after it.
 constexpr int kInside = 2;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 /// What may be placed after another feature: a mechanical feature, a knowledge parameter or relation.
 bool IsPlaceable(const QORISpecObject_var& feature) {
   return feature && (As<QORIMechanicalFeature>(feature) || As<QORIKnqParm>(feature) || As<QORIKnqRelation>(feature));
@@ -59,8 +57,8 @@ void QORMfPrtContCCP::ComputeInsertionPoint() {
   if (!current) return;
   SetCurrentForInsertion(current, 0);
   // In a current ordered set that is no private set, what is pasted goes after its last geometry.
-  if (QORZvrSetServices::IsAnOrderedSet(Unknown(current), kAnySet) != S_OK ||
-      QORZvrSetServices::IsAGSOrAnOGS(Unknown(current), kPrivateSet) != S_FALSE)
+  if (QORZvrSetServices::IsAnOrderedSet(current, kAnySet) != S_OK ||
+      QORZvrSetServices::IsAGSOrAnOGS(current, kPrivateSet) != S_FALSE)
     return;
   const auto set = As<QORIDescendants>(current);
   if (!set) return;
@@ -92,13 +90,13 @@ void QORMfPrtContCCP::InsertRelativeToTool(const QORISpecObject_var& feature, co
                                            int mode) {
   const QORIPrtPart_var part = Part();
   const QORISpecObject_var current = part ? part->GetCurrentFeature() : QORISpecObject_var();
-  const bool isPrivate = QORZvrSetServices::IsAGSOrAnOGS(Unknown(tool), kPrivateSet) == S_OK;
+  const bool isPrivate = QORZvrSetServices::IsAGSOrAnOGS(tool, kPrivateSet) == S_OK;
   if (!isPrivate && tool == current) {
     if (const auto children = As<QORIDescendants>(tool)) children->Append(feature);
     SetCurrentForInsertion(feature, 0);
     return;
   }
-  const bool inside = mode == kInside && QORZvrSetServices::IsAGSOrAnOGS(Unknown(tool), kAnySet) == S_OK;
+  const bool inside = mode == kInside && QORZvrSetServices::IsAGSOrAnOGS(tool, kAnySet) == S_OK;
   const QORISpecObject_var father = inside ? tool : tool->GetFather();
   if (father && As<QORIPrtPart>(father)) {
     const QORUnicodeString message = QORMsgCatalog::BuildMessage("KivoError", "MfErrDestPrivateTool", nullptr, 0, {});

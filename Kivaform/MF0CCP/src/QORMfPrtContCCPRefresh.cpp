@@ -26,8 +26,6 @@ namespace {
 /// The offsets of a form feature's sketch along the sketch's horizontal and vertical directions.
 constexpr const char* kSketchOffsets = "_TmpTransfo";
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORListValQORISpecObject_var SketchesUnder(const QORISpecObject_var& feature) {
   const auto children = As<QORIDescendants>(feature);
   return children ? children->GetAllChildren(QORISketch::InterfaceName()) : QORListValQORISpecObject_var();
@@ -79,7 +77,7 @@ void Repoint(QORISpecAttribute& attribute, const QORISpecObject_var& from, const
     return;
   }
   if (attribute.GetType() != QORAttr::List || attribute.GetListType() != QORAttr::Specobject) return;
-  const QORBaseUnknown_var old = Unknown(from);
+  const QORBaseUnknown_var old = from;
   for (int index = 1;; ++index) {
     if (!attribute.IsValuated(index)) break;
     if (attribute.GetObject(index) != old) continue;
@@ -133,7 +131,7 @@ HRESULT QORMfPrtContCCP::SwapSketchAfterPaste(const QORISpecObject_var& formFeat
   if (!cut) return S_OK;
   const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
   QORListValQORBaseUnknown_var removal;
-  cut->BoundaryRemove(removal, {Unknown(oldSketch)}, format);
+  cut->BoundaryRemove(removal, {oldSketch}, format);
   cut->Remove(removal, format);
   return S_OK;
 }

@@ -125,7 +125,7 @@ QORISpecObject_var QORMfPrtContCCP::ToolForElement(QORIPrtPart& part, bool volum
 
 QORISpecObject_var QORMfPrtContCCP::NewGeometricalSet(QORIPrtPart& part) {
   const auto factory = As<QORIMechanicalRootFactory>(Identity());
-  const QORISpecObject_var main = AsFeature(QORBaseUnknown_var(part.GetMainTool().Get()));
+  const QORISpecObject_var main = AsFeature(part.GetMainTool());
   QORISpecObject_var set;
   if (!factory || !main || FAILED(factory->CreateGeometricalSet(QORUnicodeString(), main, set, QORMfAfterDestination)))
     return {};
