@@ -10,5 +10,5 @@ class QOREZvContExternalLinks : public QORIExternalLinks {
   QOR_CLASS(QOREZvContExternalLinks);
 
  public:
-  QORListValQORBaseUnknown_var GetExternalLinks() override;
+  HRESULT ListExternalLinks(QORListValQORBaseUnknown_var& links) override;
 };

@@ -141,10 +141,12 @@ TEST_F(Marks, ADatumIsAShapeWithoutHistoryAndAVolumeOnlyWithASolidResult) {
 TEST_F(Marks, APartContainerListsTheLinksOfItsImports) {
   const auto links = As<QORIExternalLinks>(TargetContainer());
   ASSERT_TRUE(links);
-  const QORListValQORBaseUnknown_var before = links->GetExternalLinks();
+  QORListValQORBaseUnknown_var before;
+  EXPECT_EQ(links->ListExternalLinks(before), S_OK);
   const QORISpecObject_var first = Import(point), second = Import(line);
   Import(point, false);
-  const QORListValQORBaseUnknown_var listed = links->GetExternalLinks();
+  QORListValQORBaseUnknown_var listed;
+  EXPECT_EQ(links->ListExternalLinks(listed), S_OK);
   ASSERT_EQ(listed.Size(), before.Size() + 4) << "two more for each linked import";
   int imports = 0, across = 0;
   for (const QORBaseUnknown_var& link : listed) {

@@ -80,7 +80,10 @@ class TestExternalLinks : public QORIExternalLinks {
   QOR_CLASS(TestExternalLinks);
 
  public:
-  QORListValQORBaseUnknown_var GetExternalLinks() override { return links; }
+  HRESULT ListExternalLinks(QORListValQORBaseUnknown_var& listed) override {
+    for (const QORBaseUnknown_var& link : links) listed.Append(link);
+    return S_OK;
+  }
   static inline QORListValQORBaseUnknown_var links;
 };
 

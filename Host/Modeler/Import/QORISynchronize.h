@@ -12,8 +12,8 @@ class QORIExternalLinks : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIExternalLinks);
 
  public:
-  /// The container's links into other documents, in order.
-  virtual QORListValQORBaseUnknown_var GetExternalLinks() = 0;
+  /// Appends the container's links into other documents to the list, in order.
+  virtual HRESULT ListExternalLinks(QORListValQORBaseUnknown_var& links) = 0;
 };
 using QORIExternalLinks_var = QORHandle<QORIExternalLinks>;
 

@@ -133,8 +133,10 @@ HRESULT QORMfPartDownwardCompatibility::Synchronize(QORBaseUnknown*, int& synchr
   if (container) container->ListMembers(QORISpecObject::InterfaceName());
   const auto links = As<QORIExternalLinks>(Identity());
   if (!links) return S_OK;
+  QORListValQORBaseUnknown_var listed;
+  links->ListExternalLinks(listed);
   HRESULT status = S_OK;
-  for (const auto& link : links->GetExternalLinks()) {
+  for (const auto& link : listed) {
     LoadLinkTargets(link);
     if (FAILED(SynchronizeLink(link, synchronized))) status = E_FAIL;
   }

@@ -6,17 +6,16 @@
 
 QOR_REGISTER(QOREZvContExternalLinks).Kind(3).Component("Kivaform").Extends("QORPrtCont").Answers<QORIExternalLinks>();
 
-QORListValQORBaseUnknown_var QOREZvContExternalLinks::GetExternalLinks() {
-  QORListValQORBaseUnknown_var links;
+HRESULT QOREZvContExternalLinks::ListExternalLinks(QORListValQORBaseUnknown_var& links) {
   const QORBaseUnknown_var self(Identity());
-  if (const auto storage = As<QORIPersistStorage>(self); storage && storage->GetStorageState() != 0) return links;
+  if (const auto storage = As<QORIPersistStorage>(self); storage && storage->GetStorageState() != 0) return S_OK;
   const auto container = As<QORIContainer>(self);
-  if (!container) return links;
+  if (!container) return S_OK;
   for (const QORBaseUnknown_var& member : container->ListMembers(QORBaseUnknown::InterfaceName())) {
     if (const auto link = As<QORIExternalLink>(member)) links.Append(QORBaseUnknown_var(link));
     // A container answers its own links too: only members' own gatherings are taken in.
     if (const auto gathered = As<QORIExternalLinks>(member); gathered && member != self)
-      for (const QORBaseUnknown_var& link : gathered->GetExternalLinks()) links.Append(link);
+      gathered->ListExternalLinks(links);
   }
-  return links;
+  return S_OK;
 }
