@@ -241,7 +241,11 @@ TEST(SelectorTable, OnlyVertexSelectorsAreSharedBetweenTheirOwners) {
   EXPECT_TRUE(recorder.Has(9301, "Erreur QORMfRerouteAggregate::GetSelectorsImpactedByFeatureBReps;"));
 }
 
-TEST(BasicAccesses, APadsReferencesAreCutIntoTheFacesTheyAreMadeOf) {
+namespace {
+
+/// The references on the top face and on an edge of the top, cut into the faces they are made of: each face
+/// once, the top, named by both, and the side the edge bounds.
+void ExpectThePadsReferencesCutIntoTheirFaces() {
   ReferencedPad fixture;
   const QORISpecObject_var result = fixture.Result();
   QORListValQORISpecObject_var impacted;
@@ -256,7 +260,6 @@ TEST(BasicAccesses, APadsReferencesAreCutIntoTheFacesTheyAreMadeOf) {
   EXPECT_EQ(pointing.Size(), 2) << "the table's owners";
   EXPECT_EQ(index, (QORRawCollint{1, 2}));
   ASSERT_EQ(accesses.Size(), roles.Size());
-  // Each face the references name once: the top, named by both, and the side the edge bounds.
   std::vector<QORBaseUnknown_var> cells;
   for (const QORBaseUnknown_var& access : accesses) {
     ASSERT_TRUE(As<QORIBRepAccess>(access));
@@ -268,6 +271,16 @@ TEST(BasicAccesses, APadsReferencesAreCutIntoTheFacesTheyAreMadeOf) {
   EXPECT_EQ(cells[2 - topAt], fixture.pad.FaceAt({50, 0, 10}).cell);
   EXPECT_EQ(Group(values, starts, topAt).size(), 2u) << "the top stands for both selectors";
   EXPECT_EQ(Group(values, starts, 3 - topAt), (std::vector<int>{2})) << "the side for the edge's";
+}
+
+}  // namespace
+
+TEST(BasicAccesses, APadsReferencesAreCutIntoTheFacesTheyAreMadeOf) { ExpectThePadsReferencesCutIntoTheirFaces(); }
+
+TEST(BasicAccesses, TheSecondCuttingCutsAPadsReferencesIntoTheSameFaces) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QORMFBREP_REROUTE_BASIC_SELECTOR_CUTTING", "1");
+  ExpectThePadsReferencesCutIntoTheirFaces();
 }
 
 TEST(BasicAccesses, TheReplacedFeatureMustBeAGeometricalElementInANamingContext) {

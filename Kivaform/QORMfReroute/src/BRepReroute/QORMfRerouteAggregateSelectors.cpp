@@ -336,6 +336,96 @@ int SecondCuttingFlag(const OwnerFacts& facts, const QORISpecObject_var& replace
   return isTag(support) || isTag(master) ? 1 : 0;
 }
 
+/// What the cutting of one table selector needs: the selector, its position, its owner's facts, the role
+/// its basic selectors get and the flag given to the host's cutting.
+struct SelectorToCut {
+  QORReportSelect* selector;
+  int position;
+  OwnerFacts facts;
+  bool labelOnly;
+  QORUnicodeString role;
+  int flag;
+};
+
+/// Where the selectors are cut: the replaced feature's naming context and graph, and the impacted features.
+struct CuttingContext {
+  const QORListValQORISpecObject_var& impactedFeatures;
+  const QORINamingContext_var& replacedContext;
+  QORBrpGraph* graph;
+  bool& faceCutting;
+};
+
+/// The basic selectors of the selector in the context of impacted feature j, each with its role, and the
+/// bridge's own when it applies; `bridgeAdded` tells whether the bridge gave any.
+void BasicSelectorsOfImpacted(const SelectorToCut& cut, const CuttingContext& context, int j, bool addBridge,
+                              BasicTable& table, Selectors& found, QORListValQORUnicodeString& roles,
+                              bool& bridgeAdded) {
+  BasicSelectorsIn(context.impactedFeatures[j], cut.selector, context.graph, context.faceCutting, cut.flag, cut.facts,
+                   context.replacedContext, found);
+  for (int index = 1; index <= found.Size(); ++index) roles.Append(cut.labelOnly ? kLabel : cut.role);
+  if (cut.role == kBridge) table.bridgeGiven = true;
+  if (!addBridge && table.bridgeGiven) return;
+  const int before = found.Size();
+  AddBridgeBasics(cut.facts, context.impactedFeatures[j], cut.labelOnly, found, roles);
+  bridgeAdded = bridgeAdded || found.Size() > before;
+}
+
+/// The first cutting: per impacted feature, the selector is its own basic selector when it is the only one
+/// found (which ends the search), else what was found is merged.
+void CutFirst(const SelectorToCut& cut, const CuttingContext& context, BasicTable& table) {
+  for (int j = 1; j <= context.impactedFeatures.Size(); ++j) {
+    Selectors found;
+    QORListValQORUnicodeString roles;
+    bool bridgeAdded = false;
+    BasicSelectorsOfImpacted(cut, context, j, false, table, found, roles, bridgeAdded);
+    if (found.Size() == 1 && cut.selector->IsEqual(found[1].Get()) != 0) {
+      RemoveSourceFromGroups(cut.position, table.groupValues, table.groupStarts);
+      table.Append(found[1], roles[1], j, cut.position);
+      return;
+    }
+    MergeBasicSelectors(cut.position, j, found, roles, table);
+  }
+}
+
+/// The second cutting: the basic selectors of every impacted feature are gathered, then only the selector
+/// and its neighbours are kept, or the selector alone, or all of them.
+void CutSecond(const SelectorToCut& cut, const CuttingContext& context, BasicTable& table) {
+  Selectors gathered;
+  QORListValQORUnicodeString gatheredRoles;
+  QORRawCollint gatheredImpacted;
+  bool bridgeAdded = false;
+  for (int j = 1; j <= context.impactedFeatures.Size(); ++j) {
+    Selectors found;
+    QORListValQORUnicodeString roles;
+    BasicSelectorsOfImpacted(cut, context, j, true, table, found, roles, bridgeAdded);
+    for (int index = 1; index <= found.Size(); ++index) {
+      gathered.Append(found[index]);
+      gatheredRoles.Append(roles[index]);
+      gatheredImpacted.Append(j);
+    }
+  }
+  const int n = gathered.Size();
+  int q = 0;
+  for (int index = 1; index <= n && !q; ++index)
+    if (gathered[index]->IsEqual(cut.selector) != 0) q = index;
+  const auto mergeRange = [&](int first, int last) {
+    for (int index = first; index <= last; ++index)
+      MergeBasicSelectors(cut.position, gatheredImpacted[index], Selectors{gathered[index]},
+                          QORListValQORUnicodeString{gatheredRoles[index]}, table);
+  };
+  if (q && !bridgeAdded && n > 2) {
+    mergeRange(std::max(q - 1, 1), std::min(q + 1, n));
+  } else if (q && !bridgeAdded && n == 2 && cut.flag == 1) {
+    RemoveSourceFromGroups(cut.position, table.groupValues, table.groupStarts);
+    table.Append(gathered[q], gatheredRoles[q], gatheredImpacted[q], cut.position);
+  } else if (q && !bridgeAdded && n == 2) {
+    kLimits.Leave(cut.position);
+    mergeRange(1, n);
+  } else {
+    mergeRange(1, n);
+  }
+}
+
 /// The basic selectors of every selector of the table, by either cutting.
 HRESULT CutIntoBasicSelectors(Cutting cutting, int labelAndSupport, const QORISpecObject_var& replaced,
                               const QORListValQORISpecObject_var& impactedFeatures,
@@ -348,9 +438,10 @@ HRESULT CutIntoBasicSelectors(Cutting cutting, int labelAndSupport, const QORISp
   if (!container) return trail.Fail(9402);
   const auto replacedContext = As<QORINamingContext>(container);
   if (!replacedContext) return trail.Fail(9403);
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(replaced);
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(replaced.Get()));
   if (!graph) return trail.Fail(9404);
   bool faceCutting = FaceCuttingOf(replaced);
+  const CuttingContext context{impactedFeatures, replacedContext, graph, faceCutting};
   for (int k = 1; k <= selectors.Size(); ++k) {
     QORReportSelect* selector = selectors[k];
     if (!selector) continue;
@@ -358,60 +449,16 @@ HRESULT CutIntoBasicSelectors(Cutting cutting, int labelAndSupport, const QORISp
     if (!owner || !As<QORISpecObject>(owners[owner])) continue;
     const OwnerFacts facts = FactsOf(owners[owner], faceCutting);
     const bool labelOnly = owner <= labelOnlyFlags.Size() && labelOnlyFlags[owner] == 1;
-    const QORUnicodeString role = RoleOf(labelAndSupport, faceCutting, facts, labelOnly);
-    const int flag = cutting == Cutting::First ? 1 : SecondCuttingFlag(facts, replaced);
-    Selectors gathered;
-    QORListValQORUnicodeString gatheredRoles;
-    QORRawCollint gatheredImpacted;
-    bool bridgeAdded = false;
-    for (int j = 1; j <= impactedFeatures.Size(); ++j) {
-      Selectors found;
-      BasicSelectorsIn(impactedFeatures[j], selector, graph, faceCutting, flag, facts, replacedContext, found);
-      QORListValQORUnicodeString roles;
-      for (int index = 1; index <= found.Size(); ++index) roles.Append(labelOnly ? kLabel : role);
-      if (role == kBridge) table.bridgeGiven = true;
-      if (cutting == Cutting::Second || !table.bridgeGiven) {
-        const int before = found.Size();
-        AddBridgeBasics(facts, impactedFeatures[j], labelOnly, found, roles);
-        bridgeAdded = bridgeAdded || found.Size() > before;
-      }
-      if (cutting == Cutting::First) {
-        if (found.Size() == 1 && selector->IsEqual(found[1].Get()) != 0) {
-          RemoveSourceFromGroups(k, table.groupValues, table.groupStarts);
-          table.Append(found[1], roles[1], j, k);
-          break;
-        }
-        MergeBasicSelectors(k, j, found, roles, table);
-        continue;
-      }
-      for (int index = 1; index <= found.Size(); ++index) {
-        gathered.Append(found[index]);
-        gatheredRoles.Append(roles[index]);
-        gatheredImpacted.Append(j);
-      }
-    }
-    if (cutting == Cutting::Second) {
-      const int n = gathered.Size();
-      int q = 0;
-      for (int index = 1; index <= n && !q; ++index)
-        if (gathered[index]->IsEqual(selector) != 0) q = index;
-      const auto mergeRange = [&](int first, int last) {
-        for (int index = first; index <= last; ++index)
-          MergeBasicSelectors(k, gatheredImpacted[index], Selectors{gathered[index]},
-                              QORListValQORUnicodeString{gatheredRoles[index]}, table);
-      };
-      if (q && !bridgeAdded && n > 2) {
-        mergeRange(std::max(q - 1, 1), std::min(q + 1, n));
-      } else if (q && !bridgeAdded && n == 2 && flag == 1) {
-        RemoveSourceFromGroups(k, table.groupValues, table.groupStarts);
-        table.Append(gathered[q], gatheredRoles[q], gatheredImpacted[q], k);
-      } else if (q && !bridgeAdded && n == 2) {
-        kLimits.Leave(k);
-        mergeRange(1, n);
-      } else {
-        mergeRange(1, n);
-      }
-    }
+    const SelectorToCut cut{selector,
+                            k,
+                            facts,
+                            labelOnly,
+                            RoleOf(labelAndSupport, faceCutting, facts, labelOnly),
+                            cutting == Cutting::First ? 1 : SecondCuttingFlag(facts, replaced)};
+    if (cutting == Cutting::First)
+      CutFirst(cut, context, table);
+    else
+      CutSecond(cut, context, table);
   }
   if (table.selectors.Size() != table.roles.Size()) trail.Leave(9405);
   return S_OK;
