@@ -309,6 +309,10 @@ class QORMfIntersectionEdge : public QORMfSemanticBrep,
   /// The steps of CompareOrientationBodyWireVersusEdges.
   bool QualifiesForMGN18Check(int level, int filletOnly);
   int CompareWithCorrectedVersion(int& answer, int& first, int& second, bool& undecided);
+  /// Resolves the edge as the correcting version does and copies what that resolution cached, leaving the
+  /// edge's own caches as they were.
+  int ResolveWithCorrectedVersion(QORBrpScope* resolutionScope, QORListValQORBaseUnknown_var& cells,
+                                  QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains);
   int SettleUndecided(int& answer);
 
   std::unique_ptr<QORRawCollint> _orientations;

@@ -395,16 +395,10 @@ int QORMfIntersectionEdge::CompareWithCorrectedVersion(int& answer, int& first, 
   if (wire->GetHighDimension() != 1) return 97762;
   for (int c = 1; c <= wire->GetNbCells(); ++c)
     if (!wire->GetCell(c)) return 97767;
-  QORListValQORBaseUnknown_var cells;
-  QORRawCollint orientations;
-  if (GNResolveCells(resolutionScope, cells, orientations, 1, 1, MfIE_MGN18_CorrectingNumeroIEVersion) < 1)
-    return 97715;
-  if (!_cells) return 97721;
-  if (!_orientations) return 97722;
-  if (!_domains) return 97723;
-  const QORListValQORBaseUnknown_var copiedCells = *_cells;
-  const QORRawCollint copiedOrientations = *_orientations;
-  const QORListValQORBaseUnknown_var copiedDomains = *_domains;
+  QORListValQORBaseUnknown_var copiedCells, copiedDomains;
+  QORRawCollint copiedOrientations;
+  if (const int failure = ResolveWithCorrectedVersion(resolutionScope, copiedCells, copiedOrientations, copiedDomains))
+    return failure;
   QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(As<QORISpecObject>(this));
   if (!factory) return 97727;
   int axisSystemCode = 0, orientationMark = 0;
@@ -412,12 +406,39 @@ int QORMfIntersectionEdge::CompareWithCorrectedVersion(int& answer, int& first, 
       QORMfTopoServices::CreateInternalBody(factory, resolutionBody, copiedCells, copiedOrientations, copiedDomains,
                                             axisSystemCode, orientationMark, MFBRepVersion_CURRENT, configuration);
   if (!made) return 97731;
+  // The body is made for the comparison only, whatever way the comparison ends.
+  const QORScopeGuard removeMade([&] { factory->Remove(made.Get()); });
   int equality = 0;
   const HRESULT compared =
       QORZvrGeomUtil::CompareWireBodies(nullptr, factory, stored, made.Get(), 1, 0.01, equality, &first, &second);
   answer = equality;
   undecided = FAILED(compared) || (equality != 1 && equality != -1);
-  factory->Remove(made.Get());
+  return 0;
+}
+
+int QORMfIntersectionEdge::ResolveWithCorrectedVersion(QORBrpScope* resolutionScope,
+                                                       QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
+                                                       QORListValQORBaseUnknown_var& domains) {
+  // The check looks at the edge without changing it: what the edge cached from its own version is what the
+  // queries that follow it answer from.
+  const QORListValQORBaseUnknown_var keptCells = _cells ? *_cells : QORListValQORBaseUnknown_var();
+  const QORRawCollint keptOrientations = _orientations ? *_orientations : QORRawCollint();
+  const QORListValQORBaseUnknown_var keptDomains = _domains ? *_domains : QORListValQORBaseUnknown_var();
+  const QORScopeGuard restore([&] {
+    if (_cells) *_cells = keptCells;
+    if (_orientations) *_orientations = keptOrientations;
+    if (_domains) *_domains = keptDomains;
+  });
+  QORListValQORBaseUnknown_var resolved;
+  QORRawCollint resolvedOrientations;
+  if (GNResolveCells(resolutionScope, resolved, resolvedOrientations, 1, 1, MfIE_MGN18_CorrectingNumeroIEVersion) < 1)
+    return 97715;
+  if (!_cells) return 97721;
+  if (!_orientations) return 97722;
+  if (!_domains) return 97723;
+  cells = *_cells;
+  orientations = *_orientations;
+  domains = *_domains;
   return 0;
 }
 
