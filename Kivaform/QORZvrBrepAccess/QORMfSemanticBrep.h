@@ -57,7 +57,10 @@ class QORMfSemanticBrep : public QORMfBRep {
   ///@}
 
  private:
-  /// The internal cells when `mayReuse`, the scope is the resolution scope and cells are cached; else, or
-  /// when they give none, the derived class's resolution.
-  int ResolveCachedOrAfresh(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, bool mayReuse);
+  /// When the internal cells may stand for a resolution: never, only while the derived class has cells
+  /// cached, or whenever the scope is the resolution scope.
+  enum class Reuse { Never, CachedCells, InternalCells };
+  /// The internal cells when `reuse` allows them and the scope is the resolution scope; else, or when they
+  /// give none, the derived class's resolution.
+  int ResolveCachedOrAfresh(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, Reuse reuse);
 };

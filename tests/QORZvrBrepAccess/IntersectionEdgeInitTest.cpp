@@ -495,3 +495,64 @@ TEST_F(IntersectionEdgeInit, TheEdgeAndAReferenceShowTheirNewInternalScopesWhile
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IntersectionEdgeInit, TheMigrationCheckLeavesWhatTheEdgeCachedFromItsLastBuild) {
+  const QORIBRepAccess_var floor = AccessAt({0, 15, 15});
+  const auto edge = MakeEdge(floor, MfFeaturizeC1Intersection);
+  ASSERT_TRUE(edge);
+  part.Update();
+  auto& implementation = Implementation(edge);
+  int cached = 0, correcting = 0;
+  implementation.CachedCellsCount(cached);
+  ASSERT_EQ(cached, 1);
+  ASSERT_EQ(implementation.GetCumulatedCorrectingOrientation(correcting, floor), S_OK);
+
+  // A document migrated by the clean version, whose edge lost its initial edge since it was built: the
+  // check cannot resolve the edge again and flags it, but the edge keeps answering what it was built to.
+  const auto access = As<QORISpecAttrAccess>(edge);
+  access->SetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeNumerobis(access),
+                     MfIE_MGN18_CleanDefinitlyNumeroIEVersion);
+  access->SetSpecObject(QORKeySetKivo::GetKeyFeatureIntersectionEdgeAreteInit(access), nullptr);
+  int answer = 0, second = 0;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(implementation.CompareOrientationBodyWireVersusEdges(1, 1, answer, second, nullptr), S_OK);
+  EXPECT_EQ(answer, 1);
+  EXPECT_TRUE(recorder.Has(9005, "QORMfIntersectionEdge::GNResolveCells pb annexe;"));
+  implementation.CachedCellsCount(cached);
+  EXPECT_EQ(cached, 1);
+  int after = 0;
+  EXPECT_EQ(implementation.GetCumulatedCorrectingOrientation(after, floor), S_OK);
+  EXPECT_EQ(after, correcting);
+}
+
+TEST_F(IntersectionEdgeInit, AnUpToDateEdgeWithNothingCachedAnswersItsInternalCellsWithoutResolving) {
+  const auto edge = MakeEdge(AccessAt({0, 15, 15}), MfFeaturizeC1Intersection);
+  ASSERT_TRUE(edge);
+  part.Update();
+  // Reopened, the edge is up to date with its internal scope, and nothing of its resolution is cached.
+  const std::string path = ::testing::TempDir() + "intersection-edge-internal.part";
+  part.Reopen(path);
+  std::remove(path.c_str());
+  const QORISpecObject_var reopened = part.Find("Edge.1").Spec();
+  ASSERT_TRUE(reopened);
+  auto& implementation = Implementation(reopened);
+  int cached = -1;
+  implementation.CachedCellsCount(cached);
+  ASSERT_EQ(cached, 0);
+  ASSERT_TRUE(reopened->IsUpToDate(QORBaseUnknown_var()));
+  QORBrpScope* scope = As<QORIMfBRepPriv>(reopened)->GetResolutionScope(QORBaseUnknown_var());
+  ASSERT_TRUE(scope);
+
+  QORListValQORBaseUnknown_var cells;
+  QORListValQORReportSelect_var reports;
+  QORRawCollint orientations;
+  ASSERT_EQ(implementation.GNResolve(scope, nullptr, cells, reports, orientations, 0), 1);
+  EXPECT_TRUE(Near(cells[1], {0, 15, 15}));
+  // The edge was not resolved again: a resolution would have filled its cache.
+  implementation.CachedCellsCount(cached);
+  EXPECT_EQ(cached, 0);
+}
+
+}  // namespace

@@ -25,11 +25,12 @@ constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfSemanticBrep
 
 // ---- Resolution ----------------------------------------------------------------------------------------------
 
-int QORMfSemanticBrep::ResolveCachedOrAfresh(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, bool mayReuse) {
+int QORMfSemanticBrep::ResolveCachedOrAfresh(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, Reuse reuse) {
   int count = 0;
-  if (mayReuse && scope == GetResolutionScope(QORBaseUnknown_var())) {
+  if (reuse != Reuse::Never && scope == GetResolutionScope(QORBaseUnknown_var())) {
     int cached = 0;
-    if (SUCCEEDED(CachedCellsCount(cached)) && cached > 0) count = GetInternalCells(cells, 0, -2, 1);
+    if (reuse == Reuse::InternalCells || (SUCCEEDED(CachedCellsCount(cached)) && cached > 0))
+      count = GetInternalCells(cells, 0, -2, 1);
   }
   if (count == 0) {
     cells.RemoveAll();
@@ -46,7 +47,7 @@ int QORMfSemanticBrep::Resolve(QORBrpScope* scope, QORListValQORBaseUnknown_var&
   }
   if (HasUpdateError()) ThrowRecordedUpdateError();
   if (FAILED(CheckScopeContainer(scope))) return 0;
-  return ResolveCachedOrAfresh(scope, cells, true);
+  return ResolveCachedOrAfresh(scope, cells, Reuse::CachedCells);
 }
 
 int QORMfSemanticBrep::GNResolve(QORBrpScope* scope, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var& cells,
@@ -55,7 +56,9 @@ int QORMfSemanticBrep::GNResolve(QORBrpScope* scope, QORSoftwareConfiguration*, 
   if (FAILED(CheckScopeContainer(scope))) return 0;
   const auto feature = As<QORISpecObject>(this);
   const bool upToDate = !HasUpdateError() && feature && feature->IsUpToDate(QORBaseUnknown_var());
-  const int count = ResolveCachedOrAfresh(scope, cells, upToDate);
+  // A feature with nothing to build answers its internal cells, cached or not: resolving it afresh could
+  // recover it into another definition it does not need.
+  const int count = ResolveCachedOrAfresh(scope, cells, upToDate ? Reuse::InternalCells : Reuse::Never);
   SetCacheScope(scope);
   return count;
 }
