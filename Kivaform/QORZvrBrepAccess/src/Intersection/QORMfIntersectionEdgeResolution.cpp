@@ -372,7 +372,10 @@ void QORMfIntersectionEdge::ResolveByIntersection(Resolution& r) {
     r.orientations.Append(orientation);
     if (r.full == 1) _orientations->Append(orientation);
   }
-  for (const auto& domain : r.localDomains) _domains->Append(domain);
+  // A plain resolution leaves both caches as the last full one made them, so that they stay paired with the
+  // cached cells.
+  if (r.full == 1)
+    for (const auto& domain : r.localDomains) _domains->Append(domain);
 }
 
 void QORMfIntersectionEdge::FindInitialAccess(Resolution& r) {
@@ -392,9 +395,12 @@ void QORMfIntersectionEdge::RerouteSpecialCase(Resolution& r) {
   if (!r.rerouteAllowed || !(r.c1 || r.notPropagated) || !r.initialAccess || r.mode != GeneratedEdges ||
       r.notSemantic != 0)
     return;
-  if (!As<QORIBRepAccessPriv>(r.initialAccess)) return;
+  const auto priv = As<QORIBRepAccessPriv>(r.initialAccess);
+  if (!priv) return;
+  // The initial feature asked as the initialisation asked it, so that an edge whose operand is still the
+  // one it was made on is recognised.
   QORISpecObject_var initialFeature = QORMfIntersectEdgeServices::OKVersionBetterInitialFeature(r.version)
-                                          ? r.initialAccess->GetBRepInitialFeature(2)
+                                          ? priv->GetInitialFeature(QORISpecObject_var(), 0)
                                           : r.initialAccess->GetBRepInitialFeature();
   if (const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(initialFeature, 0);
       master && master != initialFeature)
