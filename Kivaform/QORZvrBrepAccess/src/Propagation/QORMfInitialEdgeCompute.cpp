@@ -258,13 +258,20 @@ QORBody_var QORMfInitialEdge::FondsIntersection(QORBody_var& result, QORGeoFacto
   if (curves == 0) return result;
   const QORBody_var body = factory->CreateBody();
   if (!body) return trail.Leave(7000), result;
-  int more = intersection->BeginningCurve();
-  for (int index = 1; index <= curves && more; ++index, more = intersection->NextCurve())
-    if (const int code = AddCurveAsWire(factory, body.Get(), intersection->GetCurve(), configuration)) {
-      // What the loop added goes with the body.
-      factory->Remove(body.Get());
-      return trail.Leave(code), result;
-    }
+  // What the loop added goes with the body, whether a curve fails or the kernel raises on one.
+  int failure = 0;
+  try {
+    int more = intersection->BeginningCurve();
+    for (int index = 1; index <= curves && more; ++index, more = intersection->NextCurve())
+      if ((failure = AddCurveAsWire(factory, body.Get(), intersection->GetCurve(), configuration)) != 0) break;
+  } catch (...) {
+    factory->Remove(body.Get());
+    throw;
+  }
+  if (failure != 0) {
+    factory->Remove(body.Get());
+    return trail.Leave(failure), result;
+  }
   body->Completed(1, "Unknown");
   result = body;
   return result;
