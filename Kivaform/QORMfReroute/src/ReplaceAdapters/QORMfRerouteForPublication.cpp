@@ -114,6 +114,56 @@ bool ImpactedByOneOf(QORReportSelect* selector, const QORListValQORISpecObject_v
   return false;
 }
 
+/// What the connector points at, with its private interface; 0 or the breadcrumb.
+int ReadPointed(const QORIConnector_var& connector, Pointed& pointed, QORIBRepAccessPriv_var& priv) {
+  try {
+    pointed.access = As<QORIBRepAccess>(connector->GetConnectedObject());
+    priv = pointed.access ? As<QORIBRepAccessPriv>(pointed.access) : QORIBRepAccessPriv_var();
+    if (!priv) return 9102;
+    pointed.elementType = static_cast<int>(pointed.access->GetElementType());
+    return 0;
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    return 9104;
+  }
+}
+
+/// The feature pass: every triple that moves the label must tell the features it goes through; the last
+/// one's are kept.
+bool PassThroughFeatures(const QORIBRepAccess_var& pointed, const QORListValQORUnicodeString& roles,
+                         const QORListValQORBaseUnknown_var& olds, const QORListValQORBaseUnknown_var& news,
+                         QORISpecObject_var& oldFeature, QORISpecObject_var& newFeature,
+                         QORISpecObject_var& currentFeature) {
+  for (int index = 1; index <= roles.Size(); ++index) {
+    if (!MovesTheLabel(roles[index])) continue;
+    if (FAILED(QORMfRerouteForPublication::InternalRerouteSupportConnector(pointed, olds[index], news[index],
+                                                                           oldFeature, newFeature, currentFeature)))
+      return false;
+  }
+  return true;
+}
+
+/// The selector pass: each triple that moves the label rewrites the selector the one before gave. False,
+/// with `current` null, as soon as one gives none.
+bool RerouteThroughTriples(const QORListValQORUnicodeString& roles, const QORListValQORBaseUnknown_var& olds,
+                           const QORListValQORBaseUnknown_var& news, QORReportSelect_var& current,
+                           QORRawCollint& results) {
+  for (int index = 1; index <= roles.Size(); ++index) {
+    if (!MovesTheLabel(roles[index])) continue;
+    try {
+      QORReportSelect* working = current.Get();
+      QORReportSelect* next = nullptr;
+      results.Append(QORMfRerouteForPublication::RerouteSelector(0, nullptr, working, olds[index], news[index], next));
+      current = QORReportSelect_var::Adopt(next);
+    } catch (const QORThrown& thrown) {
+      current = {};
+      thrown.Flush();
+    }
+    if (!current) return false;
+  }
+  return static_cast<bool>(current);
+}
+
 }  // namespace
 
 HRESULT QORMfRerouteForPublication::InternalRerouteSupportConnector(
@@ -165,48 +215,18 @@ HRESULT QORMfRerouteForPublication::ReplacePacketForPublication(const QORIConnec
 
   Pointed pointed;
   QORIBRepAccessPriv_var pointedPriv;
-  try {
-    pointed.access = As<QORIBRepAccess>(connector->GetConnectedObject());
-    pointedPriv = pointed.access ? As<QORIBRepAccessPriv>(pointed.access) : QORIBRepAccessPriv_var();
-    if (!pointedPriv) return kPacket.Fail(9102);
-    pointed.elementType = static_cast<int>(pointed.access->GetElementType());
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    return kPacket.Fail(9104);
-  }
+  if (const int missing = ReadPointed(connector, pointed, pointedPriv)) return kPacket.Fail(missing);
   const AccessSelector start(pointedPriv);
   if (!start.Get()) return kPacket.Fail(9103);
   if (!QORMfRerouteServices::CheckPacketConsistency(olds, news)) return kPacket.Fail(9105);
   QORReportSelect_var current = start.Get()->Duplicate();
   if (!current) return kPacket.Fail(9106);
 
-  // The feature pass: every triple that moves the label must tell the features it goes through.
   QORISpecObject_var oldFeature, newFeature, currentFeature;
-  for (int index = 1; index <= roles.Size(); ++index) {
-    if (!MovesTheLabel(roles[index])) continue;
-    if (FAILED(InternalRerouteSupportConnector(pointed.access, olds[index], news[index], oldFeature, newFeature,
-                                               currentFeature)))
-      return kPacket.Fail(9106);
-  }
-
-  // The selector pass: each such triple rewrites the selector the one before gave.
-  bool complete = true;
-  for (int index = 1; index <= roles.Size() && complete; ++index) {
-    if (!MovesTheLabel(roles[index])) continue;
-    try {
-      QORReportSelect* working = current.Get();
-      QORReportSelect* next = nullptr;
-      results.Append(RerouteSelector(0, nullptr, working, olds[index], news[index], next));
-      current = QORReportSelect_var::Adopt(next);
-      complete = static_cast<bool>(current);
-    } catch (const QORThrown& thrown) {
-      current = {};
-      complete = false;
-      thrown.Flush();
-    }
-  }
-  if (!current || !complete) return S_OK;
-
+  if (!PassThroughFeatures(pointed.access, roles, olds, news, oldFeature, newFeature, currentFeature))
+    return kPacket.Fail(9106);
+  // Nothing changes unless every triple that moves the label gave a selector.
+  if (!RerouteThroughTriples(roles, olds, news, current, results)) return S_OK;
   try {
     QORZvrBrepDump::DumpLabel(current, 0);
     if (currentFeature == oldFeature && current->IsEqual(start.Get()) != 0) {
