@@ -1,3 +1,5 @@
+// Event publishing for extensions: subscriptions go to the callback manager of the object the extension belongs to.
+
 #include "Host/Runtime/QORExtensionAdapter.h"
 
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,3 +1,5 @@
+// The fatal-error service: writes the message with its file and line to the error stream and aborts.
+
 #include "Host/Runtime/QORFatalError.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Lookup of an entry point by library and entry name, among the libraries already loaded in the process.
+
 #include "Host/Runtime/QORFunctionAddress.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// Creation of an object from a late type, through the QORICreateInstance bound to that type.
+
 #include "Host/Runtime/QORICreateInstance.h"
 
 #include "Host/Runtime/QORMetaClass.h"

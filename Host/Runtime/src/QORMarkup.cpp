@@ -1,3 +1,5 @@
+// Escaping of the characters that HTML and XML reserve.
+
 #include "Host/Runtime/QORMarkup.h"
 
 std::string QOREscapeMarkup(std::string_view text) {

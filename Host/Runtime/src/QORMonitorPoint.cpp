@@ -1,3 +1,5 @@
+// Monitoring points: the process-wide table of named points and the start and stop calls that time them.
+
 #include "Host/Runtime/QORMonitorPoint.h"
 
 #include <chrono>

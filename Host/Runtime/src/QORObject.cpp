@@ -1,3 +1,5 @@
+// The plain object whose late type is given when it is made.
+
 #include "Host/Runtime/QORObject.h"
 
 QOR_REGISTER(QORObject);

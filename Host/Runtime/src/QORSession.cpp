@@ -1,3 +1,5 @@
+// The application session and its reporter, which keeps the errors handed to it.
+
 #include "Host/Runtime/QORSession.h"
 
 QOR_REGISTER(QORSession).Answers<QORIReporter, QORIDocLifeEvents>();

@@ -1,3 +1,5 @@
+// Named memory pools: creation of a pool, allocation and release through it, and its usage figures.
+
 #include "Host/Runtime/QORSysPool.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The small hash table of untyped entries: insertion, lookup, removal and iteration with the caller's hash and comparison.
+
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 
 QORSysSimpleHashTable::QORSysSimpleHashTable(int initialSize, Hash hash, Compare compare)

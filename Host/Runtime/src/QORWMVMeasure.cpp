@@ -1,3 +1,5 @@
+// The performance measure facility: the monitored domain, its totals and the timing of each measured piece of work.
+
 #include "Host/Runtime/QORWMVMeasure.h"
 
 #include "Host/Runtime/QOREnvironment.h"
