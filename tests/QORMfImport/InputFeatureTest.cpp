@@ -13,6 +13,8 @@
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/CopyPaste/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/ExternalLinks/QORIActivate.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
@@ -23,6 +25,7 @@
 #include "Host/Product/QORXDLLinks.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
+#include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
@@ -130,6 +133,19 @@ TEST_F(InputFeature, ItsBuildInterfaceSynchronisesTheImport) {
   EXPECT_EQ(build->Build(), 0);
   EXPECT_NEAR(AreaOf(import), 100 * 30, 1e-6);
   EXPECT_EQ(As<QORIMechanicalImport>(import)->IsResultSynchronized(), 1);
+}
+
+TEST_F(InputFeature, AnImportRelinkedToTheFeatureOfASelectedFaceCopiesThatFace) {
+  const QORIBRepAccess_var top = owner->GetBRepAccessFactory()->DecodeInScope(
+      QORTopology_var(As<QORTopology>(pad.FaceAt({50, 25, 20}).cell)),
+      QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
+  const auto featurize = As<QORIFeaturize>(top);
+  ASSERT_TRUE(featurize);
+  const QORISpecObject_var relay = featurize->FeaturizeF(MfDynamicFeatureSupport | MfLastFeatureSupport);
+  ASSERT_TRUE(relay);
+  const auto factory = As<QORIMfInternalImportFactory>(target.Document()->Container("QORPrtCont"));
+  EXPECT_EQ(factory->ReplaceImportSource(import, QORBaseUnknown_var(relay.Get()), 0), S_OK);
+  EXPECT_NEAR(AreaOf(import), 100 * 50, 1e-6) << "the top face, from its support's result";
 }
 
 TEST_F(InputFeature, AnUnreachableSourceLeavesTheBuildSuccessfulAndTheImportAsItWas) {
