@@ -1,4 +1,5 @@
-// The small hash table of untyped entries: insertion, lookup, removal and iteration with the caller's hash and comparison.
+// The small hash table of untyped entries: insertion, lookup, removal and iteration, with the caller's hash and
+// comparison.
 
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 
