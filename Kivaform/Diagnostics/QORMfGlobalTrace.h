@@ -43,3 +43,6 @@ class QORMfGlobalTrace : public QORMfTrace {
   bool html_ = false;
   bool destroyed_ = false;
 };
+
+/// The process-wide trace stream, as dumps and traces write to it: `Out() << "Body" << endl`.
+inline QORMfTrace& Out() { return QORMfTrace::trace; }

@@ -8,6 +8,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrClassic.h"
@@ -25,8 +26,6 @@ bool IsShortLevel(int level) { return level == 10 || level == 11; }
 constexpr int kAnyKindFilter = -2;
 
 using QORMfFamilyErrors::IsFamilyError;
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 void DumpIfDumpable(const QORBaseUnknown_var& object, int level) {
   if (const auto dump = object ? As<QORIDump>(object) : QORIDump_var()) dump->Dump(level);

@@ -1,13 +1,8 @@
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrBRepModeContData.h"
 
 using QORMfTraceManip::endl;
-
-namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
-
-}  // namespace
 
 HRESULT QORZvrBRepModeContData::Dump(void* context, QORZvrBRepModeNameFunction name) {
   Out() << " Features:" << endl;

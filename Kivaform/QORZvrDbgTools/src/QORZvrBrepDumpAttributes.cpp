@@ -15,6 +15,7 @@
 #include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Kivaform/QORZvrDbgTools/src/QORZvrDumpSupport.h"
@@ -22,8 +23,6 @@
 using namespace QORMfTraceManip;
 
 namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 /// The name under which the symbolic links of shape connectors are stored.
 constexpr const char* kShapeConnector = "_ShapeConnector";

@@ -20,6 +20,7 @@
 #include "Host/Runtime/QORScopeGuard.h"
 #include "Host/Runtime/QORString.h"
 #include "Kivaform/Diagnostics/QORMfFile.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepPrivTools.h"
@@ -38,8 +39,6 @@ namespace {
 QORBrpGraph* GraphOf(const QORIContainer_var& container) {
   return container ? QORMfGNServices::GetGraph(container) : nullptr;
 }
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 constexpr const char* kTitle = "DumpContainerFeatureCard mode: ";
 

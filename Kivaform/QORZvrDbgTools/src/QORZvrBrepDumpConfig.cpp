@@ -16,6 +16,7 @@
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Naming/QORGNVersionning.h"
 #include "Host/Product/QORISketch.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBrepConfigTools.h"
@@ -28,8 +29,6 @@
 using namespace QORMfTraceManip;
 
 namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 using Kind = QORZvrBrepDump::MF_SoftwareModification_type;
 

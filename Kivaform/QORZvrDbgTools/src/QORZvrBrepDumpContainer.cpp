@@ -26,6 +26,7 @@
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfAnalyse/QORMfPubliAnalyse.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
@@ -36,8 +37,6 @@
 using namespace QORMfTraceManip;
 
 namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 constexpr auto kNothingFound = static_cast<QORMfCheckCode>(0);
 constexpr auto kNotATool = static_cast<QORMfCheckCode>(1);

@@ -18,6 +18,7 @@
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/MF0GEOM/QORMfFeatureServices.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -29,8 +30,6 @@
 using namespace QORMfTraceManip;
 
 namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 constexpr auto kNothingFound = static_cast<QORMfCheckCode>(0);
 constexpr auto kNullFeature = static_cast<QORMfCheckCode>(1);

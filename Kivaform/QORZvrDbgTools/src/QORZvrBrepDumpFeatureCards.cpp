@@ -24,6 +24,7 @@
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -41,8 +42,6 @@ namespace {
 
 constexpr const char* kSource = "Kivaform/QORZvrDbgTools/src/QORZvrBrepDumpFeatureCards.cpp";
 constexpr const char* kErrorMarker = " *** ERROR *** ";
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 QORUnicodeString Text(const std::string& text) { return QORUnicodeString(std::string_view(text)); }
 

@@ -23,6 +23,7 @@
 #include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfShape/QORIMfSolidBodyAccess.h"
 #include "Kivaform/QORZvrActivity/QORZvrActivityServices.h"
@@ -39,8 +40,6 @@
 using namespace QORMfTraceManip;
 
 namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 /// The scope rules of a feature that the dump tells apart.
 enum ScopeRule : int {

@@ -11,6 +11,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Modeler/Bodies/QORIShapeFeatureProperties.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/MF0GEOM/QORMfFeatureServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Kivaform/QORZvrDbgTools/src/QORZvrDumpSupport.h"
@@ -18,8 +19,6 @@
 using namespace QORMfTraceManip;
 
 namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 /// The properties go five on the first line, then six to a line: a line starts before the 6th, 12th, 18th ...
 constexpr int kPropertiesPerLine = 6;

@@ -31,6 +31,7 @@
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORVisTypes.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -46,8 +47,6 @@ namespace {
 enum class GraphCode : int { None = 0, ScopeFound = 1, NullGraph = 3, NullScope = 4, FeatureGone = 5, NoNodes = 6 };
 
 QORMfCheckCode Code(GraphCode code) { return static_cast<QORMfCheckCode>(code); }
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 const char* GraphTitle(int mode) {
   switch (mode) {

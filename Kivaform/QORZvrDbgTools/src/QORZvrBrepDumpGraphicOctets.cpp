@@ -8,12 +8,11 @@
 #include "Host/Features/CORBAAny.h"
 #include "Host/Visualization/QORIIniDocumentLayersDefinition.h"
 #include "Host/Visualization/QORVisPropertiesValues.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 /// The kinds of graphic-property octets; a kind is the first octet without its top bit.
 enum OctetsKind : int { Kind0 = 0, Kind1 = 1, Kind2 = 2, Kind3 = 3, Kind4 = 4 };

@@ -8,6 +8,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/ExternalLinks/QORIExternalLinkCompareValues.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Kivaform/QORZvrDbgTools/src/QORZvrDumpSupport.h"
@@ -15,8 +16,6 @@
 using namespace QORMfTraceManip;
 
 namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 void WriteImportState(const QORIMechanicalImportInternal_var& import) {
   Out() << comment << (import->IsImported() ? " <Imported, " : " <NotImported, ")

@@ -24,6 +24,7 @@
 #include "Host/Naming/QORReportGNAccess.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORError.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORIZvrColorOnContextServices.h"
@@ -37,8 +38,6 @@
 using namespace QORMfTraceManip;
 
 namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 QORMfCheckCode Code(int code) { return static_cast<QORMfCheckCode>(code); }
 

@@ -23,6 +23,7 @@
 #include "Host/Modeler/Delegation/QORIZviGeometryAccess.h"
 #include "Host/Modeler/Errors/QORIDump.h"
 #include "Host/Naming/QORBrpObject.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -32,8 +33,6 @@
 using namespace QORMfTraceManip;
 
 namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 QORBaseUnknown* Implementation(QORBaseUnknown* object) { return object ? object->GetImpl() : nullptr; }
 

@@ -5,6 +5,7 @@
 
 #include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
 #include "Host/Modeler/Part/QORIPrtPart.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0ROOT/QORConfigOnPart.h"
 #include "Kivaform/MF0ROOT/QORIZviPartAlgoConfigsPriv.h"
@@ -13,8 +14,6 @@
 using namespace QORMfTraceManip;
 
 namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 struct KnownConfig {
   const GUID* id;

@@ -32,6 +32,7 @@
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
@@ -48,8 +49,6 @@
 using namespace QORMfTraceManip;
 
 namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 /// The naming library's switch that spares the building of naming references in dumps. Each dump that
 /// tests it keeps its own reading.

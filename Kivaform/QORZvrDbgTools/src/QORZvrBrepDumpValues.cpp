@@ -17,6 +17,7 @@
 #include "Host/Math/QORMathPlane.h"
 #include "Host/Math/QORMathTransformation.h"
 #include "Host/Naming/QORGnIdentifier.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
@@ -26,8 +27,6 @@ using namespace QORMfTraceManip;
 using QORZvrDump::Real;
 
 namespace {
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 /// `head` then the three coordinates separated by commas, then ") ".
 void WriteTriple(const char* head, double x, double y, double z) {

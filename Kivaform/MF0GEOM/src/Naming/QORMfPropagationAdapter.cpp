@@ -6,6 +6,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
@@ -18,8 +19,6 @@ namespace {
 using namespace QORMfTraceManip;
 
 constexpr const char* kSource = "Kivaform/MF0GEOM/src/QORMfPropagationAdapter";
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 QORUnicodeString NameOf(const QORBaseUnknown_var& object) {
   const auto feature = As<QORISpecObject>(object);

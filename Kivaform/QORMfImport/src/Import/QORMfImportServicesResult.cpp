@@ -14,6 +14,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0GEOM/QORIGeometricalElementProtected.h"
@@ -40,7 +41,6 @@ constexpr short kZeroDimBridgeLevel = 3;
 constexpr int kExtractAsBody = 2;
 
 bool Dumping() { return QORZvrBrepDump::Debug(ZVRDebug_Import) != 0; }
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 bool IsAnyOf(const QORISpecObject_var& feature, std::initializer_list<const char*> types) {
   for (const char* type : types)

@@ -9,6 +9,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMarkup.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -82,8 +83,6 @@ constexpr ModeName kModeNames[] = {{MfFunctionalFeaturization, " FunctionalFeatu
                                    {MfSelectingFeatureSupport, " SelectingFeature "},
                                    {MfMonoFond, " MfMonoFond "},
                                    {MfKoNoConnexResult, " MfKoNoConnexResult "}};
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 /// Writes diagnostic text, escaped when the stream writes HTML.
 void Put(const std::string& text) {

@@ -16,6 +16,7 @@
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -43,8 +44,6 @@ constexpr int kResolveModeDefault = 1;
 constexpr int kResolveModeMonoFond = 2;
 
 using QORMfFamilyErrors::IsFamilyError;
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 const char* KindText(int brepType) {
   switch (brepType) {

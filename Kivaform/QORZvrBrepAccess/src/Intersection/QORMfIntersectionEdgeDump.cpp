@@ -11,6 +11,7 @@
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfIntersectionEdgeDump";
 constexpr int kPermanentBody = 1;
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 bool IsHostError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
 

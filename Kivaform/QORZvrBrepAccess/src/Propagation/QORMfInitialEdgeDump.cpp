@@ -10,6 +10,7 @@
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -30,8 +31,6 @@ using QORMfFeatureDumpForms::IsFullLevel;
 using QORMfFeatureDumpForms::IsShortLevel;
 using QORMfFeatureDumpForms::TagOf;
 using QORMfFeatureDumpForms::WriteTags;
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 bool HasProperty(const QORIProperty_var& properties, const char* name) {
   return properties && properties->HasProperty(name);

@@ -7,6 +7,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessSubElemImpl.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -17,8 +18,6 @@ using namespace QORMfTraceManip;
 namespace {
 
 constexpr const char* kTitle = "--- Dump Objet de selection Sous Element -----------";
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 /// The event a one-line dump is tagged with; negative modes are the complements of nested dumps.
 const char* ModeTag(int mode) {

@@ -4,6 +4,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfSuperBRepFeature.h"
 
 #include "Host/Runtime/QORError.h"
+#include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -14,8 +15,6 @@ namespace {
 using namespace QORMfTraceManip;
 
 constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfSuperBRepFeature";
-
-QORMfTrace& Out() { return QORMfTrace::trace; }
 
 int NumberOf(const QORISpecObject_var& feature) { return static_cast<int>(QORMfBRepServices::GetDiezele(feature)); }
 
