@@ -33,3 +33,18 @@ class QORIZviPrtContainer : public virtual QORBaseUnknown {
   virtual HRESULT GetGeometricContainer(QORIContainer_var& container) = 0;
 };
 using QORIZviPrtContainer_var = QORHandle<QORIZviPrtContainer>;
+
+/// The part feature of a part's feature container; empty for a null object or any other container.
+template <class Container>
+QORISpecObject_var PartOfContainer(const Container& container) {
+  const auto partContainer = As<QORIPrtContainer>(container);
+  return partContainer ? partContainer->GetPart() : QORISpecObject_var();
+}
+
+/// The part feature of the container that holds a feature; empty for a null object, one that is no
+/// feature, or a feature outside a part's container.
+template <class Object>
+QORISpecObject_var PartOf(const Object& object) {
+  const auto feature = As<QORISpecObject>(object);
+  return feature ? PartOfContainer(feature->GetFeatContainer()) : QORISpecObject_var();
+}

@@ -53,11 +53,6 @@ QORPathElement_var FirstTargetPath(const QORListValQORBaseUnknown_var& targets) 
   return targets.Size() > 0 ? PathOf(targets[1]) : QORPathElement_var();
 }
 
-QORISpecObject_var PartOf(QORBaseUnknown* container) {
-  const auto prtContainer = As<QORIPrtContainer>(container);
-  return prtContainer ? prtContainer->GetPart() : QORISpecObject_var();
-}
-
 void ResetContext(QORBaseUnknown* container) {
   if (const auto identify = As<QORIIdentifyContext>(container)) identify->ResetFirstValue();
 }
@@ -116,7 +111,7 @@ void ImplementationCCP_Mech::ReplugAfterPaste(const QORListValQORBaseUnknown_var
   QORISpecObject_var target;
   if (targets.Size() > 0) {
     target = FeatureOnPath(targets[1]);
-  } else if (const auto part = As<QORIPrtPart>(PartOf(Identity()))) {
+  } else if (const auto part = As<QORIPrtPart>(PartOfContainer(Identity()))) {
     target = part->GetCurrentFeature();
   }
   QORISpecObject_var rootSet;
@@ -125,7 +120,7 @@ void ImplementationCCP_Mech::ReplugAfterPaste(const QORListValQORBaseUnknown_var
 
 void ImplementationCCP_Mech::SetPastedFeatureCurrent(const QORListValQORBaseUnknown_var& result) {
   if (!As<QORIPrtContainer>(Identity())) return;
-  const auto management = As<QORIPrtManagement>(PartOf(Identity()));
+  const auto management = As<QORIPrtManagement>(PartOfContainer(Identity()));
   if (!management) return;
   QORListValQORISpecObject_var features;
   for (const QORBaseUnknown_var& pasted : result)
@@ -191,7 +186,7 @@ QORListValQORBaseUnknown_var ImplementationCCP_Mech::PasteConstraint(QORListValQ
 
 void ImplementationCCP_Mech::AfterSpecificationPaste(const QORListValQORBaseUnknown_var& pasted,
                                                      const QORListValQORBaseUnknown_var& targets) {
-  const QORISpecObject_var part = PartOf(Identity());
+  const QORISpecObject_var part = PartOfContainer(Identity());
   const auto management = As<QORIPrtContCCPManagement>(Identity());
   const QORPathElement_var target = FirstTargetPath(targets);
   const QORBaseUnknown_var onSketch = target ? target->Search(QORISketch::IID()) : QORBaseUnknown_var();

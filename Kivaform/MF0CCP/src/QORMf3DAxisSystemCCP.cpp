@@ -113,7 +113,7 @@ int QORMf3DAxisSystemCCP::UpdateResult(QORBaseUnknown_Associations& associations
 void QORMf3DAxisSystemCCP::UpdateImportAndPlanes(QORBaseUnknown_Associations& associations, const QORFormat* format,
                                                  const QORListValQORBaseUnknown_var& targets,
                                                  const QORISpecObject_var& pasted, PendingError& errors) {
-  const QORISpecObject_var targetPart = PartOf(pasted->GetFeatContainer());
+  const QORISpecObject_var targetPart = PartOfContainer(pasted->GetFeatContainer());
   const QORISpecObject_var source = SourceOf(associations, pasted);
   if (source) {
     const bool datum = ContextOf(pasted->GetFeatContainer()) == kContextualPaste && IsADatum(source) == 1;
@@ -145,7 +145,7 @@ void QORMf3DAxisSystemCCP::MapReferencePlanes(QORBaseUnknown_Associations& assoc
                                               const QORISpecObject_var& source, const QORISpecObject_var& targetPart) {
   const auto management = ManagementOf(source ? source->GetFeatContainer() : QORIContainer_var());
   const QORIContainer_var origin = management ? management->GetSourceContainer() : QORIContainer_var();
-  const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOf(origin));
+  const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOfContainer(origin));
   if (planes.Size() != 3) return;
   firstPlane_ = planes[1];
   secondPlane_ = planes[2];
@@ -241,7 +241,7 @@ QORISpecObject_var QORMf3DAxisSystemCCP::TargetSet(const QORISpecObject_var& sou
   if (destination &&
       (IsOrderedSet(destination) || IsGeometricalSet(destination) || (As<QORIPrtPart>(destination) && !contextual)))
     return destination;
-  const QORISpecObject_var part = PartOf(container);
+  const QORISpecObject_var part = PartOfContainer(container);
   const auto prt = part ? As<QORIPrtPart>(part) : QORIPrtPart_var();
   const QORISpecObject_var tool = prt ? As<QORISpecObject>(prt->GetCurrentTool()) : QORISpecObject_var();
   const auto management = ManagementOf(container);

@@ -87,7 +87,7 @@ int QORMf3DGeometricalElementCCP::ExtractAsSpecification(QORListValQORBaseUnknow
   const QORIContainer_var container = feature->GetFeatContainer();
   if (IsClipboard(container)) return ObjectCCP_SPEC::BoundaryExtract(objects, already, format);
   const QORBaseUnknown_var self(feature);
-  if (IsReferencePlaneOf(feature, PartOf(container)) || As<QORISlaveGeometry>(feature)) {
+  if (IsReferencePlaneOf(feature, PartOfContainer(container)) || As<QORISlaveGeometry>(feature)) {
     RemoveFrom(objects, self);
     return 1;
   }
@@ -100,7 +100,7 @@ int QORMf3DGeometricalElementCCP::ExtractAsSpecification(QORListValQORBaseUnknow
 
 int QORMf3DGeometricalElementCCP::ExtractAsProduct(QORListValQORBaseUnknown_var& objects,
                                                    const QORISpecObject_var& feature) const {
-  const QORISpecObject_var part = PartOf(feature->GetFeatContainer());
+  const QORISpecObject_var part = PartOfContainer(feature->GetFeatContainer());
   const auto product = part ? QORZvrGetProductsFromPart(As<QORIPrtPart>(part)) : QORIProduct_var();
   const auto asFeature = product ? As<QORISpecObject>(product) : QORISpecObject_var();
   if (!asFeature) return 0;
@@ -115,7 +115,7 @@ int QORMf3DGeometricalElementCCP::BoundaryRemove(QORListValQORBaseUnknown_var& o
   const QORISpecObject_var feature = GetFeature();
   if (!feature) return 0;
   const QORBaseUnknown_var self(feature);
-  const QORISpecObject_var part = PartOf(feature->GetFeatContainer());
+  const QORISpecObject_var part = PartOfContainer(feature->GetFeatContainer());
   // Reference planes are never removed.
   if (IsReferencePlaneOf(feature, part)) {
     RemoveFrom(objects, self);

@@ -106,7 +106,7 @@ int QORMf3DGeometricalElementCCP::CreateAsResult(QORBaseUnknown_Associations& as
     const QORPathElement_var sourcePath = clipboard ? GetSelectionPath(feature) : referencePath_;
     const QORPathElement_var targetPath = clipboard ? QORPathElement_var() : GetTargetPath(target);
     const int inPart = clipboard ? 0 : 1;
-    const QORISpecObject_var targetPart = PartOf(target);
+    const QORISpecObject_var targetPart = PartOfContainer(target);
     const auto manager = targetPart ? As<QORISpecImportManager>(targetPart) : QORISpecImportManager_var();
     const bool importable = manager && manager->IsImportable(sourcePath.Get(), targetPath.Get()) != 0;
     if (targetPart && withLink) {

@@ -80,7 +80,7 @@ QORIPrtContCCPManagement_var ManagementOf(const QORIContainer_var& container) {
 }
 
 QORISpecObject_var BodyForExternalReferencesOf(const QORISpecObject_var& copy) {
-  const auto part = As<QORIPrtPart>(PartOf(copy->GetFeatContainer()));
+  const auto part = As<QORIPrtPart>(PartOfContainer(copy->GetFeatContainer()));
   return part ? part->GetBodyForExternalReferences() : QORISpecObject_var();
 }
 
@@ -107,7 +107,7 @@ CopyKind KindOf(const QORISpecObject_var& copy) {
 QORISpecObject_var DatumReceiver(const QORISpecObject_var& body, const QORISpecObject_var& anchor,
                                  const QORIContainer_var& container, const QORISpecObject_var& copy,
                                  QORISpecObject_var& fatherFound) {
-  const QORISpecObject_var part = PartOf(container);
+  const QORISpecObject_var part = PartOfContainer(container);
   if (!anchor || !As<QORIPrtContainer>(container) || anchor == part) return body;
   if (As<QORIBasicTool>(anchor)) return anchor;
   if (const auto withSet = As<QORIZviGeometricalFeatureWithASet>(anchor)) {
@@ -229,7 +229,7 @@ void QORMf3DGeometricalElementCCP::PlaceIntoSet(const QORISpecObject_var& copy, 
 void QORMf3DGeometricalElementCCP::InsertAfterOutermostPrivateSet(const QORISpecObject_var& copy,
                                                                   const QORISpecObject_var& set,
                                                                   const QORIContainer_var& container) {
-  const QORISpecObject_var part = PartOf(container);
+  const QORISpecObject_var part = PartOfContainer(container);
   QORISpecObject_var below = set;
   for (QORISpecObject_var father = set->GetFather(); father; below = father, father = father->GetFather()) {
     if (father != part && QORZvrSetServices::IsAGSOrAnOGS(father, kPrivateSet) == 1) return InsertAfter(copy, below);

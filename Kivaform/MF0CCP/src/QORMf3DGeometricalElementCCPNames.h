@@ -73,12 +73,6 @@ inline void RemoveMark(const QORISpecObject_var& feature, const char* mark) {
   if (properties && properties->HasProperty(mark)) properties->RemoveProperty(mark);
 }
 
-/// The part of a part container; null for any other container.
-inline QORISpecObject_var PartOf(const QORIContainer_var& container) {
-  const auto prt = container ? As<QORIPrtContainer>(container) : QORIPrtContainer_var();
-  return prt ? prt->GetPart() : QORISpecObject_var();
-}
-
 inline QORListValQORISpecObject_var ReferencePlanesOf(const QORISpecObject_var& part) {
   const auto prt = part ? As<QORIPrtPart>(part) : QORIPrtPart_var();
   return prt ? prt->GetReferencePlanes() : QORListValQORISpecObject_var();
@@ -92,7 +86,7 @@ inline bool IsReferencePlaneOf(const QORISpecObject_var& feature, const QORISpec
 }
 
 inline bool IsAReferencePlaneOfItsPart(const QORISpecObject_var& feature) {
-  return feature && IsReferencePlaneOf(feature, PartOf(feature->GetFeatContainer()));
+  return feature && IsReferencePlaneOf(feature, PartOfContainer(feature->GetFeatContainer()));
 }
 
 /// The feature's alias when its "ZVAlias" attribute is valued; empty otherwise.

@@ -66,7 +66,7 @@ bool QORMf3DGeometricalElementCCPNames::ResourceOntoRelay(QORBaseUnknown_Associa
   if (import->IsAContextualImport() != 0 || !relay) return false;
   if (selectedCopy && selectedCopy != QORBaseUnknown_var(selected)) return false;
   if (DocumentOf(relay) != DocumentOf(copy) && PublishedOnly() &&
-      !(selected && IsPublished(PartOf(selected->GetFeatContainer()), selected)))
+      !(selected && IsPublished(PartOfContainer(selected->GetFeatContainer()), selected)))
     QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, errors.File(), unpublishedLine, KivoMessage("MfErrUnpublishedImport"));
   const QORIContainer_var target = copy->GetFeatContainer();
   const auto factory = target ? As<QORIMfInternalImportFactory>(target) : QORIMfInternalImportFactory_var();
@@ -94,7 +94,7 @@ int QORMf3DGeometricalElementCCP::Update(QORBaseUnknown_Associations& associatio
   const QORIContainer_var sourceContainer = source ? source->GetFeatContainer() : QORIContainer_var();
 
   if (!clipboard) {
-    const QORISpecObject_var part = PartOf(target);
+    const QORISpecObject_var part = PartOfContainer(target);
     // The planes that the framework added for the automatic plug are not updated.
     if (IsReferencePlaneOf(copy, part)) return 1;
     KeepReferencePlanesOfSource(associations, sourceContainer, part);
@@ -146,7 +146,7 @@ void QORMf3DGeometricalElementCCP::KeepReferencePlanesOfSource(QORBaseUnknown_As
                                                                const QORISpecObject_var& targetPart) {
   const auto management = ManagementOf(source);
   const QORIContainer_var origin = management ? management->GetSourceContainer() : QORIContainer_var();
-  const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOf(origin));
+  const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOfContainer(origin));
   if (planes.Size() != 3) return;
   firstPlane_ = planes[1];
   secondPlane_ = planes[2];
@@ -159,7 +159,7 @@ void QORMf3DGeometricalElementCCP::KeepReferencePlanesOfSource(QORBaseUnknown_As
 }
 
 void QORMf3DGeometricalElementCCP::KeepReferencePlanesOfClipboardSource(const QORIContainer_var& source) {
-  const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOf(source));
+  const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOfContainer(source));
   if (planes.Size() != 3) RaiseMissingReferencePlane();
   firstPlane_ = planes[1];
   secondPlane_ = planes[2];

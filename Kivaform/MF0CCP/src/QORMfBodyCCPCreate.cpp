@@ -218,7 +218,7 @@ QORPathElement_var QORMfBodyCCP::SelectionPathOf(const QORISpecObject_var& body,
 bool QORMfBodyCCP::CheckLinkedImport(const QORPathElement* selection, const QORPathElement* target,
                                      const QORIContainer_var& targetContainer,
                                      const QORIContainer_var& referenceContainer) const {
-  const QORISpecObject_var targetPart = PartOf(targetContainer);
+  const QORISpecObject_var targetPart = PartOfContainer(targetContainer);
   const auto manager = targetPart ? As<QORISpecImportManager>(targetPart) : QORISpecImportManager_var();
   QORUnicodeString message;
   HRESULT status = 0;
@@ -284,7 +284,7 @@ QORISpecObject_var QORMfBodyCCP::CreateUnlinkedBodyImport(const QORFormat* forma
   KeepForAccident(targetContainer, import);
   const QORISpecObject_var sourceBody = FeatureOn(referencePath_.Get(), QORIBasicTool::IID());
   if (import && sourceBody &&
-      QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(PartOf(targetContainer)) == S_OK)
+      QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(PartOfContainer(targetContainer)) == S_OK)
     factory->ReportViewProperties(import, sourceBody, kPropertiesAndAttributes, 0, 0, kBothViews);
   if (IsABody(import)) SetMark(import, kForHybridChangeFather);
   CopyShowState(import, FeatureOn(selection, QORIBasicTool::IID()));
@@ -302,7 +302,7 @@ QORISpecObject_var QORMfBodyCCP::CreateSetCopy(QORBaseUnknown_Associations& asso
     if (copy && As<QORIOsmExtendable>(set)) count += QORSpecMapComponents(set, copy, &associations, nullptr);
   } else {
     // A multi-selection is not copied: a new set receives what it publishes.
-    const QORISpecObject_var part = PartOf(targetContainer);
+    const QORISpecObject_var part = PartOfContainer(targetContainer);
     if (const auto factory = As<QORIMechanicalRootFactory>(targetContainer); factory && part)
       factory->CreateGeometricalSet(QORUnicodeString(), part, copy, kAtEnd);
     if (copy) SetMark(copy, kForMOChangeFather);

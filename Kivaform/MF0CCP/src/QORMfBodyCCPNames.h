@@ -25,7 +25,6 @@ using QORMf3DGeometricalElementCCPNames::IsClipboard;
 using QORMf3DGeometricalElementCCPNames::IsPublished;
 using QORMf3DGeometricalElementCCPNames::kDatumToBeDeleted;
 using QORMf3DGeometricalElementCCPNames::KivoMessage;
-using QORMf3DGeometricalElementCCPNames::PartOf;
 using QORMf3DGeometricalElementCCPNames::PathEndingAt;
 using QORMf3DGeometricalElementCCPNames::PublishedOnly;
 using QORMf3DGeometricalElementCCPNames::ReferencePlanesOf;

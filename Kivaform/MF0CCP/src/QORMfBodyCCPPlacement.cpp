@@ -82,7 +82,7 @@ struct Situation {
   Situation(const QORISpecObject_var& pasted, const QORIContainer_var& container, const QORFormat* pastedFormat,
             QORBaseUnknown_Associations& table, QORPathElement* targetPath, Family kind)
       : object(pasted), target(container), format(pastedFormat), associations(table), family(kind) {
-    part = PartOf(pasted->GetFeatContainer());
+    part = PartOfContainer(pasted->GetFeatContainer());
     source = AsFeature(associations.WasAssociatedTo(pasted.Get()));
     sourceUnderPart = source && QORMfGraphServices::IsUnderPart(source);
     hybridFlag = TakeMark(kForHybridChangeFather);

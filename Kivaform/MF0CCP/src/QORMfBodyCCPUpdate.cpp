@@ -120,7 +120,7 @@ int QORMfBodyCCP::UpdateInClipboard(QORBaseUnknown_Associations& associations, c
       if (management) management->AddFeatureToCleanAfterPaste(components[position]);
     }
   }
-  if (const QORISpecObject_var part = source ? PartOf(source->GetFeatContainer()) : QORISpecObject_var())
+  if (const QORISpecObject_var part = source ? PartOfContainer(source->GetFeatContainer()) : QORISpecObject_var())
     KeepReferencePlanesOf(part);
   return answer;
 }
@@ -173,12 +173,12 @@ void QORMfBodyCCP::CarryReferencePlanes(QORBaseUnknown_Associations& association
                                         const QORISpecObject_var& body) {
   const auto sourceManagement = source ? ManagementOf(source->GetFeatContainer()) : QORIPrtContCCPManagement_var();
   const QORIContainer_var origin = sourceManagement ? sourceManagement->GetSourceContainer() : QORIContainer_var();
-  const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOf(origin));
+  const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOfContainer(origin));
   if (planes.Size() != 3) return;
   firstPlane_ = planes[1];
   secondPlane_ = planes[2];
   thirdPlane_ = planes[3];
-  const QORISpecObject_var targetPart = PartOf(body->GetFeatContainer());
+  const QORISpecObject_var targetPart = PartOfContainer(body->GetFeatContainer());
   if (!targetPart) return;
   const QORListValQORISpecObject_var targetPlanes = ReferencePlanesOf(targetPart);
   if (targetPlanes.Size() != 3) RaiseUpdateError(__LINE__, KivoMessage("MfErrMissingRefPlane"));

@@ -80,12 +80,6 @@ bool AddAfter(const QORISpecObject_var& father, const QORISpecObject_var& previo
   return true;
 }
 
-QORIPrtPart_var PartOf(const QORIContainer_var& container) {
-  const auto prtContainer = container ? As<QORIPrtContainer>(container) : QORIPrtContainer_var();
-  const QORISpecObject_var part = prtContainer ? prtContainer->GetPart() : QORISpecObject_var();
-  return part ? As<QORIPrtPart>(part) : QORIPrtPart_var();
-}
-
 /// A body that holds no shape feature yet.
 bool IsEmptyBody(const QORBaseUnknown_var& tool) {
   const auto body = tool ? As<QORIMechanicalTool>(tool) : QORIMechanicalTool_var();
@@ -137,7 +131,7 @@ void QORMfCCPServices::PlaceRelativeToTool(const QORISpecObject_var& feature, co
                                            const QORISpecObject_var& tool, int mode) {
   const bool geometry = static_cast<bool>(As<QORIGeometricalElement>(feature));
   const bool ontoTarget = ContextOf(container) == kPasteOntoTarget;
-  const QORIPrtPart_var part = PartOf(container);
+  const auto part = As<QORIPrtPart>(PartOfContainer(container));
   const QORISpecObject_var current = part ? part->GetCurrentFeature() : QORISpecObject_var();
   const bool isPrivate = QORZvrSetServices::IsAGSOrAnOGS(tool, kPrivateSet) == S_OK;
   if (tool == current && !isPrivate) {
@@ -223,7 +217,7 @@ void QORMfCCPServices::DefineFather(const QORISpecObject_var& feature, const QOR
                                     QORIContainer_var container) {
   if (!feature) return;
   const QORIContainer_var own = feature->GetFeatContainer();
-  const QORIPrtPart_var part = PartOf(own);
+  const auto part = As<QORIPrtPart>(PartOfContainer(own));
   if (!part) return;
   const auto management = container ? As<QORIPrtContCCPManagement>(container) : QORIPrtContCCPManagement_var();
   const bool setMarked = Carries(feature, "wfs_tool_aggregated");

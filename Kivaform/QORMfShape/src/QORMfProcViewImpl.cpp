@@ -244,10 +244,6 @@ QORISpecAttrKey* QORMfProcViewImpl::GetResultInKey() { return nullptr; }
 QORISpecAttrKey* QORMfProcViewImpl::GetResultOutKey() { return nullptr; }
 
 namespace {
-QORISpecObject_var PartOf(const QORISpecObject_var& feature) {
-  const auto container = As<QORIPrtContainer>(feature->GetFeatContainer());
-  return container ? container->GetPart() : QORISpecObject_var();
-}
 
 std::int32_t ContextValue(const QORIIdentifyContext_var& context, bool first) {
   std::int32_t value = 0;

@@ -36,11 +36,6 @@ QORPathElement_var PathOf(const QORBaseUnknown_var& object) {
   return path ? path->GetPathElement() : QORPathElement_var();
 }
 
-QORISpecObject_var PartOfContainer(const QORBaseUnknown_var& container) {
-  const auto prt = container ? As<QORIPrtContainer>(container) : QORIPrtContainer_var();
-  return prt ? prt->GetPart() : QORISpecObject_var();
-}
-
 }  // namespace
 
 QORString QORMfPartDownwardCompatibility::GetCurrentVersion() { return VersionManagement::GetCurrentVersion(); }

@@ -19,16 +19,11 @@ constexpr int kEveryLevel = 2;
 /// Replaces the target file.
 constexpr int kReplace = 1;
 
-QORISpecObject_var PartOf(QORDocument& document) {
-  const auto container = As<QORIPrtContainer>(document.Container("QORPrtCont"));
-  return container ? container->GetPart() : QORISpecObject_var();
-}
-
 }  // namespace
 
 HRESULT QORPartWrl::ExportDocument(QORDocument* document, QORUnicodeString target) {
   if (!document) return E_FAIL;
-  const QORISpecObject_var part = PartOf(*document);
+  const QORISpecObject_var part = PartOfContainer(document->Container("QORPrtCont"));
   const HRESULT result = part ? WriteRepresentation(part, target) : E_FAIL;
   // An export always leaves a file, if only an empty scene.
   std::error_code error;

@@ -12,17 +12,8 @@
 
 namespace {
 
-/// The part of the object: its feature container as a part container, and that container's part.
-QORIPrtPart_var PartOf(const QORBaseUnknown_var& object) {
-  const auto feature = As<QORISpecObject>(object);
-  if (!feature) return {};
-  const auto container = As<QORIPrtContainer>(feature->GetFeatContainer());
-  if (!container) return {};
-  return As<QORIPrtPart>(container->GetPart());
-}
-
 void RememberPart(const QORBaseUnknown_var& object, QORIPrtPart_var& part) {
-  if (!part) part = PartOf(object);
+  if (!part) part = As<QORIPrtPart>(PartOf(object));
 }
 
 /// Shown on its own: it answers the visibility interface, and its query succeeds with 0.

@@ -55,11 +55,6 @@ CopyDestinations& Destinations() {
   return destinations;
 }
 
-QORISpecObject_var PartOf(const QORISpecObject_var& feature) {
-  const auto container = feature ? As<QORIPrtContainer>(feature->GetFeatContainer()) : QORIPrtContainer_var();
-  return container ? container->GetPart() : QORISpecObject_var();
-}
-
 /// The part's set for the copies of inputs that lie in no set, made on the first call for the part.
 QORISpecObject_var PartDestination(const QORISpecObject_var& input) {
   const QORISpecObject_var part = PartOf(input);

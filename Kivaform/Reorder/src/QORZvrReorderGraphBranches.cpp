@@ -43,12 +43,6 @@ QORISpecObject_var FatherOf(const QORBaseUnknown_var& object) {
   return spec ? spec->GetFather() : QORISpecObject_var();
 }
 
-QORISpecObject_var PartOf(const QORBaseUnknown_var& object) {
-  const auto spec = As<QORISpecObject>(object);
-  const auto container = spec ? As<QORIPrtContainer>(spec->GetFeatContainer()) : QORIPrtContainer_var();
-  return container ? container->GetPart() : QORISpecObject_var();
-}
-
 List DirectChildren(const QORBaseUnknown_var& father, const char* interfaceName) {
   List children;
   if (const auto descendants = As<QORIDescendants>(father))

@@ -53,14 +53,6 @@ QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
 
 QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
-/// The part of a feature's container; an empty handle when there is none. `container` tells whether the
-/// feature's container is a part container at all.
-QORISpecObject_var PartOf(const QORISpecObject_var& feature, bool* container = nullptr) {
-  const auto prtContainer = feature ? As<QORIPrtContainer>(feature->GetFeatContainer()) : QORIPrtContainer_var();
-  if (container) *container = static_cast<bool>(prtContainer);
-  return prtContainer ? prtContainer->GetPart() : QORISpecObject_var();
-}
-
 bool IsPrivate(const QORISpecVisible_var& visible) {
   int status = 0;
   return SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == kPrivate;
@@ -132,9 +124,9 @@ HRESULT QORZvrReorderObject::CheckPart(const QORListValQORBaseUnknown_var& objec
   for (const auto& object : objects) {
     const auto feature = As<QORISpecObject>(object);
     if (!feature || As<QORIPrtPart>(object)) return E_INVALIDARG;
-    bool container = false;
-    const QORISpecObject_var part = PartOf(feature, &container);
+    const auto container = As<QORIPrtContainer>(feature->GetFeatContainer());
     if (!container) return E_INVALIDARG;
+    const QORISpecObject_var part = container->GetPart();
     if (!part_) {
       part_ = part;
     } else if (!part) {

@@ -15,11 +15,6 @@ using namespace SGAttributes;
 
 namespace {
 
-QORISpecObject_var PartOf(const QORIContainer_var& container) {
-  const QORIPrtContainer_var partContainer = As<QORIPrtContainer>(container);
-  return partContainer ? partContainer->GetPart() : QORISpecObject_var();
-}
-
 HRESULT StoreConfiguration(const QORISpecObject_var& feature, std::int32_t modification) {
   const auto config = As<QORIZvrSymbolicGroupFeatureConfig>(feature);
   if (!config) return E_FAIL;
@@ -103,7 +98,7 @@ HRESULT QORZvrSymbolicGroupOperatorCreate::Run(QORSGError** error) {
 HRESULT QORZvrSymbolicGroupOperatorCreate::CreateAndAggregateSymbolicGroupSet(QORISpecObject_var& created,
                                                                               QORSGError** error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorCreate::CreateAndAggregateSymbolicGroupSet"};
-  const QORISpecObject_var part = PartOf(container_);
+  const QORISpecObject_var part = PartOfContainer(container_);
   const QORIZviPartAccess_var access = As<QORIZviPartAccess>(part);
   QORIZviSymbolicGroupSet_var existing;
   const HRESULT found = access ? access->GetSymbolicGroupSet(existing) : E_FAIL;
@@ -137,7 +132,7 @@ HRESULT QORZvrSymbolicGroupOperatorCreate::CreateAndAggregateSymbolicGroup(QORIS
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorCreate::CreateAndAggregateSymbolicGroup"};
   QORBaseUnknown_var father = father_;
   if (!father) {
-    const QORIZviPartAccess_var access = As<QORIZviPartAccess>(PartOf(container_));
+    const QORIZviPartAccess_var access = As<QORIZviPartAccess>(PartOfContainer(container_));
     QORIZviSymbolicGroupSet_var set;
     if (!access || access->GetSymbolicGroupSet(set) != S_OK) return trail.Fail(1001);
     father = QORBaseUnknown_var(set.Get());

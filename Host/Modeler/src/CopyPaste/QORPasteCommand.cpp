@@ -21,13 +21,8 @@ const QORFormat* Offered(const QORListPtrQORFormat& formats, const QORFormat* fo
   return format ? QORFormat_LocateMatching(formats, format) : nullptr;
 }
 
-QORISpecObject_var PartOf(const QORIContainer_var& container) {
-  const auto prt = container ? As<QORIPrtContainer>(container) : QORIPrtContainer_var();
-  return prt ? prt->GetPart() : QORISpecObject_var();
-}
-
 bool IsThePartOf(const QORIContainer_var& container, const QORISpecObject_var& feature) {
-  const QORISpecObject_var part = PartOf(container);
+  const QORISpecObject_var part = PartOfContainer(container);
   return part && feature && part == feature;
 }
 
@@ -142,7 +137,7 @@ class RepeatState {
         editor_(QORMake<QORZviCCPEditorManagement>()),
         flags_(editor_->GetFlags()) {
     QORZviCCPEditorManagement::SetFlags(flags_ | QORPasteCommand::kRepeatedPaste);
-    const QORISpecObject_var part = PartOf(target);
+    const QORISpecObject_var part = PartOfContainer(target);
     const auto prt = part ? As<QORIPrtPart>(part) : QORIPrtPart_var();
     if (management_ && prt) management_->SetCurrentForRepeat(prt->GetCurrentFeature());
   }

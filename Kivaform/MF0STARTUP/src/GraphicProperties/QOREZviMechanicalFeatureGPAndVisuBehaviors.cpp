@@ -24,7 +24,7 @@ namespace {
 
 using Behaviors = QORIZvi3DShapeGPAndVisuBehaviors;
 
-QORISpecObject_var PartOf(QORBaseUnknown* feature) {
+QORISpecObject_var MechanicalPartOf(QORBaseUnknown* feature) {
   const auto mechanical = As<QORIMechanicalFeature>(feature);
   return mechanical ? mechanical->GetPart() : QORISpecObject_var();
 }
@@ -58,7 +58,7 @@ HRESULT QOREZviMechanicalFeatureGPAndVisuBehaviorsPriv::GetColorAlgorithmBehavio
     behavior = static_cast<Behaviors::ColorAlgorithmBehavior>(colorAlgorithm_);
     return S_OK;
   }
-  const auto part = PartOf(Identity());
+  const auto part = MechanicalPartOf(Identity());
   const auto behaviors = part ? As<Behaviors>(part) : QORHandle<Behaviors>();
   if (!behaviors) return E_FAIL;
   return behaviors->GetColorAlgorithmBehavior(behavior);

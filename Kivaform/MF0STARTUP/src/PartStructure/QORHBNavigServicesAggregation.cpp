@@ -91,11 +91,6 @@ void ReplugSolid(const QORISpecObject_var& feature, const QORISpecObject_var& ta
   if (const auto plugs = As<QORIShapeInOutPlugs>(feature)) LinkPlugs(plugs, feature, next, modified);
 }
 
-QORISpecObject_var PartOf(const QORISpecObject_var& feature) {
-  const auto container = As<QORIPrtContainer>(feature->GetFeatContainer());
-  return container ? container->GetPart() : QORISpecObject_var();
-}
-
 /// Puts the feature just after the target among the father's children. For the part's properties the
 /// position asked is their own, as the part's ordering of its children expects.
 HRESULT PlaceAfter(const QORISpecObject_var& feature, const QORISpecObject_var& target,

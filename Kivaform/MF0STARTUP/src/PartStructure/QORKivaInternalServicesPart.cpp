@@ -71,11 +71,9 @@ bool IsSheetMetalChild(const QORISpecObject_var& child) {
 }
 
 /// The object itself when it is a part, else the part of its feature container.
-QORBaseUnknown_var PartOf(const QORBaseUnknown_var& object) {
+QORBaseUnknown_var PartItselfOrOf(const QORBaseUnknown_var& object) {
   if (object->GetImpl(0)->IsAKindOf(kPartType)) return object;
-  const auto feature = As<QORISpecObject>(object);
-  const auto container = feature ? As<QORIPrtContainer>(feature->GetFeatContainer()) : QORIPrtContainer_var();
-  return container ? container->GetPart() : QORBaseUnknown_var();
+  return PartOf(object);
 }
 
 }  // namespace
@@ -146,7 +144,7 @@ unsigned char QORKivaInternalServices::SheetMetal(const QORBaseUnknown_var& obje
 
 unsigned char QORKivaInternalServices::SheetMetalDesign(const QORBaseUnknown_var& object) {
   if (!object) return 0;
-  const auto part = PartOf(object);
+  const auto part = PartItselfOrOf(object);
   if (!part || !SheetMetal(part)) return 0;
   const auto sheetMetal = As<QORITwbPart>(part);
   QORBaseUnknown_var design;

@@ -32,11 +32,6 @@ bool IsASolidShapeBody(const QORISpecObject_var& feature) {
   return As<QORIShapeFeatureBody>(feature) && behavior && SUCCEEDED(behavior->IsASolid());
 }
 
-QORISpecObject_var PartOf(const QORISpecObject_var& feature) {
-  const auto container = As<QORIPrtContainer>(feature->GetFeatContainer());
-  return container ? container->GetPart() : QORISpecObject_var();
-}
-
 /// The feature an attribute designates: the feature it holds, or the owner of the attribute it holds.
 QORISpecObject_var DesignatedFeature(const QORISpecAttribute_var& attribute) {
   const QORBaseUnknown_var held = attribute->GetObject();

@@ -100,7 +100,7 @@ QORUnicodeString AliasOfTargetDocument(const QORIXDLInput_var& link) {
   return alias ? alias->GetAlias() : QORUnicodeString();
 }
 
-QORISpecObject_var PartOf(const QORISpecObject_var& feature) {
+QORISpecObject_var PartByServicesOf(const QORISpecObject_var& feature) {
   return feature ? QORMfBRepServices::GetPart(QORBaseUnknown_var(feature)) : QORISpecObject_var();
 }
 
@@ -195,7 +195,7 @@ QORBaseUnknown_var QORMfGeometricalElementImport::GetProductInWork() {
     return product;
   }
   // The part's place in the assembly, not its reference product: positions are read from it.
-  const QORIProduct_var product = QORZvrGetProductsFromPart(As<QORIPrtPart>(PartOf(Feature())));
+  const QORIProduct_var product = QORZvrGetProductsFromPart(As<QORIPrtPart>(PartByServicesOf(Feature())));
   const QORIProduct_var instance = product ? PrdGetInstance(product, 1) : QORIProduct_var();
   return instance ? QORBaseUnknown_var(instance) : QORBaseUnknown_var();
 }
@@ -301,7 +301,7 @@ HRESULT QORMfGeometricalElementImport::BreakLink() {
 }
 
 void QORMfGeometricalElementImport::MoveIntoIsolatedReferences(const QORISpecObject_var& moving) {
-  auto part = As<QORIPrtPart>(PartOf(moving));
+  auto part = As<QORIPrtPart>(PartByServicesOf(moving));
   if (!part) return;
   const QORISpecObject_var external = part->GetBodyForExternalReferences();
   const QORISpecObject_var current = part->GetCurrentFeature();
@@ -422,7 +422,7 @@ HRESULT QORMfGeometricalElementImport::ChangeLinkType() {
   const QORBaseUnknown_var element = connector ? connector->GetConnectedObject() : QORBaseUnknown_var();
   if (!element) return E_FAIL;
 
-  const QORISpecObject_var part = PartOf(Feature());
+  const QORISpecObject_var part = PartByServicesOf(Feature());
   const auto inPart = part ? As<QORILinkableObject>(part) : QORILinkableObject_var();
   QORBaseUnknown_var link;
   if (const HRESULT made = QORMfImportFactory::LinkAcrossDocuments(inPart.Get(), element, link); made != S_OK)

@@ -31,11 +31,6 @@ void RemoveDuplicates(List& list) {
   list = kept;
 }
 
-QORISpecObject_var PartOf(const QORISpecObject_var& feature) {
-  const auto container = feature ? As<QORIPrtContainer>(feature->GetFeatContainer()) : QORIPrtContainer_var();
-  return container ? container->GetPart() : QORISpecObject_var();
-}
-
 }  // namespace
 
 int QORMfContextualPartPreCond(QORBaseUnknown* object, const QORIID& iid) {

@@ -93,7 +93,7 @@ void BuildSymbolicLink(const QORIConnector_var& connector, const Pointed& pointe
 }
 
 /// The part of the first spec that is a mechanical feature of a part.
-QORIPrtPart_var PartOf(const QORListValQORISpecObject_var& specs) {
+QORIPrtPart_var FirstPartOf(const QORListValQORISpecObject_var& specs) {
   for (const QORISpecObject_var& spec : specs) {
     const auto mechanical = spec ? As<QORIMechanicalFeature>(spec) : QORIMechanicalFeature_var();
     const QORISpecObject_var part = mechanical ? mechanical->GetPart() : QORISpecObject_var();
@@ -243,7 +243,7 @@ HRESULT QORMfRerouteForPublication::ReplacePacketForPublication(const QORIConnec
 HRESULT QORMfRerouteForPublication::PublicationListAnalyseImpactSpecsList(const QORListValQORISpecObject_var& specs,
                                                                           QORListValQORBaseUnknown_var& publications) {
   publications.RemoveAll();
-  const QORIPrtPart_var part = PartOf(specs);
+  const QORIPrtPart_var part = FirstPartOf(specs);
   if (!part) return E_FAIL;
   const QORIProduct_var product = QORZvrGetProductsFromPart(part);
   const auto publisher = product ? As<QORIPrdPublications>(product) : QORIPrdPublications_var();

@@ -20,7 +20,7 @@ bool CorrectedNesting() {
 
 int Sign(int value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
 
-QORIPrtPart_var PartOf(const QORISpecObject_var& tool) {
+QORIPrtPart_var MechanicalPartOf(const QORISpecObject_var& tool) {
   const auto feature = As<QORIMechanicalFeature>(tool);
   return feature ? As<QORIPrtPart>(feature->GetPart()) : QORIPrtPart_var();
 }
@@ -138,8 +138,8 @@ int QORMfProceduralServices::CompareFeature_New(const QORISpecObject_var& first,
 
 int QORMfProceduralServices::CompareInitialTools(QORISpecObject_var& first, QORISpecObject_var& second) {
   if (!As<QORIMechanicalFeature>(first) || !As<QORIMechanicalFeature>(second)) return 0;
-  const QORIPrtPart_var part = PartOf(first);
-  if (!part || !(part == PartOf(second))) {
+  const QORIPrtPart_var part = MechanicalPartOf(first);
+  if (!part || !(part == MechanicalPartOf(second))) {
     QORSysBftier(9102, "QORMfProceduralServices_2::CompareInitialTools pas le meme part", 0);
     return 0;
   }

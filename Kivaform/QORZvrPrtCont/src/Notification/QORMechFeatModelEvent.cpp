@@ -39,13 +39,6 @@ QORBaseUnknown_var VisuParentOf(QORBaseUnknown* feature) {
   return As<QORBaseUnknown>(held);
 }
 
-QORBaseUnknown_var PartOfContainer(QORBaseUnknown* feature) {
-  const auto spec = As<QORISpecObject>(feature);
-  const auto container = spec ? spec->GetFeatContainer() : QORIContainer_var();
-  const auto prt = container ? As<QORIPrtContainer>(container.Get()) : QORIPrtContainer_var();
-  return prt ? As<QORBaseUnknown>(prt->GetPart()) : QORBaseUnknown_var();
-}
-
 QORBaseUnknown_var FirstRootOfDocument(QORBaseUnknown* feature) {
   const auto linkable = As<QORILinkableObject>(feature);
   const auto document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
@@ -60,7 +53,7 @@ QORBaseUnknown_var FatherOf(QORBaseUnknown* feature) {
   if (auto parent = VisuParentOf(feature)) return parent;
   if (const auto mechanical = As<QORIMechanicalFeature>(feature))
     if (auto part = mechanical->GetPart()) return As<QORBaseUnknown>(part);
-  if (auto part = PartOfContainer(feature)) return part;
+  if (auto part = PartOf(feature)) return As<QORBaseUnknown>(part);
   return FirstRootOfDocument(feature);
 }
 
