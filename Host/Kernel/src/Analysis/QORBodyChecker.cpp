@@ -1,3 +1,5 @@
+// The body checker: runs the kernel's shape analysis on a body and counts the anomalies and faults it finds.
+
 #include "Host/Kernel/QORBodyChecker.h"
 
 #include <BRepCheck_Analyzer.hxx>

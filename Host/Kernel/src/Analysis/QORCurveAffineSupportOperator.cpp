@@ -1,3 +1,6 @@
+// The affine support of curves: collects the curves within their limits and finds the point, line or plane that holds
+// them all.
+
 #include "Host/Kernel/QORCurveAffineSupportOperator.h"
 
 #include <GProp_PEquation.hxx>

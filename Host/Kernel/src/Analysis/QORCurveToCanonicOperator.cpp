@@ -1,3 +1,5 @@
+// Recognition of a curve within limits as a line or a circle, to the factory's resolution.
+
 #include "Host/Kernel/QORCurveToCanonicOperator.h"
 
 #include <ElCLib.hxx>

@@ -1,3 +1,6 @@
+// The least distance operator: between a point and a curve, surface or face, or between two shapes, and its creation
+// functions.
+
 #include "Host/Kernel/QORDistanceMinOperator.h"
 
 #include <BRepBuilderAPI_MakeVertex.hxx>

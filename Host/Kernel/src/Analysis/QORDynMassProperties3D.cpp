@@ -1,3 +1,5 @@
+// Mass properties of a body: volume, wet area, centre of gravity and principal inertia, measured on its shape.
+
 #include "Host/Kernel/QORDynMassProperties3D.h"
 
 #include <BRepGProp.hxx>

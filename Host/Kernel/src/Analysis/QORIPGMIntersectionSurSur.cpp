@@ -1,3 +1,5 @@
+// The intersection of two surfaces within their limits: computes the curves where they meet and iterates over them.
+
 #include "Host/Kernel/QORIPGMIntersectionSurSur.h"
 
 #include <BRepAlgoAPI_Section.hxx>

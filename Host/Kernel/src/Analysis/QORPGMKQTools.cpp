@@ -1,3 +1,5 @@
+// The centre of a shell's parameters and the cells expected for reporting, as the naming follows them in a body.
+
 #include "Host/Kernel/QORPGMKQTools.h"
 
 int QORPGMKQTools::GetExpectedCellsForReporting(const QORBody* body, QORListPtrQORCell& cells, int, int) {

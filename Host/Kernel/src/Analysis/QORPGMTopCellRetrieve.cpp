@@ -1,3 +1,5 @@
+// Retrieval of the cells of a body that lie on a given geometry.
+
 #include "Host/Kernel/QORPGMTopCellRetrieve.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Edge propagation: walks from an edge through its vertices to the edges that continue it, and returns the chain.
+
 #include "Host/Kernel/QORPGMTopEdgePropagation.h"
 
 #include <algorithm>

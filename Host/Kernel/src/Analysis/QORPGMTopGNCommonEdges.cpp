@@ -1,3 +1,5 @@
+// The edges where two sets of faces of a body meet, with the sense in which each face borders them.
+
 #include "Host/Kernel/QORPGMTopGNCommonEdges.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The topology services: bordered faces, common edges, sharpness, shells, extremities and propagation of edges and
+// faces by tangency.
+
 #include "Host/Kernel/QORPGMTopTools.h"
 
 #include <algorithm>

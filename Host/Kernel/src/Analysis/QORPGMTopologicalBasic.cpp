@@ -1,3 +1,5 @@
+// The basic topological queries: the cells and faces that a cell bounds.
+
 #include "Host/Kernel/QORPGMTopologicalBasic.h"
 
 QORListPtrQORCell QORPGMTopologicalBasic::GetBnddCells(const QORCell* cell, const QORBody* body) {

@@ -1,3 +1,5 @@
+// The position of a point, given by its surface parameters, with respect to a face.
+
 #include "Host/Kernel/QORPositionPtFaceOperator.h"
 
 #include <BRepClass_FaceClassifier.hxx>

@@ -1,3 +1,5 @@
+// Projection of a point onto a surface: computes every foot of the normal through the point.
+
 #include "Host/Kernel/QORProjectionOperator.h"
 
 #include <GeomAPI_ProjectPointOnSurf.hxx>

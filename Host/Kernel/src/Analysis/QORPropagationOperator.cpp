@@ -1,3 +1,5 @@
+// The propagation operator: grows edges or faces by tangency and orients the edges along their chains.
+
 #include "Host/Kernel/QORPropagationOperator.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The confusion test of two bodies: samples the faces and edges of each and checks that they lie on the other.
+
 #include "Host/Kernel/QORTopConfusion.h"
 
 #include <BRepAdaptor_Curve.hxx>

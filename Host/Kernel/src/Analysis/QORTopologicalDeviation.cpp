@@ -1,3 +1,5 @@
+// The deviation between two bodies: the largest distance from sample points of each to the other, both ways.
+
 #include "Host/Kernel/QORTopologicalDeviation.h"
 
 #include <BRepAdaptor_Curve.hxx>

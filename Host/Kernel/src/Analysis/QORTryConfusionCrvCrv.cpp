@@ -1,3 +1,5 @@
+// The confusion test of two curves within their limits: every sample point of each must lie on the other.
+
 #include "Host/Kernel/QORTryConfusionCrvCrv.h"
 
 #include "Host/Kernel/QORKernelError.h"

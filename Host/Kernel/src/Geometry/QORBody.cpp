@@ -1,3 +1,6 @@
+// Bodies: their domains and cells, the completion of their neighbourhoods, boundaries and adjacency queries, and their
+// bounding box.
+
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORPGMTopoDebug.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"

@@ -1,3 +1,6 @@
+// Curves: evaluation, derivatives and curvature, limits, parameters, length and the canonical data of lines and
+// circles.
+
 #include "Host/Kernel/QORCurve.h"
 #include "Host/Runtime/QORMetaClass.h"
 

@@ -1,3 +1,5 @@
+// The geometric factory: tags and registry of its objects, lookup by tag, and creation of bodies and bare geometry.
+
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
 

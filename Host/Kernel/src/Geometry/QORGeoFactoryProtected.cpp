@@ -1,3 +1,5 @@
+// The protected side of a geometric factory: the change of its settings.
+
 #include "Host/Kernel/QORGeoFactoryProtected.h"
 
 HRESULT QORGeoFactoryProtected::SetSettings(QORGeoFactory& factory, double resolution, int evenWithObjects,

@@ -1,3 +1,5 @@
+// Temporary geometries: copies of points, curves and surfaces moved by a transformation, and their canonical data.
+
 #include "Host/Kernel/QORGeoTemporary.h"
 
 #include "Host/Kernel/QORCone.h"

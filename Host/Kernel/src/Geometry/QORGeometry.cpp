@@ -1,3 +1,5 @@
+// The base of kernel objects: registration of kinds, type tests and the attributes put on objects.
+
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Runtime/QORMetaClass.h"
 

@@ -1,3 +1,5 @@
+// The children of a kernel object, as listed by a walk down from a body.
+
 #include "Host/Kernel/QORGeometryChildren.h"
 
 #include "Host/Kernel/QORBody.h"

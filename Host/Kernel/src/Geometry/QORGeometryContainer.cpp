@@ -1,3 +1,5 @@
+// The geometry container of a part document: the factory of its geometry and the members it lists.
+
 #include "Host/Kernel/QORGeometryContainer.h"
 
 #include <cstring>

@@ -1,3 +1,6 @@
+// The kernel's inside: the link from kernel objects to their Open CASCADE data, and the making and lookup of cells,
+// domains and bodies.
+
 #include "Host/Kernel/src/QORKernelAccess.h"
 
 #include <BRepTools.hxx>

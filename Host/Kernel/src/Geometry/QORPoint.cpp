@@ -1,3 +1,5 @@
+// The point geometry.
+
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Runtime/QORMetaClass.h"
 

@@ -1,3 +1,5 @@
+// The axis-system attribute of a body: the body of three square planar faces, and reading its planes and axes back.
+
 #include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
 
 #include <BRepAdaptor_Surface.hxx>

@@ -1,3 +1,6 @@
+// Surfaces: evaluation, normals and derivatives, limits, parameters, and the canonical data of planes, cylinders,
+// cones, spheres and tori.
+
 #include "Host/Kernel/QORSurface.h"
 #include "Host/Runtime/QORMetaClass.h"
 

@@ -1,3 +1,5 @@
+// The default tolerance of a geometric factory and its scale category.
+
 #include "Host/Kernel/QORTolerance.h"
 
 #include <cmath>

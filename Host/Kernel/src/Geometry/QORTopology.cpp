@@ -1,3 +1,5 @@
+// Cells and domains: their geometry, orientation, boundaries, lengths and areas, centres and bounding boxes.
+
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Runtime/QORMetaClass.h"
 

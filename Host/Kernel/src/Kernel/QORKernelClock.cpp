@@ -1,3 +1,5 @@
+// The kernel clock: counts the guarded kernel calls of a thread and the CPU time spent inside them.
+
 #include "Host/Kernel/QORKernelClock.h"
 
 #include <ctime>

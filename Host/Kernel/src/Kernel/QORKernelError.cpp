@@ -1,3 +1,5 @@
+// The kernel error and the functions that throw it for a failed kernel operation.
+
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/src/QORKernelGuard.h"
 #include "Host/Runtime/QORMetaClass.h"

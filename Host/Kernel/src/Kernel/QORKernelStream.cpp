@@ -1,3 +1,6 @@
+// Streaming of bodies: writes bodies, their cells and axis systems to bytes and reads them back, keeping shared cells
+// shared.
+
 #include "Host/Kernel/QORKernelStream.h"
 
 #include <BRepTools.hxx>

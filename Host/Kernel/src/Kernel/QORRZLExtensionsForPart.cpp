@@ -1,3 +1,5 @@
+// The kernel's part extension: whether a part's geometry is fully loaded, and the completion of its loading.
+
 #include "Host/Kernel/QORRZLExtensionsForPart.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,5 @@
+// Whether the process runs under the test harness, and whether that run measures performance only.
+
 #include "Host/Kernel/QORRZLIsUnderOXQ.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The copy and paste transaction between geometric factories: opening, the current one and its cleaning.
+
 #include "Host/Kernel/QORRZLMultiCopyPasteTransaction.h"
 
 #include <algorithm>

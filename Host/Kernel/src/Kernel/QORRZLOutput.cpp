@@ -1,3 +1,5 @@
+// The target of the kernel's output stream.
+
 #include "Host/Kernel/QORRZLOutput.h"
 
 #include <iostream>

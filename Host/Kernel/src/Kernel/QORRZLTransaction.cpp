@@ -1,3 +1,5 @@
+// Kernel transactions: opening, finding and ending them, and the kinds in use.
+
 #include "Host/Kernel/QORRZLTransaction.h"
 
 #include <algorithm>

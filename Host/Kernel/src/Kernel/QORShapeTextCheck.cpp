@@ -1,3 +1,6 @@
+// The check of the kernel's shape text before the kernel reads it: its format, locations, geometry, polygons and
+// shapes.
+
 #include "Host/Kernel/src/QORShapeTextCheck.h"
 
 #include <Geom2d_Curve.hxx>

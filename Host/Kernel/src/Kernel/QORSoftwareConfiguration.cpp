@@ -1,3 +1,6 @@
+// Software configurations: registered modifications, their levels, forcing a level, and the configuration's stream and
+// dump.
+
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Runtime/QORMetaClass.h"
 

@@ -1,3 +1,5 @@
+// The body datumiser: duplicates a body into a target factory, moved when asked, and gives the images of its cells.
+
 #include "Host/Kernel/QORBodyDatumiser.h"
 
 #include "Host/Kernel/QORKernelClock.h"

@@ -1,3 +1,6 @@
+// The clone manager: copies bodies and bare geometry into a target factory once each, and records the copies in a
+// journal.
+
 #include "Host/Kernel/QORCloneManager.h"
 
 #include <algorithm>

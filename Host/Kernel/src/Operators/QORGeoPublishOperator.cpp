@@ -1,3 +1,5 @@
+// The publish operator: copies a whole body into another factory.
+
 #include "Host/Kernel/QORGeoPublishOperator.h"
 
 #include "Host/Kernel/QORBody.h"

@@ -1,3 +1,5 @@
+// The topological operator that fills a body the caller made, here with the intersection of two shells.
+
 #include "Host/Kernel/QORIPGMTopologicalOperator.h"
 
 #include <BRepAlgoAPI_Section.hxx>

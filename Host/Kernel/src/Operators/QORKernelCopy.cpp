@@ -1,3 +1,5 @@
+// Copies of bodies and bare geometry into a factory, moved by a similarity or not, with the image of every cell.
+
 #include "Host/Kernel/src/QORKernelCopy.h"
 
 #include <BRepBuilderAPI_Copy.hxx>

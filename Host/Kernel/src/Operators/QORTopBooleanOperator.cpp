@@ -1,3 +1,5 @@
+// The boolean operator: union, difference and intersection of two bodies, with their journal.
+
 #include "Host/Kernel/QORTopBooleanOperator.h"
 
 #include <BRepAlgoAPI_Common.hxx>

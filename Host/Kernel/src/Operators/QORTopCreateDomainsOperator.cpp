@@ -1,3 +1,5 @@
+// The operator that makes a body of given cells, grouping connected faces into shells.
+
 #include "Host/Kernel/QORTopCreateDomainsOperator.h"
 
 #include <BRep_Builder.hxx>

@@ -1,3 +1,5 @@
+// The fillet and chamfer operators on edges of a solid body.
+
 #include "Host/Kernel/QORTopFilletOperator.h"
 
 #include <BRepCheck_Analyzer.hxx>

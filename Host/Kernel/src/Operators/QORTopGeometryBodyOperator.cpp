@@ -1,3 +1,5 @@
+// Bodies made on bare geometry: a skin on a surface, a wire on curves and a vertex on a point.
+
 #include "Host/Kernel/QORTopGeometryBodyOperator.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>

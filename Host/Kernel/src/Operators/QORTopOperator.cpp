@@ -1,3 +1,5 @@
+// The base of topological operators: running a computation under the kernel guard and handing out its result.
+
 #include "Host/Kernel/QORTopOperator.h"
 
 #include "Host/Kernel/QORKernelError.h"

@@ -1,3 +1,5 @@
+// The prism operator: sweeps a profile body along a direction between two lengths.
+
 #include "Host/Kernel/QORTopPrismOperator.h"
 
 #include <BRepCheck_Analyzer.hxx>

@@ -1,3 +1,5 @@
+// Profiles built segment by segment: lines, arcs, circles and rectangles.
+
 #include "Host/Kernel/QORTopProfile.h"
 
 QORTopProfile& QORTopProfile::AddLine(const QORMathPoint& start, const QORMathPoint& end) {

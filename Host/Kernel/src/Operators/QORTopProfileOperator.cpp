@@ -1,3 +1,5 @@
+// The profile operators: wire and planar face bodies made from a profile, after checking that its loops are simple.
+
 #include "Host/Kernel/QORTopProfileOperator.h"
 
 #include <BRepBndLib.hxx>

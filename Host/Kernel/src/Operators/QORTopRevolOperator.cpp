@@ -1,3 +1,5 @@
+// The revolution operator: turns a profile body about an axis between two angles.
+
 #include "Host/Kernel/QORTopRevolOperator.h"
 
 #include <BRepCheck_Analyzer.hxx>

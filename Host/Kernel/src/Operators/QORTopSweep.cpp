@@ -1,3 +1,5 @@
+// What the prism and the revolution share: the copy of the profile at the start and the swept part of the result.
+
 #include "Host/Kernel/src/QORTopSweep.h"
 
 #include <BRep_Builder.hxx>

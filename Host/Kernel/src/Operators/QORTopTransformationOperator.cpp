@@ -1,3 +1,6 @@
+// The transformation operator: moves a body into a new body by a similarity or a general transformation, with its
+// journal.
+
 #include "Host/Kernel/QORTopTransformationOperator.h"
 
 #include <BRepBuilderAPI_GTransform.hxx>

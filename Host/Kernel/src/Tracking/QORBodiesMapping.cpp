@@ -1,3 +1,5 @@
+// The mapping of the cells of two bodies by their geometry.
+
 #include "Host/Kernel/QORBodiesMapping.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The tracking stamp of a cell: setting and reading it.
+
 #include "Host/Kernel/QORBrpInternalCellAttribute.h"
 
 #include "Host/Runtime/QORMetaClass.h"

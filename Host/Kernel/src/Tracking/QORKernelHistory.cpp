@@ -1,3 +1,5 @@
+// Reports into a journal what an Open CASCADE computation made of the cells of its operands.
+
 #include "Host/Kernel/src/QORKernelHistory.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The journal checker: whether a journal accounts for the cells of an operation, and whether it throws on a fault.
+
 #include "Host/Kernel/QORPGMTopCheckJournal.h"
 
 #include <algorithm>

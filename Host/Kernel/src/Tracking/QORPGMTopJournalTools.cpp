@@ -1,3 +1,5 @@
+// Journals of domains, computed from the journal of cells of an operation.
+
 #include "Host/Kernel/QORPGMTopJournalTools.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Journal completion: adds to a replayed operation's journal the cells it kept unchanged.
+
 #include "Host/Kernel/QORRZLJournalCompletion.h"
 
 #include <unordered_set>

@@ -1,3 +1,5 @@
+// The information attached to a journal order, and the merge information derived from it.
+
 #include "Host/Kernel/QORRZLJournalInfo.h"
 #include "Host/Runtime/QORMetaClass.h"
 

@@ -1,3 +1,5 @@
+// The topological journal: reporting orders, sub-journals, lookup of firsts and lasts, duplication and dump.
+
 #include "Host/Kernel/QORRZLJournalList.h"
 
 #include <algorithm>
