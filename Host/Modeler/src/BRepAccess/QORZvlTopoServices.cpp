@@ -1,3 +1,6 @@
+// The live topology services: dimensions, boundaries, common neighbours and intersections of cells, and bodies made of
+// given cells.
+
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 
 #include "Host/Kernel/QORTopCreateDomainsOperator.h"

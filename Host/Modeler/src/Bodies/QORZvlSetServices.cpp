@@ -1,3 +1,5 @@
+// The live set services: the kind of a set, its father, root and direct set, and its components and public components.
+
 #include "Host/Modeler/Bodies/QORZvlSetServices.h"
 
 #include "Host/Features/QORIDescendants.h"

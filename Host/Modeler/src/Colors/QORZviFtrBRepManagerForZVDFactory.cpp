@@ -1,3 +1,5 @@
+// The factory of the feature B-rep manager, made from the class the modeling library registers for it.
+
 #include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Runtime/QORMetaClass.h"
 

@@ -1,3 +1,6 @@
+// The live colour services on features: default colours and graphic properties, colour scopes and streaming of visual
+// properties.
+
 #include "Host/Modeler/Colors/QORZvlColor.h"
 
 #include <iterator>

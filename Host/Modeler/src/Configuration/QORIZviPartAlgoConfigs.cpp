@@ -1,3 +1,5 @@
+// Reading the algorithm configurations stored on a part.
+
 #include "Host/Modeler/Configuration/QORIZviPartAlgoConfigs.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,6 @@
+// The live algorithm-configuration services: making and deleting the top data of a computation, with or without the
+// current configuration.
+
 #include "Host/Modeler/Configuration/QORZvlAlgoConfigServices.h"
 
 #include <new>

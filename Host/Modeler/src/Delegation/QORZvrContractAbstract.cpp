@@ -1,3 +1,5 @@
+// The base of resolution contracts: settings, cached levels, data level computation, stamps, duplication and dump.
+
 #include "Host/Modeler/Delegation/QORZvrContractAbstract.h"
 
 #include <string>

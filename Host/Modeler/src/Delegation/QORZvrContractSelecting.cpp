@@ -1,3 +1,5 @@
+// The selecting contract: its type, access modes, behaviour and duplication.
+
 #include "Host/Modeler/Delegation/QORZvrContractSelecting.h"
 
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"

@@ -1,3 +1,5 @@
+// The base of static contracts: their fixed data level, initialisation from original data, behaviour and dump.
+
 #include "Host/Modeler/Delegation/QORZvrContractStatic.h"
 
 #include <string>

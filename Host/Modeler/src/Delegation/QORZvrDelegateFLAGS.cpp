@@ -1,3 +1,5 @@
+// The delegation switches, read once from the environment.
+
 #include "Host/Modeler/Delegation/QORZvrDelegateFLAGS.h"
 
 #include "Host/Runtime/QOREnvironment.h"

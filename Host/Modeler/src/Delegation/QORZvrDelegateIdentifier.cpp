@@ -1,3 +1,5 @@
+// Delegate identifiers: the octets of a delegate's target under its contract, and their comparison.
+
 #include "Host/Modeler/Delegation/QORZvrDelegateIdentifier.h"
 
 #include "Host/Documents/QORINamingContext.h"

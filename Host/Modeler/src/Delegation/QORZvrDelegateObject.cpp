@@ -1,3 +1,6 @@
+// Delegates: their target, contract, identifier, cells and topologies, the feature and B-rep access they stand for, and
+// their dump.
+
 #include "Host/Modeler/Delegation/QORZvrDelegateObject.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The delegate manager of a feature B-rep container: insertion, lookup by identifier and removal of delegates.
+
 #include "Host/Modeler/Delegation/QORZvrDelegateObjectManager.h"
 
 #include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"

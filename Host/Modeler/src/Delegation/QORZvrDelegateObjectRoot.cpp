@@ -1,3 +1,5 @@
+// The base of delegates: listeners, their notification, and subscriptions to the events of followed features.
+
 #include "Host/Modeler/Delegation/QORZvrDelegateObjectRoot.h"
 
 #include "Host/Modeler/Delegation/QORIZviDelegateListener.h"

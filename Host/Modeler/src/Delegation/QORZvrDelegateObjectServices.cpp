@@ -1,3 +1,6 @@
+// Services on delegates: creation of identifiers, formatting of B-rep accesses, the delegate manager and a delegate's
+// target.
+
 #include "Host/Modeler/Delegation/QORZvrDelegateObjectServices.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,5 @@
+// Spec levels: a feature taken as a level of resolution, its scope, view, cells, stamps and comparison.
+
 #include "Host/Modeler/Delegation/QORZvrSpecLevel.h"
 
 #include <string>

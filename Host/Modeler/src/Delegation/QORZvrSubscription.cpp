@@ -1,3 +1,5 @@
+// Subscriptions: installing the callback on the publisher, and whether the subscription is still alive.
+
 #include "Host/Modeler/Delegation/QORZvrSubscription.h"
 
 #include "Host/Runtime/QORCallbackManager.h"

@@ -1,3 +1,5 @@
+// The update error: its sick features, diagnostic, associated feature, and reading and writing it with the feature.
+
 #include "Host/Modeler/Errors/QORMfErrUpdate.h"
 
 #include <string_view>

@@ -1,3 +1,5 @@
+// The modeler's base error.
+
 #include "Host/Modeler/Errors/QORMfError.h"
 
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,3 +1,5 @@
+// The failure registry of the live modeler: registering failures and codes.
+
 #include "Host/Modeler/Errors/QORZvrErrors.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// Breaking a contextual parameter's external link, and the kind of break it allows.
+
 #include "Host/Modeler/ExternalLinks/QORKnqParmBreakExt.h"
 
 #include "Host/Knowledge/QORKweServices.h"

@@ -1,3 +1,5 @@
+// Connectors: the element a connector points at, its type and transformation.
+
 #include "Host/Modeler/ExternalLinks/QORPrdConnector.h"
 
 #include "Host/Documents/QORContainer.h"

@@ -1,3 +1,5 @@
+// The product context input seen as a link: its owner, source, target and the target's moniker.
+
 #include "Host/Modeler/ExternalLinks/QORPrdContextInputLinkExt.h"
 
 #include "Host/Product/QORPrdContextInput.h"

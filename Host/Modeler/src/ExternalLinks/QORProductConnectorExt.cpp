@@ -1,3 +1,6 @@
+// Product connectors seen as modeler connectors: their connected object, type, transformation and the connectables of a
+// document.
+
 #include "Host/Modeler/ExternalLinks/QORProductConnectorExt.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,5 @@
+// A link across documents seen as a document link: its source, target and the target's moniker.
+
 #include "Host/Modeler/ExternalLinks/QORXDLInputLinkExt.h"
 
 #include "Host/Product/QORXDLLinks.h"

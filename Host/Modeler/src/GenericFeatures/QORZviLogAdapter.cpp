@@ -1,3 +1,5 @@
+// The default log adapter: every operation of a log answers that it is not implemented.
+
 #include "Host/Modeler/GenericFeatures/QORIZviLog.h"
 
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,3 +1,6 @@
+// The operation engine adapter: storing and reading a feature's operation resource in its log, and instantiating its
+// operation access.
+
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QOROsmSUHandler.h"
 #include "Host/Modeler/GenericFeatures/QORIZviOperationEngine.h"

@@ -1,3 +1,5 @@
+// The technological results of an imported feature: reading them, and creating or synchronising them with the import.
+
 #include "Host/Modeler/Import/QORImportedTR.h"
 
 #include <cstring>

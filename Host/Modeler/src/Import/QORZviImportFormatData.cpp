@@ -1,3 +1,5 @@
+// The data of an import format: its name and flag.
+
 #include "Host/Modeler/Import/QORIZviImportFormat.h"
 
 QOR_REGISTER(QORZviImportFormatData);

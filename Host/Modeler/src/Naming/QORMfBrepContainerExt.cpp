@@ -1,3 +1,5 @@
+// The B-rep container extension: the naming graph it provides, taken from the container's graph access.
+
 #include "Host/Modeler/Naming/QORIMfBrepContainer.h"
 
 #include "Host/Naming/QORIBrpGraphAccess.h"

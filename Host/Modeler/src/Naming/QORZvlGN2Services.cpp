@@ -1,3 +1,5 @@
+// Completion of a naming scope with the nodes of its body's domains.
+
 #include "Host/Modeler/Naming/QORZvlGN2Services.h"
 
 HRESULT QORZvlGN2Services::CompleteScopeWithDomains(int mode, QORBrpScope* scope, const QORBody_var& body,

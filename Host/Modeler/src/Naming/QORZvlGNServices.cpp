@@ -1,3 +1,6 @@
+// The live naming services: the graph of a part, feature scopes, nodes and temporary geometry, and the containers of
+// features.
+
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 
 #include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"

@@ -1,3 +1,5 @@
+// Resolution of a selector with parameters into the cells it names in a scope.
+
 #include "Host/Modeler/Naming/QORZvlResolve.h"
 
 #include "Host/Kernel/QORBody.h"

@@ -1,3 +1,5 @@
+// The load mode of a part document: setting it, its listeners and the load state of its containers.
+
 #include "Host/Modeler/Part/QORMfLoadModeExt.h"
 
 #include <cstring>

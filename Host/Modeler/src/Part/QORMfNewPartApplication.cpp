@@ -1,3 +1,5 @@
+// The new-part hook: initialising a new part with its reference planes.
+
 #include "Host/Modeler/Part/QORMfNewPartApplication.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

@@ -1,3 +1,5 @@
+// The renaming rules of parts: checking proposed names against the names already taken.
+
 #include "Host/Modeler/Part/QORMfRenamingRules.h"
 
 #include <cwctype>

@@ -1,3 +1,5 @@
+// The index of shown names of a part's features: recording, forgetting, rebuilding and whether a name is taken.
+
 #include "Host/Modeler/Part/QORShownNameIndex.h"
 
 #include "Host/Features/QORIAlias.h"

@@ -1,3 +1,5 @@
+// The live services on features: a feature's name and its corrected form.
+
 #include "Host/Modeler/Services/QORKivaServicesLive.h"
 
 #include "Host/Features/QORIAlias.h"

@@ -1,3 +1,5 @@
+// The extended services factory: the update error access made through its late type.
+
 #include "Host/Modeler/Services/QORZviExtendServicesFactory.h"
 
 #include "Host/Runtime/QORICreateInstance.h"

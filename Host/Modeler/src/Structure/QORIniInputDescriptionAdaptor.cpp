@@ -1,3 +1,5 @@
+// The default input description of a feature: its type, main input and the features it modifies or dimensions.
+
 #include "Host/Modeler/Structure/QORIniInputDescriptionAdaptor.h"
 
 QOR_REGISTER(QORIniInputDescriptionAdaptor).Kind(2).Answers<QORIInputDescription>();

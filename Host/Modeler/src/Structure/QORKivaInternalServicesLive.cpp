@@ -1,3 +1,5 @@
+// The live internal services: whether objects share a document, and a tool's result out.
+
 #include "Host/Modeler/Structure/QORKivaInternalServicesLive.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,5 @@
+// Navigation of the specification tree under a part, body or set: its children, without those hidden.
+
 #include "Host/Modeler/Structure/QORMfRootNavigation.h"
 
 #include "Host/Features/QORIDescendants.h"

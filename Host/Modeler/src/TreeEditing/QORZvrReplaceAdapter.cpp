@@ -1,3 +1,5 @@
+// The standard replacement of a feature's input: validity of the new element, its position and the replacement itself.
+
 #include "Host/Modeler/TreeEditing/QORZvrReplaceAdapter.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

@@ -1,3 +1,5 @@
+// Whether a solid is deactivated with its result kept.
+
 #include "Host/Modeler/Update/QORZvlActivityServices.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

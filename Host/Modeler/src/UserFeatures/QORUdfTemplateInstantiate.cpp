@@ -1,3 +1,6 @@
+// Instantiation of a user feature template: taking the new inputs, pasting the copies at the destination and ending the
+// instantiation.
+
 #include "Host/Modeler/UserFeatures/QORUdfTemplateInstantiate.h"
 
 #include <memory>

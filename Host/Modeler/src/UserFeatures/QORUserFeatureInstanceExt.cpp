@@ -1,3 +1,5 @@
+// A user feature instance: its inputs, role names, members, and published and external specifications.
+
 #include "Host/Modeler/UserFeatures/QORUserFeatureInstanceExt.h"
 
 #include <string>

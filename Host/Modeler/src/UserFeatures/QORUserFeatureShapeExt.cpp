@@ -1,3 +1,5 @@
+// A user feature in its body's chain of shapes: the bodies in and out and their attributes in the current context.
+
 #include "Host/Modeler/UserFeatures/QORUserFeatureShapeExt.h"
 
 #include <unordered_set>

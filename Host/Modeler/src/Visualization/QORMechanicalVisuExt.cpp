@@ -1,3 +1,5 @@
+// The visualization of bodies, sets, shape features and 3D elements: whether each is shown and its show status.
+
 #include "Host/Modeler/Visualization/QORMechanicalVisuExt.h"
 
 #include "Host/Features/QORISpecAttribute.h"

@@ -1,3 +1,5 @@
+// The views of a part, as its main body records them: adding, deleting, activating and choosing the current view.
+
 #include "Host/Modeler/Visualization/QORPrtViewManager.h"
 
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"

@@ -1,3 +1,5 @@
+// Whether a sketch is shown in the 3D view.
+
 #include "Host/Modeler/Visualization/QORSketchShowManageExt.h"
 
 #include "Host/Visualization/QORIGraphicProperties.h"

@@ -1,3 +1,6 @@
+// What the modeller needs before building the visualization in the model: the view, the current element and the
+// children shown.
+
 #include "Host/Modeler/Visualization/QORVisuInModelPrerequisitesExt.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,5 @@
+// The view services: every feature is shown in the view current in the process.
+
 #include "Host/Modeler/Visualization/QORIZviViewServices.h"
 
 #include "Host/Runtime/QORMetaClass.h"

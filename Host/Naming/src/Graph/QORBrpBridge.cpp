@@ -1,3 +1,5 @@
+// Bridges: the keys and locations they hold, the cache from source to target nodes and its rerouting.
+
 #include "Host/Naming/QORBrpBridge.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The naming context of a B-rep container.
+
 #include "Host/Naming/QORBrpContainerNamingExt.h"
 
 #include "Host/Documents/QORContainer.h"

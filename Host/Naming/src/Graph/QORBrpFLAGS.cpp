@@ -1,3 +1,5 @@
+// The naming graph's debug switches, read once from the environment.
+
 #include "Host/Naming/QORBrpFLAGS.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The kinds of objects a naming graph gives nodes to.
+
 #include "Host/Naming/QORBrpGNObjectManager.h"
 
 #include "Host/Naming/QORBrpGraph.h"

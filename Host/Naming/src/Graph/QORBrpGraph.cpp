@@ -1,3 +1,6 @@
+// The naming graph: its scopes and bridges, their creation and deletion, the lookup of scopes and nodes, and saving and
+// loading.
+
 #include "Host/Naming/QORBrpGraph.h"
 
 #include <algorithm>

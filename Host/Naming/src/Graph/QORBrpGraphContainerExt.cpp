@@ -1,3 +1,5 @@
+// The naming graph of a B-rep container: making it on first use, its factory, and streaming it with the document.
+
 #include "Host/Naming/QORBrpGraphContainerExt.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The graph domain context: activation, deactivation and whether it is active.
+
 #include "Host/Naming/QORBrpGraphDomainContext.h"
 
 QORBrpGraphDomainContext& QORBrpGraphDomainContext::Instance() {

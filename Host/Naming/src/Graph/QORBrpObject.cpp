@@ -1,3 +1,5 @@
+// Naming nodes: their fathers, associated objects, data, naming key, and release of outlived cells.
+
 #include "Host/Naming/QORBrpObject.h"
 
 #include <algorithm>

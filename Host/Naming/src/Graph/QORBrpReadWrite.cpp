@@ -1,3 +1,5 @@
+// The tagged forms of small values in octet sequences: writing and reading integer lists and keys.
+
 #include "Host/Naming/QORBrpReadWrite.h"
 
 #include <cstring>

@@ -1,3 +1,6 @@
+// Naming scopes: their nodes and parents, associated objects, tables, and the correspondence of nodes between copy and
+// reference.
+
 #include "Host/Naming/QORBrpScope.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Sorting the scopes of a graph in creation order, and the ancestors of a scope.
+
 #include "Host/Naming/QORBrpScopeSorter.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The trace of one scope in another.
+
 #include "Host/Naming/QORBrpScopeTrace.h"
 
 #include <deque>

@@ -1,3 +1,5 @@
+// The naming byte stream: writing and reading values, strings, bytes and nested blocks.
+
 #include "Host/Naming/QORBrpStream.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The colour and opacity of a naming node: own and buffered values, their priority and owner, and reset.
+
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 
 #include "Host/Naming/QORBrpObject.h"

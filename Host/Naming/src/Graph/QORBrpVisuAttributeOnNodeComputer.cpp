@@ -1,3 +1,5 @@
+// The graphic property computer of a naming graph: putting, propagating and removing properties of nodes.
+
 #include "Host/Naming/QORBrpVisuAttributeOnNodeComputer.h"
 
 #include <array>

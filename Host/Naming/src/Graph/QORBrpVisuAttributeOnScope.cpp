@@ -1,3 +1,5 @@
+// The visual attribute of a naming scope: its integer values and their absorption.
+
 #include "Host/Naming/QORBrpVisuAttributeOnScope.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The raise hook of the naming library.
+
 #include "Host/Naming/QORGNBftier.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

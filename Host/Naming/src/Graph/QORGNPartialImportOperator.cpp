@@ -1,3 +1,5 @@
+// The partial import operator: hands one object's result to another, with a filter on the inputs.
+
 #include "Host/Naming/QORGNPartialImportOperator.h"
 
 #include <algorithm>

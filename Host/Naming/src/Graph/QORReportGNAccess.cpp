@@ -1,3 +1,5 @@
+// Node queries for the naming services: type, name, nodes of the same label, history nodes and covering fathers.
+
 #include "Host/Naming/QORReportGNAccess.h"
 
 #include <deque>

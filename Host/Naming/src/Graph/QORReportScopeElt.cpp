@@ -1,3 +1,5 @@
+// The report element of a scope: checking and tracing its links with its graph.
+
 #include "Host/Naming/QORReportScopeElt.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Conversion of octet sequences to Unicode text.
+
 #include "Host/Naming/QORSequenceOctet.h"
 
 _SEQUENCE_octet UnicodeToSequence(const QORUnicodeString& text) {

@@ -1,3 +1,6 @@
+// Locations: their tree of parents and children, identifiers, creating features, comparison and reading and writing the
+// tree.
+
 #include "Host/Naming/QORBrpLocation.h"
 
 #include <functional>

@@ -1,3 +1,5 @@
+// The location tree of a feature's label: reading it from the feature and writing the label back.
+
 #include "Host/Naming/QORBrpLocationRoot.h"
 
 #include <functional>

@@ -1,3 +1,5 @@
+// Label texts: reading and writing their items, depth and canonical form.
+
 #include "Host/Naming/QORGNLabel.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The builders of label texts for faces, edges and vertices from a feature number, key and names.
+
 #include "Host/Naming/QORGNLabelBuilders.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Naming references: building, reading and printing them, and their atoms and arguments.
+
 #include "Host/Naming/QORNamingReference.h"
 
 #include <string>

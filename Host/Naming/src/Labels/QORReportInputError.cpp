@@ -1,3 +1,5 @@
+// The error of an unreadable naming input: its table and how it is raised.
+
 #include "Host/Naming/QORReportInputError.h"
 
 #include <string_view>

@@ -1,3 +1,5 @@
+// Construction logs: log parts and nodes per feature, their children, keys and lookup.
+
 #include "Host/Naming/QORBrpLog.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The data of a fast run: the bodies and journal kept from the previous run.
+
 #include "Host/Naming/QORFastRunData.h"
 
 void QORFastRunData::AddBodies(QORBody* current, QORBody* previous) { bodies_.emplace_back(current, previous); }

@@ -1,3 +1,6 @@
+// The operator that stores a procedural report from a construction log: its graph, journal, body, operands and
+// configuration.
+
 #include "Host/Naming/QORGNStoreReportOperator.h"
 
 #include "Host/Features/QORISpecObject.h"

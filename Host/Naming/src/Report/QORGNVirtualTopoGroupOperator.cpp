@@ -1,3 +1,5 @@
+// Topological-group operators: grouping cells of a body and the group of a topology.
+
 #include "Host/Naming/QORGNVirtualTopoGroupOperator.h"
 
 #include <algorithm>

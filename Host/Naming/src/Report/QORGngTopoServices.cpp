@@ -1,3 +1,5 @@
+// The domains of the edges of a result, for the generic naming.
+
 #include "Host/Naming/QORGngTopoServices.h"
 
 #include "Host/Kernel/QORPGMTopTools.h"

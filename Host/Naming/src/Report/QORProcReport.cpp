@@ -1,3 +1,5 @@
+// Procedural reports: setting operands and storing the report in the graph, alone, in a copy or with a bridge.
+
 #include "Host/Naming/QORProcReport.h"
 
 #include <algorithm>

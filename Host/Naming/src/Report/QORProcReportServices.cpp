@@ -1,3 +1,5 @@
+// Services on procedural reports: the old journal of an operation, and the import scope of copied results.
+
 #include "Host/Naming/QORProcReportServices.h"
 
 #include <algorithm>

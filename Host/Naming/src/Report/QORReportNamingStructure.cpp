@@ -1,3 +1,5 @@
+// Naming structures: the scope and nodes of an operand or result, its keyword and identifiers, and its check.
+
 #include "Host/Naming/QORReportNamingStructure.h"
 
 #include "Host/Naming/QORMfKeys.h"

@@ -1,3 +1,5 @@
+// What the naming follows in a body: the kind of a cell and the followed cells, domains and topologies.
+
 #include "Host/Naming/QORReportTopoAccess.h"
 
 #include "Host/Kernel/QORBody.h"

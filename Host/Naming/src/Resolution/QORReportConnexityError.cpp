@@ -1,3 +1,5 @@
+// The connexity error of a resolution: its table, messages and how it is raised and rethrown.
+
 #include "Host/Naming/QORReportConnexityError.h"
 
 #include <map>

@@ -1,3 +1,5 @@
+// Selectors of edges and vertices named by their faces, built from extended labels.
+
 #include "Host/Naming/QORReportEdgeSelect.h"
 
 #include "Host/Naming/QORReportBRedge.h"

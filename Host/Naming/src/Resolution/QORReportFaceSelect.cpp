@@ -1,3 +1,5 @@
+// Selectors of faces, wire edges and domains: building them from extended labels and resolving them.
+
 #include "Host/Naming/QORReportFaceSelect.h"
 
 #include "Host/Kernel/QORBody.h"

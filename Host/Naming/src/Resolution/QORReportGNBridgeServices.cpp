@@ -1,3 +1,5 @@
+// The correspondence of nodes and cells between a reference scope and its copy, by selector and strategy.
+
 #include "Host/Naming/QORReportGNBridgeServices.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The error of a copy that finds no bridge to its source.
+
 #include "Host/Naming/QORReportNoBridgeError.h"
 
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,3 +1,5 @@
+// The partition of a scope's nodes by the elements they stand for.
+
 #include "Host/Naming/QORReportPartitionOperator.h"
 
 #include <unordered_set>

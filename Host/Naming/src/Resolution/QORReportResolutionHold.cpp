@@ -1,3 +1,5 @@
+// The hold that answers several questions to one selector from one resolution.
+
 #include "Host/Naming/QORReportResolutionHold.h"
 
 QORReportResolutionHold::QORReportResolutionHold(const QORReportSelect* selector, const QORBrpScope* scope) {

@@ -1,3 +1,5 @@
+// The resolver: labels of nodes, the nodes and cells a label names, their origins, groups and neighbours.
+
 #include "Host/Naming/QORReportResolver.h"
 
 #include <algorithm>

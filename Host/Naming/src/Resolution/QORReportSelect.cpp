@@ -1,3 +1,6 @@
+// Selectors: building from labels, locations and feature numbers, the followed nodes and B-rep, orientation and
+// duplication.
+
 #include "Host/Naming/QORReportSelect.h"
 
 #include <algorithm>
