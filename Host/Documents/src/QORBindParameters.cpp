@@ -1,3 +1,5 @@
+// Registration of the bind parameters.
+
 #include "Host/Documents/QORIBindParameters.h"
 
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,3 +1,6 @@
+// The UUID of a document's container, made from the document's identifier and the container's name so that it survives
+// a save and an open.
+
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
 #include "Host/Runtime/QORIUuid.h"

@@ -1,3 +1,5 @@
+// The report of the data-administration tools: the lines recorded for each step of a migration.
+
 #include "Host/Documents/QORDataAdminReport.h"
 
 #include "Host/Documents/QORGnVersionManagement.h"

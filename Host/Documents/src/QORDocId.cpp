@@ -1,3 +1,5 @@
+// The identifier of a document, made from its identifier and storage name.
+
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIDocId.h"
 

@@ -1,3 +1,5 @@
+// The document that a link identifier names.
+
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Documents/QORIDocLinks.h"

@@ -1,3 +1,5 @@
+// The lookup of a document's applicative container.
+
 #include "Host/Documents/QORDocPersistencyExits.h"
 
 #include "Host/Documents/QORContainer.h"

@@ -1,3 +1,5 @@
+// The use of a caller's stream as the storage a document part is written into.
+
 #include "Host/Documents/QORDocumentPersistancyServices.h"
 
 HRESULT QORDocumentPersistancyServices::UseStreamAsAStorageWithModeAndCopyMode(std::vector<std::uint8_t>* stream,

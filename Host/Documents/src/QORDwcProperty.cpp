@@ -1,3 +1,5 @@
+// The origin of documents, declared and answered by document identifier.
+
 #include "Host/Documents/QORDwcProperty.h"
 
 #include <map>

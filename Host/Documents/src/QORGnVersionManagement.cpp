@@ -1,3 +1,5 @@
+// The release a document is saved for: setting a backward save, the targeted version and the comparison of releases.
+
 #include "Host/Documents/QORGnVersionManagement.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// The owner of an object that lives in a document.
+
 #include "Host/Documents/QORILinkableObject.h"
 
 #include "Host/Documents/QORContainer.h"

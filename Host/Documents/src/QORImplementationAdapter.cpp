@@ -1,3 +1,5 @@
+// The default answers of an object implementation about its names, identifier and locator.
+
 #include "Host/Documents/QORImplementationAdapter.h"
 
 #include "Host/Runtime/QORAnswerer.h"

@@ -1,3 +1,6 @@
+// The load-mode listeners of documents: registering them and telling them of mode changes, loaded containers and
+// removed documents.
+
 #include <algorithm>
 #include <functional>
 #include <map>

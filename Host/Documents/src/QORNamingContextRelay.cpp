@@ -1,3 +1,5 @@
+// The naming context relay: each question goes to the naming context it relays, or fails when there is none.
+
 #include "Host/Documents/QORINamingContext.h"
 
 QORBaseUnknown_var QORNamingContextRelay::FindObject(const std::vector<unsigned char>& identifier,

@@ -1,3 +1,5 @@
+// Activation and deactivation of the automatic save.
+
 #include "Host/Documents/QOROmbAutoSaveManager.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The activity counters of the object-modeler base.
+
 #include "Host/Documents/QOROmbMonitor.h"
 
 #include <map>

@@ -1,3 +1,5 @@
+// The state of the warm start: whether it is available and active.
+
 #include "Host/Documents/QOROmbWarmStartServices.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The solid part body configuration of the application.
+
 #include "Host/Frame/QORApplicativeConfiguration.h"
 
 namespace {

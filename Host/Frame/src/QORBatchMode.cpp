@@ -1,3 +1,5 @@
+// Whether the application runs in batch.
+
 #include "Host/Frame/QORBatchMode.h"
 
 #include "Host/Frame/QORLevels.h"

@@ -1,3 +1,5 @@
+// The node of the specification tree as the frame shows it.
+
 #include "Host/Frame/QORNavigNode.h"
 
 QOR_REGISTER(QORNavigNode).Answers<QORIGraphNode>();

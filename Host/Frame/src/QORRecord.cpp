@@ -1,3 +1,5 @@
+// The record of an interactive session: opening it and its software record level.
+
 #include "Host/Frame/QORRecord.h"
 
 std::unique_ptr<QORRecord>& QORRecord::Main() {

@@ -1,3 +1,5 @@
+// Warnings shown to the user, recorded in order.
+
 #include "Host/Frame/QORShowWarning.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The light window manager access that the model may use without the frame's commands.
+
 #include "Host/Frame/QORZviServicesAccessPriv.h"
 
 #include "Host/Frame/QORApplication.h"

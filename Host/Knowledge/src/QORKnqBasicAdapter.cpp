@@ -1,3 +1,5 @@
+// The knowledge publisher of a feature: its children and the parameters it publishes.
+
 #include "Host/Knowledge/QORKnqBasicAdapter.h"
 
 #include "Host/Documents/QORIContainer.h"

@@ -1,3 +1,5 @@
+// The relations of a container that an object drives.
+
 #include "Host/Knowledge/QORKnqParmServices.h"
 
 #include "Host/Documents/QORIContainer.h"

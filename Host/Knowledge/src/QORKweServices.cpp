@@ -1,3 +1,5 @@
+// The contextual parameters of a part designed in a product context: listing them and breaking their valuation.
+
 #include "Host/Knowledge/QORKweServices.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,5 @@
+// The knowledge types of wireframe and surface geometry.
+
 #include "Host/Knowledge/QORWFSKBwareFunctions.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The 3x3 matrix: columns, determinant, transpose and inverse.
+
 #include "Host/Math/QORMath3x3Matrix.h"
 
 #include <cmath>

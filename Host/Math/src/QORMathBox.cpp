@@ -1,3 +1,5 @@
+// The axis-aligned box: adding points, enlarging, containment, intersection and limits.
+
 #include "Host/Math/QORMathBox.h"
 
 #include <algorithm>

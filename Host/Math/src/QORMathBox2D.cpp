@@ -1,3 +1,5 @@
+// The axis-aligned rectangle: adding points and union.
+
 #include "Host/Math/QORMathBox2D.h"
 
 #include <algorithm>

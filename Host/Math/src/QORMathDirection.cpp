@@ -1,3 +1,5 @@
+// The unit vector, normalised from any non-zero vector.
+
 #include "Host/Math/QORMathDirection.h"
 
 QORMathDirection::QORMathDirection(double x, double y, double z) { SetCoord(x, y, z); }

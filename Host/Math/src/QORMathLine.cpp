@@ -1,3 +1,5 @@
+// The projection of a point onto a line.
+
 #include "Host/Math/QORMathLine.h"
 
 QORMathPoint QORMathLine::Project(const QORMathPoint& point) const {

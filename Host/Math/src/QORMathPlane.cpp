@@ -1,3 +1,5 @@
+// The plane: its directions, the parameters of a point and projection onto it.
+
 #include "Host/Math/QORMathPlane.h"
 
 QORMathPlane::QORMathPlane(const QORMathPoint& origin, const QORMathVector& first, const QORMathVector& second)

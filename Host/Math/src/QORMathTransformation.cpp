@@ -1,3 +1,5 @@
+// The affine transformation: coefficients, inverse, rotations, scalings and rigidity.
+
 #include "Host/Math/QORMathTransformation.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The rigid transformation of a plane applied to points and vectors.
+
 #include "Host/Math/QORMathTransformation2D.h"
 
 QORMathTransformation2D::QORMathTransformation2D(const QORMathAxis2D& from, const QORMathAxis2D& to) {

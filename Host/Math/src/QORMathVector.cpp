@@ -1,3 +1,5 @@
+// The free vector: normalisation, and the parallel and orthogonal tests.
+
 #include "Host/Math/QORMathVector.h"
 
 #include <algorithm>

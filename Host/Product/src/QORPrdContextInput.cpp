@@ -1,3 +1,5 @@
+// The input of a product context: reaching its element through a connector, its up-to-date state and its stream.
+
 #include "Host/Product/QORPrdContextInput.h"
 
 #include "Host/Features/QORISpecEvents.h"

@@ -1,3 +1,5 @@
+// The contexts of a product: adding and finding them, their inputs and the root product of a document.
+
 #include "Host/Product/QORPrdContexts.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The publications of a product: publishing, finding and unpublishing, and their stream.
+
 #include "Host/Product/QORPrdPublications.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The product structure of a session: instances, references, fathers and the common ancestor of occurrences.
+
 #include "Host/Product/QORPrdStructure.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The work mode of a product: reading and changing it.
+
 #include "Host/Product/QORPrdWorkModeServices.h"
 
 #include "Host/Features/QORIProperty.h"

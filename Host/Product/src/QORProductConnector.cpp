@@ -1,3 +1,5 @@
+// The connectors of a product: their targets, lookup and stream.
+
 #include "Host/Product/QORProductConnector.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// How an assembly designates an element of a product's document: a publication or a connector.
+
 #include "Host/Product/QORPrsLinkServices.h"
 
 #include "Host/Product/QORPrdPublications.h"

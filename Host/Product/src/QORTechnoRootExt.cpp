@@ -1,3 +1,5 @@
+// The base of techno-link providers, which keep no paths and no listeners.
+
 #include "Host/Product/QORTechnoRootExt.h"
 
 #include <algorithm>

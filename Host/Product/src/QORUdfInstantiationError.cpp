@@ -1,3 +1,5 @@
+// The instantiation warning panel, which records the message shown.
+
 #include "Host/Product/QORUdfInstantiationError.h"
 
 QORUdfInstantiationError& QORUdfInstantiationError::Instance() {

@@ -1,3 +1,5 @@
+// Whether a feature is a member of a user-defined feature.
+
 #include "Host/Product/QORUserFeatureSpecExt.h"
 
 #include <unordered_set>

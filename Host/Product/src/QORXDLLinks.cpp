@@ -1,3 +1,5 @@
+// Links across documents: creating, following, repointing and removing them, and their up-to-date state.
+
 #include "Host/Product/QORXDLLinks.h"
 
 #include "Host/Documents/QORDocument.h"

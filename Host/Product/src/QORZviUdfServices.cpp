@@ -1,3 +1,5 @@
+// Whether an object is a user feature, and whether it has a B-rep behaviour.
+
 #include "Host/Product/QORZviUdfServices.h"
 
 HRESULT QORZviUdfServices::IsAUserFeature(const QORBaseUnknown_var& object) {

@@ -1,3 +1,5 @@
+// Whether the product-data environment of an object is available.
+
 #include "Host/Product/QORxPDMEnvChecks.h"
 
 #include "Host/Documents/QORDocument.h"

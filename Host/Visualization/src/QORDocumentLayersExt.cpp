@@ -1,3 +1,5 @@
+// The current layer of a document.
+
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIIniDocumentLayersDefinition.h"
 

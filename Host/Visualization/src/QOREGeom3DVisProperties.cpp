@@ -1,3 +1,5 @@
+// The graphic properties of 3D geometrical elements and their temporary owner.
+
 #include "Host/Visualization/QOREGeom3DVisProperties.h"
 
 QOR_REGISTER(QOREGeom3DVisProperties)

@@ -1,3 +1,5 @@
+// The default graphic properties given to new geometry.
+
 #include "Host/Visualization/QORGraphicPropertiesManager.h"
 
 #include <optional>

@@ -1,3 +1,5 @@
+// The scene graph's graphic properties factory, which records the refreshes it is told of.
+
 #include "Host/Visualization/QORIZviGraphicPropertiesForSceneGraph.h"
 
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,3 +1,5 @@
+// The process-wide visualization modes of the modeler.
+
 #include "Host/Visualization/QORMfVisuModes.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The path of a feature in its document's tree.
+
 #include "Host/Visualization/QORSpecPathAccess.h"
 
 #include "Host/Features/QORISpecObject.h"

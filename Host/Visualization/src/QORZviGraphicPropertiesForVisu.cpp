@@ -1,3 +1,5 @@
+// The graphic properties for visualizations, which tells them of changes by notification.
+
 #include "Host/Visualization/QORIZviGraphicPropertiesForVisu.h"
 
 #include "Host/Runtime/QORMetaClass.h"

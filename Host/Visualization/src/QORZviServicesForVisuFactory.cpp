@@ -1,3 +1,5 @@
+// The factory of the modeler's visualization services, made from the class it registers.
+
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIZviServicesForVisu.h"
 

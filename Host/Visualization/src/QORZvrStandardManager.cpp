@@ -1,3 +1,5 @@
+// The graphic standard of the session, applied to new bodies and sets.
+
 #include "Host/Visualization/QORZvrStandardManager.h"
 
 #include <optional>

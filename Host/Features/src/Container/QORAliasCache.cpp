@@ -1,3 +1,5 @@
+// The alias cache: finding objects by shown name in a container, and updating and forgetting entries.
+
 #include "Host/Features/QORAliasCache.h"
 
 #include <map>

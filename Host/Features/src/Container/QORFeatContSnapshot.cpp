@@ -1,3 +1,5 @@
+// The snapshot of a container's feature attributes: taking it and writing the values back.
+
 #include "Host/Features/QORFeatContSnapshot.h"
 
 QORFeatContSnapshot::QORFeatContSnapshot(QORFeatCont& container)

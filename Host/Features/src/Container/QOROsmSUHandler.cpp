@@ -1,3 +1,5 @@
+// The start-up handle: instantiating features of a catalog's start-up in a container.
+
 #include "Host/Features/QOROsmSUHandler.h"
 
 namespace {

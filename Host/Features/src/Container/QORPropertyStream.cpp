@@ -1,3 +1,5 @@
+// Reading and writing the stored form of a property value.
+
 #include "Host/Features/QORPropertyStream.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The registry of storage classes of errors that features hold, and their lookup.
+
 #include "Host/Features/QORStoredErrors.h"
 
 #include <map>

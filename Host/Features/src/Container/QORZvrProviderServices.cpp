@@ -1,3 +1,5 @@
+// The providers registered on an object's document for an interface.
+
 #include "Host/Features/QORZvrProviderServices.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,5 @@
+// The copy-link no-throw setting, read from the environment unless set.
+
 #include "Host/Features/QORFlagsCopyLinkNoThrow.h"
 
 #include "Host/Runtime/QOREnvironment.h"

@@ -1,3 +1,5 @@
+// Values of any property kind: their type code and the reading of doubles, integers, texts and octets.
+
 #include "Host/Features/CORBAAny.h"
 
 namespace {

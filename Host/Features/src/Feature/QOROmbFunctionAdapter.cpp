@@ -1,3 +1,5 @@
+// The default answers of functions and function-call factories.
+
 #include "Host/Features/QOROmbFunctionAdapter.h"
 
 HRESULT QOROmbFunctionAdapter::MarshallFunction(std::vector<std::uint8_t>& octets) {

@@ -1,3 +1,5 @@
+// Setting and checking the client identifier of a feature.
+
 #include "Host/Features/QOROsmClientIds.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

@@ -1,3 +1,5 @@
+// The base of data extensions that take part in the removal of a feature.
+
 #include "Host/Features/QORSpecLifeCycleObjectExt.h"
 
 #include "Host/Features/QORSpecObjectExt.h"

@@ -1,3 +1,5 @@
+// Linkable names: building the name of an object, reading it back, and the document identifier it holds.
+
 #include "Host/Features/QORLinkableNames.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,5 @@
+// Binding a persistent identifier back to its object in a context, and the error of a failed bind.
+
 #include "Host/Features/QOROmbBindServices.h"
 
 #include "Host/Documents/QORContainer.h"

@@ -1,3 +1,5 @@
+// The objects of the session's open documents that point at a given object.
+
 #include "Host/Features/QOROmbLinkApplicativeServices.h"
 
 #include "Host/Documents/QORDocumentServices.h"

@@ -1,3 +1,5 @@
+// The proxy container: adopting, finding and dropping proxies, and reading and writing its content.
+
 #include "Host/Features/QORProxyContainer.h"
 
 #include <algorithm>

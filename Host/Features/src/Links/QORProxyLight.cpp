@@ -1,3 +1,5 @@
+// The light proxy: its target, container, document, and its synchronisation.
+
 #include "Host/Features/QORProxyLight.h"
 
 #include "Host/Documents/QORContainer.h"

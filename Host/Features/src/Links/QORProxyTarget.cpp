@@ -1,3 +1,5 @@
+// Proxy targets: binding, locating and moving what a proxy stands for, and reading and writing it.
+
 #include "Host/Features/QORProxyTarget.h"
 
 #include "Host/Documents/QORContainer.h"

@@ -1,3 +1,5 @@
+// The external links of a container's features: solving them and reading and setting their container and identifier.
+
 #include "Host/Features/QORSpecLinkServices.h"
 
 #include "Host/Documents/QORContainer.h"

@@ -1,3 +1,5 @@
+// The link synchronisation stamp of a feature, made from its document, identifier and update stamp.
+
 #include <string>
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,5 @@
+// The base of proxies: target, container, time stamps, pointing objects and their stream.
+
 #include "Host/Features/QORSpecProxy.h"
 
 #include <bit>
