@@ -55,3 +55,10 @@ class QORSpecStamps {
   /// Moves the counter above `stamp` (after opening a document).
   static void Cover(std::int64_t stamp);
 };
+
+/// The father of an object that is a feature; empty for a null object, one that is no feature, or a root.
+template <class Object>
+QORISpecObject_var FatherOf(const Object& object) {
+  const auto feature = As<QORISpecObject>(object);
+  return feature ? feature->GetFather() : QORISpecObject_var();
+}

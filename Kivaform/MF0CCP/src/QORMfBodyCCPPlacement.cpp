@@ -7,6 +7,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORUILevelManager.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Bodies/QORIWFSTool.h"
@@ -54,10 +55,6 @@ Kind KindOf(const QORISpecObject_var& object) {
 
 QORISpecObject_var AsFeature(const QORBaseUnknown_var& object) {
   return object ? As<QORISpecObject>(object) : QORISpecObject_var();
-}
-
-QORISpecObject_var FatherOf(const QORISpecObject_var& feature) {
-  return feature ? feature->GetFather() : QORISpecObject_var();
 }
 
 bool IsAPart(const QORISpecObject_var& feature) { return feature && static_cast<bool>(As<QORIPrtPart>(feature)); }

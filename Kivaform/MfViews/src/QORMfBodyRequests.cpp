@@ -4,6 +4,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Bodies/QORIPrtBooleanOperation.h"
 #include "Host/Modeler/GeometricalElements/QORI3DGeometricalElement.h"
@@ -50,11 +51,6 @@ QORListValQORISpecObject_var DirectChildren(const QORBaseUnknown_var& object, co
 QORBaseUnknown_var Unknown(const QORISpecObject_var& object) { return QORBaseUnknown_var(object.Get()); }
 
 bool IsOrdered(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsAnOrderedSet(object, 0) == S_OK; }
-
-QORISpecObject_var FatherOf(const QORBaseUnknown_var& object) {
-  const auto feature = As<QORISpecObject>(object);
-  return feature ? feature->GetFather() : QORISpecObject_var();
-}
 
 /// The features of a body: its direct mechanical features that are neither bodies nor sets.
 void ListFeaturesOf(const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var& content) {

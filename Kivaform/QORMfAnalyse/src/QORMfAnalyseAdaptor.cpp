@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Errors/QORIUpdateError.h"
@@ -33,10 +34,6 @@ bool IsType(const QORISpecObject_var& object, const char* type) { return object 
 
 bool SameObject(QORBaseUnknown* left, QORBaseUnknown* right) {
   return left && right && left->GetImpl() == right->GetImpl();
-}
-
-QORISpecObject_var FatherOf(const QORISpecObject_var& object) {
-  return object ? object->GetFather() : QORISpecObject_var();
 }
 
 /// The feature shown in the place of `object`, or empty when it cannot say.

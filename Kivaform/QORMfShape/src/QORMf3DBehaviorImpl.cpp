@@ -28,7 +28,7 @@ constexpr const char* kDatumProperties[] = {"FromFennToKQ", "datum_property_to_b
 /// Late types of the point clouds, which keep no history.
 constexpr const char* kCloudTypes[] = {"QORCloudOfPoints", "QORZazBody"};
 
-QORISpecObject_var FatherOf(QORBaseUnknown* element) {
+QORISpecObject_var RequiredFatherOf(QORBaseUnknown* element) {
   const auto spec = As<QORISpecObject>(element);
   if (!spec) QORThrowError<QORNullHandleError>(kSource, __LINE__, "QORISpecObject");
   return spec->GetFather();
@@ -59,13 +59,13 @@ bool IsAPositioningAxisSystem(QORBaseUnknown* element) {
 }  // namespace
 
 HRESULT QORMf3DBehaviorImpl::IsASolid() {
-  const QORISpecObject_var father = FatherOf(Identity());
+  const QORISpecObject_var father = RequiredFatherOf(Identity());
   if (!father) return QOR_E_NOT_A_SPECIFICATION;
   return As<QORIMechanicalTool>(father) ? S_OK : E_FAIL;
 }
 
 HRESULT QORMf3DBehaviorImpl::IsAShape() {
-  const QORISpecObject_var father = FatherOf(Identity());
+  const QORISpecObject_var father = RequiredFatherOf(Identity());
   if (!father) return QOR_E_NOT_A_SPECIFICATION;
   if (As<QORIWFSTool>(father)) return S_OK;
   if (const auto behavior = As<QORIMf3DBehavior>(father)) return behavior->IsAShape();

@@ -4,6 +4,7 @@
 #include "Host/Features/QORINavigateObject.h"
 #include "Host/Features/QORISpecComponent.h"
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
@@ -22,11 +23,6 @@ QORBaseUnknown* ImplementationOf(const QORBaseUnknown* object) {
 bool IsOfLateType(const QORBaseUnknown* object, const char* lateType) {
   const QORBaseUnknown* implementation = ImplementationOf(object);
   return implementation && implementation->IsAKindOf(lateType);
-}
-
-QORISpecObject_var FatherOf(const QORBaseUnknown* object) {
-  const auto feature = As<QORISpecObject>(const_cast<QORBaseUnknown*>(object));
-  return feature ? feature->GetFather() : QORISpecObject_var();
 }
 
 bool IsNotUpToDate(const QORISpecObject_var& object) { return object && !object->IsUpToDate(QORBaseUnknown_var()); }

@@ -3,6 +3,7 @@
 // walk, the qualifying aggregation links and the guarded structure-analysis queries.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/Structure/QORIStructureAnalyse.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
@@ -19,8 +20,6 @@ inline constexpr int kTable = 1000;
 QORBaseUnknown* ImplementationOf(const QORBaseUnknown* object);
 /// 1 when the object's implementation is of that late type.
 bool IsOfLateType(const QORBaseUnknown* object, const char* lateType);
-/// The spec father of an object, empty when it has none or is no spec object.
-QORISpecObject_var FatherOf(const QORBaseUnknown* object);
 /// 1 when the spec object is not up to date.
 bool IsNotUpToDate(const QORISpecObject_var& object);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
@@ -41,11 +42,6 @@ bool InPartContainer(const QORBaseUnknown_var& object, QORISpecObject_var& part)
   if (!container) return false;
   part = container->GetPart();
   return true;
-}
-
-QORBaseUnknown_var FatherOf(const QORBaseUnknown_var& object) {
-  const auto feature = As<QORISpecObject>(object);
-  return feature ? Unknown(feature->GetFather()) : QORBaseUnknown_var();
 }
 
 QORBaseUnknown_var RootSetOf(const QORBaseUnknown_var& object, const QORBaseUnknown_var& reference = {}) {

@@ -7,6 +7,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Modeler/Bodies/QORIBodyRequest.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
@@ -36,11 +37,6 @@ QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUn
 
 bool CannotOpen(const QORBaseUnknown_var& solid, const QORBaseUnknown_var& set) {
   return QORZvrAggregationServices::CanBeFirstSolidOfASet(solid, set) == S_FALSE;
-}
-
-QORISpecObject_var FatherOf(const QORBaseUnknown_var& object) {
-  const auto spec = As<QORISpecObject>(object);
-  return spec ? spec->GetFather() : QORISpecObject_var();
 }
 
 List DirectChildren(const QORBaseUnknown_var& father, const char* interfaceName) {

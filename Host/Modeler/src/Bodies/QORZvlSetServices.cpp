@@ -4,6 +4,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Runtime/QORAnswerer.h"
 
@@ -53,11 +54,6 @@ bool InStatus(QORBaseUnknown* object, int status) {
       return IsPrivate(object);
   }
   return false;
-}
-
-QORISpecObject_var FatherOf(QORBaseUnknown* object) {
-  auto spec = As<QORISpecObject>(object);
-  return spec ? spec->GetFather() : QORISpecObject_var();
 }
 
 void Children(QORBaseUnknown* set, bool all, QORListValQORBaseUnknown_var& out) {

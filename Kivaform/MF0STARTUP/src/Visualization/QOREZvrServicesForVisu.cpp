@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORUILevelManager.h"
 #include "Host/Modeler/Bodies/QORIPrtBooleanOperation.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
@@ -26,11 +27,6 @@ constexpr const char* kContainers[] = {"MechanicalTool", "HybridBody",        "W
 
 bool IsExactly(const QORBaseUnknown_var& object, const char* type) {
   return object && std::strcmp(object->IsA(), type) == 0;
-}
-
-QORISpecObject_var FatherOf(const QORBaseUnknown_var& object) {
-  const auto feature = As<QORISpecObject>(object);
-  return feature ? feature->GetFather() : QORISpecObject_var();
 }
 
 bool IsContainer(const QORBaseUnknown_var& object) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Bodies/QORIPrtBooleanOperation.h"
 #include "Host/Modeler/Bodies/QORZvlSetServices.h"
@@ -25,11 +26,6 @@
 #include "Kivaform/QORZvrServices/QORZvrTokenPerfoManager.h"
 
 namespace {
-
-QORBaseUnknown_var FatherOf(const QORBaseUnknown_var& object) {
-  const auto feature = As<QORISpecObject>(object);
-  return feature ? QORBaseUnknown_var(feature->GetFather()) : QORBaseUnknown_var();
-}
 
 bool IsInactive(const QORBaseUnknown_var& object) {
   const auto properties = As<QORIMechanicalProperties>(object);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Bodies/QORIWFSTool.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
@@ -37,11 +38,6 @@ bool FunctionalColoursActivated() {
 
 bool IsExactly(const QORBaseUnknown_var& object, const char* type) {
   return object && std::strcmp(object->IsA(), type) == 0;
-}
-
-QORBaseUnknown_var FatherOf(const QORBaseUnknown_var& object) {
-  const auto feature = As<QORISpecObject>(object);
-  return feature ? QORBaseUnknown_var(feature->GetFather()) : QORBaseUnknown_var();
 }
 
 QORBaseUnknown* Implementation(const QORBaseUnknown_var& object) { return object ? object->GetImpl(0) : nullptr; }

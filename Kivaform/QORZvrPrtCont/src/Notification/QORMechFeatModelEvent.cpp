@@ -49,7 +49,7 @@ QORBaseUnknown_var FirstRootOfDocument(QORBaseUnknown* feature) {
 
 /// The father of a feature for its model events: its visu parent, its part, the part of its container,
 /// or the first root of its document.
-QORBaseUnknown_var FatherOf(QORBaseUnknown* feature) {
+QORBaseUnknown_var EventFatherOf(QORBaseUnknown* feature) {
   if (auto parent = VisuParentOf(feature)) return parent;
   if (const auto mechanical = As<QORIMechanicalFeature>(feature))
     if (auto part = mechanical->GetPart()) return As<QORBaseUnknown>(part);
@@ -82,7 +82,7 @@ QORIModelEvents_var QORMechFeatModelEvent::GetFatherModelEvents(QORISpecObject* 
   // A chain of fathers without model events ends at the top; a father met again ends a looped one.
   std::vector<QORBaseUnknown*> met{current->Identity()};
   for (int step = 0; current && step < kMaxAncestors; ++step) {
-    const QORBaseUnknown_var father = FatherOf(current.Get());
+    const QORBaseUnknown_var father = EventFatherOf(current.Get());
     if (!father || std::find(met.begin(), met.end(), father->Identity()) != met.end()) return {};
     if (auto events = As<QORIModelEvents>(father)) return events;
     met.push_back(father->Identity());

@@ -3,19 +3,11 @@
 
 #include "Kivaform/QORZvrServices/QORZviMovableContent.h"
 
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 
 QOR_REGISTER(QORZviMovableContent).Component("Kivaform");
-
-namespace {
-
-QORISpecObject_var FatherOf(const QORBaseUnknown_var& object) {
-  const auto feature = As<QORISpecObject>(object);
-  return feature ? feature->GetFather() : QORISpecObject_var();
-}
-
-}  // namespace
 
 QORZviMovableContent::QORZviMovableContent(const QORListValQORBaseUnknown_var& features,
                                            const QORZviMovableContent* directParent,

@@ -44,7 +44,7 @@ QORListValQORISpecObject_var ChildrenOf(const QORBaseUnknown_var& father, const 
 }
 
 /// The father that the destination designates: the object itself inside, its father after or before it.
-QORISpecObject_var FatherOf(const QORBaseUnknown_var& object, QORZviPositioning positioning) {
+QORISpecObject_var DestinationFatherOf(const QORBaseUnknown_var& object, QORZviPositioning positioning) {
   const auto feature = As<QORISpecObject>(object);
   if (!feature) return {};
   if (positioning == QORZviInside) return feature;
@@ -144,7 +144,7 @@ HRESULT QORZvrDestinationManager::CanBeAggregated(const QORListValQORBaseUnknown
   destination.GetDestination(target, positioning);
   // Nothing goes before, after or inside a reference plane of the part.
   if (IsAReferencePlaneOfItsPart(target)) return E_FAIL;
-  const QORISpecObject_var father = FatherOf(target, positioning);
+  const QORISpecObject_var father = DestinationFatherOf(target, positioning);
   const auto rules = As<QORIZviAggregationRules>(father);
   if (!rules || objects.IsEmpty()) return E_FAIL;
 

@@ -8,6 +8,7 @@
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Knowledge/QORIKnqType.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
@@ -49,11 +50,6 @@ bool IsKind(const QORBaseUnknown_var& object, const char* type) {
   if (object->IsAKindOf(type)) return true;
   const auto feature = As<QORISpecObject>(object);
   return feature && feature->IsSubTypeOf(type);
-}
-
-QORBaseUnknown_var FatherOf(const QORBaseUnknown_var& object) {
-  const auto feature = As<QORISpecObject>(object);
-  return feature ? QORBaseUnknown_var(feature->GetFather()) : QORBaseUnknown_var();
 }
 
 QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {

@@ -4,6 +4,7 @@
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/Errors/QORZvrErrors.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
@@ -20,11 +21,6 @@ int SideOf(QORZviRelativePosition position) {
     default:
       return 1;
   }
-}
-
-QORBaseUnknown_var FatherOf(const QORBaseUnknown_var& object) {
-  const auto feature = As<QORISpecObject>(object);
-  return QORBaseUnknown_var(feature ? feature->GetFather().Get() : nullptr);
 }
 
 }  // namespace

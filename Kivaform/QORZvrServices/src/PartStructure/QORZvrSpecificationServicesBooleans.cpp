@@ -3,6 +3,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Bodies/QORIPrtBooleanOperation.h"
 #include "Host/Modeler/Errors/QORZvrErrors.h"
@@ -40,11 +41,6 @@ QORListValQORBaseUnknown_var FeatureList(const QORBaseUnknown_var& father) {
   const int size = access->GetListSize(key);
   for (int index = 1; index <= size; ++index) features.Append(QORBaseUnknown_var(access->GetSpecObject(key, index)));
   return features;
-}
-
-QORBaseUnknown_var FatherOf(const QORBaseUnknown_var& object) {
-  const auto feature = As<QORISpecObject>(object);
-  return feature ? QORBaseUnknown_var(feature->GetFather()) : QORBaseUnknown_var();
 }
 
 /// S_OK a volume, S_FALSE no volume, a registered failure without the second 3D behaviour.

@@ -3,6 +3,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Errors/QORZvrErrors.h"
@@ -65,11 +66,6 @@ bool IsPublic(const QORBaseUnknown_var& object) {
 }
 
 bool IsPointedLinkKind(int kind) { return kind == QORAttr::Specobject || kind == QORAttr::Link; }
-
-QORBaseUnknown_var FatherOf(const QORBaseUnknown_var& object) {
-  const auto feature = As<QORISpecObject>(object);
-  return feature ? QORBaseUnknown_var(feature->GetFather()) : QORBaseUnknown_var();
-}
 
 /// A solid that is its body's result is used by the boolean operation that consumes the body.
 void AppendOperatingBoolean(const QORISpecObject_var& object, QORListValQORBaseUnknown_var& pointings,
