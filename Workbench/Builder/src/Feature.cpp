@@ -1,3 +1,5 @@
+// The workbench feature handle: its dimensions, coordinates, result, error and activity, and moving it in its body.
+
 #include "Workbench/Builder/Feature.h"
 
 #include <stdexcept>

@@ -1,3 +1,6 @@
+// The workbench part: opening and closing it, creating its sketches, shape, dress-up, boolean and datum features, and
+// finding them again.
+
 #include "Workbench/Builder/Part.h"
 
 #include <algorithm>

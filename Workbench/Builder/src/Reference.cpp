@@ -1,3 +1,5 @@
+// A reference to a cell of a part: the cells it resolves to, its label and its error.
+
 #include "Workbench/Builder/Reference.h"
 
 #include "Host/Modeler/Errors/QORIUpdateError.h"

@@ -1,3 +1,5 @@
+// Editing a workbench sketch: adding, moving, resizing, splitting and removing elements under their lasting names.
+
 #include "Workbench/Builder/Sketch.h"
 
 #include "Workbench/Features/WbFeatureServices.h"

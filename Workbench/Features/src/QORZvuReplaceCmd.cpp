@@ -1,3 +1,5 @@
+// The application's replace command, which runs a prepared replace on the root of its feature.
+
 #include "Workbench/Features/QORZvuReplaceCmd.h"
 
 #include "Host/Features/QORISpecObject.h"

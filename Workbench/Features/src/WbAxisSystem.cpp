@@ -1,3 +1,5 @@
+// The 2D axis system and axis line of a sketch: origin, direction and elements.
+
 #include "Workbench/Features/WbAxisSystem.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

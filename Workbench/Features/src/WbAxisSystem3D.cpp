@@ -1,3 +1,6 @@
+// The 3D axis system: its creation, origin, directions and axes, their cells and names, and the part's current axis
+// system.
+
 #include "Workbench/Features/WbAxisSystem3D.h"
 
 #include <string>

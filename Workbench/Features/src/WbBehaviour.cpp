@@ -1,3 +1,5 @@
+// The behaviour in space of the workbench's shape features: each is a shape and a solid.
+
 #include "Workbench/Features/WbBehaviour.h"
 
 #include "Workbench/Features/WbNames.h"

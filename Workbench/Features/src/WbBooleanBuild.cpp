@@ -1,3 +1,5 @@
+// The build of the workbench boolean: the body before it joined with the second body.
+
 #include "Workbench/Features/WbBooleanBuild.h"
 
 #include "Host/Kernel/QORTopBooleanOperator.h"

@@ -1,3 +1,5 @@
+// The workbench boolean as the part's boolean operation reads it: its body and its two operands.
+
 #include "Workbench/Features/WbBooleanOperation.h"
 
 #include "Host/Features/QORISpecAttribute.h"

@@ -1,3 +1,5 @@
+// The build of the workbench's point, line and plane bodies.
+
 #include "Workbench/Features/WbDatumBuild.h"
 
 #include "Host/Kernel/QORLine.h"

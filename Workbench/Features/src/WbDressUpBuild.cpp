@@ -1,3 +1,5 @@
+// The build of the workbench's edge fillet and chamfer on the edges they hold.
+
 #include "Workbench/Features/WbDressUpBuild.h"
 
 #include "Host/Kernel/QOREdge.h"

@@ -1,3 +1,5 @@
+// The workbench edge fillet as other libraries ask it: its edges, radius type, relimiting elements and blend corners.
+
 #include "Workbench/Features/WbEdgeFillet.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

@@ -1,3 +1,5 @@
+// The elements an extrusion is made of: its roles, inputs, and published and external specifications.
+
 #include "Workbench/Features/WbExtrusionElement.h"
 
 #include "Host/Naming/QORMfKeys.h"

@@ -1,3 +1,5 @@
+// The copy and paste of sketches and shape features: the update and boundary extraction of a pasted copy.
+
 #include "Workbench/Features/WbFeatureCCP.h"
 
 #include "Host/Features/QORFormat.h"

@@ -1,3 +1,6 @@
+// What the workbench features share: configuration, factory, previous shape, result, scope, and raising and clearing
+// update errors.
+
 #include "Workbench/Features/WbFeatureServices.h"
 
 #include "Host/Documents/QORContainer.h"

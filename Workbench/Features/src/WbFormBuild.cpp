@@ -1,3 +1,6 @@
+// The build of the form features: the sweep of a sketch's face for a pad or pocket, or its turn for a revolution, and
+// the images it names.
+
 #include "Workbench/Features/WbFormBuild.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The workbench hole as the part sees it, reset after a move.
+
 #include "Workbench/Features/WbHole.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,5 @@
+// The build of the workbench hole: drilling a round hole into its face at the face's frame.
+
 #include "Workbench/Features/WbHoleBuild.h"
 
 #include <optional>

@@ -1,3 +1,6 @@
+// The input description of the workbench features that are not shape features: their type, main input and modified
+// features.
+
 #include "Workbench/Features/WbInputDescription.h"
 
 #include "Workbench/Features/WbFeatureServices.h"

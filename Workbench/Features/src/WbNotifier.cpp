@@ -1,3 +1,5 @@
+// The notifier of a workbench shape feature, which tells of its modification.
+
 #include "Workbench/Features/WbNotifier.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,5 @@
+// The frame of a sketch: on a reference plane or a face, its normal, and its stream.
+
 #include "Workbench/Features/WbPlacement.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Registration of the library's procedural view on the workbench shape features.
+
 #include "Workbench/Features/WbProceduralView.h"
 
 #include "Workbench/Features/WbNames.h"

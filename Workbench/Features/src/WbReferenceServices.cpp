@@ -1,3 +1,5 @@
+// What the workbench asks of B-rep features: their cells, the cells on a feature, the resolution scope and errors.
+
 #include "Workbench/Features/WbReferenceServices.h"
 
 #include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"

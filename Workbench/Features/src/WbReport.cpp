@@ -1,3 +1,5 @@
+// The procedural report around one build of a workbench feature: its operands and the storing of its result.
+
 #include "Workbench/Features/WbReport.h"
 
 #include "Host/Kernel/QORCell.h"

@@ -1,3 +1,5 @@
+// The keys of the results in and out of a workbench shape feature, and its result out.
+
 #include "Workbench/Features/WbShapeFeature.h"
 
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"

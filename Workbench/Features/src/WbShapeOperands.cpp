@@ -1,3 +1,5 @@
+// Registration of the semantic-edge operands of the workbench shape features.
+
 #include "Workbench/Features/WbShapeOperands.h"
 
 #include "Workbench/Features/WbNames.h"

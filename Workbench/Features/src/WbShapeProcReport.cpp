@@ -1,3 +1,5 @@
+// Registration of the library's procedural report on the workbench shape features.
+
 #include "Workbench/Features/WbShapeProcReport.h"
 
 #include "Host/Runtime/QORMetaClass.h"

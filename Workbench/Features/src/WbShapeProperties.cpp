@@ -1,3 +1,5 @@
+// The shape properties of a pad, pocket or revolution: the sketches it prefers.
+
 #include "Workbench/Features/WbShapeProperties.h"
 
 #include "Workbench/Features/WbFeatureServices.h"

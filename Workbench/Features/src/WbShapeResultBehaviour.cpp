@@ -1,3 +1,5 @@
+// Registration of the result behaviour of the application's shape features.
+
 #include "Workbench/Features/WbShapeResultBehaviour.h"
 
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"

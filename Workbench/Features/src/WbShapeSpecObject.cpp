@@ -1,3 +1,5 @@
+// The specification of a workbench shape feature: the implementation value of its naming scope.
+
 #include "Workbench/Features/WbShapeSpecObject.h"
 
 #include "Host/Naming/QORBrpScope.h"

@@ -1,3 +1,5 @@
+// The elements of a sketch as its attributes keep them: adding, finding, removing, reading and writing them.
+
 #include "Workbench/Features/WbSketchContents.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Sketch elements: lines, arcs and circles, their points and rows, and moving, resizing and splitting them.
+
 #include "Workbench/Features/WbSketchElement.h"
 
 #include <cmath>

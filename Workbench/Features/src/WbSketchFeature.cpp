@@ -1,3 +1,5 @@
+// The behaviour of a sketch: building its elements into a face or a wire, its placement, positioning and axis line.
+
 #include "Workbench/Features/WbSketchFeature.h"
 
 #include <array>

@@ -1,3 +1,6 @@
+// A solid user feature as a shape feature of its body: extraction from the procedural view and its reaction when
+// inactivated.
+
 #include "Workbench/Features/WbSolidUserFeature.h"
 
 #include "Host/Features/QORISpecAttribute.h"

@@ -1,3 +1,6 @@
+// The build of the workbench's surfaces: a skin swept from an open sketch, and a translated copy, with their edges
+// named.
+
 #include "Workbench/Features/WbSurfaceBuild.h"
 
 #include "Host/Kernel/QORTopPrismOperator.h"

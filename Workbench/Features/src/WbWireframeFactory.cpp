@@ -1,3 +1,5 @@
+// The wireframe-and-surface factories of the part container: the workbench's point, line and plane.
+
 #include "Workbench/Features/WbWireframeFactory.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The workbench plane as a wireframe plane.
+
 #include "Workbench/Features/WbWireframePlane.h"
 
 #include "Workbench/Features/WbDatumBuild.h"
