@@ -1,3 +1,6 @@
+// Delegates of B-rep accesses and geometrical features: creating them, their target cells, dimension and identifier,
+// and the formatted access.
+
 #include "Kivaform/QORZvrBrepMAccess/QORBRepAccessRootImplExt.h"
 
 #include "Host/Documents/QORILinkableObject.h"

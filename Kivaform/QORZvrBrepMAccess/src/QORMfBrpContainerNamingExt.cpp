@@ -1,3 +1,5 @@
+// The naming context of the feature B-rep container: finding the object a link names.
+
 #include "Kivaform/QORZvrBrepMAccess/QORMfBrpContainerNamingExt.h"
 
 #include <algorithm>

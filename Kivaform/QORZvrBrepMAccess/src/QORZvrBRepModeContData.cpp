@@ -1,3 +1,5 @@
+// The records of the B-rep mode container: its head, tools and features, their index and lookup.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrBRepModeContData.h"
 
 #include "Host/Runtime/QORMetaClass.h"

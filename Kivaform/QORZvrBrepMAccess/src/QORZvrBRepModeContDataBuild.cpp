@@ -1,3 +1,5 @@
+// Building the records of the B-rep mode container from the part: its tools, features, sketches and component records.
+
 #include <cstdio>
 #include <string>
 

@@ -1,3 +1,5 @@
+// The dump of the B-rep mode container's records: features, sub-elements and axes.
+
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrBRepModeContData.h"

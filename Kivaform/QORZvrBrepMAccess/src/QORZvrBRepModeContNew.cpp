@@ -1,3 +1,6 @@
+// The B-rep mode container's answers: part number, kind and stamp, the tools of features, the main body and sub-
+// elements.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrBRepModeContNew.h"
 
 #include <cstdio>

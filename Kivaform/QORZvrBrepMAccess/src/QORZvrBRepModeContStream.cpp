@@ -1,3 +1,5 @@
+// Saving and reading the B-rep mode container's records with the part document.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrBRepModeContStream.h"
 
 #include <optional>

@@ -1,3 +1,5 @@
+// Levels computed from the B-rep mode container: its version, the initial feature and the oldest feature.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrComputeLevelServices.h"
 
 #include "Host/Modeler/Structure/QORMfModes.h"

@@ -1,3 +1,5 @@
+// Creation of the static contracts that featurization asks for by support mode.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractFactoryServices.h"
 
 #include "Host/Modeler/Delegation/QORZvrContractSelecting.h"

@@ -1,3 +1,5 @@
+// The highest-tool contract: its tool level, caches, subscriptions and the dangerous situations it detects.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractHighestTool.h"
 
 #include "Host/Modeler/Delegation/QORZvrDelegateObjectRoot.h"

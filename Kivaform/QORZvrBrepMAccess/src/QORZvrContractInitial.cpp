@@ -1,3 +1,5 @@
+// The initial contract: its data level at the initial feature, access modes, behaviour and dump.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractInitial.h"
 
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"

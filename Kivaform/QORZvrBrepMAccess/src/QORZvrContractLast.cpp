@@ -1,3 +1,5 @@
+// The last contract: its data level at the last modifying feature, access modes, behaviour and dump.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractLast.h"
 
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"

@@ -1,3 +1,5 @@
+// The lowest-tool contract: its tool level, behaviour and dump.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractLowestTool.h"
 
 #include "Kivaform/Diagnostics/QORMfTrace.h"

@@ -1,3 +1,5 @@
+// The parent-child descriptors of contracts: the attributes the dependency analysis ignores.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractParentChildDescriptor.h"
 
 #include <initializer_list>

@@ -1,3 +1,5 @@
+// The replace adapters of contracts: which replacements are allowed and valid, and the replacement of their levels.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractReplace.h"
 
 #include "Host/Features/QORISpecObject.h"

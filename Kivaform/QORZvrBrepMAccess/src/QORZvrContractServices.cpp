@@ -1,3 +1,5 @@
+// The integer identifier of a contract, both ways.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractServices.h"
 
 #include "Host/Modeler/Delegation/QORZvrContractAbstract.h"

@@ -1,3 +1,5 @@
+// The dump of the initial and last contracts.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractStaticDump.h"
 
 #include "Kivaform/Diagnostics/QORMfTrace.h"

@@ -1,3 +1,5 @@
+// Turning a delegate into a persistent B-rep feature with its contract.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrDelegateFeaturize.h"
 
 #include "Host/Documents/QORContainer.h"

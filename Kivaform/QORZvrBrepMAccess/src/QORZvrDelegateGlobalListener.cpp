@@ -1,3 +1,5 @@
+// The warnings a delegate hears from the modeler, and how it passes them on.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrDelegateGlobalListener.h"
 
 #include "Host/Modeler/Delegation/QORZvrDelegateObjectRoot.h"

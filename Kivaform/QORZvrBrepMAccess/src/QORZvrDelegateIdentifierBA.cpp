@@ -1,3 +1,5 @@
+// Decoding a delegate identifier of a B-rep access back into that access.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrDelegateIdentifierBA.h"
 
 #include "Host/Documents/QORILinkableObject.h"

@@ -1,3 +1,5 @@
+// The parent-child descriptor of delegates: the attributes the dependency analysis ignores.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrDelegateParentChildDescriptor.h"
 
 #include "Host/Modeler/Delegation/QORIZviDelegateAccess.h"

@@ -1,3 +1,5 @@
+// The target of a delegate, resolved from a mechanical extended label at the contract's level.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrDelegateTargetExt.h"
 
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"

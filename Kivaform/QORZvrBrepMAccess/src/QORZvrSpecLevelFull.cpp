@@ -1,3 +1,5 @@
+// Full spec levels: their tool levels, absorbing chain, initial features, and comparison of positions.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFull.h"
 
 #include "Host/Documents/QORIContainerOfDocument.h"

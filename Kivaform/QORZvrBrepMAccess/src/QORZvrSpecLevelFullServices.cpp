@@ -1,3 +1,6 @@
+// Services on several spec levels: initial and creating levels of a selector, common absorbing levels and their
+// comparison.
+
 #include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFullServices.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The shown name of a symbolic group: reading and setting its alias.
+
 #include "Kivaform/SymbolicGroups/QOREZvrAliasSymbolicGroup.h"
 
 #include "Kivaform/SymbolicGroups/src/QORZvrSymbolicGroupAttributes.h"

@@ -1,3 +1,5 @@
+// Registration of the warning dispatch of groups and the set.
+
 #include "Kivaform/SymbolicGroups/QOREZvrGlobalDispatcherRootSymbolicGroup.h"
 
 QOR_REGISTER(QOREZvrGlobalDispatcherRootSymbolicGroup)

@@ -1,3 +1,5 @@
+// A reference's reaction to the warnings of the group or set it listens on.
+
 #include "Kivaform/SymbolicGroups/QOREZvrGlobalListenerSymbolicGroupReference.h"
 
 #include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"

@@ -1,3 +1,5 @@
+// The removal of a group, warning its references first unless the document is closing.
+
 #include "Kivaform/SymbolicGroups/QOREZvrLifeCycleObjectSymbolicGroup.h"
 
 #include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"

@@ -1,3 +1,5 @@
+// The removal of a stored target with side, dropping its deletion subscription first.
+
 #include "Kivaform/SymbolicGroups/QOREZvrLifeCycleObjectSymbolicGroupTargetWithSide.h"
 
 #include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"

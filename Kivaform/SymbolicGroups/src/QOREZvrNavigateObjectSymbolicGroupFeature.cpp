@@ -1,3 +1,5 @@
+// The tree under a group or the set: its child groups and their identificators.
+
 #include "Kivaform/SymbolicGroups/QOREZvrNavigateObjectSymbolicGroupFeature.h"
 
 #include "Host/Features/QORIAlias.h"

@@ -1,3 +1,5 @@
+// The symbolic groups of a part: its set, the creation of operators and of transient targets with side.
+
 #include "Kivaform/SymbolicGroups/QOREZvrPartAccess.h"
 
 #include "Host/Features/QORIDescendants.h"

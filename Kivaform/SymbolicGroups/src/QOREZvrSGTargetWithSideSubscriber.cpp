@@ -1,3 +1,5 @@
+// The subscription of a stored target with side to its element's deletion, and the callback that follows it.
+
 #include "Kivaform/SymbolicGroups/QOREZvrSGTargetWithSideSubscriber.h"
 
 #include "Host/Features/LifeCycleObject.h"

@@ -1,3 +1,5 @@
+// The read side of a group: name, direct targets, parent and child groups.
+
 #include "Kivaform/SymbolicGroups/QOREZvrSymbolicGroup.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

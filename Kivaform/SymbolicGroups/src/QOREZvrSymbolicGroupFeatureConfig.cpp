@@ -1,3 +1,5 @@
+// The software configuration of a group or set: making, storing and reading it.
+
 #include "Kivaform/SymbolicGroups/QOREZvrSymbolicGroupFeatureConfig.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -1,3 +1,5 @@
+// What a part read from its file takes up again of its symbolic groups once its container is loaded.
+
 #include "Kivaform/SymbolicGroups/QOREZvrSymbolicGroupLoadListener.h"
 
 #include "Host/Documents/QORIContainer.h"

@@ -1,3 +1,5 @@
+// The read side of a reference: its path name and the group it designates.
+
 #include "Kivaform/SymbolicGroups/QOREZvrSymbolicGroupReference.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

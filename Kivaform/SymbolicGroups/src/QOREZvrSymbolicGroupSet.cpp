@@ -1,3 +1,5 @@
+// The read side of the set: its top-level groups and lookup of a group by path.
+
 #include "Kivaform/SymbolicGroups/QOREZvrSymbolicGroupSet.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -1,3 +1,5 @@
+// A stored target with side as a target: its groups and whether it has a side.
+
 #include "Kivaform/SymbolicGroups/QOREZvrSymbolicGroupTarget.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,5 @@
+// The geometry of a stored target with side.
+
 #include "Kivaform/SymbolicGroups/QOREZvrSymbolicGroupTargetWitSideGeometry.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -1,3 +1,5 @@
+// A stored target with side: its element and side.
+
 #include "Kivaform/SymbolicGroups/QOREZvrSymbolicGroupTargetWithSide.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

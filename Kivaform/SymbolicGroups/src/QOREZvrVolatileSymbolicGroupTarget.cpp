@@ -1,3 +1,5 @@
+// A transient target with side as a target: its groups, through the stored targets that match it, and its side.
+
 #include "Kivaform/SymbolicGroups/QOREZvrVolatileSymbolicGroupTarget.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

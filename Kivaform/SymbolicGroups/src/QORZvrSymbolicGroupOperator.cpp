@@ -1,3 +1,5 @@
+// The owned symbolic-group operator, forwarding to the counted implementation.
+
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperator.h"
 
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorImpl.h"

@@ -1,3 +1,5 @@
+// The add action: putting child groups under a group or the set, and targets under a group.
+
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorAdd.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -1,3 +1,5 @@
+// The create action: making the set, a group under its father, or a reference.
+
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorCreate.h"
 
 #include "Host/Features/LifeCycleObject.h"

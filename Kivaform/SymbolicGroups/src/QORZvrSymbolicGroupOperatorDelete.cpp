@@ -1,3 +1,5 @@
+// The delete action: removing a group with everything below it, or the set.
+
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorDelete.h"
 
 #include "Host/Features/LifeCycleObject.h"

@@ -1,3 +1,5 @@
+// The symbolic-group operator: checking its input, running the action asked, and redrawing the changed elements.
+
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorImpl.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,5 @@
+// The input of a symbolic-group operator and its setters.
+
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorInput.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

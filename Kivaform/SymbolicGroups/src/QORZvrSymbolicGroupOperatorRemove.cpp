@@ -1,3 +1,5 @@
+// The remove action: deleting child groups, moving their targets to the father, and removing targets.
+
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorRemove.h"
 
 #include "Host/Modeler/Groups/QORIZviPartAccess.h"

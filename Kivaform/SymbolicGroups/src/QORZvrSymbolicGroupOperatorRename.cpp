@@ -1,3 +1,5 @@
+// The rename action: a new name for a group, or a new path for a reference.
+
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorRename.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -1,3 +1,5 @@
+// The result of a symbolic-group operator: created and changed elements.
+
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorResult.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -1,3 +1,5 @@
+// A target with side that is not stored: its element and side.
+
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupTargetWithSide.h"
 
 QOR_REGISTER(QORZvrSymbolicGroupTargetWithSide)
