@@ -177,8 +177,7 @@ TEST_F(Contexts, UnderADocumentCollectionTheContextIsItsFirstProduct) {
   const QORIProduct_var assembly = Reference(L"Assembly");
   const QORIProduct_var bolt = PrdAddInstance(assembly, Reference(L"Bolt"), L"Bolt.1");
   const auto collection = QORMake<DocumentCollection>();
-  const auto active =
-      PathOf({QORBaseUnknown_var(collection.Get()), Object(assembly), QORBaseUnknown_var(edited.PartFeature())});
+  const auto active = PathOf({collection, Object(assembly), QORBaseUnknown_var(edited.PartFeature())});
   const auto selected = PathOf({Object(assembly), Object(bolt), QORBaseUnknown_var(point.Spec())});
   int index = 0;
   QORPathElement_var targetContext;

@@ -144,7 +144,7 @@ TEST_F(ContextualImport, AnElementOfAnotherInstanceComesThroughAContextOfTheEdit
   EXPECT_EQ(QORBaseUnknown_var(PrdListContextInputs(ProductOf(target), 1)[1]), QORBaseUnknown_var(contextInput));
   QORBaseUnknown_var connector;
   ASSERT_EQ(contextInput->GetConnector(connector), S_OK);
-  EXPECT_EQ(QORBaseUnknown_var(As<QORIConnector>(connector)->GetConnectable().Get()), QORBaseUnknown_var(sourceIn));
+  EXPECT_EQ(As<QORIConnector>(connector)->GetConnectable(), QORBaseUnknown_var(sourceIn));
   EXPECT_EQ(As<QORIConnector>(connector)->GetConnectedObject(), QORBaseUnknown_var(point.Spec()));
 
   EXPECT_EQ(As<QORIMechanicalImport>(import)->GetSourceProduct(), QORBaseUnknown_var(sourceIn));
@@ -229,7 +229,7 @@ TEST_F(ContextualImport, AnInputGivenAnotherSourceReachesItThroughTheSameInstanc
   QORBaseUnknown_var connector;
   ASSERT_EQ(ContextInputOf(import)->GetConnector(connector), S_OK);
   EXPECT_EQ(As<QORIConnector>(connector)->GetConnectedObject(), QORBaseUnknown_var(second.Spec()));
-  EXPECT_EQ(QORBaseUnknown_var(As<QORIConnector>(connector)->GetConnectable().Get()), QORBaseUnknown_var(sourceIn));
+  EXPECT_EQ(As<QORIConnector>(connector)->GetConnectable(), QORBaseUnknown_var(sourceIn));
   target.Update();
   EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(17, 8, 4)), 1e-9);
 }
@@ -305,7 +305,7 @@ TEST_F(ContextualImport, BareGeometryTheConnectorReachesIsCopiedIntoPlaceWithIts
   ASSERT_TRUE(import);
   const QORGeometry_var geometry = As<QORIGeometricalElement>(second.Spec())->GetGeometryResult();
   QORBaseUnknown_var connector;
-  ASSERT_EQ(PrdGetConnector(sourceIn, QORBaseUnknown_var(geometry.Get()), connector), S_OK);
+  ASSERT_EQ(PrdGetConnector(sourceIn, geometry, connector), S_OK);
   ASSERT_EQ(ContextInputOf(import)->LinkToConnector(connector), S_OK);
 
   SynchronizeThroughContext(import);
@@ -327,7 +327,7 @@ TEST_F(ContextualImport, AnElementThatNoLongerFitsIsNamedAfterTheProductOfItsPar
   const Workbench::Feature line = source.Line({0, 0, 0}, {0, 10, 0});
   source.Update();
   QORBaseUnknown_var connector;
-  ASSERT_EQ(PrdGetConnector(sourceIn, QORBaseUnknown_var(line.Spec().Get()), connector), S_OK);
+  ASSERT_EQ(PrdGetConnector(sourceIn, line.Spec(), connector), S_OK);
   ASSERT_EQ(ContextInputOf(import)->LinkToConnector(connector), S_OK);
   source.PartFeature()->SetName(QORUnicodeString(L"Housing"));
   const QORUnicodeString product = PrdGetProductName(ProductOf(source));
@@ -605,7 +605,7 @@ TEST_P(SavedContextualImport, FindsItsContextInputAndConnectorAgainAndFollowsAMo
   ASSERT_TRUE(contextInput);
   QORBaseUnknown_var connector;
   ASSERT_EQ(contextInput->GetConnector(connector), S_OK);
-  EXPECT_EQ(QORBaseUnknown_var(As<QORIConnector>(connector)->GetConnectable().Get()), QORBaseUnknown_var(sourceIn));
+  EXPECT_EQ(As<QORIConnector>(connector)->GetConnectable(), QORBaseUnknown_var(sourceIn));
   EXPECT_EQ(As<QORIConnector>(connector)->GetConnectedObject(), QORBaseUnknown_var(point.Spec()));
   EXPECT_EQ(mechanical->GetSourceProduct(), QORBaseUnknown_var(sourceIn));
   EXPECT_EQ(mechanical->GetProductInWork(), QORBaseUnknown_var(targetIn));

@@ -38,7 +38,7 @@ struct ContextualPart : ::testing::Test {
   QORIProduct_var assembly = As<QORIProduct>(QORMake<QORProduct>(QORUnicodeString(L"Assembly"), nullptr, 1));
 
   void SetUp() override { source.Update(); }
-  QORBaseUnknown_var Container() const { return QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()); }
+  QORBaseUnknown_var Container() const { return target.Document()->Container("QORPrtCont"); }
   QORIProduct_var TargetProduct() const { return QORZvrGetProductsFromPart(As<QORIPrtPart>(target.PartFeature())); }
   QORIMfContextualPart_var Contextual() const { return As<QORIMfContextualPart>(target.PartFeature()); }
   QORPathElement_var TargetPath() const { return PathOf({target.PartFeature().Get()}); }

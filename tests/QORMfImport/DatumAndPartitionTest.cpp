@@ -77,7 +77,7 @@ TEST_F(Partition, OnlyTheSecondMemberOfAPairIsAPartitionOfTheFirst) {
   EXPECT_FALSE(first);
   EXPECT_EQ(kind, 0);
   EXPECT_EQ(QORMfStaticForPartition::IsAPartitionOf(b, first, kind), 1);
-  EXPECT_EQ(first, QORBaseUnknown_var(a.Get()));
+  EXPECT_EQ(first, a);
   EXPECT_EQ(kind, 1);
   EXPECT_EQ(QORMfStaticForPartition::IsAPartitionOf(c, first, kind), 1);
   EXPECT_FALSE(first) << "what is no block was kept as a null block";

@@ -35,10 +35,10 @@ TEST(ToolExport, ASolidBodyExportsItsResultAfterWhatTheListHeld) {
   ASSERT_TRUE(exports) << "a body answers what it exports";
   QORListValQORBaseUnknown_var elements;
   const Workbench::Feature kept = part.Point({1, 2, 3});
-  elements.Append(QORBaseUnknown_var(kept.Spec().Get()));
+  elements.Append(kept.Spec());
   EXPECT_EQ(exports->ListExportedElements(elements), S_OK);
   ASSERT_EQ(elements.Size(), 2);
-  EXPECT_EQ(elements[1], QORBaseUnknown_var(kept.Spec().Get())) << "the list is appended to";
+  EXPECT_EQ(elements[1], kept.Spec()) << "the list is appended to";
   EXPECT_NEAR(VolumeOf(elements[2]), 100 * 50 * 20, 1e-6) << "the body's result is what it exports";
 }
 
@@ -67,7 +67,7 @@ TEST_F(LinkedPart, APartWithoutContextHasAContextualLinkThatLeadsNowhere) {
   EXPECT_EQ(link->GetLinkTarget(root, 0), E_FAIL);
   QORBaseUnknown_var part;
   EXPECT_EQ(link->GetLinkSource(part), S_OK);
-  EXPECT_EQ(part, QORBaseUnknown_var(target.PartFeature().Get()));
+  EXPECT_EQ(part, target.PartFeature());
   int contextual = -1;
   EXPECT_EQ(link->IsLinkListed(contextual), S_OK);
   EXPECT_EQ(contextual, 0);
@@ -96,7 +96,7 @@ TEST_F(LinkedPart, TheLinkLeadsToTheRootProductOfTheLastContextsDocument) {
   EXPECT_EQ(std::string(identifier.begin(), identifier.end()), last);
   QORBaseUnknown_var root;
   ASSERT_EQ(link->GetLinkTarget(root, 1), S_OK);
-  EXPECT_EQ(root, QORBaseUnknown_var(PrdGiveDocRootProduct(source.Document().Get()).Get()));
+  EXPECT_EQ(root, PrdGiveDocRootProduct(source.Document().Get()));
   EXPECT_TRUE(root);
 }
 

@@ -25,8 +25,7 @@ struct FrontFaceImport : ::testing::Test {
         QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)),
         QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
     const auto path = Path({source.PartFeature().Get(), pad.Spec().Get(), access.Get()});
-    const auto factory =
-        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    const auto factory = As<QORIMechanicalImportFactory>(target.Document()->Container("QORPrtCont"));
     import = factory->CreateImport(path.Get(), "QORIRSur", Path({target.PartFeature().Get()}).Get(), nullptr);
   }
   void TearDown() override {

@@ -73,7 +73,7 @@ class PastedBody : public Base {
   void GiveSourceTopAMaterial() {
     const QORIKnqParmFactory_var parameters = QORParmDictionary::GetVolatileFactory();
     QORListValQORUnicodeString names{QORUnicodeString(L"Material")};
-    QORListValQORBaseUnknown_var values{QORBaseUnknown_var(parameters->CreateString(L"", L"Steel").Get())};
+    QORListValQORBaseUnknown_var values{parameters->CreateString(L"", L"Steel")};
     QORListValQORUnicodeString* namesOf[] = {&names};
     QORListValQORBaseUnknown_var* valuesOf[] = {&values};
     QORRawCollint failed;

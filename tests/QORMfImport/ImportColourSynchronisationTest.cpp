@@ -13,9 +13,7 @@ namespace {
 
 using QORTestSupport::PathOf;
 
-QORIVisProperties_var PropertiesOf(const QORISpecObject_var& feature) {
-  return As<QORIVisProperties>(QORBaseUnknown_var(feature.Get()));
-}
+QORIVisProperties_var PropertiesOf(const QORISpecObject_var& feature) { return As<QORIVisProperties>(feature); }
 
 /// A line copied with its link in its own part, then given a red look of its own.
 struct ColourSynchronisation : ::testing::Test {

@@ -33,7 +33,7 @@ struct TwoDocuments : ::testing::Test {
 
   void SetUp() override { source.Update(); }
 
-  QORBaseUnknown_var Container() const { return QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()); }
+  QORBaseUnknown_var Container() const { return target.Document()->Container("QORPrtCont"); }
   QORIMfInternalImportFactory_var Internal() const { return As<QORIMfInternalImportFactory>(Container()); }
   QORIMechanicalImportFactory_var Public() const { return As<QORIMechanicalImportFactory>(Container()); }
   QORPathElement_var SourcePath(const Workbench::Feature& feature) const {

@@ -135,7 +135,7 @@ TEST_F(ImportLinkEdit, AnImportIsRepointedToTheSameElementOfAnotherDocument) {
   const QORDocument_var original = OpenOriginalBesideACopy();
   const auto link = As<QORIXDLInput>(Pointed());
   ASSERT_TRUE(link) << "an import of another document points at a link object";
-  ASSERT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), original) << "the link names the saved document";
+  ASSERT_EQ(DocumentOf(Source()), original) << "the link names the saved document";
   const QORUnicodeString sourceName = Source()->GetName();
   auto* valuate = Under<QORIExternalLinkValuate>(import);
   ASSERT_TRUE(valuate);
@@ -146,11 +146,11 @@ TEST_F(ImportLinkEdit, AnImportIsRepointedToTheSameElementOfAnotherDocument) {
   EXPECT_TRUE(message.IsEmpty());
 
   ASSERT_EQ(valuate->RevaluateLink(copyId.Get()), S_OK);
-  EXPECT_EQ(Pointed(), QORBaseUnknown_var(link.Get())) << "the input keeps its link object";
-  EXPECT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), source.Document());
+  EXPECT_EQ(Pointed(), link) << "the input keeps its link object";
+  EXPECT_EQ(DocumentOf(Source()), source.Document());
   EXPECT_EQ(Source()->GetName(), sourceName) << "the same element, in the copy";
   EXPECT_TRUE(FAILED(valuate->RevaluateLink(QORDocId::Of(EmptyDocument().Get()).Get())));
-  EXPECT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), source.Document());
+  EXPECT_EQ(DocumentOf(Source()), source.Document());
 }
 
 TEST_F(ImportLinkEdit, ADocumentWithoutTheElementIsRefusedAndChangesNothing) {
@@ -216,7 +216,7 @@ TEST_F(ImportLinkEdit, AnImportThroughALinkObjectLeadsOutOfItsDocument) {
 TEST_F(ImportLinkEdit, AnImportThroughALinkToAPublishedElementIsNamedByTheDocumentAndThePublication) {
   const QORIProduct_var product = QORZvrGetProductsFromPart(As<QORIPrtPart>(source.PartFeature()));
   ASSERT_TRUE(product);
-  As<QORIPrdPublications>(product)->Publish(L"Pad", QORBaseUnknown_var(pad.Spec().Get()));
+  As<QORIPrdPublications>(product)->Publish(L"Pad", pad.Spec());
   PointTheLinkAtThePad();
   bool published = false;
   As<QORIMfImport>(import)->IsAssociatedWithPublishedObject(published);
@@ -230,7 +230,7 @@ TEST_F(ImportLinkEdit, AnImportThroughALinkToAPublishedElementIsNamedByTheDocume
 TEST_F(ImportLinkEdit, AnImportThroughAPublishedLinkMayBeReroutedOnlyToAPublishedElementThatSuitsIt) {
   const QORIProduct_var product = QORZvrGetProductsFromPart(As<QORIPrtPart>(source.PartFeature()));
   const auto publications = As<QORIPrdPublications>(product);
-  publications->Publish(L"Pad", QORBaseUnknown_var(pad.Spec().Get()));
+  publications->Publish(L"Pad", pad.Spec());
   PointTheLinkAtThePad();
   auto* reroute = Under<QORIRerouteObjectLink>(import);
   QORUnicodeString message;
@@ -241,7 +241,7 @@ TEST_F(ImportLinkEdit, AnImportThroughAPublishedLinkMayBeReroutedOnlyToAPublishe
   const auto path = Path({source.PartFeature().Get(), point.Spec().Get()});
   EXPECT_EQ(reroute->CheckRerouteTarget(path.Get(), message), 1);
   EXPECT_EQ(message, ErrorText("MfErrUnpublishedImport"));
-  publications->Publish(L"Point", QORBaseUnknown_var(point.Spec().Get()));
+  publications->Publish(L"Point", point.Spec());
   message = QORUnicodeString();
   EXPECT_EQ(reroute->CheckRerouteTarget(path.Get(), message), 1) << "a point cannot stand for a face";
   EXPECT_EQ(message, ErrorText("MfErrImportCreation"));
@@ -270,7 +270,7 @@ TEST_F(ImportLinkEdit, AnImportReroutedOntoAPublishedFaceOfAnotherBodyFollowsTha
   const Workbench::Feature block = source.Pad(Workbench::Rectangle(200, 0, 230, 40), 10);
   source.Update();
   const auto publications = As<QORIPrdPublications>(QORZvrGetProductsFromPart(As<QORIPrtPart>(source.PartFeature())));
-  publications->Publish(L"Block", QORBaseUnknown_var(block.Spec().Get()));
+  publications->Publish(L"Block", block.Spec());
   const QORIBRepAccess_var front = owner->GetBRepAccessFactory()->DecodeInScope(
       QORTopology_var(As<QORTopology>(block.FaceAt({215, 0, 5}).cell)),
       QORMfGNServices::GetScope(block.Spec(), nullptr, 0), MfSelectInitReuse);

@@ -35,9 +35,7 @@ struct Marks : ::testing::Test {
   Workbench::Feature pad = source.Pad(Workbench::Rectangle(100, 50), 20);
 
   void SetUp() override { source.Update(); }
-  QORBaseUnknown_var TargetContainer() const {
-    return QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get());
-  }
+  QORBaseUnknown_var TargetContainer() const { return target.Document()->Container("QORPrtCont"); }
   /// An import of the feature, or for the pad of the solid it gives out.
   QORISpecObject_var Import(const Workbench::Feature& feature, bool link = true) {
     const auto factory = As<QORIMechanicalImportFactory>(TargetContainer());

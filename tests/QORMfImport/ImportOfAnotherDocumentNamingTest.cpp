@@ -50,8 +50,7 @@ struct ImportOfAnotherDocument : ::testing::Test {
 
   void SetUp() override {
     source.Update();
-    const auto factory =
-        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    const auto factory = As<QORIMechanicalImportFactory>(target.Document()->Container("QORPrtCont"));
     import = Workbench::Feature(factory->CreateImport(PathOf({source.PartFeature().Get(), surface.Spec().Get()}).Get(),
                                                       "QORIGeometricalElement",
                                                       PathOf({target.PartFeature().Get()}).Get(), nullptr));
@@ -61,7 +60,7 @@ struct ImportOfAnotherDocument : ::testing::Test {
     source.Save(TestFile("Source.QORPart"));
     const Workbench::Part closed = std::move(source);
   }
-  QORBrpGraph* TargetGraph() const { return QORMfGNServices::GetGraph(QORBaseUnknown_var(import.Spec().Get())); }
+  QORBrpGraph* TargetGraph() const { return QORMfGNServices::GetGraph(import.Spec()); }
   /// Whether every node of the import's scope is named and has its history in the target's own graph.
   bool ImportNamedInItsOwnGraph() const {
     QORBrpScope* scope = QORMfGNServices::GetScope(import.Spec(), nullptr, 0);

@@ -45,7 +45,7 @@ struct BareGeometry : ::testing::Test {
   Workbench::Feature plane = source.Plane({0, 0, 5}, QORMathDirection(0, 0, 1));
 
   void SetUp() override { source.Update(); }
-  QORBaseUnknown_var Container() const { return QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()); }
+  QORBaseUnknown_var Container() const { return target.Document()->Container("QORPrtCont"); }
   QORPathElement_var TargetPath() const { return PathOf({target.PartFeature().Get()}); }
 };
 

@@ -24,8 +24,7 @@ struct PositioningSet : ::testing::Test {
   void SetUp() override { source.Update(); }
   /// The solid that a new body of the target imports from the source's main body, with or without link.
   QORISpecObject_var ImportTheSolid(bool link) {
-    const auto factory =
-        As<QORIMfInternalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    const auto factory = As<QORIMfInternalImportFactory>(target.Document()->Container("QORPrtCont"));
     const QORISpecObject_var body =
         factory->CreateImportFromTool(PathOf({source.PartFeature().Get(), source.MainBody().Get()}).Get(), link ? 1 : 0,
                                       1, PathOf({target.PartFeature().Get()}).Get());

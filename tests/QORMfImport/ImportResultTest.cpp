@@ -69,7 +69,7 @@ struct Imports : ::testing::Test {
 
   void SetUp() override { source.Update(); }
   QORIMechanicalImportFactory_var Public() const {
-    return As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    return As<QORIMechanicalImportFactory>(target.Document()->Container("QORPrtCont"));
   }
   QORPathElement_var SourcePath(const Workbench::Feature& feature) const {
     return PathOf({source.PartFeature().Get(), feature.Spec().Get()});

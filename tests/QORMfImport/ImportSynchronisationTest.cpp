@@ -68,8 +68,7 @@ struct Synchronisation : ::testing::Test {
         QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)),
         QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
     const auto path = PathOf({source.PartFeature().Get(), pad.Spec().Get(), access.Get()});
-    const auto factory =
-        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    const auto factory = As<QORIMechanicalImportFactory>(target.Document()->Container("QORPrtCont"));
     const auto targetPath = PathOf({target.PartFeature().Get()});
     return link ? factory->CreateImport(path.Get(), "QORIRSur", targetPath.Get(), nullptr)
                 : factory->CreateImportWithoutLink(path.Get(), "QORIRSur", targetPath.Get(), nullptr);

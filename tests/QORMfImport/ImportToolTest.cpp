@@ -39,7 +39,7 @@ struct BodyImport : ::testing::Test {
 
   void SetUp() override { source.Update(); }
   QORIMfInternalImportFactory_var Factory() const {
-    return As<QORIMfInternalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    return As<QORIMfInternalImportFactory>(target.Document()->Container("QORPrtCont"));
   }
   QORPathElement_var BodyPath() const { return PathOf({source.PartFeature().Get(), source.MainBody().Get()}); }
   QORPathElement_var TargetPath() const { return PathOf({target.PartFeature().Get()}); }
@@ -194,9 +194,9 @@ TEST_F(BothViewsImport, IsInStepOnlyWhenEveryViewWasCopied) {
     ASSERT_EQ(solids.Size(), 1);
     perViewSources.Append(solids[1]);
     // The part has no result: a forced copy of it builds nothing.
-    perViewSources.Append(with.secondViewCopies ? solids[1] : QORBaseUnknown_var(source.PartFeature().Get()));
-    perViewTargets.Append(QORBaseUnknown_var(import.Get()));
-    perViewTargets.Append(QORBaseUnknown_var(import.Get()));
+    perViewSources.Append(with.secondViewCopies ? solids[1] : source.PartFeature());
+    perViewTargets.Append(import);
+    perViewTargets.Append(import);
     pad.SetLength(pad.Length() + 10);
     source.Update();
     const long before = Stamp();

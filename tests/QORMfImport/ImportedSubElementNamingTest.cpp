@@ -109,7 +109,7 @@ struct ImportedFaceNaming : FrontFaceImport {
     const auto configuration = QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
     QORMfImportServices::PutImportVersion(QORMfImportServices::GetCurrentImportLevelModif(), configuration.Get());
     QORListValQORBaseUnknown_var elements;
-    elements.Append(QORBaseUnknown_var(access.Get()));
+    elements.Append(access);
     return QORTestSupport::RaisedBy([&] {
       QORMfImportServices::CreateResult(import, elements, QORMathTransformation(), option, configuration.Get());
     });
@@ -172,7 +172,7 @@ TEST_F(ImportedFaceNaming, AResultThatCannotBeNamedAgainLeavesTheImportItsScope)
   const auto configuration = QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
   QORMfImportServices::PutImportVersion(QORMfImportServices::GetCurrentImportLevelModif(), configuration.Get());
   QORListValQORBaseUnknown_var elements;
-  elements.Append(QORBaseUnknown_var(access.Get()));
+  elements.Append(access);
   const auto raised = QORTestSupport::RaisedBy([&] {
     QORMfImportServices::CreateResult(import, elements, QORMathTransformation(), MfImportSynchro, configuration.Get());
   });

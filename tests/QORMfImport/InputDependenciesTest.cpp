@@ -58,7 +58,7 @@ QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) { retu
 
 bool Holds(const QORListValQORISpecObject_var& list, const QORISpecObject_var& feature) {
   for (const QORISpecObject_var& item : list)
-    if (QORBaseUnknown_var(item.Get()) == QORBaseUnknown_var(feature.Get())) return true;
+    if (item == feature) return true;
   return false;
 }
 

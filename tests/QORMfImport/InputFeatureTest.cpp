@@ -103,14 +103,13 @@ TEST_F(InputFeature, FindsItsImportAndThePartThatListsIt) {
   ASSERT_TRUE(import);
   QORMfInputExt* input = Extension();
   ASSERT_NE(input, nullptr) << "an input feature has the input behaviour";
-  EXPECT_EQ(QORBaseUnknown_var(input->GetImport().Get()), QORBaseUnknown_var(import.Get()));
-  EXPECT_EQ(QORBaseUnknown_var(input->GetPart().Get()), QORBaseUnknown_var(target.PartFeature().Get()));
+  EXPECT_EQ(input->GetImport(), import);
+  EXPECT_EQ(input->GetPart(), target.PartFeature());
   const auto link = As<QORIXDLInput>(input->GetPrdInput());
   ASSERT_TRUE(link) << "the other document is reached through a link";
   QORBaseUnknown_var linked;
   ASSERT_EQ(link->GetPointedElement(linked, 0), S_OK);
-  EXPECT_EQ(QORBaseUnknown_var(input->GetSource().Get()), linked)
-      << "the face's feature in the other document is reached through its connector";
+  EXPECT_EQ(input->GetSource(), linked) << "the face's feature in the other document is reached through its connector";
 }
 
 TEST_F(InputFeature, UpdatingTheTargetSynchronisesTheImportAndStampsTheSource) {
@@ -190,9 +189,9 @@ TEST_F(InputFeature, ChangingToTheCurrentSourceKeepsTheLinkAndANewOneRepointsIt)
   ASSERT_NE(input, nullptr);
   const QORISpecObject_var pointed = input->GetPrdInput();
   const Workbench::Feature other = target.Point({1, 2, 3});
-  input->ChangeSource(QORBaseUnknown_var(other.Spec().Get()));
-  EXPECT_EQ(QORBaseUnknown_var(input->GetPrdInput().Get()), QORBaseUnknown_var(other.Spec().Get()));
-  EXPECT_NE(QORBaseUnknown_var(input->GetPrdInput().Get()), QORBaseUnknown_var(pointed.Get()));
+  input->ChangeSource(other.Spec());
+  EXPECT_EQ(input->GetPrdInput(), other.Spec());
+  EXPECT_NE(input->GetPrdInput(), pointed);
 }
 
 /// Whether the product input of the import's input outlives the input, when a paste that ends lets the input

@@ -60,17 +60,17 @@ TEST_F(InputReplace, AnEditableImportAcceptsAnotherFeatureOfItsKindOnly) {
   ASSERT_TRUE(copy);
   const QORISpecObject_var input = InputOf(copy);
   ASSERT_TRUE(As<QORIReplace>(input)) << "an input answers the replace of its source";
-  EXPECT_EQ(Accepts(input, QORBaseUnknown_var(longer.Spec().Get())), 1);
-  EXPECT_EQ(Accepts(input, QORBaseUnknown_var(pad.Spec().Get())), 0) << "a solid never becomes the source";
-  EXPECT_EQ(Accepts(input, QORBaseUnknown_var(copy.Get())), 0) << "nor the import itself";
-  EXPECT_EQ(Accepts(input, QORBaseUnknown_var(copy->GetFather().Get())), 0) << "nor its father";
+  EXPECT_EQ(Accepts(input, longer.Spec()), 1);
+  EXPECT_EQ(Accepts(input, pad.Spec()), 0) << "a solid never becomes the source";
+  EXPECT_EQ(Accepts(input, copy), 0) << "nor the import itself";
+  EXPECT_EQ(Accepts(input, copy->GetFather()), 0) << "nor its father";
   EXPECT_EQ(Accepts(input, QORBaseUnknown_var()), 0);
 }
 
 TEST_F(InputReplace, AnImportThatCannotBeEditedAcceptsNothing) {
   const QORISpecObject_var copy = CopyIn(other);
   ASSERT_TRUE(copy);
-  EXPECT_EQ(Accepts(InputOf(copy), QORBaseUnknown_var(longer.Spec().Get())), 0)
+  EXPECT_EQ(Accepts(InputOf(copy), longer.Spec()), 0)
       << "an import of another part that holds a product input is not editable";
 }
 

@@ -35,7 +35,7 @@ struct InputSourceChange : FrontFaceImport {
   }
 
   static QORISpecObject_var InputOf(const Workbench::Part& part) {
-    const auto container = As<QORIContainer>(QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()));
+    const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
     const QORListValQORBaseUnknown_var inputs = container->ListMembers(QORIMfInput::InterfaceName());
     return inputs.Size() == 1 ? As<QORISpecObject>(inputs[1]) : QORISpecObject_var();
   }
@@ -45,7 +45,7 @@ struct InputSourceChange : FrontFaceImport {
   /// The links across documents of the part's document, by what they point at (empty for a target that
   /// cannot be reached).
   static QORListValQORBaseUnknown_var LinkTargets(const Workbench::Part& part) {
-    const auto container = As<QORIContainer>(QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()));
+    const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
     QORListValQORBaseUnknown_var targets;
     for (const QORBaseUnknown_var& member : container->ListMembers(QORIXDLInput::InterfaceName())) {
       QORBaseUnknown_var target;
@@ -56,11 +56,11 @@ struct InputSourceChange : FrontFaceImport {
   }
   /// The first link across documents of the part's document.
   static QORBaseUnknown_var LinkOf(const Workbench::Part& part) {
-    const auto container = As<QORIContainer>(QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()));
+    const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
     const QORListValQORBaseUnknown_var links = container->ListMembers(QORIXDLInput::InterfaceName());
     return links.Size() > 0 ? links[1] : QORBaseUnknown_var();
   }
-  QORBaseUnknown_var ThirdBody() const { return QORBaseUnknown_var(third.MainBody().Get()); }
+  QORBaseUnknown_var ThirdBody() const { return third.MainBody(); }
   void Replace(const QORISpecObject_var& input, const QORBaseUnknown_var& by) const {
     QORBaseUnknown_var replacing = by;
     const QORBaseUnknown_var former(Extension(input)->GetSource().Get());
@@ -74,7 +74,7 @@ TEST_F(InputSourceChange, ASourceOfAnotherDocumentIsReachedThroughTheInputsOwnLi
   ASSERT_TRUE(As<QORIXDLInput>(link));
   Replace(input, ThirdBody());
   EXPECT_EQ(Extension(input)->GetPrdInput(), link) << "the input keeps its link";
-  EXPECT_EQ(QORBaseUnknown_var(Extension(input)->GetSource().Get()), ThirdBody());
+  EXPECT_EQ(Extension(input)->GetSource(), ThirdBody());
   QORListValQORBaseUnknown_var targets = LinkTargets(target);
   ASSERT_EQ(targets.Size(), 1) << "no link to the former source is left";
   EXPECT_EQ(targets[1], ThirdBody());
@@ -82,7 +82,7 @@ TEST_F(InputSourceChange, ASourceOfAnotherDocumentIsReachedThroughTheInputsOwnLi
   target.Reopen((QORTestSupport::TempDir("InputSourceChange") / "Target.QORPart").string());
   const QORISpecObject_var opened = InputOf(target);
   ASSERT_TRUE(opened);
-  EXPECT_EQ(QORBaseUnknown_var(Extension(opened)->GetSource().Get()), ThirdBody());
+  EXPECT_EQ(Extension(opened)->GetSource(), ThirdBody());
   targets = LinkTargets(target);
   ASSERT_EQ(targets.Size(), 1);
   EXPECT_EQ(targets[1], ThirdBody());
@@ -91,7 +91,7 @@ TEST_F(InputSourceChange, ASourceOfAnotherDocumentIsReachedThroughTheInputsOwnLi
 TEST_F(InputSourceChange, ASourceOfItsOwnPartDropsTheLinkAndOneOfAnotherDocumentGetsALinkAsAnImportDoes) {
   const QORISpecObject_var input = InputOf(target);
   const Workbench::Feature local = target.Point({1, 2, 3});
-  Extension(input)->ChangeSource(QORBaseUnknown_var(local.Spec().Get()));
+  Extension(input)->ChangeSource(local.Spec());
   EXPECT_EQ(Extension(input)->GetPrdInput(), local.Spec()) << "pointed at directly";
   EXPECT_EQ(LinkTargets(target).Size(), 0) << "the link it read through went";
 
@@ -102,7 +102,7 @@ TEST_F(InputSourceChange, ASourceOfItsOwnPartDropsTheLinkAndOneOfAnotherDocument
   link->GetLinkKind(kind, role);
   EXPECT_EQ(kind.Str(), "RefRef");
   EXPECT_EQ(role.Str(), "Geometry");
-  EXPECT_EQ(QORBaseUnknown_var(Extension(input)->GetSource().Get()), ThirdBody());
+  EXPECT_EQ(Extension(input)->GetSource(), ThirdBody());
   EXPECT_EQ(LinkTargets(target).Size(), 1);
 }
 
@@ -113,7 +113,7 @@ TEST_F(InputSourceChange, ANewSourceOfAnotherDocumentIsHeardOnceTheInputLooksAga
   Extension(input)->ChangeSource(ThirdBody());
   input->IsUpToDate(QORBaseUnknown_var());
   const QORISpecObject_var body = third.MainBody();
-  ASSERT_EQ(QORBaseUnknown_var(Extension(input)->GetSource().Get()), ThirdBody());
+  ASSERT_EQ(Extension(input)->GetSource(), ThirdBody());
   EXPECT_GE(GetDefaultCallbackManager(body.Get())->DispatchCallbacks(QORSpecEventNames::UpdateStamp, body.Get()), 1)
       << "the input listens to its new source";
 }
@@ -129,7 +129,7 @@ TEST_F(InputSourceChange, AnUndoBringsBackTheFormerSourceAndARedoTheNewOne) {
   QORAfrNewTransaction("Replace the source", 1);
   Replace(input, ThirdBody());
   application->EndTransaction();
-  ASSERT_EQ(QORBaseUnknown_var(Extension(input)->GetSource().Get()), ThirdBody());
+  ASSERT_EQ(Extension(input)->GetSource(), ThirdBody());
 
   ASSERT_EQ(application->RequestUndo(), S_OK);
   EXPECT_EQ(Extension(input)->GetSource(), former);
@@ -138,7 +138,7 @@ TEST_F(InputSourceChange, AnUndoBringsBackTheFormerSourceAndARedoTheNewOne) {
   EXPECT_EQ(targets[1], before[1]) << "the link points where it pointed";
 
   ASSERT_EQ(application->RequestRedo(), S_OK);
-  EXPECT_EQ(QORBaseUnknown_var(Extension(input)->GetSource().Get()), ThirdBody());
+  EXPECT_EQ(Extension(input)->GetSource(), ThirdBody());
   editor->Close();
   application = QORApplication_var();
   QORApplication::Stop();
@@ -153,7 +153,7 @@ TEST_F(InputSourceChange, AnUndoGivesAnInputThatDroppedItsLinkALinkToItsFormerSo
   QORApplication_var application = QORApplication::Start("Links");
   const QOREditor_var editor = QOREditor::Open(target.Document().Get());
   QORAfrNewTransaction("Replace the source", 1);
-  Extension(input)->ChangeSource(QORBaseUnknown_var(local.Spec().Get()));
+  Extension(input)->ChangeSource(local.Spec());
   application->EndTransaction();
   ASSERT_EQ(LinkTargets(target).Size(), 0);
 

@@ -82,7 +82,7 @@ TEST_F(InterPartCopy, ATargetPathIsPlacedUnderTheProductInstance) {
   QORZvrInterPartCopy copy(sourcePath.Get(), targetPath.Get());
   const QORProduct_var instance = QORMake<QORProduct>(QORUnicodeString(L"Instance"), nullptr, 0);
   ASSERT_EQ(copy.SetTargetInstance(instance.Get()), S_OK);
-  EXPECT_EQ(targetPath->GetTop(), QORBaseUnknown_var(instance.Get())) << "the path is the caller's, kept";
+  EXPECT_EQ(targetPath->GetTop(), instance) << "the path is the caller's, kept";
   copy.SetLinkMode(0);
   EXPECT_EQ(copy.Run(nullptr), S_OK) << "the target container is the part's on the path";
 }

@@ -138,7 +138,7 @@ TEST_F(LinkInput, CannotBeJudgedWhileItsSourceDocumentIsClosed) {
 TEST_F(LinkInput, TakesItsLinkAlongWhenTheImportBreaksItsLink) {
   ASSERT_TRUE(IsInDocument(link));
   ASSERT_EQ(Import()->BreakLink(), S_OK);
-  EXPECT_FALSE(IsInDocument(QORBaseUnknown_var(input.Get()))) << "the input went";
+  EXPECT_FALSE(IsInDocument(input)) << "the input went";
   EXPECT_FALSE(IsInDocument(link)) << "its link was removed by the link factory";
   EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6) << "the import keeps its geometry";
 }

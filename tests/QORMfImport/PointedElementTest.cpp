@@ -55,7 +55,7 @@ TEST_F(PointedElement, IsRefusedUntilTheImportsApplicativeIdentifierIsPresented)
   EXPECT_EQ(import->LoadPointedElement(), S_OK) << "refused, the element is loaded through the link";
   ASSERT_EQ(import->SetApplicativeId(kCallerIdentifier), S_OK);
   ASSERT_EQ(Pointed(element), S_OK);
-  EXPECT_EQ(element, QORBaseUnknown_var(point.Spec().Get()));
+  EXPECT_EQ(element, point.Spec());
   EXPECT_EQ(import->LoadPointedElement(), S_FALSE) << "it is at hand already";
 }
 
@@ -69,7 +69,7 @@ TEST_F(PointedElement, IsGivenToAClientThatTheElementCarries) {
   EXPECT_EQ(Pointed(element), E_FAIL);
   ASSERT_EQ(import->SetPointedElementClientId(QORUnicodeString(L"Robot")), S_OK);
   ASSERT_EQ(Pointed(element), S_OK);
-  EXPECT_EQ(element, QORBaseUnknown_var(point.Spec().Get()));
+  EXPECT_EQ(element, point.Spec());
 }
 
 TEST_F(PointedElement, AnApplicationReachesTheElementAndBreaksTheLinkOnlyWithTheIdentifierTheImportWasMarkedWith) {
@@ -82,7 +82,7 @@ TEST_F(PointedElement, AnApplicationReachesTheElementAndBreaksTheLinkOnlyWithThe
   EXPECT_TRUE(As<QORIMechanicalImport>(copy)) << "a refused break leaves the link";
   ASSERT_EQ(applicative->SetApplicativeId(kCallerIdentifier), S_OK);
   ASSERT_EQ(applicative->GetPointedElement(element), S_OK);
-  EXPECT_EQ(element, QORBaseUnknown_var(point.Spec().Get()));
+  EXPECT_EQ(element, point.Spec());
   bool loaded = false;
   EXPECT_EQ(applicative->IsPointedElementLoaded(loaded), S_OK);
   EXPECT_TRUE(loaded);

@@ -12,9 +12,7 @@ namespace {
 
 using QORTestSupport::PathOf;
 
-QORIVisProperties_var PropertiesOf(const QORISpecObject_var& feature) {
-  return As<QORIVisProperties>(QORBaseUnknown_var(feature.Get()));
-}
+QORIVisProperties_var PropertiesOf(const QORISpecObject_var& feature) { return As<QORIVisProperties>(feature); }
 
 /// A red line four wide, and the factory of its part.
 struct ReportViewProperties : ::testing::Test {

@@ -149,7 +149,7 @@ TEST_F(InPart, AFunctionalFeaturizationJournalsTheSelectionsTheUserPicked) {
   ASSERT_EQ(inputs.size(), 2u) << "only functional featurizations of what the user picked";
   EXPECT_EQ(inputs[0].name, "Boundary");
   EXPECT_EQ(inputs[0].index, 1);
-  EXPECT_EQ(inputs[0].value, QORBaseUnknown_var(top.Get()));
+  EXPECT_EQ(inputs[0].value, top);
   EXPECT_EQ(inputs[1].index, 3) << "the side that was not picked took the second index";
   EXPECT_EQ(QORJournalingInputSpecSink::Get()->GetCurrentIndex(), 4);
 }

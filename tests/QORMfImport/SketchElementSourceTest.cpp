@@ -101,11 +101,11 @@ TEST_F(SketchElementSource, TheFeatureItsSketchReportsIsAnExternalInputOnceUntil
   Point(sketch, "Reported", reported);
   auto* input = dynamic_cast<QORMfInputExt*>(Input().Get());
   ASSERT_TRUE(input);
-  input->ChangeSource(QORBaseUnknown_var(element.Get()));
+  input->ChangeSource(element);
   auto declared = [&] {
     int count = 0;
     for (const QORISpecObject_var& each : QORSpecListINExternal(input->Identity()))
-      if (QORBaseUnknown_var(each.Get()) == QORBaseUnknown_var(reported.Get())) ++count;
+      if (each == reported) ++count;
     return count;
   };
   const auto inputFeature = As<QORISpecObject>(Input());

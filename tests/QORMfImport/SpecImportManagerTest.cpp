@@ -59,8 +59,7 @@ using QORTestSupport::PathOf;
 QORProduct_var NewProduct(const wchar_t* name) { return QORMake<QORProduct>(QORUnicodeString(name), nullptr, 0); }
 
 QORBaseUnknown_var AccessOf(const Workbench::Element& element) {
-  return QORBaseUnknown_var(
-      QORBRepDecode(As<QORCell>(element.cell), QORMfGNServices::GetScope(element.feature, nullptr, 0)).Get());
+  return QORBRepDecode(As<QORCell>(element.cell), QORMfGNServices::GetScope(element.feature, nullptr, 0));
 }
 
 std::wstring Text(const QORUnicodeString& text) { return text.Str(); }
@@ -123,9 +122,9 @@ TEST_F(SpecImport, APathIsTrimmedToTheFeatureOfTheClassAsked) {
     const char* name;
     QORBaseUnknown_var leaf;
   } cases[] = {
-      {"QORIMechanicalFeature", QORBaseUnknown_var(pad.Spec().Get())},
-      {"QORSpecObject", QORBaseUnknown_var(pad.Spec().Get())},  // the class of every feature
-      {"QORBody", face},                                        // nothing on the path is a body
+      {"QORIMechanicalFeature", pad.Spec()},
+      {"QORSpecObject", pad.Spec()},  // the class of every feature
+      {"QORBody", face},              // nothing on the path is a body
   };
   for (const auto& asked : cases) {
     const auto path = InA({pad.Spec().Get(), face.Get()});
@@ -165,17 +164,17 @@ TEST_F(SpecImport, AReplacingElementOfAnotherPartIsImportedIntoThePartOfTheRepla
   const auto replaced = target.Line({0, 0, 0}, {0, 10, 0});
   target.Update();
   target.ReferenceOnItsFeature(replaced.EdgeAt({0, 5, 0}));
-  const auto replace = QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(replaced.Spec().Get()),
-                                                    &QORIPartReplaceInverse::IID(), nullptr, Destination().Get());
+  const auto replace =
+      QORMake<QORMcoReplaceObject>(replaced.Spec(), &QORIPartReplaceInverse::IID(), nullptr, Destination().Get());
   replace->SetForReplacePath(InA({line.Spec().Get()}).Get(), 1);
-  EXPECT_EQ(replace->FindForReplaceElement(), QORBaseUnknown_var(line.Spec().Get())) << "the reference takes the line";
+  EXPECT_EQ(replace->FindForReplaceElement(), line.Spec()) << "the reference takes the line";
   const auto replacing = As<QORISpecObject>(replace->GetForReplaceElement(1));
   ASSERT_TRUE(replacing);
   EXPECT_NE(replacing, line.Spec());
   EXPECT_EQ(replacing->GetFeatContainer(), target.PartFeature()->GetFeatContainer()) << "imported into the target";
   const QORPathElement_var path = replace->GetReplacingPathImport(0);
   ASSERT_TRUE(path);
-  EXPECT_EQ(path->GetLeaf(), QORBaseUnknown_var(replacing.Get()));
+  EXPECT_EQ(path->GetLeaf(), replacing);
 }
 
 TEST_F(SpecImport, TheProductOfTheSelectionTakesTheWorkMode) {
@@ -305,8 +304,7 @@ struct CollectedInContext : CollectedParts {
 
   void SetUp() override {
     CollectedParts::SetUp();
-    edge = QORBaseUnknown_var(
-        QORBRepDecode(As<QORCell>(line.EdgeAt({5, 0, 0}).cell), As<QORIGeometricalElement>(line.Spec())).Get());
+    edge = QORBRepDecode(As<QORCell>(line.EdgeAt({5, 0, 0}).cell), As<QORIGeometricalElement>(line.Spec()));
   }
   QORScopedSetting publishedOnly{"PartInfrastructure", "PublishedOnly", 1};
 

@@ -89,8 +89,7 @@ TEST_F(ToolUpgrade, AnInstanceOfABodyGetsTheListOfImportsAndAnInputOnItsReferenc
   const QORISpecAttrKey_var inputs = QORKeySetKivo::GetKeyMechanicalPartExternalPartInputs(partAccess);
   ASSERT_EQ(partAccess->GetListSize(inputs), 1) << "the part holds one new input";
   const auto input = As<QORISpecAttrAccess>(partAccess->GetSpecObject(inputs, 1));
-  EXPECT_EQ(input->GetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(input)),
-            QORBaseUnknown_var(Link(part.MainBody(), "ResultOUT").Get()))
+  EXPECT_EQ(input->GetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(input)), Link(part.MainBody(), "ResultOUT"))
       << "on the reference body's result";
 }
 

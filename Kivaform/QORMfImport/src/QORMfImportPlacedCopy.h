@@ -23,7 +23,7 @@ inline QORBody_var QORMfImportPlacedCopy(QORGeoFactory* factory, const QORBody_v
   QORTransfoManager move(placement, factory, kMoveLevel);
   move.Add(copy.Get());
   move.Run();
-  const QORBody_var moved = As<QORBody>(QORBaseUnknown_var(move.ReadImage(copy.Get()).Get()));
+  const QORBody_var moved = As<QORBody>(move.ReadImage(copy.Get()));
   factory->Remove(copy.Get());
   return moved;
 }

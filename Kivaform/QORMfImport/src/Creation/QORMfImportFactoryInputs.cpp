@@ -172,7 +172,7 @@ QORPathElement_var QORMfImportFactory::EditedPartPath() {
 
 QORBaseUnknown_var QORMfImportFactory::LinkableOfSelection(const QORPathElement& source) {
   const QORBaseUnknown_var leaf = source.GetLeaf();
-  if (!As<QORIBRepAccess>(leaf)) return QORBaseUnknown_var(As<QORILinkableObject>(leaf).Get());
+  if (!As<QORIBRepAccess>(leaf)) return As<QORILinkableObject>(leaf);
   // A B-rep access links only through its geometry, which the next update of its feature replaces. The
   // link designates the B-rep feature made from the selection, which finds the sub-element again at every
   // update; the access is featurized whether or not the selection asks for it, since nothing else could be
@@ -205,7 +205,7 @@ QORISpecObject_var QORMfImportFactory::CreateDirectInput(const QORPathElement* s
   const QORHandle<QORDocument> ownDocument = partLinkable ? partLinkable->GetDocument() : QORHandle<QORDocument>();
   if (!sourceDocument || !ownDocument || sourceDocument == ownDocument) return CreateInternalInput(source);
   QORBaseUnknown_var link;
-  if (FAILED(LinkAcrossDocuments(partLinkable.Get(), QORBaseUnknown_var(linkable.Get()), link))) return {};
+  if (FAILED(LinkAcrossDocuments(partLinkable.Get(), linkable, link))) return {};
   const QORISpecObject_var input = CreateMfInput(link);
   QORMfImportApplicativeServices::FlagInternal(input);
   return input;
@@ -220,7 +220,7 @@ HRESULT QORMfImportFactory::LinkAcrossDocuments(QORILinkableObject* inDocument, 
   QORListValQORBaseUnknown_var path;
   const auto linkable = element ? As<QORILinkableObject>(element) : QORILinkableObject_var();
   if (const QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>())
-    path.Append(QORBaseUnknown_var(document.Get()));
+    path.Append(document);
   path.Append(element);
   return links->CreateLink(path, kLinkKind, kLinkRole, link);
 }
@@ -230,8 +230,7 @@ QORISpecObject_var QORMfImportFactory::CreateInternalInput(const QORPathElement*
   const auto boolean = As<QORIPrtBooleanOperation>(element);
   const bool functional = element && QORZvrTypeServices::IsAFunctionalElement(element) == S_OK;
   if (element && !boolean && !functional) return CreateMfInput(element);
-  QORBaseUnknown_var pointed =
-      boolean ? QORBaseUnknown_var(boolean->GetBody().Get()) : source->Search(QORIMechanicalTool::IID());
+  QORBaseUnknown_var pointed = boolean ? boolean->GetBody() : source->Search(QORIMechanicalTool::IID());
   if (!pointed) pointed = element;
   return CreateMfInput(pointed);
 }
@@ -249,7 +248,7 @@ HRESULT QORMfImportFactory::AttachInputToImport(const QORISpecObject_var& import
   if (selected) {
     const QORISpecAttrAccess_var inputAccess = Access(QORBaseUnknown_var(input));
     if (const QORISpecAttrKey_var stampKey = inputAccess->GetAttrKey(kStampAttribute))
-      inputAccess->SetInteger(stampKey, QORMfInputExt::StampOfSource(QORBaseUnknown_var(selected.Get())));
+      inputAccess->SetInteger(stampKey, QORMfInputExt::StampOfSource(selected));
     if (flatView == 1) {
       input->AddAttribute(kViewAttribute, QORAttr::String, QORAttr::Neutral);
       inputAccess->SetString(inputAccess->GetAttrKey(kViewAttribute), QORUnicodeString(kFlatView));

@@ -37,7 +37,7 @@ bool IsHostError(const QORThrown& thrown) { return thrown.Get() && thrown->IsAKi
 
 /// The selected sub-element: the B-rep access the path ends with, else the linkable object on it.
 QORBaseUnknown_var SelectedElement(const QORPathElement& source) {
-  if (const auto access = As<QORIBRepAccess>(source.GetLeaf())) return QORBaseUnknown_var(access.Get());
+  if (const auto access = As<QORIBRepAccess>(source.GetLeaf())) return access;
   return source.Search(QORILinkableObject::IID());
 }
 
@@ -57,7 +57,7 @@ QORMathTransformation StoredPositioning(const QORISpecObject_var& import) {
 
 QORBaseUnknown_var QORMfImportFactory::KernelGeometryOn(const QORPathElement& path) {
   for (int position = path.GetSize(); position >= 1; --position)
-    if (const auto geometry = As<QORGeometry>(path.GetElement(position))) return QORBaseUnknown_var(geometry.Get());
+    if (const auto geometry = As<QORGeometry>(path.GetElement(position))) return geometry;
   return {};
 }
 
@@ -104,10 +104,9 @@ QORISpecObject_var QORMfImportFactory::CreateImportFromFeatureAccess(const QORPa
   const auto access = As<QORIFeatureAccess>(source->Search(QORIFeatureAccess::IID()));
   if (!access) return {};
   const QORBody_var body = access->GetBody();
-  const QORISpecObject_var feature = QORZvrImportCreationServices::CreateFeature(
-      Container(), body, QORBaseUnknown_var(QORMfTopoServices::GetBodyGeometry(body, 1, -1).Get()));
-  return CompleteAccessImport(feature, QORBaseUnknown_var(access.Get()), source, target, MfImportNotAssociative,
-                              linkFlag);
+  const QORISpecObject_var feature =
+      QORZvrImportCreationServices::CreateFeature(Container(), body, QORMfTopoServices::GetBodyGeometry(body, 1, -1));
+  return CompleteAccessImport(feature, access, source, target, MfImportNotAssociative, linkFlag);
 }
 
 QORISpecObject_var QORMfImportFactory::CreateImportFromAccess(const QORPathElement* source,
@@ -120,9 +119,8 @@ QORISpecObject_var QORMfImportFactory::CreateImportFromAccess(const QORPathEleme
   int code = 0;
   if (FAILED(access->GetGeometry(geometry, code, 0)) || code != 0) return {};
   if (FAILED(access->GetBody(body, code, 0)) || code != 0) return {};
-  const QORISpecObject_var feature =
-      QORZvrImportCreationServices::CreateFeature(Container(), body, QORBaseUnknown_var(geometry.Get()));
-  return CompleteAccessImport(feature, QORBaseUnknown_var(access.Get()), source, target, MfImportAssociative, linkFlag);
+  const QORISpecObject_var feature = QORZvrImportCreationServices::CreateFeature(Container(), body, geometry);
+  return CompleteAccessImport(feature, access, source, target, MfImportAssociative, linkFlag);
 }
 
 QORISpecObject_var QORMfImportFactory::CompleteAccessImport(const QORISpecObject_var& feature,

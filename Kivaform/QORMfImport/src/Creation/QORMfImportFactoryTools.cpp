@@ -136,12 +136,11 @@ void PairViewResults(const QORISpecObject_var& import, QORISpecObject_var source
   if (customization && customization->IsViewAvailable(view) == 0) {
     customization->ListViewElements(view, targets);
     if (const auto body = As<QORIMechanicalTool>(source)) source = body->GetLastUpdatedSolid();
-    sources = ViewElements(QORBaseUnknown_var(source.Get()), view);
+    sources = ViewElements(source, view);
     return;
   }
-  targets.Append(QORBaseUnknown_var(target.Get()));
-  sources.Append(QORBaseUnknown_var(
-      QORMfProceduralServices::GetFeatResultOutConsideringDeactivatedFeature(source, viewNumber).Get()));
+  targets.Append(target);
+  sources.Append(QORMfProceduralServices::GetFeatResultOutConsideringDeactivatedFeature(source, viewNumber));
 }
 
 }  // namespace

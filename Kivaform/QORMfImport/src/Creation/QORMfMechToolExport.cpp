@@ -29,7 +29,7 @@ void QORMfMechToolExport::AppendOutputResults(const QORBaseUnknown_var& body, QO
   if (!access) return;
   for (const QORISpecAttrKey_var& key : access->ListAttrKeys()) {
     if (!key || access->GetQuality(key) != kOutput || key->GetName() != MaResultOUT) continue;
-    if (const QORISpecObject_var result = access->GetSpecObject(key)) elements.Append(QORBaseUnknown_var(result.Get()));
+    if (const QORISpecObject_var result = access->GetSpecObject(key)) elements.Append(result);
   }
 }
 
@@ -41,8 +41,8 @@ void QORMfMechToolExport::AppendToolResult(const QORBaseUnknown_var& body, QORLi
   if (const auto inOut = As<QORIShapeInOutAccess>(result)) {
     QORISpecObject_var out;
     inOut->GetFeatureOutOnCurrentContext(out);
-    if (out) elements.Append(QORBaseUnknown_var(out.Get()));
+    if (out) elements.Append(out);
     return;
   }
-  elements.Append(QORBaseUnknown_var(result.Get()));
+  elements.Append(result);
 }

@@ -262,7 +262,7 @@ QORBaseUnknown_var QORMfSpecImportManager::GetImportedBody(const QORPathElement*
   if (!selection) return {};
   if (const auto specImport = As<QORISpecImport>(selection->GetLeaf())) {
     try {
-      return QORBaseUnknown_var(specImport->GetImportedBody(selection, destination).Get());
+      return specImport->GetImportedBody(selection, destination);
     } catch (const QORThrown& thrown) {
       thrown.Flush();
       return {};
@@ -270,5 +270,5 @@ QORBaseUnknown_var QORMfSpecImportManager::GetImportedBody(const QORPathElement*
   }
   const auto factory = ImportFactory();
   const QORBody_var body = factory ? factory->CreatePositionedBody(selection, destination) : QORBody_var();
-  return body ? QORBaseUnknown_var(body.Get()) : QORBaseUnknown_var();
+  return body ? body : QORBaseUnknown_var();
 }

@@ -62,7 +62,7 @@ QORUnicodeString RefusalNaming(const char* key, const QORBaseUnknown_var& featur
 bool IsDesignedPart(const QORBaseUnknown_var& part) {
   const auto linkable = As<QORILinkableObject>(part);
   const QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
-  const auto loadMode = As<QORIMfLoadMode>(QORBaseUnknown_var(document.Get()));
+  const auto loadMode = As<QORIMfLoadMode>(document);
   return loadMode && loadMode->GetLoadMode() == kDesignLoadMode;
 }
 

@@ -111,7 +111,7 @@ HRESULT QORBRepUpdateAdhesion::GetUpdateStamp(std::int64_t& stamp) {
   const auto linkable = access ? As<QORILinkableObject>(access) : QORILinkableObject_var();
   const QORDocument_var document = linkable ? linkable->GetDocument() : QORDocument_var();
   if (!document) return S_OK;
-  if (QORMfBRepServices::SpecContainerAuthorized(QORBaseUnknown_var(document.Get()))) {
+  if (QORMfBRepServices::SpecContainerAuthorized(document)) {
     const auto dependencies = ListDependencies();
     for (const QORISpecObject_var& feature : *dependencies) stamp += StampOf(feature);
     return S_OK;

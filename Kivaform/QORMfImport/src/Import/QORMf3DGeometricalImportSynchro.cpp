@@ -143,13 +143,13 @@ QORUnicodeString ProductNameOf(const QORBaseUnknown_var& product) {
 /// The name of the product that a feature's part belongs to.
 QORUnicodeString PartProductNameOf(const QORBaseUnknown_var& element) {
   const QORISpecObject_var part = QORMfBRepServices::GetPart(element);
-  return ProductNameOf(QORBaseUnknown_var(QORZvrGetProductsFromPart(As<QORIPrtPart>(part)).Get()));
+  return ProductNameOf(QORZvrGetProductsFromPart(As<QORIPrtPart>(part)));
 }
 
 /// The name of the product whose connector the relay is.
 QORUnicodeString ConnectorProductNameOf(const QORBaseUnknown_var& relay) {
   const auto connector = As<QORIConnector>(relay);
-  return ProductNameOf(connector ? QORBaseUnknown_var(connector->GetConnectable().Get()) : QORBaseUnknown_var());
+  return ProductNameOf(connector ? connector->GetConnectable() : QORBaseUnknown_var());
 }
 
 /// The object that the relay's connector reaches; null when none.
@@ -239,8 +239,7 @@ void QORMf3DGeometricalImport::StampReference() {
     GetReferenceForSynchronizedStatus(reference, throughTool);
     source = As<QORISpecObject>(reference);
   }
-  access->SetInteger(access->GetAttrKey(kStampAttribute),
-                     QORMfInputExt::StampOfSource(QORBaseUnknown_var(source.Get())));
+  access->SetInteger(access->GetAttrKey(kStampAttribute), QORMfInputExt::StampOfSource(source));
   // A context input or a link across documents stays out of date, whatever its own updates, until its reader
   // has taken the element as it now stands.
   const QORBaseUnknown_var pointed = Pointed();
@@ -320,7 +319,7 @@ void QORMf3DGeometricalImport::CreateEmptyResult() {
   if (!factory) return;
   QORListValQORBaseUnknown_var cells;
   const QORBody_var body = factory->CreateBody();
-  cells.Append(QORBaseUnknown_var(body.Get()));
+  cells.Append(body);
   element->CreateScopeAndNodes(&cells);
 }
 

@@ -94,7 +94,7 @@ QORBaseUnknown_var TargetOfLink(const QORIXDLInput_var& link) {
 QORUnicodeString AliasOfTargetDocument(const QORIXDLInput_var& link) {
   const auto linkable = As<QORILinkableObject>(TargetOfLink(link));
   const QORDocument_var document = linkable ? linkable->GetDocument() : QORDocument_var();
-  const auto roots = document ? As<QORIDocRoots>(QORBaseUnknown_var(document.Get())) : QORIDocRoots_var();
+  const auto roots = document ? As<QORIDocRoots>(document) : QORIDocRoots_var();
   const QORListValQORBaseUnknown_var list = roots ? roots->GiveDocRoots() : QORListValQORBaseUnknown_var();
   const auto alias = list.Size() > 0 && list[1] ? As<QORIAlias>(list[1]) : QORIAlias_var();
   return alias ? alias->GetAlias() : QORUnicodeString();
@@ -149,7 +149,7 @@ QORBaseUnknown_var QORMfGeometricalElementImport::GetRelayFeature() {
   if (!Input()) return {};
   const QORBaseUnknown_var pointed = Pointed();
   if (!pointed) return {};
-  if (As<QORIPrdContextInput>(pointed)) return QORBaseUnknown_var(ConnectorOfContext(pointed).Get());
+  if (As<QORIPrdContextInput>(pointed)) return ConnectorOfContext(pointed);
   if (const auto link = As<QORIXDLInput>(pointed)) return TargetOfLink(link);
   return pointed;
 }
@@ -179,7 +179,7 @@ QORBaseUnknown_var QORMfGeometricalElementImport::GetSourceProduct() {
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
                                       QORUnicodeString(L"No Link with another QORPart"));
   const auto connector = As<QORIConnector>(GetRelayFeature());
-  return connector ? QORBaseUnknown_var(connector->GetConnectable().Get()) : QORBaseUnknown_var();
+  return connector ? connector->GetConnectable() : QORBaseUnknown_var();
 }
 
 HRESULT QORMfGeometricalElementImport::GetSourceProduct(QORBaseUnknown_var& product) {
@@ -311,7 +311,7 @@ void QORMfGeometricalElementImport::MoveIntoIsolatedReferences(const QORISpecObj
   const auto management = As<QORIPrtManagement>(part);
   if (!isolated && management) {
     const auto partFeature = As<QORISpecObject>(part);
-    const auto factory = As<QORIMechanicalRootFactory>(QORBaseUnknown_var(partFeature->GetFeatContainer().Get()));
+    const auto factory = As<QORIMechanicalRootFactory>(partFeature->GetFeatContainer());
     const QORIBasicTool_var mainTool = part->GetMainTool();
     if (factory && mainTool) {
       // The set goes beside the main body: the aggregation rules keep sets out of bodies.

@@ -84,7 +84,7 @@ int QORMfGeometricalElementImport::IsResultSynchronized() {
   if (!found)
     synchronised = stored == 0 ? 1 : 0;
   else if (reference)
-    synchronised = stored == QORMfInputExt::StampOfSource(QORBaseUnknown_var(reference.Get())) ? 1 : 0;
+    synchronised = stored == QORMfInputExt::StampOfSource(reference) ? 1 : 0;
 
   const QORBaseUnknown_var pointed = Pointed();
   if (As<QORIPrdContextInput>(pointed) || As<QORIXDLInput>(pointed)) synchronised = StatusOfLinkInput(pointed);

@@ -110,9 +110,9 @@ void KeyLine(const QORBody_var& body, QORListValQORBaseUnknown_var& cells, QORLi
   const bool forward = QORMfTopoServices::GetCellDomainOrientation(QORCell_var(edge), body, domain) == 1;
   cells.Append(QORBaseUnknown_var(edge));
   keys.Append(QORUnicodeString());
-  cells.Append(QORBaseUnknown_var(edge->GetStartVertex().Get()));
+  cells.Append(edge->GetStartVertex());
   keys.Append(QORUnicodeString(forward ? L"1" : L"2"));
-  cells.Append(QORBaseUnknown_var(edge->GetEndVertex().Get()));
+  cells.Append(edge->GetEndVertex());
   keys.Append(QORUnicodeString(forward ? L"2" : L"1"));
 }
 
@@ -417,7 +417,7 @@ int QORMfImportServices::CreateResultV0(const QORISpecObject_var& feature, const
   QORMfAssume(static_cast<bool>(access), "!!iSelectAImporter", kSource, __LINE__);
   const auto bodyFactory = As<QORIMfBodyFactory>(feature->GetFeatContainer());
   QORMfAssume(static_cast<bool>(bodyFactory), "!!MfBodyFactory", kSource, __LINE__);
-  QORBody_var body = bodyFactory->CreateBodyFromAccess(QORBaseUnknown_var(access.Get()), transformation);
+  QORBody_var body = bodyFactory->CreateBodyFromAccess(access, transformation);
   QORMfAssume(static_cast<bool>(body), "!!bodyImport", kSource, __LINE__);
   const QORIMfScopeAccess_var scopeAccess = RequiredScopeAccess(feature, "!!scopeAccess");
   scopeAccess->DeleteScope();

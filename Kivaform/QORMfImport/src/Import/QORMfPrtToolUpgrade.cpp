@@ -75,8 +75,7 @@ void QORMfPrtToolUpgrade::PlugInputOnReference(const QORISpecObject_var& body,
       reference ? reference->GetSpecObject(QORKeySetKivo::GetKeyMechanicalToolResultOUT(reference))
                 : QORISpecObject_var();
   const auto factory = As<QORIMfInternalImportFactory>(body->GetFeatContainer());
-  const QORISpecObject_var input =
-      factory ? factory->CreateMfInput(QORBaseUnknown_var(result.Get())) : QORISpecObject_var();
+  const QORISpecObject_var input = factory ? factory->CreateMfInput(result) : QORISpecObject_var();
   const auto target = shapeFeatureBody ? As<QORISpecAttrAccess>(shapeFeatureBody) : QORISpecAttrAccess_var();
   if (!target) return;
   target->SetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(target), input.Get());

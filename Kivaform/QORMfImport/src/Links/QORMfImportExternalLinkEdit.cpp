@@ -197,7 +197,7 @@ HRESULT QORMfImportExternalLink::CheckTargetPublication(QORPathElement* path, QO
   QORListValQORBaseUnknown_var objects;
   publisher->ListPublications(names, objects);
   for (const QORBaseUnknown_var& published : objects)
-    if (published && published == QORBaseUnknown_var(element.Get())) return Accepted;
+    if (published && published == element) return Accepted;
   return Refuse(message, kUnpublished);
 }
 
@@ -254,7 +254,7 @@ HRESULT QORMfImportExternalLink::CanMigrateLink(QORUnicodeString* message) {
     const auto connector = As<QORIConnector>(contextObject);
     QORBaseUnknown_var contextProduct;
     context->GetContext(contextProduct);
-    const auto moved = As<QORIMovable>(QORBaseUnknown_var(connector->GetConnectable().Get()));
+    const auto moved = As<QORIMovable>(connector->GetConnectable());
     QORMathTransformation position;
     if (moved)
       moved->GetRelativePosition(position, contextProduct ? As<QORIMovable>(contextProduct) : QORIMovable_var(), 1);

@@ -65,7 +65,7 @@ QORBaseUnknown_var MasterOf(const QORBaseUnknown_var& object) {
   const auto slave = object ? As<QORISlaveGeometry>(object) : QORISlaveGeometry_var();
   if (!slave) return object;
   const QORISpecObject_var master = slave->IsSlaveTo();
-  return master ? QORBaseUnknown_var(master.Get()) : object;
+  return master ? master : object;
 }
 
 const QORDocument* DocumentOfObject(const QORBaseUnknown_var& object) {
@@ -159,14 +159,14 @@ QORISpecObject_var QORMfInputExt::SourceBehindConnector(const QORBaseUnknown_var
     source = As<QORISpecObject>(connected);
   }
   if (!source) return {};
-  return As<QORISpecObject>(MasterOf(QORBaseUnknown_var(source.Get())));
+  return As<QORISpecObject>(MasterOf(source));
 }
 
 int QORMfInputExt::GetSourceUpdateStamp(const QORBaseUnknown_var& given) { return StampOfSource(given); }
 
 int QORMfInputExt::StampOfSource(const QORBaseUnknown_var& given) {
   if (!given) return 0;
-  return StampOf(MasterOf(given)) + StampOf(QORBaseUnknown_var(SketchFeatureOfSource(given).Get()));
+  return StampOf(MasterOf(given)) + StampOf(SketchFeatureOfSource(given));
 }
 
 QORISpecObject_var QORMfInputExt::SketchFeatureOfSource(const QORBaseUnknown_var& given) {
@@ -234,7 +234,7 @@ void QORMfInputExt::ChangeSource(const QORBaseUnknown_var& newSource) {
     return;
   }
   const QORISpecObject_var current = GetSource();
-  if (current && QORBaseUnknown_var(current.Get()) == newSource) return;
+  if (current && current == newSource) return;
   PointAt(newSource, pointed);
   QORBaseUnknown* input = Identity();
   if (current) QORSpecRemoveINExternal(input, current.Get());
@@ -286,7 +286,7 @@ void QORMfInputExt::RepointContextInput(const QORIPrdContextInput_var& contextIn
   QORBaseUnknown_var connected;
   if (!As<QORILinkableObject>(newSource) || FAILED(contextInput->GetConnector(connected))) return;
   const auto connector = As<QORIConnector>(connected);
-  const QORBaseUnknown_var connectable = connector ? QORBaseUnknown_var(connector->GetConnectable().Get()) : nullptr;
+  const QORBaseUnknown_var connectable = connector ? connector->GetConnectable() : nullptr;
   const auto product = connectable ? As<QORIProduct>(connectable) : QORIProduct_var();
   QORBaseUnknown_var repointed;
   if (!product || FAILED(PrdGetConnector(product, newSource, repointed)) || repointed == connected) return;
@@ -344,7 +344,7 @@ void QORMfInputExt::EnsureStampAttribute() {
 void QORMfInputExt::StoreSourceStamp(const QORISpecObject_var& source) {
   const QORISpecAttrAccess_var access = Access();
   if (!access) return;
-  const int stamp = source ? GetSourceUpdateStamp(QORBaseUnknown_var(source.Get())) : 0;
+  const int stamp = source ? GetSourceUpdateStamp(source) : 0;
   access->SetInteger(access->GetAttrKey(kStampAttribute), stamp);
 }
 
@@ -353,10 +353,10 @@ void QORMfInputExt::SynchronizeImport(const QORIMechanicalImportInternal_var& im
   unsigned char attributesUpToDate = 0;
   unsigned char intraPart = 0;
   {
-    QORMfGeomGPReportData report(QORBaseUnknown_var(import.Get()));
+    QORMfGeomGPReportData report(import);
     if (import->IsResultSynchronized() == 0) report.ResetSynchroAttributesStatusAtImportUpdate();
-    report.IsSynchroAttributesUpToDate(QORBaseUnknown_var(source.Get()), attributesUpToDate);
-    report.IsIntraPartCCP(QORBaseUnknown_var(source.Get()), intraPart);
+    report.IsSynchroAttributesUpToDate(source, attributesUpToDate);
+    report.IsIntraPartCCP(source, intraPart);
   }
   import->SynchronizeResult(0);
   if (intraPart == 1 && attributesUpToDate == 0) SynchronizeColours(import, source);
@@ -367,12 +367,11 @@ void QORMfInputExt::SynchronizeColours(const QORIMechanicalImportInternal_var& i
                                        const QORISpecObject_var& source) {
   QORIZviGPAndAttributesServices_var services;
   if (FAILED(QORZviGPAndAttributesServicesFactory::CreateGPAndAttributesServices(services))) return;
-  if (QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(QORBaseUnknown_var(import.Get())) != S_OK)
-    return;
+  if (QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(import) != S_OK) return;
   QORListValQORBaseUnknown_var targets;
   QORListValQORBaseUnknown_var sources;
-  QORMfImportServices::RetrieveSourceAndTargetFeaturesToSynchronize(As<QORISpecObject>(import),
-                                                                    QORBaseUnknown_var(source.Get()), targets, sources);
+  QORMfImportServices::RetrieveSourceAndTargetFeaturesToSynchronize(As<QORISpecObject>(import), source, targets,
+                                                                    sources);
   const int pairs = std::min(targets.Size(), sources.Size());
   for (int index = 1; index <= pairs; ++index)
     services->ReportGraphicPropertiesAndAttributes(sources[index], targets[index],
@@ -415,5 +414,5 @@ void QORMfInputExt::ReportFailure(const QORThrown& thrown, const QORIMechanicalI
   if (const auto manager = part ? As<QORIMfSynchroFailureReportMng>(part) : QORIMfSynchroFailureReportMng_var())
     manager->RecordFailure(As<QORISpecObject>(import), thrown->GetMessageText());
   thrown.Flush();
-  QORMfBRepServices::Completed(QORBaseUnknown_var(import.Get()), 3);
+  QORMfBRepServices::Completed(import, 3);
 }

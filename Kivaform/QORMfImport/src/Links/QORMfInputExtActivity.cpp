@@ -184,7 +184,7 @@ void QORMfInputExt::RemoveCrossDocumentLink(const QORISpecObject_var& link) {
   const auto partLinkable = As<QORILinkableObject>(GetPart());
   if (!linkable || !partLinkable || linkable->GetDocument() != partLinkable->GetDocument()) return;
   const auto factory = As<QORIXDLLinkFactory>(link->GetFeatContainer());
-  if (factory) factory->RemoveLink(QORBaseUnknown_var(link.Get()));
+  if (factory) factory->RemoveLink(link);
 }
 
 void QORMfInputExt::WithdrawSource() {

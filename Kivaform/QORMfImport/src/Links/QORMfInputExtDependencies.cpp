@@ -54,7 +54,7 @@ QORDocument* DocumentOf(const QORBaseUnknown_var& object) {
 /// The origin flag that the document-property component declares for the part's document; 0 when none.
 int DeclaredOrigin(const QORISpecObject_var& part) {
   const auto origin = QORCreateInstance<QORIQORBack>("QORDwcProperty");
-  QORDocument* document = part ? DocumentOf(QORBaseUnknown_var(part.Get())) : nullptr;
+  QORDocument* document = part ? DocumentOf(part) : nullptr;
   if (!origin || !document) return 0;
   int flag = 0;
   std::string text;
@@ -84,7 +84,7 @@ int QORMfInputExt::IsUpToDate(QORBaseUnknown_var context) {
     EndSourceRegistration();
     _source = nullptr;
   }
-  if (tool) sourceIsLocal = DocumentOf(QORBaseUnknown_var(tool.Get())) == DocumentOf(QORBaseUnknown_var(Identity()));
+  if (tool) sourceIsLocal = DocumentOf(tool) == DocumentOf(QORBaseUnknown_var(Identity()));
   if (source && !sourceIsLocal) FollowSourceContainer(source);
   const QORISpecObject_var prdInput = GetPrdInput();
   const bool contextInput = IsContextInput(prdInput), crossDocument = IsCrossDocumentInput(prdInput);
@@ -170,9 +170,7 @@ void QORMfInputExt::SubscribeExternalSource(const QORISpecObject_var& source, bo
   _source = source;
   if (!contextInput || CompareContextStamps()) {
     const QORISpecAttrAccess_var access = Access();
-    if (GetSourceUpdateStamp(QORBaseUnknown_var(source.Get())) !=
-        access->GetInteger(access->GetAttrKey(kStampAttribute)))
-      MarkForRebuild();
+    if (GetSourceUpdateStamp(source) != access->GetInteger(access->GetAttrKey(kStampAttribute))) MarkForRebuild();
   }
   _contextInputAddedAsIn = 0;
   SubscribeToSource(source);
@@ -181,7 +179,7 @@ void QORMfInputExt::SubscribeExternalSource(const QORISpecObject_var& source, bo
 void QORMfInputExt::RegisterSketchFeature(const QORISpecObject_var& source) {
   // Removal withdraws it once, so it is declared once.
   if (sketchFeatureAddedAsExternalIn || !source) return;
-  const QORISpecObject_var feature = SketchFeatureOfSource(QORBaseUnknown_var(source.Get()));
+  const QORISpecObject_var feature = SketchFeatureOfSource(source);
   if (!feature) return;
   QORSpecAddINExternal(Identity(), feature.Get());
   sketchFeatureAddedAsExternalIn = 1;
@@ -221,7 +219,7 @@ void QORMfInputExt::CheckLocalStamp(const QORISpecObject_var& source, int verdic
   const QORISpecAttrAccess_var access = Access();
   const QORISpecAttrKey_var pointing = access ? QORKeySetKivo::GetKeyMfInputPrdInput(access) : QORISpecAttrKey_var();
   if (!pointing) return;
-  const int stamp = GetSourceUpdateStamp(QORBaseUnknown_var(source.Get()));
+  const int stamp = GetSourceUpdateStamp(source);
   const QORISpecAttrKey_var stored = access->GetAttrKey(kStampAttribute);
   const bool sourceUpToDate = source->IsUpToDate(QORBaseUnknown_var()) != 0;
   if (sourceUpToDate && (!stored || access->GetInteger(stored) == stamp)) return;
@@ -262,7 +260,7 @@ QORDocument_var QORMfInputExt::LinkedDocument(const QORIMechanicalImportInternal
 void QORMfInputExt::StopListeningToLoadMode() {
   if (!loadModeListenerSet) return;
   const QORDocument_var document = LinkedDocument(GetImport());
-  const auto loadMode = document ? As<QORILoadMode>(QORBaseUnknown_var(document.Get())) : QORILoadMode_var();
+  const auto loadMode = document ? As<QORILoadMode>(document) : QORILoadMode_var();
   const auto listener = As<QORILoadModeListener>(QORBaseUnknown_var(Identity()));
   if (loadMode && listener) loadMode->RemoveLoadModeListener(listener.Get());
   loadModeListenerSet = 0;
@@ -276,7 +274,7 @@ void QORMfInputExt::WaitForSourceDocument(const QORIMechanicalImportInternal_var
     SubscribeToDocumentEvents();
     return;
   }
-  const auto loadMode = As<QORILoadMode>(QORBaseUnknown_var(document.Get()));
+  const auto loadMode = As<QORILoadMode>(document);
   const auto listener = As<QORILoadModeListener>(QORBaseUnknown_var(Identity()));
   if (!loadMode || !listener) return;
   loadMode->AddLoadModeListener(listener.Get());

@@ -19,7 +19,7 @@ QORBaseUnknown_var QORMfInputLinkRemoval::Pointed() const {
 }
 
 HRESULT QORMfInputLinkRemoval::WSAfterUndo() {
-  if (Pointed() != QORBaseUnknown_var(removed_.Get())) return S_OK;
+  if (Pointed() != removed_) return S_OK;
   QORBaseUnknown_var target, link;
   const auto inDocument = As<QORILinkableObject>(input_.Get());
   if (FAILED(As<QORIXDLInput>(removed_)->GetPointedElement(target, 0)) ||
@@ -35,7 +35,7 @@ HRESULT QORMfInputLinkRemoval::WSAfterUndo() {
 
 HRESULT QORMfInputLinkRemoval::WSAfterRedo() {
   const QORISpecObject_var restored = std::exchange(restored_, QORISpecObject_var());
-  if (!restored || Pointed() == QORBaseUnknown_var(restored.Get())) return S_OK;
+  if (!restored || Pointed() == restored) return S_OK;
   const auto factory = As<QORIXDLLinkFactory>(restored->GetFeatContainer());
-  return factory ? factory->RemoveLink(QORBaseUnknown_var(restored.Get())) : E_FAIL;
+  return factory ? factory->RemoveLink(restored) : E_FAIL;
 }

@@ -51,11 +51,10 @@ int QORMfInputReplaceExt::AcceptedByImport(const QORISpecObject_var& import, con
   // An import without naming scope has no result to compare with: any feature will do.
   if (const auto element = As<QORIGeometricalElement>(import); element && !element->GetScope()) return 1;
   int accepted = QORMfImportServices::CheckResult(import, candidate) ? 1 : 0;
-  const int dimension = static_cast<unsigned short>(QORMfBRepServices::GetDimension(QORBaseUnknown_var(import.Get())));
+  const int dimension = static_cast<unsigned short>(QORMfBRepServices::GetDimension(import));
   if (dimension == kUnknownDimension && import->IsSubTypeOf("Solid"))
     accepted = As<QORIMechanicalTool>(candidate) ? 1 : 0;
-  if (dimension == 3 && accepted == 1 && IsAVolume(candidate) != IsAVolume(QORBaseUnknown_var(import.Get())))
-    accepted = 0;
+  if (dimension == 3 && accepted == 1 && IsAVolume(candidate) != IsAVolume(import)) accepted = 0;
   return accepted;
 }
 

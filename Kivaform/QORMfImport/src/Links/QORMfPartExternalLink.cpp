@@ -39,7 +39,7 @@ HRESULT QORMfPartExternalLink::GetLinkTarget(QORBaseUnknown_var& root, int flag)
   QORGetInfoOnLink(identifier, linkable.Get(), document);
   const QORIProduct_var product = document ? PrdGiveDocRootProduct(document.Get()) : QORIProduct_var();
   if (!product) return E_FAIL;
-  root = QORBaseUnknown_var(product.Get());
+  root = product;
   return S_OK;
 }
 
