@@ -86,7 +86,7 @@ TEST_F(ConfigKinds, ColoursWithoutGPGNAreCurrentOnlyForALegacyPart) {
 }
 
 TEST_F(ConfigKinds, PuttingColoursOnNodesRemovesTheGraphsBreakOfPropagation) {
-  QORBrpGraph* graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(part_.Get()));
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(part_);
   ASSERT_TRUE(graph);
   graph->SetHYXToJNWBreakPropagMode(2);
   const auto mode = [&] {
@@ -149,7 +149,7 @@ TEST_F(NewPart, TheEnvironmentPutsTheColoursOfANewPartOnNodes) {
   QORSetEnv("COLORS_ON_NODES", "1");
   const auto part = CreatePart();
   ASSERT_TRUE(part);
-  const auto colours = QORZvlGPAlgoConfig::RetrieveConfigOnPart(QORBaseUnknown_var(part.Get()));
+  const auto colours = QORZvlGPAlgoConfig::RetrieveConfigOnPart(part);
   ASSERT_TRUE(colours);
   EXPECT_EQ(colours->GetLevel(QORZvlSoftModifGP_GN::Id), QORZvlSoftModifGP_GN::CurrentLevel);
   int behaviour = 0;

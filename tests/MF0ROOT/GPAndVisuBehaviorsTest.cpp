@@ -18,7 +18,7 @@ class Behaviours : public PartConfigs {
  protected:
   QORIZvi3DShapeGPAndVisuBehaviorsPriv_var Priv() { return As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part_); }
   int GPGNLevel() {
-    const auto colours = QORZvlGPAlgoConfig::RetrieveConfigOnPart(QORBaseUnknown_var(part_.Get()));
+    const auto colours = QORZvlGPAlgoConfig::RetrieveConfigOnPart(part_);
     return colours ? QORZvlSoftModifGP_GN::GetZvrSoftModifValueInConfig(*colours) : -2;
   }
   int GPBehaviour() {

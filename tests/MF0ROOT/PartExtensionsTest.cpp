@@ -144,13 +144,13 @@ TEST_F(PartUpdateRegister, RegistersEachMechanicalFeatureOnce) {
   const auto registry = As<QORIZviPartUpdateRegister>(part_);
   ASSERT_TRUE(registry);
   bool registered = true;
-  EXPECT_EQ(registry->IsRegistered(QORBaseUnknown_var(body_.Get()), registered), S_OK);
+  EXPECT_EQ(registry->IsRegistered(body_, registered), S_OK);
   EXPECT_FALSE(registered);
-  EXPECT_EQ(registry->Register(QORBaseUnknown_var(body_.Get())), S_OK);
-  EXPECT_EQ(registry->Register(QORBaseUnknown_var(body_.Get())), S_FALSE);
-  EXPECT_EQ(registry->IsRegistered(QORBaseUnknown_var(body_.Get()), registered), S_OK);
+  EXPECT_EQ(registry->Register(body_), S_OK);
+  EXPECT_EQ(registry->Register(body_), S_FALSE);
+  EXPECT_EQ(registry->IsRegistered(body_, registered), S_OK);
   EXPECT_TRUE(registered);
-  EXPECT_EQ(registry->IsRegistered(QORBaseUnknown_var(second_.Get()), registered), S_OK);
+  EXPECT_EQ(registry->IsRegistered(second_, registered), S_OK);
   EXPECT_FALSE(registered) << "registering one body registers no other";
 }
 
@@ -160,9 +160,9 @@ TEST_F(PartUpdateRegister, RefusesWhatIsNoMechanicalFeature) {
   ASSERT_TRUE(bag);
   const auto plain = bag->Instanciate(L"config", Container(), 0);
   bool registered = true;
-  EXPECT_EQ(registry->IsRegistered(QORBaseUnknown_var(plain.Get()), registered), E_FAIL);
+  EXPECT_EQ(registry->IsRegistered(plain, registered), E_FAIL);
   EXPECT_FALSE(registered);
-  EXPECT_EQ(registry->Register(QORBaseUnknown_var(plain.Get())), E_FAIL);
+  EXPECT_EQ(registry->Register(plain), E_FAIL);
   EXPECT_EQ(registry->Register(QORBaseUnknown_var()), E_FAIL);
 }
 

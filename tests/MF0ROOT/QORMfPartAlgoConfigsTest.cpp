@@ -113,7 +113,7 @@ TEST_F(PartConfigs, MatchesLegacyIdsAndIgnoresFeaturesWithoutIdOrStream) {
   configs_->RemoveConfig(&IID_VISU_3D_SOFT_CONFIGURATION);
   AppendFeature("64e47565_536a4e1a_bda87890_c815a87", WithLevel(4242, 9).Get());
   EXPECT_EQ(configs_->IsConfigStored(&IID_VISU_3D_SOFT_CONFIGURATION), S_OK);
-  const auto retrieved = QORZvlVisu3DAlgoConfig::RetrieveConfigOnPart(QORBaseUnknown_var(part_.Get()));
+  const auto retrieved = QORZvlVisu3DAlgoConfig::RetrieveConfigOnPart(part_);
   ASSERT_TRUE(retrieved);
   EXPECT_EQ(retrieved->GetLevel(4242), 9);
 }

@@ -58,7 +58,7 @@ TEST_F(RootFactory, ANewPartHoldsItsMainBodyPropertiesBagAndReferencePlanes) {
     EXPECT_EQ(parameter->GetName().Str(), QORUnicodeString(name).Str());
     EXPECT_EQ(parameter->GetFlag(), 1);
     EXPECT_EQ(parameter->Value().AsReal(), 0.0);
-    EXPECT_EQ(parameter->GetOwner(), QORBaseUnknown_var(properties.Get()));
+    EXPECT_EQ(parameter->GetOwner(), properties);
   }
 }
 
@@ -71,7 +71,7 @@ TEST_F(RootFactory, ANewPartHeadsItsProduct) {
   EXPECT_EQ(number.Str(), L"Part1");
   QORBaseUnknown_var represented;
   ASSERT_EQ(product->GetShapeRepresentation(represented, nullptr, 1), S_OK);
-  EXPECT_EQ(represented, QORBaseUnknown_var(part.Get()));
+  EXPECT_EQ(represented, part);
   const auto properties = As<QORIProperty>(product);
   EXPECT_TRUE(properties->HasProperty("FromQORPart"));
   EXPECT_TRUE(properties->HasProperty("IsRoot"));

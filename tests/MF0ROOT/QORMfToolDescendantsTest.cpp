@@ -119,7 +119,7 @@ TEST_F(ToolPlugs, AFeatureThatIsNoShapeChangesNoPlug) {
 TEST_F(ToolPlugs, AShapeFeatureWithoutOutputPlugsIsTheResultItself) {
   const auto bare = Child("PlugBareFtr", L"Bare");
   Plugs()->ConnectOutputPlugs(bare);
-  EXPECT_EQ(body_->GetAttribute(MaResultOUT)->GetObject(0), QORBaseUnknown_var(bare.Get()));
+  EXPECT_EQ(body_->GetAttribute(MaResultOUT)->GetObject(0), bare);
 }
 
 TEST_F(ToolPlugs, InputsReferToTheBodyAttributesOfTheSameNameOnly) {

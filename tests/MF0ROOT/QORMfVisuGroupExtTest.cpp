@@ -39,9 +39,9 @@ class VisuGroup : public ::testing::Test {
 
 TEST_F(VisuGroup, ANewGroupIsActiveAndLinksItsFeaturesInOrder) {
   const auto first = Make(L"First"), second = Make(L"Second");
-  EXPECT_EQ(QORZvrIsAVisuGroup(QORBaseUnknown_var(set_.Get())), 0);
+  EXPECT_EQ(QORZvrIsAVisuGroup(set_), 0);
   ASSERT_EQ(As<QORIVisuGroup>(set_)->CreateVisuGroup(L"Shown", {first, second}), S_OK);
-  EXPECT_EQ(QORZvrIsAVisuGroup(QORBaseUnknown_var(set_.Get())), 1);
+  EXPECT_EQ(QORZvrIsAVisuGroup(set_), 1);
   EXPECT_EQ(Group()->GetType().Str(), "VisGrp");
   EXPECT_EQ(Manage()->GetActivity(), 1);
   const auto links = Manage()->GetLinks();
@@ -88,7 +88,7 @@ TEST_F(VisuGroup, ARemovedGroupLeavesTheSetWithout) {
   ASSERT_EQ(As<QORIVisuGroup>(set_)->CreateVisuGroup(L"G", {Make(L"A")}), S_OK);
   const auto group = Group();
   EXPECT_EQ(Manage()->RemoveVisuGroup(), S_OK);
-  EXPECT_EQ(QORZvrIsAVisuGroup(QORBaseUnknown_var(set_.Get())), 0);
+  EXPECT_EQ(QORZvrIsAVisuGroup(set_), 0);
   EXPECT_EQ(Manage()->GetActivity(), 0);
   QORUnicodeString name = L"x";
   Manage()->GetName(name);
@@ -102,7 +102,7 @@ TEST_F(VisuGroup, WithoutAContainerNoGroupIsMadeAndNoneIsReported) {
   // An extension that reaches no set has no container to find the start-up in.
   const auto alone = QORMake<QORMfVisuGroupExt>();
   EXPECT_EQ(alone->CreateVisuGroup(L"G", {Make(L"A")}), E_FAIL);
-  EXPECT_EQ(QORZvrIsAVisuGroup(QORBaseUnknown_var(alone.Get())), 0);
+  EXPECT_EQ(QORZvrIsAVisuGroup(alone), 0);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class ListTestAnalysis : public QORIStructureAnalyse {
     AnalyseDirectParents(name, parents);
   }
   void AnalyseDirectParents(const char*, QORListValQORBaseUnknown_var& parents) override {
-    if (const auto input = InputOf(Self())) parents.Append(QORBaseUnknown_var(input.Get()));
+    if (const auto input = InputOf(Self())) parents.Append(input);
   }
   void AnalyseChildren(const char* name, QORListValQORBaseUnknown_var& children) override {
     AnalyseDirectChildren(name, children);
@@ -44,7 +44,7 @@ class ListTestAnalysis : public QORIStructureAnalyse {
     const auto father = As<QORIDescendants>(self->GetFather());
     if (!father) return;
     for (const auto& other : father->GetDirectChildren(QORISpecObject::InterfaceName()))
-      if (InputOf(other) == self) children.Append(QORBaseUnknown_var(other.Get()));
+      if (InputOf(other) == self) children.Append(other);
   }
 
  private:

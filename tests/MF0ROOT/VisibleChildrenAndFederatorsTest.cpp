@@ -35,12 +35,12 @@ TEST(VisibleChildren, ThePartHidesItsPropertiesAndSetsHideNothing) {
   Workbench::Part part;
   const auto hide = As<QORIKweHideFeatures>(part.PartFeature());
   ASSERT_TRUE(hide);
-  EXPECT_TRUE(hide->IsHidden(QORBaseUnknown_var(PropertiesOf(part).Get())));
-  EXPECT_FALSE(hide->IsHidden(QORBaseUnknown_var(part.MainBody().Get())));
+  EXPECT_TRUE(hide->IsHidden(PropertiesOf(part)));
+  EXPECT_FALSE(hide->IsHidden(part.MainBody()));
   EXPECT_FALSE(hide->IsHidden(QORBaseUnknown_var()));
   const auto body = As<QORIKweHideFeatures>(part.MainBody());
   ASSERT_TRUE(body);
-  EXPECT_FALSE(body->IsHidden(QORBaseUnknown_var(PropertiesOf(part).Get())));
+  EXPECT_FALSE(body->IsHidden(PropertiesOf(part)));
 }
 
 TEST(VisibleChildren, TheTreeHidesThePartPropertiesOnlyAndPrivateChildrenOfBodiesStayShown) {
@@ -66,7 +66,7 @@ TEST(VisibleChildren, TheTreeHidesThePartPropertiesOnlyAndPrivateChildrenOfBodie
   ASSERT_NE(As<QORIDescendants>(part.PartFeature())->GetDirectChildren("QORISpecObject").Locate(PropertiesOf(part)), 0);
   const auto shown = As<QORINavigateObject>(part.PartFeature())->GetChildren();
   EXPECT_EQ(shown.Locate(properties), 0);
-  EXPECT_NE(shown.Locate(QORBaseUnknown_var(part.MainBody().Get())), 0);
+  EXPECT_NE(shown.Locate(part.MainBody()), 0);
 
   // A component that the body holds outside its feature list is private, and still shown in the tree.
   const auto body = part.MainBody();
@@ -104,7 +104,7 @@ TEST(VisPropertiesFederators, ASetFederatesItsGeometricElementsAndAnElementColou
   const auto setFederator = As<QORIZviVisPropertiesFederator>(set.Spec());
   ASSERT_TRUE(setFederator);
   QORListValQORBaseUnknown_var federated;
-  federated.Append(QORBaseUnknown_var(part.MainBody().Get()));
+  federated.Append(part.MainBody());
   ASSERT_EQ(setFederator->GetFederatedElements(federated), S_OK);
   ASSERT_EQ(federated.Size(), 2) << "the list is emptied first";
   EXPECT_TRUE(federated[1] == point.Spec());

@@ -22,11 +22,7 @@ QORListPtrQORMfAutoSortFeature* QORMfAutoSortFeature::_ListToDelete = nullptr;
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& object) { return QORBaseUnknown_var(object.Get()); }
-
-int KeyOf(const QORISpecObject_var& feature) {
-  return static_cast<int>(QORZvlGNServices::GetDiezele(Unknown(feature)));
-}
+int KeyOf(const QORISpecObject_var& feature) { return static_cast<int>(QORZvlGNServices::GetDiezele(feature)); }
 
 void AppendOnce(QORListValQORISpecObject_var& list, const QORISpecObject_var& item) {
   if (!list.Locate(item)) list.Append(item);
@@ -187,7 +183,7 @@ void QORMfAutoSortFeature::AddAncestorsInSets(QORListValQORBaseUnknown_var& pare
   const auto behavior = As<QORIMf3DBehavior>(_Feature);
   if (behavior && behavior->IsASolid() == S_OK)
     if (const auto shape = As<QORIShapeFeatureBody>(_Feature))
-      if (const QORISpecObject_var body = shape->GetResultOUT()) parents.Append(Unknown(body));
+      if (const QORISpecObject_var body = shape->GetResultOUT()) parents.Append(body);
   for (int position = 1; position <= count; ++position) {
     const auto entry = As<QORISpecObject>(parents[position]);
     QORISpecObject_var owner;
@@ -197,7 +193,7 @@ void QORMfAutoSortFeature::AddAncestorsInSets(QORListValQORBaseUnknown_var& pare
     for (QORISpecObject_var current = entry->GetFather(); current;) {
       const QORISpecObject_var father = current->GetFather();
       if (father && As<QORIWFSTool>(father)) {
-        parents.Append(Unknown(current));
+        parents.Append(current);
         break;
       }
       current = father;
@@ -209,7 +205,7 @@ void QORMfAutoSortFeature::AddAncestorsInSets(QORListValQORBaseUnknown_var& pare
     const auto descendants = As<QORIDescendants>(entry);
     if (!As<QORIMechanicalTool>(entry) || !descendants) continue;
     for (const auto& child : descendants->GetDirectChildren(QORISpecObject::InterfaceName()))
-      bodyChildren.Append(Unknown(child));
+      bodyChildren.Append(child);
   }
   parents.Append(bodyChildren);
 }

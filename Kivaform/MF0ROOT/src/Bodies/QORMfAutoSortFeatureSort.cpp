@@ -14,8 +14,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& object) { return QORBaseUnknown_var(object.Get()); }
-
 QORListValQORISpecObject_var DirectChildrenOf(const QORISpecObject_var& feature) {
   const auto descendants = As<QORIDescendants>(feature);
   return descendants ? descendants->GetDirectChildren(QORISpecObject::InterfaceName()) : QORListValQORISpecObject_var();
@@ -25,9 +23,9 @@ QORListValQORISpecObject_var DirectChildrenOf(const QORISpecObject_var& feature)
 int KeyOf(const QORISpecObject_var& feature) {
   if (As<QORIWFSTool>(feature)) {
     const auto children = DirectChildrenOf(feature);
-    if (!children.IsEmpty()) return static_cast<int>(QORZvlGNServices::GetDiezele(Unknown(children[1])));
+    if (!children.IsEmpty()) return static_cast<int>(QORZvlGNServices::GetDiezele(children[1]));
   }
-  return static_cast<int>(QORZvlGNServices::GetDiezele(Unknown(feature)));
+  return static_cast<int>(QORZvlGNServices::GetDiezele(feature));
 }
 
 bool IsHidden(const QORISpecObject_var& feature) {
@@ -242,9 +240,9 @@ bool QORMfAutoSortFeature::SetDependsOnThis(const Placement& state, const QORISp
   QORListValQORBaseUnknown_var all;
   for (const auto& child : descendants->GetDirectChildren(QORISpecObject::InterfaceName()))
     if (!GatherAllParents(child, all)) return true;
-  if (all.Locate(Unknown(_Feature))) return true;
+  if (all.Locate(_Feature)) return true;
   for (const auto& kid : state.myKids)
-    if (all.Locate(Unknown(kid))) return true;
+    if (all.Locate(kid)) return true;
   return false;
 }
 

@@ -35,7 +35,7 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORMfPartConnectableExt::ListConne
   if (!descendants) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, L"MechPart");
   auto connectables = std::make_unique<QORListValQORBaseUnknown_var>();
   for (const auto& child : descendants->GetDirectChildren(QORBaseUnknown::InterfaceName()))
-    if (child) AppendByType(*connectables, QORBaseUnknown_var(child.Get()), types);
+    if (child) AppendByType(*connectables, child, types);
   return connectables;
 }
 

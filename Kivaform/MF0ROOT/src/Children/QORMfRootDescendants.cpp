@@ -80,7 +80,7 @@ HRESULT QORMfRootDescendants::CheckAggregationRules(const QORISpecObject_var& ch
   if (QORZvrLevelManagerCommon::ZVR_AggRules_BEHAVIOUR() != kRulesConsulted || mode == kWithoutRules || !rules)
     return S_OK;
   QORListValQORUnicodeString messages;
-  if (rules->IsAggregationValidWithRules(QORBaseUnknown_var(child.Get()), &messages, kInsertionRules) == S_OK) {
+  if (rules->IsAggregationValidWithRules(child, &messages, kInsertionRules) == S_OK) {
     verdict = Accepted;
     return S_OK;
   }
@@ -109,8 +109,7 @@ bool QORMfRootDescendants::MayInsert(const QORISpecObject_var& child, int mode, 
     return false;
   }
   unsigned char same = 0;
-  QORKivaInternalServices::AreObjectsInSameDocument(QORBaseUnknown_var(Identity()), QORBaseUnknown_var(child.Get()),
-                                                    same);
+  QORKivaInternalServices::AreObjectsInSameDocument(QORBaseUnknown_var(Identity()), child, same);
   if (!same) Raise(documentPair, L"the candidate component does not belong to the same document");
   return true;
 }
@@ -431,7 +430,7 @@ QORISpecObject_var QORMfRootDescendants::GetAutoNameFather() {
   if (properties && properties->HasProperty("FromQORPart")) {
     const auto container = As<QORIPrtContainer>(document->Container("QORPrtCont"));
     const auto part = container ? container->GetPart() : QORISpecObject_var();
-    father = part ? QORBaseUnknown_var(part.Get()) : QORBaseUnknown_var();
+    father = part ? part : QORBaseUnknown_var();
   }
   autoNameFather_ = QORBaseUnknown_WR(father.Get());
   return As<QORISpecObject>(father);

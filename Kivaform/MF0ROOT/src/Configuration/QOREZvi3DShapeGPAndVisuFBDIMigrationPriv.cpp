@@ -61,20 +61,19 @@ HRESULT QOREZvi3DShapeGPAndVisuFBDIMigrationPriv::BrowseElements() {
     const auto feature = As<QORISpecObject>(QORZvlGNServices::FindFeatureFromSpecID(scope));
     if (!feature) continue;
     const auto master = QORMfProceduralServices::GetMasterFeature(feature, 0);
-    const std::uint32_t masterNumber =
-        master ? NumberOf(QORZvlGNServices::GetScope(QORBaseUnknown_var(master.Get()), graph_, 0)) : 0;
+    const std::uint32_t masterNumber = master ? NumberOf(QORZvlGNServices::GetScope(master, graph_, 0)) : 0;
     if (!master || number == 0 || masterNumber == 0) continue;
     ++counter;
     int known = 0;
     if (!featureScopes_->Find(number, known)) {
-      features_.Append(QORBaseUnknown_var(feature.Get()));
+      features_.Append(feature);
       featureScopes_->Put(number, counter);
     }
     if (!masterScopes_->Find(masterNumber, known)) {
-      masters_.Append(QORBaseUnknown_var(master.Get()));
+      masters_.Append(master);
       masterScopes_->Put(masterNumber, counter);
       if (const auto behaviour = As<QORIMf3DBehavior>(master); behaviour && behaviour->IsADatum() == S_OK)
-        datumMasters_.Append(QORBaseUnknown_var(master.Get()));
+        datumMasters_.Append(master);
     }
   }
   return S_OK;
@@ -109,7 +108,7 @@ HRESULT QOREZvi3DShapeGPAndVisuFBDIMigrationPriv::RecomputeGP() {
   if (!colours) return trail.Fail(100);
   const auto part = part_.Get();
   if (!part) return trail.Fail(300);
-  if (FAILED(colours->RecomputePartColorsInfosOnNodes(QORBaseUnknown_var(part.Get())))) return trail.Fail(500);
+  if (FAILED(colours->RecomputePartColorsInfosOnNodes(part))) return trail.Fail(500);
   return S_OK;
 }
 

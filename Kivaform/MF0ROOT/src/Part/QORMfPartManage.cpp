@@ -25,9 +25,7 @@ namespace {
 /// The interface of imports, which this library's import features answer.
 constexpr const char* kImportInterface = "QORIMechanicalImportInternal";
 
-bool HasScope(const QORISpecObject_var& feature) {
-  return feature && QORZvlGNServices::GetScope(QORBaseUnknown_var(feature.Get()), nullptr, 0);
-}
+bool HasScope(const QORISpecObject_var& feature) { return feature && QORZvlGNServices::GetScope(feature, nullptr, 0); }
 
 }  // namespace
 
@@ -45,7 +43,7 @@ QORBaseUnknown_var QORMfPartManage::GetMainBodyResult() {
                           : QORISpecObject_var();
   const auto element = solid ? As<QORIGeometricalElement>(solid) : QORIGeometricalElement_var();
   const auto result = element ? element->GetBodyResult() : QORBody_var();
-  return result ? QORBaseUnknown_var(result.Get()) : QORBaseUnknown_var();
+  return result ? result : QORBaseUnknown_var();
 }
 
 QORISpecObject_var QORMfPartManage::GetCurrentFeature() {
@@ -127,12 +125,12 @@ QORListValQORISpecObject_var QORMfPartManage::GetGeometricalResults() {
 
 QORBaseUnknown_var QORMfPartManage::GetDefaultValuesObject() {
   const auto bag = Attribute(&QORKeySetKivo::GetKeyMechanicalPart_DefaultValuesObject);
-  return bag ? QORBaseUnknown_var(bag.Get()) : QORBaseUnknown_var();
+  return bag ? bag : QORBaseUnknown_var();
 }
 
 QORBaseUnknown_var QORMfPartManage::GetPartProperties() {
   const auto properties = Attribute(&QORKeySetKivo::GetKeyMechanicalPart_PartProperties);
-  return properties ? QORBaseUnknown_var(properties.Get()) : QORBaseUnknown_var();
+  return properties ? properties : QORBaseUnknown_var();
 }
 
 QORISpecObject_var QORMfPartManage::GetBodyForExternalReferences() {

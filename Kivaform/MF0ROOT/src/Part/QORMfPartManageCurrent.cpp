@@ -49,7 +49,7 @@ bool MayBeCurrent(const QORISpecObject_var& feature) {
 }
 
 bool Is(HRESULT answer) { return answer == S_OK; }
-QORBaseUnknown_var Object(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Object(const QORISpecObject_var& feature) { return feature; }
 bool IsUnorderedGeometricalSet(const QORISpecObject_var& feature) {
   return Is(QORZvlSetServices::IsAGS(Object(feature), 0));
 }

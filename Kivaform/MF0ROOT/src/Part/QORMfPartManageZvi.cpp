@@ -53,7 +53,7 @@ HRESULT QORMfPartManage::GetCurrentTool(QORIZviMechanicalFeature_var& tool) {
   const auto part = As<QORIPrtPart>(Identity());
   if (!part) return E_FAIL;
   const auto current = part->GetCurrentTool();
-  return Give(tool, current ? Public(QORBaseUnknown_var(current.Get())) : QORIZviMechanicalFeature_var());
+  return Give(tool, current ? Public(current) : QORIZviMechanicalFeature_var());
 }
 
 HRESULT QORMfPartManage::GetReferencePlanes(QORListValQORIZviMechanicalFeature_var& planes) {

@@ -121,7 +121,7 @@ bool TargetKeepsConfigurations() {
 /// Whether the destination's rules accept the new feature; a destination without rules accepts nothing.
 bool RulesAccept(const QORISpecObject_var& destination, const QORISpecObject_var& feature) {
   const auto rules = As<QORIZviAggregationRules>(destination);
-  return rules && rules->IsAggregationValid(QORBaseUnknown_var(feature.Get()), nullptr) == S_OK;
+  return rules && rules->IsAggregationValid(feature, nullptr) == S_OK;
 }
 
 void Insert(const QORIDescendants_var& children, const QORISpecObject_var& feature, std::uint32_t position) {
@@ -429,6 +429,6 @@ void QORMfRootFactory::InitAlgorithmConfigurations(const QORISpecObject_var& par
 void QORMfRootFactory::ActivateTekaColors() {
   if (QORGnVersionManagement::GetBackwardSaveMode() != QORGnVersionManagement::Lumo) return;
   if (QORGnVersionManagement::Compare(QORGnVersionManagement::GetTargetedVersion(), "VELOXLumoR25") == -1) return;
-  QORBrpGraph* graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(Container().Get()));
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(Container());
   if (graph && graph->IsTekatoLumoDocument()) graph->ActivateTekaColorsAlgorithm();
 }

@@ -82,9 +82,9 @@ bool QORPrtContTechnoExt::IsOwnedHere(const QORBaseUnknown_var& owner) {
   const QORBaseUnknown_var container(Identity());
   if (owner == container) return true;
   const auto naming = QORMfBRepServices::GetBRepContainer(container);
-  if (naming && owner == QORBaseUnknown_var(naming.Get())) return true;
+  if (naming && owner == naming) return true;
   const auto part = QORMfBRepServices::GetPart(container);
-  return part && owner == QORBaseUnknown_var(part.Get());
+  return part && owner == part;
 }
 
 HRESULT QORPrtContTechnoExt::ObjectToIdentifier(QORBaseUnknown* object, wchar_t** identifier) {
@@ -123,7 +123,7 @@ HRESULT QORPrtContTechnoExt::IdentifierToObject(const wchar_t* identifier, const
   if (bytes.size() < kNamingContainerLength) found = Bind(bytes, container);
   if (!found) {
     const auto naming = QORMfBRepServices::GetBRepContainer(container);
-    if (naming) found = Bind(bytes, QORBaseUnknown_var(naming.Get()));
+    if (naming) found = Bind(bytes, naming);
   }
   if (!found) return E_FAIL;
   return SUCCEEDED(found->QueryInterface(iid, object)) && *object ? S_OK : E_FAIL;

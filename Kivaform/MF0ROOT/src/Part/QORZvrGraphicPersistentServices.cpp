@@ -15,7 +15,7 @@ HRESULT QORZvrGraphicPersistentServices::GetGraphicTimeStamp(const QORISpecObjec
   stamp = 0;
   if (!feature) return E_FAIL;
   QORBaseUnknown_var root;
-  if (FAILED(QORZvrSetServices::GetRootSet(QORBaseUnknown_var(feature.Get()), root)) || !root) return E_FAIL;
+  if (FAILED(QORZvrSetServices::GetRootSet(feature, root)) || !root) return E_FAIL;
   const auto access = As<QORISpecAttrAccess>(root);
   if (!access) return E_FAIL;
   const auto key = QORKeySetKivo::GetKeyMechanicalRootShowNoShowStamp(access);

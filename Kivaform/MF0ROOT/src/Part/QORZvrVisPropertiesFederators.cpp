@@ -35,7 +35,7 @@ QORISpecObject_var MasterOf(QORBaseUnknown* element) {
 template <class Interface, class Keep>
 void AppendChildren(const QORIDescendants_var& tool, QORListValQORBaseUnknown_var& elements, Keep keep) {
   for (const auto& child : tool->GetDirectChildren(Interface::InterfaceName()))
-    if (keep(child)) elements.Append(QORBaseUnknown_var(child.Get()));
+    if (keep(child)) elements.Append(child);
 }
 
 bool Always(const QORISpecObject_var&) { return true; }
@@ -44,8 +44,7 @@ bool Always(const QORISpecObject_var&) { return true; }
 
 HRESULT QORZvrVisPropertiesFederator3DGeomElem::GetGeometricalElementsToColor(QORListValQORBaseUnknown_var& elements) {
   const QORBaseUnknown_var self(Identity());
-  if (const auto master = MasterOf(Identity());
-      master && QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(master.Get())) == S_OK)
+  if (const auto master = MasterOf(Identity()); master && QORZviUdfServices::IsAUserFeature(master) == S_OK)
     elements.Append(self);
   HRESULT aggregated = E_FAIL;
   if (const auto tool = As<QORIMfAgregatedTool>(self)) {
@@ -53,7 +52,7 @@ HRESULT QORZvrVisPropertiesFederator3DGeomElem::GetGeometricalElementsToColor(QO
     aggregated = tool->ListAgregatedFeatures(features);
     if (SUCCEEDED(aggregated) && features) {
       for (const auto& feature : *features)
-        if (As<QORI3DGeometricalElement>(feature)) elements.Append(QORBaseUnknown_var(feature.Get()));
+        if (As<QORI3DGeometricalElement>(feature)) elements.Append(feature);
     } else {
       elements.Append(self);
     }
@@ -65,7 +64,7 @@ HRESULT QORZvrVisPropertiesFederator3DGeomElem::GetGeometricalElementsToColor(QO
 
 HRESULT QORZvrVisPropertiesFederator3DGeomElem::GetFederatedElements(QORListValQORBaseUnknown_var& elements) {
   if (const auto operation = As<QORIPrtBooleanOperation>(MasterOf(Identity())))
-    if (const auto body = operation->GetBody()) elements.Append(QORBaseUnknown_var(body.Get()));
+    if (const auto body = operation->GetBody()) elements.Append(body);
   return elements.IsEmpty() ? S_FALSE : S_OK;
 }
 
