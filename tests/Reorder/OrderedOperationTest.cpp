@@ -39,7 +39,7 @@ std::vector<std::string> NamesOf(const List& objects) {
 
 QORBaseUnknown_var InputOf(const Workbench::Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
-  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kInput)).Get());
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kInput));
 }
 
 QORISpecObject_var ProfileOf(const Workbench::Feature& feature) {

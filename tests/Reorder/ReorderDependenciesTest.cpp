@@ -22,7 +22,7 @@ namespace {
 
 QORBaseUnknown_var SketchOf(const Workbench::Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
-  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kProfile)).Get());
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kProfile));
 }
 
 std::vector<std::string> Names(const List& list) {
@@ -57,7 +57,7 @@ struct Block {
 
 QORBaseUnknown_var SupportOf(const QORBaseUnknown_var& sketch) {
   const auto access = As<QORISpecAttrAccess>(sketch);
-  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kSupport)).Get());
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kSupport));
 }
 
 TEST(ReorderDependencies, ASketchPointsThroughTheReferenceItRestsOnUnlessItIsKeptForColours) {

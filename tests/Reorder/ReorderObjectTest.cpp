@@ -51,7 +51,7 @@ QORISpecObject_var ProfileOf(const Workbench::Feature& feature) {
 
 QORBaseUnknown_var InputOf(const Workbench::Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
-  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kInput)).Get());
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kInput));
 }
 
 }  // namespace

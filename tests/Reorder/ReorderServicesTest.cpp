@@ -18,7 +18,7 @@ namespace {
 
 QORBaseUnknown_var InputOf(const Workbench::Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
-  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kInput)).Get());
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kInput));
 }
 
 /// Two surfaces of an ordered geometrical set, the first translated twice; a point in a geometrical set.

@@ -37,7 +37,7 @@ HRESULT QOREZviReorderOperation::SetDestination(const QORISpecObject_var& target
   if (SUCCEEDED(result)) {
     QORListValQORBaseUnknown_var targets;
     reorder_->ComputeAuthorizedTargets(position, targets);
-    if (!targets.Locate(QORBaseUnknown_var(target.Get()))) {
+    if (!targets.Locate(target)) {
       diagnoses_.Append(
           QORMsgCatalog::BuildMessage("QORZvrReorderError", "InvalidDestination", nullptr, 0, QORUnicodeString()));
       result = E_FAIL;

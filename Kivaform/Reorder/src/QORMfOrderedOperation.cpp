@@ -77,7 +77,7 @@ bool QORMfOrderedOperation::PassesAggregationTest(const QORBaseUnknown_var& cand
   if (!feature) return false;
   const QORISpecObject_var father = feature->GetFather();
   const bool underPart = part && father == part;
-  QORBaseUnknown_var head = QORBaseUnknown_var(father.Get());
+  QORBaseUnknown_var head = father;
   if (underPart) {
     // Under the part only a tool receives: it takes the objects into itself.
     if (!As<QORIBasicTool>(candidate)) return false;

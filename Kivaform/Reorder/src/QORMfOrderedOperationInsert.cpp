@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kNoReplug = 1;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 bool IsHidden(const QORBaseUnknown_var& object) {
   const auto feature = As<QORISpecObject>(object);
   const QORISpecObject_var visible = feature ? QORKivaServices::GetVisibleFeature(feature) : QORISpecObject_var();
@@ -145,11 +143,11 @@ void QORMfOrderedOperation::ReplugShapeChain(const List& features, const QORBase
   } else {
     List children;
     if (const auto body = As<QORIDescendants>(Body()))
-      for (const auto& child : body->GetDirectChildren("QORISpecObject")) children.Append(Unknown(child));
-    previous = NearestShape(children, children.Locate(Unknown(first)) - 1, -1, List());
-    const int lastAt = children.Locate(Unknown(last));
+      for (const auto& child : body->GetDirectChildren("QORISpecObject")) children.Append(child);
+    previous = NearestShape(children, children.Locate(first) - 1, -1, List());
+    const int lastAt = children.Locate(last);
     next = lastAt ? NearestShape(children, lastAt + 1, 1, List()) : QORBaseUnknown_var();
   }
-  if (previous) Plug(previous, Unknown(first));
-  if (next) Plug(Unknown(last), next);
+  if (previous) Plug(previous, first);
+  if (next) Plug(last, next);
 }

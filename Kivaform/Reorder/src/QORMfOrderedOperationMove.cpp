@@ -33,8 +33,6 @@ namespace {
 constexpr HRESULT kReplaceRefused = 1;
 constexpr const char* kGeometryModified = "GeometryModified";
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 /// True when the object is a feature of a part container; `part` is then that container's part.
 bool InPartContainer(const QORBaseUnknown_var& object, QORISpecObject_var& part) {
   const auto feature = As<QORISpecObject>(object);
@@ -54,7 +52,7 @@ List Expanded(const QORBaseUnknown_var& object, int mode) {
   QORListValQORISpecObject_var content;
   Nav::ExpandListOfChildren(object, content, mode);
   List list;
-  for (const auto& feature : content) list.Append(Unknown(feature));
+  for (const auto& feature : content) list.Append(feature);
   return list;
 }
 
@@ -139,7 +137,7 @@ HRESULT QORMfOrderedOperation::AnalyseMove(const List& objects, const QORBaseUnk
   plan.target = target;
   plan.position = position;
   QORISpecObject_var part;
-  if (InPartContainer(objects[1], part)) part_ = QORWeakRef<QORBaseUnknown>(Unknown(part).Get());
+  if (InPartContainer(objects[1], part)) part_ = QORWeakRef<QORBaseUnknown>(part.Get());
   plan.part = As<QORISpecObject>(part_.Get());
   if (!plan.part) return E_INVALIDARG;
   QORISpecObject_var targetPart;

@@ -20,8 +20,6 @@ using Graph = QORZvrReorderGraphServices;
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 void Split(const List& objects, List& solids, List& others) {
   for (const auto& object : objects) (IsASolid(object) ? solids : others).Append(object);
 }
@@ -30,7 +28,7 @@ List Expanded(const QORBaseUnknown_var& object, int mode, const List* exclusion 
   QORListValQORISpecObject_var content;
   QORHBNavigServices::ExpandListOfChildren(object, content, mode, exclusion, excluded);
   List list;
-  for (const auto& feature : content) list.Append(Unknown(feature));
+  for (const auto& feature : content) list.Append(feature);
   return list;
 }
 
@@ -54,7 +52,7 @@ List FilterSolids(const QORBaseUnknown_var& head, const List& solids, const List
   const auto clear = [&work](int from, int to) {
     for (int index = std::max(from, 1); index <= std::min(to, work.Size()); ++index) work[index] = QORBaseUnknown_var();
   };
-  const QORBaseUnknown_var first = Unknown(tool->GetFirstShapeFeature());
+  const QORBaseUnknown_var first = tool->GetFirstShapeFeature();
   const int firstAt = first ? work.Locate(first) : 0;
   if (IsPlainSolid(first) && firstAt) clear(1, firstAt - 1);
   if (IsContextual(solids[1])) {
@@ -65,7 +63,7 @@ List FilterSolids(const QORBaseUnknown_var& head, const List& solids, const List
   }
   if (first && solids[1] == first) {
     const auto body = As<QORIShapeFeatureBody>(solids[solids.Size()]);
-    const QORBaseUnknown_var result = body ? Unknown(body->GetResultOUT()) : QORBaseUnknown_var();
+    const QORBaseUnknown_var result = body ? body->GetResultOUT() : QORBaseUnknown_var();
     if (const int resultAt = result && IsContextual(result) ? work.Locate(result) : 0) clear(resultAt, work.Size());
   }
   List kept;
@@ -92,7 +90,7 @@ HRESULT QORMfOrderedOperation::GetAuthorizedTargets(const List& objects, List& t
   Group group;
   if (ClassifyGroup(objects, group) != S_OK) return E_FAIL;
   const QORISpecObject_var part = PartOfBody();
-  part_ = QORWeakRef<QORBaseUnknown>(Unknown(part).Get());
+  part_ = QORWeakRef<QORBaseUnknown>(part.Get());
   switch (group.kind) {
     case GroupKind::Autonomous:
       AddTargetsOfPart(objects, part, false, targets);
@@ -125,7 +123,7 @@ void QORMfOrderedOperation::AddTargetsOfPart(const List& objects, const QORISpec
       const auto members = As<QORIDescendants>(candidate);
       if (members && !members->GetDirectChildren("QORISpecObject").IsEmpty()) continue;
     }
-    if (PassesAggregationTest(Unknown(candidate), objects, part)) targets.Append(Unknown(candidate));
+    if (PassesAggregationTest(candidate, objects, part)) targets.Append(candidate);
   }
 }
 

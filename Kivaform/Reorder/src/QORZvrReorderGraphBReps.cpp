@@ -36,8 +36,6 @@ namespace {
 constexpr int kSolvable = 1;
 constexpr int kPlainFeatures = 2;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 bool IsModification(const QORBaseUnknown_var& feature) {
   const auto description = As<QORIInputDescription>(feature);
   QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Creation;
@@ -164,7 +162,7 @@ QORBaseUnknown_var InitialSupportMaster(const QORBaseUnknown_var& brep) {
   const auto access = As<QORIMfBRep>(brep);
   if (!priv || !access) return {};
   if (QORMfBRepUtils::GetBRepSupportType(priv->GetFeaturizeMode()) != MfInitialSupportType) return {};
-  return Unknown(Master(access->GetSupport()));
+  return Master(access->GetSupport());
 }
 
 /// The scan from the last ordered reference back; true when it reached its end.
@@ -228,7 +226,7 @@ void AddScopeInitialFeatures(const QORBaseUnknown_var& feature, List& gathered) 
       QORISpecObject_var initial;
       Guarded(
           [&] { initial = QORMfGNServices::GetInitialFeature(node, MfNodeModification, MfFathersOrSons_InitialOnly); });
-      AppendOnce(found, Unknown(initial));
+      AppendOnce(found, initial);
     }
   });
   if (!visited) return;
@@ -242,7 +240,7 @@ void AddTrimExtension(const QORBaseUnknown_var& feature, List& gathered) {
   if (status != 0 || !spec || !spec->IsSubTypeOf("WFSTrim")) return;
   Features parts;
   Guarded([&] { QORMfRerouteUtils::AnalyseSubElem(spec, parts); });
-  for (const auto& part : parts) AppendOnce(gathered, Unknown(Master(part)));
+  for (const auto& part : parts) AppendOnce(gathered, Master(part));
 }
 
 List OwnersOf(const QORBaseUnknown_var& brep) {
@@ -250,7 +248,7 @@ List OwnersOf(const QORBaseUnknown_var& brep) {
   const auto priv = As<QORIMfBRepPriv>(brep);
   if (!priv) return owners;
   if (const QORISpecObject_var shape = priv->GetFatherShapeFeature()) {
-    owners.Append(Unknown(shape));
+    owners.Append(shape);
     return owners;
   }
   // A B-rep feature kept outside the features that use it belongs to those that hold it by a link.
@@ -270,7 +268,7 @@ bool UsesBRepDesignating(const QORBaseUnknown_var& user, const QORBaseUnknown_va
     const auto access = As<QORIMfBRep>(brep);
     if (!priv || !access) continue;
     if (QORMfBRepUtils::GetBRepSupportType(priv->GetFeaturizeMode()) == MfInitialSupportType) {
-      const QORBaseUnknown_var master = Unknown(Master(access->GetSupport()));
+      const QORBaseUnknown_var master = Master(access->GetSupport());
       int index = 0;
       QORBaseUnknown_var holder;
       const HRESULT located = QORZvrReorderGraphServices::LocateInList(master, list, skip, index, holder);
@@ -282,7 +280,7 @@ bool UsesBRepDesignating(const QORBaseUnknown_var& user, const QORBaseUnknown_va
       QORZvrReorderGraphServices::GetBRepAccesses(brep, accesses);
       for (const auto& object : accesses) {
         const auto designated = As<QORIBRepAccess>(object);
-        if (designated && Unknown(Master(designated->GetBRepInitialFeature(kPlainFeatures))) == feature) return true;
+        if (designated && Master(designated->GetBRepInitialFeature(kPlainFeatures)) == feature) return true;
       }
     }
     if (!QORZvrReorderGraphServices::DependsOnOtherThan(brep, feature)) return true;
@@ -361,13 +359,13 @@ HRESULT QORZvrReorderGraphServices::FindBRepReference(const QORBaseUnknown_var& 
   if (recordMode == 1 && !scan.solid)
     for (const auto& initial : scan.initials) {
       List modifiers;
-      Nav::GetInverseModifyingAll(list, Unknown(initial), modifiers);
+      Nav::GetInverseModifyingAll(list, initial, modifiers);
       for (const auto& modifier : modifiers) AppendOnce(scan.inverseModified, modifier);
     }
-  out = Unknown(ordered[ordered.Size()]);
+  out = ordered[ordered.Size()];
   bool junction = false;
   for (int index = ordered.Size(); index >= 1; --index) {
-    const QORBaseUnknown_var element = Unknown(ordered[index]);
+    const QORBaseUnknown_var element = ordered[index];
     if (scan.initialSupport && element == scan.initialSupport) {
       out = element;
       return S_OK;
@@ -388,7 +386,7 @@ HRESULT QORZvrReorderGraphServices::GetBRepReferencedFeatures(const QORBaseUnkno
   for (const auto& brep : breps) {
     const QORZvrReorderBRepInfo* record = FindRecord(records, brep, false);
     const Features referenced = record ? record->GetListOfReferenced() : ReferencesOf(brep).referenced;
-    for (const auto& reference : referenced) AppendOnce(out, Unknown(reference));
+    for (const auto& reference : referenced) AppendOnce(out, reference);
   }
   return S_OK;
 }
@@ -401,7 +399,7 @@ bool QORZvrReorderGraphServices::DependsOnOtherThan(const QORBaseUnknown_var& br
   access->ListNecessaryFeatures(listed);
   if (!priv->IsSupportOnShapeInOut()) listed.Append(access->GetSupport());
   List masters;
-  for (const auto& referenced : listed) AppendOnce(masters, Unknown(MasterOrSelf(referenced)));
+  for (const auto& referenced : listed) AppendOnce(masters, MasterOrSelf(referenced));
   const int at = masters.Locate(feature);
   if (!at) return true;
   masters.RemovePosition(at);

@@ -33,8 +33,6 @@ namespace {
 
 constexpr int kSetBeforeContent = 2;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 bool CannotOpen(const QORBaseUnknown_var& solid, const QORBaseUnknown_var& set) {
   return QORZvrAggregationServices::CanBeFirstSolidOfASet(solid, set) == S_FALSE;
 }
@@ -42,7 +40,7 @@ bool CannotOpen(const QORBaseUnknown_var& solid, const QORBaseUnknown_var& set) 
 List DirectChildren(const QORBaseUnknown_var& father, const char* interfaceName) {
   List children;
   if (const auto descendants = As<QORIDescendants>(father))
-    for (const auto& child : descendants->GetDirectChildren(interfaceName)) children.Append(Unknown(child));
+    for (const auto& child : descendants->GetDirectChildren(interfaceName)) children.Append(child);
   return children;
 }
 
@@ -56,13 +54,13 @@ List SolidShapeFeatures(const QORBaseUnknown_var& body) {
 
 QORBaseUnknown_var FirstShapeFeature(const QORBaseUnknown_var& body) {
   const auto tool = As<QORIMechanicalTool>(body);
-  return tool ? Unknown(tool->GetFirstShapeFeature()) : QORBaseUnknown_var();
+  return tool ? tool->GetFirstShapeFeature() : QORBaseUnknown_var();
 }
 
 /// The feature a solid's shape-feature-body interface designates: the result it gives out.
 QORBaseUnknown_var DesignatedBy(const QORBaseUnknown_var& solid) {
   const auto body = As<QORIShapeFeatureBody>(solid);
-  return body ? Unknown(body->GetResultOUT()) : QORBaseUnknown_var();
+  return body ? body->GetResultOUT() : QORBaseUnknown_var();
 }
 
 bool IsKindOf(const QORBaseUnknown_var& object, const char* type) {
@@ -81,7 +79,7 @@ void AppendBranch(const QORBaseUnknown_var& head, List& full, List& tops) {
   full.Append(head);
   QORListValQORISpecObject_var content;
   QORHBNavigServices::ExpandListOfChildren(head, content, kSetBeforeContent);
-  for (const auto& feature : content) full.Append(Unknown(feature));
+  for (const auto& feature : content) full.Append(feature);
 }
 
 bool IsPlaneRefused(const QORBaseUnknown_var& target, QORZviReorderPosition position) {
@@ -118,8 +116,7 @@ bool CanReceive(const QORBaseUnknown_var& body, const QORBaseUnknown_var& first,
       if (rules->CanAggregate(object, 1) != S_OK) return false;
   for (const auto& object : objects) {
     const auto operation = As<QORIPrtBooleanOperation>(object);
-    if (operation &&
-        QORZvrSpecificationServices::CheckBooleanOperationCyclicity(body, Unknown(operation->GetBody())) == S_FALSE)
+    if (operation && QORZvrSpecificationServices::CheckBooleanOperationCyclicity(body, operation->GetBody()) == S_FALSE)
       return false;
   }
   return true;
@@ -157,8 +154,7 @@ List GatheredBodies(const QORBaseUnknown_var& head) {
   for (const auto& component : components) {
     const auto visible = As<QORISpecVisible>(component);
     int status = -1;
-    if (visible && SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == 0)
-      bodies.Append(Unknown(component));
+    if (visible && SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == 0) bodies.Append(component);
   }
   return bodies;
 }
@@ -185,19 +181,19 @@ void CloseBody(Clearing& work, const QORBaseUnknown_var& body, const QORBaseUnkn
     return;
   }
   for (int index = 1; index <= work.Size(); ++index)
-    if (Unknown(FatherOf(work.At(index))) == body) work.Clear(index, index);
+    if (FatherOf(work.At(index)) == body) work.Clear(index, index);
 }
 
 /// When the first solid opens its own body, what the last solid gives out must still be able to open the
 /// last solid's body.
 void CloseAfterLastResult(Clearing& work, const List& solids, QORZviReorderPosition position) {
   const QORBaseUnknown_var first = solids[1];
-  const QORBaseUnknown_var firstBody = Unknown(FatherOf(first));
+  const QORBaseUnknown_var firstBody = FatherOf(first);
   if (!firstBody || FirstShapeFeature(firstBody) != first) return;
   const QORBaseUnknown_var last = solids[solids.Size()];
   const QORBaseUnknown_var result = DesignatedBy(last);
   const int resultAt = work.IndexOf(result);
-  if (!resultAt || !CannotOpen(result, Unknown(FatherOf(last)))) return;
+  if (!resultAt || !CannotOpen(result, FatherOf(last))) return;
   int from = resultAt;
   if (position == QORZviReorderBefore && resultAt < work.Size()) from = resultAt + 1;
   work.Clear(from, work.Size());
@@ -206,7 +202,7 @@ void CloseAfterLastResult(Clearing& work, const List& solids, QORZviReorderPosit
 
 /// Whether moving the objects would leave their father body with a first solid that cannot open it.
 bool LeavesFatherWithoutFirstSolid(const List& objects) {
-  const QORBaseUnknown_var father = Unknown(FatherOf(objects[1]));
+  const QORBaseUnknown_var father = FatherOf(objects[1]);
   if (!father || !As<QORIMechanicalTool>(father) || !objects.Locate(FirstShapeFeature(father))) return false;
   for (const auto& solid : SolidShapeFeatures(father))
     if (!objects.Locate(solid)) return CannotOpen(solid, father);
@@ -221,7 +217,7 @@ bool QORZvrReorderGraphServices::IsAuthorizedTarget(const List& objects, const Q
   if (!target || IsPlaneRefused(target, position)) return false;
   QORBaseUnknown_var receiving = target;
   if (position == QORZviReorderAfter || position == QORZviReorderBefore) {
-    receiving = Unknown(FatherOf(target));
+    receiving = FatherOf(target);
     if (!receiving) return false;
   }
   const auto rules = As<QORIZviAggregationRules>(receiving);
@@ -242,7 +238,7 @@ HRESULT QORZvrReorderGraphServices::AddOtherRootBranches(const List& objects, co
   if (objects.IsEmpty()) return E_INVALIDARG;
   const QORISpecObject_var part = PartOf(objects[1]);
   if (!part) return E_FAIL;
-  for (const auto& tool : DirectChildren(Unknown(part), "QORIBasicTool")) {
+  for (const auto& tool : DirectChildren(part, "QORIBasicTool")) {
     const auto mechanical = As<QORIMechanicalTool>(tool);
     if (tool == root || (mechanical && mechanical->GetBooleanOperation())) continue;
     AppendBranch(tool, full, tops);
@@ -270,7 +266,7 @@ HRESULT QORZvrReorderGraphServices::AddReceivingBodies(const List& objects, cons
   if (LeavesFatherWithoutFirstSolid(objects)) return E_FAIL;
   const QORISpecObject_var part = PartOf(objects[1]);
   bool added = false;
-  for (const auto& body : DirectChildren(Unknown(part), "QORIMechanicalTool")) {
+  for (const auto& body : DirectChildren(part, "QORIMechanicalTool")) {
     if (body == root || !CanReceive(body, first, objects)) continue;
     AppendBranch(body, full, tops);
     added = true;

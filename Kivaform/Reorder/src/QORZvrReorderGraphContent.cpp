@@ -29,7 +29,7 @@ bool IsOrderedSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::
 QORListValQORBaseUnknown_var AllSpecObjectsBelow(const QORBaseUnknown_var& set) {
   QORListValQORBaseUnknown_var below;
   if (const auto descendants = As<QORIDescendants>(set))
-    for (const auto& child : descendants->GetAllChildren(kSpecObject)) below.Append(QORBaseUnknown_var(child.Get()));
+    for (const auto& child : descendants->GetAllChildren(kSpecObject)) below.Append(child);
   return below;
 }
 
@@ -42,7 +42,7 @@ QORListValQORBaseUnknown_var OperatedContent(const QORBaseUnknown_var& operation
   for (const auto& child : children) {
     if (As<QORISketch>(child)) {
       const QORISpecObject_var father = As<QORISpecObject>(child)->GetFather();
-      if (father && !children.Locate(QORBaseUnknown_var(father.Get()))) continue;
+      if (father && !children.Locate(father)) continue;
     }
     kept.Append(child);
   }
@@ -54,7 +54,7 @@ QORListValQORBaseUnknown_var OnTheFlyContent(const QORBaseUnknown_var& element) 
   QORListValQORISpecObject_var features;
   const auto feature = As<QORISpecObject>(element);
   if (As<QORIGeometricalElement>(element) && QORMfGraphServices::ContainsOnTheFlyFeatures(feature, features))
-    for (const auto& made : features) content.Append(QORBaseUnknown_var(made.Get()));
+    for (const auto& made : features) content.Append(made);
   return content;
 }
 
@@ -94,8 +94,8 @@ HRESULT QORZvrReorderGraphServices::GetAllContent(const QORBaseUnknown_var& set,
       GetAllContent(child, content);
     } else if (const auto operation = As<QORIPrtBooleanOperation>(child)) {
       if (const QORISpecObject_var body = operation->GetBody()) {
-        content.Append(QORBaseUnknown_var(body.Get()));
-        GetAllContent(QORBaseUnknown_var(body.Get()), content);
+        content.Append(body);
+        GetAllContent(body, content);
       }
     } else {
       for (const auto& made : OnTheFlyContent(child))
@@ -117,7 +117,7 @@ HRESULT QORZvrReorderGraphServices::GetOrderedChildren(const QORBaseUnknown_var&
   } else {
     return E_FAIL;
   }
-  for (const auto& child : found) children.Append(QORBaseUnknown_var(child.Get()));
+  for (const auto& child : found) children.Append(child);
   return S_OK;
 }
 

@@ -172,8 +172,7 @@ HRESULT QORZvrReorderGraphServices::GetExternalParents(const QORBaseUnknown_var&
     QORListValQORIZviUseMfBRep_var specifications;
     properties->GiveMeYourBRepSpecifications(specifications);
     for (const auto& specification : specifications)
-      if (As<QORISpecObject>(specification))
-        parents.Append(DirectOf(QORBaseUnknown_var(specification.Get()), kParents, records));
+      if (As<QORISpecObject>(specification)) parents.Append(DirectOf(specification, kParents, records));
   }
   for (const auto& parent : parents)
     if (!list.Locate(parent)) out.Append(parent);

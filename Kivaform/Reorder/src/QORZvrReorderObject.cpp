@@ -51,8 +51,6 @@ QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
   return alias ? alias->GetAlias() : QORUnicodeString();
 }
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 bool IsPrivate(const QORISpecVisible_var& visible) {
   int status = 0;
   return SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == kPrivate;
@@ -64,7 +62,7 @@ int KnowledgeRule(const QORISpecObject_var& feature) {
   if (QORMfGraphServices::IsUnderPart(feature)) return 0;
   const QORISpecObject_var father = feature->GetFather();
   if (!As<QORIBasicTool>(father)) return -1;
-  if (!Yes(QORZvrSetServices::IsAnOrderedSet(Unknown(father), kAnyStatus))) return 1;
+  if (!Yes(QORZvrSetServices::IsAnOrderedSet(father, kAnyStatus))) return 1;
   return QORUILevelManager::KNQ_HYBRIDBODY() ? 1 : -1;
 }
 
@@ -74,7 +72,7 @@ QORListValQORBaseUnknown_var ExpandRoot(const QORBaseUnknown_var& root, int mode
   list.Append(root);
   QORListValQORISpecObject_var content;
   QORHBNavigServices::ExpandListOfChildren(root, content, mode, &exclusion, nullptr);
-  for (const auto& child : content) list.Append(Unknown(child));
+  for (const auto& child : content) list.Append(child);
   return list;
 }
 
@@ -157,8 +155,8 @@ void QORZvrReorderObject::CheckAggregations(const QORListValQORBaseUnknown_var& 
     const auto feature = As<QORISpecObject>(object);
     const QORISpecObject_var father = feature->GetFather();
     if (QORMfGraphServices::IsPrivatelyAggregated(feature) ||
-        (father && Yes(QORZvrSetServices::IsAGSOrAnOGS(Unknown(father), kPrivateStatus))))
-      RefuseNaming("PrivatelyAggregated", {object, Unknown(father)});
+        (father && Yes(QORZvrSetServices::IsAGSOrAnOGS(father, kPrivateStatus))))
+      RefuseNaming("PrivatelyAggregated", {object, father});
     if (!father) {
       const QORUnicodeString name = feature->GetName();
       Refuse("UnaggregatedFeature", &name, 1);
@@ -170,7 +168,7 @@ void QORZvrReorderObject::CheckAggregations(const QORListValQORBaseUnknown_var& 
     QORUnicodeString message;
     // The father decides from the child alone: the host's query has no room for the rest of the group.
     if (SUCCEEDED(control->IsReorderableChild(object, QORBaseUnknown_var(), reorderable, message)) && !reorderable)
-      RefuseNaming("ParentChildControl", {Unknown(father), object});
+      RefuseNaming("ParentChildControl", {father, object});
   }
 }
 
@@ -231,9 +229,9 @@ HRESULT QORZvrReorderObject::CheckOrderedGroup(const QORListValQORBaseUnknown_va
 }
 
 bool QORZvrReorderObject::IsAllowedTypeOrPosition(const QORISpecObject_var& feature) {
-  const QORBaseUnknown_var object = Unknown(feature);
+  const QORBaseUnknown_var object = feature;
   const QORISpecObject_var father = feature->GetFather();
-  const QORBaseUnknown_var fatherObject = Unknown(father);
+  const QORBaseUnknown_var fatherObject = father;
   if (IsASolid(object))
     return QORMfGraphServices::IsAPublicSolidDatum(object) || Yes(QORZvrSetServices::IsASolidSet(fatherObject));
   if (As<QORI3DGeometricalElement>(object)) {
@@ -291,7 +289,7 @@ HRESULT QORZvrReorderObject::SetDestination(const QORISpecObject_var& target, QO
 }
 
 HRESULT QORZvrReorderObject::CheckTarget(const QORISpecObject_var& target, QORZviReorderPosition position) {
-  const QORBaseUnknown_var object = Unknown(target);
+  const QORBaseUnknown_var object = target;
   const QORISpecObject_var part = PartOf(target);
   if (!part) {
     RefuseNaming("NotInPart", {object});
@@ -327,7 +325,7 @@ bool QORZvrReorderObject::CheckNewFatherAggregates() {
   bool accepted = true;
   for (const auto& object : objectsToMove_) {
     if (rules->CanAggregate(object, 1) == S_OK) continue;
-    RefuseNaming("ACanNotAggregateB", {Unknown(newFather_), object});
+    RefuseNaming("ACanNotAggregateB", {newFather_, object});
     accepted = false;
   }
   return accepted;
@@ -357,7 +355,7 @@ QORListValQORBaseUnknown_var QORZvrReorderObject::ComparedList(QORZviReorderPosi
 }
 
 int QORZvrReorderObject::DestinationIndex(const QORListValQORBaseUnknown_var& list) const {
-  const QORBaseUnknown_var target = Unknown(destination_);
+  const QORBaseUnknown_var target = destination_;
   if (position_ == QORZviReorderInside) {
     QORListValQORBaseUnknown_var members;
     QORZvrReorderGraphServices::GetOrderedChildren(target, "QORISpecObject", members);

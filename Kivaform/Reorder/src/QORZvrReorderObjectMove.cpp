@@ -27,8 +27,6 @@ constexpr int kUndoableMode = 1;
 constexpr int kNoEngine = 0;
 constexpr HRESULT kRefused = 1;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 bool HasValuedProperty(const QORBaseUnknown_var& object, const char* name) {
   const auto properties = As<QORIProperty>(object);
   QORPropertyValue value;
@@ -58,7 +56,7 @@ HRESULT QORZvrReorderObject::Move(unsigned char check) {
   const bool replug = orderedProcessing_ && consecutiveLinkedGroup_;
   if (replug) {
     QORBaseUnknown_var root;
-    QORZvrSetServices::GetRootSet(Unknown(newFather_), root);
+    QORZvrSetServices::GetRootSet(newFather_, root);
     if (QORZvrSetServices::IsASolidBody(root) != S_OK && GetMoveDirection() != 0) AnalyseReplug();
   }
   if (FAILED(ModifyAggregation(replug ? objectsInRootOrder_ : objectsToMove_))) {
@@ -77,7 +75,7 @@ bool QORZvrReorderObject::CheckFathersAfterMove(std::int64_t transaction) {
   bool undone = false;
   for (const auto& object : objectsToMove_) {
     const auto feature = As<QORISpecObject>(object);
-    const QORBaseUnknown_var father = feature ? Unknown(feature->GetFather()) : QORBaseUnknown_var();
+    const QORBaseUnknown_var father = feature ? feature->GetFather() : QORBaseUnknown_var();
     if (!father || fathers.Locate(father)) continue;
     fathers.Append(father);
     if (CheckOrderingRule(father) == S_OK) continue;
@@ -197,7 +195,7 @@ void QORZvrReorderObject::ResupportBRepFeatures() {
     // Features that carry attributes or colours keep what they designate.
     if (HasValuedProperty(brep, "FeatureForAttributes") || HasValuedProperty(brep, "FeatureForColor")) continue;
     const auto support = As<QORISpecObject>(newSupports_[index]);
-    if (!support || Unknown(support->GetFather()) == master) continue;
+    if (!support || support->GetFather() == master) continue;
     if (const auto priv = As<QORIMfBRepPriv>(brep)) priv->ModifySupport(support, 0);
   }
 }

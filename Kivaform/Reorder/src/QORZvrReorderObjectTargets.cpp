@@ -25,8 +25,6 @@ constexpr int kSetBeforeContent = 2;
 constexpr const char* kSpecObject = "QORISpecObject";
 constexpr const char* kBasicTool = "QORIBasicTool";
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 void Split(const List& objects, List& solids, List& others) {
   for (const auto& object : objects) (IsASolid(object) ? solids : others).Append(object);
 }
@@ -37,7 +35,7 @@ List Children(const QORISpecObject_var& father, const char* interfaceName, bool 
   if (!descendants) return children;
   for (const auto& child :
        all ? descendants->GetAllChildren(interfaceName) : descendants->GetDirectChildren(interfaceName))
-    children.Append(Unknown(child));
+    children.Append(child);
   return children;
 }
 
@@ -46,7 +44,7 @@ List Expanded(const QORBaseUnknown_var& head, const List& moved) {
   List list{head};
   QORListValQORISpecObject_var content;
   QORHBNavigServices::ExpandListOfChildren(head, content, kSetBeforeContent, &moved, nullptr);
-  for (const auto& feature : content) list.Append(Unknown(feature));
+  for (const auto& feature : content) list.Append(feature);
   return list;
 }
 
@@ -87,7 +85,7 @@ HRESULT QORZvrReorderObject::ComputeAuthorizedTargets(List& targets) {
 }
 
 void QORZvrReorderObject::AddFreeTargets(List& targets, bool interbranchSets) {
-  List candidates{Unknown(part_)};
+  List candidates{part_};
   bool blockCheck = false;
   if (autonomousGroup_ == 1 || !singleOrderedSet_) {
     // A linked group in an ordered root that is not consecutive has nowhere to go.
@@ -108,13 +106,13 @@ void QORZvrReorderObject::AddFreeTargets(List& targets, bool interbranchSets) {
 }
 
 void QORZvrReorderObject::AddLinkedGroupTargets(List& targets) {
-  const QORBaseUnknown_var root = Unknown(orderedRoot_);
+  const QORBaseUnknown_var root = orderedRoot_;
   List full{root};
   List skipped;
   QORListValQORISpecObject_var content;
   const int mode = position_ == QORZviReorderBefore ? kSetBeforeContent : kSetAfterContent;
   QORHBNavigServices::ExpandListOfChildren(root, content, mode, &objectsInRootOrder_, &skipped);
-  for (const auto& feature : content) full.Append(Unknown(feature));
+  for (const auto& feature : content) full.Append(feature);
 
   List solids;
   List others;
@@ -201,7 +199,7 @@ void QORZvrReorderObject::BoundOthers(const List& full, const List& branch, cons
 void QORZvrReorderObject::BoundSolids(const List& full, const List& branch, const List& skipped,
                                       const List& movedSolids, BranchBounds& bounds) {
   const int recordMode = RecordMode();
-  const bool orderedRoot = QORZvrSetServices::IsAnOrderedSet(Unknown(orderedRoot_), 0) == S_OK;
+  const bool orderedRoot = QORZvrSetServices::IsAnOrderedSet(orderedRoot_, 0) == S_OK;
   std::vector<int> lows;
   std::vector<int> highs;
   for (const auto& solid : movedSolids) {
@@ -253,7 +251,7 @@ void QORZvrReorderObject::OfferRootBranch(List& targets, const List& full, const
     low = std::max({bounds.lowOthers, bounds.lowSolids, 2});
     if (position_ == QORZviReorderBefore) ++low;
   }
-  const QORBaseUnknown_var root = Unknown(orderedRoot_);
+  const QORBaseUnknown_var root = orderedRoot_;
   OfferRange(targets, full, root, low, high, inside, solids, false);
 }
 
@@ -270,7 +268,7 @@ void QORZvrReorderObject::OfferOtherBranch(List& targets, const List& full, cons
   const int bound = std::max(lowOthers, lowSolids);
   int low = std::max(bounds.head + 1, bound);
   if (position_ == QORZviReorderBefore && bound > bounds.head + 1) ++low;
-  OfferRange(targets, full, Unknown(head), low, high, inside, solids, true);
+  OfferRange(targets, full, head, low, high, inside, solids, true);
 }
 
 void QORZvrReorderObject::OfferRange(List& targets, const List& full, const QORBaseUnknown_var& head, int low, int high,
@@ -290,7 +288,7 @@ void QORZvrReorderObject::OfferRange(List& targets, const List& full, const QORB
 void QORZvrReorderObject::OfferTopLevelTools(List& targets) {
   const bool inside = position_ == QORZviReorderInside;
   List candidates;
-  if (inside) candidates.Append(Unknown(part_));
+  if (inside) candidates.Append(part_);
   candidates.Append(Children(part_, kBasicTool, false));
   for (const auto& candidate : candidates)
     if (Graph::IsAuthorizedTarget(objectsToMove_, candidate, position_, inside, interbranch_))

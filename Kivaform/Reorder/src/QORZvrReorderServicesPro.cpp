@@ -14,15 +14,13 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORListValQORBaseUnknown_var DirectChildrenOfPart(const QORBaseUnknown_var& first) {
   QORListValQORBaseUnknown_var children;
   const auto feature = As<QORISpecObject>(first);
   const auto container = feature ? As<QORIPrtContainer>(feature->GetFeatContainer()) : QORIPrtContainer_var();
   const auto part = container ? As<QORIDescendants>(container->GetPart()) : QORIDescendants_var();
   if (part)
-    for (const auto& child : part->GetDirectChildren("QORISpecObject")) children.Append(Unknown(child));
+    for (const auto& child : part->GetDirectChildren("QORISpecObject")) children.Append(child);
   return children;
 }
 
@@ -31,14 +29,13 @@ QORListValQORBaseUnknown_var ContentOf(const QORBaseUnknown_var& object) {
   if (QORZvrSetServices::IsAnOrderedSet(object, 0) == S_OK) {
     QORZvrReorderGraphServices::GetAllContent(object, content);
   } else if (const auto operation = As<QORIPrtBooleanOperation>(object)) {
-    if (const QORISpecObject_var body = operation->GetBody())
-      QORZvrReorderGraphServices::GetAllContent(Unknown(body), content);
+    if (const QORISpecObject_var body = operation->GetBody()) QORZvrReorderGraphServices::GetAllContent(body, content);
   } else if (As<QORIGeometricalElement>(object)) {
     const auto feature = As<QORISpecObject>(object);
     QORListValQORISpecObject_var made;
     QORMfGraphServices::ContainsOnTheFlyFeatures(feature, made);
     for (const auto& child : made)
-      if (QORMfGraphServices::IsAggregatedBy(child, feature)) content.Append(Unknown(child));
+      if (QORMfGraphServices::IsAggregatedBy(child, feature)) content.Append(child);
   }
   return content;
 }
@@ -59,7 +56,7 @@ bool LinksOutside(const QORBaseUnknown_var& member, const QORListValQORBaseUnkno
   if (IsASolid(member)) {
     const auto feature = As<QORISpecObject>(member);
     const QORISpecObject_var father = feature ? feature->GetFather() : QORISpecObject_var();
-    if (!group.Locate(Unknown(father))) return true;
+    if (!group.Locate(father)) return true;
   }
   const auto analyse = As<QORIStructureAnalyse>(member);
   if (!analyse) return false;

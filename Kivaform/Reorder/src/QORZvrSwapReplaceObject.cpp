@@ -136,7 +136,7 @@ HRESULT QORZvrSwapReplaceObject::DoReorder(const QORISpecObject_var& feature, co
   if (!feature || !target) return trail.Fail(1);
   const auto reorder = QORMake<QORZvrReorderObject>();
   if (!reorder) return trail.Fail(2);
-  if (FAILED(reorder->SetObjectsToMove({QORBaseUnknown_var(feature.Get())}))) return trail.Fail(3);
+  if (FAILED(reorder->SetObjectsToMove({feature}))) return trail.Fail(3);
   if (FAILED(reorder->SetDestination(target, position, 0, 0))) return trail.Fail(4);
   // The targets are computed for the move to be allowed, not compared with the target.
   QORListValQORBaseUnknown_var targets;
@@ -153,7 +153,7 @@ HRESULT QORZvrSwapReplaceObject::DoReplace(const QORISpecObject_var& replaced, c
   const QORPathElement_var path = access->GetPathElement();
   if (!path) return trail.Fail(3);
   static const QORIID inverse = QORIID::Intern("QORIPartReplaceInverse2");
-  const auto replace = QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(replaced.Get()), &inverse, nullptr, nullptr);
+  const auto replace = QORMake<QORMcoReplaceObject>(replaced, &inverse, nullptr, nullptr);
   if (!replace) return trail.Fail(4);
   replace->SetForReplacePath(path.Get(), 0);
   QORBaseUnknown_var element;
