@@ -54,7 +54,7 @@ struct Features {
   }
   QORISpecObject_var a = Make("ZvrListPlain"), b = Make("ZvrListPlain"), c = Make("ZvrListPlain"),
                      d = Make("ZvrListPlain");
-  static QORBaseUnknown_var Base(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+  static QORBaseUnknown_var Base(const QORISpecObject_var& feature) { return feature; }
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ QOR_REGISTER(PathTestBuilt).Answers<QORIBuildPath>();
 
 namespace {
 
-QORBaseUnknown_var Named(const wchar_t* name) { return QORBaseUnknown_var(QORMake<PathTestNamed>(name).Get()); }
+QORBaseUnknown_var Named(const wchar_t* name) { return QORMake<PathTestNamed>(name); }
 
 /// Root \ Body \ Feature, with an unnamed object as a brother of the body.
 struct Paths {

@@ -16,8 +16,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORListValQORBaseUnknown_var ListOf(std::initializer_list<QORBaseUnknown_var> objects) {
   QORListValQORBaseUnknown_var list;
   for (const auto& object : objects) list.Append(object);
@@ -26,12 +24,12 @@ QORListValQORBaseUnknown_var ListOf(std::initializer_list<QORBaseUnknown_var> ob
 
 struct Chain {
   Workbench::Part part;
-  QORBaseUnknown_var pad = Unknown(part.Pad(Workbench::Rectangle(100, 50), 20).Spec());
-  QORBaseUnknown_var pocket = Unknown(part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5).Spec());
-  QORBaseUnknown_var last = Unknown(part.Pocket(part.NewSketch(Workbench::Rectangle(40, 10, 50, 20)), 5).Spec());
-  QORBaseUnknown_var body = Unknown(part.MainBody());
-  QORBaseUnknown_var second = Unknown(part.NewBody().Spec());
-  QORBaseUnknown_var otherPad = Unknown(part.Pad(Workbench::Rectangle(200, 0, 210, 10), 5).Spec());
+  QORBaseUnknown_var pad = part.Pad(Workbench::Rectangle(100, 50), 20).Spec();
+  QORBaseUnknown_var pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5).Spec();
+  QORBaseUnknown_var last = part.Pocket(part.NewSketch(Workbench::Rectangle(40, 10, 50, 20)), 5).Spec();
+  QORBaseUnknown_var body = part.MainBody();
+  QORBaseUnknown_var second = part.NewBody().Spec();
+  QORBaseUnknown_var otherPad = part.Pad(Workbench::Rectangle(200, 0, 210, 10), 5).Spec();
 };
 
 int Order(const QORZvrVirtualPositioning& positioning, const QORBaseUnknown_var& first,
@@ -197,8 +195,8 @@ TEST(VirtualPositioning, WhatAMovedSetHoldsMovesWithItAndLinksInsideItDoNotMatte
 TEST(AbsorptionServices, AModificationAbsorbsOnlyInAnOrderedGeometricalSet) {
   Workbench::Part part;
   const auto set = part.NewGeometricalSet();
-  const auto point = Unknown(part.Point({1, 2, 3}).Spec());
-  const auto moved = Unknown(part.Translate(Workbench::Feature(As<QORISpecObject>(point)), {0, 0, 5}).Spec());
+  const QORBaseUnknown_var point = part.Point({1, 2, 3}).Spec();
+  const QORBaseUnknown_var moved = part.Translate(Workbench::Feature(As<QORISpecObject>(point)), {0, 0, 5}).Spec();
   const auto tool = As<QORIWFSTool>(set.Spec());
   ASSERT_TRUE(tool);
   for (const auto& [type, cached] : {std::pair{1, false}, {1, true}, {0, false}, {0, true}}) {
@@ -227,9 +225,9 @@ TEST(AbsorptionServices, WalksThroughACycleOfModificationsEndInAFailure) {
   const auto first = part.Translate(point, {0, 0, 5});
   const auto second = part.Translate(first, {0, 0, 5});
   // The first translation now takes the second one in: each modifies the other.
-  const auto access = Workbench::WbFeatureServices::Access(QORBaseUnknown_var(first.Spec().Get()));
+  const auto access = Workbench::WbFeatureServices::Access(first.Spec());
   ASSERT_EQ(access->SetSpecObject(access->GetAttrKey(Workbench::kInput), second.Spec().Get()), S_OK);
-  const auto start = Unknown(second.Spec());
+  const QORBaseUnknown_var start = second.Spec();
 
   QORBaseUnknown_var initial;
   const auto failures = QORZvrErrors::GetFailureCount();
@@ -253,9 +251,9 @@ TEST(AbsorptionServices, TwoModificationsOfOneFeatureLeaveItWithoutTheOneAbsorbi
   Workbench::Part part;
   ASSERT_EQ(As<QORIWFSTool>(part.NewGeometricalSet().Spec())->SetType(1), S_OK);
   const auto point = part.Point({1, 2, 3});
-  const auto up = Unknown(part.Translate(point, {0, 0, 5}).Spec());
-  const auto aside = Unknown(part.Translate(point, {5, 0, 0}).Spec());
-  const auto start = Unknown(point.Spec());
+  const QORBaseUnknown_var up = part.Translate(point, {0, 0, 5}).Spec();
+  const QORBaseUnknown_var aside = part.Translate(point, {5, 0, 0}).Spec();
+  const QORBaseUnknown_var start = point.Spec();
 
   QORListValQORBaseUnknown_var absorbings;
   EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorbings(start, {}, absorbings), S_OK);

@@ -21,7 +21,7 @@ QORBaseUnknown_var AccessOf(const Workbench::Element& element) {
   if (!factory) return {};
   const QORIBRepAccess_var access =
       factory->DecodeInScope(QORTopology_var(dynamic_cast<QORTopology*>(element.cell.Get())), scope, MfSelectInitNew);
-  return QORBaseUnknown_var(access.Get());
+  return access;
 }
 
 }  // namespace
@@ -36,13 +36,11 @@ TEST(OrderingServices, ABRepAccessWhoseFeatureCannotDecodeItRegistersAFailure) {
   ASSERT_FALSE(As<QORIDecodeMethod>(sketch.Spec()));
   const auto failures = QORZvrErrors::GetFailureCount();
   int order = 5;
-  EXPECT_EQ(QORZvrOrderingServices::ComparePosition(edge, QORBaseUnknown_var(pad.Spec().Get()), order), E_FAIL);
+  EXPECT_EQ(QORZvrOrderingServices::ComparePosition(edge, pad.Spec(), order), E_FAIL);
   EXPECT_EQ(QORZvrErrors::GetFailureCount(), failures + 1);
   EXPECT_EQ(order, 5);
   int padOrder = 5;
-  EXPECT_EQ(QORZvrOrderingServices::ComparePosition(QORBaseUnknown_var(sketch.Spec().Get()),
-                                                    QORBaseUnknown_var(pad.Spec().Get()), padOrder),
-            S_OK)
+  EXPECT_EQ(QORZvrOrderingServices::ComparePosition(sketch.Spec(), pad.Spec(), padOrder), S_OK)
       << "the sketch itself compares";
   EXPECT_EQ(padOrder, -1);
 }

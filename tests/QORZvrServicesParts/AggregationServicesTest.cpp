@@ -12,7 +12,7 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
 
 struct PadAndPocket {
   Workbench::Part part;
@@ -76,9 +76,9 @@ TEST(AggregationServices, AListGoesInOrderAfterItsDestination) {
   EXPECT_EQ(points->GetPosition(origin.Spec()), 3);
 
   EXPECT_EQ(QORZvrAggregationServices::Aggregate(QORListValQORBaseUnknown_var(), QORZviDestination()), E_INVALIDARG);
-  EXPECT_EQ(QORZvrAggregationServices::Aggregate(
-                Unknown(first), QORZviDestination(QORBaseUnknown_var(part.part.PartFeature().Get()), QORZviAfter)),
-            S_OK)
+  EXPECT_EQ(
+      QORZvrAggregationServices::Aggregate(Unknown(first), QORZviDestination(part.part.PartFeature(), QORZviAfter)),
+      S_OK)
       << "the part has no father to place anything in";
   EXPECT_EQ(points->GetPosition(first.Spec()), 1);
   EXPECT_EQ(QORZvrAggregationServices::Aggregate(Unknown(first), QORZviDestination(QORBaseUnknown_var(), QORZviAfter)),

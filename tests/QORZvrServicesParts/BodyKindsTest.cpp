@@ -8,19 +8,15 @@
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Workbench/Builder/Part.h"
 
-namespace {
-
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(BodyKinds, OnlyBodiesMadeWithoutHybridBodiesAreSolidBodies) {
   for (const int hybrid : {1, 0}) {
     const QORScopedLevel bodies("IRD_FULLHYBRIDBODY", hybrid);
     Workbench::Part part;
-    const QORBaseUnknown_var main = Unknown(part.MainBody());
-    const QORBaseUnknown_var second = Unknown(part.NewBody().Spec());
-    const QORBaseUnknown_var set = Unknown(part.NewGeometricalSet().Spec());
+    const QORBaseUnknown_var main = part.MainBody();
+    const QORBaseUnknown_var second = part.NewBody().Spec();
+    const QORBaseUnknown_var set = part.NewGeometricalSet().Spec();
     const HRESULT solid = hybrid ? S_FALSE : S_OK;
     const HRESULT body = hybrid ? S_OK : S_FALSE;
     for (const QORBaseUnknown_var& made : {main, second}) {
@@ -28,6 +24,6 @@ TEST(BodyKinds, OnlyBodiesMadeWithoutHybridBodiesAreSolidBodies) {
       EXPECT_EQ(QORZvrSetServices::IsABody(made), body) << "hybrid bodies " << hybrid;
     }
     EXPECT_EQ(QORZvrSetServices::IsASolidBody(set), S_FALSE) << "a geometrical set is no body";
-    EXPECT_EQ(QORZvrSetServices::IsASolidBody(Unknown(part.PartFeature())), S_FALSE) << "nor is the part";
+    EXPECT_EQ(QORZvrSetServices::IsASolidBody(part.PartFeature()), S_FALSE) << "nor is the part";
   }
 }

@@ -14,8 +14,8 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
 
 int GroupOf(const QORZvrConnectedInputs& inputs, const QORBaseUnknown_var& feature) {
   int group = -1;

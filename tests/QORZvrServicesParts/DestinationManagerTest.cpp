@@ -20,7 +20,7 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
 QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
 
 std::wstring Alias(const QORISpecObject_var& feature) { return As<QORIAlias>(feature)->GetAlias().Str(); }
@@ -79,7 +79,7 @@ TEST(DestinationManager, ADestinationIsCompletedFromThePartsCurrentFeatureAndThe
   ASSERT_TRUE(services);
   QORZviDestination byDefault;
   EXPECT_EQ(services->GetDefaultDestination(Unknown(part), byDefault), E_INVALIDARG) << "a part is no container";
-  EXPECT_EQ(services->GetDefaultDestination(QORBaseUnknown_var(part->GetFeatContainer().Get()), byDefault), S_OK);
+  EXPECT_EQ(services->GetDefaultDestination(part->GetFeatContainer(), byDefault), S_OK);
   EXPECT_EQ(Read(byDefault).object, Unknown(block.pad));
 }
 

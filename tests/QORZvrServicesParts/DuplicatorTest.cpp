@@ -49,7 +49,7 @@ TEST(Duplicator, IsNamedAfterTheCatalogLabelAndTheNumberOfDuplicatorsMade) {
   EXPECT_EQ(NumberOf(*second), NumberOf(*first) + 1);
   EXPECT_EQ(std::string(first->GetDuplicatorAlias().ConvertToChar()).rfind("Duplicate.", 0), 0u);
 
-  const auto alias = As<QORIAlias>(QORBaseUnknown_var(first.Get()));
+  const auto alias = As<QORIAlias>(first);
   ASSERT_TRUE(alias) << "the alias extension sits on the duplicator's late type";
   EXPECT_EQ(alias->GetAlias(), first->GetDuplicatorAlias());
   alias->SetAlias(QORUnicodeString("Copy of the flange"));
@@ -65,8 +65,7 @@ TEST(Duplicator, KeepsItsGroupInputsAndRolesAsCopies) {
   duplicator->AddListToDuplicate(&extra);
   EXPECT_EQ(duplicator->GetListToDuplicate(), nullptr) << "nothing is added without a list";
 
-  const QORListValQORBaseUnknown_var objects{QORBaseUnknown_var(fixture.sketch.Spec().Get()),
-                                             QORBaseUnknown_var(QORMake<QORZvrDuplicateObject>().Get())};
+  const QORListValQORBaseUnknown_var objects{fixture.sketch.Spec(), QORMake<QORZvrDuplicateObject>()};
   duplicator->SetListToDuplicate(&objects);
   auto listed = duplicator->GetListToDuplicate();
   ASSERT_TRUE(listed);
@@ -83,7 +82,7 @@ TEST(Duplicator, KeepsItsGroupInputsAndRolesAsCopies) {
   int count = -1;
   duplicator->GetInputsNumber(count);
   EXPECT_EQ(count, 0);
-  const QORListValQORBaseUnknown_var inputs{QORBaseUnknown_var(fixture.part.MainBody().Get())};
+  const QORListValQORBaseUnknown_var inputs{fixture.part.MainBody()};
   const QORListValQORUnicodeString roles{QORUnicodeString("Support")};
   duplicator->SetListInputs(&inputs);
   duplicator->SetListInputsRole(&roles);
@@ -128,10 +127,10 @@ TEST(Duplicator, TheDocumentKeepsItsDuplicatorsUntilTheyAreRemoved) {
   auto kept = QORZvrDuplicateObjectServices::GetDuplicatorsFromDocument(fixture.part.Document());
   ASSERT_TRUE(kept);
   ASSERT_EQ(kept->Size(), 1);
-  EXPECT_EQ((*kept)[1], QORBaseUnknown_var(duplicator.Get()));
+  EXPECT_EQ((*kept)[1], duplicator);
   auto all = QORZvrDuplicateObjectServices::GetAllListOfDuplicators();
   ASSERT_TRUE(all);
-  EXPECT_TRUE(all->Locate(QORBaseUnknown_var(duplicator.Get())));
+  EXPECT_TRUE(all->Locate(duplicator));
 
   EXPECT_EQ(manager->RemoveDuplicator(NewDuplicator().Get()), 1) << "a duplicator it does not keep";
   EXPECT_EQ(QORZvrDuplicateObjectServices::RemoveDuplicatorFromContainer(duplicator.Get()), S_OK);
@@ -164,7 +163,7 @@ TEST(Duplicator, APasteManagementKeepsAnObjectOnceAndMissesANullOne) {
   const auto kept = management->GetDuplicators();
   ASSERT_TRUE(kept);
   ASSERT_EQ(kept->Size(), 2) << "the duplicator added twice is kept once";
-  EXPECT_EQ((*kept)[1], QORBaseUnknown_var(duplicator.Get()));
+  EXPECT_EQ((*kept)[1], duplicator);
   EXPECT_EQ((*kept)[2], QORBaseUnknown_var(other));
 
   EXPECT_EQ(management->RemoveDuplicator(other), S_OK);
@@ -188,7 +187,7 @@ TEST(Duplicator, TheDocumentDropsADuplicatorOnceOneOfItsFeaturesIsDeleted) {
   const auto listed = QORZvrDuplicateObjectServices::GetDuplicatorsFromDocument(fixture.part.Document());
   ASSERT_TRUE(listed);
   ASSERT_EQ(listed->Size(), 1);
-  EXPECT_EQ((*listed)[1], QORBaseUnknown_var(kept.Get()));
+  EXPECT_EQ((*listed)[1], kept);
   QORIPrtContCCPManagement_var manager;
   dropped->GetPrtContainer(manager);
   EXPECT_FALSE(manager) << "the dropped duplicator forgets who kept it";
@@ -213,12 +212,11 @@ TEST(Duplicator, ItsInstantiationFindsTheInputsOfItsGroupAndKeepsThemWithTheirRo
     const char* role;
   };
   const QORISpecObject_var edge = fillet.Spec()->ListComponents("QORIMfBRep")[1];
-  for (const Case& tried :
-       {Case{{fixture.pad.Spec(), fillet.Spec()}, QORBaseUnknown_var(fixture.sketch.Spec().Get()), Workbench::kProfile},
-        Case{{fillet.Spec()}, QORBaseUnknown_var(edge.Get()), Workbench::kEdges}}) {
+  for (const Case& tried : {Case{{fixture.pad.Spec(), fillet.Spec()}, fixture.sketch.Spec(), Workbench::kProfile},
+                            Case{{fillet.Spec()}, edge, Workbench::kEdges}}) {
     const auto duplicator = NewDuplicator();
     duplicator->SetListToDuplicate(&tried.group);
-    const auto instantiation = As<QORIUdfInstantiate>(QORBaseUnknown_var(duplicator.Get()));
+    const auto instantiation = As<QORIUdfInstantiate>(duplicator);
     ASSERT_TRUE(instantiation);
     QORListValQORISpecObject_var* inputs = nullptr;
     QORListValQORUnicodeString* roles = nullptr;

@@ -79,26 +79,20 @@ struct AddedVolume {
   }
 };
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 }  // namespace
 
 TEST(InsertedAddedVolume, TheFirstAddOfABodyUnderAVolumeAddMakesItAnInsertedAddedVolume) {
   AddedVolume tree;
   QORBaseUnknown_var volume;
-  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(QORBaseUnknown_var(), Unknown(tree.add), volume),
-            S_OK);
-  EXPECT_EQ(volume, Unknown(tree.volume)) << "with no input the outer add is the answer";
-  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(Unknown(tree.input), Unknown(tree.add), volume),
-            S_OK)
+  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(QORBaseUnknown_var(), tree.add, volume), S_OK);
+  EXPECT_EQ(volume, tree.volume) << "with no input the outer add is the answer";
+  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(tree.input, tree.add, volume), S_OK)
       << "the input lies before the volume and is its main input";
-  EXPECT_EQ(volume, Unknown(tree.volume));
-  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(Unknown(tree.body), Unknown(tree.add), volume),
-            S_FALSE)
+  EXPECT_EQ(volume, tree.volume);
+  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(tree.body, tree.add, volume), S_FALSE)
       << "the body is no input of the volume";
   EXPECT_FALSE(volume);
-  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(Unknown(tree.input), Unknown(tree.volume), volume),
-            S_FALSE)
+  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(tree.input, tree.volume, volume), S_FALSE)
       << "the outer add is no solid";
 }
 
@@ -109,14 +103,12 @@ TEST(InsertedAddedVolume, AnAddThatDoesNotStartItsBodyIsNoInsertedAddedVolume) {
   const auto access = As<QORISpecAttrAccess>(tree.body);
   ASSERT_EQ(access->MoveSpecObject(access->GetAttrKey("_FtrList"), first.Get(), 1), S_OK);
   QORBaseUnknown_var volume;
-  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(QORBaseUnknown_var(), Unknown(tree.add), volume),
-            S_FALSE);
-  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(QORBaseUnknown_var(), Unknown(first), volume),
-            S_OK);
-  EXPECT_EQ(volume, Unknown(tree.volume));
+  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(QORBaseUnknown_var(), tree.add, volume), S_FALSE);
+  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(QORBaseUnknown_var(), first, volume), S_OK);
+  EXPECT_EQ(volume, tree.volume);
 
   // The volume's inserted body starts with an add that is no boolean operation: a malformed volume.
   QORBaseUnknown_var operated;
-  EXPECT_EQ(QORZvrSpecificationServices::IsResultOfInsertAddedVolume(Unknown(tree.volume), operated), E_FAIL);
+  EXPECT_EQ(QORZvrSpecificationServices::IsResultOfInsertAddedVolume(tree.volume, operated), E_FAIL);
   EXPECT_FALSE(operated);
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
 QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
 
 std::wstring Alias(const Workbench::Feature& feature) { return As<QORIAlias>(feature.Spec())->GetAlias().Str(); }

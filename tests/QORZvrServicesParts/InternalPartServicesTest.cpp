@@ -42,13 +42,11 @@ class TestSheetMetalPart : public QORITwbPart {
   HRESULT GetSheetMetalObject(QORBaseUnknown_var& object) override {
     const auto access = As<QORISpecAttrAccess>(this);
     const auto key = access->GetAttrKey("TwbDesign");
-    object = key ? QORBaseUnknown_var(access->GetSpecObject(key).Get()) : QORBaseUnknown_var();
+    object = key ? access->GetSpecObject(key) : QORBaseUnknown_var();
     return S_OK;
   }
 };
 QOR_REGISTER(TestSheetMetalPart).Kind(2).Extends("MechanicalPart").Answers<QORITwbPart>();
-
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
 QORISpecObject_var Make(const Workbench::Part& part, const char* type, const wchar_t* name) {
   const auto container = part.PartFeature()->GetFeatContainer();
@@ -68,7 +66,7 @@ void ExpectInternalError(Call call, const wchar_t* text) {
 TEST(InternalPartServices, SheetMetalLooksAtTheDirectChildrenOnly) {
   Workbench::Part part;
   part.Pad(Workbench::Rectangle(100, 50), 20);
-  const auto partObject = Unknown(part.PartFeature());
+  const QORBaseUnknown_var partObject = part.PartFeature();
   const auto children = As<QORIDescendants>(part.PartFeature());
   EXPECT_EQ(QORKivaInternalServices::SheetMetal(partObject), 0);
   EXPECT_EQ(QORKivaInternalServices::SheetMetal(QORBaseUnknown_var()), 0);
@@ -85,7 +83,7 @@ TEST(InternalPartServices, SheetMetalLooksAtTheDirectChildrenOnly) {
   Workbench::Part other;
   const auto sheet = other.OtherApplicationFeature("VqePart", other.PartFeature()).Spec();
   ASSERT_EQ(sheet->GetFather(), other.PartFeature());
-  EXPECT_EQ(QORKivaInternalServices::SheetMetal(Unknown(other.PartFeature())), 1);
+  EXPECT_EQ(QORKivaInternalServices::SheetMetal(other.PartFeature()), 1);
 }
 
 TEST(InternalPartServices, SheetMetalDesignIsThatOfTheSheetMetalPartOfTheObject) {
@@ -96,14 +94,14 @@ TEST(InternalPartServices, SheetMetalDesignIsThatOfTheSheetMetalPartOfTheObject)
   const auto access = As<QORISpecAttrAccess>(partFeature);
   const auto sheet = Make(part, "VqePart", L"Sheet.1");
   ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("TwbDesign"), sheet.Get()), S_OK);
-  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(Unknown(partFeature)), 0) << "no sheet-metal part child";
+  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(partFeature), 0) << "no sheet-metal part child";
 
   ASSERT_EQ(As<QORIDescendants>(partFeature)->Append(sheet), S_OK);
-  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(Unknown(partFeature)), 1);
-  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(Unknown(pad.Spec())), 1) << "through the pad's container";
+  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(partFeature), 1);
+  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(pad.Spec()), 1) << "through the pad's container";
 
   ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("TwbDesign"), nullptr), S_OK);
-  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(Unknown(partFeature)), 0) << "the application holds no design";
+  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(partFeature), 0) << "the application holds no design";
   EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(QORBaseUnknown_var()), 0);
 }
 
@@ -186,18 +184,18 @@ TEST(InternalPartServices, ExportsOfAHybridBodyAreItsShownShapesOnce) {
   part.Update();
 
   QORListValQORBaseUnknown_var exports;
-  exports.Append(Unknown(point.Spec()));
+  exports.Append(point.Spec());
   QORKivaInternalServices::AddExportsForHybridBody(part.MainBody(), exports);
-  EXPECT_EQ(exports.Locate(Unknown(point.Spec())), 1);
-  EXPECT_GT(exports.Locate(Unknown(line.Spec())), 1);
-  EXPECT_EQ(exports.Locate(Unknown(pad.Spec())), 0) << "a solid is no export";
+  EXPECT_EQ(exports.Locate(point.Spec()), 1);
+  EXPECT_GT(exports.Locate(line.Spec()), 1);
+  EXPECT_EQ(exports.Locate(pad.Spec()), 0) << "a solid is no export";
   for (const auto& item : exports)
     EXPECT_EQ(exports.Locate(item), exports.Locate(item, exports.Locate(item))) << "once";
 }
 
 TEST(InternalPartServices, APartBecomesTheOneShapeRepresentationOfItsProduct) {
   Workbench::Part part;
-  const auto partObject = Unknown(part.PartFeature());
+  const QORBaseUnknown_var partObject = part.PartFeature();
   const auto product = QORZvrGetProductsFromPart(As<QORIPrtPart>(part.PartFeature()));
   ASSERT_TRUE(product);
   while (true) {
@@ -218,9 +216,9 @@ TEST(InternalPartServices, APartBecomesTheOneShapeRepresentationOfItsProduct) {
   product->ListShapeRepresentations(names, 1);
   EXPECT_EQ(names.Size(), 1) << "the earlier representation was replaced";
 
-  EXPECT_EQ(QORKivaInternalServices::AddAShapeRep(Unknown(part.MainBody())), E_FAIL);
+  EXPECT_EQ(QORKivaInternalServices::AddAShapeRep(part.MainBody()), E_FAIL);
   EXPECT_EQ(QORKivaInternalServices::AddAShapeRep(QORBaseUnknown_var()), E_FAIL);
-  EXPECT_EQ(QORKivaInternalServices::CheckShapeRepOnPart(Unknown(part.MainBody())), S_OK);
+  EXPECT_EQ(QORKivaInternalServices::CheckShapeRepOnPart(part.MainBody()), S_OK);
 }
 
 namespace {

@@ -37,7 +37,7 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
 QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
 
 void SetOrdered(const Workbench::Feature& set) { ASSERT_EQ(As<QORIWFSTool>(set.Spec())->SetType(1), S_OK); }
@@ -459,7 +459,7 @@ class TestShownAs : public QORISpecVisible {
   }
   HRESULT GetVisibleRepresentative(QORBaseUnknown*, QORBaseUnknown_var& shown) override {
     const auto access = As<QORISpecAttrAccess>(Identity());
-    shown = QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey("ShownAs")).Get());
+    shown = access->GetSpecObject(access->GetAttrKey("ShownAs"));
     return S_OK;
   }
 };

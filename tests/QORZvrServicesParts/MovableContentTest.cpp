@@ -8,19 +8,17 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 struct PadAndPocket {
   Workbench::Part part;
   Workbench::Sketch padSketch = part.NewSketch(Workbench::Rectangle(100, 50));
   Workbench::Feature pad = part.Pad(padSketch, 20);
   Workbench::Sketch pocketSketch = part.NewSketch(Workbench::Rectangle(10, 10, 20, 20));
   Workbench::Feature pocket = part.Pocket(pocketSketch, 5);
-  QORBaseUnknown_var a = Unknown(padSketch.Spec());
-  QORBaseUnknown_var b = Unknown(pad.Spec());
-  QORBaseUnknown_var c = Unknown(pocketSketch.Spec());
-  QORBaseUnknown_var d = Unknown(pocket.Spec());
-  QORBaseUnknown_var body = Unknown(part.MainBody());
+  QORBaseUnknown_var a = padSketch.Spec();
+  QORBaseUnknown_var b = pad.Spec();
+  QORBaseUnknown_var c = pocketSketch.Spec();
+  QORBaseUnknown_var d = pocket.Spec();
+  QORBaseUnknown_var body = part.MainBody();
 };
 
 QORListValQORBaseUnknown_var ListOf(const QORZviMovableContent& content) {

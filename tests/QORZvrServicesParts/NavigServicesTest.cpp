@@ -27,8 +27,6 @@ namespace {
 
 using Nav = QORHBNavigServices;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORListValQORBaseUnknown_var ListOf(std::initializer_list<QORBaseUnknown_var> objects) {
   QORListValQORBaseUnknown_var list;
   for (const auto& object : objects) list.Append(object);
@@ -48,9 +46,9 @@ struct Chain {
   /// The body's working list, containers after their content.
   QORListValQORBaseUnknown_var List() const {
     QORListValQORISpecObject_var expanded;
-    EXPECT_EQ(Nav::ExpandListOfChildren(Unknown(body), expanded, Nav::ContainerAfterContent), S_OK);
+    EXPECT_EQ(Nav::ExpandListOfChildren(body, expanded, Nav::ContainerAfterContent), S_OK);
     QORListValQORBaseUnknown_var list;
-    for (const auto& feature : expanded) list.Append(Unknown(feature));
+    for (const auto& feature : expanded) list.Append(feature);
     return list;
   }
   QORListValQORISpecObject_var Children() const {
@@ -80,9 +78,9 @@ struct Wire {
   }
   QORListValQORBaseUnknown_var List() const {
     QORListValQORISpecObject_var expanded;
-    EXPECT_EQ(Nav::ExpandListOfChildren(Unknown(set), expanded, Nav::ContainerAfterContent), S_OK);
+    EXPECT_EQ(Nav::ExpandListOfChildren(set, expanded, Nav::ContainerAfterContent), S_OK);
     QORListValQORBaseUnknown_var list;
-    for (const auto& feature : expanded) list.Append(Unknown(feature));
+    for (const auto& feature : expanded) list.Append(feature);
     return list;
   }
 };
@@ -112,10 +110,9 @@ QORUnicodeString Text(const char* key) { return QORMsgCatalog::BuildMessage("QOR
 TEST(NavigServices, TheWorkingListHoldsTheBodyInTreeOrderAndTheRelationsFollowTheChain) {
   Chain chain;
   const auto list = chain.List();
-  EXPECT_EQ(list, ListOf({Unknown(chain.padSketch.Spec()), Unknown(chain.firstSketch.Spec()),
-                          Unknown(chain.secondSketch.Spec()), Unknown(chain.pad), Unknown(chain.pocket),
-                          Unknown(chain.last)}));
-  const auto pad = Unknown(chain.pad), pocket = Unknown(chain.pocket), last = Unknown(chain.last);
+  EXPECT_EQ(list, ListOf({chain.padSketch.Spec(), chain.firstSketch.Spec(), chain.secondSketch.Spec(), chain.pad,
+                          chain.pocket, chain.last}));
+  const QORBaseUnknown_var pad = chain.pad, pocket = chain.pocket, last = chain.last;
 
   EXPECT_EQ(Nav::GetMainInput(list, last), pocket);
   EXPECT_FALSE(Nav::GetMainInput(list, pad)) << "the pad creates its result";
@@ -164,14 +161,13 @@ TEST(NavigServices, ASetComesAfterItsContentInMode1AndBeforeItInMode2) {
   const auto point = wire.part.Point({1, 2, 3}).Spec();
   for (const int mode : {int(Nav::ContainerAfterContent), int(Nav::ContainerBeforeContent)}) {
     QORListValQORISpecObject_var list;
-    EXPECT_EQ(Nav::ExpandListOfChildren(Unknown(wire.set), list, mode), S_OK);
+    EXPECT_EQ(Nav::ExpandListOfChildren(wire.set, list, mode), S_OK);
     EXPECT_EQ(list.Size(), 6) << mode;
     EXPECT_EQ(list.Locate(inner) - list.Locate(point), mode == Nav::ContainerAfterContent ? 1 : -1) << mode;
     EXPECT_LT(list.Locate(wire.second), list.Locate(point));
   }
   QORListValQORISpecObject_var none;
-  EXPECT_EQ(Nav::ExpandListOfChildren(Unknown(point), none, Nav::ContainerAfterContent), E_FAIL)
-      << "no navigation children";
+  EXPECT_EQ(Nav::ExpandListOfChildren(point, none, Nav::ContainerAfterContent), E_FAIL) << "no navigation children";
   EXPECT_EQ(Nav::ExpandListOfChildren(QORBaseUnknown_var(), none, Nav::ContainerAfterContent), E_FAIL);
 }
 
@@ -193,21 +189,21 @@ TEST(NavigServices, AnOrderedSetMovesWholeAfterItsTarget) {
 
 TEST(NavigServices, AMainInputOutsideTheListIsNoMainInputButStillNoSecondaryModified) {
   Chain chain;
-  const auto pocket = Unknown(chain.pocket);
-  const auto list = ListOf({pocket, Unknown(chain.last)});
+  const QORBaseUnknown_var pocket = chain.pocket;
+  const auto list = ListOf({pocket, chain.last});
   EXPECT_FALSE(Nav::GetMainInput(list, pocket));
   QORListValQORBaseUnknown_var secondary;
   EXPECT_EQ(Nav::GetSecondaryModified(list, pocket, secondary), E_FAIL);
   EXPECT_EQ(secondary.Size(), 0);
   QORListValQORBaseUnknown_var parents;
-  EXPECT_EQ(Nav::GetSecondaryParents(chain.List(), Unknown(chain.last), parents), S_OK);
-  EXPECT_TRUE(parents.Locate(Unknown(chain.secondSketch.Spec()))) << "the sketch is a parent besides the main input";
+  EXPECT_EQ(Nav::GetSecondaryParents(chain.List(), chain.last, parents), S_OK);
+  EXPECT_TRUE(parents.Locate(chain.secondSketch.Spec())) << "the sketch is a parent besides the main input";
   EXPECT_FALSE(parents.Locate(pocket));
 }
 
 TEST(NavigServices, ChangePositionsMovesAnElementToItsIndexAndRefusesPlacesOutsideTheList) {
   Chain chain;
-  const auto a = Unknown(chain.pad), b = Unknown(chain.pocket), c = Unknown(chain.last);
+  const QORBaseUnknown_var a = chain.pad, b = chain.pocket, c = chain.last;
   struct Case {
     int from, to;
     HRESULT result;
@@ -232,23 +228,23 @@ TEST(NavigServices, AChainThatLoopsIsWalkedOnceWithoutEndingInARepeat) {
   auto second = part.Translate(first, {0, 0, 10});
   const auto access = Workbench::WbFeatureServices::Access(first.Spec());
   access->SetSpecObject(access->GetAttrKey(Workbench::kInput), second.Spec().Get());
-  const auto list = ListOf({Unknown(first.Spec()), Unknown(second.Spec())});
+  const auto list = ListOf({first.Spec(), second.Spec()});
 
   QORListValQORBaseUnknown_var inputs;
-  EXPECT_EQ(Nav::GetAllMainInputs(list, Unknown(second.Spec()), inputs), S_OK);
-  EXPECT_EQ(inputs, ListOf({Unknown(first.Spec())}));
+  EXPECT_EQ(Nav::GetAllMainInputs(list, second.Spec(), inputs), S_OK);
+  EXPECT_EQ(inputs, ListOf({first.Spec()}));
   QORListValQORBaseUnknown_var modified;
-  EXPECT_EQ(Nav::GetAllModified(list, Unknown(second.Spec()), modified), S_OK);
-  EXPECT_EQ(modified, ListOf({Unknown(first.Spec()), Unknown(second.Spec())}));
+  EXPECT_EQ(Nav::GetAllModified(list, second.Spec(), modified), S_OK);
+  EXPECT_EQ(modified, ListOf({first.Spec(), second.Spec()}));
   QORBaseUnknown_var found;
-  EXPECT_EQ(Nav::FindPreviousMainInput(list, Unknown(second.Spec()), 1, found), E_FAIL);
-  EXPECT_EQ(Nav::FindNextMainInput(list, Unknown(first.Spec()), 3, found), E_FAIL);
+  EXPECT_EQ(Nav::FindPreviousMainInput(list, second.Spec(), 1, found), E_FAIL);
+  EXPECT_EQ(Nav::FindNextMainInput(list, first.Spec(), 3, found), E_FAIL);
 }
 
 TEST(NavigServices, SearchesAlongTheChainStopAtTheirLimit) {
   Chain chain;
   const auto list = chain.List();  // sketches at 1 to 3, the pad at 4, the pockets at 5 and 6
-  const auto pad = Unknown(chain.pad), pocket = Unknown(chain.pocket), last = Unknown(chain.last);
+  const QORBaseUnknown_var pad = chain.pad, pocket = chain.pocket, last = chain.last;
   QORBaseUnknown_var found;
   EXPECT_EQ(Nav::FindNextMainInput(list, pad, 6, found), S_OK);
   EXPECT_EQ(found, last);
@@ -302,9 +298,9 @@ TEST(NavigServices, SearchesAlongTheChainStopAtTheirLimit) {
   Wire wire;
   const auto wireList = wire.List();  // the sketch, the surface, then the translations
   ASSERT_EQ(wireList.Size(), 4);
-  EXPECT_EQ(Nav::FindNextModificationFeatureRelatedTo(wireList, 1, Unknown(wire.second), found), S_OK);
-  EXPECT_EQ(found, Unknown(wire.first));
-  EXPECT_EQ(Nav::FindNextModificationFeatureRelatedTo(wireList, 4, Unknown(wire.second), found), E_FAIL)
+  EXPECT_EQ(Nav::FindNextModificationFeatureRelatedTo(wireList, 1, wire.second, found), S_OK);
+  EXPECT_EQ(found, wire.first);
+  EXPECT_EQ(Nav::FindNextModificationFeatureRelatedTo(wireList, 4, wire.second, found), E_FAIL)
       << "the last entry is not looked at from the size on";
 }
 
@@ -358,7 +354,7 @@ TEST(NavigServices, CanMoveAfterProtectsTheChainsOfModifications) {
   EXPECT_EQ(Nav::CanMoveAfter(wire.second, wire.sketch.Spec(), message), E_FAIL);
   EXPECT_EQ(message.ConvertToChar(), (Text("ImpossibleReplugInput") + Alias(wire.second)).ConvertToChar())
       << "nothing of its chain lies before";
-  EXPECT_EQ(Nav::MessageImpossibleAfter(Unknown(wire.surface), QORBaseUnknown_var()).ConvertToChar(),
+  EXPECT_EQ(Nav::MessageImpossibleAfter(wire.surface, QORBaseUnknown_var()).ConvertToChar(),
             (Alias(wire.surface) + Text("ImpossibleReorderAfter")).ConvertToChar());
   EXPECT_FALSE(Text("ImpossibleReorderAfter").ConvertToChar().empty()) << "the host's catalog has the text";
 
@@ -471,8 +467,7 @@ class NavTestModification : public QORIInputDescription {
   HRESULT GetListOfModifiedFeatures(QORListValQORBaseUnknown_var& features) override {
     const auto access = As<QORISpecAttrAccess>(Identity());
     const auto key = access->GetAttrKey("Modified");
-    for (int index = 1; index <= access->GetListSize(key); ++index)
-      features.Append(QORBaseUnknown_var(access->GetSpecObject(key, index).Get()));
+    for (int index = 1; index <= access->GetListSize(key); ++index) features.Append(access->GetSpecObject(key, index));
     return S_OK;
   }
   HRESULT GetMainInput(QORBaseUnknown_var& input) override {
@@ -503,7 +498,7 @@ TEST(NavigServices, FindPreviousModifiedGoesOnFromTheLastPlacedOfSeveralModified
     const QORISpecObject_var feature(container->CreateFeature(QORLateType::Intern("NavTestFeature")).Get());
     feature->AddAttribute("Modified", QORAttr::List, QORAttr::Specobject, QORAttr::In);
     features.Append(feature);
-    list.Append(Unknown(feature));
+    list.Append(feature);
   }
   const auto modify = [&](int modification, std::initializer_list<int> modified) {
     const auto access = As<QORISpecAttrAccess>(features[modification]);

@@ -16,8 +16,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 std::wstring NameOf(const QORBaseUnknown_var& object) {
   if (const auto feature = As<QORISpecObject>(object)) return feature->GetName().Str();
   if (const auto parameter = As<QORIKnqParm>(object)) return L"parameter " + parameter->GetName().Str();
@@ -46,7 +44,7 @@ struct JoinedBodies {
   }
   QORIKnqParmFactory_var Factory() const { return As<QORIKnqParmFactory>(part.PartFeature()->GetFeatContainer()); }
   bool Lists(const QORListValQORBaseUnknown_var& list, const Workbench::Feature& feature) const {
-    return list.Locate(Unknown(feature.Spec())) != 0;
+    return list.Locate(feature.Spec()) != 0;
   }
 
   Workbench::Part part;
@@ -56,19 +54,19 @@ struct JoinedBodies {
 
 TEST(PublicComponentView, AJoinedBodyStandsUnderItsBooleanOperationAndNotUnderThePart) {
   JoinedBodies parts;
-  const QORBaseUnknown_var part = Unknown(parts.part.PartFeature());
+  const QORBaseUnknown_var part = parts.part.PartFeature();
   for (const auto list : {&QORZvrPublicComponentView::GetAllChildren, &QORZvrPublicComponentView::GetDirectChildren,
                           &QORZvrPublicComponentView::GetFirstDirectChildren}) {
     QORListValQORBaseUnknown_var children;
     ASSERT_EQ(list(part, children), S_OK);
-    EXPECT_TRUE(children.Locate(Unknown(parts.part.MainBody()))) << Names(children);
+    EXPECT_TRUE(children.Locate(parts.part.MainBody())) << Names(children);
     EXPECT_FALSE(parts.Lists(children, parts.tool)) << Names(children);
   }
 
   QORListValQORBaseUnknown_var underOperation;
-  ASSERT_EQ(QORZvrPublicComponentView::GetAllChildren(Unknown(parts.boolean.Spec()), underOperation), S_OK);
+  ASSERT_EQ(QORZvrPublicComponentView::GetAllChildren(parts.boolean.Spec(), underOperation), S_OK);
   ASSERT_GE(underOperation.Size(), 2) << Names(underOperation);
-  EXPECT_EQ(underOperation[1], Unknown(parts.tool.Spec())) << "the operand body comes first";
+  EXPECT_EQ(underOperation[1], parts.tool.Spec()) << "the operand body comes first";
   EXPECT_TRUE(parts.Lists(underOperation, parts.block)) << "and what the body holds after it";
 
   QORListValQORBaseUnknown_var all;
@@ -89,26 +87,26 @@ TEST(PublicComponentView, AFeatureShowsTheParametersItPublishesOnceAndNotThoseOf
   const QORISpecObject_var body = parts.tool.Spec();
   const QORIKnqParm_var offset = parts.Factory()->CreateLength(L"Offset", 5);
   const QORIKnqParm_var other = parts.Factory()->CreateReal(L"Elsewhere", 1);
-  As<QORIParmPublisher>(body)->Append(QORBaseUnknown_var(offset.Get()));
-  As<QORIParmPublisher>(parts.block.Spec())->Append(QORBaseUnknown_var(other.Get()));
+  As<QORIParmPublisher>(body)->Append(offset);
+  As<QORIParmPublisher>(parts.block.Spec())->Append(other);
 
   QORListValQORBaseUnknown_var children;
-  ASSERT_EQ(QORZvrPublicComponentView::GetFirstDirectChildren(Unknown(body), children), S_OK);
+  ASSERT_EQ(QORZvrPublicComponentView::GetFirstDirectChildren(body, children), S_OK);
   ASSERT_GE(children.Size(), 2) << Names(children);
-  EXPECT_EQ(children[children.Size()], QORBaseUnknown_var(offset.Get())) << "after the features: " << Names(children);
-  EXPECT_FALSE(children.Locate(QORBaseUnknown_var(other.Get()))) << "the block's own is not the body's";
+  EXPECT_EQ(children[children.Size()], offset) << "after the features: " << Names(children);
+  EXPECT_FALSE(children.Locate(other)) << "the block's own is not the body's";
 
   const int before = children.Size();
   EXPECT_EQ(QORZvrPublicComponentView::AddPublicParameters(body, children), S_OK);
   EXPECT_EQ(children.Size(), before) << "a parameter already listed is not listed again";
 
   QORListValQORBaseUnknown_var direct;
-  QORZvrPublicComponentView::GetDirectChildren(Unknown(body), direct);
-  EXPECT_FALSE(direct.Locate(QORBaseUnknown_var(offset.Get()))) << "only the first children show parameters";
+  QORZvrPublicComponentView::GetDirectChildren(body, direct);
+  EXPECT_FALSE(direct.Locate(offset)) << "only the first children show parameters";
 }
 
 TEST(SetServices, AJoinedBodyIsFederatedByItsBooleanOperationAnotherByThePart) {
   JoinedBodies parts;
-  EXPECT_EQ(QORZvrSetServices::GetFederator(Unknown(parts.tool.Spec())), Unknown(parts.boolean.Spec()));
-  EXPECT_EQ(QORZvrSetServices::GetFederator(Unknown(parts.part.MainBody())), Unknown(parts.part.PartFeature()));
+  EXPECT_EQ(QORZvrSetServices::GetFederator(parts.tool.Spec()), parts.boolean.Spec());
+  EXPECT_EQ(QORZvrSetServices::GetFederator(parts.part.MainBody()), parts.part.PartFeature());
 }

@@ -9,11 +9,11 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
 
 QORBaseUnknown_var InputOf(const Workbench::Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
-  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kInput)).Get());
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kInput));
 }
 
 /// Two surfaces of a geometrical set, each with a translation; the second translation sits in a set of its

@@ -15,7 +15,7 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
 
 struct Model {
   Workbench::Part part;

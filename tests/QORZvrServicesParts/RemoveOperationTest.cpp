@@ -9,7 +9,7 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
 
 QORIZviRemoveOperation_var NewOperation() {
   QORIZviRemoveOperation_var operation;

@@ -26,12 +26,12 @@ class ReplicaCopyInfo : public QORICCPInfoAdapter {
  public:
   int IsComponentToReplicate(QORBaseUnknown_var& replicated) override {
     const auto access = As<QORISpecAttrAccess>(this);
-    replicated = QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey("Replicates")).Get());
+    replicated = access->GetSpecObject(access->GetAttrKey("Replicates"));
     return replicated ? 1 : 0;
   }
   unsigned int IsToolOrInOrderedSet() override {
     const auto father = As<QORISpecObject>(this)->GetFather();
-    return father && QORZvrSetServices::IsAnOrderedSet(QORBaseUnknown_var(father.Get()), 0) == S_OK ? 1 : 0;
+    return father && QORZvrSetServices::IsAnOrderedSet(father, 0) == S_OK ? 1 : 0;
   }
   HRESULT CheckToolOrInOrderedSet(const QORBaseUnknown_var&) override { return IsToolOrInOrderedSet() ? S_OK : E_FAIL; }
 };
@@ -43,11 +43,11 @@ QOR_REGISTER(ReplicaCopyInfo).Kind(2).Extends("ReplugTestReplica").Answers<QORIC
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
 
 QORBaseUnknown_var ProfileOf(const Workbench::Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
-  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kProfile)).Get());
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kProfile));
 }
 
 struct Keys {

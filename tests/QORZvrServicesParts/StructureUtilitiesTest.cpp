@@ -114,7 +114,7 @@ TEST(InWorkObject, AShownSolidOfABodyMayBeTheInWorkObjectAndAHiddenOneClimbsToIt
   EXPECT_EQ(QORZvrInWorkObjectServices::CanBeInWorkObject(chain.pocket.Spec(), can), S_OK);
   EXPECT_EQ(can, 1);
   QORISpecObject_var found;
-  EXPECT_EQ(QORZvrInWorkObjectServices::FindInWorkObject(QORBaseUnknown_var(chain.pocket.Spec().Get()), found), S_OK);
+  EXPECT_EQ(QORZvrInWorkObjectServices::FindInWorkObject(chain.pocket.Spec(), found), S_OK);
   EXPECT_TRUE(found == chain.pocket.Spec());
 
   ASSERT_EQ(chain.pocket.Spec()->AddAttribute("_Hidden", QORAttr::Boolean, QORAttr::Neutral), S_OK);
@@ -122,7 +122,7 @@ TEST(InWorkObject, AShownSolidOfABodyMayBeTheInWorkObjectAndAHiddenOneClimbsToIt
   ASSERT_EQ(access->SetBoolean(access->GetAttrKey("_Hidden"), 1), S_OK);
   EXPECT_EQ(QORZvrInWorkObjectServices::CanBeInWorkObject(chain.pocket.Spec(), can), S_OK);
   EXPECT_EQ(can, 0) << "a hidden feature never is";
-  EXPECT_EQ(QORZvrInWorkObjectServices::FindInWorkObject(QORBaseUnknown_var(chain.pocket.Spec().Get()), found), S_OK);
+  EXPECT_EQ(QORZvrInWorkObjectServices::FindInWorkObject(chain.pocket.Spec(), found), S_OK);
   EXPECT_TRUE(found == chain.part.MainBody()) << "its body may be";
 
   EXPECT_EQ(QORZvrInWorkObjectServices::FindInWorkObject(QORBaseUnknown_var(), found), E_INVALIDARG);

@@ -42,17 +42,15 @@ struct Sheet {
   }
 };
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 }  // namespace
 
 TEST(TypeServices, EachTestAnswersForItsKindsAndRefusesAnEmptyObject) {
   Sheet sheet;
-  const auto functional = Unknown(sheet.Make("TestFunctionalSet", L"Functional.1"));
-  const auto weld = Unknown(sheet.Make("QORVNRWeld", L"Weld.1"));
-  const auto dimension = Unknown(sheet.Make("QORVNRCoordDim", L"Dimension.1"));
-  const auto optimization = Unknown(sheet.Make("OptOptimization", L"Optimization.1"));
-  const auto surface = Unknown(sheet.sheet.Spec());
+  const QORBaseUnknown_var functional = sheet.Make("TestFunctionalSet", L"Functional.1");
+  const QORBaseUnknown_var weld = sheet.Make("QORVNRWeld", L"Weld.1");
+  const QORBaseUnknown_var dimension = sheet.Make("QORVNRCoordDim", L"Dimension.1");
+  const QORBaseUnknown_var optimization = sheet.Make("OptOptimization", L"Optimization.1");
+  const QORBaseUnknown_var surface = sheet.sheet.Spec();
   ASSERT_TRUE(functional && weld && dimension && optimization);
 
   EXPECT_EQ(QORZvrTypeServices::IsAFunctionalElement(functional), S_OK) << "a kind of FunctionalSet";
@@ -63,7 +61,7 @@ TEST(TypeServices, EachTestAnswersForItsKindsAndRefusesAnEmptyObject) {
   EXPECT_EQ(QORZvrTypeServices::IsAKnowledgeElement(optimization), S_OK);
   EXPECT_EQ(QORZvrTypeServices::IsAKnowledgeElement(surface), S_FALSE);
   const auto parameter = QORMake<QORKnqParm>(QORParmDictionary::Integer(), L"Count");
-  EXPECT_EQ(QORZvrTypeServices::IsAKnowledgeElement(QORBaseUnknown_var(parameter.Get())), S_OK);
+  EXPECT_EQ(QORZvrTypeServices::IsAKnowledgeElement(parameter), S_OK);
 
   for (auto test : {&QORZvrTypeServices::IsAFunctionalElement, &QORZvrTypeServices::IsAKnowledgeElement,
                     &QORZvrTypeServices::IsAnAnnotation})
@@ -124,13 +122,13 @@ TEST(UdfCopyBody, CopiesTheSourceIntoAGeometricalElementAndRefusesAnyOtherReceiv
   const auto userFeature = sheet.Make("UserFeatureSpec", L"UserFeature.1");
   QORZvrUdfCopyBody copier(userFeature, 0);
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(copier.RunCopyBody(Unknown(sheet.sheet.Spec()), Unknown(sheet.part.PartFeature()), nullptr), E_FAIL);
+  EXPECT_EQ(copier.RunCopyBody(sheet.sheet.Spec(), sheet.part.PartFeature(), nullptr), E_FAIL);
   EXPECT_TRUE(recorder.Has(9001, "QORZvrUdfCopyBodyInternal::RunCopyBody"));
   EXPECT_TRUE(recorder.Has(9001, "QORZvrUdfCopyBody::RunCopyBody"));
 
-  ASSERT_EQ(copier.RunCopyBody(Unknown(sheet.sheet.Spec()), Unknown(target.Spec()), nullptr), S_OK);
+  ASSERT_EQ(copier.RunCopyBody(sheet.sheet.Spec(), target.Spec(), nullptr), S_OK);
   QORBrpGraph* graph = QORMfBRepUtils::GetGraph(target.Spec()->GetFeatContainer());
-  QORBrpScope* scope = graph->FindScope(QORMfBRepServices::GetDiezele(Unknown(target.Spec())));
+  QORBrpScope* scope = graph->FindScope(QORMfBRepServices::GetDiezele(target.Spec()));
   ASSERT_TRUE(scope);
   EXPECT_EQ(scope->GetNodes(), sheet.scope->GetNodes()) << "the element is named by the source's nodes";
   EXPECT_EQ(QORMfGNServices::GetBody(scope)->GetNbCells(2), 2);
@@ -138,7 +136,7 @@ TEST(UdfCopyBody, CopiesTheSourceIntoAGeometricalElementAndRefusesAnyOtherReceiv
   const QORZvrUdfCopyBody withoutInstance;
   QORZvrUdfCopyBody copy(withoutInstance);
   recorder.Clear();
-  EXPECT_EQ(copy.RunCopyBody(Unknown(sheet.sheet.Spec()), Unknown(target.Spec()), nullptr), E_FAIL);
+  EXPECT_EQ(copy.RunCopyBody(sheet.sheet.Spec(), target.Spec(), nullptr), E_FAIL);
   EXPECT_TRUE(recorder.Has(9010, "QORZvrUdfCopyBodyInternal::RunCopyBody")) << "the element refuses the copy";
   EXPECT_TRUE(recorder.Has(9002, "QORMfGeometricalElementPriv::CopyBodyResultUDF"));
 }

@@ -49,7 +49,7 @@ QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
 /// B-rep feature whose B-rep is empty.
 QORBaseUnknown_var InputAsHandedOut(const QORISpecObject_var& input) {
   const auto brep = As<QORIMfBRep>(input);
-  if (!brep) return QORBaseUnknown_var(input.Get());
+  if (!brep) return input;
   const QORListValQORBaseUnknown_var elements = brep->GetBRep(QORBaseUnknown_var());
   return elements.IsEmpty() ? QORBaseUnknown_var() : elements[1];
 }
@@ -63,8 +63,8 @@ HRESULT QOREZviDuplicateOperation::Refuse(const QORUnicodeString& diagnosis) {
 
 HRESULT QOREZviDuplicateOperation::Begin() {
   duplicator_ = QORMake<QORZvrDuplicateObject>();
-  instantiation_ = As<QORIUdfInstantiate>(QORBaseUnknown_var(duplicator_.Get()));
-  interactiveInstantiation_ = As<QORIUdfUIInstantiate>(QORBaseUnknown_var(duplicator_.Get()));
+  instantiation_ = As<QORIUdfInstantiate>(duplicator_);
+  interactiveInstantiation_ = As<QORIUdfUIInstantiate>(duplicator_);
   ForgetState();
   state_ = StepBegin;
   return S_OK;
@@ -77,8 +77,7 @@ HRESULT QOREZviDuplicateOperation::SetObjectsToDuplicate(const QORListValQORBase
   const auto father = first ? first->GetFather() : QORISpecObject_var();
   if (!father) return E_FAIL;
   QORListValQORBaseUnknown_var sorted;
-  const HRESULT consecutive =
-      QORZvrOrderingServices::CheckConsecutivity(QORBaseUnknown_var(father.Get()), objects, sorted);
+  const HRESULT consecutive = QORZvrOrderingServices::CheckConsecutivity(father, objects, sorted);
   if (FAILED(consecutive)) {
     diagnoses_.Append(ErrorMessage("MfErrNonConsecutive"));
     return consecutive;
@@ -153,7 +152,7 @@ HRESULT QOREZviDuplicateOperation::ReplaceInput(const QORBaseUnknown_var& oldInp
   if (!(state_ & StepOldInputs)) return Refuse(kNoOldInputs);
   if (!instantiation_) return E_FAIL;
   const QORDocument_var document = DocumentOf(newInput);
-  if (!document || document != DocumentOf(QORBaseUnknown_var(DestinationPart().Get()))) return E_FAIL;
+  if (!document || document != DocumentOf(DestinationPart())) return E_FAIL;
   if (oldInputs_.IsEmpty() || oldInputs_.Size() != roles_.Size()) return Refuse(kInputsNotSet);
   const int index = oldInputs_.Locate(oldInput);
   if (!index) return Refuse(kInputNotFound);

@@ -69,8 +69,7 @@ HRESULT QORZviMovableContent::CheckConsecutivity(const QORListValQORBaseUnknown_
   const QORISpecObject_var first = features.IsEmpty() ? QORISpecObject_var() : FatherOf(features[1]);
   if (!first) return E_FAIL;
   if (!As<QORIPrtPart>(first)) {
-    const HRESULT result =
-        QORZvrOrderingServices::CheckConsecutivity(QORBaseUnknown_var(first.Get()), features, ordered);
+    const HRESULT result = QORZvrOrderingServices::CheckConsecutivity(first, features, ordered);
     if (SUCCEEDED(result)) father = first;
     return result;
   }
@@ -83,7 +82,7 @@ HRESULT QORZviMovableContent::CheckConsecutivity(const QORListValQORBaseUnknown_
 
 HRESULT QORZviMovableContent::CheckDirectParent(const QORISpecObject_var& father) const {
   const QORBaseUnknown_var first = FirstOf(directParent_.get());
-  return first && father && first == QORBaseUnknown_var(father.Get()) ? S_OK : E_FAIL;
+  return first && father && first == father ? S_OK : E_FAIL;
 }
 
 HRESULT QORZviMovableContent::AddToMovableList(const QORListValQORBaseUnknown_var& features) {
@@ -131,7 +130,7 @@ HRESULT QORZviMovableContent::SetDirectParent(const QORZviMovableContent* parent
   const HRESULT aggregation = CheckAggregation(features_, aggregated, unaggregated);
   if (aggregation == S_OK) {
     const QORISpecObject_var father = FatherOf(features_[1]);
-    if (parentFirst && parentFirst == QORBaseUnknown_var(father.Get())) {
+    if (parentFirst && parentFirst == father) {
       directParentValid_ = true;
       directParent_ = CopyOf(parent);
     }

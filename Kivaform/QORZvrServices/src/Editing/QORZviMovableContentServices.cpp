@@ -34,8 +34,7 @@ HRESULT QORZviMovableContentServices::CreateMovableContent(const QORBaseUnknown_
   const QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var();
   std::unique_ptr<QORZviMovableContent> parent;
   if (father)
-    parent = std::make_unique<QORZviMovableContent>(QORListValQORBaseUnknown_var{QORBaseUnknown_var(father.Get())},
-                                                    nullptr, nullptr, nullptr);
+    parent = std::make_unique<QORZviMovableContent>(QORListValQORBaseUnknown_var{father}, nullptr, nullptr, nullptr);
   content = QORMake<QORZviMovableContent>(QORListValQORBaseUnknown_var{feature}, parent.get(), nullptr, destination);
   return content ? S_OK : E_FAIL;
 }
@@ -73,7 +72,7 @@ HRESULT QORZviMovableContentServices::CreateMovableContents(const QORListValQORI
                                                             const QORZviDestination* destination,
                                                             QORListValQORZviMovableContent_var& contents) {
   QORListValQORBaseUnknown_var objects;
-  for (const auto& feature : features) objects.Append(QORBaseUnknown_var(feature.Get()));
+  for (const auto& feature : features) objects.Append(feature);
   return CreateMerged(objects, destination, false, contents);
 }
 

@@ -29,7 +29,7 @@ namespace {
 constexpr QORZviSetStatus kPublicSets = 1;
 constexpr int kReportOnly = 2;
 
-QORBaseUnknown_var AsUnknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var AsUnknown(const QORISpecObject_var& feature) { return feature; }
 
 /// The position of a child in its father's feature list, from 1; 0 when it is not there.
 int PositionOf(const QORISpecObject_var& father, const QORBaseUnknown_var& child) {
@@ -92,9 +92,9 @@ QORIMechanicalRootFactory_var RootFactoryOf(const QORListValQORBaseUnknown_var& 
 }  // namespace
 
 QORBaseUnknown_var QORZvrDestinationManager::GetContainer(const QORBaseUnknown_var& object) {
-  if (const auto feature = As<QORISpecObject>(object)) return QORBaseUnknown_var(feature->GetFeatContainer().Get());
+  if (const auto feature = As<QORISpecObject>(object)) return feature->GetFeatContainer();
   const auto toContainer = As<QORIObjectToContainer>(object);
-  return toContainer ? QORBaseUnknown_var(toContainer->GetContainer().Get()) : QORBaseUnknown_var();
+  return toContainer ? toContainer->GetContainer() : QORBaseUnknown_var();
 }
 
 QORISpecObject_var QORZvrDestinationManager::GetPart(const QORBaseUnknown_var& object) {
@@ -342,7 +342,7 @@ HRESULT QORZvrDestinationManager::ForVolume(const QORListValQORBaseUnknown_var& 
 HRESULT QORZvrDestinationManager::ForSolid(const QORListValQORBaseUnknown_var& objects, const QORISpecObject_var& part,
                                            QORZviDestination& destination) {
   const auto prtPart = As<QORIPrtPart>(part);
-  const QORBaseUnknown_var mainBody = prtPart ? QORBaseUnknown_var(prtPart->GetMainTool().Get()) : QORBaseUnknown_var();
+  const QORBaseUnknown_var mainBody = prtPart ? prtPart->GetMainTool() : QORBaseUnknown_var();
   if (FindOrTakeSet(objects, mainBody, destination) == S_OK) return S_OK;
   const auto factory = As<QORIMechanicalRootFactoryPriv>(GetContainer(objects[1]));
   QORISpecObject_var body;

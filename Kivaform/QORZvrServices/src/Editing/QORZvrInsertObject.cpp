@@ -30,9 +30,9 @@ QORISpecObject_var FeatureFeeding(const QORISpecAttribute_var& plug) {
 bool IsFedBy(const QORISpecAttribute_var& plug, const QORBaseUnknown_var& previous) {
   const auto value = FeatureFeeding(plug);
   if (!value) return false;
-  if (QORBaseUnknown_var(value.Get()) == previous) return true;
+  if (value == previous) return true;
   const auto father = value->GetFather();
-  return !father || QORBaseUnknown_var(father.Get()) == previous;
+  return !father || father == previous;
 }
 
 }  // namespace

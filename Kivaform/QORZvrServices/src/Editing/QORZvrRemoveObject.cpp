@@ -28,7 +28,7 @@ QORListValQORBaseUnknown_var& QORZvrRemoveObject::Fresh(List& list) {
 void QORZvrRemoveObject::SetListToRemove(const QORListValQORBaseUnknown_var* objects) {
   if (!objects) return;
   auto& kept = Fresh(objects_);
-  for (const auto& object : *objects) kept.Append(QORBaseUnknown_var(As<QORISpecObject>(object).Get()));
+  for (const auto& object : *objects) kept.Append(As<QORISpecObject>(object));
   kept.RemoveDuplicates();
 }
 

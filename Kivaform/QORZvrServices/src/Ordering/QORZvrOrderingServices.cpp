@@ -25,7 +25,7 @@
 
 namespace {
 
-QORBaseUnknown_var AsUnknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var AsUnknown(const QORISpecObject_var& feature) { return feature; }
 
 /// The feature an object stands for in a comparison: a B-rep access stands for the master feature of what
 /// its feature decodes it into; an error while decoding leaves none.
@@ -229,7 +229,7 @@ HRESULT ListMembers(const QORIContainer_var& container, QORListValQORISpecObject
 }
 
 HRESULT ListInScopeOrder(const QORIContainer_var& container, QORListValQORISpecObject_var& features, int filter) {
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(container.Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(container);
   if (!graph) return kInteresting.Fail(9421);
   QORListPtrQORBrpScope scopes;
   if (FAILED(QORBrpScopeSorter::SortScopesOfGraph(graph, scopes))) return kInteresting.Fail(9425);

@@ -32,8 +32,6 @@ constexpr const wchar_t* kLineBreak = L"\n";
 
 QORUnicodeString Text(const char* key) { return QORMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, {}); }
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORListValQORISpecObject_var SpecChildren(const QORISpecObject_var& set) {
   const auto descendants = As<QORIDescendants>(set);
   return descendants ? descendants->GetDirectChildren(QORISpecObject::InterfaceName()) : QORListValQORISpecObject_var();
@@ -108,9 +106,9 @@ struct SortNodes {
 /// After a conversion, the features the sort hid are shown again from their chain's initial input, and
 /// each feature's pick property is set again.
 void ShowAfterConversion(const QORISpecObject_var& set, const QORListPtrQORMfAutoSortFeature& nodes) {
-  QORZvrConnectedInputs connected(Unknown(set));
+  QORZvrConnectedInputs connected(set);
   for (QORMfAutoSortFeature* node : nodes) {
-    const auto feature = Unknown(node->GiveMyFeature());
+    const QORBaseUnknown_var feature = node->GiveMyFeature();
     if (node->HasToBeShown()) {
       QORBaseUnknown_var input;
       connected.GetInitialSetInput(feature, input);
@@ -222,7 +220,7 @@ void PlaceOrder(const QORISpecObject_var& set, int mode, const QORListValQORISpe
 HRESULT QORKivaServices::SortListOfComponentsFor(const QORISpecObject_var& set, int mode,
                                                  QORListValQORISpecObject_var& list, QORUnicodeString& message) {
   if (!set) return S_OK;
-  if (QORZvrSetServices::IsAGSOrAnOGS(Unknown(set), 2) == S_OK) {
+  if (QORZvrSetServices::IsAGSOrAnOGS(set, 2) == S_OK) {
     message = Text("NotOnPrivate");
     return S_OK;
   }
@@ -250,7 +248,7 @@ HRESULT QORKivaServices::SortListOfComponentsFor(const QORISpecObject_var& set, 
     message += addition;
   }
   if (sorted) PlaceOrder(converted, mode, order, message);
-  const HRESULT validity = QORZvrOrderingServices::CheckValidity(Unknown(converted), 1, nullptr);
+  const HRESULT validity = QORZvrOrderingServices::CheckValidity(converted, 1, nullptr);
   if (validity == S_FALSE) {
     message = Text("NotLiearAfterConvert");
     return S_OK;

@@ -36,7 +36,7 @@ QORUnicodeString QORKivaServices::GetRelativeDisplayName_0(const QORBaseUnknown_
   const auto brep = As<QORIMfBRep>(object);
   const QORISpecObject_var support = brep ? brep->GetSupport() : QORISpecObject_var();
   if (!support) return own;
-  const QORUnicodeString supportName = GetRelativeDisplayName_0(QORBaseUnknown_var(support.Get()), false);
+  const QORUnicodeString supportName = GetRelativeDisplayName_0(support, false);
   return prepend ? Joined(own, kSupportSeparator, supportName) : Joined(supportName, kSupportSeparator, own);
 }
 

@@ -55,7 +55,7 @@ HRESULT RepointUsersToMainInput(const QORISpecObject_var& feature) {
   if (!IsModification(description)) return S_OK;
   QORBaseUnknown_var input;
   if (FAILED(description->GetMainInput(input))) return E_FAIL;
-  const auto replace = NewReplace(QORBaseUnknown_var(feature.Get()));
+  const auto replace = NewReplace(feature);
   const auto path = PathOf(input);
   if (!replace || !path) return E_FAIL;
   replace->SetPartialReplace(kPartialReplace);
@@ -69,7 +69,7 @@ bool RemoveThroughContainer(const QORISpecObject_var& feature) {
   const auto container = As<QORICutAndPastable>(feature->GetFeatContainer());
   if (!container) return false;
   QORListValQORBaseUnknown_var boundary;
-  container->BoundaryRemove(boundary, {QORBaseUnknown_var(feature.Get())}, nullptr);
+  container->BoundaryRemove(boundary, {feature}, nullptr);
   container->Remove(boundary, nullptr);
   return true;
 }
@@ -80,7 +80,7 @@ HRESULT ValidateInsertByOperation(const QORISpecObject_var& feature, const QORLi
   // An insertion that cannot be validated has failed: reporting it as done would leave the chain broken.
   if (FAILED(created) || !operation) return FAILED(created) ? created : E_FAIL;
   operation->Begin();
-  if (SUCCEEDED(operation->SetObjectToInsert(QORBaseUnknown_var(feature.Get())))) {
+  if (SUCCEEDED(operation->SetObjectToInsert(feature))) {
     if (const auto priv = As<QORIZviInsertionOperationPriv>(operation)) {
       priv->AllowOutsideOrderedRoot();
       if (modified) priv->SetInputsToReroute(*modified);
@@ -110,7 +110,7 @@ QORListValQORBaseUnknown_var CandidatesToRepoint(const QORISpecObject_var& featu
     const auto description = As<QORIInputDescription>(feature);
     if (IsModification(description)) description->GetListOfModifiedFeatures(candidates);
   }
-  const auto root = QORZvrSetServices::GetOrderedRoot(QORBaseUnknown_var(feature.Get()));
+  const auto root = QORZvrSetServices::GetOrderedRoot(feature);
   QORListValQORBaseUnknown_var kept;
   for (const auto& candidate : candidates)
     if (candidate && (!root || QORZvrSetServices::GetOrderedRoot(candidate) == root)) kept.Append(candidate);
@@ -188,8 +188,7 @@ HRESULT ValidateInsertByReplace(const QORISpecObject_var& feature, const QORList
 HRESULT QORKivaServices::RemoveFromShapeBody(const QORISpecObject_var& feature) {
   if (!feature) return E_FAIL;
   HRESULT result = S_OK;
-  if (QORZvrSetServices::IsInsideOrderedRoot(QORBaseUnknown_var(feature.Get())) == S_OK)
-    result = RepointUsersToMainInput(feature);
+  if (QORZvrSetServices::IsInsideOrderedRoot(feature) == S_OK) result = RepointUsersToMainInput(feature);
   if (!RemoveThroughContainer(feature)) return E_FAIL;
   return result;
 }

@@ -44,8 +44,7 @@ bool IsActiveEnough(const QORISpecObject_var& feature, QORKivaServices::ZVLastSo
   if (!properties || properties->IsInactive() == 0) return true;
   if (mode != QORKivaServices::KeepDeactivatedWithResult) return false;
   unsigned char kept = 0;
-  return SUCCEEDED(QORZvrActivityServices::GetSolidDeactivateWithResult(QORBaseUnknown_var(feature.Get()), kept)) &&
-         kept;
+  return SUCCEEDED(QORZvrActivityServices::GetSolidDeactivateWithResult(feature, kept)) && kept;
 }
 
 /// A candidate counts when its result can be used: up to date, named, or a result that carries its own cells.
@@ -111,20 +110,18 @@ QORISpecObject_var ShownInstead(const QORISpecObject_var& feature) {
 /// For a shape in an ordered root: the end of its absorbing chain, then that of every boolean operation of
 /// the same root that uses the end.
 void LastAbsorbingOfShape(const QORISpecObject_var& shape, QORISpecObject_var& last) {
-  if (QORZvrSetServices::IsInsideOrderedRoot(QORBaseUnknown_var(shape.Get())) != S_OK) {
+  if (QORZvrSetServices::IsInsideOrderedRoot(shape) != S_OK) {
     last = shape;
     return;
   }
   QORBaseUnknown_var end;
-  last = QORZvrAbsorptionServices::GetLastAbsorbing(QORBaseUnknown_var(shape.Get()), end) == S_OK
-             ? As<QORISpecObject>(end)
-             : shape;
+  last = QORZvrAbsorptionServices::GetLastAbsorbing(shape, end) == S_OK ? As<QORISpecObject>(end) : shape;
   if (!last) last = shape;
   const auto volume = As<QORIMf3DBehavior2>(last);
   if (!volume || FAILED(volume->IsAVolume())) return;
   QORListValQORBaseUnknown_var pointings;
-  if (FAILED(QORZvrSpecificationServices::GetPublicPointings(QORBaseUnknown_var(last.Get()), pointings))) return;
-  const auto root = QORZvrSetServices::GetOrderedRoot(QORBaseUnknown_var(last.Get()));
+  if (FAILED(QORZvrSpecificationServices::GetPublicPointings(last, pointings))) return;
+  const auto root = QORZvrSetServices::GetOrderedRoot(last);
   const QORISpecObject_var reached = last;
   for (const auto& pointing : pointings) {
     const auto operation = As<QORISpecObject>(pointing);
@@ -157,7 +154,7 @@ HRESULT QORKivaServices::GetLastAbsorbingFeatureForPDF(const QORISpecObject_var&
   const auto behaviour = As<QORIMf3DBehavior>(working);
   if (behaviour && SUCCEEDED(behaviour->IsASolid())) {
     QORBaseUnknown_var root;
-    if (SUCCEEDED(QORZvrSetServices::GetRootSet(QORBaseUnknown_var(working.Get()), root)))
+    if (SUCCEEDED(QORZvrSetServices::GetRootSet(working, root)))
       last = GetLastUpdatedSolid(As<QORISpecObject>(root), KeepDeactivatedWithResult);
   } else if (behaviour && SUCCEEDED(behaviour->IsAShape())) {
     LastAbsorbingOfShape(working, last);

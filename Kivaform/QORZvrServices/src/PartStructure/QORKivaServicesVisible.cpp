@@ -69,8 +69,8 @@ HRESULT QORKivaServices::GetVisibleFeatures(const QORISpecObject_var& feature, Q
   const auto shown =
       compound ? As<QORIVisuBodyContainer>(compound->FindMember(kSeeBodyContainer)) : QORIVisuBodyContainer_var();
   QORIContainer_var specification, geometryContainer, brepContainer;
-  QORMfBRepUtils::GetInternalAssociatedContainers(QORBaseUnknown_var(feature->GetFeatContainer().Get()), specification,
-                                                  geometryContainer, brepContainer);
+  QORMfBRepUtils::GetInternalAssociatedContainers(feature->GetFeatContainer(), specification, geometryContainer,
+                                                  brepContainer);
   const auto geometry = As<QORGeoFactory>(geometryContainer);
   const auto naming = As<QORIMfBrepContainer>(brepContainer);
   QORBrpGraph* graph = naming ? naming->GetNamingGraph() : nullptr;

@@ -22,8 +22,8 @@ HRESULT AnswerFromPart(QORDocument* document, int& answer) {
   const auto partContainer = As<QORIPrtContainer>(container);
   const QORISpecObject_var part = partContainer ? partContainer->GetPart() : QORISpecObject_var();
   if (!part) return E_FAIL;
-  answer = QORKivaInternalServices::SheetMetal(QORBaseUnknown_var(part.Get())) ? QORZvrSheetMetalAnswer::SheetMetal
-                                                                               : QORZvrSheetMetalAnswer::NotSheetMetal;
+  answer = QORKivaInternalServices::SheetMetal(part) ? QORZvrSheetMetalAnswer::SheetMetal
+                                                     : QORZvrSheetMetalAnswer::NotSheetMetal;
   return S_OK;
 }
 
