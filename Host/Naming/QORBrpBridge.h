@@ -41,7 +41,8 @@ class QORBrpBridge : public QORBrpRoot {
   HRESULT CleanCache(const QORList<std::uint32_t>& numbers);
   void SetCachePair(std::uint32_t number, std::uint32_t sourceKey, std::uint32_t targetKey);
   int GetCacheSize() const { return static_cast<int>(cache_.size()); }
-  /// The pairs kept, as a cache of source-target nodes; null when the bridge keeps none.
+  /// The pairs kept, as a cache of source-target nodes; null when the bridge keeps none, or when the naming
+  /// graph's bufferisation bucket is off.
   QORBrpCacheSourceTargetOnBridge* GetCacheBrpEleSourceTarget();
   /// Null drops every pair kept; any other cache is this bridge's own and changes nothing.
   void SetCacheBrpEleSourceTarget(QORBrpCacheSourceTargetOnBridge* cache);

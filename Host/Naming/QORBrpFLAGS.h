@@ -1,5 +1,5 @@
 #pragma once
-// The naming graph's debug switches, each read once a process from the environment variable of its name.
+// The naming graph's switches, each read once a process from the environment variable of its name.
 
 class QORBrpFLAGS {
  public:
@@ -17,4 +17,8 @@ class QORBrpFLAGS {
   /// Non-zero: the dumps of selectors and locations build no naming references, which can be long to make.
   /// On when the variable is defined, whatever it reads.
   static int GN_DBG_ACHTUNG_GROSSE_LOCATION();
+  /// Non-zero: bridges answer from the source-target pairs they keep, and those pairs must be forgotten when
+  /// the features they were kept for change; zero: a bridge answers no kept pair, so every search is made
+  /// afresh. On unless the variable GN_BUFFERISATION_BUCKET reads 0.
+  static int GetBufferisationBucketActive();
 };

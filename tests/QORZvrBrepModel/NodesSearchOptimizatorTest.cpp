@@ -8,6 +8,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrNodesSearchOptimizator.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
+#include "tests/Support/QORTestOwnProcess.h"
 
 namespace {
 
@@ -91,6 +92,34 @@ TEST_F(NodesSearch, TheBridgeCacheAnswersFirstAndIsDroppedAtTheEndWhenAsked) {
     EXPECT_EQ(bridge->GetCacheSize(), 1);
   }
   EXPECT_EQ(bridge->GetCacheSize(), 0);
+}
+
+namespace {
+
+/// The naming graph's bufferisation bucket switched off; the switch is read once a process.
+class NodesSearchWithoutBuffers : public NodesSearch {
+ protected:
+  NodesSearchWithoutBuffers() {
+    if (QORTestSupport::RunsAlone()) setenv("GN_BUFFERISATION_BUCKET", "0", 1);
+  }
+  ~NodesSearchWithoutBuffers() override { unsetenv("GN_BUFFERISATION_BUCKET"); }
+};
+
+}  // namespace
+
+TEST_F(NodesSearchWithoutBuffers, ABridgeWithoutBuffersAnswersFromTheCopyNotFromAStalePair) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORBrpObject* top = NodeAt(pad.pad, 10, 10, 20);
+  QORBrpScope* copy = Copy(91, 4, {top});
+  QORBrpObject* named = copy->GetTheGNNode(1, QORBrpScope::All);
+  QORBrpObject* stale = copy->CreateNode();
+  QORBrpBridge* bridge = pad.part.graph->GetBridge(copy, 1);
+  bridge->SetUseCache(1);
+  bridge->SetCachePair(91, top->GetKey(), stale->GetKey());
+  EXPECT_EQ(bridge->GetCacheBrpEleSourceTarget(), nullptr);
+  QORZvrNodesSearchOptimizator search(pad.pad, copy);
+  EXPECT_TRUE(Find(search, top, 1).IsEmpty()) << "no kept pair answers the cheap search";
+  EXPECT_EQ(Find(search, top), QORListPtrQORBrpObject{named});
 }
 
 TEST_F(NodesSearch, AnotherCopyScopeIsSearchedThroughItsOwnBridge) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Host/Naming/QORBrpFLAGS.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORBrpReadWrite.h"
@@ -58,7 +59,7 @@ HRESULT QORBrpCacheSourceTargetOnBridge::GetTargetFromSource(std::uint32_t sourc
 }
 
 QORBrpCacheSourceTargetOnBridge* QORBrpBridge::GetCacheBrpEleSourceTarget() {
-  return useCache_ && !cache_.empty() ? &cacheView_ : nullptr;
+  return useCache_ && !cache_.empty() && QORBrpFLAGS::GetBufferisationBucketActive() ? &cacheView_ : nullptr;
 }
 
 void QORBrpBridge::SetCacheBrpEleSourceTarget(QORBrpCacheSourceTargetOnBridge* cache) {

@@ -34,3 +34,8 @@ int QORBrpFLAGS::GN_DBG_ACHTUNG_GROSSE_LOCATION() {
   static const int value = QORGetEnv("GN_DBG_ACHTUNG_GROSSE_LOCATION") ? 1 : 0;
   return value;
 }
+
+int QORBrpFLAGS::GetBufferisationBucketActive() {
+  static const int value = ReadNumber("GN_BUFFERISATION_BUCKET", 1);
+  return value;
+}

@@ -4,6 +4,7 @@
 
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Kernel/QORRZLOutput.h"
+#include "Host/Naming/QORBrpFLAGS.h"
 #include "Host/Naming/QORMfKeys.h"
 #include "Host/Naming/QORReportInputError.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -268,8 +269,9 @@ void QORMfGeometricalElementProtected::Store(Copy& copy) {
     return;
   }
   // The bridge of the element keeps no stale answers of the source's features: CleanBridgeCache leaves
-  // alone a bridge that keeps none.
-  QORMfGNServices::CleanBridgeCache(copy.sourceContainer, QORMfGNServices::GetBridge(copy.element));
+  // alone a bridge that keeps none. Without the bufferisation bucket no bridge answers from its pairs.
+  if (QORBrpFLAGS::GetBufferisationBucketActive())
+    QORMfGNServices::CleanBridgeCache(copy.sourceContainer, QORMfGNServices::GetBridge(copy.element));
   copy.report->StoreReportInCopy(result, copy.namingType);
 }
 
