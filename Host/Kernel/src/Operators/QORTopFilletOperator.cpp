@@ -3,15 +3,41 @@
 #include "Host/Kernel/QORTopFilletOperator.h"
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_Shell.hxx>
 #include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
 #include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelHistory.h"
+
+namespace {
+
+/// Whether a dressing's result is sound: every face that it made or changed passes the kernel's analysis
+/// (its wires, edges and vertices against its surface), and every shell is closed and consistently
+/// oriented. A face it shares with the body it was given is that body's, unchanged, and is not analysed
+/// again: on a body of many faces that analysis would cost several times the dressing itself.
+bool SoundWhereChanged(const TopoDS_Shape& body, const TopoDS_Shape& result) {
+  TopTools_IndexedMapOfShape before;
+  TopExp::MapShapes(body, TopAbs_FACE, before);
+  for (TopExp_Explorer face(result, TopAbs_FACE); face.More(); face.Next())
+    if (!before.Contains(face.Current()) && !BRepCheck_Analyzer(face.Current()).IsValid()) return false;
+  bool shelled = false;
+  for (TopExp_Explorer shell(result, TopAbs_SHELL); shell.More(); shell.Next()) {
+    BRepCheck_Shell check(TopoDS::Shell(shell.Current()));
+    if (check.Closed() != BRepCheck_NoError || check.Orientation() != BRepCheck_NoError) return false;
+    shelled = true;
+  }
+  return shelled;
+}
+
+}  // namespace
 
 QORTopFilletOperator::QORTopFilletOperator(QORGeoFactory* factory, QORTopData* topData, Kind kind, QORBody* body,
                                            const QORListPtrQOREdge& edges, double size)
@@ -46,7 +72,7 @@ QORBody_var QORTopFilletOperator::Compute() {
   } catch (const Standard_Failure&) {
     QORThrowKernelError(__FILE__, __LINE__, tooLarge);
   }
-  if (!maker->IsDone() || maker->Shape().IsNull() || !BRepCheck_Analyzer(maker->Shape()).IsValid())
+  if (!maker->IsDone() || maker->Shape().IsNull() || !SoundWhereChanged(shape, maker->Shape()))
     QORThrowKernelError(__FILE__, __LINE__, tooLarge);
   const double computed = QORKernelClock::Now();
 
