@@ -122,6 +122,11 @@ class QORMfBodyCCP : public ObjectCCP_SPEC, public QORComponentStateHandler {
   HRESULT AggregateBody(QORISpecObject_var pasted, const QORIContainer_var& container, const QORFormat* format,
                         QORUnicodeString& message, QORBaseUnknown_Associations& associations,
                         QORPathElement* targetPath);
+  /// The placement of one kind of pasted object; each variant below gives its own.
+  struct Placement;
+  HRESULT AggregateBodyAs(const Placement& kind, QORISpecObject_var pasted, const QORIContainer_var& container,
+                          const QORFormat* format, QORUnicodeString& message, QORBaseUnknown_Associations& associations,
+                          QORPathElement* targetPath);
   HRESULT AggregateBodyGS(QORISpecObject_var pasted, const QORIContainer_var& container, const QORFormat* format,
                           QORUnicodeString& message, QORBaseUnknown_Associations& associations,
                           QORPathElement* targetPath);

@@ -684,39 +684,51 @@ HRESULT QORMfBodyCCP::AggregateBody(QORISpecObject_var pasted, const QORIContain
   return E_FAIL;
 }
 
+/// What a kind of pasted object brings to its placement: its family, the table of its rules, and whether a
+/// repeat rule may start the placement again (a solid body never repeats: in the paste context it goes into
+/// the part).
+struct QORMfBodyCCP::Placement {
+  Family family;
+  Decision (*rule)(const Situation&);
+  bool repeats;
+};
+
+HRESULT QORMfBodyCCP::AggregateBodyAs(const Placement& kind, QORISpecObject_var pasted,
+                                      const QORIContainer_var& container, const QORFormat* format,
+                                      QORUnicodeString& message, QORBaseUnknown_Associations& associations,
+                                      QORPathElement* targetPath) {
+  Situation situation(pasted, container, format, associations, targetPath, kind.family);
+  return Conclude(situation, kind.rule(situation), message, [&](QORPathElement* path) {
+    return kind.repeats ? AggregateBody(pasted, container, format, message, associations, path) : E_FAIL;
+  });
+}
+
 HRESULT QORMfBodyCCP::AggregateBodyGS(QORISpecObject_var pasted, const QORIContainer_var& container,
                                       const QORFormat* format, QORUnicodeString& message,
                                       QORBaseUnknown_Associations& associations, QORPathElement* targetPath) {
-  Situation situation(pasted, container, format, associations, targetPath, Family::Set);
-  return Conclude(situation, ForSet(situation), message, [&](QORPathElement* path) {
-    return AggregateBody(pasted, container, format, message, associations, path);
-  });
+  static constexpr Placement kind{Family::Set, ForSet, true};
+  return AggregateBodyAs(kind, pasted, container, format, message, associations, targetPath);
 }
 
 HRESULT QORMfBodyCCP::AggregateBodyOGS(QORISpecObject_var pasted, const QORIContainer_var& container,
                                        const QORFormat* format, QORUnicodeString& message,
                                        QORBaseUnknown_Associations& associations, QORPathElement* targetPath) {
-  Situation situation(pasted, container, format, associations, targetPath, Family::OrderedSet);
-  return Conclude(situation, ForOrderedSet(situation), message, [&](QORPathElement* path) {
-    return AggregateBody(pasted, container, format, message, associations, path);
-  });
+  static constexpr Placement kind{Family::OrderedSet, ForOrderedSet, true};
+  return AggregateBodyAs(kind, pasted, container, format, message, associations, targetPath);
 }
 
 HRESULT QORMfBodyCCP::AggregateBodyHybrid(QORISpecObject_var pasted, const QORIContainer_var& container,
                                           const QORFormat* format, QORUnicodeString& message,
                                           QORBaseUnknown_Associations& associations, QORPathElement* targetPath) {
-  Situation situation(pasted, container, format, associations, targetPath, Family::Hybrid);
-  return Conclude(situation, ForHybrid(situation), message, [&](QORPathElement* path) {
-    return AggregateBody(pasted, container, format, message, associations, path);
-  });
+  static constexpr Placement kind{Family::Hybrid, ForHybrid, true};
+  return AggregateBodyAs(kind, pasted, container, format, message, associations, targetPath);
 }
 
-// A solid body never repeats a placement: in the paste context it goes into the part.
 HRESULT QORMfBodyCCP::AggregateBodyNonHybrid(QORISpecObject_var pasted, const QORIContainer_var& container,
                                              const QORFormat* format, QORUnicodeString& message,
                                              QORBaseUnknown_Associations& associations, QORPathElement* targetPath) {
-  Situation situation(pasted, container, format, associations, targetPath, Family::Solid);
-  return Conclude(situation, ForSolid(situation), message, [](QORPathElement*) { return E_FAIL; });
+  static constexpr Placement kind{Family::Solid, ForSolid, false};
+  return AggregateBodyAs(kind, pasted, container, format, message, associations, targetPath);
 }
 
 HRESULT QORMfBodyCCP::InsertAfterCurrent(const QORISpecObject_var& feature, const QORIContainer_var& container,
