@@ -182,6 +182,19 @@ TEST_F(NonLinearBranches, ASurfaceSetHasNoDrawnSolid) {
   EXPECT_EQ(main->RemoveFromVisualizedChildren(Unknown(point)), S_OK) << "an absent child is no failure";
 }
 
+TEST_F(NonLinearBranches, SolidsPointingTheCurrentSketchAreAppendedToTheCallersList) {
+  EXPECT_EQ(main->InsertSolidsPointingCurrentSketch(QORBaseUnknown_var()), E_FAIL);
+  ASSERT_EQ(main->InsertSolidsPointingCurrentSketch(Unknown(point)), S_OK);
+  QORListValQORBaseUnknown_var solids{Unknown(set)};
+  EXPECT_EQ(main->GetSolidsPointingCurrentSketch(solids), S_OK);
+  EXPECT_EQ(solids.Size(), 2) << "unlike all solid features, this reading keeps the caller's list";
+  EXPECT_EQ(main->RemoveFromSolidsPointingCurrentSketch(Unknown(point)), S_OK);
+  EXPECT_EQ(main->RemoveFromSolidsPointingCurrentSketch(QORBaseUnknown_var()), E_FAIL);
+  QORListValQORBaseUnknown_var after;
+  main->GetSolidsPointingCurrentSketch(after);
+  EXPECT_TRUE(after.IsEmpty());
+}
+
 namespace {
 
 std::vector<std::uint32_t> Ids(const QORListValQORBaseUnknown_var& list) {

@@ -29,6 +29,21 @@ void RemoveFromList(QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var
     if (DiezeleOf(list[position]) == diezele) list.RemovePosition(position);
 }
 
+// The branch's plain lists (all solid features, solids pointing current sketch) take and give up children
+// alike; only their names and what their reading does to the caller's list differ.
+
+HRESULT AppendToList(QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& child, const QORTrail& trail) {
+  if (!child) return trail.Fail(100);
+  list.Append(child);
+  return S_OK;
+}
+
+HRESULT RemoveFromList(QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& child, const QORTrail& trail) {
+  if (!child) return trail.Fail(100);
+  RemoveFromList(list, child);
+  return S_OK;
+}
+
 }  // namespace
 
 QORMfVisuTreeBranchNonLinear::QORMfVisuTreeBranchNonLinear() {
@@ -309,18 +324,15 @@ HRESULT QORMfVisuTreeBranchNonLinear::ResetChildrenAddedByThisBranch() {
 
 HRESULT QORMfVisuTreeBranchNonLinear::AddToAllSolidFeatures(const QORBaseUnknown_var& child) {
   constexpr QORTrail trail{"QORMfVisuTreeBranchNonLinear::AddToAllSolidFeatures"};
-  if (!child) return trail.Fail(100);
-  allSolidFeatures_.Append(child);
-  return S_OK;
+  return AppendToList(allSolidFeatures_, child, trail);
 }
 
 HRESULT QORMfVisuTreeBranchNonLinear::RemoveFromAllSolidFeatures(const QORBaseUnknown_var& child) {
   constexpr QORTrail trail{"QORMfVisuTreeBranchNonLinear::RemoveFromAllSolidFeatures"};
-  if (!child) return trail.Fail(100);
-  RemoveFromList(allSolidFeatures_, child);
-  return S_OK;
+  return RemoveFromList(allSolidFeatures_, child, trail);
 }
 
+// Reading all solid features replaces the caller's list; the other readings append to it.
 HRESULT QORMfVisuTreeBranchNonLinear::GetAllSolidFeatures(QORListValQORBaseUnknown_var& children) const {
   children = allSolidFeatures_;
   return S_OK;
@@ -333,16 +345,12 @@ HRESULT QORMfVisuTreeBranchNonLinear::ResetAllSolidFeatures() {
 
 HRESULT QORMfVisuTreeBranchNonLinear::InsertSolidsPointingCurrentSketch(const QORBaseUnknown_var& child) {
   constexpr QORTrail trail{"QORMfVisuTreeBranchNonLinear::InsertSolidsPointingCurrentSketch"};
-  if (!child) return trail.Fail(100);
-  solidsPointingCurrentSketch_.Append(child);
-  return S_OK;
+  return AppendToList(solidsPointingCurrentSketch_, child, trail);
 }
 
 HRESULT QORMfVisuTreeBranchNonLinear::RemoveFromSolidsPointingCurrentSketch(const QORBaseUnknown_var& child) {
   constexpr QORTrail trail{"QORMfVisuTreeBranchNonLinear::RemoveFromSolidsPointingCurrentSketch"};
-  if (!child) return trail.Fail(100);
-  RemoveFromList(solidsPointingCurrentSketch_, child);
-  return S_OK;
+  return RemoveFromList(solidsPointingCurrentSketch_, child, trail);
 }
 
 HRESULT QORMfVisuTreeBranchNonLinear::GetSolidsPointingCurrentSketch(QORListValQORBaseUnknown_var& children) const {
