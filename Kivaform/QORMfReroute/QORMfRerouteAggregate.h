@@ -10,8 +10,9 @@
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 
-/// Selectors that the reroute tables take from their owners and give back to them, one by one.
-using QORListPtrQORReportSelect = QORList<QORReportSelect*>;
+/// Selectors of the reroute tables, each in a handle; those taken from an owner go back to it through its
+/// DeleteSelector, one by one.
+using QORListPtrQORReportSelect = QORList<QORHandle<QORReportSelect>>;
 
 class QORBrpScope;
 class QORSysSimpleHashTable;

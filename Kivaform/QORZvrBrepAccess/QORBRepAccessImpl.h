@@ -189,10 +189,10 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   QORISpecObject_var GetSpecLabel() override;
   QORISpecObject_var GetSpecLabel(QORMfBRepType type) override;
   QORISpecObject_var GetSpecLabel(const QORISpecObject_var& feature, QORMfBRepType type) override;
-  QORReportSelect* GetSelector(QORMfBRepType type) override;
-  QORReportSelect* GetSelector() override;
+  QORHandle<QORReportSelect> GetSelector(QORMfBRepType type) override;
+  QORHandle<QORReportSelect> GetSelector() override;
   void SetSelector(QORReportSelect* selector) override;
-  void DeleteSelector(QORReportSelect* selector) override;
+  void DeleteSelector(QORHandle<QORReportSelect> selector) override;
   void GetMechanicalLabelInFeature(int featureId, QORMfBRepType type, QORUnicodeString& label) override;
   void SwapValidity(bool valid) override;
   bool IsSolvableForSupport(QORMfBRepType type, const QORISpecObject_var& feature, std::uint32_t mode,
@@ -299,7 +299,7 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
 
  private:
   /// A new selector of the topology in the scope, never cached.
-  QORReportSelect* ComputeSelector(QORBrpScope* scope, QORMfBRepType type);
+  QORHandle<QORReportSelect> ComputeSelector(QORBrpScope* scope, QORMfBRepType type);
   void ReplaceCachedSelector(QORReportSelect* selector);
   void ForgetCells();
   bool CopyCachedCells(int dimension, QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
@@ -315,7 +315,7 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   void CopyNodes(QORListPtrQORBrpObject& nodes) const;
   void TraceValidity(const char* state);
   /// The selector of the access in the scope: the kept one in the selecting scope, a new one elsewhere.
-  QORReportSelect* SelectorIn(QORBrpScope* scope, QORMfBRepType type);
+  QORHandle<QORReportSelect> SelectorIn(QORBrpScope* scope, QORMfBRepType type);
   /// The generic-naming extended label of the access in the scope.
   QORUnicodeString LabelIn(QORBrpScope* scope, QORMfBRepType type);
   /// The feature a label is asked in: the one given, else the selecting scope's; asserted.

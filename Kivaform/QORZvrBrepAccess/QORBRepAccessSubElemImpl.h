@@ -156,10 +156,10 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
   QORISpecObject_var GetSpecLabel() override;
   QORISpecObject_var GetSpecLabel(QORMfBRepType type) override;
   QORISpecObject_var GetSpecLabel(const QORISpecObject_var& feature, QORMfBRepType type) override;
-  QORReportSelect* GetSelector(QORMfBRepType type) override;
-  QORReportSelect* GetSelector() override;
+  QORHandle<QORReportSelect> GetSelector(QORMfBRepType type) override;
+  QORHandle<QORReportSelect> GetSelector() override;
   void SetSelector(QORReportSelect* selector) override;
-  void DeleteSelector(QORReportSelect* selector) override;
+  void DeleteSelector(QORHandle<QORReportSelect> selector) override;
   void GetMechanicalLabelInFeature(int featureId, QORMfBRepType type, QORUnicodeString& label) override;
   bool IsSolvableForSupport(QORMfBRepType type, const QORISpecObject_var& feature, std::uint32_t mode,
                             const QORISpecObject_var& support) override;

@@ -41,7 +41,7 @@ class QORIBRepAccessPriv : public virtual QORBaseUnknown {
   virtual void SetModelerLevel(std::int32_t level) = 0;
   virtual std::int32_t GetModelerLevel() = 0;
   virtual void SetSelector(QORReportSelect* selector) = 0;
-  virtual void DeleteSelector(QORReportSelect* selector) = 0;
+  virtual void DeleteSelector(QORHandle<QORReportSelect> selector) = 0;
   virtual void GetMechanicalLabelInFeature(int featureId, QORMfBRepType type, QORUnicodeString& label) = 0;
   virtual void SwapValidity(bool valid) = 0;
   virtual void SetScope(QORBrpScope* scope) = 0;
@@ -50,8 +50,8 @@ class QORIBRepAccessPriv : public virtual QORBaseUnknown {
   virtual void GetNodeScopes(QORList<QORBrpScope*>& scopes) = 0;
   virtual void SetFeaturizeMode(std::uint32_t mode, int keep) = 0;
   virtual void SetFeaturizeMode(std::uint32_t mode) = 0;
-  virtual QORReportSelect* GetSelector(QORMfBRepType type) = 0;
-  virtual QORReportSelect* GetSelector() = 0;
+  virtual QORHandle<QORReportSelect> GetSelector(QORMfBRepType type) = 0;
+  virtual QORHandle<QORReportSelect> GetSelector() = 0;
   virtual void ThrowOnlyForAdhesion() = 0;
   virtual HRESULT InitializeAccess() = 0;
   virtual QORISpecObject_var GetSpecLabel() = 0;

@@ -193,11 +193,11 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
 
   /// The cached selector when `scope` is the cached scope, else a new one; the caller gives it back
   /// through DeleteSelector.
-  virtual QORReportSelect* GetSelector(QORBrpScope* scope);
+  virtual QORHandle<QORReportSelect> GetSelector(QORBrpScope* scope);
   /// A new selector from the spec label.
-  virtual QORReportSelect* GetSelector();
+  virtual QORHandle<QORReportSelect> GetSelector();
   /// Gives a selector back.
-  void DeleteSelector(QORReportSelect* selector);
+  void DeleteSelector(QORHandle<QORReportSelect> selector);
   QORBrpScope* GetCacheScope();
   QORReportSelect* GetCacheCurrentSelector();
   void SetCacheScope(QORBrpScope* scope);

@@ -163,8 +163,8 @@ class QORMfBRepSubElem : public QORMfGeom,
   bool IsSupportOnShapeInOut() override;
   QORISpecObject_var GetSpecLabel() override;
   void SetSpecLabel(const QORISpecObject_var& specLabel) override;
-  QORReportSelect* GetSelector() override;
-  void DeleteSelector(QORReportSelect* selector) override;
+  QORHandle<QORReportSelect> GetSelector() override;
+  void DeleteSelector(QORHandle<QORReportSelect> selector) override;
   QORUnicodeString GetEtiquette() override;
   void SetEtiquette(const QORUnicodeString& label) override;
   QORISpecObject_var SetSuperBRep(const QORBaseUnknown_var& propagation, std::uint32_t mode) override;
@@ -200,7 +200,7 @@ class QORMfBRepSubElem : public QORMfGeom,
   HRESULT ResolveBRepWithParameters(const QORBaseUnknown_var& context, int dimension, int fondMode, int connexity,
                                     int modeFlag, QORListValQORBaseUnknown_var& resolved,
                                     QORRawCollint& counts) override;
-  QORReportSelect* GetSelector(QORBrpScope* scope) override;
+  QORHandle<QORReportSelect> GetSelector(QORBrpScope* scope) override;
   QORSoftwareConfiguration_var GetConfiguration(int& storeFlag) override;
   HRESULT UpgradeBRepVersion() override;
   int GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration, QORListValQORBaseUnknown_var& cells,

@@ -192,8 +192,8 @@ class QORMfInitialEdge : public QORMfGeom,
   bool IsSupportOnShapeInOut() override;
   QORISpecObject_var GetSpecLabel() override;
   void SetSpecLabel(const QORISpecObject_var& specLabel) override;
-  QORReportSelect* GetSelector() override;
-  void DeleteSelector(QORReportSelect* selector) override;
+  QORHandle<QORReportSelect> GetSelector() override;
+  void DeleteSelector(QORHandle<QORReportSelect> selector) override;
   QORUnicodeString GetEtiquette() override;
   void SetEtiquette(const QORUnicodeString& label) override;
   QORISpecObject_var SetSuperBRep(const QORBaseUnknown_var& propagation, std::uint32_t mode) override;

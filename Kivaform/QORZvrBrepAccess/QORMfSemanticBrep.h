@@ -28,8 +28,8 @@ class QORMfSemanticBrep : public QORMfBRep {
                      QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode) override;
   QORReportSelect* GetCacheCurrentSelector() override;
   QORReportSelect* GetCacheRerouteSelector() override;
-  QORReportSelect* GetSelector(QORBrpScope* scope) override;
-  QORReportSelect* GetSelector() override;
+  QORHandle<QORReportSelect> GetSelector(QORBrpScope* scope) override;
+  QORHandle<QORReportSelect> GetSelector() override;
   QORISpecObject_var GetSpecLabel() override;
   void SetCacheRerouteSelector(QORReportSelect* selector) override;
   QORUnicodeString GetEtiquette() override;

@@ -100,8 +100,8 @@ class QORMfBrepFtr : public QORMfGeom, public virtual QORIMfBRep, public QORIMfB
   bool IsSupportOnShapeInOut() override;
   QORISpecObject_var GetSpecLabel() override;
   void SetSpecLabel(const QORISpecObject_var& specLabel) override;
-  QORReportSelect* GetSelector() override;
-  void DeleteSelector(QORReportSelect* selector) override;
+  QORHandle<QORReportSelect> GetSelector() override;
+  void DeleteSelector(QORHandle<QORReportSelect> selector) override;
   QORUnicodeString GetEtiquette() override;
   void SetEtiquette(const QORUnicodeString& label) override;
   QORISpecObject_var SetSuperBRep(const QORBaseUnknown_var& propagation, std::uint32_t mode) override;
@@ -143,7 +143,7 @@ class QORMfBrepFtr : public QORMfGeom, public virtual QORIMfBRep, public QORIMfB
   HRESULT ResolveBRepWithParameters(const QORBaseUnknown_var& context, int dimension, int fondMode, int connexity,
                                     int modeFlag, QORListValQORBaseUnknown_var& resolved,
                                     QORRawCollint& counts) override;
-  QORReportSelect* GetSelector(QORBrpScope* scope) override;
+  QORHandle<QORReportSelect> GetSelector(QORBrpScope* scope) override;
   /// The feature's algorithm configuration, or null; a counted reference that the caller releases.
   QORSoftwareConfiguration_var GetConfiguration(int& storeFlag) override;
   /// Forces the configuration's B-rep modification level to the module's maximum.

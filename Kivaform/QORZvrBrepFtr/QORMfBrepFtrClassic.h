@@ -155,7 +155,7 @@ class QORMfBrepFtrClassic : public QORMfBrepFtr,
   QORListValQORBaseUnknown_var GetCells(const QORISpecObject_var& result) override;
   QORISpecObject_var GetSupport() override;
   void GetMasterSupport(QORISpecObject_var& support) override;
-  QORReportSelect* GetSelector() override;
+  QORHandle<QORReportSelect> GetSelector() override;
   QORListValQORBaseUnknown_var GetBRep(const QORBaseUnknown_var& context) override;
   HRESULT GetBrepFtrCells(int mode, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells) override;
   HRESULT GetBrepFtrTopologies(QORListValQORBaseUnknown_var& topologies, const QORBaseUnknown_var& element) override;

@@ -8,6 +8,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBaseUnknown.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 /// Finds, for the nodes of a reference scope, the nodes of a copy scope (across a bridge, or the next scope of
 /// the same history) that stand for the same topology. It looks the bridge up once, answers from the bridge's
@@ -45,9 +46,10 @@ class QORZvrNodesSearchOptimizator {
   HRESULT NodesOfKeys(QORBrpObject* node, QORListPtrQORBrpObject& nodes) const;
   HRESULT NodesOfObject(QORBrpObject* node, QORListPtrQORBrpObject& nodes) const;
   /// The access's usable selector, trying the accesses of its other nodes; null when none is usable.
-  HRESULT UsableSelector(QORBaseUnknown_var& access, QORBrpObject* node, int candidates, QORReportSelect*& selector);
-  static QORReportSelect* SelectorOf(const QORBaseUnknown_var& access);
-  static void Release(const QORBaseUnknown_var& access, QORReportSelect*& selector);
+  HRESULT UsableSelector(QORBaseUnknown_var& access, QORBrpObject* node, int candidates,
+                         QORZvrHandedSelector& selector);
+  /// Holds the selector of the access, given back to it through its private interface.
+  static void HoldSelectorOf(const QORBaseUnknown_var& access, QORZvrHandedSelector& selector);
   /// Confirms the candidates by geometry, as the global search does once its strategy has given them.
   void ByGeometry(QORBrpObject* node, QORListPtrQORBrpObject strategy, const QORListPtrQORBrpObject& optimized,
                   QORListPtrQORBrpObject& nodes, HRESULT& status);

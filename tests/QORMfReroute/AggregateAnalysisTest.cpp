@@ -213,10 +213,8 @@ struct Table {
   QORRawCollint index;
   ~Table() {
     for (int k = 1; k <= index.Size(); ++k)
-      if (selectors.Size() >= index[k] && selectors[index[k]]) {
-        As<QORIMfBRep>(owners[k])->DeleteSelector(selectors[index[k]]);
-        selectors[index[k]] = nullptr;
-      }
+      if (selectors.Size() >= index[k] && selectors[index[k]])
+        As<QORIMfBRep>(owners[k])->DeleteSelector(std::move(selectors[index[k]]));
   }
 };
 

@@ -23,6 +23,7 @@
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrContractServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -54,9 +55,9 @@ struct ContractOnASurface {
     const auto face = As<QORIBRepAccess>(LowerFace());
     const auto contract = QORCreateInstance<QORIZviContract>("QORZvrContractInitial");
     QORZvrSpecLevel level(lower.Spec());
-    QORReportSelect* selector = face->GetSelector();
+    QORZvrHandedSelector selector(*face, face->GetSelector());
     As<QORIZvrContractPrivate>(contract)->ComputeDataLevel(&level, nullptr, selector);
-    face->DeleteSelector(selector);
+    selector.GiveBack();
     QORIZviBrepFtrContractClassic_var classic;
     QORZvrBrepFtrContractFactoryServices::CreateBrepFtrContractClassic(classic);
     const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));

@@ -20,6 +20,7 @@
 #include "Kivaform/QORMfReroute/QORMfRerouteForPublication.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbNames.h"
 
@@ -33,11 +34,10 @@ QORBaseUnknown_var Decode(const Workbench::Element& element) {
 
 QORReportSelect_var SelectorOf(const QORBaseUnknown_var& element) {
   const auto priv = As<QORIBRepAccessPriv>(element);
-  QORReportSelect* own = priv ? priv->GetSelector() : nullptr;
+  QORZvrHandedSelector own;
+  if (priv) own.Hold(*priv, priv->GetSelector());
   if (!own) return {};
-  QORReportSelect_var copy = own->Duplicate();
-  priv->DeleteSelector(own);
-  return copy;
+  return own->Duplicate();
 }
 
 /// Two parallel planar surfaces, z = 0 and z = 20, and the lower one translated by 5 along z, whose face is

@@ -16,6 +16,7 @@
 #include "Kivaform/QORMfReroute/src/QORMfRerouteGeomUtils.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -109,11 +110,11 @@ TEST(RerouteCellUtils, AReferenceOnTheRimNamesItsTwoFathers) {
   SlottedPad part;
   const QORIMfBRep_var rim = part.Rim();
   ASSERT_TRUE(rim);
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   unsigned int first = 9, second = 9, third = 9;
   ASSERT_EQ(Utils::GetFatherSpecId(rim, selector, first, second, third), S_OK);
   ASSERT_TRUE(selector);
-  As<QORIMfBRepPriv>(rim)->DeleteSelector(selector);
+  selector.GiveBack();
   EXPECT_EQ(std::min(first, second), std::min(part.padId, part.slotId));
   EXPECT_EQ(std::max(first, second), std::max(part.padId, part.slotId));
   EXPECT_EQ(third, 0u);

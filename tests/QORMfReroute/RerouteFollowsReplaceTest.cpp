@@ -19,6 +19,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
@@ -345,9 +346,9 @@ namespace {
 /// A copy of the access's own selector.
 QORReportSelect_var SelectorOf(const QORBaseUnknown_var& element) {
   const auto priv = As<QORIBRepAccessPriv>(element);
-  QORReportSelect* own = priv->GetSelector();
+  QORZvrHandedSelector own(*priv, priv->GetSelector());
   QORReportSelect_var copy = own->Duplicate();
-  priv->DeleteSelector(own);
+  own.GiveBack();
   return copy;
 }
 

@@ -23,6 +23,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -54,9 +55,9 @@ QORIBRepAccess_var Decode(const Workbench::Element& element) {
 
 QORReportSelect_var SelectorOf(const QORIBRepAccess_var& access) {
   const auto priv = As<QORIBRepAccessPriv>(access);
-  QORReportSelect* own = priv->GetSelector();
+  QORZvrHandedSelector own(*priv, priv->GetSelector());
   QORReportSelect_var copy = own->Duplicate();
-  priv->DeleteSelector(own);
+  own.GiveBack();
   return copy;
 }
 
@@ -238,8 +239,7 @@ TEST(SpecificElementAnalysis, AReferenceThroughTheRoleOfTheReplacedSurfaceIsPair
   QORRawCollint index;
   // An earlier pass left one selector in the table.
   const QORReportSelect_var earlier = SelectorOf(part.UpperFace());
-  QORReportSelect_var kept = earlier;
-  selectors.Append(kept.Detach());
+  selectors.Append(earlier);
   owners.Append(part.top.Spec());
   index.Append(1);
   EXPECT_EQ(QORMfRerouteAggregate::SpecificElementListAnalysis(part.lower.Spec(), {part.lower.Spec()}, owners,
@@ -250,7 +250,6 @@ TEST(SpecificElementAnalysis, AReferenceThroughTheRoleOfTheReplacedSurfaceIsPair
   EXPECT_EQ(owners[2], part.side.Spec());
   EXPECT_EQ(selectors[2]->IsEqual(SelectorOf(part.LowerFace()).Get()), 1) << "the face the side is extruded from";
   EXPECT_EQ(index, (QORRawCollint{1, 2}));
-  for (QORReportSelect* selector : selectors) selector->Release();
 
   QORBreadcrumbRecorder recorder;
   QORSysSimpleHashTable empty(10, QORSimpleHashIt, QORSimpleHashCompare);

@@ -15,6 +15,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
 #include "tests/Support/QORTestRaised.h"
 
@@ -107,9 +108,9 @@ TEST_F(PadNames, ALabelInTheSelectingScopeUsesTheKeptSelectorAndNoOtherScopeKeep
       QORReportSelect::GetSelect(pad.pad, QORBaseUnknown_var(top->GetTopology()), QORReportSelect::RelimitedFace);
   top->SetSelector(mine.Get());
   EXPECT_EQ(top->GetExtendedLabel(pad.padFeature, MfDefaultBRepType), HostLabel());
-  QORReportSelect* kept = top->GetSelector(MfRelimitedBRepType);
+  QORZvrHandedSelector kept(*top, top->GetSelector(MfRelimitedBRepType));
   EXPECT_EQ(kept, mine.Get()) << "the label took and gave back the kept selector";
-  top->DeleteSelector(kept);
+  kept.GiveBack();
 }
 
 TEST_F(PadNames, WithoutFeatureOrScopeTheLabelsRefuse) {

@@ -11,6 +11,7 @@
 #include "Host/Kernel/QORPlane.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
 #include "tests/Support/QORTestRaised.h"
 
@@ -138,7 +139,7 @@ TEST_F(PadNavigation, AnEdgeLiesBetweenTwoFacesAndACornerAmongThree) {
 TEST_F(PadNavigation, TheFacesOfOneSideOfAnEdgeOrOneGroupOfAVertex) {
   using QORTestSupport::RaisedBy;
   const QORIBRepAccess_var edge = pad.Decode(1, 100, 25, 20);
-  QORReportSelect* selector = edge->GetSelector();
+  QORZvrHandedSelector selector(*edge, edge->GetSelector());
   ASSERT_NE(selector, nullptr);
   QORListValQORBaseUnknown_var both, first, second;
   QORMfBRepResolve::GetFacesToEdge(selector, pad.pad, 0, both);
@@ -154,10 +155,10 @@ TEST_F(PadNavigation, TheFacesOfOneSideOfAnEdgeOrOneGroupOfAVertex) {
   // An edge has two groups of faces, fewer than the vertex form needs.
   const auto notVertex = RaisedBy([&] { QORMfBRepResolve::GetFacesToVertex(selector, pad.pad, 0, none); });
   EXPECT_EQ(notVertex.text, L"invalid CardList");
-  edge->DeleteSelector(selector);
+  selector.GiveBack();
 
   const QORIBRepAccess_var corner = pad.Decode(0, 0, 0, 0);
-  QORReportSelect* cornerSelector = corner->GetSelector();
+  QORZvrHandedSelector cornerSelector(*corner, corner->GetSelector());
   QORListValQORBaseUnknown_var third;
   QORMfBRepResolve::GetFacesToVertex(cornerSelector, pad.pad, 3, third);
   EXPECT_EQ(third.Size(), 1);
@@ -165,7 +166,7 @@ TEST_F(PadNavigation, TheFacesOfOneSideOfAnEdgeOrOneGroupOfAVertex) {
             "QORMfErrOutOfRange");
   EXPECT_EQ(RaisedBy([&] { QORMfBRepResolve::GetFacesToEdge(cornerSelector, pad.pad, 1, none); }).text,
             L"invalid CardList");
-  corner->DeleteSelector(cornerSelector);
+  cornerSelector.GiveBack();
   EXPECT_TRUE(none.IsEmpty());
 }
 

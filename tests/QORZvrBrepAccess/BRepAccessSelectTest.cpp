@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <tuple>
 
 #include "Host/Naming/QORBrpGraph.h"
@@ -11,6 +13,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
 
 namespace {
@@ -59,13 +62,13 @@ TEST_F(PadSelection, TheKeptSelectorIsHandedOutWithOneReferenceEachTime) {
   top->SetSelector(mine.Get());
   const std::uint32_t kept = CountOf(mine.Get());
   QORBreadcrumbRecorder crumbs;
-  QORReportSelect* first = top->GetSelector(MfRelimitedBRepType);
-  QORReportSelect* second = top->GetSelector(MfRelimitedBRepType);
-  EXPECT_EQ(first, mine.Get());
-  EXPECT_EQ(second, mine.Get());
+  QORReportSelect_var first = top->GetSelector(MfRelimitedBRepType);
+  QORReportSelect_var second = top->GetSelector(MfRelimitedBRepType);
+  EXPECT_EQ(first.Get(), mine.Get());
+  EXPECT_EQ(second.Get(), mine.Get());
   EXPECT_EQ(CountOf(mine.Get()), kept + 2);
-  top->DeleteSelector(first);
-  top->DeleteSelector(second);
+  top->DeleteSelector(std::move(first));
+  top->DeleteSelector(std::move(second));
   top->DeleteSelector(nullptr);
   EXPECT_EQ(CountOf(mine.Get()), kept);
   EXPECT_FALSE(crumbs.Has(0, kDeadCache));
@@ -74,22 +77,48 @@ TEST_F(PadSelection, TheKeptSelectorIsHandedOutWithOneReferenceEachTime) {
   EXPECT_EQ(CountOf(mine.Get()), kept);
 }
 
+TEST_F(PadSelection, AHeldSelectorGoesBackToTheAccessOnEveryWayOut) {
+  const QORReportSelect_var mine = TopSelector();
+  top->SetSelector(mine.Get());
+  const std::uint32_t kept = mine->GetReferenceCount();
+  {
+    const QORZvrHandedSelector held(*top, top->GetSelector(MfRelimitedBRepType));
+    EXPECT_EQ(held.Get(), mine.Get());
+    EXPECT_EQ(mine->GetReferenceCount(), kept + 1);
+  }
+  EXPECT_EQ(mine->GetReferenceCount(), kept);
+  const auto raise = [&] {
+    const QORZvrHandedSelector held(*top, top->GetSelector(MfRelimitedBRepType));
+    throw std::runtime_error("left by an error");
+  };
+  EXPECT_THROW(raise(), std::runtime_error);
+  EXPECT_EQ(mine->GetReferenceCount(), kept);
+  QORZvrHandedSelector early(*top, top->GetSelector(MfRelimitedBRepType));
+  early.GiveBack();
+  EXPECT_FALSE(early);
+  EXPECT_EQ(mine->GetReferenceCount(), kept) << "given back once, and not again when the holder goes";
+}
+
 TEST_F(PadSelection, AnUnbalancedCallerThatDestroysTheKeptSelectorIsReportedAndTheSelectorForgotten) {
-  QORReportSelect* mine = TopSelector().Detach();
-  ASSERT_NE(mine, nullptr);
-  top->SetSelector(mine);
-  mine->Release();  // the access now holds the only reference
+  QORReportSelect* mine = nullptr;
+  {
+    const QORReportSelect_var made = TopSelector();
+    ASSERT_TRUE(made);
+    top->SetSelector(made.Get());
+    mine = made.Get();
+  }  // the access now holds the only reference
   QORBreadcrumbRecorder crumbs;
-  QORReportSelect* handed = top->GetSelector(MfRelimitedBRepType);
-  ASSERT_EQ(handed, mine);
-  top->DeleteSelector(handed);
+  QORReportSelect_var handed = top->GetSelector(MfRelimitedBRepType);
+  ASSERT_EQ(handed.Get(), mine);
+  top->DeleteSelector(std::move(handed));
   EXPECT_FALSE(crumbs.Has(0, kDeadCache));
-  top->DeleteSelector(handed);  // one time too many: the kept selector is gone
+  // A handle over the kept selector that took no reference of its own: the kept selector is gone.
+  top->DeleteSelector(QORReportSelect_var::Adopt(mine));
   EXPECT_TRUE(crumbs.Has(0, kDeadCache));
   // The access works on without the dead selector: a new one, when it can make one, is a live object.
   top->SetSelector(TopSelector().Get());
-  QORReportSelect* again = top->GetSelector(MfRelimitedBRepType);
-  ASSERT_NE(again, nullptr);
+  const QORReportSelect_var again = top->GetSelector(MfRelimitedBRepType);
+  ASSERT_TRUE(again);
   EXPECT_FALSE(again->GetExtendedLabel().IsEmpty());
   top->DeleteSelector(again);
 }

@@ -13,6 +13,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Workbench/Builder/Part.h"
 #include "tests/Naming/NamingPart.h"
 #include "tests/QORZvrBrepAccess/PlateReferences.h"
 
@@ -43,6 +44,21 @@ TEST_F(MfBRepComparison, FeaturesNamingOneFaceAreTheSameAndOthersAreNot) {
   // The selector of the face itself.
   EXPECT_EQ(top.IsSameSelector(Top().Get()), 1);
   EXPECT_EQ(top.IsSameSelector(Right().Get()), 0);
+}
+
+TEST(MfBRepCachedSelector, ComparingWithItsCachedSelectorGivesBackTheReferenceItTook) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const auto reference = part.Reference(pad.FaceAt({50, 25, 20}));
+  part.Update();
+  auto* top = dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(reference.Spec()).Get());
+  ASSERT_NE(top, nullptr);
+  QORReportSelect* cached = top->GetCacheCurrentSelector();
+  ASSERT_NE(cached, nullptr) << "the build kept the selector it resolved with";
+  const auto before = cached->GetReferenceCount();
+  EXPECT_EQ(top->IsSameSelector(cached), 1);
+  EXPECT_EQ(cached->GetReferenceCount(), before);
 }
 
 TEST_F(MfBRepComparison, AFeatureSharingTheSpecLabelIsTheSameWithoutComparingSelectors) {

@@ -38,6 +38,7 @@
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtr.h"
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrContractServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Support/QORTestTraceLog.h"
@@ -120,9 +121,9 @@ class ClassicFeature : public ::testing::Test {
                                         const char* resolution = "QORZvrContractInitial") {
     const auto contract = QORCreateInstance<QORIZviContract>(resolution);
     QORZvrSpecLevel level(on.Spec());
-    QORReportSelect* selector = access->GetSelector();
+    QORZvrHandedSelector selector(*access, access->GetSelector());
     EXPECT_EQ(As<QORIZvrContractPrivate>(contract)->ComputeDataLevel(&level, nullptr, selector), S_OK);
-    access->DeleteSelector(selector);
+    selector.GiveBack();
     return contract;
   }
 

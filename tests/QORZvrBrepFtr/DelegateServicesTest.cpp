@@ -9,6 +9,7 @@
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrDelegateServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -27,10 +28,10 @@ class DelegateServices : public ::testing::Test {
   QORISpecObject_var LabelOf(const Workbench::Feature& feature, const QORMathPoint& point) const {
     const auto access = QORBRepDecodeCellInBody(As<QORCell>(feature.FaceAt(point).cell), feature.Result());
     if (!access) return {};
-    QORReportSelect* selector = access->GetSelector();
+    QORZvrHandedSelector selector(*access, access->GetSelector());
     const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
     QORISpecObject_var label = QORMfBRepResolve::GetSpecLabel(selector, container);
-    access->DeleteSelector(selector);
+    selector.GiveBack();
     return label;
   }
   QORIZviContract_var InitialAt(const Workbench::Feature& feature) const {

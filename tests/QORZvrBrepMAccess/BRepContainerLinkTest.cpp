@@ -18,6 +18,7 @@
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrContractServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 
@@ -48,9 +49,9 @@ class BRepContainerLink : public ::testing::Test {
     if (!face) return {};
     const auto contract = QORCreateInstance<QORIZviContract>("QORZvrContractInitial");
     QORZvrSpecLevel level(pad.Spec());
-    QORReportSelect* selector = face->GetSelector();
+    QORZvrHandedSelector selector(*face, face->GetSelector());
     EXPECT_EQ(As<QORIZvrContractPrivate>(contract)->ComputeDataLevel(&level, nullptr, selector), S_OK);
-    face->DeleteSelector(selector);
+    selector.GiveBack();
     QORIZviBrepFtrContractClassic_var classic;
     EXPECT_EQ(QORZvrBrepFtrContractFactoryServices::CreateBrepFtrContractClassic(classic), S_OK);
     const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));

@@ -17,6 +17,7 @@
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrContractServices.h"
 #include "Kivaform/QORZvrBrepMAccess/QORIZvrTargetServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -130,7 +131,7 @@ TEST_F(DelegateExtensions, AFeaturizedDelegateIsAFeatureWithContractOnItsFace) {
 TEST_F(DelegateExtensions, ALabelNamesItsTargetAtTheContractsResolutionLevel) {
   const auto services = As<QORIZvrTargetServices>(QORMake<QORObject>("QORZvrDelegateTarget"));
   ASSERT_TRUE(services);
-  QORReportSelect* selector = top->GetSelector();
+  QORZvrHandedSelector selector(*top, top->GetSelector());
   ASSERT_TRUE(selector);
   QORILinkableObject_var target;
   EXPECT_EQ(services->GetTargetFromLabel(AtPad("QORZvrContractInitial"), target, {}, selector), S_OK);
@@ -141,7 +142,7 @@ TEST_F(DelegateExtensions, ALabelNamesItsTargetAtTheContractsResolutionLevel) {
   EXPECT_EQ(services->GetTargetFromLabel(Make("QORZvrContractInitial"), none, {}, selector), E_FAIL);
   EXPECT_EQ(services->GetTargetFromLabel(QORIZviContract_var(), none, {}, selector), E_FAIL);
   EXPECT_FALSE(none);
-  top->DeleteSelector(selector);
+  selector.GiveBack();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Kivaform/QORZvrBrepMAccess/QORZvrDelegateIdentifierBA.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -81,10 +82,10 @@ TEST_F(DelegateTargets, AnAccessGivesItsCellsAndACopyOfItsSelector) {
   QORReportSelect* copy = nullptr;
   ASSERT_EQ(target->GetTargetSelector(copy), S_OK);
   const auto owned = QORReportSelect_var::Adopt(copy);
-  QORReportSelect* own = top->GetSelector();
+  QORZvrHandedSelector own(*top, top->GetSelector());
   EXPECT_NE(copy, own);
   EXPECT_EQ(owned->GetExtendedLabel(), own->GetExtendedLabel());
-  top->DeleteSelector(own);
+  own.GiveBack();
 
   QORISpecObject_var designated;
   EXPECT_EQ(target->GetTargetSpecFromSelector(designated, QORBaseUnknown_var(part.Document()->Container("QORPrtCont"))),

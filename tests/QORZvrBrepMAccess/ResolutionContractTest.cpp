@@ -18,6 +18,7 @@
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractServices.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFull.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestTraceLog.h"
 
@@ -383,10 +384,10 @@ TEST_F(ContractLevels, ALastContractWithoutNodesCachesAnEmptyLevel) {
   QORZvrSpecLevel level(pad.Spec());
   const auto top = QORBRepDecodeCellInBody(As<QORCell>(pad.FaceAt({50, 25, 20}).cell), pad.Result());
   ASSERT_TRUE(top);
-  QORReportSelect* selector = top->GetSelector();
+  QORZvrHandedSelector selector(*top, top->GetSelector());
   ASSERT_TRUE(selector);
   EXPECT_EQ(contract->ComputeDataLevel(&level, nullptr, selector), S_OK);
-  top->DeleteSelector(selector);
+  selector.GiveBack();
   QORZvrSpecLevel resolution;
   contract->GetCacheResolutionLevel(resolution);
   EXPECT_FALSE(resolution.HasInformation());

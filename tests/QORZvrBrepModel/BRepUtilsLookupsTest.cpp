@@ -16,6 +16,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "tests/Naming/NamingPart.h"
 #include "tests/Support/QORTestRaised.h"
 
@@ -146,9 +147,9 @@ TEST_F(PartLookups, AnAccessOutsideItsFeaturesBodyHasNoElementType) {
 
 TEST_F(PartLookups, AFaceThatStillResolvesInItsScopeNeedsNoReplacementSupport) {
   const auto priv = As<QORIBRepAccessPriv>(top);
-  QORReportSelect* selector = priv->GetSelector();
+  QORZvrHandedSelector selector(*priv, priv->GetSelector());
   ASSERT_NE(selector, nullptr) << "the face has a selector to judge";
-  priv->DeleteSelector(selector);
+  selector.GiveBack();
   QORISpecObject_var support = feature;
   EXPECT_EQ(Utils::GetValidSupportForResolution(top, MfFunctionalBRepType, {}, MfMonoFond, pad, support), 0);
   EXPECT_EQ(support.Get(), feature.Get());

@@ -26,6 +26,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
@@ -195,13 +196,13 @@ TEST_F(PadSelector, TheLabelOfAnAccessOrAReferenceIsItsSelectorTextAndTheSelecto
     EXPECT_EQ(text.substr(text.size() - 3), "<-\n") << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
   }
-  QORReportSelect* selector = access->GetSelector();
+  QORZvrHandedSelector selector(*access, access->GetSelector());
   const auto held = selector->GetReferenceCount();
-  access->DeleteSelector(selector);
+  selector.GiveBack();
   Written([&] { Dump::DumpLabel(access, 0); });
-  selector = access->GetSelector();
+  selector.Hold(*access, access->GetSelector());
   EXPECT_EQ(selector->GetReferenceCount(), held) << "the dump gave its selector back";
-  access->DeleteSelector(selector);
+  selector.GiveBack();
 }
 
 TEST_F(PadSelector, InAScopeTheSelectorIsWrittenInTheSpecificationOfItsGraph) {
@@ -254,17 +255,17 @@ TEST_F(PadSelector, ALinkIsWrittenAsItsSupportItsScopeAndItsLabel) {
 TEST_F(PadSelector, TheResolutionOfAnAccessIsFramedAndItsSelectorGivenBack) {
   const QORIBRepAccess_var access = QORBRepDecode(As<QORCell>(pad_.FaceAt({50, 25, 20}).cell), scope_);
   ASSERT_TRUE(access);
-  QORReportSelect* selector = access->GetSelector();
+  QORZvrHandedSelector selector(*access, access->GetSelector());
   const auto held = selector->GetReferenceCount();
-  access->DeleteSelector(selector);
+  selector.GiveBack();
   const std::string frame = " ------ Resolution GenericNaming du selector ---------------------\n";
   const std::string text = Written([&] { Dump::DumpResultOfSelectorResolution(access); });
   EXPECT_EQ(text.rfind("+ " + frame, 0), 0u) << text;
   ASSERT_GT(text.size(), 2 * (frame.size() + 2)) << "the resolution between the two lines";
   EXPECT_EQ(text.substr(text.size() - frame.size() - 2), "- " + frame) << text;
-  selector = access->GetSelector();
+  selector.Hold(*access, access->GetSelector());
   EXPECT_EQ(selector->GetReferenceCount(), held);
-  access->DeleteSelector(selector);
+  selector.GiveBack();
   EXPECT_EQ(Written([] { Dump::DumpResultOfSelectorResolution(QORIBRepAccess_var()); }), "");
 }
 

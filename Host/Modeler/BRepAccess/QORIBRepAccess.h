@@ -124,10 +124,10 @@ class QORIBRepAccess : public virtual QORBaseUnknown {
   virtual QORISpecObject_var GetSpecLabel() = 0;
   virtual QORISpecObject_var GetSpecLabel(QORMfBRepType type) = 0;
   virtual QORISpecObject_var GetSpecLabel(const QORISpecObject_var& feature, QORMfBRepType type) = 0;
-  virtual QORReportSelect* GetSelector(QORMfBRepType type) = 0;
-  virtual QORReportSelect* GetSelector() = 0;
+  virtual QORHandle<QORReportSelect> GetSelector(QORMfBRepType type) = 0;
+  virtual QORHandle<QORReportSelect> GetSelector() = 0;
   virtual void SetSelector(QORReportSelect* selector) = 0;
-  virtual void DeleteSelector(QORReportSelect* selector) = 0;
+  virtual void DeleteSelector(QORHandle<QORReportSelect> selector) = 0;
   virtual void GetMechanicalLabelInFeature(int featureId, QORMfBRepType type, QORUnicodeString& label) = 0;
   virtual void SwapValidity(bool valid) = 0;
   virtual void SetScope(QORBrpScope* scope) = 0;

@@ -89,8 +89,8 @@ class QORIMfBRep : public virtual QORBaseUnknown {
   virtual QORISpecObject_var GetSpecLabel() = 0;
   virtual void SetSpecLabel(const QORISpecObject_var& specLabel) = 0;
   /// A new selector; the caller gives it back through DeleteSelector.
-  virtual QORReportSelect* GetSelector() = 0;
-  virtual void DeleteSelector(QORReportSelect* selector) = 0;
+  virtual QORHandle<QORReportSelect> GetSelector() = 0;
+  virtual void DeleteSelector(QORHandle<QORReportSelect> selector) = 0;
   /// The extended label of the feature's selector.
   virtual QORUnicodeString GetEtiquette() = 0;
   virtual void SetEtiquette(const QORUnicodeString& label) = 0;

@@ -54,8 +54,8 @@ class QORIMfBRepPriv : public virtual QORBaseUnknown {
                                             int connexity, int modeFlag, QORListValQORBaseUnknown_var& resolved,
                                             QORRawCollint& counts) = 0;
   /// A new selector; the caller gives it back through DeleteSelector.
-  virtual QORReportSelect* GetSelector() = 0;
-  virtual QORReportSelect* GetSelector(QORBrpScope* scope) = 0;
+  virtual QORHandle<QORReportSelect> GetSelector() = 0;
+  virtual QORHandle<QORReportSelect> GetSelector(QORBrpScope* scope) = 0;
   /// The feature's configuration, or null.
   virtual QORSoftwareConfiguration_var GetConfiguration(int& storeFlag) = 0;
   virtual HRESULT UpgradeBRepVersion() = 0;
@@ -84,7 +84,7 @@ class QORIMfBRepPriv : public virtual QORBaseUnknown {
   virtual void GetValidFeatureAncestors(QORListValQORISpecObject_var& ancestors) = 0;
   virtual int UpdateCache() = 0;
   virtual QORISpecObject_var GetResolveScopeAccess(const QORBaseUnknown_var& context) = 0;
-  virtual void DeleteSelector(QORReportSelect* selector) = 0;
+  virtual void DeleteSelector(QORHandle<QORReportSelect> selector) = 0;
   virtual HRESULT RefusedPrivOperation(const QORBaseUnknown_var& argument) = 0;
   virtual void GetObjSupport(QORBaseUnknown_var& support) = 0;
   /// @name Colour-selection properties: action 0 removes, 1 reads, 2 writes.

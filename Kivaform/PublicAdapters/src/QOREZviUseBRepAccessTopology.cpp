@@ -4,11 +4,11 @@
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/Naming/QORZvlResolve.h"
 #include "Kivaform/PublicAdapters/QOREZviUseBRepAccess.h"
-#include "Kivaform/PublicAdapters/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrBrepAccess/QORDomainImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 
 namespace {
@@ -80,7 +80,7 @@ int QOREZviUseBRepAccess::ResolveFunctionalBorder(int dimension, const QORIZviMe
   QORBrpScope* scope = QORZvlGNServices::GetScopeRO_or_ROC(QORBaseUnknown_var(resolving.Get()), 0);
   if (!scope) return 9007;
   const auto access = As<QORIBRepAccessPriv>(Identity());
-  const QORZvrHandedSelector<QORIBRepAccessPriv> selector(*access, access->GetSelector());
+  const QORZvrHandedSelector selector(*access, access->GetSelector());
   if (!selector) return 9008;
   QORZviDimension own = kAllDimensions;
   QORZviDimensionType type = ZviUnknownDimensionType;

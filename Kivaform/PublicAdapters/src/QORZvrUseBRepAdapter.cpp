@@ -8,9 +8,9 @@
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/PublicAdapters/QORZvrBRepFeatureLateTypes.h"
-#include "Kivaform/PublicAdapters/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 
 QOR_REGISTER(QORZvrUseBRepImpl)
@@ -148,7 +148,7 @@ HRESULT QORZvrUseBRepAdapter::NecessaryBySelector(QORIMfBRep& brep, QORListValQO
   if (!feature) return code = 9105, E_FAIL;
   const auto context = As<QORINamingContext>(feature->GetFeatContainer());
   if (!context) return code = 9106, E_FAIL;
-  const QORZvrHandedSelector<QORIMfBRepPriv> selector(*priv, priv->GetSelector());
+  const QORZvrHandedSelector selector(*priv, priv->GetSelector());
   if (!selector) return code = 9107, E_FAIL;
   const QORReportSelect_var derived = QORMfBRepResolve::GetSelector(selector.Get());
   if (!derived) return code = 9108, E_FAIL;
@@ -242,7 +242,7 @@ HRESULT QORZvrUseBRepAdapter::SolvableBySelector(QORIMfBRep& brep, const QORIZvi
   const auto priv = As<QORIMfBRepPriv>(Identity());
   if (!priv) return code = 9503, E_FAIL;
   if (brep.IsSemanticBRep()) return code = 9504, E_NOTIMPL;
-  const QORZvrHandedSelector<QORIMfBRepPriv> selector(*priv, priv->GetSelector());
+  const QORZvrHandedSelector selector(*priv, priv->GetSelector());
   if (!selector) return code = 9505, E_FAIL;
   const QORReportSelect_var derived = QORMfBRepResolve::GetSelector(selector.Get());
   if (!derived) return code = 9506, E_FAIL;

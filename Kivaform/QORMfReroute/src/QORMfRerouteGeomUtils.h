@@ -15,6 +15,7 @@
 class QORBrpLocation;
 class QORBrpScope;
 class QORReportSelect;
+class QORZvrHandedSelector;
 
 class QORMfRerouteGeomUtils {
  public:
@@ -28,10 +29,10 @@ class QORMfRerouteGeomUtils {
   /// feature); of a run of such edges along a loop only the first counts.
   static HRESULT GetEdgeFromFaceAndFeature(const QORListValQORBaseUnknown_var& faces, QORBrpScope* scope,
                                            const QORRawCollint& featureIds, QORListPtrQORCell* edges);
-  /// The selector of the feature B-rep, which the caller gives back through its private interface, and the
+  /// The selector of the feature B-rep, held until it goes back to the feature's private interface, and the
   /// identifiers of the features it names: the two supports of an intersection edge, the location of a
   /// border edge; 0 elsewhere. The third is never set.
-  static HRESULT GetFatherSpecId(const QORIMfBRep_var& featureBRep, QORReportSelect*& selector, unsigned int& first,
+  static HRESULT GetFatherSpecId(const QORIMfBRep_var& featureBRep, QORZvrHandedSelector& selector, unsigned int& first,
                                  unsigned int& second, unsigned int& third);
   /// Appends the identifiers of the location's simplest locations (those without parents), depth first.
   static HRESULT GetSimplifSpecId(const QORBrpLocation* location, QORRawCollint* identifiers);

@@ -378,11 +378,10 @@ QORISpecObject_var QORMfBrepFtr::GetConnectedSupport() { return {}; }
 bool QORMfBrepFtr::IsSupportOnShapeInOut() { return false; }
 QORISpecObject_var QORMfBrepFtr::GetSpecLabel() { return {}; }
 void QORMfBrepFtr::SetSpecLabel(const QORISpecObject_var&) {}
-QORReportSelect* QORMfBrepFtr::GetSelector() { return nullptr; }
+QORReportSelect_var QORMfBrepFtr::GetSelector() { return nullptr; }
 
-void QORMfBrepFtr::DeleteSelector(QORReportSelect* selector) {
-  if (selector) selector->Release();
-}
+// The handle gives the reference back as it goes.
+void QORMfBrepFtr::DeleteSelector(QORReportSelect_var) {}
 
 QORUnicodeString QORMfBrepFtr::GetEtiquette() { return {}; }
 void QORMfBrepFtr::SetEtiquette(const QORUnicodeString&) {}
@@ -423,7 +422,7 @@ HRESULT QORMfBrepFtr::ResolveBRepWithParameters(const QORBaseUnknown_var&, int, 
                                                 QORListValQORBaseUnknown_var&, QORRawCollint&) {
   return E_FAIL;
 }
-QORReportSelect* QORMfBrepFtr::GetSelector(QORBrpScope*) { return GetSelector(); }
+QORReportSelect_var QORMfBrepFtr::GetSelector(QORBrpScope*) { return GetSelector(); }
 int QORMfBrepFtr::GNResolve(QORBrpScope*, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var&,
                             QORListValQORReportSelect_var&, QORRawCollint&, int) {
   return 0;

@@ -210,7 +210,7 @@ HRESULT QORMfBrepFtrClassic::CreateInternalBody(QORBody_var& body, QORBrpScope*&
   if (!resolutionScope) return trail.Fail(9304);
 
   // The selector of every topology, one reference each.
-  const QORReportSelect_var selector = QORReportSelect_var::Adopt(GetSelector());
+  const QORReportSelect_var selector = GetSelector();
   if (!selector) return trail.Fail(9305);
   QORListValQORReportSelect_var selectors;
   for (int index = 1; index <= topologies.Size(); ++index) selectors.Append(selector);

@@ -198,14 +198,11 @@ void QORMfBrepFtrClassic::GetMasterSupport(QORISpecObject_var& support) {
   support = master ? master : resolution;
 }
 
-QORReportSelect* QORMfBrepFtrClassic::GetSelector() {
+QORReportSelect_var QORMfBrepFtrClassic::GetSelector() {
   if (FAILED(EnsureDelegate()) || !delegate_) return nullptr;
   QORISpecObject_var label;
   if (FAILED(GetLabel(label))) return nullptr;
-  QORReportSelect_var selector = QORMfBRepResolve::GetSelector(label);
-  // The caller's reference, given back through DeleteSelector.
-  if (selector) selector->AddRef();
-  return selector.Get();
+  return QORMfBRepResolve::GetSelector(label);
 }
 
 HRESULT QORMfBrepFtrClassic::GetBrepFtrCells(int, const QORBaseUnknown_var& context,

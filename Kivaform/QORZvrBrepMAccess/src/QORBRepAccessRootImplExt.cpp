@@ -2,6 +2,7 @@
 // and the formatted access.
 
 #include "Kivaform/QORZvrBrepMAccess/QORBRepAccessRootImplExt.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
@@ -157,20 +158,17 @@ HRESULT QORBRepAccessRootImplExt::GetTargetSpecFromSelector(QORISpecObject_var& 
   if (!context || KindOf() != BRepAccessTarget) return E_FAIL;
   const auto access = As<QORIBRepAccessPriv>(Target());
   if (!access) return E_FAIL;
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   return QORZvrGuardHostErrors(
       E_FAIL,
       [&] {
-        selector = access->GetSelector();
+        selector.Hold(*access, access->GetSelector());
         if (!selector) return E_FAIL;
         spec = As<QORISpecObject>(selector->GetSpecification(context));
-        access->DeleteSelector(selector);
-        selector = nullptr;
+        selector.GiveBack();
         return S_OK;
       },
-      [&] {
-        if (selector) access->DeleteSelector(selector);
-      });
+      [&] { selector.GiveBack(); });
 }
 
 HRESULT QORBRepAccessRootImplExt::GetFormattedBRepAccess(QORIZviContract_var contract, QORIBRepAccess_var& access) {
@@ -208,16 +206,16 @@ HRESULT QORBRepAccessRootImplExt::GetTargetSpecLevel(QORDocument* document, QORZ
 HRESULT QORBRepAccessRootImplExt::GetTargetSelector(QORReportSelect*& selector) {
   const auto access = As<QORIBRepAccessPriv>(Target());
   if (!access) return E_FAIL;
-  QORReportSelect* own = nullptr;
+  QORZvrHandedSelector own;
   QORReportSelect_var copy;
   try {
-    own = access->GetSelector();
+    own.Hold(*access, access->GetSelector());
     if (own) {
       copy = own->Duplicate();
-      access->DeleteSelector(own);
+      own.GiveBack();
     }
   } catch (const QORThrown& thrown) {
-    if (own && thrown->IsAKindOf("QORError")) access->DeleteSelector(own);
+    if (own && thrown->IsAKindOf("QORError")) own.GiveBack();
     throw;
   }
   if (!copy) return E_FAIL;

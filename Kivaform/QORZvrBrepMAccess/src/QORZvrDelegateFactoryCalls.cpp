@@ -41,14 +41,14 @@ class AccessConfiguration {
     access_->SetModelerLevel(modelerLevel_);
     if (selector_) {
       access_->SetSelector(selector_.Get());
-      access_->DeleteSelector(selector_.Detach());
+      access_->DeleteSelector(std::move(selector_));
     }
   }
 
   /// Reads the access's own selector, which the lookups copy under each configuration.
   HRESULT ReadSelector() {
     return QORZvrGuardHostErrors(E_FAIL, [&] {
-      selector_ = QORReportSelect_var::Adopt(access_->GetSelector());
+      selector_ = access_->GetSelector();
       return S_OK;
     });
   }

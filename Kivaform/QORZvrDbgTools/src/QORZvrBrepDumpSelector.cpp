@@ -42,6 +42,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Kivaform/QORZvrDbgTools/src/QORZvrDumpSupport.h"
@@ -168,7 +169,7 @@ void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode) { Dum
 void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode, int retry) {
   bool again = false;
   Guarded("DumpLabel ", [&] {
-    QORReportSelect* selector = nullptr;
+    QORZvrHandedSelector selector;
     QORReportSelect_var owned;
     QORIBRepAccess_var access;
     QORIMfBRepPriv_var brep;
@@ -176,7 +177,7 @@ void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode, int r
       QORINamingContext_var context;
       if (const auto accessPriv = As<QORIBRepAccessPriv>(object)) {
         access = As<QORIBRepAccess>(object);
-        selector = accessPriv->GetSelector();
+        selector.Hold(*accessPriv, accessPriv->GetSelector());
         if (QORMfBRepServices::SpecContainerAuthorized(object)) {
           const auto feature = access ? access->GetFeature() : QORISpecObject_var();
           const QORIContainer_var container = feature ? feature->GetFeatContainer() : QORIContainer_var();
@@ -187,16 +188,15 @@ void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode, int r
             context = As<QORINamingContext>(QORMfBRepUtils::GetSpecContainer(container));
         }
       } else if ((brep = As<QORIMfBRepPriv>(object))) {
-        selector = brep->GetSelector();
+        selector.Hold(*brep, brep->GetSelector());
         context = As<QORINamingContext>(As<QORISpecObject>(object)->GetFeatContainer());
       } else if (const auto feature = As<QORISpecObject>(object)) {
         owned = QORMfBRepResolve::GetSelector(feature);
-        selector = owned.Get();
         context = As<QORINamingContext>(feature->GetFeatContainer());
       }
-      if (selector) {
+      if (QORReportSelect* shown = selector ? selector.Get() : owned.Get()) {
         QORUnicodeString text;
-        DumpSelector(selector, context, text, mode);
+        DumpSelector(shown, context, text, mode);
         Out() << text << endl;
       } else {
         Out() << comment << "*** WARNING *** "
@@ -214,8 +214,7 @@ void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode, int r
       }
       thrown.Flush();
     }
-    if (access && selector) access->DeleteSelector(selector);
-    if (brep && selector) brep->DeleteSelector(selector);
+    selector.GiveBack();
   });
   if (again && retry) {
     int on = 1, off = 0;
@@ -365,12 +364,12 @@ void QORZvrBrepDump::DumpPATH(const char* title, QORPathElement* path) {
 void QORZvrBrepDump::DumpResultOfSelectorResolution(const QORIBRepAccess_var& access) {
   const auto accessPriv = As<QORIBRepAccessPriv>(access);
   if (!accessPriv) return;
-  QORReportSelect* selector = accessPriv->GetSelector();
+  QORZvrHandedSelector selector(*accessPriv, accessPriv->GetSelector());
   QORBrpScope* scope = access->GetScope();
   const QORISpecObject_var feature = access->GetFeature();
   if (selector && scope && feature)
     DumpResultOfSelectorResolution(selector, scope, As<QORINamingContext>(feature->GetFeatContainer()));
-  if (selector) accessPriv->DeleteSelector(selector);
+  selector.GiveBack();
 }
 
 void QORZvrBrepDump::DumpResultOfSelectorResolution(QORReportSelect* selector, QORBrpScope* scope,
@@ -491,10 +490,10 @@ HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object,
         QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"SelectionObjectPriv");
       QORBrpScope* scope = access->GetScope();
       body = BodyOf(scope);
-      QORReportSelect* selector = accessPriv->GetSelector();
-      if (selector) ResolveOrientations(selector, scope, cells, orientations, domains);
-      if (selector) accessPriv->DeleteSelector(selector);
-      return selector ? S_OK : E_FAIL;
+      const QORZvrHandedSelector selector(*accessPriv, accessPriv->GetSelector());
+      if (!selector) return E_FAIL;
+      ResolveOrientations(selector, scope, cells, orientations, domains);
+      return S_OK;
     }
     if (const auto brep = As<QORIMfBRep>(object)) {
       int dimension = -1, category = 0;
@@ -503,9 +502,10 @@ HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object,
       const auto brepPriv = As<QORIMfBRepPriv>(object);
       QORBrpScope* scope = QORMfGNServices::GetScope(brep->GetSupport(), nullptr, 0);
       body = BodyOf(scope);
-      QORReportSelect* selector = brepPriv ? brepPriv->GetSelector() : nullptr;
+      QORZvrHandedSelector selector;
+      if (brepPriv) selector.Hold(*brepPriv, brepPriv->GetSelector());
       if (!selector || !scope) {
-        if (selector) brepPriv->DeleteSelector(selector);
+        selector.GiveBack();
         return E_FAIL;
       }
       HRESULT result = S_OK;
@@ -515,7 +515,7 @@ HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object,
         thrown.Flush();
         result = E_FAIL;
       }
-      brepPriv->DeleteSelector(selector);
+      selector.GiveBack();
       return result;
     }
     if (const auto geometry = As<QORIMfGeometryAccess>(object)) {

@@ -21,6 +21,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ int StartingSelector(const QORIMfBRep_var& brep, bool copy, int noPrivate, int n
   if (QORReportSelect* selector = priv->GetCacheRerouteSelector()) {
     source = QORReportSelect_var(selector);
     cached = true;
-  } else if (QORReportSelect* own = priv->GetSelector()) {
-    source = QORReportSelect_var::Adopt(own);
+  } else {
+    source = priv->GetSelector();
   }
   if (!source) return noSelector;
   if (!copy) {
@@ -74,7 +75,7 @@ int StartingSelector(const QORIMfBRep_var& brep, bool copy, int noPrivate, int n
     return 0;
   }
   out = source->Duplicate();
-  if (!cached) priv->DeleteSelector(source.Detach());
+  if (!cached) priv->DeleteSelector(std::move(source));
   return out ? 0 : 9105;
 }
 

@@ -20,6 +20,7 @@
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -174,19 +175,18 @@ HRESULT QORMfBRepRerouteServices::GetNecessaryFeaturesForReroute(QORIMfBRep_var 
   if (!brepFeature) return kNecessary.Fail(9702);
   const auto priv = As<QORIMfBRepPriv>(brep);
   if (!priv) return kNecessary.Fail(97021);
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   const HRESULT result = kNecessary.Guard(9706, [&] {
     const auto brepContext = As<QORINamingContext>(brepFeature->GetFeatContainer());
     if (!brepContext) return kNecessary.Fail(9703);
-    selector = priv->GetSelector();
+    selector.Hold(*priv, priv->GetSelector());
     if (!selector) return kNecessary.Fail(9704);
     QORListValQORBaseUnknown_var found;
     QORMfBRepResolve::GetNecessaryFeatures(selector, brepContext, found);
     const auto featureContext = As<QORINamingContext>(feature->GetFeatContainer());
     if (!featureContext) return kNecessary.Fail(9705);
     QORMfBRepResolve::GetNecessaryFeatures(selector, featureContext, found);
-    priv->DeleteSelector(selector);
-    selector = nullptr;
+    selector.GiveBack();
     if (mode == 0 && !brep->IsSupportOnShapeInOut())
       if (const QORISpecObject_var support = brep->GetSupport()) found.Append(support);
     found.RemoveDuplicates();
@@ -195,7 +195,7 @@ HRESULT QORMfBRepRerouteServices::GetNecessaryFeaturesForReroute(QORIMfBRep_var 
     return S_OK;
   });
   if (FAILED(result)) {
-    if (selector) priv->DeleteSelector(selector);
+    selector.GiveBack();
     features->RemoveAll();
   }
   return result;

@@ -20,6 +20,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -32,21 +33,19 @@ class AccessSelector {
   AccessSelector() = default;
   AccessSelector(const AccessSelector&) = delete;
   AccessSelector& operator=(const AccessSelector&) = delete;
-  ~AccessSelector() {
-    if (selector_) access_->DeleteSelector(selector_);
-  }
+  ~AccessSelector() { selector_.GiveBack(); }
   /// 0, or the breadcrumb code of what was missing: no private interface, no selector.
   int Take(const QORIBRepAccess_var& access, int noPrivate, int noSelector) {
     access_ = As<QORIBRepAccessPriv>(access);
     if (!access_) return noPrivate;
-    selector_ = access_->GetSelector();
+    selector_.Hold(*access_, access_->GetSelector());
     return selector_ ? 0 : noSelector;
   }
   QORReportSelect* Get() const { return selector_; }
 
  private:
   QORIBRepAccessPriv_var access_;
-  QORReportSelect* selector_ = nullptr;
+  QORZvrHandedSelector selector_;
 };
 
 /// The selector, in the scope, of the first of the access's cells in the feature that names what `first`

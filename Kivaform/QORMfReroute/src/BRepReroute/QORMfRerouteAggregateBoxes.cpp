@@ -21,6 +21,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointedObject.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointingObject.h"
 
@@ -127,11 +128,12 @@ QORIBRepAccess_var DesignatedElement(const QORISpecObject_var& brepFeature, cons
     code = kSelectorWithoutSingleCandidate;
   }
   const auto priv = As<QORIMfBRepPriv>(brepFeature);
-  QORReportSelect* selector = priv ? priv->GetSelector() : nullptr;
+  QORZvrHandedSelector selector;
+  if (priv) selector.Hold(*priv, priv->GetSelector());
   QORIBRepAccess_var resolved;
   if (selector) {
     QORMfRerouteAggregate::ResolveBasicSelector(replaced, nullptr, selector, resolved);
-    priv->DeleteSelector(selector);
+    selector.GiveBack();
   }
   if (resolved) kForReplace.Leave(code);
   return resolved;
@@ -198,17 +200,17 @@ void QORMfRerouteAggregate::RemoveBRepAccessDuplicates(QORListValQORBaseUnknown_
     for (int i = 1; i <= accesses.Size(); ++i) {
       const auto own = accesses[i] ? As<QORIBRepAccessPriv>(accesses[i]) : QORIBRepAccessPriv_var();
       if (!own) continue;
-      QORReportSelect* selector = own->GetSelector();
+      QORZvrHandedSelector selector(*own, own->GetSelector());
       for (int j = accesses.Size(); j >= 1; --j) {
         if (j == i || !accesses[j]) continue;
         const auto other = As<QORIBRepAccessPriv>(accesses[j]);
         if (!other) continue;
-        QORReportSelect* including = other->GetSelector();
+        QORZvrHandedSelector including(*other, other->GetSelector());
         if (selector && including && selector->IsIncludedIn(*including)) inclusionCounts[i] += 1;
-        other->DeleteSelector(including);
+        including.GiveBack();
         MergeDuplicate(i, j, accesses, roles, groupValues, groupStarts, inclusionCounts);
       }
-      own->DeleteSelector(selector);
+      selector.GiveBack();
     }
   }
   RequireOneRolePerAccess(accesses, roles);

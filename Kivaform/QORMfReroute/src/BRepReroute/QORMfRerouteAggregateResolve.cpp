@@ -15,6 +15,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfGeom.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -33,10 +34,11 @@ bool IsCandidate(const QORIBRepAccess_var& access) { return access && access->Is
 /// Whether the access's own selector is the basic selector; the access's selector is given back.
 bool NamesTheSelector(const QORIBRepAccess_var& access, QORReportSelect* selector, bool& hadSelector) {
   const auto priv = As<QORIBRepAccessPriv>(access);
-  QORReportSelect* own = priv ? priv->GetSelector() : nullptr;
-  hadSelector = own != nullptr;
+  QORZvrHandedSelector own;
+  if (priv) own.Hold(*priv, priv->GetSelector());
+  hadSelector = own.Get() != nullptr;
   const bool equal = own && own->IsEqual(selector) != 0;
-  if (own) priv->DeleteSelector(own);
+  own.GiveBack();
   return equal;
 }
 

@@ -25,6 +25,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -63,23 +64,21 @@ struct BasicTable {
 };
 
 /// The selector a pointing element gives, how it is given back, and its kind of owner.
-QORReportSelect* SelectorOfBRep(const QORISpecObject_var& feature) {
+QORReportSelect_var SelectorOfBRep(const QORISpecObject_var& feature) {
   const auto priv = As<QORIMfBRepPriv>(feature);
   return priv ? priv->GetSelector() : nullptr;
 }
 
-void GiveBack(const QORBaseUnknown_var& owner, QORReportSelect* selector) {
+void GiveBack(const QORBaseUnknown_var& owner, QORReportSelect_var selector) {
   if (!selector) return;
   if (const auto brep = owner ? As<QORIMfBRep>(owner) : QORIMfBRep_var()) {
-    brep->DeleteSelector(selector);
+    brep->DeleteSelector(std::move(selector));
     return;
   }
   const auto connector = owner ? As<QORIConnector>(owner) : QORIConnector_var();
   const auto access = connector ? As<QORIBRepAccessPriv>(connector->GetConnectedObject()) : QORIBRepAccessPriv_var();
-  if (access)
-    access->DeleteSelector(selector);
-  else
-    selector->Release();
+  // Of any other owner the handle gives the reference back as it goes.
+  if (access) access->DeleteSelector(std::move(selector));
 }
 
 /// The position of the first selector of the table that equals this one; 0 when none does.
@@ -97,7 +96,7 @@ HRESULT AddBridgeSelector(const QORBaseUnknown_var& element, QORListValQORBaseUn
   QORReportSelect_var empty = QORReportRsur::CreateFromExtendedLabel(QORString(), kEmptySurface);
   if (!empty) empty = QORReportSelect::FromLabel(QORGNLabel('S', "0"));
   if (!empty) return E_FAIL;
-  selectors.Append(empty.Detach());
+  selectors.Append(std::move(empty));
   owners.Append(element);
   index.Append(selectors.Size());
   return S_OK;
@@ -107,34 +106,34 @@ HRESULT AddConnectorSelector(const QORBaseUnknown_var& element, QORListValQORBas
                              QORListPtrQORReportSelect& selectors, QORRawCollint& index) {
   const auto connector = element ? As<QORIConnector>(element) : QORIConnector_var();
   const auto access = connector ? As<QORIBRepAccessPriv>(connector->GetConnectedObject()) : QORIBRepAccessPriv_var();
-  QORReportSelect* selector = access ? access->GetSelector() : nullptr;
+  QORReportSelect_var selector = access ? access->GetSelector() : QORReportSelect_var();
   if (!selector) return E_FAIL;
   owners.Append(element);
-  if (const int shared = EqualEntry(selectors, selector)) {
+  if (const int shared = EqualEntry(selectors, selector.Get())) {
     index.Append(shared);
-    access->DeleteSelector(selector);
+    access->DeleteSelector(std::move(selector));
     return S_OK;
   }
-  selectors.Append(selector);
+  selectors.Append(std::move(selector));
   index.Append(selectors.Size());
   return S_OK;
 }
 
 /// A B-rep feature's selector: shared with an equal entry only for a vertex that is no border-edge
 /// selector.
-void AddBRepSelector(const QORBaseUnknown_var& element, QORReportSelect* selector, QORListValQORBaseUnknown_var& owners,
-                     QORListPtrQORReportSelect& selectors, QORRawCollint& index) {
+void AddBRepSelector(const QORBaseUnknown_var& element, QORReportSelect_var selector,
+                     QORListValQORBaseUnknown_var& owners, QORListPtrQORReportSelect& selectors, QORRawCollint& index) {
   const int count = selectors.Size();
   const bool vertex = As<QORIMfBRep>(element)->GetDimension() == 0;
   const int shared =
-      vertex && !selector->IsAKindOf("QORReportBRedge") && count > 0 ? EqualEntry(selectors, selector) : 0;
+      vertex && !selector->IsAKindOf("QORReportBRedge") && count > 0 ? EqualEntry(selectors, selector.Get()) : 0;
   owners.Append(element);
   if (shared) {
     index.Append(shared);
-    As<QORIMfBRep>(element)->DeleteSelector(selector);
+    As<QORIMfBRep>(element)->DeleteSelector(std::move(selector));
     return;
   }
-  selectors.Append(selector);
+  selectors.Append(std::move(selector));
   index.Append(count + 1);
 }
 
@@ -148,8 +147,7 @@ HRESULT GiveBackSelectors(QORListValQORBaseUnknown_var& owners, QORListPtrQORRep
     if (!As<QORISpecObject>(owners[position]) && !As<QORIConnector>(owners[position])) continue;
     if (k <= last || k > selectors.Size()) continue;
     last = k;
-    GiveBack(owners[position], selectors[k]);
-    selectors[k] = nullptr;
+    GiveBack(owners[position], std::move(selectors[k]));
   }
   owners.RemoveAll();
   selectors.RemoveAll();
@@ -443,7 +441,7 @@ HRESULT CutIntoBasicSelectors(Cutting cutting, int labelAndSupport, const QORISp
   bool faceCutting = FaceCuttingOf(replaced);
   const CuttingContext context{impactedFeatures, replacedContext, graph, faceCutting};
   for (int k = 1; k <= selectors.Size(); ++k) {
-    QORReportSelect* selector = selectors[k];
+    QORReportSelect* selector = selectors[k].Get();
     if (!selector) continue;
     const int owner = ownerSelectorIndex.Locate(k);
     if (!owner || !As<QORISpecObject>(owners[owner])) continue;
@@ -604,8 +602,8 @@ HRESULT QORMfRerouteAggregate::GetSelectorsImpactedByFeatureBReps(const QORListV
       for (const QORBaseUnknown_var& element : pointing) {
         const auto feature = element ? As<QORISpecObject>(element) : QORISpecObject_var();
         if (feature && As<QORIMfBRep>(element) && As<QORIMfBRepPriv>(element)) {
-          if (QORReportSelect* selector = SelectorOfBRep(feature))
-            AddBRepSelector(element, selector, owners, selectors, ownerSelectorIndex);
+          if (QORReportSelect_var selector = SelectorOfBRep(feature))
+            AddBRepSelector(element, std::move(selector), owners, selectors, ownerSelectorIndex);
         } else if (feature) {
           if (FAILED(AddBridgeSelector(element, owners, selectors, ownerSelectorIndex)))
             AddConnectorSelector(element, owners, selectors, ownerSelectorIndex);

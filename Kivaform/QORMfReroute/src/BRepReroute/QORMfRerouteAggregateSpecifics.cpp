@@ -28,6 +28,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -98,14 +99,10 @@ class ImpactedSelectors {
     for (const QORBaseUnknown_var& owner : owners_) selectors_.Append(SelectorOf(owner));
   }
   ~ImpactedSelectors() {
-    for (int index = 1; index <= selectors_.Size(); ++index) {
-      QORReportSelect* selector = selectors_[index];
-      if (!selector) continue;
-      if (const auto brep = As<QORIMfBRepPriv>(owners_[index]))
-        brep->DeleteSelector(selector);
-      else
-        selector->Release();
-    }
+    // Of an owner without the private interface the handle gives the reference back as it goes.
+    for (int index = 1; index <= selectors_.Size(); ++index)
+      if (const auto brep = selectors_[index] ? As<QORIMfBRepPriv>(owners_[index]) : QORIMfBRepPriv_var())
+        brep->DeleteSelector(std::move(selectors_[index]));
   }
   ImpactedSelectors(const ImpactedSelectors&) = delete;
   ImpactedSelectors& operator=(const ImpactedSelectors&) = delete;
@@ -114,7 +111,7 @@ class ImpactedSelectors {
   const QORListPtrQORReportSelect& Selectors() const { return selectors_; }
 
  private:
-  static QORReportSelect* SelectorOf(const QORBaseUnknown_var& owner) {
+  static QORReportSelect_var SelectorOf(const QORBaseUnknown_var& owner) {
     try {
       const auto brep = As<QORIMfBRepPriv>(owner);
       return brep ? brep->GetSelector() : nullptr;
@@ -185,10 +182,9 @@ void AddNamedSubElementPairs(const QORISpecObject_var& feature, const QORISpecif
                  : QORReportSelect_var();
       if (!face) continue;
       for (int index = 1; index <= impacted.Selectors().Size(); ++index) {
-        QORReportSelect* selector = impacted.Selectors()[index];
+        QORReportSelect* selector = impacted.Selectors()[index].Get();
         if (!selector || !byName->IsIncludedIn(*selector)) continue;
-        QORReportSelect_var reference = face;
-        selectors.Append(reference.Detach());
+        selectors.Append(face);
         owners.Append(impacted.Owners()[index]);
       }
     } catch (const QORThrown& thrown) {
@@ -244,10 +240,7 @@ HRESULT QORMfRerouteAggregate::SpecificElementListAnalysis(const QORISpecObject_
   }
   if (pairOwners.Size() != pairSelectors.Size()) return kList.Fail(9205);
   for (int index = 1; index <= pairOwners.Size(); ++index) {
-    if (!pairSelectors[index] || !As<QORISpecObject>(pairOwners[index])) {
-      if (pairSelectors[index]) pairSelectors[index]->Release();
-      continue;
-    }
+    if (!pairSelectors[index] || !As<QORISpecObject>(pairOwners[index])) continue;
     selectors.Append(pairSelectors[index]);
     owners.Append(pairOwners[index]);
     ownerSelectorIndex.Append(selectors.Size());
@@ -272,7 +265,7 @@ HRESULT QORMfRerouteAggregate::AddBridgeFeatureSelectors(const QORISpecObject_va
     QORReportGNBridgeServices::GetBasicSelectorsForBridgeReroute(bridge, number, basics);
     for (QORReportSelect_var& basic : basics) {
       if (!basic) continue;
-      selectors.Append(basic.Detach());
+      selectors.Append(std::move(basic));
       owners.Append(carrier);
     }
   }

@@ -156,11 +156,9 @@ HRESULT FindCellsToSearchInMethods::FindCellsToSearchInFromFtrBRep(int mode, sho
   BorrowedSelector selector(priv);
   unsigned int identifiers[3] = {0, 0, 0};
   if (mode >= 1) {
-    QORReportSelect* read = nullptr;
-    const HRESULT found =
-        QORMfRerouteGeomUtils::GetFatherSpecId(featureBRep, read, identifiers[0], identifiers[1], identifiers[2]);
-    selector.Set(read);
-    if (FAILED(found) || !read) return kFromFtrBRep.Fail(9103);
+    const HRESULT found = QORMfRerouteGeomUtils::GetFatherSpecId(featureBRep, selector.Held(), identifiers[0],
+                                                                 identifiers[1], identifiers[2]);
+    if (FAILED(found) || !selector.Get()) return kFromFtrBRep.Fail(9103);
     int* outputs[3] = {fatherId1, fatherId2, fatherId3};
     for (int index = 0; index < 3; ++index)
       if (outputs[index]) *outputs[index] = static_cast<int>(identifiers[index]);

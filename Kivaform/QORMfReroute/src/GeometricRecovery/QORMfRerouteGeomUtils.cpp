@@ -1,4 +1,5 @@
 #include "Kivaform/QORMfReroute/src/QORMfRerouteGeomUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include <array>
 
@@ -173,25 +174,24 @@ HRESULT QORMfRerouteGeomUtils::GetEdgeFromFaceAndFeature(const QORListValQORBase
   }
 }
 
-HRESULT QORMfRerouteGeomUtils::GetFatherSpecId(const QORIMfBRep_var& featureBRep, QORReportSelect*& selector,
+HRESULT QORMfRerouteGeomUtils::GetFatherSpecId(const QORIMfBRep_var& featureBRep, QORZvrHandedSelector& selector,
                                                unsigned int& first, unsigned int& second, unsigned int& third) {
   first = second = third = 0;
-  selector = nullptr;
+  selector.GiveBack();
   if (!featureBRep) return kFatherSpecId.Fail(91801);
   const auto priv = As<QORIMfBRepPriv>(featureBRep);
   if (!priv) return kFatherSpecId.Fail(918011);
   const auto failed = [&](int code) {
-    if (selector) priv->DeleteSelector(selector);
-    selector = nullptr;
+    selector.GiveBack();
     first = second = third = 0;
     return kFatherSpecId.Fail(code);
   };
   try {
-    selector = priv->GetSelector();
+    selector.Hold(*priv, priv->GetSelector());
     if (!selector) return failed(91802);
-    if (const auto* intersection = dynamic_cast<QORReportIRedge*>(selector)) {
+    if (const auto* intersection = dynamic_cast<QORReportIRedge*>(selector.Get())) {
       if (const int code = IntersectionSupportIds(*intersection, first, second)) return failed(code);
-    } else if (dynamic_cast<QORReportBRedge*>(selector)) {
+    } else if (dynamic_cast<QORReportBRedge*>(selector.Get())) {
       first = SupportFeatureId(*selector);
       if (!first) return failed(91807);
     }

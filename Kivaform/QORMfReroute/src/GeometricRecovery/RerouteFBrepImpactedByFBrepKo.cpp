@@ -94,7 +94,7 @@ int RerouteOne(const QORBaseUnknown_var& impacted, const QORReportSelect& oldSel
   if (!container) return 9203;
   const QORISpecObject_var label = QORMfBRepResolve::GetSpecLabel(rerouted.Get(), container);
   if (!label) return 9204;
-  selector.Set(nullptr);
+  selector.GiveBack();
   priv->SetSpecLabel(label);
   return 0;
 }

@@ -1,4 +1,5 @@
 #include "Kivaform/QORMfReroute/QORMfRerouteForPublication.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Modeler/ExternalLinks/QORPrdConnector.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
@@ -39,20 +40,15 @@ QORISpecObject_var SelectingFeatureOf(const QORBaseUnknown_var& element) {
 }
 
 /// A selector taken from an access, given back to it when the holder goes.
-class AccessSelector {
+class AccessSelector : public QORZvrHandedSelector {
  public:
-  explicit AccessSelector(QORIBRepAccessPriv_var access)
-      : access_(std::move(access)), selector_(access_ ? access_->GetSelector() : nullptr) {}
-  AccessSelector(const AccessSelector&) = delete;
-  AccessSelector& operator=(const AccessSelector&) = delete;
-  ~AccessSelector() {
-    if (selector_) access_->DeleteSelector(selector_);
+  explicit AccessSelector(QORIBRepAccessPriv_var access) : access_(std::move(access)) {
+    if (access_) Hold(*access_, access_->GetSelector());
   }
-  QORReportSelect* Get() const { return selector_; }
+  ~AccessSelector() { GiveBack(); }
 
  private:
   QORIBRepAccessPriv_var access_;
-  QORReportSelect* selector_;
 };
 
 /// What the publication's connector points at, read before anything changes.

@@ -1,4 +1,5 @@
 #include "Kivaform/QORMfReroute/QORZvrFeatureBrepDualOperatorImpl.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include <string>
 
@@ -45,19 +46,10 @@ using QORMfFamilyErrors::IsFamilyError;
 
 /// A selector lent by its owner, given back to it on every path.
 struct LentSelector {
-  QORReportSelect* selector = nullptr;
   QORIBRepAccessPriv_var access;
   QORIMfBRep_var brep;
-  LentSelector() = default;
-  LentSelector(const LentSelector&) = delete;
-  LentSelector& operator=(const LentSelector&) = delete;
-  ~LentSelector() {
-    if (!selector) return;
-    if (access)
-      access->DeleteSelector(selector);
-    else if (brep)
-      brep->DeleteSelector(selector);
-  }
+  // Given back before the owners above are let go.
+  QORZvrHandedSelector selector;
 };
 
 /// The selector of an element's private access: 0 or the breadcrumb of what is missing.
@@ -65,7 +57,7 @@ int SelectorOf(const QORIBRepAccess_var& element, LentSelector& lent, int noElem
   if (!element) return noElement;
   lent.access = As<QORIBRepAccessPriv>(element);
   if (!lent.access) return noPrivate;
-  lent.selector = lent.access->GetSelector();
+  lent.selector.Hold(*lent.access, lent.access->GetSelector());
   return lent.selector ? 0 : noSelector;
 }
 
@@ -381,9 +373,9 @@ HRESULT QORZvrFeatureBrepDualOperatorImpl::CreateModifyFB(const QORListValQORIBR
     if (!As<QORIMfBRepPriv>(brep)) return kCreate.Fail(9521);
     LentSelector current;
     current.brep = brep;
-    current.selector = brep->GetSelector();
+    current.selector.Hold(*current.brep, current.brep->GetSelector());
     if (!current.selector) return kCreate.Fail(9522);
-    QORReportSelect_var rewritten(current.selector);
+    QORReportSelect_var rewritten = current.selector.Handle();
     for (int index = 1; index <= elements.Size() && index <= duals.Size(); ++index) {
       if (!rewritten) return kCreate.Fail(9523);
       LentSelector element, dual;

@@ -3,6 +3,7 @@
 // rewritten by the naming graph from the old element's selector to the new one's.
 
 #include "Kivaform/QORMfReroute/QORMfRerouteReplacePacket.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
@@ -47,11 +48,11 @@ int SelectorOf(const QORIBRepAccess_var& access, int withSupport, int noPrivate,
                QORReportSelect_var& selector) {
   const auto priv = As<QORIBRepAccessPriv>(access);
   if (!priv) return noPrivate;
-  QORReportSelect* own = priv->GetSelector();
+  QORZvrHandedSelector own(*priv, priv->GetSelector());
   if (!own) return noSelector;
   if (withSupport) selector = own->GetInitialSelect(0);
   if (!selector) selector = own->Duplicate();
-  priv->DeleteSelector(own);
+  own.GiveBack();
   return selector ? 0 : noForm;
 }
 

@@ -22,6 +22,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -254,10 +255,11 @@ QORReportSelect_var QORMfRerouteRoleSelector(const QORISpecObject_var& element, 
 
 QORUnicodeString QORMfRerouteAccessLabelText(const QORIBRepAccess_var& access) {
   const auto priv = As<QORIBRepAccessPriv>(access);
-  QORReportSelect* own = priv ? priv->GetSelector() : nullptr;
+  QORZvrHandedSelector own;
+  if (priv) own.Hold(*priv, priv->GetSelector());
   if (!own) return {};
   const QORUnicodeString text(own->GetExtendedLabel());
-  priv->DeleteSelector(own);
+  own.GiveBack();
   return text;
 }
 

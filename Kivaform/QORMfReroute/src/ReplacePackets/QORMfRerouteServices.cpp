@@ -2,6 +2,7 @@
 // used as selections become the accesses they stand for, and no element is rerouted twice.
 
 #include "Kivaform/QORMfReroute/QORMfRerouteServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
@@ -21,32 +22,23 @@ constexpr int kCaughtCode = 9099;
 /// A selector that an access or a B-rep feature handed out, given back to it when the holder goes.
 class LentSelector {
  public:
-  LentSelector() = default;
-  LentSelector(const LentSelector&) = delete;
-  LentSelector& operator=(const LentSelector&) = delete;
-  ~LentSelector() {
-    if (!selector_) return;
-    if (access_)
-      access_->DeleteSelector(selector_);
-    else if (brep_)
-      brep_->DeleteSelector(selector_);
-  }
   /// The access's selector: its default one for the mode 5, else the one of that mode.
   void FromAccess(const QORIBRepAccessPriv_var& access, int mode) {
     access_ = access;
-    selector_ =
-        mode == kPacketCompareMode ? access->GetSelector() : access->GetSelector(static_cast<QORMfBRepType>(mode));
+    selector_.Hold(*access, mode == kPacketCompareMode ? access->GetSelector()
+                                                       : access->GetSelector(static_cast<QORMfBRepType>(mode)));
   }
   void FromBRep(const QORIMfBRepPriv_var& brep) {
     brep_ = brep;
-    selector_ = brep->GetSelector();
+    selector_.Hold(*brep, brep->GetSelector());
   }
-  QORReportSelect* Get() const { return selector_; }
+  QORReportSelect* Get() const { return selector_.Get(); }
 
  private:
   QORIBRepAccessPriv_var access_;
   QORIMfBRepPriv_var brep_;
-  QORReportSelect* selector_ = nullptr;
+  // Given back before its owner is let go.
+  QORZvrHandedSelector selector_;
 };
 
 /// The selector an element gives for a comparison: an access's own, or a B-rep feature's.
@@ -81,11 +73,7 @@ int NewAccess(const QORBaseUnknown_var& element, QORIBRepAccess_var& access) {
 /// when asking fails.
 QORReportSelect_var FeatureSelector(const QORIMfBRepPriv_var& priv) {
   try {
-    if (QORReportSelect* own = priv->GetSelector()) {
-      QORReportSelect_var copy = own->Duplicate();
-      priv->DeleteSelector(own);
-      return copy;
-    }
+    if (const QORZvrHandedSelector own(*priv, priv->GetSelector()); own) return own->Duplicate();
     if (QORReportSelect* cached = priv->GetCacheRerouteSelector()) return cached->Duplicate();
   } catch (const QORThrown& thrown) {
     thrown.Flush();

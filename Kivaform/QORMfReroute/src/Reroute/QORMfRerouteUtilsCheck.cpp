@@ -14,6 +14,7 @@
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -227,17 +228,17 @@ HRESULT QORMfRerouteUtils::GetFeatureBrepImpactedByFeatureBrep(const QORIMfBRep_
   const auto priv = As<QORIMfBRepPriv>(brep);
   if (!brep || !specs || !candidates || !out) return E_FAIL;
   if (!candidates->IsEmpty() && priv) {
-    QORReportSelect* selector = priv->GetSelector();
+    QORZvrHandedSelector selector(*priv, priv->GetSelector());
     for (int position = candidates->Size(); position >= 1 && selector; --position) {
       const auto candidate = As<QORIMfBRepPriv>((*candidates)[position]);
       const auto candidateBRep = As<QORIMfBRep>((*candidates)[position]);
       if (!candidate || !candidateBRep || !IsAFatherInList(candidateBRep->GetSupport(), specs)) continue;
-      QORReportSelect* candidateSelector = candidate->GetSelector();
+      QORZvrHandedSelector candidateSelector(*candidate, candidate->GetSelector());
       if (!candidateSelector) continue;
       if (selector->IsSelectorImpacted(*candidateSelector)) out->Append((*candidates)[position]);
-      candidate->DeleteSelector(candidateSelector);
+      candidateSelector.GiveBack();
     }
-    if (selector) priv->DeleteSelector(selector);
+    selector.GiveBack();
   }
   return out->IsEmpty() ? E_FAIL : S_OK;
 }

@@ -2,6 +2,7 @@
 // its validity and featurize mode, its move and the drop of its caches.
 
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -151,17 +152,17 @@ void QORBRepAccessImpl::GetNodes(QORListPtrQORBrpObject& nodes) {
   }
   QORBrpScope* scope = GetScope();
   if (!scope || !scope->IsLive()) return;
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
-    selector = GetSelector();
+    selector.Hold(*this, GetSelector());
     QORListPtrQORBrpObject resolved;
     QORMfBRepResolve::ResolveUniqueBrpObjects(selector, scope, resolved);
     SetNodes(resolved);
     // Given back exactly once, even when what follows fails.
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     CopyNodes(nodes);
   } catch (const QORThrown& thrown) {
-    if (selector) DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     if (QORZvrBrepDump::Debug(ZVRDebug_Error)) Dump(1);
     thrown.Flush();
   }

@@ -13,6 +13,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -361,16 +362,16 @@ HRESULT QORBRepAccessImpl::UnGroupForNonFollow(QORBrpScope* scope, int navigatio
 
 HRESULT QORBRepAccessImpl::CollectLocationReferences(QORBrpScope* scope, int navigationMode,
                                                      QORListPtrQORBrpObject& references) {
-  QORReportSelect* selector = GetSelector();
+  QORZvrHandedSelector selector(*this, GetSelector());
   if (!selector) return 9007;
   try {
     if (KindOf(selector) != kRelimitedFaceKind) {
-      DeleteSelector(selector);
+      selector.GiveBack();
       return 9008;
     }
     const QORList<QORBrpLocation_var> locations = LocationsOf(selector, GetScope());
     if (locations.IsEmpty()) {
-      DeleteSelector(selector);
+      selector.GiveBack();
       return 9009;
     }
     for (const QORBrpLocation_var& location : locations) {
@@ -381,10 +382,10 @@ HRESULT QORBRepAccessImpl::CollectLocationReferences(QORBrpScope* scope, int nav
       for (QORBrpObject* descendant : descendants)
         if (!Contains(references, descendant)) references.Append(descendant);
     }
-    DeleteSelector(selector);
+    selector.GiveBack();
     return S_OK;
   } catch (const QORThrown& thrown) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     thrown.Flush();
     return 9010;
   }
@@ -393,16 +394,17 @@ HRESULT QORBRepAccessImpl::CollectLocationReferences(QORBrpScope* scope, int nav
 int QORBRepAccessImpl::MatchesReferences(const QORIBRepAccess_var& candidate, QORBrpScope* scope,
                                          const QORListPtrQORBrpObject& references) {
   const auto priv = As<QORIBRepAccessPriv>(candidate);
-  QORReportSelect* selector = priv ? priv->GetSelector() : nullptr;
+  QORZvrHandedSelector selector;
+  if (priv) selector.Hold(*priv, priv->GetSelector());
   if (!selector) return -9011;
   try {
     if (KindOf(selector) != kRelimitedFaceKind) {
-      priv->DeleteSelector(selector);
+      selector.GiveBack();
       return 0;
     }
     const QORList<QORBrpLocation_var> locations = LocationsOf(selector, candidate->GetScope());
     if (locations.IsEmpty()) {
-      priv->DeleteSelector(selector);
+      selector.GiveBack();
       return -9012;
     }
     bool matched = false;
@@ -410,10 +412,10 @@ int QORBRepAccessImpl::MatchesReferences(const QORIBRepAccess_var& candidate, QO
       QORBrpObject* node = SingleNodeOf(location, scope);
       matched = matched || (node && Contains(references, node));
     }
-    priv->DeleteSelector(selector);
+    selector.GiveBack();
     return matched ? 1 : 0;
   } catch (const QORThrown& thrown) {
-    priv->DeleteSelector(selector);
+    selector.GiveBack();
     thrown.Flush();
     return -9013;
   }

@@ -22,6 +22,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ QORISpecObject_var ResultOutOf(const QORISpecObject_var& feature) {
 HRESULT QORBRepAccessImpl::PrivateGetInitialFeature(int kind, int mode, int level, QORISpecObject_var& feature,
                                                     int option) {
   feature = {};
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   const auto refuse = [&](InitialRefusal refusal) {
     QORSysBftier(refusal, kPrivateInitialText, 0);
     feature = {};
@@ -86,10 +87,10 @@ HRESULT QORBRepAccessImpl::PrivateGetInitialFeature(int kind, int mode, int leve
         feature = QORMfGNServices::GetInitialFeature(topologyNode_.Get(), static_cast<QORMfNodeReportType>(option),
                                                      MfFathersOrSons_InitialOnly);
       } else {
-        selector = GetSelector();
+        selector.Hold(*this, GetSelector());
         // Spec levels are the host's B-rep mode library's, which this host does not offer.
         if (mode == SpecLevelMode) {
-          DeleteSelector(std::exchange(selector, nullptr));
+          selector.GiveBack();
           return refuse(SpecLevelNotFound);
         }
         QORListPtrQORBrpObject nodes;
@@ -104,13 +105,13 @@ HRESULT QORBRepAccessImpl::PrivateGetInitialFeature(int kind, int mode, int leve
           feature = GetBRepLastFeature();
         } catch (const QORThrown& thrown) {
           thrown.Flush();
-          DeleteSelector(std::exchange(selector, nullptr));
+          selector.GiveBack();
           return refuse(FallbackFailed);
         }
       }
       if (feature && mode == CachedMode) initialFeature_ = QORWeakRef<QORISpecObject>(feature.Get());
     }
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     if (level == InitialMaster) {
       if (feature) feature = QORMfProceduralServices::GetMasterFeature(feature, 1);
     } else if (level != InitialItself) {
@@ -119,7 +120,7 @@ HRESULT QORBRepAccessImpl::PrivateGetInitialFeature(int kind, int mode, int leve
     return S_OK;
   } catch (const QORThrown&) {
     QORSysBftier(InitialThrow, "QORBRepAccessImpl::PrivateGetInitialFeature throw", 0);
-    DeleteSelector(selector);
+    selector.GiveBack();
     throw;
   }
 }
@@ -215,18 +216,18 @@ QORISpecObject_var QORBRepAccessImpl::GetInitialFeature(const QORISpecObject_var
 }
 
 bool QORBRepAccessImpl::ResolvesInitialSelectorIn(const QORISpecObject_var& feature) {
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
     QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(feature, 0);
-    selector = GetSelector(MfFunctionalBRepType);
+    selector.Hold(*this, GetSelector(MfFunctionalBRepType));
     const QORReportSelect_var initial = selector ? selector->GetInitialSelect(0) : QORReportSelect_var();
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     if (!initial || !scope) return false;
     QORListValQORBaseUnknown_var cells;
     QORMfBRepResolve::Resolve(initial.Get(), scope, 1, cells);
     return !cells.IsEmpty();
   } catch (const QORThrown& thrown) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     thrown.Flush();
     return false;
   }
@@ -288,17 +289,17 @@ QORISpecObject_var QORBRepAccessImpl::GetSupportSpec(QORMfBRepType type, const Q
 
 HRESULT QORBRepAccessImpl::GetNecessaryFeatures(QORMfBRepType type, QORListValQORISpecObject_var& list) {
   if (CheckSpecContainer() || !CheckValidity()) return S_OK;
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
-    selector = GetSelector(type);
+    selector.Hold(*this, GetSelector(type));
     QORListValQORBaseUnknown_var features;
     QORMfBRepResolve::GetNecessaryFeatures(selector, As<QORINamingContext>(GetSpecContainer()), features);
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     for (const QORBaseUnknown_var& found : features)
       if (auto spec = As<QORISpecObject>(found)) list.Append(spec);
     return S_OK;
   } catch (const QORThrown& thrown) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     thrown.Flush();
     DumpFailure(__LINE__);
     return E_FAIL;
@@ -314,7 +315,7 @@ int QORBRepAccessImpl::GetAncestorsFeatures(int option, int navigationMode, QORL
   const auto reportType = static_cast<QORMfNodeReportType>(option);
   const auto mode = static_cast<std::uint32_t>(navigationMode);
   if (topologyNode_) return QORMfGNServices::GetAncestorsFeatures(topologyNode_.Get(), reportType, mode, list);
-  QORReportSelect* selector = GetSelector(MfFunctionalBRepType);
+  QORZvrHandedSelector selector(*this, GetSelector(MfFunctionalBRepType));
   int count = 0;
   try {
     QORListPtrQORBrpObject nodes;
@@ -322,10 +323,10 @@ int QORBRepAccessImpl::GetAncestorsFeatures(int option, int navigationMode, QORL
     if (!nodes.IsEmpty())
       count = QORMfGNServices::GetAncestorsFeatures(nodes, selector, list, reportType, mode, MfRelimitedBRepType);
   } catch (const QORThrown&) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     throw;
   }
-  DeleteSelector(selector);
+  selector.GiveBack();
   return count;
 }
 

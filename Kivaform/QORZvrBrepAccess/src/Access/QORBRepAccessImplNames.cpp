@@ -20,6 +20,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 
 namespace {
@@ -62,20 +63,20 @@ void QORBRepAccessImpl::AppendModePrefix(QORUnicodeString& label) {
   if (const std::int32_t level = GetModelerLevel(); level != 0) AppendField(label, L"G", std::to_wstring(level));
 }
 
-QORReportSelect* QORBRepAccessImpl::SelectorIn(QORBrpScope* scope, QORMfBRepType type) {
+QORReportSelect_var QORBRepAccessImpl::SelectorIn(QORBrpScope* scope, QORMfBRepType type) {
   // Only the selector of the selecting scope is ever kept.
   return scope != GetScope() ? ComputeSelector(scope, type) : GetSelector(type);
 }
 
 QORUnicodeString QORBRepAccessImpl::LabelIn(QORBrpScope* scope, QORMfBRepType type) {
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
-    selector = SelectorIn(scope, GetDefaultBRepType(type));
+    selector.Hold(*this, SelectorIn(scope, GetDefaultBRepType(type)));
     QORUnicodeString label = QORMfBRepResolve::GetExtendedLabel(selector, scope);
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     return label;
   } catch (const QORThrown&) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     DumpFailure(__LINE__);
     throw;
   }
@@ -134,14 +135,14 @@ QORISpecObject_var QORBRepAccessImpl::GetSpecLabel(const QORISpecObject_var& fea
   QORBrpScope* scope = QORMfGNServices::GetScope(labelled, nullptr, 0);
   if (!scope)
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"scope not found on support");
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
-    selector = SelectorIn(scope, type);
+    selector.Hold(*this, SelectorIn(scope, type));
     QORISpecObject_var label = QORMfBRepResolve::GetSpecLabel(selector, container);
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     return label;
   } catch (const QORThrown&) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     DumpFailure(__LINE__);
     throw;
   }
@@ -166,13 +167,13 @@ void QORBRepAccessImpl::GetIdentifier(_SEQUENCE_octet& octets, std::uint8_t& fla
 QORHandle<QORNamingReference> QORBRepAccessImpl::GetNamingReference(QORMfBRepType type, int kind) {
   if (!IsSpecContainerAuthorized()) return {};
   QORNamingReference_var reference;
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
-    selector = GetSelector(GetDefaultBRepType(type));
+    selector.Hold(*this, GetSelector(GetDefaultBRepType(type)));
     reference = QORMfJNServices::GetNamingReference(selector, As<QORINamingContext>(GetSpecContainer()));
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
   } catch (const QORThrown&) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     DumpFailure(__LINE__);
     throw;
   }

@@ -16,6 +16,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -60,20 +61,22 @@ struct HeldSelectors {
   explicit HeldSelectors(QORBRepAccessImpl& owner) : access(owner) {}
   ~HeldSelectors() { Release(); }
   void Release() {
-    if (QORReportSelect* taken = std::exchange(own, nullptr)) access.DeleteSelector(taken);
+    own.GiveBack();
     derived = nullptr;
   }
+  /// Holds the access's own selector.
+  void TakeOwn(QORReportSelect_var taken) { own.Hold(access, std::move(taken)); }
   /// The own selector of the type, given back at once, and the selector derived from it.
   QORReportSelect* Derive(QORMfBRepType type) { return DeriveFrom(access.GetSelector(type)); }
   QORReportSelect* Derive() { return DeriveFrom(access.GetSelector()); }
-  QORReportSelect* DeriveFrom(QORReportSelect* taken) {
-    own = taken;
-    derived = QORMfBRepResolve::GetSelector(own);
-    if (QORReportSelect* given = std::exchange(own, nullptr)) access.DeleteSelector(given);
+  QORReportSelect* DeriveFrom(QORReportSelect_var taken) {
+    TakeOwn(std::move(taken));
+    derived = QORMfBRepResolve::GetSelector(own.Get());
+    own.GiveBack();
     return derived.Get();
   }
   QORBRepAccessImpl& access;
-  QORReportSelect* own = nullptr;
+  QORZvrHandedSelector own;
   QORReportSelect_var derived;
 };
 
@@ -184,7 +187,7 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::FacesAround(const CellWalk& walk
   Objects faces;
   HeldSelectors selectors(*this);
   try {
-    selectors.own = GetSelector(walk.type);
+    selectors.TakeOwn(GetSelector(walk.type));
     if (ofEdge)
       QORMfBRepResolve::GetFacesToEdge(selectors.own, walk.resolution, 0, faces);
     else
@@ -350,7 +353,7 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBReps(QORBrpScope* scope, QOR
       if (QORReportSelect* derived = selectors.Derive())
         QORMfBRepResolve::ResolveBRep(derived, scope, 1, MfSelectInitReuseForDecode, version, accesses);
     } else {
-      selectors.own = GetSelector();
+      selectors.TakeOwn(GetSelector());
       if (selectors.own)
         QORMfBRepResolve::ResolveBRep(selectors.own, resolution, 1, MfSelectInitReuseForDecode, version, accesses);
     }
@@ -416,11 +419,11 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNeighbourFaces(QORBrpScope* s
           counted(AsObjects(GetBRepCells(resolution, type)));
           break;
         case MfREdgeElement:
-          selectors.own = GetSelector(type);
+          selectors.TakeOwn(GetSelector(type));
           QORMfBRepResolve::GetFacesToEdge(selectors.own, resolution, faces, counts);
           break;
         case MfFVertexElement:
-          selectors.own = GetSelector(type);
+          selectors.TakeOwn(GetSelector(type));
           QORMfBRepResolve::GetFacesToVertex(selectors.own, resolution, faces, counts);
           break;
         case MfBorderREdgeElement:

@@ -15,6 +15,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -53,11 +54,6 @@ bool Contains(const QORListPtrQORBrpObject& nodes, QORBrpObject* node) {
   return false;
 }
 
-/// Gives a selector back to the access that handed it out.
-void GiveBack(const QORIBRepAccessPriv_var& owner, QORReportSelect*& selector) {
-  if (QORReportSelect* held = std::exchange(selector, nullptr)) owner->DeleteSelector(held);
-}
-
 void DumpOnError(QORBRepAccessImpl& access, int line) {
   if (!QORZvrBrepDump::Debug(ZVRDebug_Error)) return;
   access.Dump(1);
@@ -77,14 +73,14 @@ bool IsImpactedThrough(QORBRepAccessImpl& access, const QORISpecObject_var& feat
   }
   if (own && theirs && own != theirs) return false;
   if (!access.CheckValidity()) return false;
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
-    selector = takeSelector();
+    selector.Hold(access, takeSelector());
     const bool impacted = QORMfBRepResolve::IsImpactedBy(selector, feature) != 0;
-    access.DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     return impacted;
   } catch (const QORThrown& thrown) {
-    access.DeleteSelector(selector);
+    selector.GiveBack();
     thrown.Flush();
     DumpOnError(access, __LINE__);
     return false;
@@ -176,20 +172,19 @@ bool QORBRepAccessImpl::IsSameBRepLabel(const QORHandle<QORIBRepAccess>& other, 
   if (!IsCompatibleForSameness(other)) return false;
   const auto theirs = As<QORIBRepAccessPriv>(other);
   if (!theirs) return false;
-  const QORIBRepAccessPriv_var mine(static_cast<QORIBRepAccessPriv*>(this));
-  QORReportSelect* otherSelector = nullptr;
-  QORReportSelect* ownSelector = nullptr;
+  QORZvrHandedSelector otherSelector;
+  QORZvrHandedSelector ownSelector;
   try {
     const bool byDefault = type == MfDefaultBRepType;
-    otherSelector = byDefault ? theirs->GetSelector() : theirs->GetSelector(type);
-    ownSelector = byDefault ? GetSelector() : GetSelector(type);
+    otherSelector.Hold(*theirs, byDefault ? theirs->GetSelector() : theirs->GetSelector(type));
+    ownSelector.Hold(*this, byDefault ? GetSelector() : GetSelector(type));
     const bool same = otherSelector && ownSelector && ownSelector->IsEqual(otherSelector) != 0;
-    GiveBack(theirs, otherSelector);
-    GiveBack(mine, ownSelector);
+    otherSelector.GiveBack();
+    ownSelector.GiveBack();
     return same;
   } catch (const QORThrown& thrown) {
-    GiveBack(theirs, otherSelector);
-    GiveBack(mine, ownSelector);
+    otherSelector.GiveBack();
+    ownSelector.GiveBack();
     thrown.Flush();
     DumpOnError(*this, __LINE__);
     return false;
@@ -266,15 +261,15 @@ bool QORBRepAccessImpl::IsSolvable(QORBrpScope* scope, QORMfBRepType type) {
     QORBrpScope* resolution = GetResolutionScope(scope, 1);
     if (scope == resolution && GetDefaultBRepType(type) != MfFunctionalBRepType)
       return IsSolvableInResolutionScope(resolution);
-    QORReportSelect* selector = GetSelector(type);
+    QORZvrHandedSelector selector(*this, GetSelector(type));
     QORReportSelect_var derived;
     try {
       derived = QORMfBRepResolve::GetSelector(selector);
     } catch (const QORThrown&) {
-      DeleteSelector(selector);
+      selector.GiveBack();
       throw;
     }
-    DeleteSelector(selector);
+    selector.GiveBack();
     return derived && QORMfBRepResolve::IsSolvable(derived.Get(), scope, kResolveMode) != 0;
   } catch (const QORThrown& thrown) {
     thrown.Flush();
@@ -287,15 +282,15 @@ bool QORBRepAccessImpl::IsSolvableInResolutionScope(QORBrpScope* resolution) {
   for (const QORBaseUnknown_var& cell : cells_) complete = complete && cell;
   if (complete) return true;
   ForgetCells();
-  QORReportSelect* selector = GetSelector();
+  QORZvrHandedSelector selector(*this, GetSelector());
   try {
     QORListValQORBaseUnknown_var cells;
     QORMfBRepResolve::Resolve(selector, resolution, kResolveMode, cells);
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     cells_ = cells;
     return true;
   } catch (const QORThrown& thrown) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     thrown.Flush();
     return false;
   }
@@ -335,10 +330,10 @@ bool QORBRepAccessImpl::IsImpactedBy(const QORISpecObject_var& feature) {
 
 HRESULT QORBRepAccessImpl::IsNonManifold(int& flag) {
   flag = 0;
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
     if (GetDimension() != 1) return S_OK;
-    selector = GetSelector();
+    selector.Hold(*this, GetSelector());
     if (!selector) return QORSysBftier(9202, kNonManifoldError, 0), E_FAIL;
     QORBrpScope* scope = GetScope();
     HRESULT status = E_FAIL;
@@ -354,10 +349,10 @@ HRESULT QORBRepAccessImpl::IsNonManifold(int& flag) {
         status = S_OK;
       }
     }
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     return status;
   } catch (const QORThrown& thrown) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     thrown.Flush();
     QORSysBftier(9299, kNonManifoldError, 0);
     return E_FAIL;
@@ -366,16 +361,16 @@ HRESULT QORBRepAccessImpl::IsNonManifold(int& flag) {
 
 HRESULT QORBRepAccessImpl::IsDefinedByDomainName(int& flag) {
   flag = 0;
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
-    selector = GetSelector();
+    selector.Hold(*this, GetSelector());
     if (!selector) return QORSysBftier(0, kDomainName, 0), E_FAIL;
     // A selector names its element by a domain exactly when it is a domain's selector.
     if (selector->IsAKindOf("QORReportDomain")) flag = 1;
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     return S_OK;
   } catch (const QORThrown& thrown) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     thrown.Flush();
     QORSysBftier(1, kDomainName, 0);
     return E_FAIL;

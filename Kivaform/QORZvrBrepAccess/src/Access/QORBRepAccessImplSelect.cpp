@@ -1,5 +1,6 @@
 // The selector of a cell access, the scope it is resolved in and the cells it resolves to.
 
+#include <tuple>
 #include <utility>
 
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
@@ -13,6 +14,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -60,48 +62,41 @@ QORMfBRepType QORBRepAccessImpl::GetDefaultBRepType(QORMfBRepType type) {
   return QORMfBRepUtils::GetDefaultBRepType(GetElementType(), type);
 }
 
-QORReportSelect* QORBRepAccessImpl::GetSelector() {
+QORReportSelect_var QORBRepAccessImpl::GetSelector() {
   const QORMfBRepType requested =
       HasFeaturizeMode(MfFunctionalFeaturization) ? MfFunctionalBRepType : MfDefaultBRepType;
   return GetSelector(QORMfBRepUtils::GetDefaultBRepType(GetElementType(), requested));
 }
 
-QORReportSelect* QORBRepAccessImpl::GetSelector(QORMfBRepType type) {
+QORReportSelect_var QORBRepAccessImpl::GetSelector(QORMfBRepType type) {
   QORBrpScope* scope = GetScope();
   if (!scope) return nullptr;
   const QORMfBRepType used = GetDefaultBRepType(type);
   if (!IsValid() || !IsCachedType(used)) return ComputeSelector(scope, used);
-  if (!selector_) selector_ = QORReportSelect_var::Adopt(ComputeSelector(scope, used));
+  if (!selector_) selector_ = ComputeSelector(scope, used);
   // The caller's own reference, given back through DeleteSelector.
-  if (selector_) selector_->AddRef();
-  return selector_.Get();
+  return selector_;
 }
 
-QORReportSelect* QORBRepAccessImpl::ComputeSelector(QORBrpScope* scope, QORMfBRepType type) {
+QORReportSelect_var QORBRepAccessImpl::ComputeSelector(QORBrpScope* scope, QORMfBRepType type) {
   if (!scope) return nullptr;
   QORTopology_var topology = GetTopology();
   try {
-    return QORMfBRepResolve::GetSelector(scope, topology, type).Detach();
+    return QORMfBRepResolve::GetSelector(scope, topology, type);
   } catch (const QORThrown&) {
     topology = {};
     throw;
   }
 }
 
-void QORBRepAccessImpl::DeleteSelector(QORReportSelect* selector) {
-  if (!selector) return;
-  const bool cached = selector == selector_.Get();
-  if (!cached) {
-    selector->Release();
-    return;
-  }
-  if (selector->GetReferenceCount() > 1) {
-    selector->Release();
-    return;
-  }
-  // An unbalanced caller gave back the cache's own reference: the cache lets go of the selector so that it
-  // is never used again.
+void QORBRepAccessImpl::DeleteSelector(QORReportSelect_var selector) {
+  // The handle gives the caller's reference back as it goes.
+  if (!selector || selector.Get() != selector_.Get() || selector->GetReferenceCount() > 1) return;
+  // The cache's reference is the only one left, so the handle given back held none of its own: it came from
+  // a pointer that its holder never took a reference on. The cache lets go of the selector, so that it is
+  // never used again, and the handle forgets it without a release.
   QORSysBftier(0, "QORBRepAccessImpl::DeleteSelector destruction sur cache ayayay", 0);
+  std::ignore = selector.Detach();
   selector_ = nullptr;
 }
 
@@ -115,8 +110,8 @@ void QORBRepAccessImpl::SetSelectorFromScope(std::uint32_t mode, QORBrpScope* sc
   if (!scope) return;
   const QORMfBRepType requested =
       HasFeaturizeMode(MfFunctionalFeaturization) ? MfFunctionalBRepType : MfDefaultBRepType;
-  QORReportSelect_var selector = QORReportSelect_var::Adopt(
-      ComputeSelector(scope, QORMfBRepUtils::GetDefaultBRepType(GetElementType(), requested)));
+  QORReportSelect_var selector =
+      ComputeSelector(scope, QORMfBRepUtils::GetDefaultBRepType(GetElementType(), requested));
   if (!selector) return;
   if (QORReportSelect_var reduced = selector->GetReducedSelect()) selector = reduced;
   if (HasEveryBit(mode, MfFunctionalFeaturization)) {
@@ -187,7 +182,7 @@ int QORBRepAccessImpl::GetCells(QORBrpScope* scope, QORMfBRepType type, QORListV
                                 QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains) {
   if (!scope || IsOfAnotherGraph(scope)) return 0;
   if (!CheckValidity()) return cells.Size();
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
     QORBrpScope* resolution = GetResolutionScope(scope, 1);
     const QORMfBRepType used = GetDefaultBRepType(type);
@@ -198,22 +193,22 @@ int QORBRepAccessImpl::GetCells(QORBrpScope* scope, QORMfBRepType type, QORListV
         found = {};
         orientations = {};
         domains = {};
-        selector = GetSelector();
+        selector.Hold(*this, GetSelector());
         ResolveInto(selector, resolution, dimension, found, orientations, domains);
-        DeleteSelector(std::exchange(selector, nullptr));
+        selector.GiveBack();
         cells_ = found;
         orientations_ = orientations;
         domains_ = domains;
       }
     } else {
-      selector = GetSelector(type);
+      selector.Hold(*this, GetSelector(type));
       const QORReportSelect_var derived = QORMfBRepResolve::GetSelector(selector);
-      DeleteSelector(std::exchange(selector, nullptr));
+      selector.GiveBack();
       if (derived) ResolveInto(derived.Get(), scope, dimension, found, orientations, domains);
     }
     cells = AsCells(found);
   } catch (const QORThrown& thrown) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     if (QORZvrBrepDump::Debug(ZVRDebug_Error)) {
       Dump(1);
       QORMfTrace::trace << " (" << __FILE__ << " " << __LINE__ << ")" << QORMfTraceManip::endl;
@@ -265,26 +260,26 @@ int QORBRepAccessImpl::GetConnexity(QORBrpScope* scope, QORMfBRepType type) {
   if (!scope || IsOfAnotherGraph(scope) || !CheckValidity()) return kNotFoundConnexity;
   QORBrpScope* resolution = GetResolutionScope(nullptr, 1);
   if (!resolution) return kNotFoundConnexity;
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
     int connexity = kNotFoundConnexity;
     if (scope != resolution || GetDefaultBRepType(type) == MfFunctionalBRepType) {
-      selector = GetSelector(type);
+      selector.Hold(*this, GetSelector(type));
       const QORReportSelect_var derived = QORMfBRepResolve::GetSelector(selector);
-      DeleteSelector(std::exchange(selector, nullptr));
+      selector.GiveBack();
       return QORMfBRepResolve::GetConnexity(derived.Get(), scope);
     }
-    selector = GetSelector();
+    selector.Hold(*this, GetSelector());
     if (cells_.IsEmpty()) {
       QORListValQORBaseUnknown_var cells;
       QORMfBRepResolve::Resolve(selector, resolution, kResolveMode, cells);
       cells_ = cells;
     }
     connexity = QORMfBRepResolve::GetConnexity(selector, nullptr);
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     return connexity;
   } catch (const QORThrown&) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     if (QORZvrBrepDump::Debug(ZVRDebug_Error)) {
       Dump(1);
       QORMfTrace::trace << " (" << __FILE__ << " " << __LINE__ << ")" << QORMfTraceManip::endl;

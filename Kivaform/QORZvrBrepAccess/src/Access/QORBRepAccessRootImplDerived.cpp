@@ -20,6 +20,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -87,7 +88,7 @@ HRESULT QORBRepAccessRootImpl::GetBRepAccessForSupportMode(std::uint32_t support
     const QORMfBRepSelectType selectType =
         type == MfAxisElement || type == MfExtremityElement || type == MfPlanarSubElementElement ? MfSelectRelimited
                                                                                                  : MfSelectInFeature;
-    const QORReportSelect_var selector = QORReportSelect_var::Adopt(self->GetSelector());
+    const QORZvrHandedSelector selector(*self, self->GetSelector());
     if (type == MfElementFromTopology)
       type = QORMfBRepResolve::GetBRepAccessElementType(topology, selector.Get(), scope);
     const QORIBRepAccess_var made =

@@ -2,6 +2,7 @@
 // when asked in its own resolution scope, and their cells of one dimension.
 
 #include "Kivaform/QORZvrBrepAccess/QORDomainImpl.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include <utility>
 
@@ -118,10 +119,10 @@ HRESULT QORDomainImpl::GetInternalTopologiesFilteredByScope(QORBrpScope* scope, 
 HRESULT QORDomainImpl::CalculateInternalTopologies(QORBrpScope* scope, QORMfBRepType type, Objects& topologies,
                                                    QORRawCollint& orientations, Objects& orientationObjects) {
   constexpr QORTrail trail{"QORDomainImpl::CalculateInternalTopologies"};
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   QORReportSelect_var resolution;
   const auto release = [&] {
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     resolution = nullptr;
   };
   const auto fail = [&](int code) {
@@ -131,10 +132,10 @@ HRESULT QORDomainImpl::CalculateInternalTopologies(QORBrpScope* scope, QORMfBRep
   };
   try {
     if (!scope) return fail(9301);
-    selector = GetSelector(type);
+    selector.Hold(*this, GetSelector(type));
     if (!selector) return fail(9302);
     resolution = QORMfBRepResolve::GetSelector(selector);
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     if (!resolution) return fail(9303);
     Resolution found;
     const int dimension = GetDimension();

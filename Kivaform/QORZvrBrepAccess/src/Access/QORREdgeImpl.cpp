@@ -2,6 +2,7 @@
 // intersection edge.
 
 #include "Kivaform/QORZvrBrepAccess/QORREdgeImpl.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORError.h"
@@ -65,9 +66,9 @@ QORIRSur_var QORREdgeImpl::GetRSur(unsigned int index) {
 
 int QORREdgeImpl::SharpnessIn(QORBrpScope* scope) {
   if (!scope) return kUndeterminedSharpness;
-  QORReportSelect* selector = GetSelector();
+  QORZvrHandedSelector selector(*this, GetSelector());
   const int sharpness = QORMfBRepResolve::IsSharp(selector, scope);
-  DeleteSelector(selector);
+  selector.GiveBack();
   return sharpness;
 }
 

@@ -19,6 +19,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -29,19 +30,9 @@ constexpr int kEdgeCard = 2;
 constexpr int kFaceCard = 1;
 
 /// The feature's selector for a scope, given back on every path.
-class HeldSelector {
+class HeldSelector : public QORZvrHandedSelector {
  public:
-  HeldSelector(QORMfBRep& feature, QORBrpScope* scope) : feature_(feature), selector_(feature.GetSelector(scope)) {}
-  HeldSelector(const HeldSelector&) = delete;
-  HeldSelector& operator=(const HeldSelector&) = delete;
-  ~HeldSelector() {
-    if (selector_) feature_.DeleteSelector(selector_);
-  }
-  QORReportSelect* Get() const { return selector_; }
-
- private:
-  QORMfBRep& feature_;
-  QORReportSelect* selector_;
+  HeldSelector(QORMfBRep& feature, QORBrpScope* scope) : QORZvrHandedSelector(feature, feature.GetSelector(scope)) {}
 };
 
 /// Runs a query that fills `list`; an error of the host's error class empties it before passing on.

@@ -1,6 +1,8 @@
 // The B-rep feature base: registration, construction, the stored flag word and its fields, the
 // resolution-scope key, the support and label attributes, and the selector caches.
 
+#include <tuple>
+
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
@@ -355,18 +357,18 @@ QORBrpScope* QORMfBRep::GetCacheScope() {
   return _cacheScope.Get();
 }
 
-void QORMfBRep::DeleteSelector(QORReportSelect* selector) {
+void QORMfBRep::DeleteSelector(QORReportSelect_var selector) {
   if (!selector) return;
   if (_cacheSelector && CachedScopeIsStale()) ReleaseSelectorCache();
-  const bool cached = selector == _cacheSelector.Get();
-  // The cache's own reference is never the one given back: a count that would fall to 0 means the caller
-  // gave back a reference it did not hold, and the cache lets go of the selector rather than dangle.
+  const bool cached = selector.Get() == _cacheSelector.Get();
+  // The cache's own reference is never the one given back: a count that would fall to 0 means the handle
+  // given back held no reference of its own, and the cache lets go of the selector rather than dangle while
+  // the handle forgets it without a release. Otherwise the handle gives the caller's reference back.
   if (cached && selector->GetReferenceCount() <= 1) {
     QORSysBftier(kDeleteSelectorBreadcrumb, "QORMfBRep::DeleteSelector destruction sur cache ayayay", 0);
+    std::ignore = selector.Detach();
     _cacheSelector.Reset();
-    return;
   }
-  selector->Release();
 }
 
 // ---- Plain answers of the base ------------------------------------------------------------------------------

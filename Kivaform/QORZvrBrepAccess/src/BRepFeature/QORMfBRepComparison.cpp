@@ -29,6 +29,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNVocabulary.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
@@ -91,17 +92,14 @@ int QORMfBRep::IsSameBRepFeature(const QORISpecObject_var& other) {
   const QORISpecObject_var ownLabel = GetSpecLabel();
   const auto otherBRep = As<QORMfBRep>(other);
   if (ownLabel && otherBRep && otherBRep->GetSpecLabel() == ownLabel) return 1;
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
-    selector = priv->GetSelector();
+    selector.Hold(*priv, priv->GetSelector());
     const int same = IsSameSelector(selector);
-    if (otherBRep)
-      otherBRep->DeleteSelector(selector);
-    else if (selector)
-      selector->Release();
+    selector.GiveBack();
     return same;
   } catch (const QORThrown& thrown) {
-    if (selector) selector->Release();
+    selector.GiveBack();
     DumpOnError(*this, thrown);
     throw;
   }
@@ -123,14 +121,14 @@ int QORMfBRep::IsSameSuperBRep(const QORISpecObject_var& other) {
 int QORMfBRep::IsSameAsBRepAccess(const QORIBRepAccess_var& access, int brepType) {
   const auto priv = access ? As<QORIBRepAccessPriv>(access) : QORIBRepAccessPriv_var();
   if (!priv || IsSuperBRepMode(MfSuperBRep)) return 0;
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
-    selector = priv->GetSelector(static_cast<QORMfBRepType>(brepType));
+    selector.Hold(*priv, priv->GetSelector(static_cast<QORMfBRepType>(brepType)));
     const int same = IsSameSelector(selector);
-    priv->DeleteSelector(selector);
+    selector.GiveBack();
     return same;
   } catch (const QORThrown& thrown) {
-    if (selector) priv->DeleteSelector(selector);
+    selector.GiveBack();
     DumpOnError(*this, thrown);
     throw;
   }
@@ -148,14 +146,15 @@ int QORMfBRep::IsSameLabel(const QORUnicodeString& label) {
 }
 
 int QORMfBRep::IsSameSelector(QORReportSelect* selector) {
-  QORReportSelect* own = nullptr;
+  QORZvrHandedSelector own;
   try {
-    own = GetSelector(static_cast<QORBrpScope*>(nullptr));
+    own.Hold(*this, GetSelector(static_cast<QORBrpScope*>(nullptr)));
+    // The own selector carries a reference of its own even when it is the one given, the cached one.
     const int same = own && selector && own->IsEqual(selector) ? 1 : 0;
-    if (own != selector) DeleteSelector(own);
+    own.GiveBack();
     return same;
   } catch (const QORThrown& thrown) {
-    if (own && own != selector) DeleteSelector(own);
+    own.GiveBack();
     DumpOnError(*this, thrown);
     throw;
   }
@@ -277,12 +276,12 @@ int QORMfBRep::ResolveWithParametersSteps(const QORBaseUnknown_var& context, int
   }
   QORBrpScope* scope = GetResolutionScope(context);
   if (!scope) return 8008;
-  QORReportSelect* selector = GetSelector(scope);
+  QORZvrHandedSelector selector(*this, GetSelector(scope));
   if (!selector) return 8009;
   const HRESULT answer = QORZvlResolve::ResolveSelectorWithParameters(selector, scope, dimension, category, asked,
                                                                       fondMode == kAnyFond ? ownFond : fondMode,
                                                                       connexity, modeFlag, resolved, counts);
-  DeleteSelector(selector);
+  selector.GiveBack();
   return answer < 0 ? 8010 : 0;
 }
 

@@ -27,6 +27,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -337,14 +338,14 @@ void QORMfBRep::DumpLocation() {
   DumpLabel();
   QORBrpScope* scope = GetResolutionScope(QORBaseUnknown_var());
   if (!scope) return;
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
     const int bodyTag = TagOf(QORMfGNServices::GetBody(scope));
     if (QORZvrBrepDump::FullMode())
       Out() << comment << "ResolveScope : *" << scope->GetKey() << " (body " << bodyTag << ")";
     else
       Out() << comment << "ResolveBody : " << bodyTag;
-    selector = GetSelector(scope);
+    selector.Hold(*this, GetSelector(scope));
     QORListValQORBaseUnknown_var cells;
     QORListPtrQORBrpObject nodes;
     QORRawCollint cards;
@@ -352,13 +353,13 @@ void QORMfBRep::DumpLocation() {
     QORListValQORBaseUnknown_var domains;
     const std::uint32_t mode = GetBRepResolveMode();
     if (selector) QORMfBRepResolve::Resolve(selector, scope, mode, cells, nodes, cards, orientations, domains);
-    DeleteSelector(std::exchange(selector, nullptr));
+    selector.GiveBack();
     if ((mode == kResolveModeDefault || mode == kResolveModeMonoFond) && cells.Size() > 0 &&
         cells.Size() == orientations.Size() && cells.Size() == domains.Size())
       DumpOrientations(cells, orientations, domains);
     if (QORZvrBrepDump::FullMode() && !nodes.IsEmpty()) DumpNodesAndCards(nodes, cards);
   } catch (const QORThrown& thrown) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     if (!IsFamilyError(thrown)) throw;
     thrown.Flush();
   }

@@ -25,6 +25,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -276,9 +277,9 @@ int QORMfBRep::InitWithSelector(const QORISpecObject_var& specLabel, const QORIS
               GetBRepType(), GetBRepResolutionType(), GetSupport(), QORISpecObject_var()))
         scope = QORMfGNServices::GetScope(owner, nullptr, 0);
       if (!priv) return 1;
-      QORReportSelect* selector = priv->GetSelector(static_cast<QORMfBRepType>(brepType));
+      QORZvrHandedSelector selector(*priv, priv->GetSelector(static_cast<QORMfBRepType>(brepType)));
       SetCacheSelectorAndScope(selector, scope);
-      if (selector) priv->DeleteSelector(selector);
+      selector.GiveBack();
       UpdateAfterInit(plugged);
     } catch (const QORThrown&) {
       QORSysBftier(911, "Erreur QORMfBRep::InitWithSelector ;", 0);

@@ -21,6 +21,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
@@ -35,14 +36,14 @@ using QORMfFamilyErrors::IsFamilyError;
 /// the error debug bit before it goes on.
 template <class Work>
 auto WithOwnSelector(QORMfBRep& feature, Work&& work) {
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
-    selector = feature.GetSelector(static_cast<QORBrpScope*>(nullptr));
+    selector.Hold(feature, feature.GetSelector(static_cast<QORBrpScope*>(nullptr)));
     auto result = work(selector);
-    feature.DeleteSelector(selector);
+    selector.GiveBack();
     return result;
   } catch (const QORThrown& thrown) {
-    feature.DeleteSelector(selector);
+    selector.GiveBack();
     if (IsFamilyError(thrown) && QORZvrBrepDump::Debug(ZVRDebug_Error)) feature.Dump(1);
     throw;
   }

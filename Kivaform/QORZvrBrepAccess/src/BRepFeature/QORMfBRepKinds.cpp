@@ -19,6 +19,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfVolume.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfWireFvertex.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfWireRedge.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNVocabulary.h"
 
 // Every kind answers what the base answers, from its own class, so that a feature of a kind never gets a
@@ -235,21 +236,21 @@ enum class DomainResolveFailure : int {
 }  // namespace
 
 int QORMfDomain::GetDimension() {
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
-    selector = GetSelector();
+    selector.Hold(*this, GetSelector());
     if (!selector) {
       kDomainDimensionTrail.Leave(9101);
       return -1;
     }
     // The selector's topological type holds the dimension in its tens.
     const int dimension = static_cast<short>(selector->GetTopoType()) / 10;
-    DeleteSelector(selector);
+    selector.GiveBack();
     return dimension;
   } catch (const QORThrown& thrown) {
     thrown.Flush();
     kDomainDimensionTrail.Leave(9199);
-    if (selector) DeleteSelector(selector);
+    selector.GiveBack();
     return -1;
   }
 }

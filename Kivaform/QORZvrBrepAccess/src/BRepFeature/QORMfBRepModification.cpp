@@ -27,6 +27,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Kivaform/QORZvrServices/QORIOrientationFlag.h"
 
@@ -156,14 +157,8 @@ int QORMfBRep::ModifySelect(const QORIBRepAccess_var& selection, const QORBaseUn
   }
   const int changed = choice.changed ? 1 : 0;
   const auto priv = As<QORIBRepAccessPriv>(selection);
-  QORReportSelect* selected = priv ? priv->GetSelector(static_cast<QORMfBRepType>(GetBRepType())) : nullptr;
-  struct GiveBack {
-    QORIBRepAccessPriv* owner;
-    QORReportSelect* selector;
-    ~GiveBack() {
-      if (owner && selector) owner->DeleteSelector(selector);
-    }
-  } giveBack{priv.Get(), selected};
+  QORZvrHandedSelector selected;
+  if (priv) selected.Hold(*priv, priv->GetSelector(static_cast<QORMfBRepType>(GetBRepType())));
   if (SameOwner(choice.support, current) && KeepsSelector(selected)) return changed;
   return TakeLabelOf(selection, invert) ? 1 : changed;
 }
@@ -221,16 +216,16 @@ void QORMfBRep::RefuseSupportCycle(const QORBaseUnknown_var& previous) {
 
 bool QORMfBRep::KeepsSelector(QORReportSelect* selected) {
   if (!selected) return false;
-  QORReportSelect* own = nullptr;
+  QORZvrHandedSelector own;
   try {
-    own = GetSelector();
+    own.Hold(*this, GetSelector());
   } catch (const QORThrown& thrown) {
     thrown.Flush();
-    own = nullptr;
+    own.GiveBack();
   }
   if (!own) return false;
   const bool same = own->IsEqual(selected);
-  DeleteSelector(own);
+  own.GiveBack();
   return same;
 }
 
@@ -422,13 +417,13 @@ void QORMfBRep::PlugSupportOnInitialFeature(int mode) {
   QORBrpScope* scope = input ? QORMfGNServices::GetScope(input, nullptr, 0) : nullptr;
   if (!scope) return;
   QORISpecObject_var initial;
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
-    selector = GetSelector(static_cast<QORBrpScope*>(nullptr));
+    selector.Hold(*this, GetSelector(static_cast<QORBrpScope*>(nullptr)));
     if (selector) initial = QORMfBRepResolve::GetInitialFeature(selector, scope, MfNodeModification);
-    DeleteSelector(selector);
+    selector.GiveBack();
   } catch (const QORThrown& thrown) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     if (IsFamilyError(thrown) && QORZvrBrepDump::Debug(ZVRDebug_Error)) Dump(1);
     throw;
   }

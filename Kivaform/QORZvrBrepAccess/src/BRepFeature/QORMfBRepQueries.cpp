@@ -24,6 +24,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfDelegServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrTopoScanServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
@@ -60,13 +61,6 @@ template <class... Kinds>
 bool AnswersAny(QORBaseUnknown* object) {
   return (static_cast<bool>(As<Kinds>(object)) || ...);
 }
-
-/// The selector given back on every path.
-struct SelectorGuard {
-  QORMfBRep& feature;
-  QORReportSelect* selector;
-  ~SelectorGuard() { feature.DeleteSelector(selector); }
-};
 
 }  // namespace
 
@@ -138,9 +132,9 @@ int QORMfBRep::ForceSupportReplug(int mode) {
 // ---- The label as text ------------------------------------------------------------------------------------
 
 QORUnicodeString QORMfBRep::GetEtiquette() {
-  SelectorGuard guard{*this, GetSelector()};
+  const QORZvrHandedSelector guard(*this, GetSelector());
   try {
-    return QORMfBRepResolve::GetExtendedLabel(guard.selector);
+    return QORMfBRepResolve::GetExtendedLabel(guard);
   } catch (const QORThrown&) {
     if (QORZvrBrepDump::Debug(ZVRDebug_Error))
       QORZvrBrepDump::DumpOBJ(QORBaseUnknown_var(static_cast<QORIMfBRep*>(this)), 0);

@@ -25,6 +25,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 
@@ -93,22 +94,6 @@ int KernelLevel(QORSoftwareConfiguration* configuration) {
   return level < 0 ? QORRZLCurrentLevel : level;
 }
 
-/// Gives a selector back to the feature when the scope of a block ends.
-class SelectorLoan {
- public:
-  SelectorLoan(QORMfBRep& feature, QORReportSelect* selector) : feature_(feature), selector_(selector) {}
-  SelectorLoan(const SelectorLoan&) = delete;
-  SelectorLoan& operator=(const SelectorLoan&) = delete;
-  ~SelectorLoan() {
-    if (selector_) feature_.DeleteSelector(selector_);
-  }
-  QORReportSelect* Get() const { return selector_; }
-
- private:
-  QORMfBRep& feature_;
-  QORReportSelect* selector_;
-};
-
 /// The super B-rep feature of a feature in super-B-rep mode; raises when it has none.
 QORIMfSuperBRepFeature_var RequireSuperBRep(QORMfBRep& feature) {
   const QORBaseUnknown_var superBRep = feature.GetSuperBRepFeature();
@@ -155,24 +140,23 @@ QORBrpScope* QORMfBRep::GetResolutionScope(const QORBaseUnknown_var& context) {
 
 // ---- Selector -----------------------------------------------------------------------------------------------
 
-QORReportSelect* QORMfBRep::GetSelector() {
+QORReportSelect_var QORMfBRep::GetSelector() {
   const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::ErrorTrace, __LINE__);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementLabel(access);
   const QORISpecObject_var label = access->TestAttributeValue(key) ? access->GetSpecObject(key) : QORISpecObject_var();
   if (!label)
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__,
                                       QORUnicodeString(L"SpecLabel  doesnt exist"));
-  return QORMfBRepResolve::GetSelector(label).Detach();
+  return QORMfBRepResolve::GetSelector(label);
 }
 
-QORReportSelect* QORMfBRep::GetSelector(QORBrpScope* scope) {
+QORReportSelect_var QORMfBRep::GetSelector(QORBrpScope* scope) {
   if (_cacheScope && CachedScopeIsStale()) ReleaseSelectorCache();
   if (_cacheScope && _cacheSelector) {
     if (!scope) scope = GetResolutionScope(QORBaseUnknown_var());
     if (scope && scope == _cacheScope.Get()) {
       // The caller's own reference, given back through DeleteSelector.
-      _cacheSelector->AddRef();
-      return _cacheSelector.Get();
+      return _cacheSelector;
     }
   }
   return GetSelector();
@@ -233,7 +217,7 @@ int QORMfBRep::GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configura
       ReleaseSelectorCache();
     }
     if (!selector) {
-      selector = QORReportSelect_var::Adopt(GetSelector());
+      selector = GetSelector();
       owned = true;
     }
     const bool cached = SetCacheSelectorAndScope(selector.Get(), scope) != 0;
@@ -292,7 +276,7 @@ QORListValQORBaseUnknown_var CellsOfAccesses(const QORListValQORBaseUnknown_var&
 /// dumped and thrown on.
 template <class Resolution>
 int ResolveWithSelector(QORMfBRep& feature, QORBrpScope* scope, Resolution&& resolution) {
-  SelectorLoan selector(feature, feature.GetSelector(scope));
+  QORZvrHandedSelector selector(feature, feature.GetSelector(scope));
   try {
     DumpResolutionStart(feature);
     return resolution(selector.Get());
@@ -307,9 +291,8 @@ int ResolveWithSelector(QORMfBRep& feature, QORBrpScope* scope, Resolution&& res
 void ResolveColorFeatureCells(QORMfBRep& feature, QORBrpScope* scope, QORSoftwareConfiguration* configuration,
                               QORListValQORBaseUnknown_var& cells, QORRawCollint& flags, int mode) {
   if (QORReportSelect* cachedSelector = feature.GetCacheCurrentSelector()) {
-    cachedSelector->AddRef();
     ResolveWithSelector(feature, scope, [&](QORReportSelect*) {
-      SelectorLoan selector(feature, cachedSelector);
+      const QORZvrHandedSelector selector(feature, QORReportSelect_var(cachedSelector));
       try {
         QORMfBRepResolve::Resolve(selector.Get(), scope, feature.GetBRepResolveMode(), cells);
       } catch (const QORThrown&) {
@@ -448,7 +431,7 @@ int QORMfBRep::GNIsSolvable(QORBrpScope* scope, QORSoftwareConfiguration* config
   if (!scope) RaiseNull(__LINE__, L"scope");
   if (FAILED(CheckScopeContainer(scope))) return 0;
   if (IsSuperBRepMode(MfSuperBRep)) return RequireSuperBRep(*this)->IsSolvable(scope, AsContext(configuration), mode);
-  SelectorLoan selector(*this, GetSelector(scope));
+  QORZvrHandedSelector selector(*this, GetSelector(scope));
   try {
     return QORMfBRepResolve::IsSolvable(selector.Get(), scope, GetBRepResolveMode());
   } catch (const QORThrown& thrown) {
@@ -498,7 +481,7 @@ int QORMfBRep::GetConnexity(const QORBaseUnknown_var& context) {
   if (FAILED(CheckOtherContainer(As<QORISpecObject>(context)))) return MfConnexityNotFound;
   QORBrpScope* scope = GetResolutionScope(context);
   if (!scope) return MfConnexityNotFound;
-  SelectorLoan selector(*this, GetSelector(scope));
+  QORZvrHandedSelector selector(*this, GetSelector(scope));
   try {
     return QORMfBRepResolve::GetConnexity(selector.Get(), scope);
   } catch (const QORThrown&) {

@@ -16,6 +16,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBrepConfigTools.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -115,9 +116,9 @@ QORSoftwareConfiguration_var QORMfBRep::ConfigurationOfUnversionedFeature(int& s
   if (graph && graph->GetBridge(internal)) {
     level = kBridgedLevel;
   } else if (As<QORIMfFedge>(this) || As<QORIMfRedge>(this)) {
-    QORReportSelect* selector = GetSelector();
+    QORZvrHandedSelector selector(*this, GetSelector());
     if (selector && selector->GetSoftConfig() == kOldEdgeSoftLevel) level = kOldEdgeLevel;
-    DeleteSelector(selector);
+    selector.GiveBack();
   }
   if (level == 0) {
     storeFlag = 0;

@@ -6,6 +6,7 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ int QORMfFvertex::GetCard() {
   QORBrpScope* scope = QORMfGNServices::GetScope(support, nullptr, 0);
   if (!scope)
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"scope not found"));
-  QORReportSelect* selector = GetSelector(scope);
+  QORZvrHandedSelector selector(*this, GetSelector(scope));
   try {
     const int card = QORMfBRepResolve::GetCard(selector, scope);
-    DeleteSelector(selector);
+    selector.GiveBack();
     return card;
   } catch (const QORThrown&) {
-    DeleteSelector(selector);
+    selector.GiveBack();
     throw;
   }
 }

@@ -34,6 +34,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 
@@ -582,11 +583,10 @@ void QORMfIntersectionEdge::RerouteInitialEdge(Resolution& r) {
 void QORMfIntersectionEdge::GroupPropagatedEdges(Resolution& r) {
   const bool oldOrientation = QORMfIntersectEdgeServices::OKVersionOldManageOrientationAA(r.version) != 0;
   if (oldOrientation) {
-    if (QORReportSelect* selector = r.initialEdge->GetSelector()) {
+    if (const QORZvrHandedSelector selector(*r.initialEdge, r.initialEdge->GetSelector()); selector) {
       r.initialCells.RemoveAll();
       QORMfBRepResolve::ResolveEdgeOrientations(selector, r.scope, 1, r.initialCells, r.initialOrientations,
                                                 r.initialDomains);
-      if (auto* brep = dynamic_cast<QORMfBRep*>(r.initialEdge.Get())) brep->DeleteSelector(selector);
     }
   }
   const bool withInitialOrientations = r.initialOrientations.Size() == r.initialCells.Size();

@@ -97,12 +97,12 @@ QORReportSelect* QORMfSemanticBrep::GetCacheRerouteSelector() {
   return nullptr;
 }
 
-QORReportSelect* QORMfSemanticBrep::GetSelector(QORBrpScope*) {
+QORReportSelect_var QORMfSemanticBrep::GetSelector(QORBrpScope*) {
   QORSysBftier(2080, "QORMfSemanticBrep::GetSelector;", 0);
   return nullptr;
 }
 
-QORReportSelect* QORMfSemanticBrep::GetSelector() {
+QORReportSelect_var QORMfSemanticBrep::GetSelector() {
   QORSysBftier(9001, "QORMfSemanticBrep::GetSelector;", 0);
   return nullptr;
 }

@@ -3,6 +3,7 @@
 // featurized into one operand.
 
 #include "Kivaform/QORZvrBrepAccess/QORMfInitialEdge.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include <cstring>
 
@@ -126,7 +127,7 @@ int QORMfInitialEdge::Init(const QORIBRepAccess_var& access, const QORISpecObjec
   if (!access) return trail.Leave(2000), 2000;
   const auto priv = As<QORIBRepAccessPriv>(access);
   if (!priv) return trail.Leave(2001), 2001;
-  const QORReportSelect_var selector = QORReportSelect_var::Adopt(priv->GetSelector());
+  const QORZvrHandedSelector selector(*priv, priv->GetSelector());
   if (!selector) return trail.Leave(3000), 3000;
   Init(selector.Get(), priv->GetCurrentResolutionScope(), 0, featurizeMode, version);
   return 0;

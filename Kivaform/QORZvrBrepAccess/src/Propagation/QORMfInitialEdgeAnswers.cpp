@@ -15,6 +15,7 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfInitialEdge.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ int QORMfInitialEdge::IsSame(const QORBaseUnknown_var& other) {
   }
   const auto edge = As<QORIREdge>(other);
   const auto priv = edge ? As<QORIBRepAccessPriv>(other) : QORIBRepAccessPriv_var();
-  const QORReportSelect_var selector = priv ? QORReportSelect_var::Adopt(priv->GetSelector()) : QORReportSelect_var();
+  QORZvrHandedSelector selector;
+  if (priv) selector.Hold(*priv, priv->GetSelector());
   if (!selector) return 0;
   QORISpecObject_var firstSupport, secondSupport;
   QORIBRepAccess_var firstAccess, secondAccess;
@@ -291,12 +293,12 @@ void QORMfInitialEdge::SetSpecLabel(const QORISpecObject_var&) {
   Declined("Erreur QORMfInitialEdge::SetSpecLabel fait rien;");
 }
 
-QORReportSelect* QORMfInitialEdge::GetSelector() {
+QORReportSelect_var QORMfInitialEdge::GetSelector() {
   Declined("Erreur QORMfInitialEdge::GetSelector fait rien;");
   return nullptr;
 }
 
-void QORMfInitialEdge::DeleteSelector(QORReportSelect*) {
+void QORMfInitialEdge::DeleteSelector(QORReportSelect_var) {
   Declined("Erreur QORMfInitialEdge::DeleteSelector fait rien;");
 }
 

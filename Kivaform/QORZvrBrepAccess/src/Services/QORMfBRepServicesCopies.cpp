@@ -19,23 +19,20 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
 /// The selector of an access, given back through the access when the search ends.
-class SelectorLoan {
+class SelectorLoan : public QORZvrHandedSelector {
  public:
-  explicit SelectorLoan(const QORIBRepAccessPriv_var& access) : access_(access), selector_(access->GetSelector()) {}
-  SelectorLoan(const SelectorLoan&) = delete;
-  SelectorLoan& operator=(const SelectorLoan&) = delete;
-  ~SelectorLoan() {
-    if (selector_) access_->DeleteSelector(selector_);
-  }
-  QORReportSelect* Get() const { return selector_; }
+  explicit SelectorLoan(const QORIBRepAccessPriv_var& access)
+      : QORZvrHandedSelector(*access, access->GetSelector()), access_(access) {}
+  ~SelectorLoan() { GiveBack(); }
 
  private:
+  // Keeps the access while its selector is out.
   QORIBRepAccessPriv_var access_;
-  QORReportSelect* selector_;
 };
 
 /// The arguments every search refuses at once; the private side of the access when they pass.

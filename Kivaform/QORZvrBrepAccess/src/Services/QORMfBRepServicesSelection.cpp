@@ -22,6 +22,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepZip.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -35,16 +36,14 @@ QORIBRepAccess_var CarrierOf(const QORIBRepAccess_var& access) {
   return priv ? priv->GetSupportingBRepAccess() : QORIBRepAccess_var();
 }
 
-/// The selector that resolves the access in the result scope: its own one when that scope is the one it
-/// resolves in and the type is a definite one, else one derived from it. The caller gives back what
-/// `owned` is not set for.
-QORReportSelect* SelectorFor(QORBRepAccessImpl& access, QORBrpScope* result, QORBrpScope* resolution,
-                             QORMfBRepType type, QORReportSelect_var& derived) {
-  QORReportSelect* own = access.GetSelector(type);
-  if (result == resolution && type != 0) return own;
+/// The selector that resolves the access in the result scope: its own one, held in `own`, when that scope is
+/// the one it resolves in and the type is a definite one, else one derived from it in `derived`.
+void SelectorFor(QORBRepAccessImpl& access, QORBrpScope* result, QORBrpScope* resolution, QORMfBRepType type,
+                 QORZvrHandedSelector& own, QORReportSelect_var& derived) {
+  own.Hold(access, access.GetSelector(type));
+  if (result == resolution && type != 0) return;
   derived = QORMfBRepResolve::GetSelector(own);
-  access.DeleteSelector(own);
-  return nullptr;
+  own.GiveBack();
 }
 
 /// An access for each cell that the selector resolves into in the scope.
@@ -135,10 +134,10 @@ HRESULT QORMfBRepServices::IsImpactedBy(const QORIMfBRep_var& feature, QORBrpObj
   if (!priv || !node) return E_FAIL;
   const QORBrpLocation_var location = QORBrpLocation::OfNode(node, 2);
   if (!location) return E_FAIL;
-  QORReportSelect* selector = priv->GetSelector();
+  QORZvrHandedSelector selector(*priv, priv->GetSelector());
   if (!selector) return E_FAIL;
   if (IsInSelection(*selector, *location)) impacted = 1;
-  priv->DeleteSelector(selector);
+  selector.GiveBack();
   return S_OK;
 }
 
@@ -158,15 +157,15 @@ QORListValQORIBRepAccess_var QORMfBRepServices::GetBReps(const QORIBRepAccess_va
   if (!resolution) return {};
   const QORMfBRepType resolved = implementation->GetDefaultBRepType(type);
   QORReportSelect_var derived;
-  QORReportSelect* own = nullptr;
+  QORZvrHandedSelector own;
   QORListValQORIBRepAccess_var accesses;
   try {
-    own = SelectorFor(*implementation, result, resolution, resolved, derived);
-    accesses = AccessesOfCells(own ? own : derived.Get(), result, implementation->GetVersion());
-    if (own) implementation->DeleteSelector(std::exchange(own, nullptr));
+    SelectorFor(*implementation, result, resolution, resolved, own, derived);
+    accesses = AccessesOfCells(own ? own.Get() : derived.Get(), result, implementation->GetVersion());
+    own.GiveBack();
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
-    if (own) implementation->DeleteSelector(own);
+    own.GiveBack();
     thrown.Flush();
     return {};
   }

@@ -1,6 +1,7 @@
 // The tools of semantic edges and of the reroute of B-rep features.
 
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepTools.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include <algorithm>
 
@@ -205,9 +206,9 @@ constexpr int kAnyImpacted = 2;
 bool LostItsElement(const QORBaseUnknown_var& object) {
   const auto brep = As<QORIMfBRepPriv>(object);
   if (!brep) return false;
-  QORReportSelect* selector = brep->GetSelector();
+  QORZvrHandedSelector selector(*brep, brep->GetSelector());
   const int flag = selector ? selector->GetFlag() : QORReportSelect::NotResolved;
-  if (selector) brep->DeleteSelector(selector);
+  selector.GiveBack();
   return flag == QORReportSelect::ElementGone || flag == QORReportSelect::NoGraph;
 }
 

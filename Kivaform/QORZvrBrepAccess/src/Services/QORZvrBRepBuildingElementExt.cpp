@@ -1,9 +1,9 @@
 // The building elements of accesses and B-rep features, found through their selector in the scope asked.
 
 #include "Kivaform/QORZvrBrepAccess/QORZvrBRepBuildingElementExt.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
@@ -38,29 +38,6 @@ constexpr QORTrail kValidTrail{"QORZvrBRepBuildingElementExt::ValidBuildingEleme
 
 /// The resolution search up the scope parents tries at most this many scopes.
 constexpr int kMostScopesTried = 100000;
-
-/// A selector taken from its owner, given back the way the owner wants it.
-class HeldSelector {
- public:
-  HeldSelector() = default;
-  HeldSelector(QORReportSelect* selector, std::function<void(QORReportSelect*)> giveBack)
-      : selector_(selector), giveBack_(std::move(giveBack)) {}
-  HeldSelector(const HeldSelector&) = delete;
-  HeldSelector& operator=(const HeldSelector&) = delete;
-  HeldSelector& operator=(HeldSelector&& other) noexcept {
-    std::swap(selector_, other.selector_);
-    std::swap(giveBack_, other.giveBack_);
-    return *this;
-  }
-  ~HeldSelector() {
-    if (selector_ && giveBack_) giveBack_(selector_);
-  }
-  QORReportSelect* Get() const { return selector_; }
-
- private:
-  QORReportSelect* selector_ = nullptr;
-  std::function<void(QORReportSelect*)> giveBack_;
-};
 
 QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
 
@@ -100,19 +77,17 @@ QORIGeometricalElement_var ResultElementOf(const QORISpecObject_var& building) {
 HRESULT QORZvrBRepBuildingElementExt::GetBuildingElements(unsigned kind, const QORISpecObject_var& context,
                                                           QORIZviMechanicalFeature_var& buildingFeature,
                                                           QORListValQORIBRepAccess_var& elements) {
-  HeldSelector selector;
+  QORZvrHandedSelector selector;
   const HRESULT result = kBuildingTrail.Guard(9199, [&]() -> HRESULT {
     const QORBaseUnknown_var object(Identity());
     QORISpecObject_var defaultContext;
     if (const auto brepPriv = As<QORIMfBRepPriv>(object)) {
-      selector = HeldSelector(brepPriv->GetSelector(),
-                              [brepPriv](QORReportSelect* taken) { brepPriv->DeleteSelector(taken); });
+      selector.Hold(*brepPriv, brepPriv->GetSelector());
       const auto brep = As<QORIMfBRep>(object);
       if (!brep) return kBuildingTrail.Fail(9101);
       defaultContext = brep->GetSupport();
     } else if (const auto accessPriv = As<QORIBRepAccessPriv>(object)) {
-      selector = HeldSelector(accessPriv->GetSelector(),
-                              [accessPriv](QORReportSelect* taken) { accessPriv->DeleteSelector(taken); });
+      selector.Hold(*accessPriv, accessPriv->GetSelector());
       const auto access = As<QORIBRepAccess>(object);
       if (!access) return kBuildingTrail.Fail(9101);
       if (!access->GetBRepInitialFeature()) return kBuildingTrail.Fail(9102);

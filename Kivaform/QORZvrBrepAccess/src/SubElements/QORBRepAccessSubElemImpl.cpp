@@ -6,6 +6,7 @@
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORNamingReference.h"
+#include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -408,15 +409,17 @@ QORISpecObject_var QORBRepAccessSubElemImpl::GetSpecLabel(QORMfBRepType type) {
 QORISpecObject_var QORBRepAccessSubElemImpl::GetSpecLabel(const QORISpecObject_var& feature, QORMfBRepType type) {
   return SupportPrivOrRaise(kNoSupportPriv)->GetSpecLabel(feature, type);
 }
-QORReportSelect* QORBRepAccessSubElemImpl::GetSelector(QORMfBRepType type) {
+QORReportSelect_var QORBRepAccessSubElemImpl::GetSelector(QORMfBRepType type) {
   return SupportPrivOrRaise(kNoSupportPriv)->GetSelector(type);
 }
-QORReportSelect* QORBRepAccessSubElemImpl::GetSelector() { return SupportPrivOrRaise(kNoSupportPriv)->GetSelector(); }
+QORReportSelect_var QORBRepAccessSubElemImpl::GetSelector() {
+  return SupportPrivOrRaise(kNoSupportPriv)->GetSelector();
+}
 void QORBRepAccessSubElemImpl::SetSelector(QORReportSelect* selector) {
   SupportPrivOrRaise(kNoSupportPriv)->SetSelector(selector);
 }
-void QORBRepAccessSubElemImpl::DeleteSelector(QORReportSelect* selector) {
-  SupportPrivOrRaise(kNoSupportPriv)->DeleteSelector(selector);
+void QORBRepAccessSubElemImpl::DeleteSelector(QORReportSelect_var selector) {
+  SupportPrivOrRaise(kNoSupportPriv)->DeleteSelector(std::move(selector));
 }
 bool QORBRepAccessSubElemImpl::IsSolvableForSupport(QORMfBRepType type, const QORISpecObject_var& feature,
                                                     std::uint32_t mode, const QORISpecObject_var& support) {

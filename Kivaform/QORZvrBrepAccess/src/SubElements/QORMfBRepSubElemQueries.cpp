@@ -180,13 +180,13 @@ void QORMfBRepSubElem::SetSpecLabel(const QORISpecObject_var& specLabel) {
   if (const QORIMfBRepPriv_var support = SupportPriv()) support->SetSpecLabel(specLabel);
 }
 
-QORReportSelect* QORMfBRepSubElem::GetSelector() {
+QORReportSelect_var QORMfBRepSubElem::GetSelector() {
   const QORIMfBRepPriv_var support = SupportPriv();
   return support ? support->GetSelector() : nullptr;
 }
 
-void QORMfBRepSubElem::DeleteSelector(QORReportSelect* selector) {
-  if (const QORIMfBRepPriv_var support = SupportPriv()) support->DeleteSelector(selector);
+void QORMfBRepSubElem::DeleteSelector(QORReportSelect_var selector) {
+  if (const QORIMfBRepPriv_var support = SupportPriv()) support->DeleteSelector(std::move(selector));
 }
 
 void QORMfBRepSubElem::SetEtiquette(const QORUnicodeString& label) {
@@ -250,7 +250,7 @@ QORBaseUnknown_var QORMfBRepSubElem::GetSuperBRepFeature() {
   return support ? support->GetSuperBRepFeature() : QORBaseUnknown_var();
 }
 
-QORReportSelect* QORMfBRepSubElem::GetSelector(QORBrpScope* scope) {
+QORReportSelect_var QORMfBRepSubElem::GetSelector(QORBrpScope* scope) {
   const QORIMfBRepPriv_var support = SupportPriv();
   return support ? support->GetSelector(scope) : nullptr;
 }

@@ -2,6 +2,7 @@
 // initial B-rep's type word, the naming reference, the comparison of two super B-reps and the removal.
 
 #include "Kivaform/QORZvrBrepAccess/QORMfSuperBRepFeature.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORINamingContext.h"
@@ -260,19 +261,19 @@ namespace {
 /// 1 when both initial B-reps have selectors that the host finds equal; both go back to their B-reps.
 int SameInitialSelectors(const QORIMfBRepPriv_var& own, const QORIMfBRepPriv_var& other) {
   if (!own || !other) return 0;
-  QORReportSelect* ownSelector = own->GetSelector();
-  QORReportSelect* otherSelector = nullptr;
+  QORZvrHandedSelector ownSelector(*own, own->GetSelector());
+  QORZvrHandedSelector otherSelector;
   int same = 0;
   try {
-    otherSelector = other->GetSelector();
+    otherSelector.Hold(*other, other->GetSelector());
     if (ownSelector && otherSelector) same = ownSelector->IsEqual(otherSelector);
   } catch (const QORThrown&) {
-    if (ownSelector) own->DeleteSelector(ownSelector);
-    if (otherSelector) other->DeleteSelector(otherSelector);
+    ownSelector.GiveBack();
+    otherSelector.GiveBack();
     throw;
   }
-  if (ownSelector) own->DeleteSelector(ownSelector);
-  if (otherSelector) other->DeleteSelector(otherSelector);
+  ownSelector.GiveBack();
+  otherSelector.GiveBack();
   return same ? 1 : 0;
 }
 

@@ -3,6 +3,7 @@
 // resolution, with the cells it gave in the scope of that resolution.
 
 #include "Kivaform/QORZvrBrepAccess/QORMfSuperBRepFeature.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include <utility>
 
@@ -28,9 +29,9 @@ QORReportSelect* QORMfSuperBRepFeature::SelectorOf(const QORISpecObject_var& ele
   QORReportSelect_var selector;
   if (const auto brep = As<QORIMfBRepPriv>(element)) {
     // The B-rep feature keeps a count of the selectors it hands out: its own is given back to it.
-    QORReportSelect* own = brep->GetSelector();
-    selector = QORReportSelect_var(own);
-    if (own) brep->DeleteSelector(own);
+    QORZvrHandedSelector own(*brep, brep->GetSelector());
+    selector = own.Handle();
+    own.GiveBack();
   } else {
     selector = QORMfBRepResolve::GetSelector(element);
   }
@@ -58,13 +59,11 @@ bool QORMfSuperBRepFeature::IsSameElement(const QORISpecObject_var& first, const
 bool QORMfSuperBRepFeature::IsAccessElement(const QORIBRepAccess_var& access, const QORISpecObject_var& element) {
   const auto accessPriv = access ? As<QORIBRepAccessPriv>(access) : QORHandle<QORIBRepAccessPriv>();
   if (!accessPriv) return false;
-  QORReportSelect* accessSelector = nullptr;
+  QORZvrHandedSelector accessSelector;
   QORReportSelect* elementSelector = nullptr;
-  auto release = [&] {
-    if (accessSelector) accessPriv->DeleteSelector(std::exchange(accessSelector, nullptr));
-  };
+  auto release = [&] { accessSelector.GiveBack(); };
   try {
-    accessSelector = accessPriv->GetSelector(static_cast<QORMfBRepType>(InitialBRepType()));
+    accessSelector.Hold(*accessPriv, accessPriv->GetSelector(static_cast<QORMfBRepType>(InitialBRepType())));
     elementSelector = SelectorOf(element);
     const bool same = accessSelector && elementSelector && accessSelector->IsEqual(elementSelector);
     release();

@@ -3,6 +3,7 @@
 // read back and recognised by their selectors.
 
 #include "Kivaform/QORZvrBrepAccess/QORMfSuperBRepFeature.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Kernel/QORCell.h"
@@ -144,7 +145,7 @@ void QORMfSuperBRepFeature::RemoveInit(const QORBaseUnknown_var& element) {
 void QORMfSuperBRepFeature::RemoveSecoursAccess(const QORIBRepAccess_var& access) {
   const auto accessPriv = As<QORIBRepAccessPriv>(access);
   if (!accessPriv) return;
-  QORReportSelect* selector = accessPriv->GetSelector();
+  QORZvrHandedSelector selector(*accessPriv, accessPriv->GetSelector());
   try {
     QORMfAssume(Access()->TestAttributeValue(Key(List::Secours)) != 0, ValuatedAssertion(false), kSource, __LINE__);
     for (int position = 1; selector && position <= ListSize(List::Secours); ++position) {
@@ -157,10 +158,10 @@ void QORMfSuperBRepFeature::RemoveSecoursAccess(const QORIBRepAccess_var& access
       }
     }
   } catch (const QORThrown&) {
-    if (selector) accessPriv->DeleteSelector(selector);
+    selector.GiveBack();
     throw;
   }
-  if (selector) accessPriv->DeleteSelector(selector);
+  selector.GiveBack();
 }
 
 void QORMfSuperBRepFeature::RemoveSecours(const QORBaseUnknown_var& element) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Kivaform/QORZvrBrepAccess/QORMfSuperBRepFeature.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
@@ -86,20 +87,20 @@ int QORMfSuperBRepFeature::ResolveInit(int position, QORBrpScope* scope, QORList
 
 bool QORMfSuperBRepFeature::ResolveInitialSelector(const QORIMfBRepPriv_var& brep, QORBrpScope* scope,
                                                    QORListValQORBaseUnknown_var& cells) {
-  QORReportSelect* selector = brep->GetSelector();
+  QORZvrHandedSelector selector(*brep, brep->GetSelector());
   if (!selector) return true;
   const int from = cells.Size() + 1;
   try {
     QORMfBRepResolve::Resolve(selector, scope, kResolveMode, cells);
   } catch (const QORThrown& thrown) {
-    brep->DeleteSelector(selector);
+    selector.GiveBack();
     if (!IsConnexityError(thrown)) throw;
     thrown.Flush();
     ReplaceInitialCache(scope, nullptr, cells, from);
     return false;
   }
   ReplaceInitialCache(scope, selector, cells, from);
-  brep->DeleteSelector(selector);
+  selector.GiveBack();
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -59,19 +60,9 @@ QORBrpScope* ColourScopeOf(const QORISpecObject_var& feature, QORSoftwareConfigu
 }
 
 /// Hands the selector that an access gave back to it, however the search ends.
-class HeldSelector {
+class HeldSelector : public QORZvrHandedSelector {
  public:
-  explicit HeldSelector(QORIBRepAccessPriv& priv) : priv_(priv), selector_(priv.GetSelector()) {}
-  ~HeldSelector() {
-    if (selector_) priv_.DeleteSelector(selector_);
-  }
-  HeldSelector(const HeldSelector&) = delete;
-  HeldSelector& operator=(const HeldSelector&) = delete;
-  QORReportSelect* Get() const { return selector_; }
-
- private:
-  QORIBRepAccessPriv& priv_;
-  QORReportSelect* selector_;
+  explicit HeldSelector(QORIBRepAccessPriv& priv) : QORZvrHandedSelector(priv, priv.GetSelector()) {}
 };
 
 /// The sub-element found again in the result of the ancestor feature: the cell of the first grandfather of

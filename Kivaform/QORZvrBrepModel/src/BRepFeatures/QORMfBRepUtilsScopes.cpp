@@ -19,6 +19,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -88,11 +89,11 @@ int QORMfBRepUtils::GetValidSupportForResolution(const QORIBRepAccess_var& acces
   const auto priv = As<QORIBRepAccessPriv>(access);
   QORMfAssume(bool(priv), "!!BRepPriv");
   if (GetBRepFondType(mode) != MfMonoFondType) return 0;
-  QORReportSelect* selector = priv->GetSelector();
+  QORZvrHandedSelector selector(*priv, priv->GetSelector());
   if (!selector) return 0;
   const QORReportSelect_var derived = QORMfBRepResolve::GetSelector(selector, type);
   const bool solvable = !derived || QORMfBRepResolve::IsSolvable(derived.Get(), scope, mode);
-  priv->DeleteSelector(selector);
+  selector.GiveBack();
   if (solvable) return 0;
   support = priv->GetSupportFeature();
   return 1;

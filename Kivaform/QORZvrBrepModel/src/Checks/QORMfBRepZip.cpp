@@ -25,6 +25,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepZip.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -63,22 +64,19 @@ class HeldSelector {
   /// Asks the feature for its selector; an error of the host's error class leaves none.
   void Fetch() {
     try {
-      selector_ = owner_->GetSelector();
+      selector_.Hold(*owner_, owner_->GetSelector());
     } catch (const QORThrown& thrown) {
       if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
       thrown.Flush();
-      selector_ = nullptr;
+      selector_.GiveBack();
     }
   }
-  QORReportSelect* Get() const { return selector_; }
-  void Release() {
-    if (selector_) owner_->DeleteSelector(selector_);
-    selector_ = nullptr;
-  }
+  QORReportSelect* Get() const { return selector_.Get(); }
+  void Release() { selector_.GiveBack(); }
 
  private:
   QORIMfBRepPriv* owner_;
-  QORReportSelect* selector_ = nullptr;
+  QORZvrHandedSelector selector_;
 };
 
 /// Runs a call that may throw; an error of the host's error class is flushed and tells false.
@@ -189,10 +187,10 @@ bool CandidateCells(const QORIBRepAccess_var& candidate, QORBrpScope* scope, QOR
                     int& code) {
   const auto priv = As<QORIBRepAccessPriv>(candidate);
   if (!priv) return code = 9406, false;
-  QORReportSelect* selector = priv->GetSelector();
+  QORZvrHandedSelector selector(*priv, priv->GetSelector());
   if (!selector) return code = 9407, false;
   const bool resolved = Guarded([&] { QORMfBRepResolve::Resolve(selector, scope, MfResolveMode_Default, cells); });
-  priv->DeleteSelector(selector);
+  selector.GiveBack();
   if (!resolved) return code = 9408, false;
   return true;
 }

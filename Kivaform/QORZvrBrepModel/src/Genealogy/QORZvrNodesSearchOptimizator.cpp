@@ -1,4 +1,5 @@
 #include "Kivaform/QORZvrBrepModel/QORZvrNodesSearchOptimizator.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Naming/QORBrpGraph.h"
@@ -181,15 +182,9 @@ HRESULT QORZvrNodesSearchOptimizator::FindCorrespNodesInBridgeCache(QORBrpObject
 
 // ---- The costly searches ---------------------------------------------------------------------------------
 
-QORReportSelect* QORZvrNodesSearchOptimizator::SelectorOf(const QORBaseUnknown_var& access) {
-  const auto priv = As<QORIBRepAccessPriv>(access);
-  return priv ? priv->GetSelector() : nullptr;
-}
-
-void QORZvrNodesSearchOptimizator::Release(const QORBaseUnknown_var& access, QORReportSelect*& selector) {
-  if (!selector) return;
-  if (const auto priv = As<QORIBRepAccessPriv>(access)) priv->DeleteSelector(selector);
-  selector = nullptr;
+void QORZvrNodesSearchOptimizator::HoldSelectorOf(const QORBaseUnknown_var& access, QORZvrHandedSelector& selector) {
+  selector.GiveBack();
+  if (const auto priv = As<QORIBRepAccessPriv>(access)) selector.Hold(*priv, priv->GetSelector());
 }
 
 HRESULT QORZvrNodesSearchOptimizator::OptimizeBRepAccess(QORBaseUnknown_var& access, QORBrpObject* node) {
@@ -216,8 +211,8 @@ HRESULT QORZvrNodesSearchOptimizator::OptimizeBRepAccess(QORBaseUnknown_var& acc
 }
 
 HRESULT QORZvrNodesSearchOptimizator::UsableSelector(QORBaseUnknown_var& access, QORBrpObject* node, int candidates,
-                                                     QORReportSelect*& selector) {
-  selector = SelectorOf(access);
+                                                     QORZvrHandedSelector& selector) {
+  HoldSelectorOf(access, selector);
   if (!selector || selector->IsUsable()) return S_OK;
   const auto brep = As<QORIBRepAccess>(access);
   if (!brep) return kGlobale.Fail(90032);
@@ -226,14 +221,14 @@ HRESULT QORZvrNodesSearchOptimizator::UsableSelector(QORBaseUnknown_var& access,
   if (nodes.Size() == candidates) return S_OK;
   for (QORBrpObject* other : nodes) {
     if (!other || other == node) continue;
-    Release(access, selector);
+    selector.GiveBack();
     const QORIBRepAccess_var decoded = QORBRepDecode(other, reference_);
     if (!decoded) return kGlobale.Fail(90034);
     access = decoded;
     QORBaseUnknown_var improved = access;
     if (SUCCEEDED(OptimizeBRepAccess(improved, other)) && improved != access) access = improved;
     if (!access) return kGlobale.Fail(90035);
-    selector = SelectorOf(access);
+    HoldSelectorOf(access, selector);
     if (selector && selector->IsUsable()) return S_OK;
   }
   return S_OK;
@@ -251,10 +246,11 @@ HRESULT QORZvrNodesSearchOptimizator::FindCorrespNodesInCopyGlobaleRatrapError(Q
     try {
       const QORIBRepAccess_var decoded = QORBRepDecode(candidate, copy_);
       const QORBaseUnknown_var access(decoded.Get());
-      QORReportSelect* reverse = SelectorOf(access);
+      QORZvrHandedSelector reverse;
+      HoldSelectorOf(access, reverse);
       QORListPtrQORBrpObject back;
       if (reverse) QORReportGNBridgeServices::FindCorrespNodesInRefUsingStrategy(reverse, copy_, reference_, back);
-      Release(access, reverse);
+      reverse.GiveBack();
       if (back.Locate(node)) nodes.Append(candidate);
     } catch (const QORThrown& thrown) {
       thrown.Flush();
@@ -313,7 +309,7 @@ void QORZvrNodesSearchOptimizator::ByGeometry(QORBrpObject* node, QORListPtrQORB
 HRESULT QORZvrNodesSearchOptimizator::FindCorrespNodesInCopyGlobale(QORBrpObject* node, QORListPtrQORBrpObject& nodes,
                                                                     const QORBaseUnknown_var& given, int mode) {
   QORBaseUnknown_var access = given;
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   const HRESULT result = kGlobale.Guard(9099, [&]() -> HRESULT {
     if (!node || !reference_ || !copy_) return kGlobale.Fail(9001);
     if (!nodes.IsEmpty()) return kGlobale.Fail(9021);
@@ -361,6 +357,6 @@ HRESULT QORZvrNodesSearchOptimizator::FindCorrespNodesInCopyGlobale(QORBrpObject
     ByGeometry(node, strategy, optimized, nodes, status);
     return status;
   });
-  Release(access, selector);
+  selector.GiveBack();
   return result;
 }

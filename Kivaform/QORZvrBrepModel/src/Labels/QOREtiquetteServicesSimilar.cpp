@@ -9,6 +9,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {
 
@@ -19,14 +20,14 @@ void NodesOfOwnSelector(const QORIGeometricalElement_var& element, QORBrpObject*
   const QORIBRepAccess_var access = QORBRepDecode(QORMfGNServices::GetFirstCell(node), element);
   const auto priv = As<QORIBRepAccessPriv>(access);
   if (!priv) return;
-  QORReportSelect* selector = priv->GetSelector();
+  QORZvrHandedSelector selector(*priv, priv->GetSelector());
   try {
     QORMfBRepResolve::ResolveBrpObjects(selector, scope, nodes);
   } catch (const QORError&) {
-    priv->DeleteSelector(selector);
+    selector.GiveBack();
     throw;
   }
-  priv->DeleteSelector(selector);
+  selector.GiveBack();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Kivaform/QORZvrBrepModel/QORZvrTopoScanServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/BRepAccess/QORIMfGeometryAccess.h"
@@ -42,21 +43,21 @@ HRESULT ScanBRepFeature(const QORIMfBRep_var& brep, QORBody_var& body, QORListVa
   if (!IsEdgeOrFace(brep->GetDimension())) return S_OK;
   QORBrpScope* scope = QORMfGNServices::GetScope(brep->GetSupport(), nullptr, 0);
   body = QORMfGNServices::GetBody(scope);
-  QORReportSelect* selector = nullptr;
+  QORZvrHandedSelector selector;
   try {
-    selector = brep->GetSelector();
+    selector.Hold(*brep, brep->GetSelector());
     if (selector) {
       QORListPtrQORBrpObject resolved;
       QORRawCollint cards;
       QORListValQORBaseUnknown_var domains;
       QORMfBRepResolve::Resolve(selector, scope, kResolveMode, cells, resolved, cards, orientations, domains);
       AppendNodes(resolved, nodes);
-      brep->DeleteSelector(selector);
+      selector.GiveBack();
     }
   } catch (const QORThrown& thrown) {
     // What was found before the error stands.
     thrown.Flush();
-    if (selector) brep->DeleteSelector(selector);
+    selector.GiveBack();
   }
   return S_OK;
 }
