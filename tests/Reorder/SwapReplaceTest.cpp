@@ -134,16 +134,29 @@ TEST(SwapReplace, TheOneOptionEntryIsSetOnceAndEmptiedByUnset) {
   EXPECT_EQ(set, 0);
 }
 
-TEST(SwapReplace, TheReplacingSurfaceTakesThePlaceAndThePointingsOfTheReplacedOne) {
+/// The main body's surface moved by a translation, and a swap of it with the lone body's surface.
+struct TranslatedSwap {
+  TranslatedSwap() {
+    model.part.WorkIn(model.part.MainBody());
+    moved = model.part.Translate(model.replaced, {0, 0, 10});
+    model.part.Update();
+    replaced = PathTo(model.part, model.replaced);
+    lone = PathTo(model.part, model.lone);
+    swap.SetSwapReplacedPath(replaced.Get());
+    swap.SetSwapReplacingPath(lone.Get());
+  }
   Bodies model;
-  model.part.WorkIn(model.part.MainBody());
-  const Workbench::Feature moved = model.part.Translate(model.replaced, {0, 0, 10});
-  model.part.Update();
-  const auto replaced = PathTo(model.part, model.replaced);
-  const auto lone = PathTo(model.part, model.lone);
+  Workbench::Feature moved;
+  QORPathElement_var replaced;
+  QORPathElement_var lone;
   QORZvrSwapReplaceObject swap;
-  swap.SetSwapReplacedPath(replaced.Get());
-  swap.SetSwapReplacingPath(lone.Get());
+};
+
+TEST(SwapReplace, TheReplacingSurfaceTakesThePlaceAndThePointingsOfTheReplacedOne) {
+  TranslatedSwap fixture;
+  Bodies& model = fixture.model;
+  const Workbench::Feature& moved = fixture.moved;
+  QORZvrSwapReplaceObject& swap = fixture.swap;
   ASSERT_EQ(swap.SwapReplace(), S_OK);
   EXPECT_EQ(model.lone.Spec()->GetFather(), model.part.MainBody());
   EXPECT_EQ(model.replaced.Spec()->GetFather(), model.loneBody.Spec());
@@ -151,15 +164,10 @@ TEST(SwapReplace, TheReplacingSurfaceTakesThePlaceAndThePointingsOfTheReplacedOn
 }
 
 TEST(SwapReplace, AReplaceThatIsRefusedStopsTheSwapBeforeTheReplacedSurfaceMoves) {
-  Bodies model;
-  model.part.WorkIn(model.part.MainBody());
-  const Workbench::Feature moved = model.part.Translate(model.replaced, {0, 0, 10});
-  model.part.Update();
-  const auto replaced = PathTo(model.part, model.replaced);
-  const auto lone = PathTo(model.part, model.lone);
-  QORZvrSwapReplaceObject swap;
-  swap.SetSwapReplacedPath(replaced.Get());
-  swap.SetSwapReplacingPath(lone.Get());
+  TranslatedSwap fixture;
+  Bodies& model = fixture.model;
+  const Workbench::Feature& moved = fixture.moved;
+  QORZvrSwapReplaceObject& swap = fixture.swap;
   RefusingTranslation::refusing = true;
   QORBreadcrumbRecorder recorder;
   const HRESULT result = swap.SwapReplace();

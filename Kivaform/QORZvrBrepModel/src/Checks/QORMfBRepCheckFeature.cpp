@@ -196,6 +196,8 @@ bool ReportOpenConfiguration(const QORISpecObject_var& feature) {
   QORISpecObject_var configurationFeature;
   QORMfConfigStatus status = QORMfConfigInvalid;
   if (FAILED(QORZvrBrepDump::GetConfigInfos(feature, body, configuration, configurationFeature, status))) return false;
+  // The configuration comes with a reference for the caller, which the handle gives back on every way out.
+  const auto held = QORSoftwareConfiguration_var::Adopt(configuration);
   const bool open = status == QORMfConfigOpen;
   if (open) {
     QORMfTrace& out = QORMfTrace::trace;
@@ -208,7 +210,6 @@ bool ReportOpenConfiguration(const QORISpecObject_var& feature) {
     QORZvrBrepDump::DumpFTR(configurationFeature, 0);
     out << ")" << endl;
   }
-  if (configuration) configuration->Release();
   return open;
 }
 
