@@ -5,6 +5,7 @@
 // a feature has geometry to draw.
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -101,10 +102,11 @@ class QORMfVisuTreeBranch {
   HRESULT IAmIVisualized(unsigned char& visualized);
 
   /// A new branch of the right kind for a body under this one.
-  HRESULT CreateSubBranch(const QORBaseUnknown_var& feature, QORMfVisuTreeBranch*& branch);
+  HRESULT CreateSubBranch(const QORBaseUnknown_var& feature, std::unique_ptr<QORMfVisuTreeBranch>& branch);
   HRESULT CreateSubBranchIfNeeded(const QORBaseUnknown_var& feature);
-  /// Appends a branch made here and records its position.
-  HRESULT AdoptSubBranch(QORMfVisuTreeBranch* branch);
+  /// Appends a branch made here, which this branch owns from then on, and records its position; a branch
+  /// refused (no #id, no list) is deleted.
+  HRESULT AdoptSubBranch(std::unique_ptr<QORMfVisuTreeBranch> branch);
 
   HRESULT Dump() const;
 
@@ -115,8 +117,9 @@ class QORMfVisuTreeBranch {
   QORBaseUnknown_var rootFeature_;
   std::uint32_t rootDiezele_ = 0;
   QORZvrOptimizedList visibleChildren_;
-  std::vector<QORMfVisuTreeBranch*>* subBranches_ = nullptr;
-  QORDiezeleTagTable* subBranchTable_ = nullptr;
+  /// Both made by InitComputedData and deleted by ResetComputedData, the sub-branches with the list.
+  std::unique_ptr<std::vector<std::unique_ptr<QORMfVisuTreeBranch>>> subBranches_;
+  std::unique_ptr<QORDiezeleTagTable> subBranchTable_;
   QORMfVisuTree* tree_ = nullptr;
   QORZvrOptimizedList mainSolidChildren_;
   QORZvrOptimizedList secondarySolidChildren_;
@@ -206,8 +209,9 @@ class QORMfVisuTreeBranchNonLinear : public QORMfVisuTreeBranch {
                                 unsigned char& handled);
 
  private:
-  /// Takes a sub-branch out of the list and the table, renumbering the later ones.
-  bool TakeOutSubBranch(QORMfVisuTreeBranch* sub);
+  /// Takes a sub-branch out of the list and the table, renumbering the later ones, and hands it over; null
+  /// when it is not a sub-branch of this branch.
+  std::unique_ptr<QORMfVisuTreeBranch> TakeOutSubBranch(QORMfVisuTreeBranch* sub);
   /// A set child gets its sub-branch; `shown` when the set has a representation, whose branch then shows it.
   HRESULT AddSetChild(const QORBaseUnknown_var& child, bool& shown);
   /// The sub-branch of a set added to this branch; S_FALSE, the addition taken back, for an ordered set.

@@ -4,6 +4,7 @@
 // children of the body but are not to be drawn, because another feature absorbs them or is drawn in their
 // place. It remembers where the walk met the part's current feature: the tree takes in nothing after it.
 
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -77,6 +78,6 @@ class QORMfVisuTreeLinear : public QORMfVisuTree {
   std::unordered_set<QORBaseUnknown*> beforeCurrent_;
   std::unordered_map<QORBaseUnknown*, QORBaseUnknown_var> hiddenByFeature_;
   unsigned char solidBranch_ = 0;
-  QORZvrOptimizedList* featuresToRemove_ = nullptr;
+  std::unique_ptr<QORZvrOptimizedList> featuresToRemove_;
 };
 using QORMfVisuTreeLinear_var = QORHandle<QORMfVisuTreeLinear>;

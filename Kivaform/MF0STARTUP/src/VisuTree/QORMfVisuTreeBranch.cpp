@@ -122,9 +122,9 @@ HRESULT QORMfVisuTreeBranch::SetVisuTreeIBelongTo(QORMfVisuTree* tree) {
 HRESULT QORMfVisuTreeBranch::InitComputedData() {
   constexpr QORTrail trail{"QORMfVisuTreeBranch::InitComputedData"};
   if (FAILED(ResetComputedData())) return trail.Fail(100);
-  subBranchTable_ = new QORDiezeleTagTable;
+  subBranchTable_ = std::make_unique<QORDiezeleTagTable>();
   subBranchTable_->reserve(50);
-  subBranches_ = new std::vector<QORMfVisuTreeBranch*>;
+  subBranches_ = std::make_unique<std::vector<std::unique_ptr<QORMfVisuTreeBranch>>>();
   mainSolidsFlag_ = 0;
   drawnSolid_ = QORBaseUnknown_WR();
   drawnSolidKnown_ = false;
@@ -135,16 +135,13 @@ HRESULT QORMfVisuTreeBranch::ResetComputedData() {
   constexpr QORTrail trail{"QORMfVisuTreeBranch::ResetComputedData"};
   visibleChildren_.RemoveAll();
   if (subBranches_) {
-    for (QORMfVisuTreeBranch*& branch : *subBranches_) {
+    for (std::unique_ptr<QORMfVisuTreeBranch>& branch : *subBranches_) {
       if (!branch) return trail.Fail(100);
-      delete branch;
-      branch = nullptr;
+      branch.reset();
     }
-    delete subBranches_;
-    subBranches_ = nullptr;
+    subBranches_.reset();
   }
-  delete subBranchTable_;
-  subBranchTable_ = nullptr;
+  subBranchTable_.reset();
   mainSolidChildren_.RemoveAll();
   sketchChildren_.RemoveAll();
   constraintChildren_.RemoveAll();
@@ -161,7 +158,7 @@ HRESULT QORMfVisuTreeBranch::GetNbSubBranch(int& count) const {
 HRESULT QORMfVisuTreeBranch::GetSubBranch(int position, QORMfVisuTreeBranch*& branch) const {
   branch = nullptr;
   if (!subBranches_ || position < 1 || position > static_cast<int>(subBranches_->size())) return E_FAIL;
-  branch = (*subBranches_)[position - 1];
+  branch = (*subBranches_)[position - 1].get();
   return S_OK;
 }
 
@@ -182,10 +179,10 @@ HRESULT QORMfVisuTreeBranch::GetSubBranch(std::uint32_t diezele, QORMfVisuTreeBr
   }
   const auto known = subBranchTable_->find(diezele);
   if (known != subBranchTable_->end()) {
-    if (known->second >= 1 && known->second <= subBranches_->size()) branch = (*subBranches_)[known->second - 1];
+    if (known->second >= 1 && known->second <= subBranches_->size()) branch = (*subBranches_)[known->second - 1].get();
     return S_OK;
   }
-  for (QORMfVisuTreeBranch* sub : *subBranches_) {
+  for (const std::unique_ptr<QORMfVisuTreeBranch>& sub : *subBranches_) {
     if (!sub) continue;
     QORMfVisuTreeBranch* found = nullptr;
     if (SUCCEEDED(sub->GetSubBranch(diezele, found)) && found) {
@@ -196,15 +193,17 @@ HRESULT QORMfVisuTreeBranch::GetSubBranch(std::uint32_t diezele, QORMfVisuTreeBr
   return S_OK;
 }
 
-HRESULT QORMfVisuTreeBranch::AdoptSubBranch(QORMfVisuTreeBranch* branch) {
+HRESULT QORMfVisuTreeBranch::AdoptSubBranch(std::unique_ptr<QORMfVisuTreeBranch> branch) {
   if (!branch || !subBranches_ || !subBranchTable_ || !branch->GetRootDiezele()) return E_FAIL;
   branch->SetFatherBranch(this);
-  subBranches_->push_back(branch);
-  (*subBranchTable_)[branch->GetRootDiezele()] = static_cast<std::uint32_t>(subBranches_->size());
+  const std::uint32_t diezele = branch->GetRootDiezele();
+  subBranches_->push_back(std::move(branch));
+  (*subBranchTable_)[diezele] = static_cast<std::uint32_t>(subBranches_->size());
   return S_OK;
 }
 
-HRESULT QORMfVisuTreeBranch::CreateSubBranch(const QORBaseUnknown_var& feature, QORMfVisuTreeBranch*& branch) {
+HRESULT QORMfVisuTreeBranch::CreateSubBranch(const QORBaseUnknown_var& feature,
+                                             std::unique_ptr<QORMfVisuTreeBranch>& branch) {
   constexpr QORTrail trail{"QORMfVisuTreeBranch::CreateSubBranch"};
   branch = nullptr;
   if (!feature) return trail.Fail(100);
@@ -215,11 +214,11 @@ HRESULT QORMfVisuTreeBranch::CreateSubBranch(const QORBaseUnknown_var& feature, 
       !configuration ||
       configuration->GetLevel(QORZvlSoftModifVISU_3D_ZVD_CONSTRUCTION_ALGO::Id) >= kNonLinearBranchLevel;
   if (ordered == S_OK) {
-    branch = new QORMfVisuTreeBranchLinear(feature);
+    branch = std::make_unique<QORMfVisuTreeBranchLinear>(feature);
     ZvrTraceObject::Trace(kVisuTreeTrace, "QORMfVisuTreeBranch::CreateSubBranch : Branche lineaire cree pour %s",
                           TraceName(feature).c_str());
   } else if (nonLinearAllowed) {
-    branch = new QORMfVisuTreeBranchNonLinear(feature);
+    branch = std::make_unique<QORMfVisuTreeBranchNonLinear>(feature);
     ZvrTraceObject::Trace(kVisuTreeTrace, "QORMfVisuTreeBranch::CreateSubBranch : Branche NON lineaire cree pour %s",
                           TraceName(feature).c_str());
   } else {
@@ -237,13 +236,10 @@ HRESULT QORMfVisuTreeBranch::CreateSubBranchIfNeeded(const QORBaseUnknown_var& f
   const std::uint32_t diezele = DiezeleOf(feature);
   if (!diezele) return trail.Fail(400);
   if (subBranchTable_->count(diezele)) return S_OK;
-  QORMfVisuTreeBranch* created = nullptr;
-  if (FAILED(CreateSubBranch(feature, created)) || !created) {
-    delete created;
-    return trail.Fail(500);
-  }
+  std::unique_ptr<QORMfVisuTreeBranch> created;
+  if (FAILED(CreateSubBranch(feature, created)) || !created) return trail.Fail(500);
   created->SetVisuTreeIBelongTo(tree_);
-  AdoptSubBranch(created);
+  AdoptSubBranch(std::move(created));
   ZvrTraceObject::Trace(kVisuTreeTrace, "Branche cree pour %s, fille de %s", TraceName(feature).c_str(),
                         TraceName(rootFeature_).c_str());
   return S_OK;
@@ -374,7 +370,7 @@ HRESULT QORMfVisuTreeBranch::GetBranchVisuChildren(QORListValQORBaseUnknown_var*
 HRESULT QORMfVisuTreeBranch::GetSubSetVisuChildren(QORListValQORBaseUnknown_var** children, unsigned char& recursive) {
   if (!children || !*children) return E_INVALIDARG;
   if (!subBranches_) return S_OK;
-  for (QORMfVisuTreeBranch* sub : *subBranches_) {
+  for (const std::unique_ptr<QORMfVisuTreeBranch>& sub : *subBranches_) {
     if (!sub) continue;
     QORListValQORBaseUnknown_var own;
     sub->GetVisualizedChildren(own);
@@ -399,7 +395,7 @@ HRESULT QORMfVisuTreeBranch::GetDrawnSolidsInAllBranch(QORListValQORBaseUnknown_
   QORBaseUnknown_var solid;
   if (SUCCEEDED(GetDrawnSolid(solid)) && solid) solids.Append(solid);
   if (!subBranches_) return S_OK;
-  for (QORMfVisuTreeBranch* sub : *subBranches_) {
+  for (const std::unique_ptr<QORMfVisuTreeBranch>& sub : *subBranches_) {
     if (!sub) return trail.Fail(200);
     if (FAILED(sub->GetDrawnSolidsInAllBranch(solids))) return trail.Fail(200);
   }
@@ -567,7 +563,7 @@ HRESULT QORMfVisuTreeBranch::Dump() const {
   ZvrTraceObject::TraceMeOut(kVisuTreeTrace, "");
   if (status == S_OK && !subBranches_) status = trail.Fail(300);
   if (status == S_OK)
-    for (const QORMfVisuTreeBranch* sub : *subBranches_) {
+    for (const std::unique_ptr<QORMfVisuTreeBranch>& sub : *subBranches_) {
       if (!sub) {
         status = trail.Fail(400);
         break;

@@ -95,14 +95,12 @@ HRESULT QORMfVisuTreeBranchLinear::ManageChildWithSubLinear(const QORBaseUnknown
   const std::uint32_t diezele = DiezeleOf(child);
   if (!diezele) return trail.Fail(700);
   if (!subBranchTable_->count(diezele)) {
-    QORMfVisuTreeBranch* created = nullptr;
-    if (FAILED(CreateSubBranch(child, created))) {
-      delete created;
-      return trail.Fail(800);
-    }
+    std::unique_ptr<QORMfVisuTreeBranch> created;
+    if (FAILED(CreateSubBranch(child, created))) return trail.Fail(800);
     if (!created) return trail.Fail(900);
-    AdoptSubBranch(created);
+    // The branch is given its tree before this branch takes it over.
     if (FAILED(created->SetVisuTreeIBelongTo(tree))) return trail.Fail(1000);
+    AdoptSubBranch(std::move(created));
     unsigned char exists = 1;
     if (solid && FAILED(tree->SetSolidBranchExistance(exists))) return trail.Fail(1100);
   }

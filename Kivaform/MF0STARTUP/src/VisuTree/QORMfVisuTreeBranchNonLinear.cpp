@@ -131,14 +131,12 @@ HRESULT QORMfVisuTreeBranchNonLinear::MakeSubBranch(const QORBaseUnknown_var& se
     if (FAILED(tree_->RemoveInAllVisibleChildren(set))) return trail.Fail(980);
     return S_FALSE;
   }
-  QORMfVisuTreeBranch* created = nullptr;
-  if (FAILED(CreateSubBranch(set, created))) {
-    delete created;
-    return trail.Fail(1000);
-  }
+  std::unique_ptr<QORMfVisuTreeBranch> created;
+  if (FAILED(CreateSubBranch(set, created))) return trail.Fail(1000);
   if (!created) return trail.Fail(1100);
-  AdoptSubBranch(created);
+  // The branch is given its tree before this branch takes it over.
   if (FAILED(created->SetVisuTreeIBelongTo(tree_))) return trail.Fail(1200);
+  AdoptSubBranch(std::move(created));
   ZvrTraceObject::Trace(kVisuTreeTrace, "Branche %s ajoutee comme sous branche de %s", TraceName(set).c_str(),
                         TraceName(rootFeature_).c_str());
   return S_OK;
@@ -175,11 +173,10 @@ HRESULT QORMfVisuTreeBranchNonLinear::RemoveChild(const QORBaseUnknown_var& chil
     QORMfVisuTreeBranch* sub = nullptr;
     if (FAILED(GetSubBranch(diezele, sub))) return trail.Fail(600);
     if (!sub || sub == this) return trail.Fail(700);
-    if (!TakeOutSubBranch(sub)) return trail.Fail(700);
-    auto* nonLinear = dynamic_cast<QORMfVisuTreeBranchNonLinear*>(sub);
-    const HRESULT erased = nonLinear ? nonLinear->EraseBranch() : S_OK;
-    delete sub;
-    if (FAILED(erased)) return trail.Fail(800);
+    const std::unique_ptr<QORMfVisuTreeBranch> taken = TakeOutSubBranch(sub);
+    if (!taken) return trail.Fail(700);
+    auto* nonLinear = dynamic_cast<QORMfVisuTreeBranchNonLinear*>(taken.get());
+    if (nonLinear && FAILED(nonLinear->EraseBranch())) return trail.Fail(800);
   }
   if (FAILED(RemoveFromAllLists(child))) return trail.Fail(900);
   if (FAILED(RemoveFromAddedByThisBranch(child))) return trail.Fail(1000);
@@ -227,28 +224,28 @@ HRESULT QORMfVisuTreeBranchNonLinear::EraseBranch() {
   childrenAddedByThisBranch_.RemoveAll();
   if (!subBranches_) return trail.Fail(800);
   while (!subBranches_->empty()) {
-    QORMfVisuTreeBranch* sub = subBranches_->back();
+    QORMfVisuTreeBranch* sub = subBranches_->back().get();
     if (!sub) return trail.Fail(900);
     auto* nonLinear = dynamic_cast<QORMfVisuTreeBranchNonLinear*>(sub);
     if (nonLinear && FAILED(nonLinear->EraseBranch())) return trail.Fail(1000);
     if (!subBranchTable_->erase(sub->GetRootDiezele())) return trail.Fail(1200);
     subBranches_->pop_back();
-    delete sub;
   }
   return S_OK;
 }
 
-bool QORMfVisuTreeBranchNonLinear::TakeOutSubBranch(QORMfVisuTreeBranch* sub) {
-  if (!subBranches_ || !subBranchTable_) return false;
+std::unique_ptr<QORMfVisuTreeBranch> QORMfVisuTreeBranchNonLinear::TakeOutSubBranch(QORMfVisuTreeBranch* sub) {
+  if (!subBranches_ || !subBranchTable_) return nullptr;
   std::size_t index = 0;
-  while (index < subBranches_->size() && (*subBranches_)[index] != sub) ++index;
-  if (index == subBranches_->size()) return false;
+  while (index < subBranches_->size() && (*subBranches_)[index].get() != sub) ++index;
+  if (index == subBranches_->size()) return nullptr;
+  std::unique_ptr<QORMfVisuTreeBranch> taken = std::move((*subBranches_)[index]);
   subBranches_->erase(subBranches_->begin() + static_cast<std::ptrdiff_t>(index));
-  subBranchTable_->erase(sub->GetRootDiezele());
+  subBranchTable_->erase(taken->GetRootDiezele());
   // Later sub-branches move up by one place.
   for (auto& [diezele, position] : *subBranchTable_)
     if (position > index + 1) --position;
-  return true;
+  return taken;
 }
 
 HRESULT QORMfVisuTreeBranchNonLinear::ComputeDrawnSolid() {

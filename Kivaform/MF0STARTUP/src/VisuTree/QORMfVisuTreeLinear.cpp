@@ -2,6 +2,8 @@
 
 #include "Kivaform/MF0STARTUP/QORMfVisuTreeLinear.h"
 
+#include <memory>
+
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/Bodies/QORZvlSetServices.h"
@@ -27,13 +29,12 @@ QORBaseUnknown* ImplOf(const QORBaseUnknown_var& feature) { return feature ? fea
 
 }  // namespace
 
-QORMfVisuTreeLinear::QORMfVisuTreeLinear() : featuresToRemove_(new QORZvrOptimizedList) {
+QORMfVisuTreeLinear::QORMfVisuTreeLinear() : featuresToRemove_(std::make_unique<QORZvrOptimizedList>()) {
   ZvrTraceObject::Trace(kVisuTreeTrace, "QORMfVisuTreeLinear::QORMfVisuTreeLinear");
 }
 
 QORMfVisuTreeLinear::~QORMfVisuTreeLinear() {
   featuresToRemove_->RemoveAll();
-  delete featuresToRemove_;
   beforeCurrent_.clear();
   hiddenByFeature_.clear();
 }
@@ -296,7 +297,7 @@ HRESULT QORMfVisuTreeLinear::GetVisuParentLocal(const QORBaseUnknown_var& featur
 
 HRESULT QORMfVisuTreeLinear::GetTableOfFeatureToRemoveFromVisualization(QORZvrOptimizedList*& table) const {
   constexpr QORTrail trail{"QORMfVisuTreeLinear::GetTableOfFeatureToRemoveFromVisualization"};
-  table = featuresToRemove_;
+  table = featuresToRemove_.get();
   if (!table) return trail.Fail(100);
   return S_OK;
 }
