@@ -21,12 +21,12 @@ class QORMfDatumFactory : public QORIDatumFactory, public QORIDatumFactoryProtec
 
  public:
   HRESULT CreateDatum(QORBody* body, QORListPtrQORCell* cells, QORListValQORUnicodeString* keys,
-                      QORIZviMechanicalFeature*& feature) override;
+                      QORIZviMechanicalFeature_var& feature) override;
   HRESULT CreateDatum(QORBody* body, QORListPtrQORCell* cells, QORListValQORUnicodeString* keys,
-                      QORISpecObject*& feature) override;
-  HRESULT CreateDatum(QORBody* body, QORIZviMechanicalFeature*& feature) override;
-  HRESULT CreateDatum(QORBody* body, QORISpecObject*& feature) override;
-  HRESULT CreateDatumWithDupliMode(QORBody* body, QORISpecObject*& feature) override;
+                      QORISpecObject_var& feature) override;
+  HRESULT CreateDatum(QORBody* body, QORIZviMechanicalFeature_var& feature) override;
+  HRESULT CreateDatum(QORBody* body, QORISpecObject_var& feature) override;
+  HRESULT CreateDatumWithDupliMode(QORBody* body, QORISpecObject_var& feature) override;
 
   QORISpecObject_var CreateExternalReference(QORPathElement* target, QORPathElement* source, const char* interfaceName,
                                              int* option, int creationMode) override;
@@ -34,7 +34,7 @@ class QORMfDatumFactory : public QORIDatumFactory, public QORIDatumFactoryProtec
                                              int creationMode) override;
   QORISpecObject_var InstanciateDatum(const QORUnicodeString& name, QORListValQORBaseUnknown_var* geometries) override;
   QORISpecObject_var InstanciateDatum(QORListValQORBaseUnknown_var* geometries) override;
-  HRESULT DatumifyDomains(const QORISpecObject_var& feature, QORListValQORISpecObject_var*& datums) override;
+  HRESULT DatumifyDomains(const QORISpecObject_var& feature, QORListValQORISpecObject_var& datums) override;
 
   /// @name Builders
   /// Each makes one feature in the part's feature container and returns it, empty when nothing was made.
@@ -73,7 +73,7 @@ class QORMfDatumFactory : public QORIDatumFactory, public QORIDatumFactoryProtec
   QORISpecObject_var CreateByDimension(int dimension, const QORUnicodeString& name);
   /// A datum circle whose scope is made from `body`, when both exist.
   QORISpecObject_var CreateCircleOn(const QORBody_var& body);
-  HRESULT CreateDatum(QORBody* body, int duplicationMode, QORISpecObject*& feature);
+  HRESULT CreateDatum(QORBody* body, int duplicationMode, QORISpecObject_var& feature);
   /// Replaces a first geometry that already belongs to a feature by its copy, or refuses it.
   void GuardSharedBody(QORListValQORBaseUnknown_var* geometries);
   QORISpecObject_var InstanciateByFirstElement(const QORUnicodeString& name, QORListValQORBaseUnknown_var& list);

@@ -3,6 +3,7 @@
 // and the information numbers that tell the naming the role of a result cell. No instances, no state.
 
 #include <cstdint>
+#include <memory>
 
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
@@ -15,6 +16,22 @@
 #include "Host/Runtime/QORList.h"
 
 using QORRawCollQORLONG32 = QORList<std::int32_t>;
+
+/// The top data of an inner operation, with the journal made for it, which it owns until the journal goes
+/// into an outer one.
+class QORMfInnerTopData : public QORTopData {
+ public:
+  QORMfInnerTopData(QORSoftwareConfiguration* configuration, std::unique_ptr<QORRZLJournalList> journal)
+      : QORTopData(configuration, journal.get()), journal_(std::move(journal)) {}
+  /// Gives the journal up to a new owner; the top data keeps none from then on.
+  std::unique_ptr<QORRZLJournalList> TakeJournal() {
+    SetJournal(nullptr);
+    return std::move(journal_);
+  }
+
+ private:
+  std::unique_ptr<QORRZLJournalList> journal_;
+};
 
 class QORMfJournalToolsBox {
  public:
@@ -63,12 +80,14 @@ class QORMfJournalToolsBox {
                           QORRZLJournalRequest request);
   static int FindParents(QORRZLJournalList* journal, const QORCell* cell, QORListPtrQORCell& parents,
                          QORRZLJournalRequest request);
-  static QORRZLJournalList* DuplicateJournal(QORRZLJournalList* journal);
+  static std::unique_ptr<QORRZLJournalList> DuplicateJournal(QORRZLJournalList* journal);
   static void InsertJournal(QORRZLJournalList* inner, QORRZLJournalList* outer);
   static void Tass(QORRZLJournalList* journal);
   static QORRZLJournalList* GetJournal(QORTopData* topData);
-  static QORTopData* CreateTopData(const QORTopData* topData);
-  static void InsertTopData(QORTopData*& inner, QORTopData* outer);
+  static std::unique_ptr<QORMfInnerTopData> CreateTopData(const QORTopData* topData);
+  /// Moves the inner journal into the outer one when the outer top data has a journal, and frees the inner
+  /// top data with whatever it still owns.
+  static void InsertTopData(std::unique_ptr<QORMfInnerTopData>& inner, QORTopData* outer);
   static void Dump(const QORBody* body);
   static void Dump(const QORRZLJournalList* journal);
   static void CleanUselessOrders(QORRZLJournalList* journal, const QORBody* body);

@@ -20,7 +20,7 @@ class QORMfResultBehaviourAdapter : public QORIMfResultBehaviour {
   ~QORMfResultBehaviourAdapter() override;
 
   /// The factory of the extension.
-  static QORBaseUnknown* CreateItself();
+  static QORHandle<QORMfResultBehaviourAdapter> CreateItself();
 
   HRESULT HasBridge(int& bridge) override;
   HRESULT SyntaxeFsur(QORString code, QORUnicodeString& keyword) override;

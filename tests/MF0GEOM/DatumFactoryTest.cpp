@@ -101,16 +101,13 @@ TEST_F(DatumFactory, ABodyOfOneBaseElementBecomesAnExplicitFeatureAtItsGeometry)
   const auto line = part.Line({0, 0, 0}, {5, 0, 0});
   part.Update();
 
-  QORISpecObject* made = nullptr;
-  ASSERT_EQ(Factory()->CreateDatum(point.Result().Get(), made), S_OK);
-  const QORISpecObject_var explicitPoint(made);
-  made->Release();
+  QORISpecObject_var explicitPoint;
+  ASSERT_EQ(Factory()->CreateDatum(point.Result().Get(), explicitPoint), S_OK);
   EXPECT_TRUE(explicitPoint->IsSubTypeOf(Workbench::kPointType));
   EXPECT_EQ(Coordinates(explicitPoint), (std::vector<double>{1, 2, 3}));
 
-  ASSERT_EQ(Factory()->CreateDatum(line.Result().Get(), made), S_OK);
-  const QORISpecObject_var explicitLine(made);
-  made->Release();
+  QORISpecObject_var explicitLine;
+  ASSERT_EQ(Factory()->CreateDatum(line.Result().Get(), explicitLine), S_OK);
   EXPECT_TRUE(explicitLine->IsSubTypeOf(Workbench::kLineType));
   EXPECT_EQ(Coordinates(explicitLine), (std::vector<double>{0, 0, 0, 5, 0, 0}));
 }
@@ -120,10 +117,8 @@ TEST_F(DatumFactory, APlanarFaceIsAnExplicitPlaneWithoutKeysAndADatumSurfaceWith
   part.Update();
   const QORBody_var face = plane.Result();
 
-  QORISpecObject* made = nullptr;
-  ASSERT_EQ(Factory()->CreateDatum(face.Get(), made), S_OK);
-  const QORISpecObject_var explicitPlane(made);
-  made->Release();
+  QORISpecObject_var explicitPlane;
+  ASSERT_EQ(Factory()->CreateDatum(face.Get(), explicitPlane), S_OK);
   EXPECT_TRUE(explicitPlane->IsSubTypeOf(Workbench::kPlaneType));
   EXPECT_NEAR(Coordinates(explicitPlane)[2], 7, 1e-9);
   EXPECT_EQ(As<QORIMfScopeAccess>(explicitPlane)->GetScope(), nullptr);
@@ -131,9 +126,8 @@ TEST_F(DatumFactory, APlanarFaceIsAnExplicitPlaneWithoutKeysAndADatumSurfaceWith
   QORListPtrQORCell cells = face->GetAllCells(2);
   QORListValQORUnicodeString keys;
   keys.Append(L"Top");
-  ASSERT_EQ(Factory()->CreateDatum(face.Get(), &cells, &keys, made), S_OK);
-  const QORISpecObject_var surface(made);
-  made->Release();
+  QORISpecObject_var surface;
+  ASSERT_EQ(Factory()->CreateDatum(face.Get(), &cells, &keys, surface), S_OK);
   EXPECT_TRUE(surface->IsSubTypeOf(Workbench::kDatumSurfaceType));
   ASSERT_NE(As<QORIMfScopeAccess>(surface)->GetScope(), nullptr);
   EXPECT_NEAR(ResultOf(surface)->GetBoundingBox().GetCenter().GetZ(), 7, 1e-6);
@@ -148,7 +142,7 @@ TEST_F(DatumFactory, RefusesCellsAndKeysOfDifferentCountsWithoutRaising) {
   QORListValQORUnicodeString keys;
   keys.Append(L"A");
   keys.Append(L"B");
-  QORISpecObject* made = nullptr;
+  QORISpecObject_var made;
   EXPECT_EQ(Factory()->CreateDatum(pad.Result().Get(), &cells, &keys, made), E_FAIL);
   EXPECT_EQ(made, nullptr);
   EXPECT_EQ(Factory()->CreateDatum(nullptr, made), E_FAIL);
@@ -316,23 +310,21 @@ TEST_F(DatumFactory, ABodyOfAFeatureIsRefusedWhenTheSwitchSaysSo) {
 TEST_F(DatumFactory, ThePublicFormAnswersTheMechanicalFeature) {
   const auto point = part.Point({1, 2, 3});
   part.Update();
-  QORIZviMechanicalFeature* made = nullptr;
-  ASSERT_EQ(As<QORIZviUseDatumFactory>(Container())->CreateDatum(point.Result().Get(), made), S_OK);
-  ASSERT_NE(made, nullptr);
-  const QORHandle<QORIZviMechanicalFeature> feature(made);
-  made->Release();
+  QORIZviMechanicalFeature_var feature;
+  ASSERT_EQ(As<QORIZviUseDatumFactory>(Container())->CreateDatum(point.Result().Get(), feature), S_OK);
+  ASSERT_TRUE(feature);
   EXPECT_TRUE(As<QORISpecObject>(feature)->IsSubTypeOf(Workbench::kPointType));
-  made = nullptr;
-  EXPECT_EQ(As<QORIZviUseDatumFactory>(Container())->CreateDatum(nullptr, made), E_FAIL);
-  EXPECT_EQ(made, nullptr);
+  QORIZviMechanicalFeature_var none;
+  EXPECT_EQ(As<QORIZviUseDatumFactory>(Container())->CreateDatum(nullptr, none), E_FAIL);
+  EXPECT_FALSE(none);
 }
 
 TEST_F(DatumFactory, DatumifyingRefusesAFeatureWithoutABody) {
   const auto protectedFactory = As<QORIDatumFactoryProtected>(Container());
-  QORListValQORISpecObject_var* datums = nullptr;
+  QORListValQORISpecObject_var datums;
   EXPECT_EQ(protectedFactory->DatumifyDomains(QORISpecObject_var(), datums), E_FAIL);
   EXPECT_EQ(protectedFactory->DatumifyDomains(part.MainBody(), datums), E_FAIL);
-  EXPECT_EQ(datums, nullptr);
+  EXPECT_EQ(datums.Size(), 0);
 }
 
 }  // namespace

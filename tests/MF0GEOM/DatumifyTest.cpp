@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,12 +100,10 @@ TEST_F(Datumify, RefusesMissingFeaturesAndADomainTheSourceDoesNotHave) {
 TEST_F(Datumify, DatumifyingTheDomainsOfAFeatureGivesOneUpToDateDatumPerDomain) {
   const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
   part.Update();
-  QORListValQORISpecObject_var* made = nullptr;
-  ASSERT_EQ(As<QORIDatumFactoryProtected>(Container())->DatumifyDomains(surface.Spec(), made), S_OK);
-  ASSERT_NE(made, nullptr);
-  const std::unique_ptr<QORListValQORISpecObject_var> datums(made);
-  ASSERT_EQ(datums->Size(), ResultOf(surface.Spec())->GetNbDomains());
-  const QORISpecObject_var& datum = (*datums)[1];
+  QORListValQORISpecObject_var datums;
+  ASSERT_EQ(As<QORIDatumFactoryProtected>(Container())->DatumifyDomains(surface.Spec(), datums), S_OK);
+  ASSERT_EQ(datums.Size(), ResultOf(surface.Spec())->GetNbDomains());
+  const QORISpecObject_var& datum = datums[1];
   EXPECT_TRUE(datum->IsUpToDate(QORBaseUnknown_var()));
   ASSERT_TRUE(ResultOf(datum));
   EXPECT_EQ(ResultOf(datum)->GetAllCells(2).Size(), 1);

@@ -254,7 +254,7 @@ TEST_F(FollowedTopology, CopiesDeleteVanishedCellsAndKeepSharedOnes) {
 
 TEST_F(FollowedTopology, AnInnerTopDataGoesIntoTheOuterJournalOrIsFreed) {
   NewJournal();
-  QORTopData* inner = QORMfJournalToolsBox::CreateTopData(&topData);
+  std::unique_ptr<QORMfInnerTopData> inner = QORMfJournalToolsBox::CreateTopData(&topData);
   ASSERT_TRUE(inner && inner->GetJournal());
   inner->GetJournal()->ReportKeeping(nullptr);
   QORMfJournalToolsBox::InsertTopData(inner, &topData);
@@ -265,7 +265,7 @@ TEST_F(FollowedTopology, AnInnerTopDataGoesIntoTheOuterJournalOrIsFreed) {
   QORMfJournalToolsBox::InsertTopData(inner, &bare);
   EXPECT_EQ(inner, nullptr);
   EXPECT_EQ(QORMfJournalToolsBox::CreateTopData(nullptr), nullptr);
-  QORTopData* withoutJournal = QORMfJournalToolsBox::CreateTopData(&bare);
+  std::unique_ptr<QORMfInnerTopData> withoutJournal = QORMfJournalToolsBox::CreateTopData(&bare);
   EXPECT_EQ(withoutJournal->GetJournal(), nullptr);
   QORMfJournalToolsBox::InsertTopData(withoutJournal, nullptr);
 }

@@ -218,12 +218,10 @@ TEST(NamingDataCheck, TheFaultsThatTheKernelFindsInTheBodyAreAWarningOfTheirCoun
   doubledTop.Append(As<QORCell>(block.pad.FaceAt({50, 25, 20}).cell).Get());
   const auto shell = QORPGMCreateTopCreateDomains(block.body->GetFactory(), nullptr, doubledTop);
   shell->Run();
-  QORISpecObject* made = nullptr;
+  QORISpecObject_var datum;
   ASSERT_EQ(
-      As<QORIDatumFactory>(FeatureContainer(block.part))->CreateDatum(shell->GetResult().Get(), &faces, &keys, made),
+      As<QORIDatumFactory>(FeatureContainer(block.part))->CreateDatum(shell->GetResult().Get(), &faces, &keys, datum),
       S_OK);
-  const QORISpecObject_var datum(made);
-  made->Release();
   QORBrpScope* scope = QORMfGNServices::GetScope(datum, nullptr, 0);
   ASSERT_NE(scope, nullptr);
   const QORBody_var doubled = BodyOf(scope);

@@ -15,11 +15,11 @@ class QORIDatumFactory : public virtual QORBaseUnknown {
 
  public:
   /// A datum of the body whose i-th cell is named by the i-th key; E_FAIL when the counts differ or an
-  /// error was raised, S_OK (with `feature` null) when nothing was made.
+  /// error was raised, S_OK (with `feature` empty) when nothing was made.
   virtual HRESULT CreateDatum(QORBody* body, QORListPtrQORCell* cells, QORListValQORUnicodeString* keys,
-                              QORISpecObject*& feature) = 0;
+                              QORISpecObject_var& feature) = 0;
   /// A datum of the body; S_OK only when one was made.
-  virtual HRESULT CreateDatum(QORBody* body, QORISpecObject*& feature) = 0;
+  virtual HRESULT CreateDatum(QORBody* body, QORISpecObject_var& feature) = 0;
   /// An import, in the part at `target`, of the element selected at `source` in another product, under the
   /// interface of the name `interfaceName`; null when the selection lies in the target's own product.
   /// `option` goes to the import factory unread. A creation mode of 1 imports with a link, 0 (or any value
@@ -42,11 +42,10 @@ class QORIDatumFactoryProtected : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDatumFactoryProtected);
 
  public:
-  /// One datum for each domain of the feature's result, in domain order, appended to `datums` (made when
-  /// null).
-  virtual HRESULT DatumifyDomains(const QORISpecObject_var& feature, QORListValQORISpecObject_var*& datums) = 0;
+  /// One datum for each domain of the feature's result, in domain order, appended to `datums`.
+  virtual HRESULT DatumifyDomains(const QORISpecObject_var& feature, QORListValQORISpecObject_var& datums) = 0;
   /// As CreateDatum, the body duplicated in the datumiser's mode.
-  virtual HRESULT CreateDatumWithDupliMode(QORBody* body, QORISpecObject*& feature) = 0;
+  virtual HRESULT CreateDatumWithDupliMode(QORBody* body, QORISpecObject_var& feature) = 0;
 };
 using QORIDatumFactoryProtected_var = QORHandle<QORIDatumFactoryProtected>;
 
@@ -55,7 +54,7 @@ class QORIZviUseDatumFactory : public virtual QORBaseUnknown {
 
  public:
   virtual HRESULT CreateDatum(QORBody* body, QORListPtrQORCell* cells, QORListValQORUnicodeString* keys,
-                              QORIZviMechanicalFeature*& feature) = 0;
-  virtual HRESULT CreateDatum(QORBody* body, QORIZviMechanicalFeature*& feature) = 0;
+                              QORIZviMechanicalFeature_var& feature) = 0;
+  virtual HRESULT CreateDatum(QORBody* body, QORIZviMechanicalFeature_var& feature) = 0;
 };
 using QORIZviUseDatumFactory_var = QORHandle<QORIZviUseDatumFactory>;

@@ -52,9 +52,6 @@ QORListValQORBaseUnknown_var OneElement(const QORBaseUnknown_var& object) {
   return list;
 }
 
-/// Hands the feature to an out pointer, with one reference for the caller.
-void HandOut(QORISpecObject_var feature, QORISpecObject*& out) { out = feature.Detach(); }
-
 }  // namespace
 
 void QORMfDatumFactory::GuardSharedBody(QORListValQORBaseUnknown_var* geometries) {
@@ -168,11 +165,11 @@ void QORMfDatumFactory::Settle(const QORISpecObject_var& datum) {
 }
 
 HRESULT QORMfDatumFactory::CreateDatum(QORBody* body, QORListPtrQORCell* cells, QORListValQORUnicodeString* keys,
-                                       QORISpecObject*& feature) {
+                                       QORISpecObject_var& feature) {
   feature = nullptr;
   if (!body || !cells || !keys || cells->Size() != keys->Size()) return E_FAIL;
   try {
-    HandOut(CreateDatumFromBody(QORUnicodeString(L""), QORBody_var(body), cells, keys, 0), feature);
+    feature = CreateDatumFromBody(QORUnicodeString(L""), QORBody_var(body), cells, keys, 0);
     return S_OK;
   } catch (const QORThrown& thrown) {
     thrown.Flush();
@@ -181,11 +178,11 @@ HRESULT QORMfDatumFactory::CreateDatum(QORBody* body, QORListPtrQORCell* cells, 
   }
 }
 
-HRESULT QORMfDatumFactory::CreateDatum(QORBody* body, int duplicationMode, QORISpecObject*& feature) {
+HRESULT QORMfDatumFactory::CreateDatum(QORBody* body, int duplicationMode, QORISpecObject_var& feature) {
   feature = nullptr;
   if (!body) return E_FAIL;
   try {
-    HandOut(CreateDatumFromBody(QORUnicodeString(L""), QORBody_var(body), nullptr, nullptr, duplicationMode), feature);
+    feature = CreateDatumFromBody(QORUnicodeString(L""), QORBody_var(body), nullptr, nullptr, duplicationMode);
   } catch (const QORThrown& thrown) {
     thrown.Flush();
     feature = nullptr;
@@ -194,11 +191,11 @@ HRESULT QORMfDatumFactory::CreateDatum(QORBody* body, int duplicationMode, QORIS
   return feature ? S_OK : E_FAIL;
 }
 
-HRESULT QORMfDatumFactory::CreateDatum(QORBody* body, QORISpecObject*& feature) {
+HRESULT QORMfDatumFactory::CreateDatum(QORBody* body, QORISpecObject_var& feature) {
   return CreateDatum(body, 0, feature);
 }
 
-HRESULT QORMfDatumFactory::CreateDatumWithDupliMode(QORBody* body, QORISpecObject*& feature) {
+HRESULT QORMfDatumFactory::CreateDatumWithDupliMode(QORBody* body, QORISpecObject_var& feature) {
   return CreateDatum(body, 1, feature);
 }
 
@@ -206,13 +203,11 @@ namespace {
 
 /// The public form's answer: the failure as it came, the success untouched when nothing was made, or the
 /// feature's mechanical interface.
-HRESULT AsPublic(HRESULT result, QORISpecObject* made, QORIZviMechanicalFeature*& feature) {
+HRESULT AsPublic(HRESULT result, const QORISpecObject_var& made, QORIZviMechanicalFeature_var& feature) {
   if (FAILED(result) || !made) return result;
-  const QORISpecObject_var held(made);
-  made->Release();
-  const auto mechanical = As<QORIZviMechanicalFeature>(held);
+  const auto mechanical = As<QORIZviMechanicalFeature>(made);
   if (!mechanical) return E_NOINTERFACE;
-  feature = QORHandle<QORIZviMechanicalFeature>(mechanical).Detach();
+  feature = mechanical;
   return S_OK;
 }
 
@@ -230,19 +225,19 @@ bool Updates(const QORISpecUpdate_var& update) {
 }  // namespace
 
 HRESULT QORMfDatumFactory::CreateDatum(QORBody* body, QORListPtrQORCell* cells, QORListValQORUnicodeString* keys,
-                                       QORIZviMechanicalFeature*& feature) {
-  QORISpecObject* made = nullptr;
+                                       QORIZviMechanicalFeature_var& feature) {
+  QORISpecObject_var made;
   const HRESULT result = CreateDatum(body, cells, keys, made);
   return AsPublic(result, made, feature);
 }
 
-HRESULT QORMfDatumFactory::CreateDatum(QORBody* body, QORIZviMechanicalFeature*& feature) {
-  QORISpecObject* made = nullptr;
+HRESULT QORMfDatumFactory::CreateDatum(QORBody* body, QORIZviMechanicalFeature_var& feature) {
+  QORISpecObject_var made;
   const HRESULT result = CreateDatum(body, made);
   return AsPublic(result, made, feature);
 }
 
-HRESULT QORMfDatumFactory::DatumifyDomains(const QORISpecObject_var& feature, QORListValQORISpecObject_var*& datums) {
+HRESULT QORMfDatumFactory::DatumifyDomains(const QORISpecObject_var& feature, QORListValQORISpecObject_var& datums) {
   if (!feature) return E_FAIL;
   QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(feature);
   const auto values = feature->GetImplementationValue("QORBody");
@@ -254,17 +249,14 @@ HRESULT QORMfDatumFactory::DatumifyDomains(const QORISpecObject_var& feature, QO
     if (!single) return QORError::GetReturn(2, nullptr, nullptr, kSource, __LINE__);
     single->AddDomain(source->GetDomain(index));
     single->Completed(1, "DatumifyDomains");
-    QORISpecObject* made = nullptr;
-    const HRESULT created = CreateDatum(single.Get(), made);
+    QORISpecObject_var datum;
+    const HRESULT created = CreateDatum(single.Get(), datum);
     factory->Remove(single.Get());
     if (FAILED(created)) return E_FAIL;
-    QORISpecObject_var datum(made);
-    made->Release();
     if (FAILED(QORMfGNServices::DatumifyResult(feature, datum, index, nullptr))) return E_FAIL;
     const auto update = As<QORISpecUpdate>(datum);
     if (!update || !Updates(update)) return E_FAIL;
-    if (!datums) datums = new QORListValQORISpecObject_var;
-    datums->Append(datum);
+    datums.Append(datum);
   }
   return S_OK;
 }

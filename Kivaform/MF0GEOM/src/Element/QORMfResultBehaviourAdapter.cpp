@@ -21,7 +21,9 @@ QORMfResultBehaviourAdapter& QORMfResultBehaviourAdapter::operator=(const QORMfR
 
 QORMfResultBehaviourAdapter::~QORMfResultBehaviourAdapter() { owner_ = nullptr; }
 
-QORBaseUnknown* QORMfResultBehaviourAdapter::CreateItself() { return new QORMfResultBehaviourAdapter(); }
+QORHandle<QORMfResultBehaviourAdapter> QORMfResultBehaviourAdapter::CreateItself() {
+  return QORMake<QORMfResultBehaviourAdapter>();
+}
 
 QORISpecObject_var QORMfResultBehaviourAdapter::Feature() const { return As<QORISpecObject>(Identity()); }
 

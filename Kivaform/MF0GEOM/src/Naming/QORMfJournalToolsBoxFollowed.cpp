@@ -83,10 +83,10 @@ int QORMfJournalToolsBox::FindParents(QORRZLJournalList* journal, const QORCell*
   return AppendCells(Reached(journal, cell, false, request), parents);
 }
 
-QORRZLJournalList* QORMfJournalToolsBox::DuplicateJournal(QORRZLJournalList* journal) {
+std::unique_ptr<QORRZLJournalList> QORMfJournalToolsBox::DuplicateJournal(QORRZLJournalList* journal) {
   if (!journal) return nullptr;
-  auto* copy = new QORRZLJournalList(journal->GetConfiguration());
-  journal->Duplicate(copy, 1);
+  auto copy = std::make_unique<QORRZLJournalList>(journal->GetConfiguration());
+  journal->Duplicate(copy.get(), 1);
   return copy;
 }
 
@@ -102,23 +102,19 @@ QORRZLJournalList* QORMfJournalToolsBox::GetJournal(QORTopData* topData) {
   return topData ? topData->GetJournal() : nullptr;
 }
 
-QORTopData* QORMfJournalToolsBox::CreateTopData(const QORTopData* topData) {
+std::unique_ptr<QORMfInnerTopData> QORMfJournalToolsBox::CreateTopData(const QORTopData* topData) {
   if (!topData) return nullptr;
   QORSoftwareConfiguration* configuration = topData->GetSoftwareConfiguration();
-  QORRZLJournalList* journal = topData->GetJournal() ? new QORRZLJournalList(configuration) : nullptr;
-  return new QORTopData(configuration, journal);
+  auto journal = topData->GetJournal() ? std::make_unique<QORRZLJournalList>(configuration) : nullptr;
+  return std::make_unique<QORMfInnerTopData>(configuration, std::move(journal));
 }
 
-void QORMfJournalToolsBox::InsertTopData(QORTopData*& inner, QORTopData* outer) {
+void QORMfJournalToolsBox::InsertTopData(std::unique_ptr<QORMfInnerTopData>& inner, QORTopData* outer) {
   if (!inner) return;
-  QORRZLJournalList* journal = inner->GetJournal();
-  if (outer && outer->GetJournal()) {
-    if (journal) outer->GetJournal()->InsertJournal(journal);
-  } else {
-    delete journal;
-  }
-  delete inner;
-  inner = nullptr;
+  // The outer journal owns what it takes in; a journal nowhere to go is freed with the inner top data.
+  if (outer && outer->GetJournal() && inner->GetJournal())
+    outer->GetJournal()->InsertJournal(inner->TakeJournal().release());
+  inner.reset();
 }
 
 void QORMfJournalToolsBox::Dump(const QORBody* body) {
