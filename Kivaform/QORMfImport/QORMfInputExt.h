@@ -121,6 +121,8 @@ class QORMfInputExt : public QORSpecObjectExt,
   void SubscribeExternalSource(const QORISpecObject_var& source, bool contextInput, bool crossDocument);
   /// Declares the feature that a sketch-element source's sketch reports as an external input, once.
   void RegisterSketchFeature(const QORISpecObject_var& source);
+  /// Withdraws the declaration of the feature that the source's sketch reported.
+  void WithdrawSketchFeature();
   void RegisterLocalSource(const QORISpecObject_var& source, const QORISpecObject_var& tool, int verdict);
   void CheckLocalStamp(const QORISpecObject_var& source, int verdict);
   void RegisterContextInput(const QORISpecObject_var& contextInput);

@@ -7,6 +7,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Frame/QORSettingRepository.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -72,6 +73,22 @@ struct SketchElementSource : FrontFaceImport {
     return As<QORIMfInput>(
         access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access)));
   }
+  /// A sketch element of a new sketch that reports a new feature; the feature is given back.
+  QORISpecObject_var SketchElement(QORISpecObject_var& reported) {
+    const QORISpecObject_var element = Make("SesElementFeature"), sketch = Make("SesSketchFeature");
+    reported = Make("SesSupportFeature");
+    if (!element || !sketch || !reported) return {};
+    Point(element, "Sketch", sketch);
+    Point(sketch, "Reported", reported);
+    return element;
+  }
+  /// How many times the input declares the feature an external input.
+  static int Declared(QORMfInputExt* input, const QORISpecObject_var& feature) {
+    int count = 0;
+    for (const QORISpecObject_var& each : QORSpecListINExternal(input->Identity()))
+      if (each == feature) ++count;
+    return count;
+  }
 };
 
 TEST_F(SketchElementSource, AddsTheStampOfTheFeatureItsSketchReports) {
@@ -94,28 +111,53 @@ TEST_F(SketchElementSource, AddsTheStampOfTheFeatureItsSketchReports) {
 }
 
 TEST_F(SketchElementSource, TheFeatureItsSketchReportsIsAnExternalInputOnceUntilRemoval) {
-  const QORISpecObject_var element = Make("SesElementFeature"), sketch = Make("SesSketchFeature"),
-                           reported = Make("SesSupportFeature");
-  ASSERT_TRUE(element && sketch && reported);
-  Point(element, "Sketch", sketch);
-  Point(sketch, "Reported", reported);
+  QORISpecObject_var reported;
+  const QORISpecObject_var element = SketchElement(reported);
+  ASSERT_TRUE(element);
   auto* input = dynamic_cast<QORMfInputExt*>(Input().Get());
   ASSERT_TRUE(input);
   input->ChangeSource(element);
-  auto declared = [&] {
-    int count = 0;
-    for (const QORISpecObject_var& each : QORSpecListINExternal(input->Identity()))
-      if (each == reported) ++count;
-    return count;
-  };
   const auto inputFeature = As<QORISpecObject>(Input());
   inputFeature->IsUpToDate(QORBaseUnknown_var());
   ASSERT_EQ(input->GetSource(), element);
-  EXPECT_EQ(declared(), 1);
+  EXPECT_EQ(Declared(input, reported), 1);
   inputFeature->IsUpToDate(QORBaseUnknown_var());
-  EXPECT_EQ(declared(), 1) << "declared once";
+  EXPECT_EQ(Declared(input, reported), 1) << "declared once";
   input->remove(1);
-  EXPECT_EQ(declared(), 0);
+  EXPECT_EQ(Declared(input, reported), 0);
+}
+
+TEST_F(SketchElementSource, AChangeOfSourceWithdrawsTheFeatureTheFormerSketchReported) {
+  // Updates synchronise imports of other documents, so that what the input declares rebuilds it.
+  const QORScopedSetting followed{"PartInfrastructure", "ImportUpdateStatus", 1};
+  QORISpecObject_var reported, otherReported;
+  const QORISpecObject_var element = SketchElement(reported), otherElement = SketchElement(otherReported);
+  ASSERT_TRUE(element && otherElement);
+  auto* input = dynamic_cast<QORMfInputExt*>(Input().Get());
+  ASSERT_TRUE(input);
+  const QORISpecObject_var face = input->GetSource();
+  ASSERT_TRUE(face) << "the source the import was made on";
+  const auto inputFeature = As<QORISpecObject>(Input());
+  input->ChangeSource(element);
+  inputFeature->IsUpToDate(QORBaseUnknown_var());
+  ASSERT_EQ(Declared(input, reported), 1);
+
+  input->ChangeSource(face);
+  inputFeature->IsUpToDate(QORBaseUnknown_var());
+  EXPECT_EQ(Declared(input, reported), 0);
+  inputFeature->Update(QORBaseUnknown_var());
+  const auto built = inputFeature->GetUpdateStamp();
+  reported->SetUpToDate(0);
+  reported->Update(QORBaseUnknown_var());
+  ASSERT_GT(reported->GetUpdateStamp(), built);
+  inputFeature->Update(QORBaseUnknown_var());
+  EXPECT_EQ(inputFeature->GetUpdateStamp(), built) << "a change of the former sketch's feature rebuilds nothing";
+
+  input->ChangeSource(otherElement);
+  inputFeature->IsUpToDate(QORBaseUnknown_var());
+  ASSERT_EQ(input->GetSource(), otherElement);
+  EXPECT_EQ(Declared(input, otherReported), 1) << "the new sketch's feature is declared";
+  EXPECT_EQ(Declared(input, reported), 0);
 }
 
 }  // namespace

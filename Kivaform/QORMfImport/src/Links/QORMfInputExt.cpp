@@ -244,7 +244,9 @@ void QORMfInputExt::ChangeSource(const QORBaseUnknown_var& newSource) {
     RemoveINObject(current.Get());
     UnsubscribeFrom(current, this);
   }
-  // The registration of the former source ends; the next evaluation registers the new one.
+  // The registration of the former source ends, with the feature its sketch reported; the next evaluation
+  // registers the new one.
+  WithdrawSketchFeature();
   sourceSubscribed = 0;
   _sourceAddedAsIn = 0;
 }
@@ -291,8 +293,10 @@ void QORMfInputExt::RepointContextInput(const QORIPrdContextInput_var& contextIn
   QORBaseUnknown_var repointed;
   if (!product || FAILED(PrdGetConnector(product, newSource, repointed)) || repointed == connected) return;
   contextInput->LinkToConnector(repointed);
-  // The registration of the former source ends; the next evaluation registers the new one.
+  // The registration of the former source ends, with the feature its sketch reported; the next evaluation
+  // registers the new one.
   EndSourceRegistration();
+  WithdrawSketchFeature();
 }
 
 int QORMfInputExt::Update(QORBaseUnknown_var context) {

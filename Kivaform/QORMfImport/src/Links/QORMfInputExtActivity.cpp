@@ -132,10 +132,7 @@ void QORMfInputExt::remove(int mode) {
   }
   StopListeningToLoadMode();
   WithdrawSource();
-  if (sketchFeatureAddedAsExternalIn && _sketchFeature) {
-    QORSpecRemoveINExternal(Identity(), _sketchFeature.Get());
-    sketchFeatureAddedAsExternalIn = 0;
-  }
+  WithdrawSketchFeature();
   WithdrawToolReference(GetImport());
   const QORISpecObject_var prdInput = GetPrdInput();
   if (prdInput && _contextInputAddedAsIn) {
@@ -200,6 +197,13 @@ void QORMfInputExt::WithdrawSource() {
   QORSpecRemoveINExternal(Identity(), registered.Get());
   UnsubscribeFrom(registered, this);
   sourceSubscribed = 0;
+}
+
+void QORMfInputExt::WithdrawSketchFeature() {
+  if (!sketchFeatureAddedAsExternalIn || !_sketchFeature) return;
+  QORSpecRemoveINExternal(Identity(), _sketchFeature.Get());
+  sketchFeatureAddedAsExternalIn = 0;
+  _sketchFeature = nullptr;
 }
 
 void QORMfInputExt::WithdrawToolReference(const QORIMechanicalImportInternal_var& import) {
