@@ -3,7 +3,7 @@
 // forwards to the modeler's configuration services on the feature's specification.
 
 #include "Host/Modeler/Configuration/QORIZviAlgoConfigServices.h"
-#include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QOREZviAlgoConfigServicesCreateInstance, "AlgoConfigServices");
 

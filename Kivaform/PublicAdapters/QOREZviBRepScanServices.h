@@ -3,7 +3,7 @@
 // B-rep scan services with the internal accesses and the features' specifications.
 
 #include "Host/Modeler/BRepAccess/QORIZviBRepScanServices.h"
-#include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QORZvrBRepScanCreateInstance, "BRepScanServices");
 

@@ -4,7 +4,7 @@
 
 #include "Host/Modeler/Errors/QORIZviUpdateError.h"
 #include "Host/Modeler/Errors/QORMfErrUpdate.h"
-#include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QOREZviErrUpdateCreateInstance, "QORZVError");
 

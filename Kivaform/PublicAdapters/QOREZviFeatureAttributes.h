@@ -3,7 +3,7 @@
 // unchanged to the modeler's feature attributes.
 
 #include "Host/Modeler/Structure/QORIZviFeatureAttributes.h"
-#include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QOREZviFeatureAttributesCreateInstance, "FeatureAttributes");
 

@@ -2,7 +2,7 @@
 // The public services on the mechanical sets of a part, served by the late type "MechanicalSetServices".
 
 #include "Host/Modeler/Bodies/QORIZviMechanicalSetServices.h"
-#include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QOREZviMechanicalSetServicesCreateInstance, "MechanicalSetServices");
 

@@ -3,7 +3,7 @@
 // forwards its arguments unchanged to the applicative attribute services.
 
 #include "Host/Modeler/Colors/QORIZviSubElemProperties.h"
-#include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QOREZviSubElemPropertiesCreateInstance, "SubElemProperties");
 

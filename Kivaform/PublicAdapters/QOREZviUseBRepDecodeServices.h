@@ -3,7 +3,7 @@
 // to the modeler's decode entry points; a modeler error raised there becomes E_FAIL.
 
 #include "Host/Modeler/BRepAccess/QORIZviUseBRepDecodeServices.h"
-#include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QOREZviUseBRepDecodeServicesCreateInstance, "BRepDecodeServices");
 

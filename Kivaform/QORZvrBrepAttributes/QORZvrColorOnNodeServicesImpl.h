@@ -2,8 +2,8 @@
 // The component "ZvrColorOnNodeServices": its creation extension and the extension that answers its
 // interface over the static colour services on nodes; neither keeps data.
 
-#include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
 #include "Kivaform/QORZvrBrepAttributes/QORIZvrColorOnNodeServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrServiceCreateInstance.h"
 
 QOR_SERVICE_CREATE_INSTANCE(QORZvrColorOnNodeServicesCreateInstance, "ZvrColorOnNodeServices");
 

@@ -11,9 +11,9 @@
 #include "Host/Naming/QORBrpPriorityAndOwnerAttr.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNodeComputer.h"
 #include "Host/Visualization/QORVisPropertiesValues.h"
-#include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
 #include "Kivaform/QORZvrBrepAttributes/QORIZvrColorOnContextServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextGPCache.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrServiceCreateInstance.h"
 
 class QORBrpGraph;
 

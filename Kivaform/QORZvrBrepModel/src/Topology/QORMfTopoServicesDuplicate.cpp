@@ -7,6 +7,7 @@
 #include "Host/Kernel/QORCloneManager.h"
 #include "Host/Kernel/QORPGMTopJournalTools.h"
 #include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
+#include "Host/Kernel/QORRZLJournalItem.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/QORRZLTransaction.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
@@ -16,7 +17,6 @@
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
-#include "Kivaform/MF0GEOM/QORMfJournalToolsBox.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 namespace {

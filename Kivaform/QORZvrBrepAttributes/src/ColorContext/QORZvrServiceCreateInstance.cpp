@@ -1,4 +1,6 @@
-#include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
+// The creation of a service object: a plain object of the late type the service names.
+
+#include "Kivaform/QORZvrBrepAttributes/QORZvrServiceCreateInstance.h"
 
 #include <new>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The creation side of the modeler's public services: a service late type names an object with no state
 // that any caller can make and ask for the public interface that the type's adapter answers.
+// The colour services are made so, and so are the services of the public adapters.
 
 #include "Host/Runtime/QORICreateInstance.h"
 #include "Host/Runtime/QORMetaClass.h"
