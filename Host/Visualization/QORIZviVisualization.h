@@ -13,8 +13,8 @@ class QORIZviVisualization : public virtual QORBaseUnknown {
 
  public:
   virtual HRESULT SetConfiguration(QORSoftwareConfiguration* configuration) = 0;
-  /// The stored configuration with a reference added, null when none.
-  virtual HRESULT GetConfiguration(QORSoftwareConfiguration*& configuration) = 0;
+  /// The stored configuration, empty when none.
+  virtual HRESULT GetConfiguration(QORSoftwareConfiguration_var& configuration) = 0;
   virtual HRESULT GetVisualizedChildren(QORListValQORBaseUnknown_var& children, const QORUnicodeString& view) = 0;
   /// The object drawn for the feature; `standard` is 0 when a custom visualization is drawn.
   virtual HRESULT GetVisualization(QORBaseUnknown_var& visualization, unsigned char& standard,

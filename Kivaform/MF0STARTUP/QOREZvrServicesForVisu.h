@@ -41,7 +41,6 @@ class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
   enum Mode : int { NotSet = 0, UnorderedContainer = 1, RootLinearBody = 2, NestedLinearBody = 3 };
 
   QOREZvrServicesForVisu() = default;
-  ~QOREZvrServicesForVisu() override;
 
   HRESULT SetConfiguration(QORSoftwareConfiguration* configuration) override;
   HRESULT SetBuildRepMode(QORZvrBuildRepMode mode) override;
@@ -126,7 +125,7 @@ class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
                                 const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var& visible, int position,
                                 bool nested, const QORUnicodeString& view, bool& done);
 
-  QORSoftwareConfiguration* configuration_ = nullptr;
+  QORSoftwareConfiguration_var configuration_;
   QORZvrBuildRepMode buildRepMode_ = 0;
   QORBaseUnknown_var root_;
   QORUnicodeString view_;

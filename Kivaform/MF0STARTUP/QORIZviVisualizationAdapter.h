@@ -13,10 +13,10 @@ class QORIZviVisualizationAdapter : public QORIZviVisualization {
   QORIZviVisualizationAdapter() = default;
   QORIZviVisualizationAdapter(const QORIZviVisualizationAdapter&) = delete;
   QORIZviVisualizationAdapter& operator=(const QORIZviVisualizationAdapter&) = delete;
-  ~QORIZviVisualizationAdapter() override;
 
+  /// Keeps the configuration with a reference, giving back the one kept before; null clears it.
   HRESULT SetConfiguration(QORSoftwareConfiguration* configuration) override;
-  HRESULT GetConfiguration(QORSoftwareConfiguration*& configuration) override;
+  HRESULT GetConfiguration(QORSoftwareConfiguration_var& configuration) override;
   /// No children of its own: E_NOTIMPL lets the visualization services answer.
   HRESULT GetVisualizedChildren(QORListValQORBaseUnknown_var& children, const QORUnicodeString& view) override;
   HRESULT GetVisualization(QORBaseUnknown_var& visualization, unsigned char& standard,
@@ -25,8 +25,8 @@ class QORIZviVisualizationAdapter : public QORIZviVisualization {
   HRESULT GetStandardVisualization(QORBaseUnknown_var& visualization, const QORUnicodeString& view) override;
 
  protected:
-  QORSoftwareConfiguration* Configuration() const { return configuration_; }
+  QORSoftwareConfiguration* Configuration() const { return configuration_.Get(); }
 
  private:
-  QORSoftwareConfiguration* configuration_ = nullptr;
+  QORSoftwareConfiguration_var configuration_;
 };

@@ -88,10 +88,9 @@ HRESULT QOREZviVisualizationDelegationForWFSTool::GetVisualParent(QORBaseUnknown
   QORIZviServicesForVisu* created = nullptr;
   if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(created)) || !created) return E_FAIL;
   const auto services = QORIZviServicesForVisu_var::Adopt(created);
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   if (const auto visualization = As<QORIZviVisualization>(tool)) visualization->GetConfiguration(configuration);
-  services->SetConfiguration(configuration);
-  if (configuration) configuration->Release();
+  services->SetConfiguration(configuration.Get());
   services->SetBuildRepMode(QOREZvrServicesForVisu::BagForAggregatedOGS);
   return services->GetTopShapeBody(tool, parent);
 }

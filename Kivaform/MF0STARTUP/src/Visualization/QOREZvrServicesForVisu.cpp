@@ -45,10 +45,6 @@ QORListValQORBaseUnknown_var SpecChildren(const QORIDescendants_var& descendants
 
 }  // namespace
 
-QOREZvrServicesForVisu::~QOREZvrServicesForVisu() {
-  if (configuration_) configuration_->Release();
-}
-
 bool QOREZvrServicesForVisu::IsSolidBody(const QORBaseUnknown_var& object) {
   return QORZvrSetServices::IsASolidSet(object) == S_OK;
 }
@@ -67,9 +63,7 @@ bool QOREZvrServicesForVisu::IsPlainFeature(const QORBaseUnknown_var& object) {
 bool QOREZvrServicesForVisu::IsSolid(const QORBaseUnknown_var& object) { return ::IsASolid(object); }
 
 HRESULT QOREZvrServicesForVisu::SetConfiguration(QORSoftwareConfiguration* configuration) {
-  if (configuration) configuration->AddRef();
-  if (configuration_) configuration_->Release();
-  configuration_ = configuration;
+  configuration_ = QORSoftwareConfiguration_var(configuration);
   return S_OK;
 }
 

@@ -11,20 +11,13 @@
 
 QOR_REGISTER(QORIZviVisualizationAdapter).Kind(4);
 
-QORIZviVisualizationAdapter::~QORIZviVisualizationAdapter() {
-  if (configuration_) configuration_->Release();
-}
-
 HRESULT QORIZviVisualizationAdapter::SetConfiguration(QORSoftwareConfiguration* configuration) {
-  if (configuration) configuration->AddRef();
-  if (configuration_) configuration_->Release();
-  configuration_ = configuration;
+  configuration_ = QORSoftwareConfiguration_var(configuration);
   return S_OK;
 }
 
-HRESULT QORIZviVisualizationAdapter::GetConfiguration(QORSoftwareConfiguration*& configuration) {
+HRESULT QORIZviVisualizationAdapter::GetConfiguration(QORSoftwareConfiguration_var& configuration) {
   configuration = configuration_;
-  if (configuration) configuration->AddRef();
   return S_OK;
 }
 
