@@ -37,8 +37,8 @@ class QORMfGeomGPReportData : public QORGPReportData {
   /// Records the graphic properties of a node key: packed colour (red × 2^24 + green × 2^16 + blue × 2^8 +
   /// opacity), an owner identifier that passes to the records, and three flags. E_FAIL when the records
   /// cannot be made.
-  virtual HRESULT StoreVisuAndEffect(unsigned int key, unsigned int packed, QORUuid* owner, unsigned char flag1,
-                                     unsigned char flag2, unsigned char flag3);
+  virtual HRESULT StoreVisuAndEffect(unsigned int key, unsigned int packed, std::unique_ptr<QORUuid> owner,
+                                     unsigned char flag1, unsigned char flag2, unsigned char flag3);
 
   /// @name Applicative attributes on naming nodes.
   /// An attribute is node data under "KNQ" followed by its name, holding the parameter stream: a version (1),

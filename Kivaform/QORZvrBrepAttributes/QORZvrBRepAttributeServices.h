@@ -7,6 +7,7 @@
 // attributes over to imports and pasted copies. All are static and keep nothing between calls.
 
 #include <cstdint>
+#include <memory>
 
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
@@ -24,6 +25,7 @@ class QORBrpScopeSorter;
 class QORIKnqParm;
 class QORIZviFtrBRepManagerForZVD;
 class QORZvrNodesAndFeatureList;
+using QORIKnqParm_var = QORHandle<QORIKnqParm>;
 
 /// 0 attributes, 4 colours.
 using QORZvrBAS_Type = int;
@@ -55,9 +57,10 @@ class QORZvrBRepAttributeServices {
   static int FindParents(const QORIBRepAccess_var& access, QORZvrNodesAndFeatureList& list, QORZvrBAS_Type type);
   /// The attributes of the manager's access along the list (filled when empty): with `values` nonzero names
   /// and values, else names only. The lists are made here and handed to the caller, null on failure.
-  static HRESULT FindAllAttributes(QORIZviFtrBRepManagerForZVD* manager, QORListValQORUnicodeString** names,
-                                   QORListValQORBaseUnknown_var** values, QORZvrNodesAndFeatureList* list,
-                                   int withValues);
+  static HRESULT FindAllAttributes(QORIZviFtrBRepManagerForZVD* manager,
+                                   std::unique_ptr<QORListValQORUnicodeString>& names,
+                                   std::unique_ptr<QORListValQORBaseUnknown_var>& values,
+                                   QORZvrNodesAndFeatureList* list, int withValues);
   /// The attributes of each face, appended to its entry of the arrays (index = position - 1): S_OK when every
   /// face has some, S_FALSE some, E_FAIL none.
   static HRESULT GetAttributesOnFaces(const QORListPtrQORIBRepAccess& faces, QORListValQORUnicodeString* names,
@@ -67,7 +70,7 @@ class QORZvrBRepAttributeServices {
                                               QORListValQORBaseUnknown_var* values);
   /// With a name: 1 when the node's data of the name gave a parameter; without: the count of the node's
   /// attribute names. 0 for a null node or when `parameter` is already given.
-  static int GetKnqOnNode(QORBrpObject* node, QORIKnqParm*& parameter, const QORUnicodeString& name);
+  static int GetKnqOnNode(QORBrpObject* node, QORIKnqParm_var& parameter, const QORUnicodeString& name);
   /// For a datum: S_OK without the mechanical-import interface, S_FALSE with it; E_FAIL for other features.
   static HRESULT IsImportWithoutLink(const QORBaseUnknown_var& feature);
   ///@}

@@ -37,10 +37,9 @@ std::vector<std::string> AttributesOf(QORBrpObject* node) {
   std::vector<std::string> shown;
   if (!node) return shown;
   for (const QORUnicodeString& name : node->GetAttributeList()) {
-    QORIKnqParm* value = nullptr;
+    QORIKnqParm_var value;
     if (QORZvrBRepAttributeServices::GetKnqOnNode(node, value, name) != 1) continue;
     shown.push_back(name.ConvertToChar() + "=" + value->Show().ConvertToChar());
-    value->Release();
   }
   return shown;
 }

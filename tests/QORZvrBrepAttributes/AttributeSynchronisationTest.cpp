@@ -135,10 +135,9 @@ TEST_F(AttributesOnNodes, ANodeGivesTheParameterOfANameItHoldsAndCountsItsNames)
   PutAttribute(node, Volatile()->CreateInteger(L"Count", 3));
   ASSERT_EQ(node->PutData(QORMfGeomGPReportData::KnqKey(L"Broken"), _SEQUENCE_octet{1, 2}), S_OK);
 
-  QORIKnqParm* parameter = nullptr;
+  QORIKnqParm_var parameter;
   ASSERT_EQ(QORZvrBRepAttributeServices::GetKnqOnNode(node, parameter, L"Material"), 1);
-  const QORIKnqParm_var material(parameter);
-  parameter->Release();
+  const QORIKnqParm_var material = parameter;
   EXPECT_EQ(ShownBy(material), "Material=Steel");
 
   parameter = nullptr;
@@ -146,7 +145,7 @@ TEST_F(AttributesOnNodes, ANodeGivesTheParameterOfANameItHoldsAndCountsItsNames)
   EXPECT_EQ(QORZvrBRepAttributeServices::GetKnqOnNode(node, parameter, L"Broken"), 0) << "damaged";
   EXPECT_EQ(parameter, nullptr);
   EXPECT_EQ(QORZvrBRepAttributeServices::GetKnqOnNode(node, parameter, L""), 3) << "every name it holds";
-  parameter = material.Get();
+  parameter = material;
   EXPECT_EQ(QORZvrBRepAttributeServices::GetKnqOnNode(node, parameter, L"Count"), 0) << "output already given";
   parameter = nullptr;
   EXPECT_EQ(QORZvrBRepAttributeServices::GetKnqOnNode(nullptr, parameter, L""), 0);

@@ -233,11 +233,10 @@ QORBaseUnknown_var QOREZvrFtrBRepManagerForZVD::FindAttributeHolder(const QORUni
           (mode != kAttributeFeature && mode != kParameter && mode != kNodesOnly))
         continue;
       for (QORBrpObject* node : entry->nodes) {
-        QORIKnqParm* parameter = nullptr;
+        QORIKnqParm_var parameter;
         const int found = QORZvrBRepAttributeServices::GetKnqOnNode(node, parameter, name);
         if (parameter) {
-          holder = QORBaseUnknown_var(parameter);
-          parameter->Release();
+          holder = parameter;
           break;
         }
         if (found > 0) {

@@ -38,13 +38,6 @@ QORListValQORUnicodeString ListedNames(const QORISpecObject_var& brep) {
   return key ? access->GetListOfStrings(key) : QORListValQORUnicodeString();
 }
 
-void FreeLists(QORListValQORUnicodeString** names, QORListValQORBaseUnknown_var** values) {
-  delete *names;
-  *names = nullptr;
-  delete *values;
-  *values = nullptr;
-}
-
 /// Appends what the attribute B-rep feature of the entry lists; false when a listed value cannot be read.
 bool ReadFromBRepFeature(QORIZviFtrBRepManagerForZVD* manager, QORZvrNodesAndFeatureList* list,
                          const QORZvrNodesAndFeature& entry, QORListValQORUnicodeString& names,
@@ -82,10 +75,8 @@ bool ReadFromNodes(const QORZvrNodesAndFeature& entry, QORListValQORUnicodeStrin
     }
     for (const QORUnicodeString& name : held) {
       if (names.Locate(name) != 0) continue;
-      QORIKnqParm* value = nullptr;
-      if (QORZvrBRepAttributeServices::GetKnqOnNode(node, value, name) != 1 || !value) return false;
-      const QORIKnqParm_var kept(value);
-      value->Release();
+      QORIKnqParm_var kept;
+      if (QORZvrBRepAttributeServices::GetKnqOnNode(node, kept, name) != 1 || !kept) return false;
       names.Append(name);
       values.Append(QORBaseUnknown_var(kept.Get()));
       ZvrTraceObject::Trace(kTrace, "Attribute found on import node *%u. Name : %s, Value : %s", node->GetKey(),
@@ -111,9 +102,9 @@ class FaceAttributeReading {
     RecordTwin(nodes, face);
     QORZvrNodesAndFeatureList list;
     FillParentList(access, nodes, list);
-    QORListValQORUnicodeString* found = nullptr;
-    QORListValQORBaseUnknown_var* foundValues = nullptr;
-    const HRESULT result = QORZvrBRepAttributeServices::FindAllAttributes(manager_, &found, &foundValues, &list, 1);
+    std::unique_ptr<QORListValQORUnicodeString> found;
+    std::unique_ptr<QORListValQORBaseUnknown_var> foundValues;
+    const HRESULT result = QORZvrBRepAttributeServices::FindAllAttributes(manager_, found, foundValues, &list, 1);
     list.Clear();
     if (SUCCEEDED(result)) {
       names[face - 1].Append(*found);
@@ -121,7 +112,6 @@ class FaceAttributeReading {
     } else {
       TakeTwinsNames(face, names, values);
     }
-    FreeLists(&found, &foundValues);
     return result;
   }
 
@@ -193,7 +183,7 @@ class FaceAttributeReading {
 
 }  // namespace
 
-int QORZvrBRepAttributeServices::GetKnqOnNode(QORBrpObject* node, QORIKnqParm*& parameter,
+int QORZvrBRepAttributeServices::GetKnqOnNode(QORBrpObject* node, QORIKnqParm_var& parameter,
                                               const QORUnicodeString& name) {
   if (!node || parameter) return 0;
   if (name.IsEmpty()) return node->GetAttributeList().Size();
@@ -201,23 +191,22 @@ int QORZvrBRepAttributeServices::GetKnqOnNode(QORBrpObject* node, QORIKnqParm*& 
   if (FAILED(node->GetData(QORMfGeomGPReportData::KnqKey(name), data))) return 0;
   QORIKnqParm_var decoded;
   if (FAILED(QORMfGeomGPReportData::DecodeKnqParm(decoded, data)) || !decoded) return 0;
-  parameter = decoded.Get();
-  parameter->AddRef();
+  parameter = decoded;
   return 1;
 }
 
 HRESULT QORZvrBRepAttributeServices::FindAllAttributes(QORIZviFtrBRepManagerForZVD* manager,
-                                                       QORListValQORUnicodeString** names,
-                                                       QORListValQORBaseUnknown_var** values,
+                                                       std::unique_ptr<QORListValQORUnicodeString>& names,
+                                                       std::unique_ptr<QORListValQORBaseUnknown_var>& values,
                                                        QORZvrNodesAndFeatureList* list, int withValues) {
   QORIBRepAccess_var access;
   if (manager) manager->GetBRepAccess(access);
-  if (!manager || !access || !names || !values || !list) return E_INVALIDARG;
-  if (!*names) *names = new QORListValQORUnicodeString;
-  if (*values)
-    (*values)->RemoveAll();
+  if (!manager || !access || !list) return E_INVALIDARG;
+  if (!names) names = std::make_unique<QORListValQORUnicodeString>();
+  if (values)
+    values->RemoveAll();
   else
-    *values = new QORListValQORBaseUnknown_var;
+    values = std::make_unique<QORListValQORBaseUnknown_var>();
   if (list->Size() == 0) FindParents(access, *list, kAttributes);
   ZvrTraceObject::Trace(kTrace, "%s", "QORZvrBRepAttributeServices::FindAllAttributes in");
   HRESULT result = S_OK;
@@ -227,9 +216,9 @@ HRESULT QORZvrBRepAttributeServices::FindAllAttributes(QORIZviFtrBRepManagerForZ
       if (!entry || IsInactive(entry->feature)) continue;
       bool read = true;
       if (entry->TestFlag(QORZvrNodesAndFeature::AttributesOnBRep) == S_OK)
-        read = ReadFromBRepFeature(manager, list, *entry, **names, **values, withValues != 0);
+        read = ReadFromBRepFeature(manager, list, *entry, *names, *values, withValues != 0);
       if (read && entry->TestFlag(QORZvrNodesAndFeature::AttributesOnNodes) == S_OK)
-        read = ReadFromNodes(*entry, **names, **values, withValues != 0);
+        read = ReadFromNodes(*entry, *names, *values, withValues != 0);
       if (!read) result = E_UNEXPECTED;
     }
   } catch (const QORThrown& error) {
@@ -239,13 +228,16 @@ HRESULT QORZvrBRepAttributeServices::FindAllAttributes(QORIZviFtrBRepManagerForZ
   ZvrTraceObject::Trace(kTrace, "%s", "QORZvrBRepAttributeServices::FindAllAttributes out");
   if (SUCCEEDED(result)) {
     if (!withValues) {
-      (*names)->RemoveDuplicates();
-      if ((*names)->IsEmpty()) result = E_FAIL;
-    } else if ((*names)->Size() != (*values)->Size() || (*names)->IsEmpty()) {
+      names->RemoveDuplicates();
+      if (names->IsEmpty()) result = E_FAIL;
+    } else if (names->Size() != values->Size() || names->IsEmpty()) {
       result = E_FAIL;
     }
   }
-  if (FAILED(result)) FreeLists(names, values);
+  if (FAILED(result)) {
+    names.reset();
+    values.reset();
+  }
   return result;
 }
 

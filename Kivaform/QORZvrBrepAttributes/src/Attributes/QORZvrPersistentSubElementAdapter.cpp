@@ -149,15 +149,12 @@ HRESULT QORZvrPersistentSubElementAdapter::GetListAttributesName(std::unique_ptr
   ResetCache();
   QORIZviFtrBRepManagerForZVD_var manager;
   if (FAILED(MakeManager(manager))) return kNamesTrail.Fail(400);
-  QORListValQORUnicodeString* found = nullptr;
-  QORListValQORBaseUnknown_var* unused = nullptr;
+  std::unique_ptr<QORListValQORBaseUnknown_var> unused;
   HRESULT result = E_FAIL;
   if (!Flushing([&] {
-        result = QORZvrBRepAttributeServices::FindAllAttributes(manager.Get(), &found, &unused, cache_.get(), 0);
+        result = QORZvrBRepAttributeServices::FindAllAttributes(manager.Get(), names, unused, cache_.get(), 0);
       }))
     result = E_FAIL;
-  delete unused;
-  names.reset(found);
   if (FAILED(result)) names.reset();
   return result;
 }
@@ -169,16 +166,11 @@ HRESULT QORZvrPersistentSubElementAdapter::GetAttributes(std::unique_ptr<QORList
   QORIZviFtrBRepManagerForZVD_var manager;
   if (FAILED(MakeManager(manager))) return kAttributesTrail.Fail(500);
   ResetCache();
-  QORListValQORUnicodeString* foundNames = nullptr;
-  QORListValQORBaseUnknown_var* foundValues = nullptr;
   HRESULT result = E_FAIL;
   if (!Flushing([&] {
-        result =
-            QORZvrBRepAttributeServices::FindAllAttributes(manager.Get(), &foundNames, &foundValues, cache_.get(), 1);
+        result = QORZvrBRepAttributeServices::FindAllAttributes(manager.Get(), names, values, cache_.get(), 1);
       }))
     result = E_FAIL;
-  names.reset(foundNames);
-  values.reset(foundValues);
   if (FAILED(result)) {
     names.reset();
     values.reset();

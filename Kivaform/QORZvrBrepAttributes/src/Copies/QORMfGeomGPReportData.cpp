@@ -43,15 +43,12 @@ QORMfGeomGPReportData::~QORMfGeomGPReportData() {
   ZvrTraceObject::Trace(kTrace, "%s", "QORMfGeomGPReportData::~QORMfGeomGPReportData, suppression du report");
 }
 
-HRESULT QORMfGeomGPReportData::StoreVisuAndEffect(unsigned int key, unsigned int packed, QORUuid* owner,
+HRESULT QORMfGeomGPReportData::StoreVisuAndEffect(unsigned int key, unsigned int packed, std::unique_ptr<QORUuid> owner,
                                                   unsigned char flag1, unsigned char flag2, unsigned char flag3) {
   // The records come from their own pool, whose allocation answers null rather than throwing.
   if (!records_) records_.reset(new QORBrpVisuAndEffectHashTable);
-  if (!records_) {
-    delete owner;
-    return E_FAIL;
-  }
-  records_->SetVisuAndEffect(key, packed, owner, flag1, flag2, flag3);
+  if (!records_) return E_FAIL;
+  records_->SetVisuAndEffect(key, packed, owner.release(), flag1, flag2, flag3);
   return S_OK;
 }
 
