@@ -21,6 +21,8 @@
 #include "Host/Modeler/Errors/QORMfErrorKeys.h"
 #include "Host/Modeler/Import/QORIZviMultiViewImport.h"
 #include "Host/Modeler/Naming/QORIMfProcReport.h"
+#include "Host/Naming/QORBrpBridge.h"
+#include "Host/Naming/QORBrpFLAGS.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -109,6 +111,34 @@ class BodyResultCopyBetweenParts : public ::testing::Test {
   Workbench::Feature source;
   Workbench::Feature target;
   QORSoftwareConfiguration* configuration = nullptr;
+};
+
+/// The copy between parts made twice, its bridge given pairs in between as a node search keeps them.
+class BridgedBodyResultCopy : public BodyResultCopyBetweenParts {
+ protected:
+  /// The size of the cache that the bridge of the target's first copy keeps after a second copy, once it was
+  /// given a pair of the source's feature and one of a number that no feature of the source's part has.
+  int PairsKeptAfterASecondCopy() {
+    MakeParts(1, 1);
+    Copy();
+    QORBrpBridge* bridge = QORMfGNServices::GetBridge(target.Spec());
+    EXPECT_TRUE(bridge) << "the copy is bridged to its source";
+    if (!bridge) return -1;
+    bridge->SetUseCache(1);
+    bridge->SetCachePair(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(source.Spec().Get())), 1, 2);
+    bridge->SetCachePair(999999, 3, 4);
+    Copy();
+    return bridge->GetCacheSize();
+  }
+};
+
+/// The naming graph's bufferisation bucket switched off; the switch is read once a process.
+class BridgedBodyResultCopyWithoutBuffers : public BridgedBodyResultCopy {
+ protected:
+  BridgedBodyResultCopyWithoutBuffers() {
+    if (QORTestSupport::RunsAlone()) QORSetEnv("GN_BUFFERISATION_BUCKET", "0");
+  }
+  ~BridgedBodyResultCopyWithoutBuffers() override { QORSetEnv("GN_BUFFERISATION_BUCKET", nullptr); }
 };
 
 /// The journal of a view's copy, kept by the multi-view import below.
@@ -441,6 +471,19 @@ TEST_F(BodyResultCopyBetweenParts, ACopyIntoABiggerScaleIsRefusedWhenItsSwitchIs
   EXPECT_EQ(TargetBody(), before);
   EXPECT_EQ(As<QORIMfProcReport>(target.Spec())->GetCurrentProcReport(), nullptr)
       << "the report opened for the copy is dropped";
+}
+
+// A copy of another part's result drops the pairs that the element's bridge kept of the source part's features
+// only while bridges answer from their pairs.
+TEST_F(BridgedBodyResultCopy, ACopyForgetsTheBridgesPairsOfTheSourcesFeaturesWhileBridgesKeepBuffers) {
+  ASSERT_EQ(QORBrpFLAGS::GetBufferisationBucketActive(), 1);
+  EXPECT_EQ(PairsKeptAfterASecondCopy(), 1) << "the pair of a number that no feature has stays";
+}
+
+TEST_F(BridgedBodyResultCopyWithoutBuffers, ACopyLeavesTheBridgesPairsAloneWithoutBuffers) {
+  QOR_TEST_IN_OWN_PROCESS();
+  ASSERT_EQ(QORBrpFLAGS::GetBufferisationBucketActive(), 0);
+  EXPECT_EQ(PairsKeptAfterASecondCopy(), 2);
 }
 
 QOR_REGISTER(TestViewJournal).Answers<QORIZviMultiViewJournal>();
