@@ -32,8 +32,8 @@ class QOREZvrGenericFeatureLog : public QORZviLogAdapter {
   HRESULT _GetOrCreateOutputsComponent(QORIZviLog_var& log);
   /// A new output map in the feature's container, bound to the outputs log and kept as the feature's map.
   HRESULT CreateOutputsMap(QORZvrOutputsLog& outputs);
-  /// The feature's configuration, with one reference for the caller; stored first when it must be.
-  HRESULT GetSoftwareConfig(QORSoftwareConfiguration*& configuration);
+  /// The feature's configuration; stored first when it must be, and empty when that storing fails.
+  HRESULT GetSoftwareConfig(QORSoftwareConfiguration_var& configuration);
   HRESULT GetOrCreateOperationAccessLog(QORIZviLog_var& log);
   HRESULT GetOrCreateOperationEngineLog(QORIZviLog_var& log);
 

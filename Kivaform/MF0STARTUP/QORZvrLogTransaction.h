@@ -17,7 +17,7 @@ class QORZvrLogTransaction : public QORIZviLogTransaction {
 
   /// Opens a transaction on the element; `transaction` holds the only reference. Fails while another
   /// transaction is open.
-  static HRESULT CreateTransaction(const QORIZviLogElement_var& element, QORZvrLogTransaction*& transaction);
+  static HRESULT CreateTransaction(const QORIZviLogElement_var& element, QORHandle<QORZvrLogTransaction>& transaction);
   HRESULT GetRootElement(QORIZviLogElement_var& element);
 
   HRESULT GetLogValueFactory(QORZviLogValueFactory*& factory) override;

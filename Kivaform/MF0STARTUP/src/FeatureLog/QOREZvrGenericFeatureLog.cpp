@@ -32,9 +32,8 @@ namespace GFLog = QORZviLogProtocolKeys::GFLog;
 
 HRESULT QOREZvrGenericFeatureLog::CreateLogTransaction(QORIZviLogTransaction_var& transaction) {
   constexpr QORTrail trail{"QOREZvrGenericFeatureLog::CreateLogTransaction"};
-  QORZvrLogTransaction* made = nullptr;
-  const HRESULT created = QORZvrLogTransaction::CreateTransaction(QORIZviLogElement_var(this), made);
-  const auto opened = QORHandle<QORZvrLogTransaction>::Adopt(made);  // the creation reference
+  QORHandle<QORZvrLogTransaction> opened;
+  const HRESULT created = QORZvrLogTransaction::CreateTransaction(QORIZviLogElement_var(this), opened);
   if (FAILED(created) || !opened) return trail.Fail(100);
   transaction = As<QORIZviLogTransaction>(opened);
   if (!transaction) return trail.Fail(200);
@@ -149,15 +148,14 @@ HRESULT QOREZvrGenericFeatureLog::GetOrCreateConstructionLog(QORIZviLog_var& log
     QORBrpLog* part = nullptr;
     if (FAILED(manager->GetLogPart(number, part))) return trail.Fail(3000);
     if (!part && (FAILED(manager->CreateLogPart(number, part)) || !part)) return trail.Fail(4000);
-    QORSoftwareConfiguration* configuration = nullptr;
+    QORSoftwareConfiguration_var configuration;
     if (FAILED(GetSoftwareConfig(configuration)) || !configuration) return trail.Fail(5000);
-    auto held = QORSoftwareConfiguration_var::Adopt(configuration);
     const auto root = As<QORIZvrConstructionLog>(QORBaseUnknown_var(part));
     if (!root) return trail.Fail(6000);
     if (FAILED(root->SetConstructionLogRoot(GFLog::_Construction, QORIZviLog_var(this)))) return trail.Fail(7000);
-    if (FAILED(root->SetConstructionLogData(configuration, graph))) return trail.Fail(8000);
+    if (FAILED(root->SetConstructionLogData(configuration.Get(), graph))) return trail.Fail(8000);
     construction_ = As<QORIZviLog>(root);
-    constructionConfiguration_ = std::move(held);
+    constructionConfiguration_ = std::move(configuration);
   }
   log = construction_;
   return S_OK;
@@ -170,10 +168,9 @@ HRESULT QOREZvrGenericFeatureLog::_GetOrCreateOutputsComponent(QORIZviLog_var& l
     if (!graph) return trail.Fail(50);
     const auto generic = As<QORIZviGenericFeatureAccess>(Identity());
     if (!generic) return trail.Fail(150);
-    QORSoftwareConfiguration* configuration = nullptr;
+    QORSoftwareConfiguration_var configuration;
     if (FAILED(GetSoftwareConfig(configuration)) || !configuration) return trail.Fail(75);
-    auto held = QORSoftwareConfiguration_var::Adopt(configuration);
-    const auto outputs = QORMake<QORZvrOutputsLog>(this, this, graph, configuration);
+    const auto outputs = QORMake<QORZvrOutputsLog>(this, this, graph, configuration.Get());
     if (!outputs) return trail.Fail(200);
     QORISpecObject_var map;
     if (FAILED(generic->GetOutputMap(map))) return trail.Fail(300);
@@ -183,7 +180,7 @@ HRESULT QOREZvrGenericFeatureLog::_GetOrCreateOutputsComponent(QORIZviLog_var& l
       return trail.Fail(8000);
     }
     outputs_ = QORIZviLog_var(outputs);
-    outputsConfiguration_ = std::move(held);
+    outputsConfiguration_ = std::move(configuration);
   }
   log = outputs_;
   return S_OK;
@@ -202,13 +199,15 @@ HRESULT QOREZvrGenericFeatureLog::CreateOutputsMap(QORZvrOutputsLog& outputs) {
   return S_OK;
 }
 
-HRESULT QOREZvrGenericFeatureLog::GetSoftwareConfig(QORSoftwareConfiguration*& configuration) {
+HRESULT QOREZvrGenericFeatureLog::GetSoftwareConfig(QORSoftwareConfiguration_var& configuration) {
   constexpr QORTrail trail{"QOREZvrGenericFeatureLog::GetSoftwareConfig"};
   const auto feature = As<QORISpecObject>(Identity());
   int toStore = 0;
-  if (FAILED(QORMfAlgoConfigServices::GetConfiguration(feature, configuration, toStore))) return trail.Fail(100);
-  if (toStore && FAILED(QORMfAlgoConfigServices::StoreConfiguration(feature, configuration))) {
-    QORSoftwareConfiguration_var::Adopt(configuration);  // the caller gets nothing to give back
+  QORSoftwareConfiguration* given = nullptr;
+  const HRESULT got = QORMfAlgoConfigServices::GetConfiguration(feature, given, toStore);
+  configuration = QORSoftwareConfiguration_var::Adopt(given);
+  if (FAILED(got)) return trail.Fail(100);
+  if (toStore && FAILED(QORMfAlgoConfigServices::StoreConfiguration(feature, configuration.Get()))) {
     configuration = nullptr;
     return trail.Fail(200);
   }

@@ -38,15 +38,14 @@ void QORZvrLogTransaction::Close() {
 }
 
 HRESULT QORZvrLogTransaction::CreateTransaction(const QORIZviLogElement_var& element,
-                                                QORZvrLogTransaction*& transaction) {
+                                                QORHandle<QORZvrLogTransaction>& transaction) {
   constexpr QORTrail trail{"QORZvrLogTransaction::CreateTransaction"};
   if (!element) return trail.Fail(100);
   if (current) return trail.Fail(200);
   RecordingAsked();
-  transaction = new QORZvrLogTransaction(element);
-  transaction->AddRef();
+  transaction = QORHandle<QORZvrLogTransaction>(new QORZvrLogTransaction(element));
   if (FAILED(transaction->InitPRIRecorder())) return trail.Fail(400);
-  current = transaction;
+  current = transaction.Get();
   return S_OK;
 }
 
