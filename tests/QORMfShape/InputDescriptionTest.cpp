@@ -12,6 +12,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Kernel/QORRZLIsUnderOXQ.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfShape/QORZvrCacheInputDescriptionAdaptor.h"
 #include "Kivaform/QORMfShape/QORZvrShapeInputDescriptionAdaptor.h"
@@ -326,4 +327,25 @@ TEST_F(CachedDescription, UnderTheHarnessACacheThatNoLongerAgreesEndsTheProcess)
                  IdcCachedDescription::modified.Append(first);
                }),
                message);
+}
+
+TEST_F(CachedDescription, AChangeOfFatherLeavesTheDescriptionsCacheOn) {
+  // Switched off by its user, the cache computes at every request.
+  Type type = QORIInputDescription::FeatureType_Creation;
+  auto queriedTwice = [&] {
+    feature->Update({});
+    const int before = IdcCachedDescription::computations;
+    Description()->GetFeatureType(type);
+    Description()->GetFeatureType(type);
+    return IdcCachedDescription::computations - before;
+  };
+  const auto mechanical = As<QORIMechanicalFeature>(feature);
+  ASSERT_EQ(Cache()->ManageCache(0), S_OK);
+  ASSERT_EQ(mechanical->ChangeMechanicalFather(As<QORIMechanicalFeature>(part.MainBody())), S_OK);
+  EXPECT_EQ(queriedTwice(), 2) << "a feature that had no father is appended: its cache is not touched";
+
+  const Workbench::Feature body = part.NewBody();
+  ASSERT_EQ(mechanical->ChangeMechanicalFather(As<QORIMechanicalFeature>(body.Spec())), S_OK);
+  EXPECT_TRUE(feature->GetFather() == body.Spec());
+  EXPECT_EQ(queriedTwice(), 1) << "the move read its properties without the cache, then switched it on";
 }

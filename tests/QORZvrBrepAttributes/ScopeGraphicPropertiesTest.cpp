@@ -1,12 +1,15 @@
 // The graphic properties of a feature's scope on a real part: taken from the feature's visual properties,
-// lent by the surface that a modification moves, given by an absorbed feature; the views told to draw the
-// nodes again, and the component that other libraries reach the services through.
+// lent by the surface that a modification moves, given by an absorbed feature, brought up to date when a datum
+// changes set; the views told to draw the nodes again, and the component that other libraries reach the
+// services through.
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORIProperty.h"
 #include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/Colors/QORZvlColor.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -17,11 +20,16 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrPackedColor.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORZvrBrepAttributes/ShownColour.h"
 
 namespace {
 
 using Services = QORZvrColorOnNodeServices;
 using Attribute = QORBrpVisuAttributeOnScope;
+using PAO = QORBrpPriorityAndOwnerAttr;
+
+/// The priority of a colour that a feature gives its own nodes.
+constexpr std::uint16_t kFeaturePriority = 40;
 
 /// A surface and its translation, in a body (ordered) or a geometrical set.
 class MovedSurface : public ::testing::Test {
@@ -62,6 +70,13 @@ class MovedSurface : public ::testing::Test {
   static HRESULT Initialize(const Workbench::Feature& feature, int type) {
     return Services::InitializeScopeWithFeatureGraphicProperties(feature.Spec(), type);
   }
+  static HRESULT MoveInto(const Workbench::Feature& feature, const Workbench::Feature& set) {
+    return As<QORIMechanicalFeature>(feature.Spec())->ChangeMechanicalFather(As<QORIMechanicalFeature>(set.Spec()));
+  }
+  /// Makes the feature a datum, as libraries that bring geometry without history mark it.
+  static void MarkAsDatum(const Workbench::Feature& feature) {
+    As<QORIProperty>(feature.Spec())->SetProperty("FromFennToKQ", {});
+  }
 
   Workbench::Part part;
   Workbench::Feature surface, moved;
@@ -70,6 +85,28 @@ class MovedSurface : public ::testing::Test {
 class MovedSurfaceInASet : public MovedSurface {
  protected:
   void SetUp() override { Build(false); }
+};
+
+/// The surface and its translation in a geometrical set of a part whose colours live on naming nodes, and a
+/// second set to move them to.
+class SurfaceMovedBetweenSets : public MovedSurface {
+ protected:
+  void SetUp() override {
+    Build(false);
+    to = part.NewGeometricalSet();
+    part.Update();
+    ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part.PartFeature())->ActivateGPOnNodes(), S_OK);
+  }
+  /// The node of the feature's only face.
+  static QORBrpObject* FaceNodeOf(const Workbench::Feature& feature) {
+    const QORListPtrQORCell faces = feature.Result()->GetAllCells(2);
+    if (faces.Size() != 1) return nullptr;
+    QORListPtrQORBrpObject nodes;
+    ScopeOf(feature)->FindNodesAssociatedToObject(QORBaseUnknown_var(faces[1]), nodes);
+    return nodes.IsEmpty() ? nullptr : nodes[1];
+  }
+
+  Workbench::Feature to;
 };
 
 }  // namespace
@@ -154,6 +191,15 @@ TEST_F(MovedSurfaceInASet, AModificationOutsideAnOrderedBodyKeepsItsOwnPropertie
   EXPECT_EQ(UIntOf(ScopeOf(moved), Attribute::PackedColor), QORZvrPackedColor(9, 8, 7, 0).Packed());
 }
 
+TEST_F(MovedSurfaceInASet, ADatumMovedToAnotherSetOfAPartWhoseColoursAreNotOnNodesLeavesItsScope) {
+  MarkAsDatum(surface);
+  PaintFaces(surface, 200, 100, 50);
+  const auto other = part.NewGeometricalSet();
+  ASSERT_EQ(MoveInto(surface, other), S_OK);
+  EXPECT_EQ(UIntOf(ScopeOf(surface), Attribute::ColorOwner), 0u);
+  EXPECT_EQ(UIntOf(ScopeOf(surface), Attribute::PackedColor), 0u);
+}
+
 TEST_F(MovedSurface, AnUpdateWithoutFullFlagValuesOnlyWhatIsNotValuedYet) {
   QORBrpScope* scope = ScopeOf(surface);
   std::uint32_t number = 0;
@@ -236,4 +282,31 @@ TEST_F(MovedSurface, TheComponentRefusesAPartWhoseColoursAreNotOnNodes) {
   EXPECT_EQ(component->RefreshMyNodeAndScopeProperty(feature), S_OK);
   EXPECT_EQ(UIntOf(ScopeOf(surface), Attribute::PackedColor), QORZvrPackedColor(40, 50, 60, 0).Packed())
       << "the scope is valued again from the feature";
+}
+
+TEST_F(SurfaceMovedBetweenSets, ADatumMovedToAnotherSetShowsItsOwnColourOnItsScopeAndFace) {
+  MarkAsDatum(surface);
+  PaintFaces(surface, 200, 100, 50);
+  QORBrpScope* scope = ScopeOf(surface);
+  QORBrpObject* face = FaceNodeOf(surface);
+  ASSERT_TRUE(face);
+  ASSERT_EQ(ColourShownBy(face), Shown{}) << "painted after its colours went on nodes";
+  ASSERT_EQ(UIntOf(scope, Attribute::ColorOwner), 0u);
+
+  ASSERT_EQ(MoveInto(surface, to), S_OK);
+  ASSERT_TRUE(surface.Spec()->GetFather() == to.Spec());
+  EXPECT_EQ(scope->IsGraphicPropertyValuated(), S_OK);
+  EXPECT_EQ(UIntOf(scope, Attribute::ColorOwner), NumberOf(surface));
+  EXPECT_EQ(UIntOf(scope, Attribute::PackedColor), QORZvrPackedColor(200, 100, 50, 0).Packed());
+  EXPECT_EQ(ColourShownBy(face), (Shown{200, 100, 50, PAO(NumberOf(surface), kFeaturePriority, PAO::Color)}));
+}
+
+TEST_F(SurfaceMovedBetweenSets, AMoveOfAFeatureThatIsNoDatumLeavesItsScopeAsItWas) {
+  PaintFaces(moved, 10, 20, 30);
+  QORBrpObject* face = FaceNodeOf(moved);
+  ASSERT_TRUE(face);
+  ASSERT_EQ(MoveInto(moved, to), S_OK);
+  ASSERT_TRUE(moved.Spec()->GetFather() == to.Spec());
+  EXPECT_EQ(UIntOf(ScopeOf(moved), Attribute::ColorOwner), 0u);
+  EXPECT_EQ(ColourShownBy(face), Shown{});
 }

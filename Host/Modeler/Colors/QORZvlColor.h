@@ -51,6 +51,10 @@ class QORZvlColor {
                                                  QORVisPropertyType type);
   /// The scope's type for colour, from the feature that owns the scope.
   static QORZvrBehaviorType GetScopeTypeForColor(QORBrpScope* scope);
+  /// The type for colour, as it stands after a change of the feature's place, of the scope that holds the
+  /// feature's visual attribute; 0 when the feature has no such scope. Scopes keep no type of their own: it
+  /// is read from the scope's feature at each question, so no kept type goes stale.
+  static QORZvrBehaviorType RefreshScopeTypeForColor(const QORBaseUnknown_var& feature);
   /// The default graphic properties of the part for a type for colour: lines for wireframe, the faces of
   /// surfaces, volumes and solids; E_FAIL for a type without defaults (0, 1, 2, above 7) or no defaults.
   static HRESULT GetDefaultGraphicProperties(const QORIZviDefaultGraphicProperties_var& defaults,

@@ -127,6 +127,12 @@ QORZvrBehaviorType QORZvlColor::GetScopeTypeForColor(QORBrpScope* scope) {
   return Wireframe;
 }
 
+QORZvrBehaviorType QORZvlColor::RefreshScopeTypeForColor(const QORBaseUnknown_var& feature) {
+  QORBrpScope* scope = nullptr;
+  if (FAILED(GetFtrScopeForVisuAttAccordingFtrType(feature, scope))) return NoScope;
+  return GetScopeTypeForColor(scope);
+}
+
 HRESULT QORZvlColor::GetDefaultGraphicProperties(const QORIZviDefaultGraphicProperties_var& defaults,
                                                  QORZvrBehaviorType type, QORVisPropertiesValues& values) {
   if (!defaults) return E_FAIL;

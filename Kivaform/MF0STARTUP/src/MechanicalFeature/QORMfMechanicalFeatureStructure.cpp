@@ -6,7 +6,9 @@
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Bodies/QORZvlSetServices.h"
+#include "Host/Modeler/Colors/QORZvlColor.h"
 #include "Host/Modeler/Configuration/QORIAlgorithmConfiguration.h"
+#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Modeler/Structure/QORIZviAggregationRules.h"
 #include "Host/Modeler/Visualization/QORIZVNotifier.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -17,7 +19,9 @@
 #include "Kivaform/MF0STARTUP/QORZVLinearityRulesExceptionsCollection.h"
 #include "Kivaform/MF0STARTUP/QORZvrRenamingServices.h"
 #include "Kivaform/MF0STARTUP/src/QORHBNavigServicesInternal.h"
+#include "Kivaform/QORMfShape/QORZvrCacheInputDescriptionAdaptor.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 
@@ -80,6 +84,33 @@ QORISpecAttrKey_var OldAggregatingKey(const QORISpecObject_var& feature, const Q
 }
 
 using Selector = QORZvrColorOnFeatureServices::Selector;
+
+/// The graphic properties of the feature before it moves, read with the cache of its input description
+/// switched off, so that they do not come from a description kept for its old place. The cache is on
+/// afterwards even when its user had switched it off: it answers by update stamp, so that costs no answer.
+HRESULT ReadPropertiesBeforeMove(QORBaseUnknown* feature, const QORISpecObject_var& self,
+                                 QORMfGraphicInformations& beforeMove) {
+  const auto description = As<QORIInputDescription>(feature);
+  auto* cached = dynamic_cast<QORZvrCacheInputDescriptionAdaptor*>(description.Get());
+  if (cached) cached->ManageCache(0);
+  const HRESULT before = QORZvrColorOnFeatureServices::GetGraphicProperties(self, beforeMove, Selector::FeatureAndBody);
+  if (cached) cached->ManageCache(1);
+  return before;
+}
+
+/// With colours on naming nodes, the moved feature's scope takes the type for colour of its new place, and a
+/// datum that changed father takes the properties of its new scope.
+void RefreshColoursOnNodes(const QORISpecObject_var& feature, const QORISpecObject_var& oldFather,
+                           const QORISpecObject_var& newFather) {
+  const QORBaseUnknown_var held(feature.Get());
+  if (!QORZvlColor::COLORS_ON_NODES(held)) return;
+  QORZvlColor::RefreshScopeTypeForColor(held);
+  const auto behaviour = As<QORIMf3DBehavior>(feature);
+  if (!behaviour || FAILED(behaviour->IsADatum())) return;
+  if (!oldFather || !newFather || SameObject(oldFather.Get(), newFather.Get())) return;
+  constexpr int kChanged = 1;
+  QORZvrColorOnNodeServices::UpdateMyNodeAndScopeProperty(feature, kChanged);
+}
 
 /// Gives the moved feature the graphic properties its new place calls for, and tells the view.
 void ApplyGraphicPropertiesAfterReorder(const QORISpecObject_var& feature, const QORMfGraphicInformations& beforeMove,
@@ -152,12 +183,13 @@ HRESULT QORMfMechanicalFeature::ChangeMechanicalFather(QORIMechanicalFeature_var
     As<QORIDescendants>(father)->Append(self);
   } else {
     if (!AggregationAllowed(self, father)) return E_FAIL;
-    before = QORZvrColorOnFeatureServices::GetGraphicProperties(self, beforeMove, Selector::FeatureAndBody);
+    before = ReadPropertiesBeforeMove(Identity(), self, beforeMove);
     const HRESULT moved = QORSpecObjectExt::ChangeFather(OldAggregatingKey(self, oldFather), father, {});
     // A move the host refused leaves the feature where it was: that is no success.
     if (FAILED(moved)) return moved;
     if (const auto events = As<QORIModelEvents>(father)) events->ConnectTo(Identity());
   }
+  RefreshColoursOnNodes(self, oldFather, father);
   if (const auto notifier = As<QORIZVNotifier>(oldFather)) notifier->IRemove(Identity());
   if (const auto notifier = As<QORIZVNotifier>(father)) notifier->IAppend(Identity());
   QORUnicodeString newName;
