@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/Colors/QORZvlColor.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/Structure/QORIZviLiveStructure.h"
 #include "Host/Naming/QORBrpVisuAttributeOnScope.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrBrepAttributes/QORIZvrColorOnContextServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnBrpFtrServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrPackedColor.h"
 #include "tests/QORZvrBrepAttributes/PadAndPocketScopes.h"
+#include "tests/QORZvrBrepAttributes/ShownColour.h"
 
 namespace {
 
@@ -178,4 +181,35 @@ TEST_F(LivePad, ALiveFeatureWithoutAScopeHasNothingToTakeBack) {
   QORListPtrQORBrpObject all;
   EXPECT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(point, all), S_FALSE);
   EXPECT_TRUE(all.IsEmpty());
+}
+
+TEST_F(LivePad, EachDelegateNodeIsColouredUnderItsOwnKeyAndResetAlone) {
+  ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part.PartFeature())->ActivateGPOnNodes(), S_OK);
+  auto faceNode = [&](const QORMathPoint& at) {
+    QORListPtrQORBrpObject found;
+    padScope->FindNodesAssociatedToObject(pad.FaceAt(at).cell, found);
+    return found.IsEmpty() ? nullptr : found[1];
+  };
+  QORBrpObject* top = faceNode({10, 10, 20});
+  QORBrpObject* bottom = faceNode({50, 25, 0});
+  ASSERT_TRUE(top && bottom);
+  const auto component = QORCreateInstance<QORIZvrColorOnContextServices>("ZvrColorOnContextServices");
+  ASSERT_TRUE(component);
+  QORVisPropertiesValues red;
+  red.SetColor(200, 0, 0);
+  QORListPtrQORBrpObject both{top, bottom};
+  ASSERT_EQ(component->SetGPOnDelegateNodes(QORBaseUnknown_var(pad.Spec()), QORVPColor, both, red), S_OK);
+  for (QORBrpObject* node : {top, bottom}) {
+    const Shown shown = ColourShownBy(node);
+    EXPECT_EQ(shown.owner.GetOwner(), node->GetKey()) << "each delegate node is its own owner";
+    EXPECT_EQ(shown.owner.GetPriority(), 70) << "at the delegates' priority";
+    EXPECT_EQ(shown.red, 200u);
+  }
+
+  QORListPtrQORBrpObject first{top};
+  ASSERT_EQ(component->ResetGPOnDelegateNodes(QORBaseUnknown_var(pad.Spec()), QORVPColor, first), S_OK);
+  EXPECT_NE(ColourShownBy(top).owner.GetOwner(), top->GetKey()) << "the reset node gives its colour up";
+  EXPECT_NE(ColourShownBy(top).red, 200u);
+  EXPECT_EQ(ColourShownBy(bottom).owner.GetOwner(), bottom->GetKey()) << "the other keeps its own";
+  EXPECT_EQ(ColourShownBy(bottom).red, 200u);
 }

@@ -121,6 +121,8 @@ class QORZvrColorOnContextServicesImpl : public QORIZvrColorOnContextServices {
   /// Sets the context attribute to the owner and priority for the property type (2 colour, 3 opacity, 4 and 5
   /// their buffered kinds).
   void SetContextProperty(std::uint32_t owner, std::uint16_t priority, int propertyType);
+  /// Makes the node the only impacted one, for a turn whose owner is the node itself.
+  void ImpactOnly(QORBrpObject* node);
   ///@}
 
   /// @name Graphic properties in context

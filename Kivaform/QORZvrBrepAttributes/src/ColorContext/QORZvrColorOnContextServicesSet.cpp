@@ -47,6 +47,11 @@ bool OpacitiesBoth(QORVisPropertyType type) { return type == QORVPOpacity || typ
 
 }  // namespace
 
+void QORZvrColorOnContextServicesImpl::ImpactOnly(QORBrpObject* node) {
+  impactedNodes_.RemoveAll();
+  impactedNodes_.Append(node);
+}
+
 void QORZvrColorOnContextServicesImpl::SetContextProperty(std::uint32_t owner, std::uint16_t priority,
                                                           int propertyType) {
   PAO::QORBrpPAOType type = PAO::None;
@@ -426,10 +431,11 @@ HRESULT QORZvrColorOnContextServicesImpl::SetGPOnDelegateNodes(const QORBaseUnkn
   if (!QORZvlColor::BelongsToLiveShapeStructure(feature)) return trail.Fail(200);
   if (FAILED(Init(feature, type, 0, kDelegatePriority))) return trail.Fail(300);
   if (!featureScope_ || !computer_ || !contextAttribute_) return trail.Fail(400);
-  impactedNodes_ = nodes;
-  if (impactedNodes_.IsEmpty()) return trail.Fail(500);
+  if (nodes.IsEmpty()) return trail.Fail(500);
+  // Each delegate node is its own owner: a turn puts the property on its node alone.
   for (QORBrpObject* node : nodes) {
     if (!node) return trail.Fail(600);
+    ImpactOnly(node);
     if (ColoursBoth(type)) {
       SetContextProperty(node->GetKey(), kDelegatePriority, Computer::ColorAttribute);
       if (FAILED(PutVisuAttributeOnNodes(values))) return trail.Fail(700);
@@ -451,10 +457,11 @@ HRESULT QORZvrColorOnContextServicesImpl::ResetGPOnDelegateNodes(const QORBaseUn
   if (!QORZvlColor::BelongsToLiveShapeStructure(feature)) return trail.Fail(200);
   if (FAILED(Init(feature, type, 0, kDelegatePriority))) return trail.Fail(200);
   if (!featureScope_ || !computer_ || !contextAttribute_) return trail.Fail(300);
-  impactedNodes_ = nodes;
-  if (impactedNodes_.IsEmpty()) return trail.Fail(400);
+  if (nodes.IsEmpty()) return trail.Fail(400);
+  // A turn resets the property of its node alone, which it owns.
   for (QORBrpObject* node : nodes) {
     if (!node) return trail.Fail(500);
+    ImpactOnly(node);
     if (ColoursBoth(type)) {
       SetContextProperty(node->GetKey(), kDelegatePriority, Computer::ColorAttribute);
       if (FAILED(ResetPropertyOnImpactedNodes())) return trail.Fail(600);
@@ -476,8 +483,7 @@ HRESULT QORZvrColorOnContextServicesImpl::ResetBufferedGPOnNodes(const QORBaseUn
   if (!featureScope_ || !computer_ || !contextAttribute_) return E_FAIL;
   for (QORBrpObject* node : nodes) {
     if (!node) continue;
-    impactedNodes_.RemoveAll();
-    impactedNodes_.Append(node);
+    ImpactOnly(node);
     if (ColoursBoth(type)) {
       SetContextProperty(node->GetKey(), kNodeOwnPriority, Computer::BufferedColorAttribute);
       ResetPropertyOnImpactedNodes();
@@ -497,8 +503,7 @@ HRESULT QORZvrColorOnContextServicesImpl::ResetBufferedGPOnFeatureNodes(const QO
   QORListPtrQORBrpObject nodes = featureScope_->GetNodes();
   for (QORBrpObject* node : nodes) {
     if (!node) continue;
-    impactedNodes_.RemoveAll();
-    impactedNodes_.Append(node);
+    ImpactOnly(node);
     for (const int property : {Computer::BufferedColorAttribute, Computer::BufferedOpacityAttribute}) {
       SetContextProperty(node->GetKey(), kNodeOwnPriority, property);
       ResetPropertyOnImpactedNodes();
