@@ -23,7 +23,7 @@
 #include "Host/Visualization/QORIPLQVisuAccess.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
-#include "Kivaform/MF0STARTUP/QORIZVProperties.h"
+#include "Kivaform/QORZvrBrepAttributes/QORIZVProperties.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrGPLumoLegacyOperator.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrPackedColor.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"

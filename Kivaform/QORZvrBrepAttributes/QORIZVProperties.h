@@ -1,10 +1,11 @@
 #pragma once
 // The graphic properties that the visualization tree of a feature records for the geometries it shows: one
 // record per geometry, with its values and its priority.
+// The legacy per-face colour operator asks a master feature for it.
 
 #include "Host/Naming/QORBrpBucketTable.h"
 #include "Host/Runtime/QORBaseUnknown.h"
-#include "Kivaform/MF0STARTUP/QORZVGeometryWithProperties.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZVGeometryWithProperties.h"
 
 #include <memory>
 #include <vector>

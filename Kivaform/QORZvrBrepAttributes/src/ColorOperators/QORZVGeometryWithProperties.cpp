@@ -1,7 +1,7 @@
 // A piece of geometry with its graphic property slots: construction, getting and setting properties and
 // their buffered values, and owned properties.
 
-#include "Kivaform/MF0STARTUP/QORZVGeometryWithProperties.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZVGeometryWithProperties.h"
 
 #include <algorithm>
 #include <memory>
