@@ -71,34 +71,8 @@ class QORFeatureAccessImpl : public QORImplementationAdapter,
   /// A new path that holds the access alone.
   QORPathElement_var GetPathElement() override;
 
-  /// @name Every featurization answers the feature that owns the scope; empty without scope.
-  ///@{
-  QORISpecObject_var FeaturizeF(int, int) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeF(std::uint32_t) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeF() override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeR(int, const QORBaseUnknown_var&) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeR(int, int) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeR(const QORBaseUnknown_var&, std::uint32_t) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeR(const QORBaseUnknown_var&) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeR(std::uint32_t) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeR() override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeBorder(int, const QORBaseUnknown_var&) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeBorder(int, int) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeBorder(const QORBaseUnknown_var&, std::uint32_t) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeBorder(const QORBaseUnknown_var&) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeBorder(std::uint32_t) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeBorder() override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeWire(int, const QORBaseUnknown_var&) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeWire(int, int) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeWire(const QORBaseUnknown_var&, std::uint32_t) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeWire(const QORBaseUnknown_var&) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeWire(std::uint32_t) override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeWire() override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeReserved1() override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeReserved2() override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeReserved3() override { return OwningFeature(); }
-  QORISpecObject_var FeaturizeReserved4() override { return OwningFeature(); }
-  ///@}
+  // Every featurization answers the feature that owns the scope; empty without scope.
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
 
   /// The labels shown for the access in the tree: its alias alone.
   std::unique_ptr<QORListValQORUnicodeString> GetNavigationNames();

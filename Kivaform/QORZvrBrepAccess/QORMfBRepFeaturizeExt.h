@@ -10,32 +10,8 @@ class QORMfBRepFeaturizeExt : public QORIFeaturize {
   QOR_CLASS(QORMfBRepFeaturizeExt);
 
  public:
-  QORISpecObject_var FeaturizeF(int unused1, int unused2) override;
-  QORISpecObject_var FeaturizeF(std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeF() override;
-  QORISpecObject_var FeaturizeR(int unused, const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeR(int unused1, int unused2) override;
-  QORISpecObject_var FeaturizeR(const QORBaseUnknown_var& other, std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeR(const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeR(std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeR() override;
-  QORISpecObject_var FeaturizeBorder(int unused, const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeBorder(int unused1, int unused2) override;
-  QORISpecObject_var FeaturizeBorder(const QORBaseUnknown_var& other, std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeBorder(const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeBorder(std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeBorder() override;
-  QORISpecObject_var FeaturizeWire(int unused, const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeWire(int unused1, int unused2) override;
-  QORISpecObject_var FeaturizeWire(const QORBaseUnknown_var& other, std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeWire(const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeWire(std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeWire() override;
-  /// The four intersection-edge forms: without their operands here.
-  QORISpecObject_var FeaturizeReserved1() override;
-  QORISpecObject_var FeaturizeReserved2() override;
-  QORISpecObject_var FeaturizeReserved3() override;
-  QORISpecObject_var FeaturizeReserved4() override;
+  // The four reserved forms are the intersection-edge forms, without their operands here.
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
 
  private:
   QORMfBRep& Feature();

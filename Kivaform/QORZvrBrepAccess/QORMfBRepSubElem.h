@@ -76,25 +76,18 @@ class QORMfBRepSubElem : public QORMfGeom,
   void CreateSubElemBody(QORBody_var& body, const QORBody_var& supportBody) override;
   /// Raises "only for derived class" here.
   int GetSubElemDimension() override;
-  /// Raises "only for derived class" here.
-  QORNamingReference_var GetNamingReference() override;
   /// The base dump; each kind frames it.
   void Dump(int level) override;
 
   // ---- Internal scope, cells and resolution -----------------------------------------------------------
 
-  QORBrpGraph* GetGraph() override;
   QORBrpScope* GetInternalScope();
-  QORBrpScope* GetValidInternalScope(QORBrpScope* resolutionScope, int mode) override;
-  void DeleteScope() override;
   /// The new internal scope, or null (the old one kept) when no characteristic body comes out.
   QORBrpScope* CreateInternalScope();
   /// The internal body: the only object of the valid internal scope; empty otherwise.
   QORBody_var GetInternalBody();
   /// Appends the internal cells (filter -1 all, -2 the kind's dimension, else that dimension); the count.
   int GetInternalCells(QORListValQORBaseUnknown_var& cells, int filter);
-  /// 0, or the count of the internal cells in mode 0 for the support's current resolution feature.
-  int Resolve(const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& resolved, int mode) override;
   int GetCurrentCells(QORListValQORBaseUnknown_var& cells, int mode);
 
   // ---- Delegation and update error --------------------------------------------------------------------
@@ -103,166 +96,19 @@ class QORMfBRepSubElem : public QORMfGeom,
   void RemoveDelegation();
   /// The new update error, set on the feature; null for a feature without update error interface.
   QORMfErrBRepUpdate* CreateUpdateError(QORError* caught);
-  int HasUpdateError() override;
 
   // ---- QORIMfBRep -------------------------------------------------------------------------------------
 
-  int GetBRepType() override;
-  bool IsBRepType(int brepType) override;
-  bool IsSuperBRepMode(std::uint32_t mode) override;
-  bool IsSemanticBRep() override;
-  int IsSameLabel(const QORUnicodeString& label) override;
-  /// 0 here; each kind compares with its own.
-  int IsSame(const QORBaseUnknown_var& other) override;
-  bool IsSelectionCompatible(const QORIBRepAccess_var& selection) override;
-  QORListValQORBaseUnknown_var GetCells(const QORISpecObject_var& result) override;
-  QORListValQORBaseUnknown_var GetCellGeometries(const QORBaseUnknown_var& context) override;
-  int Modify(const QORIBRepAccess_var& selection, const QORISpecObject_var& support,
-             std::uint32_t featurizeMode) override;
-  int Modify(const QORIBRepAccess_var& selection) override;
-  /// The support's own support.
-  QORISpecObject_var GetSupport() override;
-  void GetMasterSupport(QORISpecObject_var& support) override;
-  int UpdateSupport(const QORISpecObject_var& support) override;
-  int UpdateSupport(const QORISpecObject_var& support, std::uint32_t featurizeMode) override;
-  int GetCard() override;
-  int IsSolvable(const QORBaseUnknown_var& context) override;
-  /// Always 2.
-  int GetConnexity(const QORBaseUnknown_var& context) override;
-  /// Empty here; each kind gives its characteristic access.
-  QORListValQORBaseUnknown_var GetBRep(const QORBaseUnknown_var& context) override;
-  QORListValQORBaseUnknown_var GetRSurs(const QORISpecObject_var& feature, int index) override;
-  QORListValQORBaseUnknown_var GetRSurs(int index) override;
-  QORMfBRepBuildType GetBRepBuildType() override;
-  QORBody_var CalcBody(int mode) override;
-  QORBody_var GetBody() override;
-  QORListValQORBaseUnknown_var GetFaces(QORBrpScope* scope, int index) override;
-  QORListValQORBaseUnknown_var GetFaces(const QORISpecObject_var& feature, int index) override;
-  QORListValQORBaseUnknown_var GetFaces(int index) override;
-  QORListValQORBaseUnknown_var GetEdges(const QORISpecObject_var& feature) override;
-  int IsImpactedBy(const QORISpecObject_var& feature) override;
-  void ListNecessaryFeatures(QORListValQORISpecObject_var& features) override;
-  void CreateSickBody(QORBody_var& body) override;
-  void GetSickBody(QORBody_var& body) override;
-  void GetSickCells(QORListValQORBaseUnknown_var& cells) override;
-  HRESULT GetBrepFtrDimension(int& dimension, int& category) override;
-  HRESULT GetBrepFtrCells(int mode, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells) override;
-  int GetBrepFtrInputs(int mode, QORListValQORISpecObject_var& inputs) override;
-  void SetSickBody(const QORBody_var& body) override;
-  int Init(const QORUnicodeString& label, const QORISpecObject_var& support, int brepType, std::uint32_t featurizeMode,
-           double version) override;
-  int Init(const QORISpecObject_var& specLabel, const QORISpecObject_var& support, int brepType,
-           std::uint32_t featurizeMode, double version) override;
-  int Init(const QORIBRepAccess_var& access, const QORISpecObject_var& support, int brepType,
-           std::uint32_t featurizeMode, double version) override;
-  double GetBRepVersion() override;
-  int GetDimension() override;
-  int SetSupport(const QORISpecObject_var& support) override;
-  int UnsetSupport() override;
-  QORISpecObject_var GetConnectedSupport() override;
-  bool IsSupportOnShapeInOut() override;
-  QORISpecObject_var GetSpecLabel() override;
-  void SetSpecLabel(const QORISpecObject_var& specLabel) override;
-  QORHandle<QORReportSelect> GetSelector() override;
-  void DeleteSelector(QORHandle<QORReportSelect> selector) override;
-  QORUnicodeString GetEtiquette() override;
-  void SetEtiquette(const QORUnicodeString& label) override;
-  QORISpecObject_var SetSuperBRep(const QORBaseUnknown_var& propagation, std::uint32_t mode) override;
-  QORISpecObject_var CreateSuperBRepFeature(const QORBaseUnknown_var& propagation) override;
-  QORISpecObject_var GetResolveScopeAccess(const QORBaseUnknown_var& context) override;
-  /// Raises: not supported on characteristic sub-elements.
-  void GetValidFeatureAncestors(QORListValQORISpecObject_var& ancestors) override;
-  /// 0, or 1 when the current cells could not be had.
-  int UpdateCache() override;
+#include "Kivaform/QORZvrBrepAccess/QORIMfBRepOverrides.h"
 
   // ---- QORIMfBRepPriv ---------------------------------------------------------------------------------
 
-  QORBrpScope* GetResolutionScope(const QORBaseUnknown_var& context) override;
-  void SetBRepBuildType(QORMfBRepBuildType type) override;
-  QORMfBRepBuildError GetBRepBuildError() override;
-  void SetSuperBRepMode(std::uint32_t mode) override;
-  std::uint32_t GetSuperBRepMode() override;
-  int ModifySupport(const QORISpecObject_var& support, int mode) override;
-  int ModifySelect(const QORIBRepAccess_var& selection, const QORBaseUnknown_var& support, std::uint32_t featurizeMode,
-                   int checkMode, int invert) override;
-  std::uint32_t GetFeaturizeMode() override;
-  /// Undetermined, which reads as several fonds.
-  bool IsMultiFond() override;
-  QORISpecObject_var GetFatherShapeFeature() override;
-  QORUnicodeString GetBRepAlias() override;
-  QORBaseUnknown_var GetSuperBRepFeature() override;
-  /// The sub-element has no selector of its own to resolve: nothing is found.
-  int GNResolveBReps(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                     QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode) override;
-  int GNResolveNodes(QORBrpScope* scope, QORSoftwareConfiguration* configuration, int cardIndex,
-                     QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode) override;
-  /// E_NOTIMPL.
-  HRESULT ResolveBRepWithParameters(const QORBaseUnknown_var& context, int dimension, int fondMode, int connexity,
-                                    int modeFlag, QORListValQORBaseUnknown_var& resolved,
-                                    QORRawCollint& counts) override;
-  QORHandle<QORReportSelect> GetSelector(QORBrpScope* scope) override;
-  QORSoftwareConfiguration_var GetConfiguration(int& storeFlag) override;
-  HRESULT UpgradeBRepVersion() override;
-  int GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration, QORListValQORBaseUnknown_var& cells,
-                QORListValQORReportSelect_var& selectors, QORRawCollint& flags, int mode) override;
-  QORReportSelect* GetCacheCurrentSelector() override;
-  QORBrpScope* GetCacheScope() override;
-  void SetCacheRerouteSelector(QORReportSelect* selector) override;
-  QORReportSelect* GetCacheRerouteSelector() override;
-  void ReleaseCacheRerouteSelector() override;
-  void ReleaseSelectorCache() override;
-  bool IsGeometricRerouteAuthorized() override;
-  void Inverse(int mode) override;
-  QORMfBRepInverseMode GetBRepInverseMode() override;
-  void AuthorizeGeomReroute() override;
-  bool IsAllowGeomReroute() override;
-  void ConsumeGeomRerouteAllowed() override;
-  void ForbidGeomReroute() override;
-  bool IsAFeatureOfOtherKind() override;
-  /// E_FAIL.
-  HRESULT RefusedPrivOperation(const QORBaseUnknown_var& argument) override;
-  /// Not answered for sub-elements: an empty handle.
-  void GetObjSupport(QORBaseUnknown_var& support) override;
-  HRESULT ManagePropertySelectingFeatureForColorDiezele(int action, int& value) override;
-  HRESULT ManagePropertySelectingFeatureForColorUuid(int action, QORMfColorUuid& value) override;
-  /// E_NOTIMPL.
-  HRESULT GetBrepFtrTopologies(QORListValQORBaseUnknown_var& topologies, const QORBaseUnknown_var& element) override;
-  HRESULT InitBrepFtr(const QORBaseUnknown_var& featureContract, QORBaseUnknown_var& resolutionContract,
-                      const QORBaseUnknown_var& target) override;
-  /// A sub-element keeps no reference direction: nothing to compute.
-  void ComputeOrientation() override {}
+#include "Kivaform/QORZvrBrepAccess/QORIMfBRepPrivOverrides.h"
 
   // ---- QORIFeaturize ----------------------------------------------------------------------------------
 
-  /// The feature itself, or, with MfDuplicateFeature, a new feature of the support's characteristic access.
-  QORISpecObject_var FeaturizeF(std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeF(int unused1, int unused2) override;
-  QORISpecObject_var FeaturizeF() override;
-  /// @name The other forms: a null feature.
-  ///@{
-  QORISpecObject_var FeaturizeR(int unused, const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeR(int unused1, int unused2) override;
-  QORISpecObject_var FeaturizeR(const QORBaseUnknown_var& other, std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeR(const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeR(std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeR() override;
-  QORISpecObject_var FeaturizeBorder(int unused, const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeBorder(int unused1, int unused2) override;
-  QORISpecObject_var FeaturizeBorder(const QORBaseUnknown_var& other, std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeBorder(const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeBorder(std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeBorder() override;
-  QORISpecObject_var FeaturizeWire(int unused, const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeWire(int unused1, int unused2) override;
-  QORISpecObject_var FeaturizeWire(const QORBaseUnknown_var& other, std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeWire(const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeWire(std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeWire() override;
-  QORISpecObject_var FeaturizeReserved1() override;
-  QORISpecObject_var FeaturizeReserved2() override;
-  QORISpecObject_var FeaturizeReserved3() override;
-  QORISpecObject_var FeaturizeReserved4() override;
-  ///@}
+  // The face forms give the feature itself, or a new one; the other forms give a null feature.
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
 
   // ---- QORIMove, QORIMfRestore, QORIOrientation -------------------------------------------------------
 

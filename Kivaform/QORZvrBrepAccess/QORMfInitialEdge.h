@@ -70,15 +70,6 @@ class QORMfInitialEdge : public QORMfGeom,
 
   // ---- Initialisation ------------------------------------------------------------------------------------
 
-  /// The label and spec-label forms have nothing to start from: 0.
-  int Init(const QORUnicodeString& label, const QORISpecObject_var& support, int brepType, std::uint32_t featurizeMode,
-           double version) override;
-  int Init(const QORISpecObject_var& specLabel, const QORISpecObject_var& support, int brepType,
-           std::uint32_t featurizeMode, double version) override;
-  /// From a selected edge: its selector names the two faces that become the operands. The support is not
-  /// used; `brepType` must be 0. 0, or the code of the refusal.
-  int Init(const QORIBRepAccess_var& access, const QORISpecObject_var& support, int brepType,
-           std::uint32_t featurizeMode, double version) override;
   /// From an edge selector resolved in `scope`: a failure is recorded as the feature's update error and
   /// the answer is still 0.
   int Init(QORReportSelect* selector, QORBrpScope* scope, int brepType, std::uint32_t featurizeMode, double version);
@@ -135,109 +126,17 @@ class QORMfInitialEdge : public QORMfGeom,
 
   // ---- The B-rep feature interface -----------------------------------------------------------------------
 
-  /// An initial edge is functional: 0.
-  int GetBRepType() override;
-  bool IsBRepType(int brepType) override;
-  bool IsSuperBRepMode(std::uint32_t mode) override;
-  bool IsSemanticBRep() override;
-  int IsSameLabel(const QORUnicodeString& label) override;
-  /// 1 for an initial edge on the same operands in the same order, or an edge access whose selector names
-  /// the same two faces.
-  int IsSame(const QORBaseUnknown_var& other) override;
-  /// An edge access.
-  bool IsSelectionCompatible(const QORIBRepAccess_var& selection) override;
-  QORListValQORBaseUnknown_var GetCells(const QORISpecObject_var& result) override;
-  QORListValQORBaseUnknown_var GetCellGeometries(const QORBaseUnknown_var& context) override;
-  int Modify(const QORIBRepAccess_var& selection, const QORISpecObject_var& support,
-             std::uint32_t featurizeMode) override;
-  int Modify(const QORIBRepAccess_var& selection) override;
-  QORISpecObject_var GetSupport() override;
-  void GetMasterSupport(QORISpecObject_var& support) override;
-  int UpdateSupport(const QORISpecObject_var& support) override;
-  int UpdateSupport(const QORISpecObject_var& support, std::uint32_t featurizeMode) override;
-  /// Two faces name the edge: 2.
-  int GetCard() override;
-  int IsSolvable(const QORBaseUnknown_var& context) override;
-  /// 2 without edge body, else 1 when it is one connected edge chain, 0 otherwise.
-  int GetConnexity(const QORBaseUnknown_var& context) override;
-  QORListValQORBaseUnknown_var GetBRep(const QORBaseUnknown_var& context) override;
-  QORListValQORBaseUnknown_var GetRSurs(const QORISpecObject_var& feature, int index) override;
-  QORListValQORBaseUnknown_var GetRSurs(int index) override;
-  QORMfBRepBuildType GetBRepBuildType() override;
-  /// The edge body, built first when there is none.
-  QORBody_var CalcBody(int mode) override;
-  QORBody_var GetBody() override;
-  QORListValQORBaseUnknown_var GetFaces(QORBrpScope* scope, int index) override;
-  QORListValQORBaseUnknown_var GetFaces(const QORISpecObject_var& feature, int index) override;
-  QORListValQORBaseUnknown_var GetFaces(int index) override;
-  QORListValQORBaseUnknown_var GetEdges(const QORISpecObject_var& feature) override;
-  /// Asks the first operand only.
-  int IsImpactedBy(const QORISpecObject_var& feature) override;
-  /// Those of the first operand, then those of the second, each once.
-  void ListNecessaryFeatures(QORListValQORISpecObject_var& features) override;
-  void CreateSickBody(QORBody_var& body) override;
-  void GetSickBody(QORBody_var& body) override;
-  void GetSickCells(QORListValQORBaseUnknown_var& cells) override;
-  HRESULT GetBrepFtrDimension(int& dimension, int& category) override;
-  HRESULT GetBrepFtrCells(int mode, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells) override;
-  int GetBrepFtrInputs(int mode, QORListValQORISpecObject_var& inputs) override;
-  void SetSickBody(const QORBody_var& body) override;
-  /// The current version, once the configuration was read.
-  double GetBRepVersion() override;
-  /// An edge: 1.
-  int GetDimension() override;
-  int SetSupport(const QORISpecObject_var& support) override;
-  int UnsetSupport() override;
-  QORISpecObject_var GetConnectedSupport() override;
-  bool IsSupportOnShapeInOut() override;
-  QORISpecObject_var GetSpecLabel() override;
-  void SetSpecLabel(const QORISpecObject_var& specLabel) override;
-  QORHandle<QORReportSelect> GetSelector() override;
-  void DeleteSelector(QORHandle<QORReportSelect> selector) override;
-  QORUnicodeString GetEtiquette() override;
-  void SetEtiquette(const QORUnicodeString& label) override;
-  QORISpecObject_var SetSuperBRep(const QORBaseUnknown_var& propagation, std::uint32_t mode) override;
-  QORISpecObject_var CreateSuperBRepFeature(const QORBaseUnknown_var& propagation) override;
-  QORISpecObject_var GetResolveScopeAccess(const QORBaseUnknown_var& context) override;
-  void GetValidFeatureAncestors(QORListValQORISpecObject_var& ancestors) override;
-  int UpdateCache() override;
-  QORNamingReference_var GetNamingReference() override;
+#include "Kivaform/QORZvrBrepAccess/QORIMfBRepOverrides.h"
+
   /// An initial edge is never an intersection operand of another edge.
   void SetIntersectionBRep(const QORISpecObject_var& other);
   void SetIntersectionBRep(const QORISpecObject_var& other, std::uint32_t mode);
 
   // ---- Featurization ---------------------------------------------------------------------------------------
 
-  QORISpecObject_var FeaturizeF(int unused1, int unused2) override;
-  /// The feature itself, or with every bit of MfDuplicateFeature a new initial edge on duplicates of the
-  /// operands.
-  QORISpecObject_var FeaturizeF(std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeF() override;
-  /// @name The relimited, border, wire and reserved forms: an initial edge gives none of them.
-  ///@{
-  QORISpecObject_var FeaturizeR(int unused, const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeR(int unused1, int unused2) override;
-  QORISpecObject_var FeaturizeR(const QORBaseUnknown_var& other, std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeR(const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeR(std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeR() override;
-  QORISpecObject_var FeaturizeBorder(int unused, const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeBorder(int unused1, int unused2) override;
-  QORISpecObject_var FeaturizeBorder(const QORBaseUnknown_var& other, std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeBorder(const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeBorder(std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeBorder() override;
-  QORISpecObject_var FeaturizeWire(int unused, const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeWire(int unused1, int unused2) override;
-  QORISpecObject_var FeaturizeWire(const QORBaseUnknown_var& other, std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeWire(const QORBaseUnknown_var& other) override;
-  QORISpecObject_var FeaturizeWire(std::uint32_t mode) override;
-  QORISpecObject_var FeaturizeWire() override;
-  QORISpecObject_var FeaturizeReserved1() override;
-  QORISpecObject_var FeaturizeReserved2() override;
-  QORISpecObject_var FeaturizeReserved3() override;
-  QORISpecObject_var FeaturizeReserved4() override;
-  ///@}
+  // The face forms give the feature itself, or a new one; an initial edge gives none of the relimited,
+  // border, wire and reserved forms.
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
 
  private:
   /// The operand of an attribute key, and its writer.

@@ -143,6 +143,7 @@ HRESULT QORMfBrepFtr::SubscribeToContract() {
 
 // ---- Sickness ---------------------------------------------------------------------------------------------
 
+/// 1 when the feature answers QORIUpdateError and carries an update error.
 int QORMfBrepFtr::HasUpdateError() {
   const auto errors = As<QORIUpdateError>(this);
   return errors && errors->TestExistingUpdateError() != 0 ? 1 : 0;
@@ -156,6 +157,7 @@ void QORMfBrepFtr::IsSick(int& sick, int& sickToo) {
   if (ill) sick = sickToo = 1;
 }
 
+/// The internal body of a sick feature, asked of the derived class when there is none yet.
 void QORMfBrepFtr::CreateSickBody(QORBody_var& body) {
   constexpr QORTrail trail{"Erreur QORMfBrepFtr::CreateSickBody;"};
   body = QORBody_var();
@@ -192,6 +194,7 @@ void QORMfBrepFtr::GetSickBody(QORBody_var& body) {
   }
 }
 
+/// The cells of the internal scope's first node of a sick feature.
 void QORMfBrepFtr::GetSickCells(QORListValQORBaseUnknown_var& cells) {
   constexpr QORTrail trail{"Erreur QORMfBrepFtr::GetSickCells;"};
   try {
@@ -225,6 +228,8 @@ bool QORMfBrepFtr::IsSameTypeAs(const QORIBRepAccess_var& access) {
   return GetDimension() == access->GetDimension();
 }
 
+/// The display name, its generic text replaced by the name of the element's B-rep type when the alias
+/// switch is on.
 QORUnicodeString QORMfBrepFtr::GetBRepAlias() {
   const QORISpecObject_var self = Spec();
   QORUnicodeString name = self ? self->GetDisplayName() : QORUnicodeString();
@@ -313,6 +318,7 @@ HRESULT QORMfBrepFtr::InitBrepFtr(const QORBaseUnknown_var&, QORBaseUnknown_var&
   return E_FAIL;
 }
 
+/// A feature with contract has no object support: it leaves a breadcrumb and hands back a null handle.
 void QORMfBrepFtr::GetObjSupport(QORBaseUnknown_var& support) {
   support = QORBaseUnknown_var();
   QORSysBftier(9099,
@@ -321,12 +327,14 @@ void QORMfBrepFtr::GetObjSupport(QORBaseUnknown_var& support) {
 
 // ---- QORIMfBRep: neutral answers --------------------------------------------------------------------------
 
+/// 4: no kind of the B-rep features of the model.
 int QORMfBrepFtr::GetBRepType() { return kNoBRepKind; }
 bool QORMfBrepFtr::IsBRepType(int) { return false; }
 bool QORMfBrepFtr::IsSuperBRepMode(std::uint32_t) { return false; }
 bool QORMfBrepFtr::IsSemanticBRep() { return false; }
 int QORMfBrepFtr::IsSameLabel(const QORUnicodeString&) { return 0; }
 int QORMfBrepFtr::IsSame(const QORBaseUnknown_var&) { return 0; }
+/// Whether the access's element type is this feature's B-rep type.
 bool QORMfBrepFtr::IsSelectionCompatible(const QORIBRepAccess_var& selection) { return IsSameTypeAs(selection); }
 QORListValQORBaseUnknown_var QORMfBrepFtr::GetCells(const QORISpecObject_var&) { return {}; }
 QORListValQORBaseUnknown_var QORMfBrepFtr::GetCellGeometries(const QORBaseUnknown_var&) { return {}; }
@@ -337,12 +345,14 @@ void QORMfBrepFtr::GetMasterSupport(QORISpecObject_var& support) { support = QOR
 int QORMfBrepFtr::UpdateSupport(const QORISpecObject_var&) { return E_FAIL; }
 int QORMfBrepFtr::UpdateSupport(const QORISpecObject_var&, std::uint32_t) { return E_FAIL; }
 int QORMfBrepFtr::GetCard() { return -1; }
+/// 0: a feature with contract never says it can be solved.
 int QORMfBrepFtr::IsSolvable(const QORBaseUnknown_var&) { return 0; }
 int QORMfBrepFtr::GetConnexity(const QORBaseUnknown_var&) { return kUndeterminedConnexity; }
 QORListValQORBaseUnknown_var QORMfBrepFtr::GetBRep(const QORBaseUnknown_var&) { return {}; }
 QORListValQORBaseUnknown_var QORMfBrepFtr::GetRSurs(const QORISpecObject_var&, int) { return {}; }
 QORListValQORBaseUnknown_var QORMfBrepFtr::GetRSurs(int) { return {}; }
 
+/// The feature contract's build type, 0 without contract.
 QORMfBRepBuildType QORMfBrepFtr::GetBRepBuildType() {
   std::int32_t type = 0;
   if (featureContract_) featureContract_->GetBuildType(type);
@@ -370,7 +380,9 @@ void QORMfBrepFtr::SetSickBody(const QORBody_var&) {}
 int QORMfBrepFtr::Init(const QORUnicodeString&, const QORISpecObject_var&, int, std::uint32_t, double) { return 1; }
 int QORMfBrepFtr::Init(const QORISpecObject_var&, const QORISpecObject_var&, int, std::uint32_t, double) { return 1; }
 int QORMfBrepFtr::Init(const QORIBRepAccess_var&, const QORISpecObject_var&, int, std::uint32_t, double) { return 1; }
+/// Always the current version.
 double QORMfBrepFtr::GetBRepVersion() { return MFBRepVersion_CURRENT; }
+/// The B-rep type of the designated element (0 vertex to 3 volume); 65535 when it is not known here.
 int QORMfBrepFtr::GetDimension() { return kUnknownBRepType; }
 int QORMfBrepFtr::SetSupport(const QORISpecObject_var&) { return E_FAIL; }
 int QORMfBrepFtr::UnsetSupport() { return E_FAIL; }
@@ -432,6 +444,7 @@ QORBrpScope* QORMfBrepFtr::GetCacheScope() { return nullptr; }
 void QORMfBrepFtr::SetCacheRerouteSelector(QORReportSelect*) {}
 QORReportSelect* QORMfBrepFtr::GetCacheRerouteSelector() { return nullptr; }
 void QORMfBrepFtr::ReleaseCacheRerouteSelector() {}
+/// Releases both contracts; the derived class drops its delegate instead.
 void QORMfBrepFtr::ReleaseSelectorCache() { ResetContracts(); }
 bool QORMfBrepFtr::IsGeometricRerouteAuthorized() { return false; }
 void QORMfBrepFtr::Inverse(int) {}

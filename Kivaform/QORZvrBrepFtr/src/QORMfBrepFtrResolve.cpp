@@ -233,6 +233,7 @@ HRESULT QORMfBrepFtr::GetInternalCells(QORListValQORBaseUnknown_var& cells, int,
   return S_OK;
 }
 
+/// Deletes the internal scope; a host error on the way is flushed.
 void QORMfBrepFtr::DeleteScope() {
   QORBrpGraph* graph = nullptr;
   GetInternalGraph(graph);
@@ -251,6 +252,7 @@ void QORMfBrepFtr::DeleteScope() {
   }
 }
 
+/// The internal naming graph; null when there is none.
 QORBrpGraph* QORMfBrepFtr::GetGraph() {
   QORBrpGraph* graph = nullptr;
   GetInternalGraph(graph);
@@ -259,6 +261,7 @@ QORBrpGraph* QORMfBrepFtr::GetGraph() {
 
 // ---- Configuration ----------------------------------------------------------------------------------------
 
+/// The feature's algorithm configuration, or null.
 QORSoftwareConfiguration_var QORMfBrepFtr::GetConfiguration(int& storeFlag) {
   storeFlag = 0;
   const QORISpecObject_var feature = Spec();
@@ -304,6 +307,7 @@ void QORMfBrepFtr::StoreConfiguration(QORSoftwareConfiguration* configuration, i
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, 1604, QORUnicodeString(L"StoreConfiguration KO"));
 }
 
+/// Forces the configuration's B-rep modification level to the module's maximum.
 HRESULT QORMfBrepFtr::UpgradeBRepVersion() {
   int storeFlag = 0;
   const QORSoftwareConfiguration_var configuration = GetConfiguration(storeFlag);

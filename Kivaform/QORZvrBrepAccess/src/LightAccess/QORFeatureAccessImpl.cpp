@@ -175,3 +175,35 @@ QORISpecObject_var QORFeatureAccessImpl::OwningFeature() {
   if (!scope) return {};
   return As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0));
 }
+
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeF(int, int) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeF(std::uint32_t) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeF() { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeR(int, const QORBaseUnknown_var&) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeR(int, int) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeR(const QORBaseUnknown_var&, std::uint32_t) {
+  return OwningFeature();
+}
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeR(const QORBaseUnknown_var&) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeR(std::uint32_t) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeR() { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeBorder(int, const QORBaseUnknown_var&) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeBorder(int, int) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeBorder(const QORBaseUnknown_var&, std::uint32_t) {
+  return OwningFeature();
+}
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeBorder(const QORBaseUnknown_var&) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeBorder(std::uint32_t) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeBorder() { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeWire(int, const QORBaseUnknown_var&) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeWire(int, int) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeWire(const QORBaseUnknown_var&, std::uint32_t) {
+  return OwningFeature();
+}
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeWire(const QORBaseUnknown_var&) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeWire(std::uint32_t) { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeWire() { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeReserved1() { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeReserved2() { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeReserved3() { return OwningFeature(); }
+QORISpecObject_var QORFeatureAccessImpl::FeaturizeReserved4() { return OwningFeature(); }

@@ -114,12 +114,15 @@ int QORMfInitialEdge::InitResult() {
 
 // ---- Initialisation -----------------------------------------------------------------------------------------
 
+/// The label and spec-label forms have nothing to start from: 0.
 int QORMfInitialEdge::Init(const QORUnicodeString&, const QORISpecObject_var&, int, std::uint32_t, double) { return 0; }
 
 int QORMfInitialEdge::Init(const QORISpecObject_var&, const QORISpecObject_var&, int, std::uint32_t, double) {
   return 0;
 }
 
+/// From a selected edge: its selector names the two faces that become the operands. The support is not
+/// used; `brepType` must be 0. 0, or the code of the refusal.
 int QORMfInitialEdge::Init(const QORIBRepAccess_var& access, const QORISpecObject_var&, int brepType,
                            std::uint32_t featurizeMode, double version) {
   constexpr QORTrail trail{"Erreur QORMfInitialEdge::Init(BRep);"};

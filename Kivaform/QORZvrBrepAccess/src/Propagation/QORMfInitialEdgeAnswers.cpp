@@ -56,6 +56,8 @@ void QORMfInitialEdge::Declined(const char* text) { QORSysBftier(kDeclinedCode, 
 
 // ---- Sameness ------------------------------------------------------------------------------------------------
 
+/// 1 for an initial edge on the same operands in the same order, or an edge access whose selector names
+/// the same two faces.
 int QORMfInitialEdge::IsSame(const QORBaseUnknown_var& other) {
   if (!other) return 0;
   const QORISpecObject_var first = GetBRep1();
@@ -81,6 +83,7 @@ int QORMfInitialEdge::IsSame(const QORBaseUnknown_var& other) {
   return SameAs(first, firstAccess) && SameAs(second, secondAccess) ? 1 : 0;
 }
 
+/// An edge access.
 bool QORMfInitialEdge::IsSelectionCompatible(const QORIBRepAccess_var& selection) {
   if (!selection)
     QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, 865, QORUnicodeString(L"select"));
@@ -110,6 +113,7 @@ QORListValQORBaseUnknown_var QORMfInitialEdge::GetEdges(const QORISpecObject_var
 
 QORBody_var QORMfInitialEdge::GetBody() { return InternalBody(); }
 
+/// The edge body, built first when there is none.
 QORBody_var QORMfInitialEdge::CalcBody(int) {
   if (const QORBody_var body = InternalBody()) return body;
   try {
@@ -123,6 +127,7 @@ QORBody_var QORMfInitialEdge::CalcBody(int) {
 
 int QORMfInitialEdge::IsSolvable(const QORBaseUnknown_var&) { return GetInternalScope() ? 1 : 0; }
 
+/// 2 without edge body, else 1 when it is one connected edge chain, 0 otherwise.
 int QORMfInitialEdge::GetConnexity(const QORBaseUnknown_var&) {
   const QORBody_var body = InternalBody();
   if (!body) return kUndetermined;
@@ -131,6 +136,7 @@ int QORMfInitialEdge::GetConnexity(const QORBaseUnknown_var&) {
 
 // ---- What it depends on ---------------------------------------------------------------------------------------
 
+/// Asks the first operand only.
 int QORMfInitialEdge::IsImpactedBy(const QORISpecObject_var& feature) {
   constexpr QORTrail trail{"Erreur QORMfInitialEdge::IsImpactedBy;"};
   // The first operand alone tells: the edge lies on it.
@@ -139,6 +145,7 @@ int QORMfInitialEdge::IsImpactedBy(const QORISpecObject_var& feature) {
   return first->IsImpactedBy(feature) ? 1 : 0;
 }
 
+/// Those of the first operand, then those of the second, each once.
 void QORMfInitialEdge::ListNecessaryFeatures(QORListValQORISpecObject_var& features) {
   constexpr QORTrail trail{"Erreur QORMfInitialEdge::GetNecessaryFeatures;"};
   features.RemoveAll();
@@ -165,6 +172,8 @@ void QORMfInitialEdge::ListNecessaryFeatures(QORListValQORISpecObject_var& featu
 
 // ---- Featurization --------------------------------------------------------------------------------------------
 
+/// The feature itself, or with every bit of MfDuplicateFeature a new initial edge on duplicates of the
+/// operands.
 QORISpecObject_var QORMfInitialEdge::FeaturizeF(std::uint32_t mode) {
   if (!HasEveryBit(mode, MfDuplicateFeature)) return Self();
   const QORISpecObject_var self = Self();
@@ -204,12 +213,15 @@ QORISpecObject_var QORMfInitialEdge::FeaturizeReserved4() { return {}; }
 
 // ---- Kind -----------------------------------------------------------------------------------------------------
 
+/// An initial edge is functional: 0.
 int QORMfInitialEdge::GetBRepType() { return kFunctionalType; }
 bool QORMfInitialEdge::IsBRepType(int brepType) { return brepType == GetBRepType(); }
 bool QORMfInitialEdge::IsSuperBRepMode(std::uint32_t) { return false; }
 bool QORMfInitialEdge::IsSemanticBRep() { return false; }
 QORMfBRepBuildType QORMfInitialEdge::GetBRepBuildType() { return MfTemporaryBodyType; }
+/// An edge: 1.
 int QORMfInitialEdge::GetDimension() { return kEdgeDimension; }
+/// Two faces name the edge: 2.
 int QORMfInitialEdge::GetCard() { return kFacesOfAnEdge; }
 int QORMfInitialEdge::UpdateCache() { return 0; }
 

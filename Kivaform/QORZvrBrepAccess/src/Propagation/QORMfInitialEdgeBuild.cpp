@@ -248,6 +248,7 @@ void QORMfInitialEdge::StoreConfiguration(QORSoftwareConfiguration* configuratio
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, 1439, QORUnicodeString(L"StoreConfiguration KO"));
 }
 
+/// The current version, once the configuration was read.
 double QORMfInitialEdge::GetBRepVersion() {
   int storeFlag = 0;
   // Asked for its failures only: an edge whose configuration cannot be read raises here.

@@ -199,6 +199,8 @@ std::uint32_t QORBRepAccessSubElemImpl::GetResolutionKey() {
   const auto priv = SupportPriv();
   return priv ? priv->GetResolutionKey() : 0;
 }
+/// The key is the support's: there is none of its own to compute.
+void QORBRepAccessSubElemImpl::ComputeResolutionKey(int) {}
 void QORBRepAccessSubElemImpl::SetSelectorFromScope(std::uint32_t mode, QORBrpScope* scope) {
   if (const auto priv = SupportPriv()) priv->SetSelectorFromScope(mode, scope);
 }
@@ -393,6 +395,8 @@ HRESULT QORBRepAccessSubElemImpl::GetBetterInitialFeature(QORISpecObject_var& fe
 HRESULT QORBRepAccessSubElemImpl::GetBetterInitialMasterFeature(QORISpecObject_var& feature) {
   return SupportPrivOrRaise(kNoSupport)->GetBetterInitialMasterFeature(feature);
 }
+/// A sub-element has no result of its own to compare.
+HRESULT QORBRepAccessSubElemImpl::IsSameResult(const QORIBRepAccess_var&, QORBrpScope*, int&) { return E_FAIL; }
 
 QORUnicodeString QORBRepAccessSubElemImpl::GetExtendedLabel(const QORISpecObject_var& feature, QORMfBRepType type) {
   return SupportPrivOrRaise(kNoSupportPriv)->GetExtendedLabel(feature, type);
@@ -545,6 +549,25 @@ QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeR(std::uint32_t mode) {
   return FeaturizeR(QORBaseUnknown_var(), mode);
 }
 QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeR() { return FeaturizeR(MfNoDuplicateFeature); }
+
+// A sub-element is no border or wire cell: the other forms give null.
+
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeBorder(int, const QORBaseUnknown_var&) { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeBorder(int, int) { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeBorder(const QORBaseUnknown_var&, std::uint32_t) { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeBorder(const QORBaseUnknown_var&) { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeBorder(std::uint32_t) { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeBorder() { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeWire(int, const QORBaseUnknown_var&) { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeWire(int, int) { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeWire(const QORBaseUnknown_var&, std::uint32_t) { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeWire(const QORBaseUnknown_var&) { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeWire(std::uint32_t) { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeWire() { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeReserved1() { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeReserved2() { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeReserved3() { return {}; }
+QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeReserved4() { return {}; }
 
 // What only the kinds answer.
 

@@ -302,6 +302,7 @@ int QORMfBRepSubElem::GetInternalCells(QORListValQORBaseUnknown_var& cells, int 
   return cells.Size();
 }
 
+/// 0, or the count of the internal cells in mode 0 for the support's current resolution feature.
 int QORMfBRepSubElem::Resolve(const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& resolved, int mode) {
   if (HasUpdateError()) {
     const auto errors = As<QORIUpdateError>(QORBaseUnknown_var(Identity()));
@@ -473,6 +474,7 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORMfBRepSubElem::GetImplementatio
   return values;
 }
 
+/// 0, or 1 when the current cells could not be had.
 int QORMfBRepSubElem::UpdateCache() {
   try {
     QORListValQORBaseUnknown_var cells;
@@ -489,6 +491,7 @@ int QORMfBRepSubElem::Restore() { return UpdateCache(); }
 
 // ---- Featurization ------------------------------------------------------------------------------------------
 
+/// The feature itself, or, with MfDuplicateFeature, a new feature of the support's characteristic access.
 QORISpecObject_var QORMfBRepSubElem::FeaturizeF(std::uint32_t mode) {
   if ((mode & MfDuplicateFeature) != MfDuplicateFeature) return Self();
   const QORIMfBRep_var support = SupportBRep();

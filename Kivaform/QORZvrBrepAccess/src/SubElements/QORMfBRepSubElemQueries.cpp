@@ -68,6 +68,7 @@ int QORMfBRepSubElem::Modify(const QORIBRepAccess_var& selection) {
   return support ? support->Modify(selection) : 0;
 }
 
+/// The support's own support.
 QORISpecObject_var QORMfBRepSubElem::GetSupport() {
   const QORIMfBRep_var support = SupportBRep();
   return support ? support->GetSupport() : QORISpecObject_var();
@@ -340,10 +341,13 @@ bool QORMfBRepSubElem::IsAFeatureOfOtherKind() {
 
 // ---- The sub-element's own answers --------------------------------------------------------------------------
 
+/// 0 here; each kind compares with its own.
 int QORMfBRepSubElem::IsSame(const QORBaseUnknown_var&) { return 0; }
 
+/// Always 2.
 int QORMfBRepSubElem::GetConnexity(const QORBaseUnknown_var&) { return kUndeterminedConnexity; }
 
+/// Empty here; each kind gives its characteristic access.
 QORListValQORBaseUnknown_var QORMfBRepSubElem::GetBRep(const QORBaseUnknown_var&) { return {}; }
 
 QORListValQORBaseUnknown_var QORMfBRepSubElem::GetRSurs(const QORISpecObject_var&, int) { return {}; }
@@ -358,10 +362,12 @@ int QORMfBRepSubElem::GetBrepFtrInputs(int, QORListValQORISpecObject_var&) { ret
 
 int QORMfBRepSubElem::GetDimension() { return GetSubElemDimension(); }
 
+/// Raises: not supported on characteristic sub-elements.
 void QORMfBRepSubElem::GetValidFeatureAncestors(QORListValQORISpecObject_var&) {
   RaiseNotSupported(__LINE__, L"Not Supported on KVL10/KVL11");
 }
 
+/// Undetermined, which reads as several fonds.
 bool QORMfBRepSubElem::IsMultiFond() { return true; }
 
 QORUnicodeString QORMfBRepSubElem::GetBRepAlias() {
@@ -369,6 +375,7 @@ QORUnicodeString QORMfBRepSubElem::GetBRepAlias() {
   return self ? self->GetDisplayName() : QORUnicodeString();
 }
 
+/// The sub-element has no selector of its own to resolve: nothing is found.
 int QORMfBRepSubElem::GNResolveBReps(QORBrpScope*, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var&,
                                      std::uint32_t, int) {
   return 0;
@@ -386,6 +393,7 @@ HRESULT QORMfBRepSubElem::ResolveBRepWithParameters(const QORBaseUnknown_var&, i
 
 HRESULT QORMfBRepSubElem::RefusedPrivOperation(const QORBaseUnknown_var&) { return E_FAIL; }
 
+/// Not answered for sub-elements: an empty handle.
 void QORMfBRepSubElem::GetObjSupport(QORBaseUnknown_var& support) {
   QORSysBftier(9099, "QORMfBRepSubElem::GetObjSupport non implementee ... a faire des que besoin", 0);
   support = QORBaseUnknown_var();
@@ -405,6 +413,8 @@ HRESULT QORMfBRepSubElem::GetBrepFtrTopologies(QORListValQORBaseUnknown_var&, co
 HRESULT QORMfBRepSubElem::InitBrepFtr(const QORBaseUnknown_var&, QORBaseUnknown_var&, const QORBaseUnknown_var&) {
   return E_FAIL;
 }
+/// A sub-element keeps no reference direction: nothing to compute.
+void QORMfBRepSubElem::ComputeOrientation() {}
 
 // ---- Featurization forms that make nothing ------------------------------------------------------------------
 
@@ -460,6 +470,7 @@ int QORMfBRepSubElem::GetSubElemDimension() {
                                     QORUnicodeString(L"only for derived class"));
 }
 
+/// Raises "only for derived class" here.
 QORNamingReference_var QORMfBRepSubElem::GetNamingReference() {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
                                     QORUnicodeString(L"only for derived class"));
