@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
+#include "Host/Naming/QORBrpReadWrite.h"
+#include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/QORZvrComparatorObj.h"
 #include "Kivaform/QORMfReroute/QORZvrImportComparator.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -131,4 +135,35 @@ TEST_F(ImportsOfSurfaces, TwoImportsOfOneElementOfAnotherPartCompareByTheLocatio
   ASSERT_EQ(comparator.Run(), S_OK);
   EXPECT_EQ(comparator.GetMissingElements(elements), S_OK);
   EXPECT_EQ(elements.Size(), 2 + 6 + 6);
+}
+
+TEST_F(ImportsOfSurfaces, ANodeWhoseNameReadsAsNoKeyStandsForNone) {
+  const auto ofCorner = Import(corner);
+  ASSERT_TRUE(ofCorner);
+  const auto feature = As<QORISpecObject>(ofCorner);
+  QORBrpScope* scope = QORMfGNServices::GetScope(feature, nullptr, 0);
+  ASSERT_TRUE(scope);
+  const QORListPtrQORBrpObject cells = scope->GetNodes(QORBrpScope::Cells);
+  ASSERT_GE(cells.Size(), 2);
+  QORZvrComparatorObj comparison;
+  auto accessesOf = [&](std::uint32_t key) {
+    QORListValQORIBRepAccess_var accesses;
+    QORRawCollint counts;
+    EXPECT_EQ(comparison.Get_BrepAccess_From_keys(QORList<std::uint32_t>{key}, feature, accesses, counts), S_OK);
+    return accesses.Size();
+  };
+  QORBrpObject* copied = cells[1];
+  QORBrpObject* renamed = cells[2];
+  std::uint32_t held = 0;
+  ASSERT_EQ(QORBrpReadU(renamed->GetName(), held), S_OK) << "a copy's node holds the key of what it copies";
+  EXPECT_EQ(accessesOf(held), 1);
+  ASSERT_EQ(accessesOf(copied->GetKey()), 0) << "no node's name reads as the other node's own key";
+
+  // Its name now reads as no key, and it descends from the other node.
+  _SEQUENCE_octet text;
+  QORBrpWrite(QORString("Face"), text);
+  renamed->SetName(text);
+  renamed->AddFather(copied);
+  EXPECT_EQ(accessesOf(held), 0) << "it no longer stands for the key it held";
+  EXPECT_EQ(accessesOf(copied->GetKey()), 0) << "nor for the key of the node it descends from";
 }

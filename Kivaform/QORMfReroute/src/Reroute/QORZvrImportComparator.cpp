@@ -71,14 +71,11 @@ HRESULT Serve(const Getter& getter, int run, int mode, QORListValQORIBRepAccess_
   }
 }
 
-/// The position in `keys` of the bridge key a node of an import's scope stands for: the key its name holds,
-/// else that of the imported node it copies (its first father among the keys); 0 for none.
+/// The position in `keys` of the bridge key a node of an import's scope stands for: the key its name reads
+/// as; 0 for a name that reads as no key or as one not listed.
 int PositionOfNode(const QORBrpObject& node, const QORList<std::uint32_t>& keys) {
   std::uint32_t key = 0;
-  if (SUCCEEDED(QORBrpReadU(node.GetName(), key))) return keys.Locate(key);
-  for (const QORBrpObject* father : node.GetFathers())
-    if (const int position = father ? keys.Locate(father->GetKey()) : 0) return position;
-  return 0;
+  return SUCCEEDED(QORBrpReadU(node.GetName(), key)) ? keys.Locate(key) : 0;
 }
 
 /// The nodes of the scope named by the keys, and for each key the positions of its nodes in that list.
