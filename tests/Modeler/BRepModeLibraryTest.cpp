@@ -21,7 +21,7 @@ namespace {
 struct PartDocument {
   PartDocument() {
     QORDocumentServices::New("QORPart", document);
-    features = As<QORFeatCont>(QORBaseUnknown_var(document->Container("QORPrtCont").Get()));
+    features = As<QORFeatCont>(document->Container("QORPrtCont"));
     part = features->CreateFeature(QORLateType::Intern("MechanicalPart"));
     body = Make("MechanicalTool", part);
     pad = Make("MechanicalFeature", body);
@@ -34,7 +34,7 @@ struct PartDocument {
     return feature;
   }
   void ShowFromBRepData() { As<QORIMfLoadMode>(document)->SetLoadMode(QORIMfLoadMode::Visualization); }
-  QORBaseUnknown_var BRepContainer() const { return QORBaseUnknown_var(document->Container("QORMFBRP").Get()); }
+  QORBaseUnknown_var BRepContainer() const { return document->Container("QORMFBRP"); }
 
   QORDocument_var document;
   QORFeatCont_var features;
@@ -197,7 +197,7 @@ TEST(DelegateRoot, TellsEachListenerOnceAndNoneThatWentAway) {
   EXPECT_EQ(listener->modified, 1);
   {
     const auto gone = QORMake<Listener>();
-    root->AddDelegateListener(QORBaseUnknown_var(gone.Get()));
+    root->AddDelegateListener(gone);
   }
   EXPECT_EQ(root->ListDelegateListeners().Size(), 1);
   EXPECT_EQ(root->RemoveDelegateListener(asObject), S_OK);
@@ -208,9 +208,9 @@ TEST(DelegateRoot, TellsEachListenerOnceAndNoneThatWentAway) {
 TEST(DelegateManager, FindsTheDelegateOfATargetUnderTheSameContractOnly) {
   PartDocument part;
   QORZvrDelegateObjectManager_var manager;
-  ASSERT_EQ(QORZvrDelegateObjectServices::GetDelegateObjectManager(QORBaseUnknown_var(part.pad.Get()), manager), S_OK);
+  ASSERT_EQ(QORZvrDelegateObjectServices::GetDelegateObjectManager(part.pad, manager), S_OK);
   QORZvrDelegateObjectManager_var again;
-  QORZvrDelegateObjectServices::GetDelegateObjectManager(QORBaseUnknown_var(part.document.Get()), again);
+  QORZvrDelegateObjectServices::GetDelegateObjectManager(part.document, again);
   EXPECT_EQ(again.Get(), manager.Get()) << "one manager per feature B-rep container";
 
   const auto target = As<QORILinkableObject>(part.pad);
@@ -226,7 +226,7 @@ TEST(DelegateManager, FindsTheDelegateOfATargetUnderTheSameContractOnly) {
   QORIZviGeometryAccess_var found;
   EXPECT_EQ(manager->GetZvrDelegateObjectInManager(part.BRepContainer(), sameTarget, found), S_OK);
   EXPECT_EQ(found, access);
-  EXPECT_EQ(manager->GetDelegateFromLinkable(target, QORBaseUnknown_var(contract.Get()), found, 1), S_OK);
+  EXPECT_EQ(manager->GetDelegateFromLinkable(target, contract, found, 1), S_OK);
   QORIZvlDelegateIdentifier_var body;
   QORZvrDelegateObjectServices::CreateDelegateIdentifier(As<QORILinkableObject>(part.body), contract, body, 0);
   EXPECT_EQ(manager->GetZvrDelegateObjectInManager(part.BRepContainer(), body, found), E_FAIL);

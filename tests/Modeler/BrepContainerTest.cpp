@@ -15,6 +15,6 @@ TEST(BrepContainer, GivesTheGraphOfItsNamingDataAndOnlyABRepContainerIsOne) {
   EXPECT_EQ(brep->ProvideNamingGraph(), S_OK);
   ASSERT_TRUE(brep->GetNamingGraph());
   EXPECT_EQ(brep->GetNamingGraph(), As<QORIBrpGraphAccess>(container)->GetGraph());
-  EXPECT_FALSE(As<QORIMfBrepContainer>(QORBaseUnknown_var(document->Container("QORPrtCont").Get())));
+  EXPECT_FALSE(As<QORIMfBrepContainer>(document->Container("QORPrtCont")));
   QORDocumentServices::Close(document);
 }

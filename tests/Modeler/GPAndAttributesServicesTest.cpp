@@ -35,7 +35,6 @@ struct Report : ::testing::Test {
   static QORIVisProperties_var Properties(const QORSpecObject_var& feature) {
     return As<QORIVisProperties>(static_cast<QORBaseUnknown*>(feature.Get()));
   }
-  static QORBaseUnknown_var Unknown(const QORSpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
   QORVisPropertiesValues TargetValues(QORVisGeomType geometry) {
     QORVisPropertiesValues values;
     Properties(target)->GetPropertiesAtt(values, QORVPAllPropertyType, geometry);
@@ -44,9 +43,9 @@ struct Report : ::testing::Test {
 };
 
 TEST_F(Report, AllPropertiesCarryEveryGeometryTypeTheSourceDefines) {
-  ASSERT_EQ(services->ReportGraphicPropertiesAndAttributes(Unknown(source), Unknown(target),
-                                                           QORIZviGPAndAttributesServices::AllProperties),
-            S_OK);
+  ASSERT_EQ(
+      services->ReportGraphicPropertiesAndAttributes(source, target, QORIZviGPAndAttributesServices::AllProperties),
+      S_OK);
   unsigned int red = 0, green = 0, blue = 0, opacity = 0, width = 0;
   int layer = 0;
   const QORVisPropertiesValues faces = TargetValues(QORVPMesh);
@@ -73,7 +72,7 @@ TEST_F(Report, ServiceModesSplitColoursFromTheOtherProperties) {
   for (const Case each : {Case{QORIZviGPAndAttributesServices::ColorsOnly, true, false},
                           Case{QORIZviGPAndAttributesServices::WithoutColors, false, true}}) {
     QORSpecObject_var fresh = container->CreateFeature(QORLateType::Intern("ReportedFeature"));
-    ASSERT_EQ(services->ReportGraphicPropertiesAndAttributes(Unknown(source), Unknown(fresh), each.mode), S_OK);
+    ASSERT_EQ(services->ReportGraphicPropertiesAndAttributes(source, fresh, each.mode), S_OK);
     QORVisPropertiesValues faces;
     Properties(fresh)->GetPropertiesAtt(faces, QORVPAllPropertyType, QORVPMesh);
     EXPECT_EQ(faces.IsValuated(QORVPColor) == 1, each.colour) << each.mode;
@@ -86,7 +85,7 @@ TEST_F(Report, WithoutReplaceTheTargetKeepsWhatItCarries) {
   QORVisPropertiesValues own;
   own.SetColor(1, 2, 3);
   Properties(target)->SetPropertiesAtt(own, QORVPColor, QORVPMesh);
-  ASSERT_EQ(services->ReportGraphicPropertiesAndAttributes(Unknown(source), Unknown(target),
+  ASSERT_EQ(services->ReportGraphicPropertiesAndAttributes(source, target,
                                                            QORIZviGPAndAttributesServices::AllProperties, 0, 0),
             S_OK);
   unsigned int red = 0, green = 0, blue = 0, opacity = 0;
@@ -98,9 +97,9 @@ TEST_F(Report, WithoutReplaceTheTargetKeepsWhatItCarries) {
 }
 
 TEST_F(Report, RefusesNullObjectsAndUnknownModes) {
-  EXPECT_EQ(services->ReportGraphicPropertiesAndAttributes(QORBaseUnknown_var(), Unknown(target), 1), E_INVALIDARG);
-  EXPECT_EQ(services->ReportGraphicPropertiesAndAttributes(Unknown(source), QORBaseUnknown_var(), 1), E_INVALIDARG);
-  EXPECT_EQ(services->ReportGraphicPropertiesAndAttributes(Unknown(source), Unknown(target), 4), E_INVALIDARG);
+  EXPECT_EQ(services->ReportGraphicPropertiesAndAttributes(QORBaseUnknown_var(), target, 1), E_INVALIDARG);
+  EXPECT_EQ(services->ReportGraphicPropertiesAndAttributes(source, QORBaseUnknown_var(), 1), E_INVALIDARG);
+  EXPECT_EQ(services->ReportGraphicPropertiesAndAttributes(source, target, 4), E_INVALIDARG);
   EXPECT_EQ(Properties(target)->IsGeomTypeDefined(QORVPMesh), S_FALSE);
 }
 

@@ -37,9 +37,7 @@ TEST_F(KeptSolid, ASolidWithoutTheAttributeKeepsNothingAndAnObjectThatIsNoFeatur
   unsigned char kept = 9;
   EXPECT_EQ(QORZvlActivityServices::GetSolidDeactivateWithResult(solid, kept), S_OK);
   EXPECT_EQ(kept, 0);
-  EXPECT_EQ(
-      QORZvlActivityServices::GetSolidDeactivateWithResult(QORBaseUnknown_var(QORMake<QORNotification>().Get()), kept),
-      E_FAIL);
+  EXPECT_EQ(QORZvlActivityServices::GetSolidDeactivateWithResult(QORMake<QORNotification>(), kept), E_FAIL);
 }
 
 }  // namespace

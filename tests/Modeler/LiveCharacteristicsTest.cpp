@@ -75,12 +75,11 @@ TEST_F(LiveCharacteristics, ABodyOfOneFaceStandsForThatFace) {
   made->Run();
   const QORBody_var disc = made->GetResult();
   ASSERT_TRUE(disc);
-  const QORPlane_var plane(
-      dynamic_cast<QORPlane*>(QORZvlTopoServices::CreatePlanarSubElem(factory, QORBaseUnknown_var(disc.Get())).Get()));
+  const QORPlane_var plane(dynamic_cast<QORPlane*>(QORZvlTopoServices::CreatePlanarSubElem(factory, disc).Get()));
   ASSERT_TRUE(plane);
   EXPECT_NEAR(plane->GetMathPlane().Distance({0, 0, 3}), 0, 1e-9);
   // A solid is no single face.
-  EXPECT_FALSE(QORZvlTopoServices::CreatePlanarSubElem(factory, QORBaseUnknown_var(Cylinder().Get())));
+  EXPECT_FALSE(QORZvlTopoServices::CreatePlanarSubElem(factory, Cylinder()));
 }
 
 TEST_F(LiveCharacteristics, AnEdgeStartsAtItsExtremity) {

@@ -52,7 +52,7 @@ TEST(LiveNamingServices, AFeatureFindsItsGraphAndScopeByItsNumber) {
   EXPECT_EQ(QORZvlGNServices::GetScope(number, graph), scope);
   EXPECT_EQ(scope->GetNbNodes(QORBrpScope::Cells), 6);
   // Completing with the same cells and the body adds no node.
-  cells.Append(QORBaseUnknown_var(plate.Get()));
+  cells.Append(plate);
   EXPECT_EQ(QORZvlGNServices::CreateScopeAndNodes(asObject, graph, cells), scope);
   EXPECT_EQ(scope->GetNbNodes(QORBrpScope::Cells), 6);
   EXPECT_TRUE(QORZvlGNServices::GetBody(scope) == plate);
@@ -65,8 +65,8 @@ TEST(LiveNamingServices, AFeatureOfADocumentUsesTheGraphOfItsBRepContainer) {
   QORDocument_var document;
   ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
   QORBrpGraph* kept = As<QORIBrpGraphAccess>(document->Container("QORMFBRP"))->GetGraph();
-  EXPECT_EQ(QORZvlGNServices::GetGraph(QORBaseUnknown_var(document->Container("QORPrtCont").Get())), kept);
-  EXPECT_EQ(QORZvlGNServices::GetGraph(QORBaseUnknown_var(document->Container("QORMFBRP").Get())), kept);
+  EXPECT_EQ(QORZvlGNServices::GetGraph(document->Container("QORPrtCont")), kept);
+  EXPECT_EQ(QORZvlGNServices::GetGraph(document->Container("QORMFBRP")), kept);
   QORDocumentServices::Close(document);
 }
 
@@ -127,7 +127,7 @@ TEST(LiveNamingServices, AResultOutStandsForItsFeatureAndDomainsCompleteAScope) 
 
   Bodies bodies;
   QORBody_var plate = bodies.Plate();
-  QORBrpScope* scope = QORZvlGNServices::CreateScope(asOut, nullptr, {QORBaseUnknown_var(plate.Get())});
+  QORBrpScope* scope = QORZvlGNServices::CreateScope(asOut, nullptr, {plate});
   EXPECT_EQ(QORZvlGNServices::GetScopeRO_or_ROC(asShape, 0), scope);
   QORListValQORBaseUnknown_var domains;
   ASSERT_EQ(QORZvlGNServices::GetBodyGNDomains(plate, domains, scope->GetGraph()), 1);

@@ -42,7 +42,7 @@ TEST(LiveTopoServices, AnswersDimensionsNeighboursAndIntersections) {
   QORBaseUnknown_var edge(part.CellAt(part.pad, 1, 50, 0, 20)), side(part.CellAt(part.pad, 1, 0, 0, 10));
   EXPECT_EQ(QORZvlTopoServices::GetTopoDimension(top), 2);
   EXPECT_EQ(QORZvlTopoServices::GetTopoDimension(QORBaseUnknown_var(body->GetDomain(1))), 3);
-  EXPECT_EQ(QORZvlTopoServices::GetTopoDimension(QORBaseUnknown_var(body.Get())), -1);
+  EXPECT_EQ(QORZvlTopoServices::GetTopoDimension(body), -1);
 
   const auto faces = QORZvlTopoServices::GetBoundedCells(edge, body);
   EXPECT_EQ(faces.Size(), 2);

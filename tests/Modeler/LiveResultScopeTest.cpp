@@ -15,35 +15,31 @@ struct ShapeAndSolid {
   QORFeatCont_var container = QORMake<QORFeatCont>("QORFeatCont");
   QORISpecObject_var shape, solid, loose;
   ShapeAndSolid() {
-    shape = As<QORISpecObject>(Unknown(container->CreateFeature(QORLateType::Intern("ResultScopeTestFeature"))));
-    solid = As<QORISpecObject>(Unknown(container->CreateFeature(QORLateType::Intern("ResultScopeTestFeature"))));
-    loose = As<QORISpecObject>(Unknown(container->CreateFeature(QORLateType::Intern("ResultScopeTestFeature"))));
+    shape = As<QORISpecObject>(container->CreateFeature(QORLateType::Intern("ResultScopeTestFeature")));
+    solid = As<QORISpecObject>(container->CreateFeature(QORLateType::Intern("ResultScopeTestFeature")));
+    loose = As<QORISpecObject>(container->CreateFeature(QORLateType::Intern("ResultScopeTestFeature")));
     shape->AddAttribute("Solid", QORAttr::Component, QORAttr::Neutral);
     shape->GetAttribute("Solid")->SetObject(solid.Get());
     shape->AddAttribute("ResultOUT", QORAttr::Specobject, QORAttr::Out);
   }
   ~ShapeAndSolid() { container->Close(); }
-  static QORBaseUnknown_var Unknown(const QORSpecObject_var& feature) {
-    return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
-  }
-  static QORBaseUnknown_var Of(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 };
 }  // namespace
 
 TEST(LiveResultScope, ASolidWithoutScopeIsNamedInTheScopeOfTheShapeWhoseResultItIs) {
   ShapeAndSolid part;
   ASSERT_TRUE(part.solid->GetFather() == part.shape);
-  QORBrpScope* shapeScope = QORZvlGNServices::CreateScope(ShapeAndSolid::Of(part.shape), nullptr, {});
+  QORBrpScope* shapeScope = QORZvlGNServices::CreateScope(part.shape, nullptr, {});
   ASSERT_NE(shapeScope, nullptr);
-  EXPECT_EQ(QORZvlGNServices::GetScope(ShapeAndSolid::Of(part.solid), nullptr, 0), nullptr)
+  EXPECT_EQ(QORZvlGNServices::GetScope(part.solid, nullptr, 0), nullptr)
       << "a child that is not the result-out has no scope";
 
   part.shape->GetAttribute("ResultOUT")->SetObject(part.solid.Get());
-  EXPECT_EQ(QORZvlGNServices::GetScope(ShapeAndSolid::Of(part.solid), nullptr, 0), shapeScope);
-  EXPECT_EQ(QORZvlGNServices::GetScopeResultOut(ShapeAndSolid::Of(part.shape), 0), shapeScope);
-  EXPECT_EQ(QORZvlGNServices::GetScope(ShapeAndSolid::Of(part.loose), nullptr, 0), nullptr);
+  EXPECT_EQ(QORZvlGNServices::GetScope(part.solid, nullptr, 0), shapeScope);
+  EXPECT_EQ(QORZvlGNServices::GetScopeResultOut(part.shape, 0), shapeScope);
+  EXPECT_EQ(QORZvlGNServices::GetScope(part.loose, nullptr, 0), nullptr);
 
   // A scope of the solid's own comes first.
-  QORBrpScope* own = QORZvlGNServices::CreateScope(ShapeAndSolid::Of(part.solid), nullptr, {});
-  EXPECT_EQ(QORZvlGNServices::GetScope(ShapeAndSolid::Of(part.solid), nullptr, 0), own);
+  QORBrpScope* own = QORZvlGNServices::CreateScope(part.solid, nullptr, {});
+  EXPECT_EQ(QORZvlGNServices::GetScope(part.solid, nullptr, 0), own);
 }

@@ -129,9 +129,9 @@ TEST(LoadMode, OpeningTellsTheContainersThatListenOfEveryContainerRead) {
 TEST(LoadMode, ALightGeometryIsCompletedOnceAndTheCompletionAnnounced) {
   QORDocument_var document;
   ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
-  As<QORIBrpGraphAccess>(QORBaseUnknown_var(document->Container("QORMFBRP").Get()))->GetGeoFactory();
+  As<QORIBrpGraphAccess>(document->Container("QORMFBRP"))->GetGeoFactory();
   const QORContainer_var geometry = document->Container("RZLGeom");
-  const auto factory = As<QORGeoFactory>(QORBaseUnknown_var(geometry.Get()));
+  const auto factory = As<QORGeoFactory>(geometry);
   ASSERT_TRUE(factory) << "the geometric container gives the factory of its results";
   EXPECT_EQ(QORRZLExtensionsForPart::IsFullLoaded(factory.Get()), 1);
   geometry->SetLoadState(QORLoadedLight);

@@ -39,7 +39,7 @@ namespace {
 struct Template : ::testing::Test {
   QORFeatCont_var container = QORMake<QORFeatCont>("QORFeatCont");
   QORHandle<TestTemplate> made = QORMake<TestTemplate>();
-  QORIUdfInstantiate_var instantiation = As<QORIUdfInstantiate>(QORBaseUnknown_var(made.Get()));
+  QORIUdfInstantiate_var instantiation = As<QORIUdfInstantiate>(made);
   ~Template() override { container->Close(); }
 
   QORISpecObject_var NewFeature() {
@@ -71,12 +71,12 @@ TEST_F(Template, ATemplateWithoutFeaturesHasNoInputsAndNothingIsInstantiatedWith
   const auto part = NewFeature();
   EXPECT_EQ(instantiation->Instantiate(QORISpecObject_var()), E_INVALIDARG);
   EXPECT_EQ(instantiation->Instantiate(part), E_FAIL) << "no destination";
-  EXPECT_FALSE(instantiation->GetInstantiated(QORBaseUnknown_var(part.Get())));
+  EXPECT_FALSE(instantiation->GetInstantiated(part));
   EXPECT_EQ(instantiation->EndInstantiate(), S_OK);
 }
 
 TEST_F(Template, AFeatureThatTellsNothingOfItsParentsBringsNoInputAndTheTemplateIsToldSo) {
-  made->group = {QORBaseUnknown_var(NewFeature().Get())};
+  made->group = {NewFeature()};
   QORListValQORISpecObject_var* inputs = nullptr;
   QORListValQORUnicodeString* roles = nullptr;
   ASSERT_EQ(instantiation->GetOldInputs(inputs, roles), S_OK);
@@ -89,12 +89,12 @@ TEST_F(Template, AFeatureThatTellsNothingOfItsParentsBringsNoInputAndTheTemplate
 }
 
 TEST_F(Template, AUserSeesTheInstantiationOnlyWhileAnEditorShows) {
-  EXPECT_FALSE(As<QORIUdfUIInstantiate>(QORBaseUnknown_var(made.Get())));
+  EXPECT_FALSE(As<QORIUdfUIInstantiate>(made));
   const QORFeatCont_var document = QORMake<QORFeatCont>("QORFeatCont");
   const auto editor = QOREditor::Open(document.Get());
-  EXPECT_TRUE(As<QORIUdfUIInstantiate>(QORBaseUnknown_var(made.Get())));
+  EXPECT_TRUE(As<QORIUdfUIInstantiate>(made));
   editor->Close();
-  EXPECT_FALSE(As<QORIUdfUIInstantiate>(QORBaseUnknown_var(made.Get())));
+  EXPECT_FALSE(As<QORIUdfUIInstantiate>(made));
   document->Close();
 }
 

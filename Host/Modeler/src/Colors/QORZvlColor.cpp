@@ -153,6 +153,5 @@ HRESULT QORZvlColor::CreateQORBrpVisuAttributeOnNodeComputer(
     QORBrpScope* scope, const QORIContainer_var& container,
     std::unique_ptr<QORBrpVisuAttributeOnNodeComputer>& computer, unsigned char) {
   if (scope) return QORBrpVisuAttributeOnNodeComputer::CreateQORBrpVisuAttributeOnNodeComputer(scope, computer);
-  return QORBrpVisuAttributeOnNodeComputer::CreateComputerForGraph(
-      QORZvlGNServices::GetGraph(QORBaseUnknown_var(container.Get())), computer);
+  return QORBrpVisuAttributeOnNodeComputer::CreateComputerForGraph(QORZvlGNServices::GetGraph(container), computer);
 }

@@ -75,7 +75,7 @@ class PasteState {
         management_(As<QORIPrtContCCPManagement>(target)),
         identify_(As<QORIIdentifyContext>(target)),
         path_(PathOf(onto.feature)) {
-    if (path_) targets_.Append(QORBaseUnknown_var(path_.Get()));
+    if (path_) targets_.Append(path_);
     QORZviCCPEditorManagement::SetPasteTarget(path_.Get(), onto.position);
     if (context != QORPasteContext::Usual && identify_) {
       std::int32_t value = static_cast<std::int32_t>(context);

@@ -36,7 +36,7 @@ HRESULT QORZvrDelegateIdentifier::GetObject(QORIBindParameters* bind, const QORB
     QORIBRepAccess_var access;
     const HRESULT status = resolution->ResolveIdentifier(bind, context, contract_, access);
     if (FAILED(status)) return status;
-    object = QORBaseUnknown_var(access.Get());
+    object = access;
     return object ? S_OK : E_FAIL;
   }
   // Without the modeler's resolution, the octets can only be those of a member of the context.

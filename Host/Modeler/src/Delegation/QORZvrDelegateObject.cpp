@@ -192,7 +192,7 @@ HRESULT QORZvrDelegateObject::GetLabel(QORISpecObject_var& label) {
   QORMfBRepAccessElementType type = access->GetElementType();
   if (const auto contract = As<QORIZvrContractPrivate>(contract_)) contract->GetBRepAccessModes(modes, type);
   const QORISpecObject_var support = access->GetFeature();
-  label = support ? featurize->FeaturizeR(QORBaseUnknown_var(support.Get()), modes) : featurize->FeaturizeR(modes);
+  label = support ? featurize->FeaturizeR(support, modes) : featurize->FeaturizeR(modes);
   return label ? S_OK : E_FAIL;
 }
 

@@ -83,7 +83,7 @@ HRESULT QORZvrDelegateObjectManager::GetDelegateFromLinkable(const QORILinkableO
     QORIZviContract_var heldContract;
     if (!entry.namingContext.IsAlive() || FAILED(entry.identifier->GetOctets(1, {}, held)) || held != wanted) continue;
     entry.identifier->GetContract(heldContract);
-    if (TypeOf(QORBaseUnknown_var(heldContract.Get())) == TypeOf(function)) {
+    if (TypeOf(heldContract) == TypeOf(function)) {
       delegate = entry.delegate;
       return S_OK;
     }

@@ -29,7 +29,7 @@ QORBaseUnknown_var BRepContainerOf(const QORBaseUnknown_var& object) {
   if (const auto container = As<QORContainer>(object))
     if (container->GetContainerName().Str() == kBRepContainer) return object;
   const QORDocument_var document = DocumentOf(object);
-  return document ? QORBaseUnknown_var(document->Container(kBRepContainer).Get()) : QORBaseUnknown_var();
+  return document ? document->Container(kBRepContainer) : QORBaseUnknown_var();
 }
 
 /// The scope of the contract's resolution level, computed when the contract has none yet.
@@ -98,7 +98,7 @@ HRESULT QORZvrDelegateObjectServices::FormatBRepAccess(const QORILinkableObject_
   const bool atLevel = !contract || !level.HasInformation() || brepAccess->IsInScope(scope) ||
                        (mode == 1 && level.GetSpecLevelFeature() && brepAccess->IsInScope(level.GetSpecLevelFeature()));
   if (!atLevel) return E_FAIL;
-  formatted = QORBaseUnknown_var(access.Get());
+  formatted = access;
   return S_OK;
 }
 
@@ -123,11 +123,11 @@ HRESULT QORZvrDelegateObjectServices::GetDelegates(const QORILinkableObject_var&
                                                    const QORListPtrQORIZviContract& contracts,
                                                    QORListPtrQORIZviDelegateObject& delegates) {
   QORZvrDelegateObjectManager_var manager;
-  if (!target || FAILED(GetDelegateObjectManager(QORBaseUnknown_var(target.Get()), manager))) return E_FAIL;
+  if (!target || FAILED(GetDelegateObjectManager(target, manager))) return E_FAIL;
   HRESULT result = E_FAIL;
   for (const QORIZviContract_var& contract : contracts) {
     QORIZviGeometryAccess_var delegate;
-    if (FAILED(manager->GetDelegateFromLinkable(target, QORBaseUnknown_var(contract.Get()), delegate, 1))) continue;
+    if (FAILED(manager->GetDelegateFromLinkable(target, contract, delegate, 1))) continue;
     if (const auto object = As<QORIZviDelegateObject>(delegate)) {
       delegates.Append(object);
       result = S_OK;

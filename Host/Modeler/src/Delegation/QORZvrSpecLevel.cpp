@@ -25,7 +25,7 @@ QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
 
 QORIBRepModeCont_var ModeContainerOf(QORDocument* document) {
   if (!document) return {};
-  return As<QORIBRepModeCont>(QORBaseUnknown_var(document->Container(kModeContainer).Get()));
+  return As<QORIBRepModeCont>(document->Container(kModeContainer));
 }
 
 /// The number a query of the container gives, or 0 when it fails or gives none.
@@ -60,8 +60,8 @@ HRESULT QORZvrSpecLevel::SetSpecLevelFeature(const QORISpecObject_var& feature) 
   Reset();
   if (!feature) return S_OK;
   feature_ = feature;
-  number_ = static_cast<int>(QORZvlGNServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
-  document_ = QORWeakRef<QORDocument>(DocumentOf(QORBaseUnknown_var(feature.Get())));
+  number_ = static_cast<int>(QORZvlGNServices::GetDiezele(feature));
+  document_ = QORWeakRef<QORDocument>(DocumentOf(feature));
   return S_OK;
 }
 
@@ -139,17 +139,17 @@ HRESULT QORZvrSpecLevel::GetUuid(QORUuid& uuid) const {
 }
 
 QORBrpScope* QORZvrSpecLevel::GetScopeResultOut(int view) const {
-  if (feature_) return QORZvlGNServices::GetScopeResultOut(QORBaseUnknown_var(feature_.Get()), view);
+  if (feature_) return QORZvlGNServices::GetScopeResultOut(feature_, view);
   QORZvrSpecLevel resultOut;
   if (FAILED(GetResultOutSpecLevel(view, resultOut))) return nullptr;
   return resultOut.GetScope();
 }
 
 QORBrpScope* QORZvrSpecLevel::GetScope() const {
-  if (feature_) return QORZvlGNServices::GetScope(QORBaseUnknown_var(feature_.Get()), nullptr, 0);
+  if (feature_) return QORZvlGNServices::GetScope(feature_, nullptr, 0);
   QORDocument* document = GetDocument();
   if (!document || number_ < 1) return nullptr;
-  QORBrpGraph* graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(document->Container(kBRepContainer).Get()));
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(document->Container(kBRepContainer));
   return graph ? QORZvlGNServices::GetScope(static_cast<std::uint32_t>(number_), graph) : nullptr;
 }
 
@@ -176,7 +176,7 @@ HRESULT QORZvrSpecLevel::GetResultOutSpecLevel(int view, QORZvrSpecLevel& result
   resultOut.Reset();
   if (feature_) {
     if (view != ZvrViewMain) return E_FAIL;
-    const auto out = As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(feature_.Get()), 0, 0));
+    const auto out = As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(feature_, 0, 0));
     return resultOut.SetSpecLevelFeature(out ? out : feature_);
   }
   QORIBRepModeCont_var container;
@@ -195,7 +195,7 @@ HRESULT QORZvrSpecLevel::GetResultOutSpecLevel(int view, QORZvrSpecLevel& result
 HRESULT QORZvrSpecLevel::GetMasterFeature(QORZvrSpecLevel& master) const {
   master.Reset();
   if (feature_) {
-    const QORISpecObject_var found = QORZvlGNServices::GetMasterFeature(QORBaseUnknown_var(feature_.Get()), 0);
+    const QORISpecObject_var found = QORZvlGNServices::GetMasterFeature(feature_, 0);
     if (!found) return E_FAIL;
     return master.SetSpecLevelFeature(found);
   }
@@ -277,7 +277,7 @@ HRESULT QORZvrSpecLevel::InitFromScope(QORBrpScope* scope) {
   if (const auto feature = As<QORISpecObject>(QORZvlGNServices::FindFeatureFromSpecID(scope)))
     return SetSpecLevelFeature(feature);
   const QORIContainer_var container = QORZvlGNServices::FindBRepContainer(scope->GetGraph());
-  const QORDocument_var document = DocumentOf(QORBaseUnknown_var(container.Get()));
+  const QORDocument_var document = DocumentOf(container);
   if (!document) return E_FAIL;
   return SetSpecLevelDiezele(static_cast<int>(scope->GetIdentifier().GetULong32()), document.Get());
 }

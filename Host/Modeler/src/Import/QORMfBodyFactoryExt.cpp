@@ -42,7 +42,7 @@ QORBody_var QORMfBodyFactoryExt::CopyInto(const QORBody_var& body, const QORMath
   QORTransfoManager manager(transformation, factory);
   manager.Add(body.Get());
   manager.Run();
-  return As<QORBody>(QORBaseUnknown_var(manager.ReadImage(body.Get()).Get()));
+  return As<QORBody>(manager.ReadImage(body.Get()));
 }
 
 QORBody_var QORMfBodyFactoryExt::CreateBodyFromAccess(const QORBaseUnknown_var& access,

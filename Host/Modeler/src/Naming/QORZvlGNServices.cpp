@@ -125,7 +125,7 @@ QORIContainer_var QORZvlGNServices::FindBRepContainer(QORBrpGraph* graph) {
 
 QORIContainer_var QORZvlGNServices::FindSpecContainer(QORBrpGraph* graph) {
   const QORIContainer_var brep = FindBRepContainer(graph);
-  return brep ? GetSpecContainer(QORBaseUnknown_var(brep.Get())) : QORIContainer_var();
+  return brep ? GetSpecContainer(brep) : QORIContainer_var();
 }
 
 QORBaseUnknown_var QORZvlGNServices::FindFeatureFromSpecID(QORBrpScope* scope) {
@@ -133,7 +133,7 @@ QORBaseUnknown_var QORZvlGNServices::FindFeatureFromSpecID(QORBrpScope* scope) {
   const QORIContainer_var specification = FindSpecContainer(scope->GetGraph());
   const std::uint32_t number = scope->GetIdentifier().GetULong32();
   if (!specification || number == 0 || number > 0x7FFFFFFFu) return {};
-  return QORBaseUnknown_var(QORSpecFindByNumber(specification.Get(), static_cast<std::int32_t>(number)).Get());
+  return QORSpecFindByNumber(specification.Get(), static_cast<std::int32_t>(number));
 }
 
 bool QORZvlGNServices::SpecContainerAuthorized(const QORBaseUnknown_var& object) {
@@ -238,8 +238,7 @@ QORBrpGraph* QORZvlGNServices::GetGraph(const QORBaseUnknown_var& object) {
 QORBrpGraph* QORZvlGNServices::GetGraph(QORIBindParameters* parameters, const QORBaseUnknown_var& context) {
   if (parameters)
     if (const QORDocument_var document = parameters->GetBoundDocument())
-      if (const QORContainer_var brep = document->Container("QORMFBRP"))
-        return GetGraph(QORBaseUnknown_var(brep.Get()));
+      if (const QORContainer_var brep = document->Container("QORMFBRP")) return GetGraph(brep);
   return GetGraph(context);
 }
 
@@ -306,7 +305,7 @@ QORISpecObject_var ResultOfSpecification(const QORISpecObject_var& father) {
   const QORISpecObject_var holder = father ? father->GetFather() : QORISpecObject_var();
   const QORISpecAttribute_var link = holder ? holder->GetAttribute(MaUdfSpecLink) : QORISpecAttribute_var();
   if (!link || !link->IsValuated()) return {};
-  return QORBaseUnknown_var(link->GetObject()) == QORBaseUnknown_var(father.Get()) ? holder : QORISpecObject_var();
+  return QORBaseUnknown_var(link->GetObject()) == father ? holder : QORISpecObject_var();
 }
 
 /// The father of the feature when the feature is its father's result-out, or the user feature that gives it
@@ -341,7 +340,7 @@ thread_local int nestedMasterSearches = 0;
 QORISpecObject_var DrivingFeature(const QORISpecObject_var& feature) {
   if (const auto slave = As<QORISlaveGeometry>(feature); slave && slave->IsSlave())
     if (QORISpecObject_var master = slave->IsSlaveTo()) return master;
-  return ResultMaker(QORBaseUnknown_var(feature.Get()));
+  return ResultMaker(feature);
 }
 
 /// Whether the feature makes a result of its own: a geometrical element, a shape feature that holds its
@@ -349,7 +348,7 @@ QORISpecObject_var DrivingFeature(const QORISpecObject_var& feature) {
 /// the member's master is the user feature).
 bool MakesAResult(const QORISpecObject_var& feature) {
   if (As<QORIGeometricalElement>(feature)) return true;
-  if (GivenOutMember(QORBaseUnknown_var(feature.Get()))) return true;
+  if (GivenOutMember(feature)) return true;
   if (!As<QORIShapeInOutAccess>(feature)) return false;
   const QORISpecAttribute_var resultOut = feature->GetAttribute("ResultOUT");
   return resultOut && resultOut->IsValuated() && resultOut->GetObject();
@@ -438,10 +437,9 @@ QORBrpScope* QORZvlGNServices::GetScope(const QORBaseUnknown_var& feature, QORBr
   if (!number) return nullptr;
   if (!graph) graph = GetGraph(feature);
   if (QORBrpScope* own = GetScope(number, graph)) return own;
-  if (const QORISpecObject_var maker = ResultMaker(feature))
-    return GetScope(GetDiezele(QORBaseUnknown_var(maker.Get())), graph);
+  if (const QORISpecObject_var maker = ResultMaker(feature)) return GetScope(GetDiezele(maker), graph);
   const QORISpecObject_var member = GivenOutMember(feature);
-  return member ? GetScope(GetDiezele(QORBaseUnknown_var(member.Get())), graph) : nullptr;
+  return member ? GetScope(GetDiezele(member), graph) : nullptr;
 }
 
 QORBrpScope* QORZvlGNServices::GetScope(std::uint32_t number, QORBrpGraph* graph) {
@@ -831,7 +829,7 @@ int QORZvlGNServices::CreateTemporaryGeo(const QORBaseUnknown_var&, const QORGeo
                                          const QORMathTransformation* transformation, QORBaseUnknown_var& temporary) {
   const QORGeoTemporary_var made = QORGeoTemporary::Create(geometry, transformation);
   if (!made) return 0;
-  temporary = QORBaseUnknown_var(made.Get());
+  temporary = made;
   return 1;
 }
 

@@ -31,7 +31,7 @@ std::map<std::wstring, int> QORShownNameIndex::CountsByScan(const QORISpecObject
 }
 
 bool QORShownNameIndex::Refresh(const QORISpecObject_var& part) {
-  QORSpecObject* const partObject = SpecObjectOf(QORBaseUnknown_var(part.Get()));
+  QORSpecObject* const partObject = SpecObjectOf(part);
   QORFeatCont* const container = part ? FeatureContainerOf(part) : nullptr;
   if (!partObject || !container) return false;
   if (!changes_ || changes_->all || container != container_ || partObject != part_ ||
@@ -61,14 +61,13 @@ bool QORShownNameIndex::Rebuild(QORFeatCont& container, QORSpecObject& part) {
   askedAgain_.clear();
   const QORListValQORISpecObject_var tree = QORISpecObject_var(&part)->ListComponentsTree("QORBaseUnknown");
   for (const QORISpecObject_var& feature : tree) {
-    const QORSpecObject* member = SpecObjectOf(QORBaseUnknown_var(feature.Get()));
+    const QORSpecObject* member = SpecObjectOf(feature);
     if (!member || member->Container() != &container) {
       changes_.reset();  // scanned, and built again at the next refresh
       return false;
     }
   }
-  for (const QORISpecObject_var& feature : tree)
-    Record(SpecObjectOf(QORBaseUnknown_var(feature.Get()))->Number(), feature);
+  for (const QORISpecObject_var& feature : tree) Record(SpecObjectOf(feature)->Number(), feature);
   AskAgain();
   return true;
 }
@@ -82,7 +81,7 @@ void QORShownNameIndex::Retake(QORFeatCont& container, std::int32_t number, std:
   if (inTree) Record(number, QORISpecObject_var(feature.Get()));
   if (!feature || inTree == wasInTree) return;
   for (const QORISpecObject_var& component : feature->ListComponents("QORBaseUnknown"))
-    if (const QORSpecObject* member = SpecObjectOf(QORBaseUnknown_var(component.Get())))
+    if (const QORSpecObject* member = SpecObjectOf(component))
       if (member->Container() == &container) pending.push_back(member->Number());
 }
 
@@ -134,7 +133,7 @@ int QORShownNameIndex::HeldBy(const std::wstring& name) const {
 
 bool QORShownNameIndex::IsTaken(const std::wstring& name, const QORISpecObject_var& feature) const {
   int count = HeldBy(name);
-  const QORSpecObject* asked = SpecObjectOf(QORBaseUnknown_var(feature.Get()));
+  const QORSpecObject* asked = SpecObjectOf(feature);
   if (asked && asked->Container() == container_)
     if (const auto own = entries_.find(asked->Number()); own != entries_.end() && own->second.name == name) --count;
   return count > 0;

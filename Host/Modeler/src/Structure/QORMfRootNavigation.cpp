@@ -22,6 +22,6 @@ QORListValQORBaseUnknown_var QORMfRootNavigation::GetChildren() {
   if (!descendants) return children;
   const auto tree = As<QORISpecVisibleChild>(Identity());
   for (const auto& child : descendants->GetDirectChildren(QORISpecObject::InterfaceName()))
-    if (!IsHiddenBy(tree, child)) children.Append(QORBaseUnknown_var(child.Get()));
+    if (!IsHiddenBy(tree, child)) children.Append(child);
   return children;
 }

@@ -38,8 +38,6 @@ constexpr const char* kPasteFormat = "QORPrtCont";
 /// attribute of its owner names it.
 constexpr const char* kSupportRole = "Support";
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 QORISpecObject_var FeatureOf(const QORBaseUnknown_var& object) {
   if (!object) return {};
   if (const auto path = As<QORPathElement>(object)) return As<QORISpecObject>(path->Search(QORISpecObject::IID()));
@@ -174,9 +172,9 @@ HRESULT QORUdfTemplateInstantiate::GetOldInputs(QORListValQORISpecObject_var*& i
   for (const QORBaseUnknown_var& entry : ExternalAttributes(features, duplicated.features)) {
     const QORUdfAttributes* record = RecordOf(entry);
     // What a reference given as an input rests on is that input's own business.
-    if (!record || Holds(duplicated.references, Unknown(OwnerOf(*record)))) continue;
+    if (!record || Holds(duplicated.references, OwnerOf(*record))) continue;
     for (const QORISpecObject_var& held : record->GetSpecObjects()) {
-      if (!held || Holds(duplicated.features, Unknown(held))) continue;
+      if (!held || Holds(duplicated.features, held)) continue;
       int index = inputs_.Locate(held);
       if (!index) {
         inputs_.Append(held);
@@ -189,7 +187,7 @@ HRESULT QORUdfTemplateInstantiate::GetOldInputs(QORListValQORISpecObject_var*& i
   // Asked again, as before the copy, the same inputs keep their replacements.
   if (inputs_ != earlier) newInputs_.clear();
   QORListValQORBaseUnknown_var kept;
-  for (const QORISpecObject_var& input : inputs_) kept.Append(Unknown(input));
+  for (const QORISpecObject_var& input : inputs_) kept.Append(input);
   if (const auto content = As<QORIUdfTemplate>(QORBaseUnknown_var(Identity()))) {
     content->SetListInputs(&kept);
     content->SetListInputsRole(&roles_);
@@ -228,13 +226,13 @@ HRESULT QORUdfTemplateInstantiate::Instantiate(const QORISpecObject_var& part) {
 
 QORListValQORBaseUnknown_var QORUdfTemplateInstantiate::PasteTargets(const QORISpecObject_var& part) const {
   QORListValQORBaseUnknown_var targets;
-  const QORISpecObject_var destination = FeatureOf(QORBaseUnknown_var(destination_.Get()));
+  const QORISpecObject_var destination = FeatureOf(destination_);
   const auto inside = destination ? As<QORIDescendants>(destination) : QORIDescendants_var();
   const int last = inside ? inside->GetNumberOfChildren() : 0;
   if (position_ == QORUnicodeString("After")) {
-    targets.Append(QORBaseUnknown_var(destination_.Get()));
+    targets.Append(destination_);
   } else if (position_ == QORUnicodeString("Inside") && last > 0) {
-    targets.Append(QORBaseUnknown_var(QORMake<QORPathElement>(inside->GetChildAtPosition(last).Get()).Get()));
+    targets.Append(QORMake<QORPathElement>(inside->GetChildAtPosition(last).Get()));
   } else if (position_ == QORUnicodeString("Inside")) {
     if (const auto management = As<QORIPrtManagement>(part)) management->SetCurrentFeature(destination);
   }
@@ -248,7 +246,7 @@ bool QORUdfTemplateInstantiate::PasteAtDestination(const QORListValQORISpecObjec
   const QORFormat* format = QORFormat::GetRegisteredFormat(kPasteFormat);
   if (!engine || !format) return false;
   QORListValQORBaseUnknown_var selection, boundary, content, pasted;
-  for (const QORISpecObject_var& feature : features) selection.Append(Unknown(feature));
+  for (const QORISpecObject_var& feature : features) selection.Append(feature);
   const QORListValQORBaseUnknown_var targets = PasteTargets(part);
   // The clipboard of this copy is closed however the paste ends.
   const struct ClipboardGuard {
@@ -279,7 +277,7 @@ void QORUdfTemplateInstantiate::RecordCopies(const QORListValQORBaseUnknown_var&
     const QORISpecObject_var source = FeatureOf(copied[index]);
     const QORISpecObject_var copy = FeatureOf(pasted[index]);
     if (!source || !copy || std::string(source->IsA()) != copy->IsA()) continue;
-    pairs.Associate(Unknown(source), Unknown(copy));
+    pairs.Associate(source, copy);
     QORSpecMapComponents(source, copy, &pairs, nullptr);
   }
   for (int position = 1; position <= pairs.Size(); ++position)
@@ -289,7 +287,7 @@ void QORUdfTemplateInstantiate::RecordCopies(const QORListValQORBaseUnknown_var&
 
 bool QORUdfTemplateInstantiate::JoinShapeChain(const QORListValQORISpecObject_var& features) const {
   QORListValQORBaseUnknown_var placed;
-  for (const QORISpecObject_var& feature : features) placed.Append(Unknown(copies_.at(feature->Identity())));
+  for (const QORISpecObject_var& feature : features) placed.Append(copies_.at(feature->Identity()));
   const QORISpecObject_var first = FeatureOf(placed[1]);
   const QORISpecObject_var body = first->GetFather();
   if (!body) return false;
@@ -327,10 +325,9 @@ bool QORUdfTemplateInstantiate::RepointInputs() {
 
 void QORUdfTemplateInstantiate::RenameReferences() const {
   std::map<std::string, std::string> numbers;
-  for (const auto& [original, copy] : copies_)
-    numbers[NumberOf(QORBaseUnknown_var(original))] = NumberOf(Unknown(copy));
+  for (const auto& [original, copy] : copies_) numbers[NumberOf(QORBaseUnknown_var(original))] = NumberOf(copy);
   for (const auto& [index, replacement] : newInputs_)
-    if (As<QORISpecObject>(replacement)) numbers[NumberOf(Unknown(inputs_[index]))] = NumberOf(replacement);
+    if (As<QORISpecObject>(replacement)) numbers[NumberOf(inputs_[index])] = NumberOf(replacement);
   for (const auto& [original, copy] : copies_) {
     const auto reference = As<QORIMfBRep>(copy);
     if (!reference || inputs_.Locate(As<QORISpecObject>(QORBaseUnknown_var(original)))) continue;
@@ -349,7 +346,7 @@ void QORUdfTemplateInstantiate::RenameReferences() const {
 QORBaseUnknown_var QORUdfTemplateInstantiate::GetInstantiated(const QORBaseUnknown_var& object) {
   if (!object) return {};
   const auto found = copies_.find(object->Identity());
-  return found == copies_.end() ? QORBaseUnknown_var() : Unknown(found->second);
+  return found == copies_.end() ? QORBaseUnknown_var() : found->second;
 }
 
 HRESULT QORUdfTemplateInstantiate::EndInstantiate() {

@@ -87,7 +87,7 @@ HRESULT QORUserFeatureInstanceExt::GetObjectsOfKey(const QORUnicodeString& key, 
   for (const Input& input : Inputs()) {
     if (input.role != key) continue;
     known = true;
-    objects.Append(QORBaseUnknown_var(input.feature.Get()));
+    objects.Append(input.feature);
   }
   if (known) return S_OK;
   for (const QORISpecObject_var& member : Members()) {
@@ -136,7 +136,7 @@ HRESULT QORUserFeatureInstanceExt::GetChildrenToVisualizeBeforeAndAfterMyRep(con
                                                                              QORListValQORBaseUnknown_var& after) {
   before.RemoveAll();
   after.RemoveAll();
-  for (const QORISpecObject_var& member : Members()) after.Append(QORBaseUnknown_var(member.Get()));
+  for (const QORISpecObject_var& member : Members()) after.Append(member);
   return S_OK;
 }
 

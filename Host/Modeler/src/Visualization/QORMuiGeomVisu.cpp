@@ -36,7 +36,7 @@ QORListValQORBaseUnknown_var GeometryOf(QORBaseUnknown* object) {
   if (geometry.Size() > 0) return geometry;
   const QORBaseUnknown_var unknown(object);
   if (const QORBody_var body = QORZvlGNServices::GetBody(QORZvlGNServices::GetScope(unknown, nullptr, 0)))
-    geometry.Append(QORBaseUnknown_var(body.Get()));
+    geometry.Append(body);
   return geometry;
 }
 
@@ -65,7 +65,7 @@ QORListValQORBaseUnknown_var ShownBy(QORBaseUnknown* tool, const QORUnicodeStrin
   }
   if (const auto descendants = As<QORIDescendants>(tool))
     for (const QORISpecObject_var& child : descendants->GetDirectChildren("QORISpecObject"))
-      if (child) shown.Append(QORBaseUnknown_var(child.Get()));
+      if (child) shown.Append(child);
   return shown;
 }
 

@@ -26,7 +26,7 @@ HRESULT QORVisuInModelPrerequisitesExt::GetVisuCurrent(QORBaseUnknown_var& curre
   const auto spec = prt ? prt->GetPart() : QORISpecObject_var();
   const auto part = spec ? As<QORIPrtPart>(spec.Get()) : QORIPrtPart_var();
   if (!part) return E_FAIL;
-  current = QORBaseUnknown_var(part->GetCurrentFeature().Get());
+  current = part->GetCurrentFeature();
   return current ? S_OK : E_FAIL;
 }
 
