@@ -84,7 +84,8 @@ class QORIZvrColorOnContextServices : public virtual QORBaseUnknown {
                                  QORZvrColorOnContextGPRecords* records) = 0;
   /// The graphic property of the node in the context of the scope: a new record for the caller, E_FAIL when
   /// the context gives the node none.
-  virtual HRESULT GetGPOnContext(QORBrpScope* scope, QORBrpObject* node, QORZvrColorOnContextGPSingleton*& record) = 0;
+  virtual HRESULT GetGPOnContext(QORBrpScope* scope, QORBrpObject* node,
+                                 std::unique_ptr<QORZvrColorOnContextGPSingleton>& record) = 0;
   virtual HRESULT GetContextScopeTypeForColor(QORZvrBehaviorType& type) = 0;
   /// Gives the node its property (2 colour, 3 opacity; 4 and 5 read as those) from its father or from the
   /// feature's scope. The third argument is not read.

@@ -29,6 +29,7 @@ class QORCell;
 class QORDomain;
 class QORBody;
 class QORSoftwareConfiguration;
+using QORSoftwareConfiguration_var = QORHandle<QORSoftwareConfiguration>;
 class QORRZLJournalList;
 class QORBrpRoot;
 class QORBrpGraph;
@@ -265,12 +266,12 @@ class QORZvrBrepDump {
   static HRESULT GetRZLConfigLevelFromBody(const QORBody_var& body, int& level);
   /// The configuration that governs a feature, the feature that holds it, its status and the feature's body.
   static HRESULT GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
-                                QORSoftwareConfiguration*& configuration, QORISpecObject_var& configurationFeature,
+                                QORSoftwareConfiguration_var& configuration, QORISpecObject_var& configurationFeature,
                                 QORMfConfigStatus& status);
   static HRESULT GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
-                                QORSoftwareConfiguration*& configuration);
+                                QORSoftwareConfiguration_var& configuration);
   static HRESULT GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
-                                QORSoftwareConfiguration*& configuration, QORISpecObject_var& configurationFeature,
+                                QORSoftwareConfiguration_var& configuration, QORISpecObject_var& configurationFeature,
                                 QORUnicodeString& status);
   ///@}
 
@@ -452,9 +453,10 @@ class QORZvrBrepDump {
   /// The helpers of the attribute dumps, which write through the private value forms.
   struct AttributeDumps;
 
-  static HRESULT GetConfigurationForWFS(const QORISpecObject_var& feature, QORSoftwareConfiguration*& configuration,
+  static HRESULT GetConfigurationForWFS(const QORISpecObject_var& feature, QORSoftwareConfiguration_var& configuration,
                                         QORISpecObject_var& configurationFeature, QORMfConfigStatus& status);
-  static HRESULT GetConfigurationForSkecth(const QORISpecObject_var& feature, QORSoftwareConfiguration*& configuration,
+  static HRESULT GetConfigurationForSkecth(const QORISpecObject_var& feature,
+                                           QORSoftwareConfiguration_var& configuration,
                                            QORISpecObject_var& configurationFeature, QORMfConfigStatus& status);
 
   static void GetNodeTypeAndInfos(QORBrpObject* node, int& parentCount, QORListPtrQORBrpObject& parents, int& a, int& b,
@@ -468,10 +470,10 @@ class QORZvrBrepDump {
                                         QORListValQORUnicodeString& referenceLines,
                                         QORListValQORUnicodeString& currentLines, int mode, int featureNumber,
                                         int& state, int isBRep);
-  static QORBrpLocation* GetBrpLocationFromCard(const QORINamingContext_var& context, QORUnicodeString& line);
-  static QORReportSelect* GetSelectorFromCard(const QORINamingContext_var& context, QORUnicodeString& line);
-  static QORNamingReference* GetNamingReferenceFromCard(const QORINamingContext_var& context, QORUnicodeString& line,
-                                                        int unused);
+  static QORHandle<QORBrpLocation> GetBrpLocationFromCard(const QORINamingContext_var& context, QORUnicodeString& line);
+  static QORHandle<QORReportSelect> GetSelectorFromCard(const QORINamingContext_var& context, QORUnicodeString& line);
+  static QORHandle<QORNamingReference> GetNamingReferenceFromCard(const QORINamingContext_var& context,
+                                                                  QORUnicodeString& line, int unused);
 
   static void DumpFTR0(const QORISpecObject_var& feature);
   static void DumpCompletePathFTR(const QORISpecObject_var& feature);

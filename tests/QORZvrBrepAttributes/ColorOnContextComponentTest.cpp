@@ -96,10 +96,9 @@ TEST_F(ColourContext, ANodeShowsTheColourItStoresInATrueColourPart) {
   GiveOwnColour(padTop, 200, 30, 40);
   ASSERT_EQ(QORZvrColorOnNodeServices::SetTrueColorMode(1, QORBaseUnknown_var(pad.Spec()), padScope->GetGraph()), S_OK);
   const auto component = NewComponent();
-  Record* computed = nullptr;
-  EXPECT_EQ(component->GetGPOnContext(nullptr, padTop, computed), E_INVALIDARG);
-  ASSERT_EQ(component->GetGPOnContext(padScope, padTop, computed), S_OK);
-  const std::unique_ptr<Record> record(computed);
+  std::unique_ptr<Record> record;
+  EXPECT_EQ(component->GetGPOnContext(nullptr, padTop, record), E_INVALIDARG);
+  ASSERT_EQ(component->GetGPOnContext(padScope, padTop, record), S_OK);
   QORVisPropertiesValues values;
   unsigned char flag = 1;
   record->GetStoredValue(QORVPColor, values, flag);

@@ -91,12 +91,12 @@ TEST(ConfigurationDumps, NullConfigurationsAreEmptyAndOthersListTheirLevels) {
 
 TEST(ConfigurationOfFeatures, AnEmptyFeatureClearsEveryOutput) {
   QORBody_var body;
-  QORSoftwareConfiguration* configuration = reinterpret_cast<QORSoftwareConfiguration*>(0x1);
+  QORSoftwareConfiguration_var configuration = Empty();
   QORISpecObject_var holder;
   QORMfConfigStatus status = QORMfConfigValuated;
   EXPECT_EQ(Dump::GetConfigInfos(QORISpecObject_var(), body, configuration, holder, status), S_OK);
   EXPECT_FALSE(body);
-  EXPECT_EQ(configuration, nullptr);
+  EXPECT_FALSE(configuration);
   EXPECT_FALSE(holder);
   EXPECT_EQ(status, QORMfConfigInvalid);
   QORUnicodeString text;

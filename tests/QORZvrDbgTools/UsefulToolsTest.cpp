@@ -114,12 +114,20 @@ TEST_F(KernelOutput, ALookAtAFeatureByItsNumberDescribesItAndItsReferenceCount) 
   EXPECT_EQ(text.find("ayayay"), std::string::npos) << "the pad is held by more than one";
   EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
 
-  // Release only drops a reference: the one taken here.
-  spec->GetImpl(1)->AddRef();
-  out_.str("");
-  QORMechUsefulTools::WhatAboutThisFeature(spec, number, QORUnicodeString(), nullptr, 1);
+  // Release only shows the count a release leaves, and drops no reference that the look does not hold.
+  const auto shownCount = [&](int releaseOnly) {
+    out_.str("");
+    QORMechUsefulTools::WhatAboutThisFeature(spec, number, QORUnicodeString(), nullptr, releaseOnly);
+    const std::size_t at = out_.str().find("mcref: ");
+    return at == std::string::npos ? -1 : std::stoi(out_.str().substr(at + 7));
+  };
+  const std::int32_t held = spec->GetReferenceCount();
+  const int counted = shownCount(0);
+  EXPECT_EQ(spec->GetReferenceCount(), held);
+  EXPECT_EQ(shownCount(1), counted - 1);
   EXPECT_NE(out_.str().find("---------------->WhatAboutThisFeatures ==> attention, release only!\n"), std::string::npos)
       << out_.str();
+  EXPECT_EQ(spec->GetReferenceCount(), held) << "no reference dropped for the look";
 
   out_.str("");
   QORMechUsefulTools::WhatAboutThisFeature(spec, 999999, QORUnicodeString(), nullptr, 0);

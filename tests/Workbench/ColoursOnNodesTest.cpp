@@ -85,9 +85,8 @@ TEST(ColoursOnNodes, APadGrowsOnNodesAndTheColourOfItsTopFaceFollowsTheFace) {
 
   const auto component = QORCreateInstance<QORIZvrColorOnContextServices>("ZvrColorOnContextServices");
   ASSERT_TRUE(component);
-  QORZvrColorOnContextGPSingleton* computed = nullptr;
-  ASSERT_EQ(component->GetGPOnContext(padScope, newTop, computed), S_OK);
-  const std::unique_ptr<QORZvrColorOnContextGPSingleton> record(computed);
+  std::unique_ptr<QORZvrColorOnContextGPSingleton> record;
+  ASSERT_EQ(component->GetGPOnContext(padScope, newTop, record), S_OK);
   QORVisPropertiesValues values;
   unsigned char flag = 1;
   record->GetStoredValue(QORVPColor, values, flag);

@@ -53,7 +53,8 @@ class QORZvrColorOnContextServicesImpl : public QORIZvrColorOnContextServices {
   HRESULT GetStoredGPOfNode(QORBrpObject* node, QORZvrColorOnContextGPSingleton*& record) override;
   HRESULT GetGPOnContext(QORBrpScope* scope, QORListPtrQORBrpObject& nodes,
                          QORZvrColorOnContextGPRecords* records) override;
-  HRESULT GetGPOnContext(QORBrpScope* scope, QORBrpObject* node, QORZvrColorOnContextGPSingleton*& record) override;
+  HRESULT GetGPOnContext(QORBrpScope* scope, QORBrpObject* node,
+                         std::unique_ptr<QORZvrColorOnContextGPSingleton>& record) override;
   HRESULT GetContextScopeTypeForColor(QORZvrBehaviorType& type) override;
   HRESULT GetNodeNewProperty(QORBrpObject* node, int type, int unused) override;
 

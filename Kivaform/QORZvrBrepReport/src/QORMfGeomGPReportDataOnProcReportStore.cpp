@@ -131,9 +131,7 @@ HRESULT QORMfGeomGPReportDataOnProcReport::StoreGPInReportTeka(const QORBaseUnkn
     {
       const auto service = QORCreateInstance<QORIZvrColorOnContextServices>(kColorOnContextServices);
       if (!service) return trail.Fail(300);
-      QORZvrColorOnContextGPSingleton* computed = nullptr;
-      if (FAILED(service->GetGPOnContext(context, node, computed))) return trail.Fail(400);
-      record.reset(computed);
+      if (FAILED(service->GetGPOnContext(context, node, record))) return trail.Fail(400);
       if (!record) return trail.Fail(500);
     }
     QORVisPropertiesValues values;

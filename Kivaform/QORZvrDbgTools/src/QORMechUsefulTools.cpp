@@ -157,12 +157,15 @@ void QORMechUsefulTools::WhatAboutThisFeature(const QORBaseUnknown_var& helpForF
   }
   if (found) *found = feature;
   int count = -4807;
-  if (QORBaseUnknown* implementation = feature->GetImpl(1)) {
-    if (!releaseOnly)
-      implementation->AddRef();
-    else
+  if (const QORBaseUnknown* implementation = feature->GetImpl(1)) {
+    // The count a reference taken and given back leaves. Release only shows the count after a release without
+    // dropping the reference: this look holds none of its own, and one dropped for it would be given back again
+    // by its holder to an object already freed.
+    count = implementation->GetReferenceCount();
+    if (releaseOnly) {
       Out() << kLead << "attention, release only!" << '\n';
-    count = static_cast<int>(implementation->Release());
+      --count;
+    }
     if (count < 2) Out() << kLead << "ayayayayayayayayay!" << '\n';
   }
   Out() << kLead << "imodefound=" << mode << "  hTheFeature  mcref: " << count << "  #" << NumberOf(feature.Get());

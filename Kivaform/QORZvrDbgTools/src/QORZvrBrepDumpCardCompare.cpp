@@ -485,18 +485,17 @@ unsigned char QORZvrBrepDump::IsSameFeatureCards(const QORINamingContext_var& co
                             0);
 }
 
-QORBrpLocation* QORZvrBrepDump::GetBrpLocationFromCard(const QORINamingContext_var& context, QORUnicodeString& line) {
-  QORBrpLocation_var location = QORZvrCardLines::LocationOf(context, line.ConvertToChar());
-  return location.Detach();
+QORBrpLocation_var QORZvrBrepDump::GetBrpLocationFromCard(const QORINamingContext_var& context,
+                                                          QORUnicodeString& line) {
+  return QORZvrCardLines::LocationOf(context, line.ConvertToChar());
 }
 
-QORReportSelect* QORZvrBrepDump::GetSelectorFromCard(const QORINamingContext_var& context, QORUnicodeString& line) {
-  QORReportSelect_var selector = QORZvrCardLines::SelectorOf(context, line.ConvertToChar(), true);
-  return selector.Detach();
+QORReportSelect_var QORZvrBrepDump::GetSelectorFromCard(const QORINamingContext_var& context, QORUnicodeString& line) {
+  return QORZvrCardLines::SelectorOf(context, line.ConvertToChar(), true);
 }
 
-QORNamingReference* QORZvrBrepDump::GetNamingReferenceFromCard(const QORINamingContext_var& context,
-                                                               QORUnicodeString& line, int unused) {
+QORHandle<QORNamingReference> QORZvrBrepDump::GetNamingReferenceFromCard(const QORINamingContext_var& context,
+                                                                         QORUnicodeString& line, int unused) {
   (void)unused;
   const std::string text = line.ConvertToChar();
   QORHandle<QORNamingReference> reference;
@@ -506,5 +505,5 @@ QORNamingReference* QORZvrBrepDump::GetNamingReferenceFromCard(const QORINamingC
   } else if (const QORReportSelect_var selector = QORZvrCardLines::SelectorOf(context, text, false)) {
     reference = selector->GetNamingReference();
   }
-  return reference.Detach();
+  return reference;
 }

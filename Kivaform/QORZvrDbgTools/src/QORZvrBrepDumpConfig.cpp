@@ -134,7 +134,7 @@ bool IsOfAnyType(const QORISpecObject_var& feature, std::initializer_list<const 
   return false;
 }
 
-void ClearOutputs(QORSoftwareConfiguration*& configuration, QORISpecObject_var& configurationFeature,
+void ClearOutputs(QORSoftwareConfiguration_var& configuration, QORISpecObject_var& configurationFeature,
                   QORMfConfigStatus& status) {
   configuration = nullptr;
   configurationFeature = nullptr;
@@ -142,11 +142,24 @@ void ClearOutputs(QORSoftwareConfiguration*& configuration, QORISpecObject_var& 
 }
 
 /// Reads the configuration of `holder` into the outputs; the holder becomes the configuration feature.
-void ReadFrom(const QORISpecObject_var& holder, QORSoftwareConfiguration*& configuration,
+void ReadFrom(const QORISpecObject_var& holder, QORSoftwareConfiguration_var& configuration,
               QORISpecObject_var& configurationFeature, QORMfConfigStatus& status) {
   int flag = 0;
-  if (QORMfAlgoConfigServices::ReadConfigurationInfos(holder, configuration, flag, status) >= 0)
-    configurationFeature = holder;
+  QORSoftwareConfiguration* read = nullptr;
+  const HRESULT result = QORMfAlgoConfigServices::ReadConfigurationInfos(holder, read, flag, status);
+  configuration = QORSoftwareConfiguration_var::Adopt(read);
+  if (result >= 0) configurationFeature = holder;
+}
+
+/// What a configuration reading of the feature gives, with the reference it carries for the caller.
+QORSoftwareConfiguration_var ReadThrough(const QORIAlgorithmConfiguration_var& algorithm,
+                                         HRESULT (QORIAlgorithmConfiguration::*read)(QORSoftwareConfiguration*&, int&,
+                                                                                     QORMfConfigStatus&),
+                                         QORMfConfigStatus& status) {
+  QORSoftwareConfiguration* configuration = nullptr;
+  int flag = 0;
+  (algorithm.Get()->*read)(configuration, flag, status);
+  return QORSoftwareConfiguration_var::Adopt(configuration);
 }
 
 /// A feature of a B-rep kind: the old-B-rep mark, and whether the search goes on.
@@ -250,7 +263,7 @@ void QORZvrBrepDump::DumpFTRConfig(const char* title, const QORBaseUnknown_var& 
 
 void QORZvrBrepDump::DumpFeatureConfig(const QORISpecObject_var& feature, int) {
   if (!feature) return;
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   QORZvrDump::Guard(
       [&] {
         Out() << " feature : ";
@@ -261,13 +274,12 @@ void QORZvrBrepDump::DumpFeatureConfig(const QORISpecObject_var& feature, int) {
         QORISpecObject_var configurationFeature;
         QORMfConfigStatus status = QORMfConfigInvalid;
         GetConfigInfos(feature, body, configuration, configurationFeature, status);
-        DumpConfig(configuration, 0);
-        if (body) WriteBodyLevels(body, configuration);
+        DumpConfig(configuration.Get(), 0);
+        if (body) WriteBodyLevels(body, configuration.Get());
         Out() << endl;
       },
       [](QORError*) { Out() << comError << " Dump feature config (Catchee)" << endl
                             << endl; });
-  if (configuration) configuration->Release();
 }
 
 HRESULT QORZvrBrepDump::GetRZLConfigLevelFromBody(const QORBody_var& body, int& level) {
@@ -278,7 +290,7 @@ HRESULT QORZvrBrepDump::GetRZLConfigLevelFromBody(const QORBody_var& body, int& 
 }
 
 HRESULT QORZvrBrepDump::GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
-                                       QORSoftwareConfiguration*& configuration,
+                                       QORSoftwareConfiguration_var& configuration,
                                        QORISpecObject_var& configurationFeature, QORMfConfigStatus& status) {
   body = nullptr;
   ClearOutputs(configuration, configurationFeature, status);
@@ -315,7 +327,6 @@ HRESULT QORZvrBrepDump::GetConfigInfos(const QORISpecObject_var& feature, QORBod
       body = QORMfGNServices::GetBody(scope);
     } catch (const QORThrown& thrown) {
       body = nullptr;
-      if (configuration) configuration->Release();
       configuration = nullptr;
       if (!sketch && !oldBRep) thrown.Rethrow();
       thrown.Flush();
@@ -326,14 +337,14 @@ HRESULT QORZvrBrepDump::GetConfigInfos(const QORISpecObject_var& feature, QORBod
 }
 
 HRESULT QORZvrBrepDump::GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
-                                       QORSoftwareConfiguration*& configuration) {
+                                       QORSoftwareConfiguration_var& configuration) {
   QORISpecObject_var configurationFeature;
   QORMfConfigStatus status = QORMfConfigInvalid;
   return GetConfigInfos(feature, body, configuration, configurationFeature, status);
 }
 
 HRESULT QORZvrBrepDump::GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
-                                       QORSoftwareConfiguration*& configuration,
+                                       QORSoftwareConfiguration_var& configuration,
                                        QORISpecObject_var& configurationFeature, QORUnicodeString& status) {
   status = QORUnicodeString("***ERROR***");
   QORMfConfigStatus value = QORMfConfigInvalid;
@@ -344,32 +355,31 @@ HRESULT QORZvrBrepDump::GetConfigInfos(const QORISpecObject_var& feature, QORBod
 }
 
 HRESULT QORZvrBrepDump::GetConfigurationForWFS(const QORISpecObject_var& feature,
-                                               QORSoftwareConfiguration*& configuration,
+                                               QORSoftwareConfiguration_var& configuration,
                                                QORISpecObject_var& configurationFeature, QORMfConfigStatus& status) {
   ClearOutputs(configuration, configurationFeature, status);
   const QORIAlgorithmConfiguration_var algorithm = As<QORIAlgorithmConfiguration>(feature);
   if (!algorithm) return S_OK;
-  int flag = 0;
   if (IsOfAnyType(feature, {"WFSIntersect", "WFSNear", "WFSExtremum"})) {
-    algorithm->ReadConfigurationInfosForSickFeature(configuration, flag, status);
+    configuration = ReadThrough(algorithm, &QORIAlgorithmConfiguration::ReadConfigurationInfosForSickFeature, status);
     configurationFeature = feature;
   } else if (IsOfAnyType(feature, {"WFSPoint", "WFSLine", "WFSPlane", "WFSCircle", "WFSFillet", "WFSSweep"})) {
     for (const QORISpecObject_var& component : feature->ListComponents("QORISpecObject")) {
       const QORIAlgorithmConfiguration_var held = As<QORIAlgorithmConfiguration>(component);
       if (!held) continue;
-      held->ReadConfigurationInfos(configuration, flag, status);
+      configuration = ReadThrough(held, &QORIAlgorithmConfiguration::ReadConfigurationInfos, status);
       configurationFeature = component;
       break;
     }
   } else {
-    algorithm->ReadConfigurationInfos(configuration, flag, status);
+    configuration = ReadThrough(algorithm, &QORIAlgorithmConfiguration::ReadConfigurationInfos, status);
     configurationFeature = feature;
   }
   return S_OK;
 }
 
 HRESULT QORZvrBrepDump::GetConfigurationForSkecth(const QORISpecObject_var& feature,
-                                                  QORSoftwareConfiguration*& configuration,
+                                                  QORSoftwareConfiguration_var& configuration,
                                                   QORISpecObject_var& configurationFeature, QORMfConfigStatus& status) {
   ClearOutputs(configuration, configurationFeature, status);
   QORHandle<QORISketch> sketch = As<QORISketch>(feature);

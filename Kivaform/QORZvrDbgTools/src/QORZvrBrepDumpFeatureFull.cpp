@@ -64,8 +64,8 @@ constexpr const char* kResultInterfaces[] = {"QORIMfZeroDimResult", "QORIMfMonoD
 bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
   void* answer = nullptr;
   if (!object || object->QueryInterface(interfaceName, &answer) != S_OK || !answer) return false;
-  // The answer points at the interface, not at the object: the reference the query took is the object's.
-  object->Release();
+  // The answer points at the interface, not at the object: the reference the query took is the identity's.
+  const auto taken = QORBaseUnknown_var::Adopt(object->Identity());
   return true;
 }
 

@@ -140,7 +140,7 @@ struct ScopeState {
   bool upToDate = false;
   bool inactive = false;
   bool updateError = false;
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int nbNodes = 0;
   QORBody_var body;
 };
@@ -181,11 +181,6 @@ ScopeState GatherScope(QORBrpScope* scope) {
       scope->GetNbAssociatedObjects() ? scope->GetAssociatedObject(1) : QORBaseUnknown_var();
   state.body = QORBody_var(dynamic_cast<QORBody*>(first.Get()));
   return state;
-}
-
-void ReleaseScope(ScopeState& state) {
-  if (state.configuration) state.configuration->Release();
-  state.configuration = nullptr;
 }
 
 /// " kind : tag" of a scope with exactly one associated object, else the error text.
@@ -230,7 +225,7 @@ GraphCode WriteScopeState(const ScopeState& state, int mode, std::vector<KindCou
   Out() << " " << s1.c_str() << " " << s2.c_str();
   for (const auto& kind : RegisteredKinds(state.graph)) {
     QORListValQORBaseUnknown_var objects;
-    const int found = state.body ? QORZvlGNServices::GetBodyToFollowGNObjects(state.body, state.configuration,
+    const int found = state.body ? QORZvlGNServices::GetBodyToFollowGNObjects(state.body, state.configuration.Get(),
                                                                               state.graph, kind.topologyType, objects)
                                  : 0;
     KindCount count{kind.name, scope->GetNbNodes(kind.topologyType), found};
@@ -664,7 +659,6 @@ QORMfCheckCode QORZvrBrepDump::DumpScope(QORBrpScope* scope, int index, int mode
     if (Debug(ZVRDebug_DumpNodesProperty)) WriteGraphicProperties(state);
     if (index == 0) Out() << leave << "---  Dump Scope ----- <" << ScopeTitle(mode) << "> ----------------" << endl;
   }
-  ReleaseScope(state);
   return Code(code);
 }
 

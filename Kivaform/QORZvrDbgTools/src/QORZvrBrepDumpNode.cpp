@@ -245,12 +245,9 @@ void WriteNodeAttribute(const NodeState& state) {
 /// null without component or record.
 std::unique_ptr<QORZvrColorOnContextGPSingleton> NodeColourRecord(QORBrpObject* node) {
   const auto colours = QORCreateInstance<QORIZvrColorOnContextServices>("ZvrColorOnContextServices");
-  QORZvrColorOnContextGPSingleton* record = nullptr;
-  if (!colours || !node->GetScope() || FAILED(colours->GetGPOnContext(node->GetScope(), node, record))) {
-    delete record;
-    return nullptr;
-  }
-  return std::unique_ptr<QORZvrColorOnContextGPSingleton>(record);
+  std::unique_ptr<QORZvrColorOnContextGPSingleton> record;
+  if (!colours || !node->GetScope() || FAILED(colours->GetGPOnContext(node->GetScope(), node, record))) return nullptr;
+  return record;
 }
 
 /// Who set a stored property, by the legacy class of its priority.

@@ -201,7 +201,8 @@ HRESULT QORZvrColorOnContextServicesImpl::GetGPOnContext(QORBrpScope* scope, QOR
   return S_OK;
 }
 
-HRESULT QORZvrColorOnContextServicesImpl::GetGPOnContext(QORBrpScope* scope, QORBrpObject* node, Record*& record) {
+HRESULT QORZvrColorOnContextServicesImpl::GetGPOnContext(QORBrpScope* scope, QORBrpObject* node,
+                                                         std::unique_ptr<Record>& record) {
   if (!scope || !node) return E_INVALIDARG;
   scope = ContextScopeOf(scope, node);
   SetComputeOnMasterFeature(0);
@@ -211,6 +212,6 @@ HRESULT QORZvrColorOnContextServicesImpl::GetGPOnContext(QORBrpScope* scope, QOR
   ComputeGPOnNodes(nodes);
   Record* computed = nullptr;
   if (GetComputedGPOfNode(node, computed) != S_OK) return E_FAIL;
-  record = std::make_unique<Record>(static_cast<const Record*>(computed)).release();
+  record = std::make_unique<Record>(static_cast<const Record*>(computed));
   return S_OK;
 }

@@ -20,9 +20,9 @@ constexpr int kNotFound = -1;
 std::unique_ptr<QORZvrColorOnContextGPSingleton> RecordInContext(QORBrpScope* scope, QORBrpObject* node) {
   const auto colours = QORCreateInstance<QORIZvrColorOnContextServices>(kColorOnContextServices);
   if (!colours) return nullptr;
-  QORZvrColorOnContextGPSingleton* record = nullptr;
+  std::unique_ptr<QORZvrColorOnContextGPSingleton> record;
   colours->GetGPOnContext(scope, node, record);
-  return std::unique_ptr<QORZvrColorOnContextGPSingleton>(record);
+  return record;
 }
 
 /// Writes the record's shown colour and opacity in place of the face's last entry of each list, whatever the

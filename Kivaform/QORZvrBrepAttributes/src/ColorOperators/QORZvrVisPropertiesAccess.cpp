@@ -38,9 +38,8 @@ struct Shown {
 bool ReadShown(QORBrpScope* scope, QORBrpObject* node, Shown& shown) {
   const auto colours = QORCreateInstance<QORIZvrColorOnContextServices>(kColorOnContextServices);
   if (!colours) return false;
-  QORZvrColorOnContextGPSingleton* returned = nullptr;
-  if (FAILED(colours->GetGPOnContext(scope, node, returned)) || !returned) return false;
-  const std::unique_ptr<QORZvrColorOnContextGPSingleton> record(returned);
+  std::unique_ptr<QORZvrColorOnContextGPSingleton> record;
+  if (FAILED(colours->GetGPOnContext(scope, node, record)) || !record) return false;
   QORVisPropertiesValues values;
   unsigned char colourFlag = 1, opacityFlag = 1;
   record->GetValue(QORVPColor, values, colourFlag);

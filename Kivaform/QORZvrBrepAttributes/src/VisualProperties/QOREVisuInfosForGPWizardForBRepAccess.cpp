@@ -47,9 +47,8 @@ QORISpecObject_var QOREVisuInfosForGPWizardForBRepAccess::OwnerOnTheNode(QORIBRe
   if (!scope) return {};
   const auto colours = QORCreateInstance<QORIZvrColorOnContextServices>("ZvrColorOnContextServices");
   if (!colours) return {};
-  QORZvrColorOnContextGPSingleton* given = nullptr;
-  colours->GetGPOnContext(scope, node, given);
-  const std::unique_ptr<QORZvrColorOnContextGPSingleton> record(given);
+  std::unique_ptr<QORZvrColorOnContextGPSingleton> record;
+  colours->GetGPOnContext(scope, node, record);
   QORBrpPriorityAndOwnerAttr* owner = nullptr;
   if (!record || (type != QORVPColor && type != QORVPOpacity) || FAILED(record->GetPAO(type, owner)) || !owner ||
       QORZvlColor::ManagePriorityLegacy(owner->GetPriority()) != kSubElementPriority)

@@ -67,9 +67,9 @@ class PartViewRefresh {
                 QORVisPropertiesValues& values) {
     const auto colours = QORCreateInstance<QORIZvrColorOnContextServices>(kColorOnContextServices);
     if (!colours) return;
-    QORZvrColorOnContextGPSingleton* returned = nullptr;
-    const HRESULT computed = colours->GetGPOnContext(context, node, returned);
-    if (const std::unique_ptr<QORZvrColorOnContextGPSingleton> record{returned}) {
+    std::unique_ptr<QORZvrColorOnContextGPSingleton> record;
+    const HRESULT computed = colours->GetGPOnContext(context, node, record);
+    if (record) {
       unsigned char flag = 1;
       record->GetValue(QORVPColor, values, flag);
       record->GetValue(QORVPOpacity, values, flag);

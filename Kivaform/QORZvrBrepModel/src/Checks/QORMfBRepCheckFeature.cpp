@@ -192,12 +192,10 @@ bool IsActive(const QORISpecObject_var& feature) { return feature && !feature->I
 /// A feature that its open configuration kept from building is suspect.
 bool ReportOpenConfiguration(const QORISpecObject_var& feature) {
   QORBody_var body;
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   QORISpecObject_var configurationFeature;
   QORMfConfigStatus status = QORMfConfigInvalid;
   if (FAILED(QORZvrBrepDump::GetConfigInfos(feature, body, configuration, configurationFeature, status))) return false;
-  // The configuration comes with a reference for the caller, which the handle gives back on every way out.
-  const auto held = QORSoftwareConfiguration_var::Adopt(configuration);
   const bool open = status == QORMfConfigOpen;
   if (open) {
     QORMfTrace& out = QORMfTrace::trace;
@@ -205,7 +203,7 @@ bool ReportOpenConfiguration(const QORISpecObject_var& feature) {
     QORZvrBrepDump::DumpFTR(feature, 0);
     // The warning the check writes, word for word, for a feature whose configuration is still open.
     out << " *** "
-        << " Not Built feature --> Open Configuration <" << static_cast<const void*>(configuration)
+        << " Not Built feature --> Open Configuration <" << static_cast<const void*>(configuration.Get())
         << "> (FeatureConfig : ";
     QORZvrBrepDump::DumpFTR(configurationFeature, 0);
     out << ")" << endl;
