@@ -12,7 +12,8 @@ class QOREZvrPartAccess : public QORIZviPartAccess {
  public:
   HRESULT GetSymbolicGroupSet(QORIZviSymbolicGroupSet_var& set) override;
   HRESULT CreateSymbolicGroupOperator(int operation, int element, QORIZviSymbolicGroupOperator_var& op) override;
-  HRESULT CreateSymbolicGroupOperator(int operation, int element, QORZviSymbolicGroupOperator*& op) override;
+  HRESULT CreateSymbolicGroupOperator(int operation, int element,
+                                      std::unique_ptr<QORZviSymbolicGroupOperator>& op) override;
   HRESULT CreateVolatileSymbolicGroupTargetWithSide(const QORIZviSymbolicGroupTarget_var& target,
                                                     const QORIZviSymbolicGroupTarget_var& side,
                                                     QORIZviSymbolicGroupTargetWithSide_var& created) override;

@@ -24,5 +24,5 @@ class QOREZvrSymbolicGroupFeatureConfig : public QORIZvrSymbolicGroupFeatureConf
   static QORSoftwareConfiguration_var NewConfiguration(std::int32_t modification);
 
   HRESULT StoreSoftwareConfig(QORSoftwareConfiguration* configuration) override;
-  HRESULT GetSoftwareConfig(QORSoftwareConfiguration*& configuration) override;
+  HRESULT GetSoftwareConfig(QORSoftwareConfiguration_var& configuration) override;
 };

@@ -10,7 +10,7 @@ class QORZvrSymbolicGroupOperator : public QORZviSymbolicGroupOperator {
   QORZvrSymbolicGroupOperator(int operation, int element, const QORIPrtPart_var& part);
 
   HRESULT GetSGOperatorInput(QORZviSymbolicGroupOperatorInput*& input) override;
-  HRESULT Run(QORSGError** error) override;
+  HRESULT Run(QORSGError_var* error) override;
   HRESULT GetSGOperatorResult(QORZviSymbolicGroupOperatorResult*& result) override;
 
  private:

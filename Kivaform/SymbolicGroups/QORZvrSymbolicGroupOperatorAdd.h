@@ -12,7 +12,7 @@ class QORZvrSymbolicGroupOperatorAdd {
   HRESULT SetOperand(const QORBaseUnknown_var& operand);
   HRESULT SetChildGroupsOperand(const QORListValQORIZviSymbolicGroup_var& groups);
   HRESULT SetChildTargetsOperand(const QORListValQORIZviSymbolicGroupTarget_var& targets);
-  HRESULT Run(QORSGError** error);
+  HRESULT Run(QORSGError_var* error);
   HRESULT GetModifiedElements(QORListValQORIZviSymbolicGroupModelElement_var& elements) const;
 
  private:
@@ -20,9 +20,9 @@ class QORZvrSymbolicGroupOperatorAdd {
   using Groups = QORListValQORIZviSymbolicGroup_var;
   using Targets = QORListValQORIZviSymbolicGroupTarget_var;
 
-  HRESULT AddSymbolicGroupInSymbolicGroup(ModifiedList& modified, QORSGError** error);
-  HRESULT AddSymbolicGroupInSymbolicGroupSet(ModifiedList& modified, QORSGError** error);
-  HRESULT AddTargetsInSymbolicGroup(ModifiedList& modified, QORSGError** error);
+  HRESULT AddSymbolicGroupInSymbolicGroup(ModifiedList& modified, QORSGError_var* error);
+  HRESULT AddSymbolicGroupInSymbolicGroupSet(ModifiedList& modified, QORSGError_var* error);
+  HRESULT AddTargetsInSymbolicGroup(ModifiedList& modified, QORSGError_var* error);
   static HRESULT AggregateSGUnderSGOrSGSet(const QORBaseUnknown_var& owner, const Groups& children,
                                            ModifiedList& modified);
   static Targets CheckChildrenSGBeforeAggregateTargets(const Groups& below, const Targets& targets);

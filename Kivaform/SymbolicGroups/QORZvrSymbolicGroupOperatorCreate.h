@@ -16,15 +16,15 @@ class QORZvrSymbolicGroupOperatorCreate {
   HRESULT SetFather(const QORBaseUnknown_var& father);
   HRESULT SetName(const QORUnicodeString& name);
   HRESULT SetPathName(const QORListValQORUnicodeString& path);
-  HRESULT Run(QORSGError** error);
+  HRESULT Run(QORSGError_var* error);
   HRESULT GetCreatedElement(QORIZviSymbolicGroupModelElement_var& element) const;
   HRESULT GetModifiedElements(QORListValQORIZviSymbolicGroupModelElement_var& elements) const;
 
  private:
   HRESULT CheckOperatorInputs() const;
-  HRESULT CreateAndAggregateSymbolicGroupSet(QORISpecObject_var& created, QORSGError** error);
-  HRESULT CreateAndAggregateSymbolicGroup(QORISpecObject_var& created, QORSGError** error);
-  HRESULT CreateReference(QORISpecObject_var& created, QORSGError** error);
+  HRESULT CreateAndAggregateSymbolicGroupSet(QORISpecObject_var& created, QORSGError_var* error);
+  HRESULT CreateAndAggregateSymbolicGroup(QORISpecObject_var& created, QORSGError_var* error);
+  HRESULT CreateReference(QORISpecObject_var& created, QORSGError_var* error);
   static HRESULT ConnectReferenceAtCreationOfSGSet(const QORISpecObject_var& part);
 
   int kind_;

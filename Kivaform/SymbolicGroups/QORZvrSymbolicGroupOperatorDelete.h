@@ -9,13 +9,13 @@ class QORZvrSymbolicGroupOperatorDelete {
   explicit QORZvrSymbolicGroupOperatorDelete(int kind) : kind_(kind) {}
 
   HRESULT SetOperand(const QORBaseUnknown_var& operand);
-  HRESULT Run(QORSGError** error);
+  HRESULT Run(QORSGError_var* error);
   HRESULT GetModifiedElements(QORListValQORIZviSymbolicGroupModelElement_var& elements) const;
 
  private:
   HRESULT CheckOperatorInputs() const;
   HRESULT DeleteSymbolicGroup(QORListValQORIZviSymbolicGroupModelElement_var& modified);
-  HRESULT DeleteSymbolicGroupSet(QORSGError** error);
+  HRESULT DeleteSymbolicGroupSet(QORSGError_var* error);
 
   int kind_;
   QORBaseUnknown_var operand_;

@@ -20,19 +20,19 @@ class QORZvrSymbolicGroupOperatorImpl : public QORIZviSymbolicGroupOperator {
   ~QORZvrSymbolicGroupOperatorImpl() override;
 
   HRESULT GetSGOperatorInput(QORZviSymbolicGroupOperatorInput*& input) override;
-  HRESULT Run(QORSGError** error) override;
+  HRESULT Run(QORSGError_var* error) override;
   HRESULT GetSGOperatorResult(QORZviSymbolicGroupOperatorResult*& result) override;
 
  private:
   HRESULT CheckOperatorInputs() const;
   HRESULT RunCreation(QORIZviSymbolicGroupModelElement_var& created,
-                      QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError** error);
-  HRESULT RunModification(QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError** error);
-  HRESULT RunModificationOnSGSet(QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError** error);
-  HRESULT RunModificationOnSG(QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError** error);
-  HRESULT RunChangeFatherOfSG(QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError** error);
-  HRESULT RunModificationOnReference(QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError** error);
-  HRESULT RunDelete(QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError** error);
+                      QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError_var* error);
+  HRESULT RunModification(QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError_var* error);
+  HRESULT RunModificationOnSGSet(QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError_var* error);
+  HRESULT RunModificationOnSG(QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError_var* error);
+  HRESULT RunChangeFatherOfSG(QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError_var* error);
+  HRESULT RunModificationOnReference(QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError_var* error);
+  HRESULT RunDelete(QORListValQORIZviSymbolicGroupModelElement_var& modified, QORSGError_var* error);
   HRESULT WarnReferencesForSGSetModification();
   static void RedrawModifiedElements(const QORListValQORIZviSymbolicGroupModelElement_var& modified);
 

@@ -13,7 +13,7 @@ class QORZvrSymbolicGroupOperatorRemove {
   HRESULT SetOperand(const QORBaseUnknown_var& operand);
   HRESULT SetChildGroupsOperand(const QORListValQORIZviSymbolicGroup_var& groups);
   HRESULT SetChildTargetsOperand(const QORListValQORIZviSymbolicGroupTarget_var& targets);
-  HRESULT Run(QORSGError** error);
+  HRESULT Run(QORSGError_var* error);
   HRESULT GetModifiedElements(QORListValQORIZviSymbolicGroupModelElement_var& elements) const;
 
  private:
@@ -22,10 +22,10 @@ class QORZvrSymbolicGroupOperatorRemove {
   using Targets = QORListValQORIZviSymbolicGroupTarget_var;
 
   /// Refuses, under the step's breadcrumb, child groups that are not all direct children of the operand.
-  HRESULT RefuseUnlessDirectChildren(const QORTrail& trail, QORSGError** error);
-  HRESULT RemoveSymbolicGroupInSymbolicGroup(ModifiedList& modified, QORSGError** error);
-  HRESULT RemoveSymbolicGroupInSymbolicGroupSet(ModifiedList& modified, QORSGError** error);
-  HRESULT RemoveTargetsInSymbolicGroup(ModifiedList& modified, QORSGError** error);
+  HRESULT RefuseUnlessDirectChildren(const QORTrail& trail, QORSGError_var* error);
+  HRESULT RemoveSymbolicGroupInSymbolicGroup(ModifiedList& modified, QORSGError_var* error);
+  HRESULT RemoveSymbolicGroupInSymbolicGroupSet(ModifiedList& modified, QORSGError_var* error);
+  HRESULT RemoveTargetsInSymbolicGroup(ModifiedList& modified, QORSGError_var* error);
   static HRESULT IsSGsAggregatedBySGOrSGSet(const QORBaseUnknown_var& owner, const Groups& groups, bool& all,
                                             Groups& outside);
   static HRESULT IsTargetsPointedBySG(const QORIZviSymbolicGroup_var& group, const Targets& targets, bool& all,

@@ -11,13 +11,13 @@ class QORZvrSymbolicGroupOperatorRename {
   HRESULT SetName(const QORUnicodeString& name);
   HRESULT SetPathName(const QORListValQORUnicodeString& path);
   /// S_FALSE when the new value is the current one.
-  HRESULT Run(QORSGError** error);
+  HRESULT Run(QORSGError_var* error);
   HRESULT GetModifiedElements(QORListValQORIZviSymbolicGroupModelElement_var& elements) const;
 
  private:
   HRESULT CheckOperatorInputs() const;
-  HRESULT RenameSymbolicGroup(QORSGError** error);
-  HRESULT RenameReference(QORSGError** error);
+  HRESULT RenameSymbolicGroup(QORSGError_var* error);
+  HRESULT RenameReference(QORSGError_var* error);
 
   int kind_;
   QORBaseUnknown_var operand_;

@@ -60,11 +60,10 @@ TEST(SymbolicGroupModel, GroupsOfFacesAndFeaturesAreReadBackAfterSaveAndReopen) 
   QORIZviSymbolicGroupModelElement_var parent;
   EXPECT_EQ(found->GetParentModelElement(parent), S_OK);
   EXPECT_EQ(NameOf(As<QORIZviSymbolicGroup>(parent)), QORUnicodeString(L"Holes"));
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   ASSERT_EQ(As<QORIZvrSymbolicGroupFeatureConfig>(found)->GetSoftwareConfig(configuration), S_OK);
   EXPECT_EQ(configuration->GetLevel(QOREZvrSymbolicGroupFeatureConfig::kGroupModification), 1);
   EXPECT_EQ(configuration->GetModificationNb(), 1);
-  configuration->Release();
   std::filesystem::remove(path);
 }
 
@@ -227,7 +226,7 @@ TEST(SymbolicGroupModel, ConfigurationIsAbsentUntilStored) {
   Workbench::Part part;
   const QORISpecObject_var set = NewSet(part);
   const auto config = As<QORIZvrSymbolicGroupFeatureConfig>(set);
-  QORSoftwareConfiguration* read = nullptr;
+  QORSoftwareConfiguration_var read;
   EXPECT_EQ(config->GetSoftwareConfig(read), S_FALSE);
   EXPECT_EQ(config->StoreSoftwareConfig(nullptr), E_FAIL);
   ASSERT_EQ(config->StoreSoftwareConfig(
@@ -236,5 +235,4 @@ TEST(SymbolicGroupModel, ConfigurationIsAbsentUntilStored) {
             S_OK);
   ASSERT_EQ(config->GetSoftwareConfig(read), S_OK);
   EXPECT_EQ(read->GetLevel(QOREZvrSymbolicGroupFeatureConfig::kSetModification), 1);
-  read->Release();
 }

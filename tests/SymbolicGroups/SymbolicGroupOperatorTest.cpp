@@ -39,10 +39,9 @@ class SymbolicGroupOperator : public ::testing::Test {
   }
   static Outcome Run(const QORIZviSymbolicGroupOperator_var& op) {
     Outcome outcome;
-    QORSGError* error = nullptr;
+    QORSGError_var error;
     outcome.status = op->Run(&error);
-    outcome.error = QORError_var(error);
-    if (error) error->Release();
+    outcome.error = error;
     QORZviSymbolicGroupOperatorResult* result = nullptr;
     op->GetSGOperatorResult(result);
     result->GetCreatedElement(outcome.created);
@@ -117,10 +116,9 @@ std::pair<HRESULT, QORSGErrorKind> RunWithNullChild(const QORBaseUnknown_var& gr
   EXPECT_EQ(action.SetOperand(group), E_FAIL);
   EXPECT_EQ(action.SetChildGroupsOperand(children), S_OK);
   EXPECT_EQ(action.SetChildGroupsOperand(children), E_FAIL);
-  QORSGError* error = nullptr;
+  QORSGError_var error;
   const HRESULT status = action.Run(&error);
   const QORSGErrorKind kind = error ? error->GetKind() : 0;
-  if (error) error->Release();
   QORListValQORIZviSymbolicGroupModelElement_var modified;
   action.GetModifiedElements(modified);
   EXPECT_EQ(modified.Size(), 0);
@@ -206,11 +204,10 @@ TEST_F(SymbolicGroupOperator, RefusesMissingOrRepeatedInputBeforeAnyChange) {
 
   QORIZviSymbolicGroupOperator_var none;
   EXPECT_EQ(As<QORIZviPartAccess>(part_.PartFeature())->CreateSymbolicGroupOperator(0, SGElement::Set, none), E_FAIL);
-  QORZviSymbolicGroupOperator* owned = nullptr;
+  std::unique_ptr<QORZviSymbolicGroupOperator> owned;
   ASSERT_EQ(As<QORIZviPartAccess>(part_.PartFeature())
                 ->CreateSymbolicGroupOperator(SGOperation::Creation, SGElement::Set, owned),
             S_OK);
-  std::unique_ptr<QORZviSymbolicGroupOperator> guard(owned);
   EXPECT_EQ(owned->Run(nullptr), E_FAIL);  // the set exists already
 }
 
@@ -463,10 +460,8 @@ TEST_F(SymbolicGroupOperator, RenamingAReferenceMovesItToTheGroupOfItsNewPath) {
   QORZvrSymbolicGroupOperatorRename rename(SGElement::Reference);
   ASSERT_EQ(rename.SetOperand(Unknown(made.created)), S_OK);
   ASSERT_EQ(rename.SetPathName(Path({L"Pockets"})), S_OK);
-  QORSGError* error = nullptr;
+  QORSGError_var error;
   EXPECT_EQ(rename.Run(&error), S_OK);
-  const QORError_var held(error);
-  if (error) error->Release();
   ASSERT_TRUE(error);
   EXPECT_EQ(error->GetKind(), SGErrorKind::ReferenceRenamed);
   EXPECT_EQ(error->GetInformationOnErrorType(), kSGInformative);
@@ -572,10 +567,9 @@ TEST_F(SymbolicGroupOperator, AddedGroupsRefuseANameAChildOfTheOwnerOrAnotherAdd
     QORZvrSymbolicGroupOperatorAdd action(c.kind);
     ASSERT_EQ(action.SetOperand(c.operand), S_OK) << c.what;
     ASSERT_EQ(action.SetChildGroupsOperand(children), S_OK) << c.what;
-    QORSGError* error = nullptr;
+    QORSGError_var error;
     const HRESULT status = action.Run(&error);
     const QORSGErrorKind kind = error ? error->GetKind() : 0;
-    if (error) error->Release();
     int underOwner = 0;
     for (const QORIZviSymbolicGroup_var& child : children) {
       QORIZviSymbolicGroupModelElement_var parent;

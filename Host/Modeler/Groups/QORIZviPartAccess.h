@@ -2,6 +2,8 @@
 // What a part offers on its symbolic groups: its set, operators that edit them, and transient targets with
 // side.
 
+#include <memory>
+
 #include "Host/Modeler/Groups/QORIZviSymbolicGroup.h"
 #include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
 
@@ -13,8 +15,9 @@ class QORIZviPartAccess : public virtual QORBaseUnknown {
   virtual HRESULT GetSymbolicGroupSet(QORIZviSymbolicGroupSet_var& set) = 0;
   /// `operation` and `element` are the codes of SGOperation and SGElement; neither may be 0.
   virtual HRESULT CreateSymbolicGroupOperator(int operation, int element, QORIZviSymbolicGroupOperator_var& op) = 0;
-  /// The same, as an object that the caller deletes.
-  virtual HRESULT CreateSymbolicGroupOperator(int operation, int element, QORZviSymbolicGroupOperator*& op) = 0;
+  /// The same, as an object that the caller owns.
+  virtual HRESULT CreateSymbolicGroupOperator(int operation, int element,
+                                              std::unique_ptr<QORZviSymbolicGroupOperator>& op) = 0;
   virtual HRESULT CreateVolatileSymbolicGroupTargetWithSide(const QORIZviSymbolicGroupTarget_var& target,
                                                             const QORIZviSymbolicGroupTarget_var& side,
                                                             QORIZviSymbolicGroupTargetWithSide_var& created) = 0;

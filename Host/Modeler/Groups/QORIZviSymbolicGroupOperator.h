@@ -61,7 +61,7 @@ class QORIZviSymbolicGroupOperator : public virtual QORBaseUnknown {
   virtual HRESULT GetSGOperatorInput(QORZviSymbolicGroupOperatorInput*& input) = 0;
   /// Runs the operation; an error is written into `error` only when it is given and still empty, and the
   /// caller releases it.
-  virtual HRESULT Run(QORSGError** error) = 0;
+  virtual HRESULT Run(QORSGError_var* error) = 0;
   /// The result, owned by the operator.
   virtual HRESULT GetSGOperatorResult(QORZviSymbolicGroupOperatorResult*& result) = 0;
 };
@@ -72,6 +72,6 @@ class QORZviSymbolicGroupOperator {
  public:
   virtual ~QORZviSymbolicGroupOperator() = default;
   virtual HRESULT GetSGOperatorInput(QORZviSymbolicGroupOperatorInput*& input) = 0;
-  virtual HRESULT Run(QORSGError** error) = 0;
+  virtual HRESULT Run(QORSGError_var* error) = 0;
   virtual HRESULT GetSGOperatorResult(QORZviSymbolicGroupOperatorResult*& result) = 0;
 };

@@ -47,6 +47,7 @@ class QORSGError : public QORError {
   static std::string Key(QORSGErrorKind kind) { return "SGError_" + std::to_string(kind); }
   QORSGErrorKind kind_;
 };
+using QORSGError_var = QORHandle<QORSGError>;
 
 class QORSGInternalError : public QORSGError {
  public:

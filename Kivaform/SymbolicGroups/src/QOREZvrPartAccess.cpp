@@ -41,11 +41,12 @@ HRESULT QOREZvrPartAccess::CreateSymbolicGroupOperator(int operation, int elemen
   return S_OK;
 }
 
-HRESULT QOREZvrPartAccess::CreateSymbolicGroupOperator(int operation, int element, QORZviSymbolicGroupOperator*& op) {
+HRESULT QOREZvrPartAccess::CreateSymbolicGroupOperator(int operation, int element,
+                                                       std::unique_ptr<QORZviSymbolicGroupOperator>& op) {
   constexpr QORTrail trail{"Erreur QOREZvrPartAccess::CreateSymbolicGroupOperator"};
-  op = nullptr;
+  op.reset();
   const QORIPrtPart_var part = As<QORIPrtPart>(Identity());
   if (operation == 0 || element == 0 || !part) return trail.Fail(1002);
-  op = new QORZvrSymbolicGroupOperator(operation, element, part);
+  op = std::make_unique<QORZvrSymbolicGroupOperator>(operation, element, part);
   return S_OK;
 }

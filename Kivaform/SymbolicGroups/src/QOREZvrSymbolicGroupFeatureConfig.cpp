@@ -42,7 +42,7 @@ HRESULT QOREZvrSymbolicGroupFeatureConfig::StoreSoftwareConfig(QORSoftwareConfig
   return S_OK;
 }
 
-HRESULT QOREZvrSymbolicGroupFeatureConfig::GetSoftwareConfig(QORSoftwareConfiguration*& configuration) {
+HRESULT QOREZvrSymbolicGroupFeatureConfig::GetSoftwareConfig(QORSoftwareConfiguration_var& configuration) {
   constexpr QORTrail trail{"Erreur QOREZvrSymbolicGroupFeatureConfig::GetSoftwareConfig"};
   configuration = nullptr;
   const QORISpecAttrAccess_var access = Access(Identity());
@@ -52,9 +52,7 @@ HRESULT QOREZvrSymbolicGroupFeatureConfig::GetSoftwareConfig(QORSoftwareConfigur
   const QOROctets bytes = access->GetOctets(key);
   if (bytes.empty()) return trail.Fail(1002);
   return trail.Guard(1003, [&] {
-    QORSoftwareConfiguration_var read =
-        QORMake<QORSoftwareConfiguration>(bytes.data(), static_cast<long>(bytes.size()), 0);
-    configuration = read.Detach();
+    configuration = QORMake<QORSoftwareConfiguration>(bytes.data(), static_cast<long>(bytes.size()), 0);
     return S_OK;
   });
 }

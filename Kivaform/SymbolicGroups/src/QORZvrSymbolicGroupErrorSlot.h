@@ -6,20 +6,20 @@
 
 namespace SGErrorSlot {
 
-inline bool IsFree(QORSGError** slot) { return slot && !*slot; }
+inline bool IsFree(QORSGError_var* slot) { return slot && !*slot; }
 
 template <class Error, class... Args>
-void Report(QORSGError** slot, Args&&... args) {
-  if (IsFree(slot)) *slot = QORMake<Error>(std::forward<Args>(args)...).Detach();
+void Report(QORSGError_var* slot, Args&&... args) {
+  if (IsFree(slot)) *slot = QORMake<Error>(std::forward<Args>(args)...);
 }
 
 /// An error that reports a success.
 template <class Error, class... Args>
-void Inform(QORSGError** slot, Args&&... args) {
+void Inform(QORSGError_var* slot, Args&&... args) {
   if (!IsFree(slot)) return;
   QORHandle<Error> error = QORMake<Error>(std::forward<Args>(args)...);
   error->SetInformationOnErrorType(kSGInformative);
-  *slot = error.Detach();
+  *slot = std::move(error);
 }
 
 }  // namespace SGErrorSlot

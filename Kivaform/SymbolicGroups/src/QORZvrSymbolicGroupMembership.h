@@ -69,7 +69,7 @@ struct Operands {
 /// to one list of modified elements, which keeps no duplicate. A failed step, or a run that modified
 /// nothing, writes the action's internal error `failed` into a free slot and empties `result`.
 template <class InSet, class InGroup, class TargetsInGroup>
-HRESULT Run(const QORTrail& trail, const Operands& operands, QORSGErrorKind failed, QORSGError** error,
+HRESULT Run(const QORTrail& trail, const Operands& operands, QORSGErrorKind failed, QORSGError_var* error,
             ModifiedList& result, InSet&& inSet, InGroup&& inGroup, TargetsInGroup&& targetsInGroup) {
   if (FAILED(CheckOperatorInputs(operands.kind, operands.operand, operands.groups, operands.targets)))
     return trail.Fail(1001, E_INVALIDARG);

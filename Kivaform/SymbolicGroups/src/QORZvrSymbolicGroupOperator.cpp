@@ -11,7 +11,7 @@ HRESULT QORZvrSymbolicGroupOperator::GetSGOperatorInput(QORZviSymbolicGroupOpera
   return implementation_ ? implementation_->GetSGOperatorInput(input) : E_FAIL;
 }
 
-HRESULT QORZvrSymbolicGroupOperator::Run(QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperator::Run(QORSGError_var* error) {
   return implementation_ ? implementation_->Run(error) : E_FAIL;
 }
 

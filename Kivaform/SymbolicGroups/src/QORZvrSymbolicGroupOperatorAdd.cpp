@@ -76,7 +76,7 @@ void AppendRepeatedName(const QORListValQORIZviSymbolicGroup_var& children, unsi
 
 }  // namespace
 
-HRESULT QORZvrSymbolicGroupOperatorAdd::Run(QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorAdd::Run(QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorAdd::Run"};
   return SGMembership::Run(
       trail, {kind_, operand_, childGroups_, childTargets_}, SGErrorKind::AddFailed, error, modified_,
@@ -85,7 +85,7 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::Run(QORSGError** error) {
       [&](ModifiedList& modified) { return AddTargetsInSymbolicGroup(modified, error); });
 }
 
-HRESULT QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroup(ModifiedList& modified, QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroup(ModifiedList& modified, QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroup"};
   const QORIZviSymbolicGroup_var owner = As<QORIZviSymbolicGroup>(operand_);
   Groups moved;
@@ -132,7 +132,8 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroup(Modified
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroupSet(ModifiedList& modified, QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroupSet(ModifiedList& modified,
+                                                                           QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroupSet"};
   const QORIZviSymbolicGroupSet_var set = As<QORIZviSymbolicGroupSet>(operand_);
   for (const QORIZviSymbolicGroup_var& child : childGroups_) {
@@ -182,7 +183,7 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::AggregateSGUnderSGOrSGSet(const QORBaseU
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorAdd::AddTargetsInSymbolicGroup(ModifiedList& modified, QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorAdd::AddTargetsInSymbolicGroup(ModifiedList& modified, QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorAdd::AddTargetsInSymbolicGroup"};
   const QORIZviSymbolicGroup_var group = As<QORIZviSymbolicGroup>(operand_);
   Groups below;

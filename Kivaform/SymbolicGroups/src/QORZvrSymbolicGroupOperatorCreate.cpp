@@ -77,7 +77,7 @@ HRESULT QORZvrSymbolicGroupOperatorCreate::CheckOperatorInputs() const {
   }
 }
 
-HRESULT QORZvrSymbolicGroupOperatorCreate::Run(QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorCreate::Run(QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorCreate::Run"};
   if (FAILED(CheckOperatorInputs())) return trail.Fail(1001, E_INVALIDARG);
   QORISpecObject_var created;
@@ -98,7 +98,7 @@ HRESULT QORZvrSymbolicGroupOperatorCreate::Run(QORSGError** error) {
 }
 
 HRESULT QORZvrSymbolicGroupOperatorCreate::CreateAndAggregateSymbolicGroupSet(QORISpecObject_var& created,
-                                                                              QORSGError** error) {
+                                                                              QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorCreate::CreateAndAggregateSymbolicGroupSet"};
   const QORISpecObject_var part = PartOfContainer(container_);
   const QORIZviPartAccess_var access = As<QORIZviPartAccess>(part);
@@ -130,7 +130,7 @@ HRESULT QORZvrSymbolicGroupOperatorCreate::ConnectReferenceAtCreationOfSGSet(con
 }
 
 HRESULT QORZvrSymbolicGroupOperatorCreate::CreateAndAggregateSymbolicGroup(QORISpecObject_var& created,
-                                                                           QORSGError** error) {
+                                                                           QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorCreate::CreateAndAggregateSymbolicGroup"};
   QORBaseUnknown_var father = father_;
   if (!father) {
@@ -161,7 +161,7 @@ HRESULT QORZvrSymbolicGroupOperatorCreate::CreateAndAggregateSymbolicGroup(QORIS
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorCreate::CreateReference(QORISpecObject_var& created, QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorCreate::CreateReference(QORISpecObject_var& created, QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorCreate::CreateReference"};
   if (FAILED(QORZvrSymbolicGroupServices::InstanciateSGFeature(container_, "SymbolicGroupReference",
                                                                QORZvrSymbolicGroupServices::kCatalog, "", created, 0)))

@@ -26,7 +26,7 @@ HRESULT QORZvrSymbolicGroupOperatorDelete::CheckOperatorInputs() const {
   return E_FAIL;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorDelete::Run(QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorDelete::Run(QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorDelete::Run"};
   if (FAILED(CheckOperatorInputs())) return trail.Fail(1001, E_INVALIDARG);
   QORListValQORIZviSymbolicGroupModelElement_var modified;
@@ -58,7 +58,7 @@ HRESULT QORZvrSymbolicGroupOperatorDelete::DeleteSymbolicGroup(
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorDelete::DeleteSymbolicGroupSet(QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorDelete::DeleteSymbolicGroupSet(QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorDelete::DeleteSymbolicGroupSet"};
   const QORISpecObject_var set = As<QORISpecObject>(operand_);
   if (!set) return trail.Fail(1001);

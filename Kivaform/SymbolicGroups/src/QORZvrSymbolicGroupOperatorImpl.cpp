@@ -89,7 +89,7 @@ HRESULT QORZvrSymbolicGroupOperatorImpl::CheckOperatorInputs() const {
   return ok ? S_OK : E_FAIL;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorImpl::Run(QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorImpl::Run(QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorImpl::Run"};
   if (!result_) return trail.Fail(1001);
   if (FAILED(CheckOperatorInputs())) return trail.Fail(1002, E_INVALIDARG);
@@ -113,7 +113,7 @@ HRESULT QORZvrSymbolicGroupOperatorImpl::Run(QORSGError** error) {
 }
 
 HRESULT QORZvrSymbolicGroupOperatorImpl::RunCreation(QORIZviSymbolicGroupModelElement_var& created,
-                                                     ModifiedList& modified, QORSGError** error) {
+                                                     ModifiedList& modified, QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorImpl::RunCreation"};
   const QORISpecObject_var part = As<QORISpecObject>(part_);
   const QORIContainer_var container = part ? part->GetFeatContainer() : QORIContainer_var();
@@ -137,7 +137,7 @@ HRESULT QORZvrSymbolicGroupOperatorImpl::RunCreation(QORIZviSymbolicGroupModelEl
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorImpl::RunModification(ModifiedList& modified, QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorImpl::RunModification(ModifiedList& modified, QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorImpl::RunModification"};
   HRESULT status = E_FAIL;
   if (element_ == SGElement::Set)
@@ -150,7 +150,7 @@ HRESULT QORZvrSymbolicGroupOperatorImpl::RunModification(ModifiedList& modified,
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorImpl::RunModificationOnSGSet(ModifiedList& modified, QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorImpl::RunModificationOnSGSet(ModifiedList& modified, QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorImpl::RunModificationOnSGSet"};
   const QORBaseUnknown_var set = input_->GetOperand();
   if (!As<QORIZviSymbolicGroupSet>(set) || input_->GetChildGroups().Size() == 0) return trail.Fail(1001);
@@ -173,7 +173,7 @@ HRESULT QORZvrSymbolicGroupOperatorImpl::RunModificationOnSGSet(ModifiedList& mo
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorImpl::RunModificationOnSG(ModifiedList& modified, QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorImpl::RunModificationOnSG(ModifiedList& modified, QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorImpl::RunModificationOnSG"};
   const QORBaseUnknown_var group = input_->GetOperand();
   if (!As<QORIZviSymbolicGroup>(group)) return trail.Fail(1001);
@@ -216,7 +216,7 @@ HRESULT QORZvrSymbolicGroupOperatorImpl::RunModificationOnSG(ModifiedList& modif
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorImpl::RunChangeFatherOfSG(ModifiedList& modified, QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorImpl::RunChangeFatherOfSG(ModifiedList& modified, QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorImpl::RunChangeFatherOfSG"};
   const QORIZviSymbolicGroup_var group = As<QORIZviSymbolicGroup>(input_->GetOperand());
   const QORBaseUnknown_var owner = input_->GetOwner();
@@ -242,7 +242,7 @@ HRESULT QORZvrSymbolicGroupOperatorImpl::RunChangeFatherOfSG(ModifiedList& modif
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorImpl::RunModificationOnReference(ModifiedList& modified, QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorImpl::RunModificationOnReference(ModifiedList& modified, QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorImpl::RunModificationOnReference"};
   if (!input_->GetOperand() || input_->GetPathName().Size() == 0) return trail.Fail(1001);
   QORZvrSymbolicGroupOperatorRename rename(SGElement::Reference);
@@ -255,7 +255,7 @@ HRESULT QORZvrSymbolicGroupOperatorImpl::RunModificationOnReference(ModifiedList
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorImpl::RunDelete(ModifiedList& modified, QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorImpl::RunDelete(ModifiedList& modified, QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorImpl::RunDelete"};
   if (!input_->GetOperand()) return trail.Fail(1001);
   QORZvrSymbolicGroupOperatorDelete remove(element_);

@@ -54,7 +54,7 @@ QORListValQORIZviSymbolicGroup_var ChildrenOf(const QORBaseUnknown_var& owner) {
 
 }  // namespace
 
-HRESULT QORZvrSymbolicGroupOperatorRemove::Run(QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorRemove::Run(QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorRemove::Run"};
   return SGMembership::Run(
       trail, {kind_, operand_, childGroups_, childTargets_}, SGErrorKind::RemoveFailed, error, modified_,
@@ -63,7 +63,7 @@ HRESULT QORZvrSymbolicGroupOperatorRemove::Run(QORSGError** error) {
       [&](ModifiedList& modified) { return RemoveTargetsInSymbolicGroup(modified, error); });
 }
 
-HRESULT QORZvrSymbolicGroupOperatorRemove::RefuseUnlessDirectChildren(const QORTrail& trail, QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorRemove::RefuseUnlessDirectChildren(const QORTrail& trail, QORSGError_var* error) {
   bool all = false;
   Groups outside;
   if (FAILED(IsSGsAggregatedBySGOrSGSet(operand_, childGroups_, all, outside))) return trail.Fail(1001);
@@ -76,7 +76,7 @@ HRESULT QORZvrSymbolicGroupOperatorRemove::RefuseUnlessDirectChildren(const QORT
 }
 
 HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroup(ModifiedList& modified,
-                                                                              QORSGError** error) {
+                                                                              QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroup"};
   if (FAILED(RefuseUnlessDirectChildren(trail, error))) return E_FAIL;
   Groups removed;
@@ -114,7 +114,7 @@ HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroup(Mo
 }
 
 HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroupSet(ModifiedList& modified,
-                                                                                 QORSGError** error) {
+                                                                                 QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroupSet"};
   if (FAILED(RefuseUnlessDirectChildren(trail, error))) return E_FAIL;
   if (FAILED(DeleteListOfSG(childGroups_, modified))) return trail.Fail(1003);
@@ -123,7 +123,7 @@ HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroupSet
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveTargetsInSymbolicGroup(ModifiedList& modified, QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveTargetsInSymbolicGroup(ModifiedList& modified, QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorRemove::RemoveTargetsInSymbolicGroup"};
   const QORIZviSymbolicGroup_var group = As<QORIZviSymbolicGroup>(operand_);
   bool all = false;

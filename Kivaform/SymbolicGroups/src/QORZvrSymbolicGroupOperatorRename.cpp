@@ -71,7 +71,7 @@ HRESULT QORZvrSymbolicGroupOperatorRename::CheckOperatorInputs() const {
   return E_FAIL;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorRename::Run(QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorRename::Run(QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorRename::Run"};
   if (FAILED(CheckOperatorInputs())) return trail.Fail(1001, E_INVALIDARG);
   modified_.RemoveAll();
@@ -87,7 +87,7 @@ HRESULT QORZvrSymbolicGroupOperatorRename::Run(QORSGError** error) {
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorRename::RenameSymbolicGroup(QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorRename::RenameSymbolicGroup(QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorRename::RenameSymbolicGroup"};
   const QORIZviSymbolicGroup_var group = As<QORIZviSymbolicGroup>(operand_);
   const QORISpecAttrAccess_var access = Access(operand_);
@@ -117,7 +117,7 @@ HRESULT QORZvrSymbolicGroupOperatorRename::RenameSymbolicGroup(QORSGError** erro
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorRename::RenameReference(QORSGError** error) {
+HRESULT QORZvrSymbolicGroupOperatorRename::RenameReference(QORSGError_var* error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorRename::RenameReference"};
   const QORISpecAttrAccess_var access = Access(operand_);
   if (!access) return trail.Fail(1001);
