@@ -20,10 +20,10 @@ class QORMfAlgoConfigServices {
   /// The name of a status, "***Error***" for a value outside the enumeration.
   static QORUnicodeString ConvertStatus(QORMfConfigStatus status);
 
-  /// The feature's configuration, with one reference for the caller; `isConfigToStore` is set for a
-  /// configuration the feature must store, which is then completed with the running levels of the
-  /// modeler, the generic naming and the kernel. S_FALSE for a feature not authorised to keep one.
-  static HRESULT GetConfiguration(const QORISpecObject_var& feature, QORSoftwareConfiguration*& configuration,
+  /// The feature's configuration; `isConfigToStore` is set for a configuration the feature must store,
+  /// which is then completed with the running levels of the modeler, the generic naming and the kernel.
+  /// S_FALSE for a feature not authorised to keep one.
+  static HRESULT GetConfiguration(const QORISpecObject_var& feature, QORSoftwareConfiguration_var& configuration,
                                   int& isConfigToStore);
   /// Clears the feature's configuration data; E_INVALIDARG for a feature without configuration.
   static HRESULT CreateConfigurationData(const QORISpecObject_var& feature);
@@ -34,15 +34,15 @@ class QORMfAlgoConfigServices {
   /// What the feature's configuration attribute holds; Invalid on failure.
   static HRESULT GetConfigurationStatus(const QORISpecObject_var& feature, QORMfConfigStatus& status);
   /// The configuration the feature's attribute gives, its flag and its status, read past the cache.
-  static HRESULT ReadConfigurationInfos(const QORISpecObject_var& feature, QORSoftwareConfiguration*& configuration,
+  static HRESULT ReadConfigurationInfos(const QORISpecObject_var& feature, QORSoftwareConfiguration_var& configuration,
                                         int& isConfigToStore, QORMfConfigStatus& status);
   /// Gives a new feature the configuration its part prescribes.
   static HRESULT InitializeConfig(const QORISpecObject_var& feature);
   /// Empties the feature's configuration cache.
   static HRESULT ResetCache(const QORISpecObject_var& feature);
 
-  /// A new configuration of the running software, with one reference for the caller.
-  static HRESULT CreateCurrentConfiguration(QORSoftwareConfiguration*& configuration);
+  /// A new configuration of the running software.
+  static HRESULT CreateCurrentConfiguration(QORSoftwareConfiguration_var& configuration);
   /// A top data on the configuration and the journal; a null journal is first made on the configuration
   /// and handed back. The top data owns neither.
   static HRESULT CreateTopData(QORSoftwareConfiguration* configuration, QORRZLJournalList*& journal,

@@ -21,18 +21,18 @@ class QORMfAlgorithmConfigurationImpl : public QORIAlgorithmConfiguration {
   HRESULT IsConfigurationUnset(bool& unset) override;
   HRESULT ReadConfigurationData(_SEQUENCE_octet& value) override;
   HRESULT WriteConfigurationData(const _SEQUENCE_octet& value) override;
-  HRESULT GetConfiguration(QORSoftwareConfiguration*& configuration, int& isConfigToStore) override;
+  HRESULT GetConfiguration(QORSoftwareConfiguration_var& configuration, int& isConfigToStore) override;
   HRESULT StoreConfiguration() override;
   HRESULT ResetCache() override;
   HRESULT ForceConfiguration(QORSoftwareConfiguration*& configuration) override;
-  HRESULT GetCachedConfiguration(QORSoftwareConfiguration*& configuration, int& isConfigToStore) override;
+  HRESULT GetCachedConfiguration(QORSoftwareConfiguration_var& configuration, int& isConfigToStore) override;
   HRESULT InitializeOpenConfiguration() override;
-  HRESULT GetConfigurationForSickFeature(QORSoftwareConfiguration*& configuration, int& isConfigToStore) override;
+  HRESULT GetConfigurationForSickFeature(QORSoftwareConfiguration_var& configuration, int& isConfigToStore) override;
   HRESULT InitializeConfig() override;
   HRESULT GetConfigurationStatus(QORMfConfigStatus& status) override;
-  HRESULT ReadConfigurationInfos(QORSoftwareConfiguration*& configuration, int& isConfigToStore,
+  HRESULT ReadConfigurationInfos(QORSoftwareConfiguration_var& configuration, int& isConfigToStore,
                                  QORMfConfigStatus& status) override;
-  HRESULT ReadConfigurationInfosForSickFeature(QORSoftwareConfiguration*& configuration, int& isConfigToStore,
+  HRESULT ReadConfigurationInfosForSickFeature(QORSoftwareConfiguration_var& configuration, int& isConfigToStore,
                                                QORMfConfigStatus& status) override;
 
  private:
@@ -44,15 +44,15 @@ class QORMfAlgorithmConfigurationImpl : public QORIAlgorithmConfiguration {
     QORISpecAttrKey_var key;
   };
   Attribute FindAttribute();
-  HRESULT ComputeConfiguration(Mode mode, QORSoftwareConfiguration*& configuration, int& isConfigToStore,
+  HRESULT ComputeConfiguration(Mode mode, QORSoftwareConfiguration_var& configuration, int& isConfigToStore,
                                QORMfConfigStatus& status);
-  HRESULT CachedGet(Mode mode, QORSoftwareConfiguration*& configuration, int& isConfigToStore);
+  HRESULT CachedGet(Mode mode, QORSoftwareConfiguration_var& configuration, int& isConfigToStore);
   /// Streams the configuration and writes it; the result of the write.
   HRESULT Write(QORSoftwareConfiguration* configuration);
   bool IsSickFeature();
   void TraceInitialize(const char* label);
   void TraceStored(const char* title, QORSoftwareConfiguration* configuration);
 
-  QORSoftwareConfiguration* cached_ = nullptr;
+  QORSoftwareConfiguration_var cached_;
   std::int32_t cachedToStore_ = 0;
 };

@@ -3,15 +3,14 @@
 // checks that the object is a mechanical feature and forwards to the service of the same name.
 
 #include "Host/Features/QORISpecObject.h"
-
-class QORSoftwareConfiguration;
+#include "Host/Kernel/QORSoftwareConfiguration.h"
 
 class QORZvrAlgoConfigServices {
  public:
   QORZvrAlgoConfigServices() = delete;
 
   static HRESULT CreateConfigurationData(const QORISpecObject* feature);
-  static HRESULT GetConfiguration(const QORISpecObject* feature, QORSoftwareConfiguration*& configuration,
+  static HRESULT GetConfiguration(const QORISpecObject* feature, QORSoftwareConfiguration_var& configuration,
                                   int& isConfigToStore);
   static HRESULT StoreConfiguration(const QORISpecObject* feature, QORSoftwareConfiguration* configuration);
 };

@@ -12,7 +12,7 @@ class QOREZviAlgoConfigServices : public QORIZviAlgoConfigServices {
 
  public:
   HRESULT CreateConfigurationData(QORBaseUnknown* feature) override;
-  HRESULT GetConfiguration(QORBaseUnknown* feature, QORSoftwareConfiguration*& configuration,
+  HRESULT GetConfiguration(QORBaseUnknown* feature, QORSoftwareConfiguration_var& configuration,
                            int& isConfigToStore) override;
   HRESULT StoreConfiguration(QORBaseUnknown* feature, QORSoftwareConfiguration* configuration) override;
 };

@@ -245,7 +245,6 @@ class QORZvrBrepDump {
   ///@}
 
   /// @name Software configurations and modification levels
-  /// A configuration handed out by GetConfigInfos carries a reference that the caller releases.
   ///@{
   static HRESULT GetSoftwareModificationLevel(QORSoftwareConfiguration* configuration,
                                               MF_SoftwareModification_type kind, int& level);

@@ -53,18 +53,18 @@ TEST_F(ConfigServices, AConfigurationToStoreIsCompletedWithTheRunningLevelsAndSt
   ASSERT_EQ(QORMfAlgoConfigServices::GetConfiguration(pad, handed.configuration, handed.toStore), S_OK);
   ASSERT_EQ(handed.toStore, 1);
   EXPECT_EQ(handed.configuration->GetLevel(QORRZLModificationId), GetTNQRZLLevel());
-  EXPECT_EQ(GetGNVersionningLevel(handed.configuration), GetBestGNVersionningLevel());
-  EXPECT_EQ(QORKivoVersionning::GetKivoVersionningLevel(handed.configuration),
+  EXPECT_EQ(GetGNVersionningLevel(handed.configuration.Get()), GetBestGNVersionningLevel());
+  EXPECT_EQ(QORKivoVersionning::GetKivoVersionningLevel(handed.configuration.Get()),
             QORKivoVersionning::GetCurrentKivoVersionningLevel());
 
-  ASSERT_EQ(QORMfAlgoConfigServices::StoreConfiguration(pad, handed.configuration), S_OK);
+  ASSERT_EQ(QORMfAlgoConfigServices::StoreConfiguration(pad, handed.configuration.Get()), S_OK);
   Handed stored;
   QORMfConfigStatus status = QORMfConfigInvalid;
   ASSERT_EQ(QORMfAlgoConfigServices::ReadConfigurationInfos(pad, stored.configuration, stored.toStore, status), S_OK);
   EXPECT_EQ(status, QORMfConfigValuated);
   EXPECT_EQ(stored.toStore, 0);
   EXPECT_EQ(stored.configuration->GetLevel(QORRZLModificationId), GetTNQRZLLevel());
-  EXPECT_EQ(QORKivoVersionning::GetKivoVersionningLevel(stored.configuration),
+  EXPECT_EQ(QORKivoVersionning::GetKivoVersionningLevel(stored.configuration.Get()),
             QORKivoVersionning::GetCurrentKivoVersionningLevel());
 }
 
@@ -81,8 +81,8 @@ TEST_F(ConfigServices, AConfigurationReadBackIsReturnedAsStored) {
   ASSERT_EQ(QORMfAlgoConfigServices::GetConfiguration(pad, handed.configuration, handed.toStore), S_OK);
   EXPECT_EQ(handed.toStore, 0);
   EXPECT_EQ(handed.configuration->GetLevel(QORRZLModificationId), 3);
-  EXPECT_EQ(GetGNVersionningLevel(handed.configuration), 0);
-  EXPECT_EQ(QORKivoVersionning::GetKivoVersionningLevel(handed.configuration), 0);
+  EXPECT_EQ(GetGNVersionningLevel(handed.configuration.Get()), 0);
+  EXPECT_EQ(QORKivoVersionning::GetKivoVersionningLevel(handed.configuration.Get()), 0);
 
   // Nothing to write for a configuration read back, whichever object is given.
   const auto other = QORMake<QORSoftwareConfiguration>();
@@ -100,7 +100,7 @@ TEST_F(ConfigServices, OnlyTheConfigurationHandedOutIsStored) {
   QORMfConfigStatus status = QORMfConfigInvalid;
   QORMfAlgoConfigServices::GetConfigurationStatus(pad, status);
   EXPECT_EQ(status, QORMfConfigNotValuated);
-  EXPECT_EQ(QORMfAlgoConfigServices::StoreConfiguration(pad, handed.configuration), S_OK);
+  EXPECT_EQ(QORMfAlgoConfigServices::StoreConfiguration(pad, handed.configuration.Get()), S_OK);
   QORMfAlgoConfigServices::GetConfigurationStatus(pad, status);
   EXPECT_EQ(status, QORMfConfigValuated);
 }
@@ -127,11 +127,11 @@ TEST_F(ConfigServices, FeaturesWithoutConfigurationAreRefused) {
     EXPECT_EQ(QORMfAlgoConfigServices::ForceNewConfiguration(feature, configuration), E_INVALIDARG);
     EXPECT_EQ(QORMfAlgoConfigServices::InitializeConfig(feature), E_INVALIDARG);
     EXPECT_EQ(QORMfAlgoConfigServices::ResetCache(feature), E_INVALIDARG);
-    // The configuration is an output: what it held before is overwritten, not released.
-    QORSoftwareConfiguration* stale = made.Get();
+    // The configuration is an output: what it held before is let go.
+    QORSoftwareConfiguration_var stale = made;
     int toStore = -1;
     EXPECT_EQ(QORMfAlgoConfigServices::GetConfiguration(feature, stale, toStore), E_INVALIDARG);
-    EXPECT_EQ(stale, nullptr);
+    EXPECT_FALSE(stale);
     EXPECT_EQ(toStore, 0);
   }
   QORMfConfigStatus status = QORMfConfigValuated;
@@ -172,17 +172,19 @@ TEST_F(ConfigServices, ThePointerVariantsAcceptOnlyMechanicalFeatures) {
   Handed handed;
   ASSERT_EQ(QORZvrAlgoConfigServices::GetConfiguration(pad.Get(), handed.configuration, handed.toStore), S_OK);
   EXPECT_EQ(handed.toStore, 1);
-  EXPECT_EQ(QORZvrAlgoConfigServices::StoreConfiguration(pad.Get(), handed.configuration), S_OK);
+  EXPECT_EQ(QORZvrAlgoConfigServices::StoreConfiguration(pad.Get(), handed.configuration.Get()), S_OK);
   QORMfConfigStatus status = QORMfConfigInvalid;
   QORMfAlgoConfigServices::GetConfigurationStatus(pad, status);
   EXPECT_EQ(status, QORMfConfigValuated);
 }
 
 TEST(TopData, ATopDataIsMadeOnItsConfigurationAndJournal) {
-  QORSoftwareConfiguration* configuration = nullptr;
-  ASSERT_EQ(QORMfAlgoConfigServices::CreateCurrentConfiguration(configuration), S_OK);
-  ASSERT_NE(configuration, nullptr);
-  EXPECT_EQ(configuration->GetLevel(QORRZLModificationId), GetTNQRZLLevel());
+  QORSoftwareConfiguration_var current;
+  ASSERT_EQ(QORMfAlgoConfigServices::CreateCurrentConfiguration(current), S_OK);
+  ASSERT_TRUE(current);
+  EXPECT_EQ(current->GetLevel(QORRZLModificationId), GetTNQRZLLevel());
+  EXPECT_EQ(current->GetReferenceCount(), 1) << "the caller's handle holds the only reference";
+  QORSoftwareConfiguration* configuration = current.Get();
 
   auto* given = new QORRZLJournalList(configuration);
   QORRZLJournalList* journal = given;
@@ -202,8 +204,9 @@ TEST(TopData, ATopDataIsMadeOnItsConfigurationAndJournal) {
   EXPECT_EQ(made->GetConfiguration(), configuration);
   EXPECT_EQ(topData->GetJournal(), made);
   delete made;
-  EXPECT_EQ(QORMfAlgoConfigServices::DeleteTopData(configuration, journal, topData), S_OK);
-  EXPECT_EQ(configuration, nullptr);
+  // The configuration stays the caller's handle's: the top data and its journal go.
+  QORSoftwareConfiguration* kept = nullptr;
+  EXPECT_EQ(QORMfAlgoConfigServices::DeleteTopData(kept, journal, topData), S_OK);
   EXPECT_EQ(journal, nullptr);
   EXPECT_EQ(topData, nullptr);
 
@@ -211,7 +214,7 @@ TEST(TopData, ATopDataIsMadeOnItsConfigurationAndJournal) {
   QORTopData* none = nullptr;
   EXPECT_EQ(QORMfAlgoConfigServices::CreateTopData(nullptr, untouched, none), E_INVALIDARG);
   EXPECT_EQ(untouched, nullptr);
-  EXPECT_EQ(QORMfAlgoConfigServices::DeleteTopData(configuration, untouched, none), S_OK);
+  EXPECT_EQ(QORMfAlgoConfigServices::DeleteTopData(kept, untouched, none), S_OK);
 }
 
 TEST(TopData, AFreshContextCarriesTheCurrentConfiguration) {

@@ -49,10 +49,8 @@ class BodyResultCopy : public ::testing::Test {
         part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0).Line(10, 0, 10, 100).Line(10, 100, 20, 100)), 5);
     target = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 500, 10, 500)), 5);
     part.Update();
-    ASSERT_EQ(QORMfAlgoConfigServices::CreateCurrentConfiguration(configuration), S_OK);
-  }
-  void TearDown() override {
-    if (configuration) configuration->Release();
+    ASSERT_EQ(QORMfAlgoConfigServices::CreateCurrentConfiguration(current), S_OK);
+    configuration = current.Get();
   }
 
   void CopyInto(const QORMathTransformation& move, const QORMathBox& box, int namingType = 0) {
@@ -67,6 +65,7 @@ class BodyResultCopy : public ::testing::Test {
   Workbench::Part part;
   Workbench::Feature source;
   Workbench::Feature target;
+  QORSoftwareConfiguration_var current;
   QORSoftwareConfiguration* configuration = nullptr;
 };
 
@@ -87,10 +86,8 @@ class BodyResultCopyBetweenParts : public ::testing::Test {
     target = targetPart.ExtrudedSurface(targetPart.NewSketch(Workbench::Profile().Line(0, 500, 10, 500)), 5);
     sourcePart.Update();
     targetPart.Update();
-    ASSERT_EQ(QORMfAlgoConfigServices::CreateCurrentConfiguration(configuration), S_OK);
-  }
-  void TearDown() override {
-    if (configuration) configuration->Release();
+    ASSERT_EQ(QORMfAlgoConfigServices::CreateCurrentConfiguration(current), S_OK);
+    configuration = current.Get();
   }
   static void SetCategory(Workbench::Part& part, int category) {
     QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(part.PartFeature());
@@ -110,6 +107,7 @@ class BodyResultCopyBetweenParts : public ::testing::Test {
   Workbench::Part targetPart;
   Workbench::Feature source;
   Workbench::Feature target;
+  QORSoftwareConfiguration_var current;
   QORSoftwareConfiguration* configuration = nullptr;
 };
 

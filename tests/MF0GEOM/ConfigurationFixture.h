@@ -1,6 +1,6 @@
 #pragma once
 // A new part document whose part container makes features from their start-ups, and a configuration
-// handed out with one reference: the fixture of the configuration tests.
+// handed out with its flag: the fixture of the configuration tests.
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,10 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 
-/// A configuration handed out with one reference, released at the end of the scope.
+/// A configuration handed out, and whether it is to be stored.
 struct Handed {
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int toStore = -1;
-  ~Handed() {
-    if (configuration) configuration->Release();
-  }
 };
 
 class PartDocumentFixture : public ::testing::Test {

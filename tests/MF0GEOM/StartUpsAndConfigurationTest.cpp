@@ -102,16 +102,18 @@ TEST_F(Configurations, ANewFeatureStoresTheCurrentConfigurationOfItsFirstBuild) 
   EXPECT_EQ(first.configuration->GetLevel(QORRZLModificationId), QORRZLCurrentLevel);
   ASSERT_EQ(configuration->GetConfiguration(second.configuration, second.toStore), S_OK);
   EXPECT_EQ(second.configuration, first.configuration);
+  EXPECT_EQ(first.configuration->GetReferenceCount(), 3) << "the two handed out and the cache's";
   // No forcing during a build.
-  QORSoftwareConfiguration* forced = first.configuration;
+  QORSoftwareConfiguration* forced = first.configuration.Get();
   EXPECT_EQ(configuration->ForceConfiguration(forced), E_FAIL);
 
   EXPECT_EQ(configuration->StoreConfiguration(), S_OK);
   EXPECT_EQ(Status(configuration), QORMfConfigValuated);
-  QORSoftwareConfiguration* cached = first.configuration;
+  EXPECT_EQ(first.configuration->GetReferenceCount(), 2) << "the store empties the cache";
+  QORSoftwareConfiguration_var cached = first.configuration;
   int flag = 1;
   configuration->GetCachedConfiguration(cached, flag);
-  EXPECT_EQ(cached, nullptr);
+  EXPECT_FALSE(cached);
   EXPECT_EQ(flag, 0);
 }
 

@@ -423,12 +423,11 @@ TEST_F(GenericFeatureLog, TheConstructionAndOutputsBranchesEachHoldTheConfigurat
     const auto log = As<QORIZviLog>(feature);
     QORIZviLog_var branch;
     ASSERT_EQ(log->GetChildLog(first, 1, branch), S_OK);
-    QORSoftwareConfiguration* configuration = nullptr;
+    QORSoftwareConfiguration_var held;
     int toStore = 0;
-    ASSERT_TRUE(SUCCEEDED(QORMfAlgoConfigServices::GetConfiguration(feature, configuration, toStore)));
-    ASSERT_TRUE(configuration);
+    ASSERT_TRUE(SUCCEEDED(QORMfAlgoConfigServices::GetConfiguration(feature, held, toStore)));
+    ASSERT_TRUE(held);
     EXPECT_EQ(toStore, 0) << first.c_str() << " stored the configuration";
-    const auto held = QORSoftwareConfiguration_var::Adopt(configuration);
     const std::int32_t before = held->GetReferenceCount();
     ASSERT_EQ(log->GetChildLog(second, 1, branch), S_OK);
     EXPECT_EQ(held->GetReferenceCount(), before + 1) << second.c_str() << " keeps the configuration it points at";

@@ -169,10 +169,10 @@ TEST_F(PublicServices, TheScanAndTheConfigurationsForwardToTheModelersServices) 
       << "no specification";
   EXPECT_EQ(configurations->CreateConfigurationData(part.MainBody().Get()), E_INVALIDARG)
       << "the services' own answer for a specification that is no mechanical feature";
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int toStore = -1;
   EXPECT_EQ(configurations->GetConfiguration(nullptr, configuration, toStore), E_FAIL);
-  EXPECT_EQ(configurations->StoreConfiguration(nullptr, configuration), E_FAIL);
+  EXPECT_EQ(configurations->StoreConfiguration(nullptr, configuration.Get()), E_FAIL);
 }
 
 TEST_F(PublicServices, AFeatureTypeSetThroughTheServiceIsReadBack) {

@@ -367,12 +367,11 @@ TEST_F(Imports, VersionOneKeysAPlanarFaceAloneWithTheEmptyKey) {
 
 TEST_F(Imports, TheImportsConfigurationRecordsTheCurrentImportLevel) {
   const QORISpecObject_var import = Import(point, "QORIGeometricalElement", true);
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int toStore = 0;
   QORMfAlgoConfigServices::GetConfiguration(import, configuration, toStore);
   ASSERT_TRUE(configuration);
-  EXPECT_EQ(Services::GetImportLevelModif(configuration), Services::GetCurrentImportLevelModif());
-  configuration->Release();
+  EXPECT_EQ(Services::GetImportLevelModif(configuration.Get()), Services::GetCurrentImportLevelModif());
 }
 
 TEST_F(Imports, ARelimitedImportOfAnElementWithoutGeometryBuildsNothing) {

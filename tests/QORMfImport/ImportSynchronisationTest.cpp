@@ -178,12 +178,11 @@ TEST_F(Synchronisation, ASynchronisationAskedByTheInputsUpdateIsRecordedAndConsu
   int status = 0;
   ASSERT_EQ(marks->GetUpdateStatus(status), S_OK);
   EXPECT_EQ(status, 1);
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int toStore = 0;
   QORMfAlgoConfigServices::GetConfiguration(import, configuration, toStore);
   ASSERT_TRUE(configuration);
-  EXPECT_EQ(QORMfImportServices::GetImportLevelUpdateWithSynchroSettingModif(configuration), 1);
-  configuration->Release();
+  EXPECT_EQ(QORMfImportServices::GetImportLevelUpdateWithSynchroSettingModif(configuration.Get()), 1);
 }
 
 TEST_F(Synchronisation, ADeactivatedLinkIsNotSynchronisedUntilItIsActivatedAgain) {

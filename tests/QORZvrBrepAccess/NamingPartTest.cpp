@@ -47,10 +47,9 @@ class NamingPartAnswers : public ::testing::Test {
   }
   /// Records that the feature was modelled at that modeler level, as a part from an older release says.
   static void ModelAtLevel(const Workbench::Feature& feature, int level) {
-    QORSoftwareConfiguration* configuration = nullptr;
+    QORSoftwareConfiguration_var held;
     int toStore = 0;
-    ASSERT_EQ(QORMfAlgoConfigServices::GetConfiguration(feature.Spec(), configuration, toStore), S_OK);
-    const auto held = QORSoftwareConfiguration_var::Adopt(configuration);
+    ASSERT_EQ(QORMfAlgoConfigServices::GetConfiguration(feature.Spec(), held, toStore), S_OK);
     ASSERT_TRUE(held);
     held->ForceModification(QORKivoVersionning::kModificationId, level);
     QORSoftwareConfiguration* written = held.Get();

@@ -33,10 +33,8 @@ class CopyReport : public ::testing::Test {
     source = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
     target = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 500, 10, 500)), 5);
     part.Update();
-    ASSERT_EQ(QORMfAlgoConfigServices::CreateCurrentConfiguration(configuration), S_OK);
-  }
-  void TearDown() override {
-    if (configuration) configuration->Release();
+    ASSERT_EQ(QORMfAlgoConfigServices::CreateCurrentConfiguration(current), S_OK);
+    configuration = current.Get();
   }
 
   QORMfGeomElemProcReport& Report() {
@@ -82,6 +80,7 @@ class CopyReport : public ::testing::Test {
   Workbench::Part part;
   Workbench::Feature source;
   Workbench::Feature target;
+  QORSoftwareConfiguration_var current;
   QORSoftwareConfiguration* configuration = nullptr;
 };
 

@@ -27,13 +27,11 @@ class OperandNaming : public ::testing::Test {
   void SetUp() override {
     pad = part.Pad(Workbench::Rectangle(100, 50), 20);
     part.Update();
-    ASSERT_EQ(QORMfAlgoConfigServices::CreateCurrentConfiguration(configuration), S_OK);
+    ASSERT_EQ(QORMfAlgoConfigServices::CreateCurrentConfiguration(current), S_OK);
+    configuration = current.Get();
     journal = std::make_unique<QORRZLJournalList>(configuration);
   }
-  void TearDown() override {
-    journal.reset();
-    if (configuration) configuration->Release();
-  }
+  void TearDown() override { journal.reset(); }
 
   std::unique_ptr<QORMfReportNamingStructure> Build(const QORBaseUnknown_var& operand, const QORUnicodeString& key,
                                                     const QORBaseUnknown_var& fallback = {}, bool versioned = true) {
@@ -60,6 +58,7 @@ class OperandNaming : public ::testing::Test {
 
   Workbench::Part part;
   Workbench::Feature pad;
+  QORSoftwareConfiguration_var current;
   QORSoftwareConfiguration* configuration = nullptr;
   std::unique_ptr<QORRZLJournalList> journal;
   int keyUsed = -1;

@@ -4,10 +4,9 @@
 
 #include <cstdint>
 
+#include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Naming/QORSequenceOctet.h"
 #include "Host/Runtime/QORBaseUnknown.h"
-
-class QORSoftwareConfiguration;
 
 /// What a feature's configuration attribute holds.
 enum QORMfConfigStatus : int {
@@ -30,24 +29,24 @@ class QORIAlgorithmConfiguration : public virtual QORBaseUnknown {
   virtual HRESULT IsConfigurationUnset(bool& unset) = 0;
   virtual HRESULT ReadConfigurationData(_SEQUENCE_octet& value) = 0;
   virtual HRESULT WriteConfigurationData(const _SEQUENCE_octet& value) = 0;
-  /// The configuration of the coming build, with one reference for the caller; `isConfigToStore` 1 when
-  /// StoreConfiguration must write it. S_FALSE for a feature not authorised to keep one.
-  virtual HRESULT GetConfiguration(QORSoftwareConfiguration*& configuration, int& isConfigToStore) = 0;
+  /// The configuration of the coming build; `isConfigToStore` 1 when StoreConfiguration must write it.
+  /// S_FALSE for a feature not authorised to keep one.
+  virtual HRESULT GetConfiguration(QORSoftwareConfiguration_var& configuration, int& isConfigToStore) = 0;
   /// Writes the cached configuration when it must be stored; always empties the cache.
   virtual HRESULT StoreConfiguration() = 0;
   virtual HRESULT ResetCache() = 0;
   /// Writes `configuration` into the attribute; refused during a build.
   virtual HRESULT ForceConfiguration(QORSoftwareConfiguration*& configuration) = 0;
-  /// The cached configuration, no reference added.
-  virtual HRESULT GetCachedConfiguration(QORSoftwareConfiguration*& configuration, int& isConfigToStore) = 0;
+  /// The cached configuration.
+  virtual HRESULT GetCachedConfiguration(QORSoftwareConfiguration_var& configuration, int& isConfigToStore) = 0;
   virtual HRESULT InitializeOpenConfiguration() = 0;
-  virtual HRESULT GetConfigurationForSickFeature(QORSoftwareConfiguration*& configuration, int& isConfigToStore) = 0;
+  virtual HRESULT GetConfigurationForSickFeature(QORSoftwareConfiguration_var& configuration, int& isConfigToStore) = 0;
   /// Gives a new feature the configuration its part prescribes.
   virtual HRESULT InitializeConfig() = 0;
   virtual HRESULT GetConfigurationStatus(QORMfConfigStatus& status) = 0;
-  virtual HRESULT ReadConfigurationInfos(QORSoftwareConfiguration*& configuration, int& isConfigToStore,
+  virtual HRESULT ReadConfigurationInfos(QORSoftwareConfiguration_var& configuration, int& isConfigToStore,
                                          QORMfConfigStatus& status) = 0;
-  virtual HRESULT ReadConfigurationInfosForSickFeature(QORSoftwareConfiguration*& configuration, int& isConfigToStore,
-                                                       QORMfConfigStatus& status) = 0;
+  virtual HRESULT ReadConfigurationInfosForSickFeature(QORSoftwareConfiguration_var& configuration,
+                                                       int& isConfigToStore, QORMfConfigStatus& status) = 0;
 };
 using QORIAlgorithmConfiguration_var = QORHandle<QORIAlgorithmConfiguration>;

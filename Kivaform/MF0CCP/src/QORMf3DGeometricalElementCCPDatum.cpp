@@ -43,9 +43,10 @@ QORUnicodeString AliasOrName(const QORISpecObject_var& feature) {
 /// The result of the copy made as an import of the reference feature, under the current import level.
 void CreateImportStyleResult(const QORISpecObject_var& copy, const QORISpecObject_var& reference) {
   QORMfAlgoConfigServices::CreateConfigurationData(copy);
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var held;
   int isNew = 0;
-  QORMfAlgoConfigServices::GetConfiguration(copy, configuration, isNew);
+  QORMfAlgoConfigServices::GetConfiguration(copy, held, isNew);
+  QORSoftwareConfiguration* configuration = held.Get();
   // A configuration already at the current import level keeps it; a new one is given it.
   if (configuration &&
       QORMfImportServices::GetImportLevelModif(configuration) != QORMfImportServices::GetCurrentImportLevelModif())
@@ -55,7 +56,6 @@ void CreateImportStyleResult(const QORISpecObject_var& copy, const QORISpecObjec
                                       kDatumImportOption, configuration);
     QORMfAlgoConfigServices::StoreConfiguration(copy, configuration);
   } catch (const QORThrown& thrown) {
-    if (configuration) configuration->Release();
     if (!thrown->IsAKindOf("QORReportInputError")) thrown.Rethrow();
     const QORUnicodeString name = AliasOrName(reference);
     QORUnicodeString message = KivoMessage("MfErrCCPGenericNaming", &name, 1);
@@ -64,7 +64,6 @@ void CreateImportStyleResult(const QORISpecObject_var& copy, const QORISpecObjec
     thrown.Flush();
     QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, message);
   }
-  if (configuration) configuration->Release();
 }
 
 /// The copy's result as a copy of the spare geometry, its scope and nodes built from it.

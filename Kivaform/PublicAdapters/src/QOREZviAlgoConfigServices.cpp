@@ -18,8 +18,8 @@ HRESULT QOREZviAlgoConfigServices::CreateConfigurationData(QORBaseUnknown* featu
   return spec ? QORZvrAlgoConfigServices::CreateConfigurationData(spec.Get()) : E_FAIL;
 }
 
-HRESULT QOREZviAlgoConfigServices::GetConfiguration(QORBaseUnknown* feature, QORSoftwareConfiguration*& configuration,
-                                                    int& isConfigToStore) {
+HRESULT QOREZviAlgoConfigServices::GetConfiguration(QORBaseUnknown* feature,
+                                                    QORSoftwareConfiguration_var& configuration, int& isConfigToStore) {
   const auto spec = SpecOf(feature);
   return spec ? QORZvrAlgoConfigServices::GetConfiguration(spec.Get(), configuration, isConfigToStore) : E_FAIL;
 }

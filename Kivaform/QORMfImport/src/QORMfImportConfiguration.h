@@ -14,25 +14,22 @@ class QORMfImportConfiguration {
       QORMfAlgoConfigServices::CreateConfigurationData(feature_);
       QORMfAlgoConfigServices::GetConfiguration(feature_, configuration_, toStore_);
     }
-    QORMfImportServices::PutImportVersion(QORMfImportServices::GetCurrentImportLevelModif(), configuration_);
+    QORMfImportServices::PutImportVersion(QORMfImportServices::GetCurrentImportLevelModif(), configuration_.Get());
   }
   ~QORMfImportConfiguration() { Release(); }
   QORMfImportConfiguration(const QORMfImportConfiguration&) = delete;
   QORMfImportConfiguration& operator=(const QORMfImportConfiguration&) = delete;
 
-  QORSoftwareConfiguration* Get() const { return configuration_; }
+  QORSoftwareConfiguration* Get() const { return configuration_.Get(); }
   /// Stores the configuration on the feature when it asked for it, then releases it.
   void StoreAndRelease() {
-    if (toStore_ && configuration_) QORMfAlgoConfigServices::StoreConfiguration(feature_, configuration_);
+    if (toStore_ && configuration_) QORMfAlgoConfigServices::StoreConfiguration(feature_, configuration_.Get());
     Release();
   }
-  void Release() {
-    if (configuration_) configuration_->Release();
-    configuration_ = nullptr;
-  }
+  void Release() { configuration_ = nullptr; }
 
  private:
   QORISpecObject_var feature_;
-  QORSoftwareConfiguration* configuration_ = nullptr;
+  QORSoftwareConfiguration_var configuration_;
   int toStore_ = 0;
 };

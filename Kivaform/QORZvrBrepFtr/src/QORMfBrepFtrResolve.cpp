@@ -46,9 +46,9 @@ bool IsKeptAside(const QORThrown& thrown) {
 
 /// The configuration that the algorithm services give the feature, held; `read` is their answer.
 QORSoftwareConfiguration_var AlgorithmConfiguration(const QORISpecObject_var& feature, int& storeFlag, HRESULT& read) {
-  QORSoftwareConfiguration* given = nullptr;
+  QORSoftwareConfiguration_var given;
   read = QORMfAlgoConfigServices::GetConfiguration(feature, given, storeFlag);
-  return QORSoftwareConfiguration_var::Adopt(given);
+  return given;
 }
 
 /// The module's software modification, registered once at load.

@@ -38,24 +38,13 @@ struct Count {
 
 inline std::uint32_t Number(const QORISpecObject_var& feature) { return QORMfBRepServices::GetDiezele(feature); }
 
-/// The feature's algorithm configuration, released when it goes.
-class Configuration {
- public:
-  explicit Configuration(QORSoftwareConfiguration* configuration) : configuration_(configuration) {}
-  explicit Configuration(const QORISpecObject_var& feature) {
-    int toStore = 0;
-    if (FAILED(QORMfAlgoConfigServices::GetConfiguration(feature, configuration_, toStore))) configuration_ = nullptr;
-  }
-  Configuration(const Configuration&) = delete;
-  Configuration& operator=(const Configuration&) = delete;
-  ~Configuration() {
-    if (configuration_) configuration_->Release();
-  }
-  QORSoftwareConfiguration* Get() const { return configuration_; }
-
- private:
-  QORSoftwareConfiguration* configuration_ = nullptr;
-};
+/// The feature's algorithm configuration; empty when the services give none.
+inline QORSoftwareConfiguration_var ConfigurationOf(const QORISpecObject_var& feature) {
+  QORSoftwareConfiguration_var configuration;
+  int toStore = 0;
+  if (FAILED(QORMfAlgoConfigServices::GetConfiguration(feature, configuration, toStore))) return {};
+  return configuration;
+}
 
 /// A duplicate of a scope's body, with the cells that stand for the scope's initiating cells and their names,
 /// position by position: what a scope rebuilt on the duplicate names its nodes with.

@@ -92,13 +92,10 @@ QORProcReport* QORMfGeomElemProcReport::CreateInternalProcReport(QORSoftwareConf
                                                                  int* keyIndices, int nbKeyIndices) {
   QORSoftwareConfiguration_var asked;
   if (!config) {
-    QORSoftwareConfiguration* found = nullptr;
     int isNew = 0;
-    QORMfAlgoConfigServices::GetConfiguration(Owner(), found, isNew);
-    if (!found) return nullptr;
-    asked = QORSoftwareConfiguration_var(found);
-    found->Release();  // the handle and the bloc hold it from here
-    config = found;
+    QORMfAlgoConfigServices::GetConfiguration(Owner(), asked, isNew);
+    if (!asked) return nullptr;
+    config = asked.Get();  // the handle and the bloc hold it from here
   }
   SetCurrentConfig(config);
   auto* report = new QORProcReport(config, graph, operands, nbOperands, keyIndices, nbKeyIndices);

@@ -217,10 +217,10 @@ void AppendBodiesOfInputs(const QORListPtrQORBrpScope& matched, QORListPtrQORBod
 
 /// The feature's configuration for the journal, the caller's; a default one when it has none.
 QORSoftwareConfiguration_var ConfigurationOf(const QORISpecObject_var& feature) {
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int toStore = 0;
   QORMfAlgoConfigServices::GetConfiguration(feature, configuration, toStore);
-  if (configuration) return QORSoftwareConfiguration_var::Adopt(configuration);
+  if (configuration) return configuration;
   return QORMake<QORSoftwareConfiguration>();
 }
 

@@ -145,21 +145,19 @@ void ClearOutputs(QORSoftwareConfiguration_var& configuration, QORISpecObject_va
 void ReadFrom(const QORISpecObject_var& holder, QORSoftwareConfiguration_var& configuration,
               QORISpecObject_var& configurationFeature, QORMfConfigStatus& status) {
   int flag = 0;
-  QORSoftwareConfiguration* read = nullptr;
-  const HRESULT result = QORMfAlgoConfigServices::ReadConfigurationInfos(holder, read, flag, status);
-  configuration = QORSoftwareConfiguration_var::Adopt(read);
-  if (result >= 0) configurationFeature = holder;
+  if (QORMfAlgoConfigServices::ReadConfigurationInfos(holder, configuration, flag, status) >= 0)
+    configurationFeature = holder;
 }
 
-/// What a configuration reading of the feature gives, with the reference it carries for the caller.
+/// What a configuration reading of the feature gives.
 QORSoftwareConfiguration_var ReadThrough(const QORIAlgorithmConfiguration_var& algorithm,
-                                         HRESULT (QORIAlgorithmConfiguration::*read)(QORSoftwareConfiguration*&, int&,
-                                                                                     QORMfConfigStatus&),
+                                         HRESULT (QORIAlgorithmConfiguration::*read)(QORSoftwareConfiguration_var&,
+                                                                                     int&, QORMfConfigStatus&),
                                          QORMfConfigStatus& status) {
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int flag = 0;
   (algorithm.Get()->*read)(configuration, flag, status);
-  return QORSoftwareConfiguration_var::Adopt(configuration);
+  return configuration;
 }
 
 /// A feature of a B-rep kind: the old-B-rep mark, and whether the search goes on.

@@ -277,11 +277,9 @@ QORISpecObject_var QORMfDatumFactory::CreateDatumFromBody(const QORUnicodeString
   }
   QORISpecObject_var datum = CreateByDimension(QORMfTopoServices::GetLowDimension(body), name);
   const QORIMfScopeAccess_var access = RequiredScopeAccess(datum);
-  QORSoftwareConfiguration* given = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int toStore = 0;
-  QORMfAlgoConfigServices::GetConfiguration(datum, given, toStore);
-  const QORHandle<QORSoftwareConfiguration> configuration(given);
-  if (given) given->Release();
+  QORMfAlgoConfigServices::GetConfiguration(datum, configuration, toStore);
 
   if (keyCount == 0) {
     QORBody_var copy = QORMfTopoServices::DuplicateBody(body, nullptr, nullptr, QORGeoFactory_var(), nullptr, nullptr,

@@ -40,13 +40,13 @@ QORUnicodeString QORMfAlgoConfigServices::ConvertStatus(QORMfConfigStatus status
 }
 
 HRESULT QORMfAlgoConfigServices::GetConfiguration(const QORISpecObject_var& feature,
-                                                  QORSoftwareConfiguration*& configuration, int& isConfigToStore) {
+                                                  QORSoftwareConfiguration_var& configuration, int& isConfigToStore) {
   configuration = nullptr;
   isConfigToStore = 0;
   const auto algorithm = ConfigurationOf(feature);
   if (!algorithm) return E_INVALIDARG;
   const HRESULT result = algorithm->GetConfiguration(configuration, isConfigToStore);
-  if (isConfigToStore && configuration) CompleteConfigurationToStore(configuration);
+  if (isConfigToStore && configuration) CompleteConfigurationToStore(configuration.Get());
   return result;
 }
 
@@ -61,11 +61,11 @@ HRESULT QORMfAlgoConfigServices::StoreConfiguration(const QORISpecObject_var& fe
                                                     QORSoftwareConfiguration* configuration) {
   const auto algorithm = ConfigurationOf(feature);
   if (!algorithm || !configuration) return E_INVALIDARG;
-  QORSoftwareConfiguration* cached = nullptr;
+  QORSoftwareConfiguration_var cached;
   int isConfigToStore = 0;
   algorithm->GetCachedConfiguration(cached, isConfigToStore);
   if (!isConfigToStore) return S_OK;
-  if (cached != configuration) return E_INVALIDARG;
+  if (cached.Get() != configuration) return E_INVALIDARG;
   return algorithm->StoreConfiguration();
 }
 
@@ -86,8 +86,8 @@ HRESULT QORMfAlgoConfigServices::GetConfigurationStatus(const QORISpecObject_var
 }
 
 HRESULT QORMfAlgoConfigServices::ReadConfigurationInfos(const QORISpecObject_var& feature,
-                                                        QORSoftwareConfiguration*& configuration, int& isConfigToStore,
-                                                        QORMfConfigStatus& status) {
+                                                        QORSoftwareConfiguration_var& configuration,
+                                                        int& isConfigToStore, QORMfConfigStatus& status) {
   if (!feature) return E_INVALIDARG;
   configuration = nullptr;
   isConfigToStore = 0;
@@ -110,10 +110,9 @@ HRESULT QORMfAlgoConfigServices::ResetCache(const QORISpecObject_var& feature) {
   return S_OK;
 }
 
-HRESULT QORMfAlgoConfigServices::CreateCurrentConfiguration(QORSoftwareConfiguration*& configuration) {
+HRESULT QORMfAlgoConfigServices::CreateCurrentConfiguration(QORSoftwareConfiguration_var& configuration) {
   configuration = nullptr;
-  configuration = new (std::nothrow) QORSoftwareConfiguration();
-  if (configuration) configuration->AddRef();
+  configuration = QORSoftwareConfiguration_var(new (std::nothrow) QORSoftwareConfiguration());
   return S_OK;
 }
 

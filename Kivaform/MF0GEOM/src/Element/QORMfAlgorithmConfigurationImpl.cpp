@@ -30,13 +30,6 @@ constexpr int kCatchUpLevel = 5;
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(text));
 }
 
-/// Hands out one reference of the configuration.
-QORSoftwareConfiguration* Detach(const QORSoftwareConfiguration_var& configuration) {
-  QORSoftwareConfiguration* raw = configuration.Get();
-  if (raw) raw->AddRef();
-  return raw;
-}
-
 /// The octets of a configuration for the attribute; the markers and the empty stream are refused.
 _SEQUENCE_octet StreamForAttribute(QORSoftwareConfiguration* configuration) {
   if (!configuration)
@@ -66,11 +59,7 @@ QORSoftwareConfiguration_var Supported(QORSoftwareConfiguration_var configuratio
 
 QORMfAlgorithmConfigurationImpl::QORMfAlgorithmConfigurationImpl() = default;
 
-QORMfAlgorithmConfigurationImpl::~QORMfAlgorithmConfigurationImpl() {
-  if (cached_) cached_->Release();
-  cached_ = nullptr;
-  cachedToStore_ = 0;
-}
+QORMfAlgorithmConfigurationImpl::~QORMfAlgorithmConfigurationImpl() = default;
 
 QORMfAlgorithmConfigurationImpl::Attribute QORMfAlgorithmConfigurationImpl::FindAttribute() {
   Attribute attribute;
@@ -136,7 +125,7 @@ HRESULT QORMfAlgorithmConfigurationImpl::GetConfigurationStatus(QORMfConfigStatu
   return S_OK;
 }
 
-HRESULT QORMfAlgorithmConfigurationImpl::ComputeConfiguration(Mode mode, QORSoftwareConfiguration*& configuration,
+HRESULT QORMfAlgorithmConfigurationImpl::ComputeConfiguration(Mode mode, QORSoftwareConfiguration_var& configuration,
                                                               int& isConfigToStore, QORMfConfigStatus& status) {
   configuration = nullptr;
   isConfigToStore = 0;
@@ -170,29 +159,27 @@ HRESULT QORMfAlgorithmConfigurationImpl::ComputeConfiguration(Mode mode, QORSoft
     default:
       RaiseInternal(L"Invalid status for configuration");
   }
-  configuration = Detach(handout.configuration);
+  configuration = handout.configuration;
   isConfigToStore = handout.toStore;
   if (QORZvrBrepDump::Debug(ZVRDebug_Config)) {
     QORMfTrace::trace << " ... GetConfig for ";
     QORZvrBrepDump::DumpOBJ(QORBaseUnknown_var(Identity()), 0);
-    QORMfTrace::trace << " : " << static_cast<const void*>(configuration) << " <isConfigToStore:" << isConfigToStore
-                      << ">"
+    QORMfTrace::trace << " : " << static_cast<const void*>(configuration.Get())
+                      << " <isConfigToStore:" << isConfigToStore << ">"
                       << " " << handout.label << QORMfTraceManip::endl;
   }
   return S_OK;
 }
 
-HRESULT QORMfAlgorithmConfigurationImpl::CachedGet(Mode mode, QORSoftwareConfiguration*& configuration,
+HRESULT QORMfAlgorithmConfigurationImpl::CachedGet(Mode mode, QORSoftwareConfiguration_var& configuration,
                                                    int& isConfigToStore) {
   if (cached_) {
-    cached_->AddRef();
     configuration = cached_;
     isConfigToStore = cachedToStore_;
     return S_OK;
   }
   QORMfConfigStatus status = QORMfConfigInvalid;
   if (FAILED(ComputeConfiguration(mode, configuration, isConfigToStore, status)) || !configuration) return E_FAIL;
-  configuration->AddRef();
   cached_ = configuration;
   cachedToStore_ = isConfigToStore;
   return S_OK;
@@ -207,7 +194,7 @@ bool QORMfAlgorithmConfigurationImpl::IsSickFeature() {
   return false;
 }
 
-HRESULT QORMfAlgorithmConfigurationImpl::GetConfiguration(QORSoftwareConfiguration*& configuration,
+HRESULT QORMfAlgorithmConfigurationImpl::GetConfiguration(QORSoftwareConfiguration_var& configuration,
                                                           int& isConfigToStore) {
   const HRESULT result = IsSickFeature() ? GetConfigurationForSickFeature(configuration, isConfigToStore)
                                          : CachedGet(Mode::Normal, configuration, isConfigToStore);
@@ -216,19 +203,18 @@ HRESULT QORMfAlgorithmConfigurationImpl::GetConfiguration(QORSoftwareConfigurati
   return result;
 }
 
-HRESULT QORMfAlgorithmConfigurationImpl::GetConfigurationForSickFeature(QORSoftwareConfiguration*& configuration,
+HRESULT QORMfAlgorithmConfigurationImpl::GetConfigurationForSickFeature(QORSoftwareConfiguration_var& configuration,
                                                                         int& isConfigToStore) {
   return CachedGet(Mode::SickFeature, configuration, isConfigToStore);
 }
 
-HRESULT QORMfAlgorithmConfigurationImpl::ReadConfigurationInfos(QORSoftwareConfiguration*& configuration,
+HRESULT QORMfAlgorithmConfigurationImpl::ReadConfigurationInfos(QORSoftwareConfiguration_var& configuration,
                                                                 int& isConfigToStore, QORMfConfigStatus& status) {
   return ComputeConfiguration(Mode::Normal, configuration, isConfigToStore, status);
 }
 
-HRESULT QORMfAlgorithmConfigurationImpl::ReadConfigurationInfosForSickFeature(QORSoftwareConfiguration*& configuration,
-                                                                              int& isConfigToStore,
-                                                                              QORMfConfigStatus& status) {
+HRESULT QORMfAlgorithmConfigurationImpl::ReadConfigurationInfosForSickFeature(
+    QORSoftwareConfiguration_var& configuration, int& isConfigToStore, QORMfConfigStatus& status) {
   return ComputeConfiguration(Mode::SickFeature, configuration, isConfigToStore, status);
 }
 
@@ -240,14 +226,14 @@ HRESULT QORMfAlgorithmConfigurationImpl::StoreConfiguration() {
   HRESULT result = E_FAIL;
   if (cached_ && cachedToStore_ == 1) {
     try {
-      result = Write(cached_);
+      result = Write(cached_.Get());
     } catch (const QORThrown&) {
       ResetCache();
       throw;
     }
     if (SUCCEEDED(result)) {
       result = S_OK;
-      TraceStored(" ==> StoreConfig for ", cached_);
+      TraceStored(" ==> StoreConfig for ", cached_.Get());
     } else {
       result = E_FAIL;
     }
@@ -257,7 +243,6 @@ HRESULT QORMfAlgorithmConfigurationImpl::StoreConfiguration() {
 }
 
 HRESULT QORMfAlgorithmConfigurationImpl::ResetCache() {
-  if (cached_) cached_->Release();
   cached_ = nullptr;
   cachedToStore_ = 0;
   return S_OK;
@@ -273,7 +258,7 @@ HRESULT QORMfAlgorithmConfigurationImpl::ForceConfiguration(QORSoftwareConfigura
   return S_OK;
 }
 
-HRESULT QORMfAlgorithmConfigurationImpl::GetCachedConfiguration(QORSoftwareConfiguration*& configuration,
+HRESULT QORMfAlgorithmConfigurationImpl::GetCachedConfiguration(QORSoftwareConfiguration_var& configuration,
                                                                 int& isConfigToStore) {
   configuration = cached_;
   isConfigToStore = cachedToStore_;

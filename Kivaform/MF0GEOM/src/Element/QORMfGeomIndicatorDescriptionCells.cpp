@@ -126,11 +126,10 @@ void FromBRepFeature(const QORIMfBRep_var& brep, Anchor& anchor, bool directionW
       if (SUCCEEDED(edge->GetFirstOperands(operands)) && operands.Size() > 0)
         anchor.firstOperand = As<QORISpecObject>(operands[1]);
   }
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int toStore = 0;
   QORMfAlgoConfigServices::GetConfiguration(As<QORISpecObject>(brep), configuration, toStore);
-  const int level = QORKivoVersionning::GetKivoVersionningLevel(configuration);
-  if (configuration) configuration->Release();
+  const int level = QORKivoVersionning::GetKivoVersionningLevel(configuration.Get());
   if (level >= kResultLevel) {
     const QORISpecObject_var support = brep->GetSupport();
     const auto shape = As<QORIShapeFeatureBody>(support);

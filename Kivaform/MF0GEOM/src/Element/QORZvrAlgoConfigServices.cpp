@@ -24,7 +24,7 @@ HRESULT QORZvrAlgoConfigServices::CreateConfigurationData(const QORISpecObject* 
 }
 
 HRESULT QORZvrAlgoConfigServices::GetConfiguration(const QORISpecObject* feature,
-                                                   QORSoftwareConfiguration*& configuration, int& isConfigToStore) {
+                                                   QORSoftwareConfiguration_var& configuration, int& isConfigToStore) {
   configuration = nullptr;
   isConfigToStore = 0;
   const auto mechanical = MechanicalFeature(feature);

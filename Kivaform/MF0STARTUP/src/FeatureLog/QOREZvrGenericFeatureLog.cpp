@@ -203,12 +203,9 @@ HRESULT QOREZvrGenericFeatureLog::GetSoftwareConfig(QORSoftwareConfiguration_var
   constexpr QORTrail trail{"QOREZvrGenericFeatureLog::GetSoftwareConfig"};
   const auto feature = As<QORISpecObject>(Identity());
   int toStore = 0;
-  QORSoftwareConfiguration* given = nullptr;
-  const HRESULT got = QORMfAlgoConfigServices::GetConfiguration(feature, given, toStore);
-  configuration = QORSoftwareConfiguration_var::Adopt(given);
-  if (FAILED(got)) return trail.Fail(100);
+  if (FAILED(QORMfAlgoConfigServices::GetConfiguration(feature, configuration, toStore))) return trail.Fail(100);
   if (toStore && FAILED(QORMfAlgoConfigServices::StoreConfiguration(feature, configuration.Get()))) {
-    configuration = nullptr;
+    configuration = nullptr;  // the caller gets nothing
     return trail.Fail(200);
   }
   return S_OK;

@@ -100,10 +100,9 @@ QORMathAxis QORMfImportPositioningSet::AxisAtCentreOfGravity(const QORISpecObjec
   QORMathAxis axis(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0), QORMathVector(0, 1, 0), QORMathVector(0, 0, 1));
   const auto element = As<QORIGeometricalElement>(feature);
   const QORBody_var body = element ? element->GetBodyResult() : QORBody_var();
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var held;
   int toStore = 0;
-  QORMfAlgoConfigServices::GetConfiguration(feature, configuration, toStore);
-  const auto held = QORHandle<QORSoftwareConfiguration>::Adopt(configuration);
+  QORMfAlgoConfigServices::GetConfiguration(feature, held, toStore);
   if (!body || !held) return axis;
   return QORMathAxis(QORDynMassProperties3D(body.Get()).GetCenterOfGravity(), axis.GetFirstDirection(),
                      axis.GetSecondDirection(), axis.GetThirdDirection());

@@ -99,11 +99,11 @@ HRESULT QORMf3DGeometricalImport::AddSoftModificationForUpdateSynchroSetting() {
   if (!import) return QORSysBftier(100, kTrail, 0), E_FAIL;
   const auto algorithm = As<QORIAlgorithmConfiguration>(import);
   if (!algorithm) return QORSysBftier(200, kTrail, 0), E_FAIL;
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var held;
   int toStore = 0;
-  algorithm->GetConfiguration(configuration, toStore);
-  if (!configuration) return QORSysBftier(300, kTrail, 0), E_FAIL;
-  const auto held = QORHandle<QORSoftwareConfiguration>::Adopt(configuration);
+  algorithm->GetConfiguration(held, toStore);
+  if (!held) return QORSysBftier(300, kTrail, 0), E_FAIL;
+  QORSoftwareConfiguration* configuration = held.Get();
   if (FAILED(QORMfImportServices::AddImportUpdateWithSynchroSettingModif(configuration)))
     return QORSysBftier(310, kTrail, 0), E_FAIL;
   if (FAILED(algorithm->ForceConfiguration(configuration)) || FAILED(algorithm->StoreConfiguration()))

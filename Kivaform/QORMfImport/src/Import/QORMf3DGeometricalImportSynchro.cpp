@@ -327,10 +327,10 @@ void QORMf3DGeometricalImport::CreateResultFromElement(const QORBaseUnknown_var&
                                                        const QORMathTransformation& transformation, int option,
                                                        bool relimited) {
   const QORISpecObject_var feature = Feature();
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var held;
   int toStore = 0;
-  QORMfAlgoConfigServices::GetConfiguration(feature, configuration, toStore);
-  const auto held = QORHandle<QORSoftwareConfiguration>::Adopt(configuration);
+  QORMfAlgoConfigServices::GetConfiguration(feature, held, toStore);
+  QORSoftwareConfiguration* configuration = held.Get();
   if (const auto access = As<QORIBRepAccess>(element)) {
     QORListValQORBaseUnknown_var accesses;
     accesses.Append(element);
@@ -398,10 +398,10 @@ HRESULT QORMf3DGeometricalImport::SynchronizeBothViews(const QORBaseUnknown_var&
 
 bool QORMf3DGeometricalImport::CopyView(const QORISpecObject_var& target, const QORBaseUnknown_var& source,
                                         const QORMathTransformation& transformation, int force) {
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var held;
   int toStore = 0;
-  QORMfAlgoConfigServices::GetConfiguration(target, configuration, toStore);
-  const auto held = QORHandle<QORSoftwareConfiguration>::Adopt(configuration);
+  QORMfAlgoConfigServices::GetConfiguration(target, held, toStore);
+  QORSoftwareConfiguration* configuration = held.Get();
   const int built = QORMfImportServices::CreateResult(target, CopiedElementOf(source), transformation, QORMathBox(),
                                                       OptionOf(force), configuration);
   if (toStore) QORMfAlgoConfigServices::StoreConfiguration(target, configuration);

@@ -530,11 +530,10 @@ int QORMfImportServices::CreateResultV2(const QORISpecObject_var& feature, const
 int QORMfImportServices::DuplicateResult(const QORISpecObject_var& target, const QORISpecObject_var& source) {
   const auto protectedElement = As<QORIGeometricalElementProtected>(target);
   QORMfAssume(static_cast<bool>(protectedElement), "!!GeomiFeatureImport", kSource, __LINE__);
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var held;
   int toStore = 0;
-  QORMfAlgoConfigServices::GetConfiguration(target, configuration, toStore);
-  const QORSoftwareConfiguration_var held(configuration);
-  if (configuration) configuration->Release();
+  QORMfAlgoConfigServices::GetConfiguration(target, held, toStore);
+  QORSoftwareConfiguration* configuration = held.Get();
   PutImportVersion(GetCurrentImportLevelModif(), configuration);
   protectedElement->NewCopyBodyResultOf(QORBaseUnknown_var(source), QORMathTransformation(), QORMathBox(),
                                         static_cast<QORMfStoreProcReportNamingType>(kDuplicateCopyMode), configuration);

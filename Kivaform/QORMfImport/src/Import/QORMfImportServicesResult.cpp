@@ -70,13 +70,11 @@ int CopyModeOf(QORMfImportOptions option) {
 
 /// The import level of the feature's own configuration; 0 without one.
 short FeatureImportLevel(const QORISpecObject_var& feature) {
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int toStore = 0;
   QORMfAlgoConfigServices::GetConfiguration(feature, configuration, toStore);
   if (!configuration) return 0;
-  const short level = QORMfImportServices::GetImportLevelModif(configuration);
-  configuration->Release();
-  return level;
+  return QORMfImportServices::GetImportLevelModif(configuration.Get());
 }
 
 /// Whether the feature's graph holds a bridge for the feature's number, over every scope it had.

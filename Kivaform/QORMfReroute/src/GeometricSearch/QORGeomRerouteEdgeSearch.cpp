@@ -412,10 +412,9 @@ int GetEdgeFromPoint(const QORRawCollint* filterList, double distance, QORGeoFac
 
 int PrivGetMinDistanceEdge(QORGeoFactory_var factory, QORCartesianPoint* point, QORCell* cell, short* orientation,
                            QORCurve** curve, double* distance, QORCrvParam* parameter) {
-  QORSoftwareConfiguration* created = nullptr;
-  QORMfAlgoConfigServices::CreateCurrentConfiguration(created);
-  if (!created) return kMinDistance.Leave(6202), 6202;
-  const QORSoftwareConfiguration_var configuration = QORSoftwareConfiguration_var::Adopt(created);
+  QORSoftwareConfiguration_var configuration;
+  QORMfAlgoConfigServices::CreateCurrentConfiguration(configuration);
+  if (!configuration) return kMinDistance.Leave(6202), 6202;
   if (curve) *curve = nullptr;
   auto* edge = dynamic_cast<QOREdge*>(cell);
   if (!point || !edge || !factory) return kMinDistance.Leave(9001), 9001;

@@ -33,9 +33,9 @@ constexpr short kBridgedLevel = 3;
 /// The configuration that the algorithm services give the feature, held; `succeeded` says they answered.
 QORSoftwareConfiguration_var AlgorithmConfiguration(const QORISpecObject_var& feature, int& storeFlag,
                                                     bool& succeeded) {
-  QORSoftwareConfiguration* given = nullptr;
+  QORSoftwareConfiguration_var given;
   succeeded = SUCCEEDED(QORMfAlgoConfigServices::GetConfiguration(feature, given, storeFlag));
-  return QORSoftwareConfiguration_var::Adopt(given);
+  return given;
 }
 
 /// Adds the B-rep modification at `level`, the modification's current level set back afterwards.

@@ -213,9 +213,8 @@ QORSoftwareConfiguration_var QORMfInitialEdge::GetConfiguration(int& storeFlag) 
   QORMfAlgoConfigServices::GetConfigurationStatus(self, status);
   // The configuration that the algorithm services give, held; null when they fail.
   const auto stored = [&] {
-    QORSoftwareConfiguration* given = nullptr;
-    const bool succeeded = SUCCEEDED(QORMfAlgoConfigServices::GetConfiguration(self, given, storeFlag));
-    QORSoftwareConfiguration_var held = QORSoftwareConfiguration_var::Adopt(given);
+    QORSoftwareConfiguration_var held;
+    const bool succeeded = SUCCEEDED(QORMfAlgoConfigServices::GetConfiguration(self, held, storeFlag));
     return succeeded ? held : QORSoftwareConfiguration_var();
   };
   switch (status) {

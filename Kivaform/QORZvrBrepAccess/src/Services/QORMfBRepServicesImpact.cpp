@@ -352,10 +352,10 @@ void QORMfBRepServices::InternalMoveGeomElem(const QORMathTransformation& transf
     kMoveTrail.Fail(6101);
     return;
   }
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var held;
   int storeFlag = 0;
-  QORMfAlgoConfigServices::GetConfiguration(As<QORISpecObject>(element), configuration, storeFlag);
-  const QORSoftwareConfiguration_var held = QORSoftwareConfiguration_var::Adopt(configuration);
+  QORMfAlgoConfigServices::GetConfiguration(As<QORISpecObject>(element), held, storeFlag);
+  QORSoftwareConfiguration* configuration = held.Get();
   const std::vector<ViewToMove> views = ViewsToMove(element, geometrical);
   if (views.empty() || !views.front().body) {
     if (!MoveGeometry(geometrical, transformation, configuration)) return;

@@ -113,10 +113,9 @@ int QORNamingPart::ComputeLevel(const QORISpecObject_var& feature, QORISpecObjec
     if (behaviour && SUCCEEDED(behaviour->IsADatum())) return kDatumLevel;
     master = QORMfBRepServices::GetMasterFeature(feature);
     if (!master) return 0;
-    QORSoftwareConfiguration* configuration = nullptr;
+    QORSoftwareConfiguration_var held;
     int toStore = 0;
-    const HRESULT read = QORMfAlgoConfigServices::GetConfiguration(master, configuration, toStore);
-    const auto held = QORSoftwareConfiguration_var::Adopt(configuration);
+    const HRESULT read = QORMfAlgoConfigServices::GetConfiguration(master, held, toStore);
     if (FAILED(read) || !held) return 0;
     return QORKivoVersionning::GetKivoVersionningLevel(held.Get());
   } catch (const QORThrown& thrown) {

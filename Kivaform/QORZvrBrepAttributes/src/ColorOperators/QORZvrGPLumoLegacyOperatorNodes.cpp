@@ -86,10 +86,9 @@ HRESULT QORZvrGPLumoLegacyOperator::GetLumoColorsOnNodes(const QORISpecObject_va
   try {
     // The configuration of the import's master is read and let go; nothing of it enters the result.
     const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(import, 0);
-    QORSoftwareConfiguration* configuration = nullptr;
+    QORSoftwareConfiguration_var configuration;
     int toStore = 0;
     if (master) QORMfAlgoConfigServices::GetConfiguration(master, configuration, toStore);
-    const auto released = QORSoftwareConfiguration_var::Adopt(configuration);
   } catch (const QORThrown& thrown) {
     thrown.Flush();
   }

@@ -42,11 +42,10 @@ QORBrpObject* NodeOf(const QORIBRepAccess_var& face) {
 int VersioningLevelOf(const QORISpecObject_var& feature, QORISpecObject_var& master) {
   master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(feature));
   if (!master) return 0;
-  QORSoftwareConfiguration* read = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int toStore = 0;
   QORMfConfigStatus status{};
-  QORMfAlgoConfigServices::ReadConfigurationInfos(master, read, toStore, status);
-  const auto configuration = QORSoftwareConfiguration_var::Adopt(read);
+  QORMfAlgoConfigServices::ReadConfigurationInfos(master, configuration, toStore, status);
   return configuration ? QORKivoVersionning::GetKivoVersionningLevel(configuration.Get()) : 0;
 }
 

@@ -203,13 +203,11 @@ int KindCode(const Family& family) {
 
 /// The import modification level of the feature's configuration; -1 when it has none.
 short ImportLevel(const QORISpecObject_var& feature) {
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int toStore = 0;
   QORMfAlgoConfigServices::GetConfiguration(feature, configuration, toStore);
   if (!configuration) return -1;
-  const short level = QORMfImportServices::GetImportLevelModif(configuration);
-  configuration->Release();
-  return level;
+  return QORMfImportServices::GetImportLevelModif(configuration.Get());
 }
 
 /// The bridge of an import: its source feature's container against its own, else what its connector gives.

@@ -191,7 +191,7 @@ void CleanPointDatum(const Cleaned& cleaned, Count& count) {
   if (!scope || !scope->IsLive() || !scope->GetGraph()) return;
   const QORBody_var body = QORMfGNServices::GetBody(scope);
   if (!body || QORMfTopoServices::GetLowDimension(body) != 0) return;
-  const Configuration config(cleaned.feature);
+  const QORSoftwareConfiguration_var config = ConfigurationOf(cleaned.feature);
   if (!config.Get() || !QORMfTopoServices::DatumiserIsApropriate(body, config.Get())) return;
   Error(cleaned.feature, " Invalid support geometry for Point Datum Body");
   if (cleaned.action == QORMfBRepClean::Report) count.ko = true;
@@ -360,10 +360,9 @@ HRESULT QORMfBRepClean::CleanTopoGN(const QORISpecObject_var& feature, QORBrpSco
     QORListPtrQORCell cells, outputs;
     QORListValQORUnicodeString names;
     if (!KeptInitiatingCells(scope, body, cells, names)) return trail.Fail(91022);
-    QORSoftwareConfiguration* raw = nullptr;
+    QORSoftwareConfiguration_var config;
     int toStore = 0;
-    const HRESULT status = QORMfAlgoConfigServices::GetConfiguration(feature, raw, toStore);
-    const Configuration config(raw);
+    const HRESULT status = QORMfAlgoConfigServices::GetConfiguration(feature, config, toStore);
     if (FAILED(status)) return trail.Fail(9104);
     if (!config.Get()) return trail.Fail(9103);
     QORBody_var duplicate;

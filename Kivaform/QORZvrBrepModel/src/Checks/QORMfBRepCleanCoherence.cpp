@@ -461,10 +461,9 @@ bool HasOrphanAncestor(QORBrpScope* scope) {
 /// are made again for the duplicate's cells under the names of the initiating cells: a scope on the body
 /// alone would name none of them, and every reference to the datum would lose its element.
 void RebuildDatumScope(const Cleaned& cleaned, QORBrpScope* scope) {
-  QORSoftwareConfiguration* raw = nullptr;
+  QORSoftwareConfiguration_var config;
   int toStore = 0;
-  const HRESULT status = QORMfAlgoConfigServices::GetConfiguration(cleaned.feature, raw, toStore);
-  const Configuration config(raw);
+  const HRESULT status = QORMfAlgoConfigServices::GetConfiguration(cleaned.feature, config, toStore);
   if (FAILED(status)) return QORSysBftier(9011, kNamingFound, 0);
   if (!config.Get()) return QORSysBftier(9010, kNamingFound, 0);
   DuplicatedScopeBody duplicate =

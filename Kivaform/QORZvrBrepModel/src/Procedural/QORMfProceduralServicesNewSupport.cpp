@@ -19,12 +19,11 @@ constexpr int kSupportTypedLevel = 5;
 /// Whether the feature's support type lets a new support be looked for: from the typed level on, only
 /// selecting and default supports do; before it, every support does.
 bool SupportMayMove(const QORIMfBRep_var& brep) {
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   int toStore = 0;
   QORMfAlgoConfigServices::GetConfiguration(QORISpecObject_var(As<QORISpecObject>(brep)), configuration, toStore);
   if (!configuration) return true;
-  const int level = QORKivoVersionning::GetKivoVersionningLevel(configuration);
-  configuration->Release();
+  const int level = QORKivoVersionning::GetKivoVersionningLevel(configuration.Get());
   if (level < kSupportTypedLevel) return true;
   const auto priv = As<QORIMfBRepPriv>(brep);
   const std::uint32_t mode = priv ? priv->GetFeaturizeMode() : 0;

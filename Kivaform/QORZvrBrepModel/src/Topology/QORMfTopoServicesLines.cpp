@@ -103,14 +103,14 @@ HRESULT AffineSupportType(QORGeoFactory* factory, const std::vector<QOREdge*>& e
     held.push_back(edge->GetCurve());
     curves.push_back(held.back().Get());
   }
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   if (FAILED(QORMfAlgoConfigServices::CreateCurrentConfiguration(configuration)) || !configuration) {
     QORSysBftier(8022, kWireAnalysisText, 0);
     return E_FAIL;
   }
   const auto support =
-      QORPGMCreateCurveAffineSupport(factory, configuration, curves.data(), static_cast<int>(curves.size()), 1);
-  configuration->Release();
+      QORPGMCreateCurveAffineSupport(factory, configuration.Get(), curves.data(), static_cast<int>(curves.size()), 1);
+  configuration = nullptr;
   if (!support) return S_OK;
   support->Run();
   switch (support->GetDimension()) {

@@ -316,13 +316,13 @@ int QORMfTopoServices::GetFaceProjection(const QORFace_var& face, const QORPoint
   try {
     const QORSurface_var surface = face->GetSurface();
     if (!surface) return 0;
-    QORSoftwareConfiguration* configuration = nullptr;
+    QORSoftwareConfiguration_var configuration;
     if (FAILED(QORMfAlgoConfigServices::CreateCurrentConfiguration(configuration)) || !configuration) {
       QORSysBftier(5345, kProjectionText, 0);
       return 0;
     }
-    const auto projection = QORPGMCreateProjection(factory.Get(), configuration, point.Get(), surface.Get());
-    configuration->Release();
+    const auto projection = QORPGMCreateProjection(factory.Get(), configuration.Get(), point.Get(), surface.Get());
+    configuration = nullptr;
     if (!projection) return 0;
     projection->Run();
     const QORMathPoint target = point->GetMathPoint();
