@@ -89,7 +89,7 @@ class QORMfBrepFtr : public QORMfGeom, public virtual QORIMfBRep, public QORIMfB
   /// Replaces the feature's internal scope by one made for the body.
   HRESULT UpdateInternalScope(QORBody_var body, QORBrpScope* resolutionScope, QORBrpScope*& scope);
   /// The update error that `cause` (null allowed) gives the feature; null without QORIUpdateError.
-  QORMfErrBRepUpdate* SetBRepUpdateError(QORError* cause);
+  QORHandle<QORMfErrBRepUpdate> SetBRepUpdateError(QORError* cause);
 
   // ---- Internal data ------------------------------------------------------------------------------------
 

@@ -38,7 +38,7 @@ class QORBRepAccessRootImplExt : public QORIZviDelegateBuilder, public QORIZvrDe
   HRESULT GetTargetSpecLevel(QORDocument* document, QORZvrSpecLevel& level,
                              QORListPtrQORBrpObject& startObjects) override;
   HRESULT GetTargetIdentifier(QORIZviContract_var contract, _SEQUENCE_octet& identifier) override;
-  HRESULT GetTargetSelector(QORReportSelect*& selector) override;
+  HRESULT GetTargetSelector(QORReportSelect_var& selector) override;
   /// Not answered here: E_NOTIMPL.
   HRESULT GetTargetReferenceObject(QORBaseUnknown_var& object) override;
 

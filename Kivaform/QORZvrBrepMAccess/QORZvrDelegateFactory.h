@@ -58,7 +58,7 @@ class QORZvrDelegateFactory : public QOROmbFunctionCallFactoryAdapter, public QO
   /// Decides whether the contract holds for the target; fills the level and the designation it is judged
   /// from.
   HRESULT JudgeContract(const QORBaseUnknown_var& target, const QORIZviContract_var& contract, QORZvrSpecLevel& level,
-                        QORListPtrQORBrpObject& objects, QORReportSelect*& selector, Choice& choice);
+                        QORListPtrQORBrpObject& objects, QORReportSelect_var& selector, Choice& choice);
   /// The selecting contract of the level in place of the contract.
   static HRESULT Downgrade(QORIZviContract_var& contract, const QORZvrSpecLevel& level);
   /// The existing delegate of the target under the function, appended to the calls; the last lookup's answer.

@@ -174,9 +174,9 @@ TEST(DelegateReplace, APacketOfTheSupportAloneKeepsTheLabelAndResolvesOnTheNewSu
   const auto delegatePrivate = As<QORIZvrDelegateObjectPrivate>(delegate);
   ASSERT_TRUE(delegatePrivate);
   const auto selectorOf = [&] {
-    QORReportSelect* selector = nullptr;
+    QORReportSelect_var selector;
     delegatePrivate->GetSelector(selector);
-    return QORReportSelect_var::Adopt(selector);
+    return selector;
   };
   const QORReportSelect_var before = selectorOf();
   ASSERT_TRUE(before);

@@ -79,12 +79,11 @@ TEST_F(DelegateTargets, AnAccessGivesItsCellsAndACopyOfItsSelector) {
   ASSERT_EQ(cells.Size(), 1);
   EXPECT_EQ(cells[1], pad.FaceAt({50, 25, 20}).cell);
 
-  QORReportSelect* copy = nullptr;
+  QORReportSelect_var copy;
   ASSERT_EQ(target->GetTargetSelector(copy), S_OK);
-  const auto owned = QORReportSelect_var::Adopt(copy);
   QORZvrHandedSelector own(*top, top->GetSelector());
-  EXPECT_NE(copy, own);
-  EXPECT_EQ(owned->GetExtendedLabel(), own->GetExtendedLabel());
+  EXPECT_NE(copy.Get(), own);
+  EXPECT_EQ(copy->GetExtendedLabel(), own->GetExtendedLabel());
   own.GiveBack();
 
   QORISpecObject_var designated;

@@ -28,7 +28,7 @@ class QORIZvrDelegateObjectPrivate : public virtual QORBaseUnknown {
   /// The naming-graph objects of what the delegate designates.
   virtual HRESULT GetNamingObjects(QORListPtrQORBrpObject& objects) = 0;
   /// A copy of the selector of what the delegate designates; the caller owns it.
-  virtual HRESULT GetSelector(QORReportSelect*& selector) = 0;
+  virtual HRESULT GetSelector(QORReportSelect_var& selector) = 0;
   virtual HRESULT GetDelegateIdentifier(QORIZvlDelegateIdentifier_var& identifier) = 0;
   /// The object the delegate stands for; E_FAIL when it cannot be had.
   virtual HRESULT GetTarget(QORBaseUnknown_var& target) = 0;

@@ -30,8 +30,8 @@ class QORIZvrDelegateTarget : public virtual QORBaseUnknown {
                                      QORListPtrQORBrpObject& startObjects) = 0;
   /// The octets that identify the target under the contract.
   virtual HRESULT GetTargetIdentifier(QORIZviContract_var contract, _SEQUENCE_octet& identifier) = 0;
-  /// A copy of the target's selector; the caller owns it.
-  virtual HRESULT GetTargetSelector(QORReportSelect*& selector) = 0;
+  /// A copy of the target's selector.
+  virtual HRESULT GetTargetSelector(QORReportSelect_var& selector) = 0;
   /// The object the target refers to beyond itself.
   virtual HRESULT GetTargetReferenceObject(QORBaseUnknown_var& object) = 0;
 };

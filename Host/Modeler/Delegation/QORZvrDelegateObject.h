@@ -54,7 +54,7 @@ class QORZvrDelegateObject : public QORZvrDelegateObjectRoot,
   HRESULT UpdateDelegate() override;
   HRESULT GetSpecLevel(QORZvrSpecLevel& level) override;
   HRESULT GetNamingObjects(QORListPtrQORBrpObject& objects) override;
-  HRESULT GetSelector(QORReportSelect*& selector) override;
+  HRESULT GetSelector(QORReportSelect_var& selector) override;
   HRESULT GetDelegateIdentifier(QORIZvlDelegateIdentifier_var& identifier) override;
   HRESULT GetTarget(QORBaseUnknown_var& target) override;
 

@@ -22,7 +22,7 @@ class QORZvrDelegateObjectRoot : public QORIZviDelegateDispatcher {
   HRESULT AddZvrSubscription(QORBaseUnknown* publisher, const char* event, QORZvrSubscriptionCallback callback);
   /// Takes every subscription away.
   void RemoveZvrSubscriptions();
-  int CountZvrSubscriptions() const { return subscriptions_.Size(); }
+  int CountZvrSubscriptions() const { return static_cast<int>(subscriptions_.size()); }
   /// Tells every live listener that what the delegate stands for was modified; S_OK when each answered
   /// S_OK, else the first failure (the others are told all the same).
   HRESULT NotifyListenersOnModify();

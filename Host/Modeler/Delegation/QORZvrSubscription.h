@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
@@ -40,4 +41,5 @@ class QORZvrSubscription {
   void* clientData_;
   std::int64_t cookie_ = 0;
 };
-using QORListPtrQORZvrSubscription = QORList<QORZvrSubscription*>;
+/// The subscriptions an object holds; each ends, and takes its callback off its publisher, with the list.
+using QORListPtrQORZvrSubscription = std::vector<std::unique_ptr<QORZvrSubscription>>;

@@ -105,18 +105,17 @@ HRESULT QORMfBrepFtr::AddSubscription(QORBaseUnknown* publisher, const char* eve
                                       QORZvrSubscriptionCallback callback) {
   if (!publisher || !callback) return E_FAIL;
   auto subscription = std::make_unique<QORZvrSubscription>(publisher, event, callback);
-  for (QORZvrSubscription* present : subscriptions_)
+  for (const auto& present : subscriptions_)
     if (present->IsEqual(subscription.get()) >= 0) return S_OK;
   const int applied = subscription->ApplyOn(Identity());
   if (applied < 0) return E_FAIL;
-  subscriptions_.Append(subscription.release());
+  subscriptions_.push_back(std::move(subscription));
   subscribed_ = 1;
   return applied;
 }
 
 HRESULT QORMfBrepFtr::RemoveAllSubscriptions() {
-  for (QORZvrSubscription* subscription : subscriptions_) delete subscription;
-  subscriptions_.RemoveAll();
+  subscriptions_.clear();
   subscribed_ = 0;
   return S_OK;
 }

@@ -63,7 +63,7 @@ HRESULT QORMfBrepFtrClassic::Build() {
   int changeCount = 0;
   if (FAILED(Check(changeCount))) {
     const auto cause = QORMake<QORMfErrInvalidBRepFeature>(QORUnicodeString(L"Probleme de Contrat de Resolution"));
-    const auto updateError = QORHandle<QORMfErrBRepUpdate>::Adopt(SetBRepUpdateError(cause.Get()));
+    const auto updateError = SetBRepUpdateError(cause.Get());
     if (ContractErrorType() != kWithoutError && updateError) {
       QORIZviBrepFtrContract_var contract;
       QORMfBrepFtr::GetBrepFtrContract(contract);

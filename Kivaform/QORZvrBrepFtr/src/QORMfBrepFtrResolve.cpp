@@ -134,7 +134,7 @@ HRESULT QORMfBrepFtr::UpdateInternalScope(QORBody_var body, QORBrpScope* resolut
 }
 
 HRESULT QORMfBrepFtr::FailResolution(QORError_var& cause) {
-  const auto updateError = QORHandle<QORMfErrBRepUpdate>::Adopt(SetBRepUpdateError(cause.Get()));
+  const auto updateError = SetBRepUpdateError(cause.Get());
   cause = QORError_var();
   QORMfBRepServices::Completed(QORBaseUnknown_var(Identity()), kCompletedMade);
   const std::int32_t errorType = ContractErrorType();
@@ -151,7 +151,7 @@ void QORMfBrepFtr::CompleteResolution() {
   QORMfBRepServices::Completed(QORBaseUnknown_var(Identity()), kCompletedMade);
 }
 
-QORMfErrBRepUpdate* QORMfBrepFtr::SetBRepUpdateError(QORError* cause) {
+QORHandle<QORMfErrBRepUpdate> QORMfBrepFtr::SetBRepUpdateError(QORError* cause) {
   const auto errors = As<QORIUpdateError>(this);
   if (!errors) return nullptr;
   QORBody_var body;
@@ -165,9 +165,7 @@ QORMfErrBRepUpdate* QORMfBrepFtr::SetBRepUpdateError(QORError* cause) {
   }
   if (errors->TestExistingUpdateError() != 0) errors->UnsetUpdateError();
   errors->SetUpdateError(updateError.Get());
-  // The caller's reference: the feature keeps its own.
-  updateError->AddRef();
-  return updateError.Get();
+  return updateError;
 }
 
 // ---- Internal data ----------------------------------------------------------------------------------------

@@ -203,7 +203,7 @@ HRESULT QORBRepAccessRootImplExt::GetTargetSpecLevel(QORDocument* document, QORZ
   }
 }
 
-HRESULT QORBRepAccessRootImplExt::GetTargetSelector(QORReportSelect*& selector) {
+HRESULT QORBRepAccessRootImplExt::GetTargetSelector(QORReportSelect_var& selector) {
   const auto access = As<QORIBRepAccessPriv>(Target());
   if (!access) return E_FAIL;
   QORZvrHandedSelector own;
@@ -219,7 +219,7 @@ HRESULT QORBRepAccessRootImplExt::GetTargetSelector(QORReportSelect*& selector) 
     throw;
   }
   if (!copy) return E_FAIL;
-  selector = copy.Detach();
+  selector = copy;
   return S_OK;
 }
 

@@ -9,12 +9,6 @@
 
 namespace {
 
-/// Gives back a selector copy that its caller owns.
-void ReleaseSelector(QORReportSelect*& selector) {
-  if (selector) QORReportSelect_var::Adopt(selector);
-  selector = nullptr;
-}
-
 bool HasObjectsOrSelector(const QORListPtrQORBrpObject* objects, const QORReportSelect* select) {
   return (objects && !objects->IsEmpty()) || select;
 }
@@ -110,7 +104,7 @@ HRESULT QORZvrContractDynamic::InitWithOriginalData(QORILinkableObject_var& sour
   if (!source) return E_FAIL;
   QORZvrSpecLevel level;
   QORListPtrQORBrpObject objects;
-  QORReportSelect* selector = nullptr;
+  QORReportSelect_var selector;
   if (const auto access = As<QORIBRepAccess>(source)) {
     level.InitWithSupportOf(access);
     const auto target = As<QORIZvrDelegateTarget>(access);
@@ -120,18 +114,12 @@ HRESULT QORZvrContractDynamic::InitWithOriginalData(QORILinkableObject_var& sour
     const auto delegate = As<QORIZvrDelegateObjectPrivate>(source);
     if (!delegate) return E_FAIL;
     if (FAILED(delegate->GetSpecLevel(level)) || !level.HasInformation()) return E_FAIL;
-    if (FAILED(delegate->GetNamingObjects(objects)) || FAILED(delegate->GetSelector(selector))) {
-      ReleaseSelector(selector);
-      return E_FAIL;
-    }
+    if (FAILED(delegate->GetNamingObjects(objects)) || FAILED(delegate->GetSelector(selector))) return E_FAIL;
   }
-  if (objects.IsEmpty()) {
-    ReleaseSelector(selector);
-    return E_FAIL;
-  }
+  if (objects.IsEmpty()) return E_FAIL;
   QORZvrSpecLevel initial;
-  const HRESULT computed = ComputeInitialLevel(level, &objects, selector, initial);
-  ReleaseSelector(selector);
+  const HRESULT computed = ComputeInitialLevel(level, &objects, selector.Get(), initial);
+  selector = nullptr;
   if (FAILED(computed)) return E_FAIL;
   QORZvrSpecLevel cached;
   GetCacheInitial(cached);

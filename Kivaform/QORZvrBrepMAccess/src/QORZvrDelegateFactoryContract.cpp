@@ -43,19 +43,19 @@ HRESULT QORZvrDelegateFactory::GetBestContract(const QORBaseUnknown_var& target,
   if (!As<QORIZvrContractPrivate>(contract)) return kTrail.Fail(9103);
   QORZvrSpecLevel level;
   QORListPtrQORBrpObject objects;
-  QORReportSelect* selector = nullptr;
+  QORReportSelect_var selector;
   Choice choice = Choice::Downgrade;
   const HRESULT judged = QORZvrGuardHostErrors(
       E_FAIL, [&] { return JudgeContract(target, contract, level, objects, selector, choice); },
       [] { kTrail.Leave(9199); });
-  if (selector) QORReportSelect_var::Adopt(selector);
+  selector = nullptr;
   if (FAILED(judged) || choice == Choice::Keep) return judged;
   return Downgrade(contract, level);
 }
 
 HRESULT QORZvrDelegateFactory::JudgeContract(const QORBaseUnknown_var& target, const QORIZviContract_var& contract,
                                              QORZvrSpecLevel& level, QORListPtrQORBrpObject& objects,
-                                             QORReportSelect*& selector, Choice& choice) {
+                                             QORReportSelect_var& selector, Choice& choice) {
   const auto priv = As<QORIZvrContractPrivate>(contract);
   const auto access = As<QORIBRepAccess>(target);
   const auto geometry = As<QORIZviGeometryAccess>(target);
@@ -103,7 +103,7 @@ HRESULT QORZvrDelegateFactory::JudgeContract(const QORBaseUnknown_var& target, c
     priv->SetCacheInitial(level);
   }
 
-  const HRESULT computed = priv->ComputeDataLevel(&level, &objects, selector);
+  const HRESULT computed = priv->ComputeDataLevel(&level, &objects, selector.Get());
   if (FAILED(computed) || computed == S_FALSE) return S_OK;
   QORZvrSpecLevel tool;
   if (FAILED(priv->GetCacheTool(tool)) || !tool.HasInformation()) return kTrail.Fail(9115);

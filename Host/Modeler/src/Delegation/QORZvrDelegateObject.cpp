@@ -235,7 +235,7 @@ HRESULT QORZvrDelegateObject::GetNamingObjects(QORListPtrQORBrpObject& objects) 
   return target->GetTargetSpecLevel(GetDocument().Get(), level, objects);
 }
 
-HRESULT QORZvrDelegateObject::GetSelector(QORReportSelect*& selector) {
+HRESULT QORZvrDelegateObject::GetSelector(QORReportSelect_var& selector) {
   selector = nullptr;
   const QORIZvrDelegateTarget_var target = TargetInterface();
   if (!target) return E_FAIL;

@@ -97,10 +97,9 @@ HRESULT QORZvrDelegateObjectManager::GetConfigList(QORRawCollint& modelerLevels,
   selectorConfigurations.RemoveAll();
   for (const Entry& entry : entries_) {
     const auto delegate = As<QORIZvrDelegateObjectPrivate>(entry.delegate);
-    QORReportSelect* selector = nullptr;
+    QORReportSelect_var selector;
     if (!delegate || FAILED(delegate->GetSelector(selector)) || !selector) continue;
     const int configuration = selector->GetSoftConfig();
-    selector->Release();
     if (selectorConfigurations.Locate(configuration) == 0) selectorConfigurations.Append(configuration);
   }
   // B-rep accesses of this application keep no modeler level of their own: there is none to list.

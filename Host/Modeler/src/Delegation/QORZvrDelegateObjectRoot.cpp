@@ -30,17 +30,14 @@ HRESULT QORZvrDelegateObjectRoot::AddZvrSubscription(QORBaseUnknown* publisher, 
                                                      QORZvrSubscriptionCallback callback) {
   if (!publisher || !callback) return E_FAIL;
   auto subscription = std::make_unique<QORZvrSubscription>(publisher, event, callback);
-  for (const QORZvrSubscription* held : subscriptions_)
+  for (const auto& held : subscriptions_)
     if (held->IsEqual(subscription.get()) >= 0) return S_OK;
   if (subscription->ApplyOn(this) < 0) return E_FAIL;
-  subscriptions_.Append(subscription.release());
+  subscriptions_.push_back(std::move(subscription));
   return S_OK;
 }
 
-void QORZvrDelegateObjectRoot::RemoveZvrSubscriptions() {
-  for (QORZvrSubscription* subscription : subscriptions_) delete subscription;
-  subscriptions_.RemoveAll();
-}
+void QORZvrDelegateObjectRoot::RemoveZvrSubscriptions() { subscriptions_.clear(); }
 
 QORListValQORBaseUnknown_var QORZvrDelegateObjectRoot::ListDelegateListeners() const {
   QORListValQORBaseUnknown_var listeners;

@@ -65,17 +65,10 @@ QORISpecObject_var FeatureOfLevel(const QORZvrSpecLevel& level) { return level.G
 
 bool SameObject(const QORISpecObject_var& one, const QORISpecObject_var& other) { return one == other; }
 
-/// Gives a selector the delegate handed out back once.
+/// The selector the delegate handed out, replaced by each rerouted one.
 struct OwnedSelector {
-  QORReportSelect* selector = nullptr;
-  OwnedSelector() = default;
-  OwnedSelector(const OwnedSelector&) = delete;
-  OwnedSelector& operator=(const OwnedSelector&) = delete;
-  ~OwnedSelector() { Reset(nullptr); }
-  void Reset(QORReportSelect* next) {
-    if (selector) selector->Release();
-    selector = next;
-  }
+  QORReportSelect_var selector;
+  void Reset(QORReportSelect_var next) { selector = std::move(next); }
 };
 
 /// The vertex, else the edge, else the face that the path was picked through; border and wire elements
@@ -136,19 +129,19 @@ int RerouteLabelTriples(const DelegatePacket& packet, const QORListValQORUnicode
     if (!QORMfRerouteIsLabelRole(roles[index])) continue;
     if (!olds[index] || !news[index]) return 9519;
     QORReportSelect_var rerouted;
-    if (FAILED(QORMfRerouteReplacePacket::ModifySelector(selector.selector, roles[index], specifics, olds[index],
+    if (FAILED(QORMfRerouteReplacePacket::ModifySelector(selector.selector.Get(), roles[index], specifics, olds[index],
                                                          news[index], packet.resolution, packet.newSupport,
                                                          rerouted)) ||
         !rerouted)
       return 9520;
-    selector.Reset(rerouted.Detach());
+    selector.Reset(std::move(rerouted));
   }
   return 0;
 }
 
 /// The initial feature that the selector names, in the naming context of the resolution feature.
 HRESULT InitialNamedBy(const DelegatePacket& packet, const OwnedSelector& selector, QORISpecObject_var& initial) {
-  return QORMfGNServices::GetInitialFeatureFromSelector(selector.selector, packet.context, initial);
+  return QORMfGNServices::GetInitialFeatureFromSelector(selector.selector.Get(), packet.context, initial);
 }
 
 /// The steps of a packet replace after the contract replaced it with the first code `code`: 0 or the
@@ -171,7 +164,7 @@ int RerouteDelegate(DelegatePacket& packet, int code, const QORListValQORUnicode
     initialMoved = !SameObject(named, packet.initial);
   }
   if (const int failed = RerouteLabelTriples(packet, revisedRoles, revisedOlds, revisedNews, selector)) return failed;
-  if (FAILED(packet.delegate->SetSelector(selector.selector))) return 9521;
+  if (FAILED(packet.delegate->SetSelector(selector.selector.Get()))) return 9521;
   if (code == 0 && packet.initial && !initialMoved) {
     // The label now names another initial feature: the contract follows it.
     QORISpecObject_var named;
