@@ -194,7 +194,10 @@ void Part::Reopen(const std::string& path) {
 }
 
 void Part::Update() {
-  FollowBodiesAgain();
+  // A reference rests on a body itself only after an update that stopped at a shape in error, and it stays
+  // out of date until an update builds it again, and the part with it: a part that is up to date has no
+  // reference to follow its body again, and its update visits none of them.
+  if (!part_->IsUpToDate(QORBaseUnknown_var())) FollowBodiesAgain();
   try {
     part_->Update(QORBaseUnknown_var());
   } catch (const QORThrown&) {
