@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -15,31 +11,9 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbReferenceServices.h"
+#include "tests/Support/QORTestCountedAllocations.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Workbench/ReferenceMatchers.h"
-
-namespace {
-
-/// The allocations made while counting is on.
-std::atomic<long> allocations{0};
-std::atomic<bool> counting{false};
-
-void* Allocate(std::size_t size) noexcept {
-  if (counting) ++allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-// Kept out of line: once inlined, the compiler would see a free of what operator new gave and refuse it.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (void* memory = Allocate(size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -59,12 +33,12 @@ long AllocationsOfAnIdleUpdate(int references) {
                                  : part.Reference(pad.FaceAt({5.0 + reference, 25, 20})));
   part.Update();
   part.Update();
-  allocations = 0;
-  counting = true;
+  QORTestSupport::allocations = 0;
+  QORTestSupport::countingAllocations = true;
   part.Update();
-  counting = false;
+  QORTestSupport::countingAllocations = false;
   for (const Workbench::Reference& reference : held) EXPECT_FALSE(reference.Error()) << reference.Name();
-  return allocations;
+  return QORTestSupport::allocations;
 }
 
 bool RestsOnTheBody(const Workbench::Reference& reference) {
