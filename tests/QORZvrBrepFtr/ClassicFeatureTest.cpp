@@ -109,8 +109,8 @@ class ClassicFeature : public ::testing::Test {
     const auto contract = ContractOn(on, face, resolution);
     const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
     QORIMfBRep_var built;
-    const HRESULT made = As<QORIZvrBrepFtrContractPrivate>(NewClassic(errorType))
-                             ->BuildBrepFtr(contract, QORBaseUnknown_var(face.Get()), container, built);
+    const HRESULT made =
+        As<QORIZvrBrepFtrContractPrivate>(NewClassic(errorType))->BuildBrepFtr(contract, face, container, built);
     if (answer) *answer = made;
     return built;
   }
@@ -162,8 +162,7 @@ TEST_F(ClassicFeature, IsMadeOnAPadFaceAndResolvesItIntoItsBody) {
   EXPECT_TRUE(label);
   EXPECT_EQ(priv->GetResolutionFeature(resolution), S_OK);
   // The stored initial feature, the pad, seen as its result-out in the contract's view.
-  const auto padResult =
-      As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(pad.Spec().Get()), 0, 0));
+  const auto padResult = As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(pad.Spec(), 0, 0));
   ASSERT_TRUE(padResult);
   EXPECT_EQ(resolution, padResult);
   EXPECT_EQ(priv->GetResolutionTool(tool), S_OK);
@@ -173,7 +172,7 @@ TEST_F(ClassicFeature, IsMadeOnAPadFaceAndResolvesItIntoItsBody) {
   const auto values = As<QORISpecObject>(feature)->GetImplementationValue("QORBody");
   ASSERT_TRUE(values);
   ASSERT_EQ(values->Size(), 1);
-  EXPECT_EQ((*values)[1], QORBaseUnknown_var(body.Get()));
+  EXPECT_EQ((*values)[1], body);
   EXPECT_EQ(feature->GetSupport(), padResult);
   // Asked by a class of cells, it gives the face its delegate stands for: the pad's top.
   const auto faces = As<QORISpecObject>(feature)->GetImplementationValue("QORFace");
@@ -319,8 +318,8 @@ TEST_F(GoneFace, AFeatureThatCannotResolveIsNotMadeAndNotLeftInThePart) {
   };
   QORBreadcrumbRecorder crumbs;
   QORIMfBRep_var built;
-  const HRESULT answer = As<QORIZvrBrepFtrContractPrivate>(NewClassic(kWithError))
-                             ->BuildBrepFtr(contract, QORBaseUnknown_var(delegate.Get()), container, built);
+  const HRESULT answer =
+      As<QORIZvrBrepFtrContractPrivate>(NewClassic(kWithError))->BuildBrepFtr(contract, delegate, container, built);
   EXPECT_TRUE(FAILED(answer));
   EXPECT_FALSE(built);
   EXPECT_TRUE(crumbs.Has(9007, "QORBRepAccessRootImpl::BuildBrepFtr en echec"));
@@ -353,7 +352,7 @@ TEST_F(ClassicFeature, ListenersWaitForADelegateAndAreHandedToIt) {
 
   // Waiting again, the listener goes to the delegate as soon as one is rebuilt, and hears its updates.
   EXPECT_EQ(dispatcher->AddDelegateListener(held), S_OK);
-  Private(feature)->SetLabel(QORBaseUnknown_var(label.Get()));
+  Private(feature)->SetLabel(label);
   EXPECT_EQ(feature->GetDimension(), 2);
   EXPECT_EQ(Private(feature)->UpdateDelegate(), S_OK);
   EXPECT_EQ(listener->updated, 1);
@@ -367,7 +366,7 @@ TEST_F(ClassicFeature, ItsToolUpdateMakesItTakeTheToolItsContractNowCaches) {
   // The pad stored as tool, the part's body as the tool the contract caches: the contract subscribes the
   // feature to the pad's update, whose check takes the body, in the same part, as its tool.
   const auto priv = Private(feature);
-  priv->SetResolutionTool(QORBaseUnknown_var(pad.Spec().Get()));
+  priv->SetResolutionTool(pad.Spec());
   QORIZviContract_var contract;
   priv->GetResolutionContract(contract);
   As<QORIZvrContractPrivate>(contract)->SetCacheTool(QORZvrSpecLevel(part.MainBody()));
@@ -433,7 +432,7 @@ class HighestToolFeature : public ClassicFeature {
     return stored;
   }
   static QORISpecObject_var ResultOut(const Workbench::Feature& of) {
-    return As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(of.Spec().Get()), 0, 0));
+    return As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(of.Spec(), 0, 0));
   }
   double TopArea() const {
     const QORListPtrQORCell faces = feature->GetBody()->GetAllCells(2);
@@ -468,7 +467,7 @@ TEST_F(HighestToolFeature, TakesOverTheResolutionFeatureALaterFeatureOfItsToolBe
   // stands as the pad, and the hole as the hole's result-out, which the contract caches.
   const std::pair<QORISpecObject_var, int> cases[] = {{ResultOut(pad), 10}, {pad.Spec(), 10}, {hole.Spec(), 0}};
   for (const auto& [stored, expected] : cases) {
-    ASSERT_EQ(Private(feature)->SetResolutionFeature(QORBaseUnknown_var(stored.Get())), S_OK);
+    ASSERT_EQ(Private(feature)->SetResolutionFeature(stored), S_OK);
     As<QORISpecObject>(feature)->SetUpToDate(1);
     ASSERT_EQ(Private(feature)->Check(changes), S_OK);
     EXPECT_EQ(changes, expected) << stored->GetName().ConvertToChar();
@@ -477,7 +476,7 @@ TEST_F(HighestToolFeature, TakesOverTheResolutionFeatureALaterFeatureOfItsToolBe
   }
 
   // The initial feature goes back to the pad, where the face was first made.
-  ASSERT_EQ(Private(feature)->SetInitialFeature(QORBaseUnknown_var(hole.Spec().Get())), S_OK);
+  ASSERT_EQ(Private(feature)->SetInitialFeature(hole.Spec()), S_OK);
   ASSERT_EQ(Private(feature)->Check(changes), S_OK);
   EXPECT_EQ(changes, 100);
   EXPECT_EQ(Stored(&QORIZvrBrepFtrClassicPrivate::GetInitialFeature), ResultOut(pad));
@@ -487,13 +486,13 @@ TEST_F(HighestToolFeature, KeepsAStoredToolOfAnotherContainer) {
   QOR_TEST_IN_OWN_PROCESS();
   Workbench::Part other;
   const auto priv = Private(feature);
-  ASSERT_EQ(priv->SetResolutionTool(QORBaseUnknown_var(other.MainBody().Get())), S_OK);
+  ASSERT_EQ(priv->SetResolutionTool(other.MainBody()), S_OK);
   int changes = -1;
   ASSERT_EQ(priv->Check(changes), S_OK);
   EXPECT_EQ(changes, 0);
   EXPECT_EQ(Stored(&QORIZvrBrepFtrClassicPrivate::GetResolutionTool), other.MainBody());
 
-  ASSERT_EQ(priv->SetResolutionTool(QORBaseUnknown_var(pad.Spec().Get())), S_OK);
+  ASSERT_EQ(priv->SetResolutionTool(pad.Spec()), S_OK);
   ASSERT_EQ(priv->Check(changes), S_OK);
   EXPECT_EQ(changes, 1) << "a tool of the same part is replaced by the one the contract caches";
   EXPECT_EQ(Stored(&QORIZvrBrepFtrClassicPrivate::GetResolutionTool), part.MainBody());
@@ -634,7 +633,7 @@ TEST_F(ClassicFeature, ABuildAskedToNotifyUpdatesTheDelegateOnce) {
   const auto feature = Make(pad, {50, 25, 20}, kWithError);
   ASSERT_TRUE(feature);
   const auto listener = QORMake<CountingListener>();
-  ASSERT_EQ(As<QORIZviDelegateDispatcher>(feature)->AddDelegateListener(QORBaseUnknown_var(listener.Get())), S_OK);
+  ASSERT_EQ(As<QORIZviDelegateDispatcher>(feature)->AddDelegateListener(listener), S_OK);
   const auto priv = Private(feature);
   priv->SetNotifyFlag(1);
   As<QORISpecObject>(feature)->SetUpToDate(0);
@@ -665,6 +664,5 @@ TEST_F(ClassicFeature, ReadsItsResolutionFeatureOnlyThroughAResolutionContract) 
   // The contracts and the delegate are rebuilt from the identifiers, and the feature read in the contract's view.
   ASSERT_EQ(priv->BuildBrepFtrFromSpec(), S_OK);
   EXPECT_EQ(priv->GetResolutionFeature(resolution), S_OK);
-  EXPECT_EQ(resolution,
-            As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(pad.Spec().Get()), 0, 0)));
+  EXPECT_EQ(resolution, As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(pad.Spec(), 0, 0)));
 }

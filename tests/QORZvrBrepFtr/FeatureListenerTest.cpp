@@ -87,7 +87,7 @@ struct ContractFeature : ::testing::Test {
 TEST_F(ContractFeature, OnlyAModificationWarningMakesItNotifyItsListeners) {
   // Without a definition the feature has no delegate: the listener waits with the feature and is told.
   const auto waiting = QORMake<ListenerStandIn>();
-  ASSERT_EQ(As<QORIZviDelegateDispatcher>(feature)->AddDelegateListener(QORBaseUnknown_var(waiting.Get())), S_OK);
+  ASSERT_EQ(As<QORIZviDelegateDispatcher>(feature)->AddDelegateListener(waiting), S_OK);
   const auto listener = As<QORIZviGlobalListener>(feature);
   ASSERT_TRUE(listener);
   QORZvrWarning modified(3, QORIZviGlobalDispatcher_var());
@@ -100,7 +100,7 @@ TEST_F(ContractFeature, OnlyAModificationWarningMakesItNotifyItsListeners) {
 }
 
 TEST_F(ContractFeature, ResettingTheDelegateDropsIt) {
-  priv->SetDelegate(QORBaseUnknown_var(QORMake<DelegateStandIn>().Get()));
+  priv->SetDelegate(QORMake<DelegateStandIn>());
   ASSERT_TRUE(Delegate());
   EXPECT_EQ(QORMfBrepFtrServices::ResetDelegate(feature), S_OK);
   EXPECT_FALSE(Delegate());
@@ -112,7 +112,7 @@ TEST_F(ContractFeature, ResettingTheDelegateDropsIt) {
 
 TEST_F(ContractFeature, ItsAnalysisIgnoresWhatItsDelegateIgnores) {
   EXPECT_EQ(Ignored("Label"), 0) << "no delegate";
-  priv->SetDelegate(QORBaseUnknown_var(QORMake<DelegateStandIn>().Get()));
+  priv->SetDelegate(QORMake<DelegateStandIn>());
   EXPECT_EQ(Ignored("Label"), 1);
   EXPECT_EQ(Ignored("ResolutionTool"), 0);
 }

@@ -250,7 +250,7 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORMfBrepFtr::GetImplementationVal
       QORMfThrowIfUnresolved();
       if (const QORBody_var body = GetBody()) {
         values = std::make_unique<QORListValQORBaseUnknown_var>();
-        values->Append(QORBaseUnknown_var(body.Get()));
+        values->Append(body);
       } else {
         failure = 9701;
       }

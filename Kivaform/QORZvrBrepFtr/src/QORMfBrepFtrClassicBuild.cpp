@@ -150,18 +150,18 @@ HRESULT QORMfBrepFtrClassic::TakeOverCachedLevels(const CachedFeatures& cached, 
   if (FAILED(GetLabel(label))) return Fail(failure, 9013);
 
   if (tool != cached.tool && InSameContainer(tool, cached.tool)) {
-    if (FAILED(SetResolutionTool(QORBaseUnknown_var(cached.tool.Get())))) return Fail(failure, 9014);
+    if (FAILED(SetResolutionTool(cached.tool))) return Fail(failure, 9014);
     changeCount += kToolChanged;
   }
   const auto differs = [](const QORISpecObject_var& stored, const QORISpecObject_var& now) {
     return stored != now && QORMfProceduralServices::GetFeatResultOut(stored, 0) != now && InSameContainer(stored, now);
   };
   if (differs(resolution, cached.resolution)) {
-    if (FAILED(SetResolutionFeature(QORBaseUnknown_var(cached.resolution.Get())))) return Fail(failure, 9015);
+    if (FAILED(SetResolutionFeature(cached.resolution))) return Fail(failure, 9015);
     changeCount += kResolutionChanged;
   }
   if (differs(initial, cached.initial)) {
-    if (FAILED(SetInitialFeature(QORBaseUnknown_var(cached.initial.Get())))) return Fail(failure, 9016);
+    if (FAILED(SetInitialFeature(cached.initial))) return Fail(failure, 9016);
     changeCount += kInitialChanged;
   }
   return S_OK;

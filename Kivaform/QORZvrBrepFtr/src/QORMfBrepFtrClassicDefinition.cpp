@@ -46,7 +46,7 @@ QORISpecObject_var QORMfBrepFtrClassic::ResultOutInView(const QORISpecObject_var
   if (!feature) return {};
   QORUnicodeString name;
   if (FAILED(QORZvlGNServices::GetNameView(view, name))) return {};
-  return As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(feature.Get()), name, 0));
+  return As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(feature, name, 0));
 }
 
 QORMfBrepFtrClassic::~QORMfBrepFtrClassic() {
@@ -149,7 +149,7 @@ HRESULT QORMfBrepFtrClassic::SetMasterSubstitute(KeyOf key, const char* text, in
     const QORISpecObject_var master =
         spec ? QORMfProceduralServices::GetMasterFeature(spec, kProceduralMaster) : QORISpecObject_var();
     if (master && master != spec && QORMfProceduralServices::GetFeatResultOut(master, 0) == spec) {
-      if (FAILED(SetRawFeature(key, QORBaseUnknown_var(master.Get())))) return trail.Fail(base + 3);
+      if (FAILED(SetRawFeature(key, master))) return trail.Fail(base + 3);
       return S_OK;
     }
     if (FAILED(SetRawFeature(key, feature))) return trail.Fail(base + 2);
@@ -336,8 +336,7 @@ HRESULT QORMfBrepFtrClassic::BuildBrepFtrFromSpec() {
       QORISpecObject_var label;
       if (FAILED(GetLabel(label)) || !label) return trail.Fail(9203);
       QORIZviDelegateObject_var delegate;
-      if (FAILED(QORZvrBrepFtrDelegateServices::BuildDelegate(QORBaseUnknown_var(label.Get()), contract, delegate)) ||
-          !delegate)
+      if (FAILED(QORZvrBrepFtrDelegateServices::BuildDelegate(label, contract, delegate)) || !delegate)
         return trail.Fail(9204);
       const auto access = As<QORIZviGeometryAccess>(delegate);
       if (!access) return trail.Fail(9205);
@@ -392,7 +391,7 @@ HRESULT QORMfBrepFtrClassic::AdoptDelegate(int& failure) {
     failure = 9212;
     return handed;
   }
-  dispatcher->AddDelegateListener(QORBaseUnknown_var(self.Get()));
+  dispatcher->AddDelegateListener(self);
   return S_OK;
 }
 
@@ -479,7 +478,7 @@ HRESULT QORMfBrepFtrClassic::InitFromTarget(const QORBaseUnknown_var& target, QO
     return fail(code);
   QORIZviContract_var contract;
   if (FAILED(delegateAccess->GetContract(contract))) return fail(9108);
-  resolutionContract = contract ? QORBaseUnknown_var(contract.Get()) : QORBaseUnknown_var();
+  resolutionContract = contract;
   madeStatic = dynamicGiven && !As<QORIZviContractDynamic>(contract);
 
   delegate_ = geometry;
@@ -530,7 +529,7 @@ int QORMfBrepFtrClassic::StoreDelegateLabel() {
   if (!delegatePriv) return 9114;
   QORISpecObject_var label;
   if (FAILED(delegatePriv->GetLabel(label)) || !label) return 9115;
-  SetLabel(QORBaseUnknown_var(label.Get()));
+  SetLabel(label);
   return 0;
 }
 
@@ -539,7 +538,7 @@ int QORMfBrepFtrClassic::ListenToDelegate() {
   if (!dispatcher) return 9124;
   const auto self = As<QORIZviDelegateListener>(this);
   if (!self) return 9125;
-  dispatcher->AddDelegateListener(QORBaseUnknown_var(self.Get()));
+  dispatcher->AddDelegateListener(self);
   return 0;
 }
 
@@ -552,13 +551,13 @@ HRESULT QORMfBrepFtrClassic::StoreCachedLevels(QORZvrSpecLevel& level, int& fail
   QORMfBrepFtr::GetResolutionContract(contract);
   const auto priv = As<QORIZvrContractPrivate>(contract);
   if (FAILED(priv->GetCacheTool(level))) return fail(9116);
-  if (FAILED(SetResolutionTool(QORBaseUnknown_var(level.GetSpecLevelFeature().Get())))) return fail(9117);
+  if (FAILED(SetResolutionTool(level.GetSpecLevelFeature()))) return fail(9117);
   if (FAILED(priv->GetCacheResolutionLevel(level))) return fail(9118);
   const QORISpecObject_var resolution = level.GetSpecLevelFeature();
   if (!resolution) return fail(9119);
-  if (FAILED(SetResolutionFeature(QORBaseUnknown_var(resolution.Get())))) return fail(9120);
+  if (FAILED(SetResolutionFeature(resolution))) return fail(9120);
   if (FAILED(priv->GetCacheInitial(level))) return fail(9121);
-  if (FAILED(SetInitialFeature(QORBaseUnknown_var(level.GetSpecLevelFeature().Get())))) return fail(9122);
+  if (FAILED(SetInitialFeature(level.GetSpecLevelFeature()))) return fail(9122);
   return S_OK;
 }
 
@@ -577,7 +576,6 @@ int QORMfBrepFtrClassic::Modify(const QORIBRepAccess_var& selection) {
   if (!contract) return fail(9703);
   if (FAILED(ResetContractsAndDelegate())) return fail(9704);
   QORBaseUnknown_var resolution(contract.Get());
-  if (FAILED(InitBrepFtr(QORBaseUnknown_var(featureContract.Get()), resolution, QORBaseUnknown_var(selection.Get()))))
-    return fail(9705);
+  if (FAILED(InitBrepFtr(featureContract, resolution, selection))) return fail(9705);
   return 1;
 }

@@ -137,7 +137,7 @@ HRESULT QORMfBrepFtrClassic::OnDelegateRemove() {
   if (!delegate_) return S_OK;
   const auto dispatcher = As<QORIZviDelegateDispatcher>(delegate_);
   if (!dispatcher) return E_FAIL;
-  dispatcher->RemoveDelegateListener(QORBaseUnknown_var(As<QORIZviDelegateListener>(this).Get()));
+  dispatcher->RemoveDelegateListener(As<QORIZviDelegateListener>(this));
   return S_OK;
 }
 
@@ -233,7 +233,7 @@ QORListValQORBaseUnknown_var QORMfBrepFtrClassic::GetCells(const QORISpecObject_
   if (!contract) return cells;
   int limitation = 0;
   contract->GetLimitationManagement(limitation);
-  GetBrepFtrCells(limitation, QORBaseUnknown_var(result.Get()), cells);
+  GetBrepFtrCells(limitation, result, cells);
   return cells;
 }
 
@@ -258,7 +258,7 @@ QORListValQORBaseUnknown_var QORMfBrepFtrClassic::GetBRep(const QORBaseUnknown_v
   const auto element = context ? As<QORIGeometricalElement>(context) : QORIGeometricalElement_var();
   QORIGeometricalElement_var decodedIn = As<QORIGeometricalElement>(resolution);
   HRESULT read = E_FAIL;
-  if (!element || QORBaseUnknown_var(element.Get()) == QORBaseUnknown_var(resolution.Get())) {
+  if (!element || element == resolution) {
     read = delegate_->GetTopologies(topologies);
   } else {
     read = delegate_->GetTopologies(element, topologies);
@@ -271,7 +271,7 @@ QORListValQORBaseUnknown_var QORMfBrepFtrClassic::GetBRep(const QORBaseUnknown_v
     QORIBRepAccess_var access;
     if (FAILED(QORBRepDecodeTopologyInGeomElt(access, topology, decodedIn))) return fail(9405);
     if (!access) return fail(9406);
-    accesses.Append(QORBaseUnknown_var(access.Get()));
+    accesses.Append(access);
   }
   return accesses;
 }

@@ -112,12 +112,12 @@ void QORMfBrepFtrClassic::DumpFull(const char* status, const QORISpecObject_var&
   }
   QORIZviBrepFtrContract_var featureContract;
   QORMfBrepFtr::GetBrepFtrContract(featureContract);
-  DumpIfDumpable(QORBaseUnknown_var(featureContract.Get()), level);
+  DumpIfDumpable(featureContract, level);
   QORIZviContract_var contract;
   QORMfBrepFtr::GetResolutionContract(contract);
-  DumpIfDumpable(QORBaseUnknown_var(contract.Get()), level);
+  DumpIfDumpable(contract, level);
   if (delegate_ && As<QORIDump>(delegate_)) {
-    DumpIfDumpable(QORBaseUnknown_var(delegate_.Get()), level);
+    DumpIfDumpable(delegate_, level);
   } else {
     QORISpecObject_var label;
     if (SUCCEEDED(GetLabel(label))) {
@@ -151,7 +151,7 @@ void QORMfBrepFtrClassic::DumpInternalData() {
     QORBody_var body;
     GetInternalBody(body);
     if (body)
-      Out() << comment << "body interne : " << QORMfTopoServices::GetTag(QORBaseUnknown_var(body.Get()));
+      Out() << comment << "body interne : " << QORMfTopoServices::GetTag(body);
     else
       Out() << comment << red << "*** WARNING *** pas de body associe ";
   } catch (const QORThrown& thrown) {

@@ -177,7 +177,7 @@ HRESULT QORMfBrepFtr::GetInternalGraph(QORBrpGraph*& graph) {
     const QORIContainer_var container = self ? self->GetFeatContainer() : QORIContainer_var();
     if (!container) return E_FAIL;
     QORIContainer_var specification, geometry, brep;
-    QORMfBRepUtils::GetInternalAssociatedContainers(QORBaseUnknown_var(container.Get()), specification, geometry, brep);
+    QORMfBRepUtils::GetInternalAssociatedContainers(container, specification, geometry, brep);
     graph = brep ? QORMfBRepUtils::GetGraph(brep) : nullptr;
     return graph ? S_OK : E_FAIL;
   } catch (const QORThrown& thrown) {
