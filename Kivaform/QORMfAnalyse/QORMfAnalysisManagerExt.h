@@ -3,6 +3,8 @@
 // run's counter and its root.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
@@ -36,7 +38,6 @@ class QORMfAnalysisManagerExt : public QORIMfAnalysisManager, public QORComponen
   struct Entry {
     QORBaseUnknown* key = nullptr;
     std::uint32_t bits = 0;
-    Entry* next = nullptr;
   };
   static constexpr int kBuckets = 3011;
   static constexpr std::uint32_t kRootComponentsComputed = 0x1;
@@ -48,7 +49,8 @@ class QORMfAnalysisManagerExt : public QORIMfAnalysisManager, public QORComponen
 
   QORSysSimpleHashTable table_;
   QORWeakRef<QORBaseUnknown> root_;
-  Entry* entries_ = nullptr;
+  /// The entries the table finds, owned here.
+  std::vector<std::unique_ptr<Entry>> entries_;
   int counter_ = 0;
   std::uint32_t flags_ = 0;
 };

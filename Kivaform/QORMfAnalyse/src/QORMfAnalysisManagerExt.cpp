@@ -55,15 +55,14 @@ QORMfAnalysisManagerExt::Entry* QORMfAnalysisManagerExt::Find(QORBaseUnknown* ob
 void QORMfAnalysisManagerExt::WriteBits(QORBaseUnknown* object, std::uint32_t mask, std::uint32_t value) {
   Entry* entry = Find(object);
   if (!entry) {
-    entry = new Entry{object->GetImpl(), 0, entries_};
-    entries_ = entry;
+    entry = entries_.emplace_back(std::make_unique<Entry>(Entry{object->GetImpl(), 0})).get();
     table_.Insert(entry);
   }
   entry->bits = (entry->bits & ~mask) | (mask & value);
 }
 
 void QORMfAnalysisManagerExt::ClearBitEverywhere(std::uint32_t mask) {
-  for (Entry* entry = entries_; entry; entry = entry->next) entry->bits &= ~mask;
+  for (const auto& entry : entries_) entry->bits &= ~mask;
 }
 
 void QORMfAnalysisManagerExt::MarkAsAnalysed(QORBaseUnknown* object) {
@@ -102,11 +101,7 @@ bool QORMfAnalysisManagerExt::IsPublicFeature(QORBaseUnknown* object) {
 
 void QORMfAnalysisManagerExt::ClearAllMarks() {
   table_.RemoveAll();
-  while (entries_) {
-    Entry* next = entries_->next;
-    delete entries_;
-    entries_ = next;
-  }
+  entries_.clear();
 }
 
 void QORMfAnalysisManagerExt::ComputeRootComponents() {

@@ -51,9 +51,8 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORZvSpecRelations::GetPointingEle
     void* answer = nullptr;
     if (FAILED(top->QueryInterface(iid, &answer)) || !answer) continue;
     if (!found) found = std::make_unique<QORListValQORBaseUnknown_var>();
-    // The answer is typed by the interface: the list holds the object and the query's reference goes back.
-    found->Append(QORBaseUnknown_var(top->Identity()));
-    top->Identity()->Release();
+    // The answer is typed by the interface: the list holds the object, with the reference the query took.
+    found->Append(QORBaseUnknown_var::Adopt(top->Identity()));
   }
   if (found) found->RemoveDuplicates();
   return found;

@@ -82,8 +82,8 @@ QORISpecObject_var FeatureOfGeometry(QORIWFSFactory* factory, const QORGeometry&
 bool AnswersSolidManagement(const QORBaseUnknown_var& geometry) {
   void* answer = nullptr;
   if (FAILED(geometry->QueryInterface("QORISolidManagement", &answer)) || !answer) return false;
-  // The answer shares the object's count, so the object gives the reference back.
-  geometry->Release();
+  // The answer shares the object's count: the reference the query took is the identity's.
+  const auto taken = QORBaseUnknown_var::Adopt(geometry->Identity());
   return true;
 }
 
