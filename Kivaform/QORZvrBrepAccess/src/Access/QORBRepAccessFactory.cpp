@@ -20,6 +20,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
 #include "Kivaform/QORZvrBrepAccess/QORBorderFVertexImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORBorderREdgeImpl.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORDomainImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORFVertexImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORREdgeImpl.h"
@@ -142,13 +143,13 @@ QORIBRepAccess_var QORBRepAccessFactory::DecodeInScope(const QORTopology_var& to
       case MfDecodeDefault:
         if (SearchBRep(topology, dimension, scope, type, mode, result) && result) return;
         switch (dimension) {
-          case 0:
+          case QORCellDimension::Vertex:
             result = build(MfBorderFVertexElement, MfSelectRelimited);
             if (!result)
               result =
                   build(isWire(QORMfTopoServices::IsAWireVertex) ? MfWireFVertexElement : MfFVertexElement, selectType);
             return;
-          case 1:
+          case QORCellDimension::Edge:
             if (cell) {
               if (type == MfAxisElement && QORMfBRepFLAGS::ZVR_ACTIVE_AXISONEDGE())
                 result = build(MfAxisElement, MfSelectRelimited);
@@ -160,7 +161,7 @@ QORIBRepAccess_var QORBRepAccessFactory::DecodeInScope(const QORTopology_var& to
               result = build(MfDomainElement, MfSelectRelimited);
             }
             return;
-          case 2:
+          case QORCellDimension::Face:
             if (IsCharacteristic(type))
               result = build(type, MfSelectRelimited);
             else if (cell)
@@ -168,7 +169,7 @@ QORIBRepAccess_var QORBRepAccessFactory::DecodeInScope(const QORTopology_var& to
             else if (domain)
               result = build(MfDomainElement, MfSelectRelimited);
             return;
-          case 3:
+          case QORCellDimension::Volume:
             if (cell)
               result = build(MfVolumeElement, MfSelectRelimited);
             else if (domain)
@@ -178,21 +179,21 @@ QORIBRepAccess_var QORBRepAccessFactory::DecodeInScope(const QORTopology_var& to
             return;
         }
       case MfDecodeBorderOrWire:
-        if (dimension == 0) {
+        if (dimension == QORCellDimension::Vertex) {
           result = build(MfBorderFVertexElement, MfSelectRelimited);
           if (!result) result = build(MfWireFVertexElement, selectType);
-        } else if (dimension == 1) {
+        } else if (dimension == QORCellDimension::Edge) {
           result = build(MfWireREdgeElement, MfSelectRelimited);
         }
         return;
       case MfDecodeBorderOrPlain:
       case MfDecodePlain:
-        if (dimension == 0)
+        if (dimension == QORCellDimension::Vertex)
           result = build(MfFVertexElement, selectType);
-        else if (dimension == 1)
+        else if (dimension == QORCellDimension::Edge)
           result = decodeType == MfDecodePlain ? build(MfREdgeElement, selectType)
                                                : edgeOrPlain(build(MfBorderREdgeElement, MfSelectRelimited));
-        else if (dimension == 2)
+        else if (dimension == QORCellDimension::Face)
           result = build(IsCharacteristic(type) ? type : MfRSurElement, MfSelectRelimited);
         return;
       default:
@@ -250,21 +251,21 @@ QORIBRepAccess_var QORBRepAccessFactory::DecodeInScopeWithDomain(const QORCell_v
     return GetBRep(topology, scope, nullptr, code, select, mode, version);
   };
   return GuardedDecode(__LINE__, [&](QORIBRepAccess_var& result) {
-    if (cellDimension == 0) {
-      if (domainDimension == 1)
+    if (cellDimension == QORCellDimension::Vertex) {
+      if (domainDimension == QORCellDimension::Edge)
         result = build(MfBorderFVertexElement, MfSelectRelimited);
-      else if (domainDimension == 2 || domainDimension == 3)
+      else if (domainDimension == QORCellDimension::Face || domainDimension == QORCellDimension::Volume)
         result = build(MfFVertexElement, selectType);
-    } else if (cellDimension == 1) {
-      if (domainDimension == 1) {
+    } else if (cellDimension == QORCellDimension::Edge) {
+      if (domainDimension == QORCellDimension::Edge) {
         result = build(MfWireREdgeElement, MfSelectRelimited);
-      } else if (domainDimension == 2) {
+      } else if (domainDimension == QORCellDimension::Face) {
         result = build(MfBorderREdgeElement, MfSelectRelimited);
         if (!result) result = build(MfREdgeElement, selectType);
-      } else if (domainDimension == 3) {
+      } else if (domainDimension == QORCellDimension::Volume) {
         result = build(MfREdgeElement, selectType);
       }
-    } else if (cellDimension == 2) {
+    } else if (cellDimension == QORCellDimension::Face) {
       result = build(IsCharacteristic(type) ? type : MfRSurElement, MfSelectRelimited);
     }
   });
@@ -772,14 +773,14 @@ bool QORBRepAccessFactory::SearchBRep(const QORTopology_var& topology, int dimen
     return false;
   };
   switch (dimension) {
-    case 0:
+    case QORCellDimension::Vertex:
       return first({MfBorderFVertexElement, MfWireFVertexElement, MfFVertexElement});
-    case 1:
+    case QORCellDimension::Edge:
       return cell ? first({MfWireREdgeElement, MfBorderREdgeElement, MfREdgeElement})
                   : domain && first({MfDomainElement});
-    case 2:
+    case QORCellDimension::Face:
       return cell ? first({MfRSurElement}) : domain && first({MfDomainElement});
-    case 3:
+    case QORCellDimension::Volume:
       return cell ? first({MfVolumeElement}) : domain && first({MfDomainElement});
     default:
       return false;

@@ -12,6 +12,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -22,11 +23,6 @@
 namespace {
 
 using Objects = QORListValQORBaseUnknown_var;
-
-constexpr int kVertex = 0;
-constexpr int kEdge = 1;
-constexpr int kFace = 2;
-constexpr int kVolume = 3;
 
 Objects AsObjects(const QORListValQORCell_var& cells) {
   Objects objects;
@@ -124,31 +120,31 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::CellsOfDimension(const CellWalk&
   switch (GetElementType()) {
     case MfRSurElement:
       if (!topologyNode_) break;
-      found = dimension == kVertex ? walk.Down(walk.Down(own))
-              : dimension == kEdge ? walk.Down(own)
-              : dimension == kFace ? own
-                                   : found;
+      found = dimension == QORCellDimension::Vertex ? walk.Down(walk.Down(own))
+              : dimension == QORCellDimension::Edge ? walk.Down(own)
+              : dimension == QORCellDimension::Face ? own
+                                                    : found;
       break;
     case MfBorderREdgeElement:
       if (!topologyNode_) break;
-      found = dimension == kVertex ? walk.Down(own)
-              : dimension == kEdge ? own
-              : dimension == kFace ? walk.Up(own)
-                                   : found;
+      found = dimension == QORCellDimension::Vertex ? walk.Down(own)
+              : dimension == QORCellDimension::Edge ? own
+              : dimension == QORCellDimension::Face ? walk.Up(own)
+                                                    : found;
       break;
     case MfBorderFVertexElement:
       if (!topologyNode_) break;
-      found = dimension == kVertex ? own : dimension == kEdge ? walk.Up(own) : found;
+      found = dimension == QORCellDimension::Vertex ? own : dimension == QORCellDimension::Edge ? walk.Up(own) : found;
       break;
     case MfWireREdgeElement:
-      if (topologyNode_ && dimension == kEdge) found = own;
+      if (topologyNode_ && dimension == QORCellDimension::Edge) found = own;
       break;
     case MfVolumeElement:
-      found = dimension == kVertex   ? walk.Down(walk.Down(walk.Down(own)))
-              : dimension == kEdge   ? walk.Down(walk.Down(own))
-              : dimension == kFace   ? walk.Down(own)
-              : dimension == kVolume ? own
-                                     : found;
+      found = dimension == QORCellDimension::Vertex   ? walk.Down(walk.Down(walk.Down(own)))
+              : dimension == QORCellDimension::Edge   ? walk.Down(walk.Down(own))
+              : dimension == QORCellDimension::Face   ? walk.Down(own)
+              : dimension == QORCellDimension::Volume ? own
+                                                      : found;
       break;
     case MfDomainElement:
       if (!topologyNode_ || dimension > ownDimension) break;
@@ -161,21 +157,21 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::CellsOfDimension(const CellWalk&
       break;
     case MfREdgeElement:
       if (topologyNode_) break;
-      found = dimension == kVertex ? walk.Down(own)
-              : dimension == kEdge ? own
-              : dimension == kFace ? FacesAround(walk, true)
-                                   : found;
+      found = dimension == QORCellDimension::Vertex ? walk.Down(own)
+              : dimension == QORCellDimension::Edge ? own
+              : dimension == QORCellDimension::Face ? FacesAround(walk, true)
+                                                    : found;
       break;
     case MfFVertexElement:
       if (topologyNode_) break;
-      found = dimension == kVertex ? own
-              : dimension == kEdge ? walk.Up(own)
-              : dimension == kFace ? FacesAround(walk, false)
-                                   : found;
+      found = dimension == QORCellDimension::Vertex ? own
+              : dimension == QORCellDimension::Edge ? walk.Up(own)
+              : dimension == QORCellDimension::Face ? FacesAround(walk, false)
+                                                    : found;
       break;
     case MfWireFVertexElement:
       if (topologyNode_) break;
-      found = dimension == kVertex ? own : dimension == kEdge ? walk.Up(own) : found;
+      found = dimension == QORCellDimension::Vertex ? own : dimension == QORCellDimension::Edge ? walk.Up(own) : found;
       break;
     default:
       break;
@@ -238,51 +234,55 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBRepsOfDimension(QORBrpScope*
   Objects found;
   switch (GetElementType()) {
     case MfRSurElement:
-      found = dimension == kVertex ? as(MfFVertexElement)
-              : dimension == kEdge ? edges()
-              : dimension == kFace ? nodes()
-                                   : found;
+      found = dimension == QORCellDimension::Vertex ? as(MfFVertexElement)
+              : dimension == QORCellDimension::Edge ? edges()
+              : dimension == QORCellDimension::Face ? nodes()
+                                                    : found;
       break;
     case MfREdgeElement:
       if (withNode) break;
-      found = dimension == kVertex ? as(MfFVertexElement)
-              : dimension == kEdge ? GetBReps(resolution, type)
-              : dimension == kFace ? nodes()
-                                   : found;
+      found = dimension == QORCellDimension::Vertex ? as(MfFVertexElement)
+              : dimension == QORCellDimension::Edge ? GetBReps(resolution, type)
+              : dimension == QORCellDimension::Face ? nodes()
+                                                    : found;
       break;
     case MfFVertexElement:
       if (withNode) break;
-      found = dimension == kVertex ? GetBReps(resolution, type)
-              : dimension == kEdge ? as(MfREdgeElement)
-              : dimension == kFace ? GetNodeBReps(resolution, MfDefaultBRepType)
-                                   : found;
+      found = dimension == QORCellDimension::Vertex ? GetBReps(resolution, type)
+              : dimension == QORCellDimension::Edge ? as(MfREdgeElement)
+              : dimension == QORCellDimension::Face ? GetNodeBReps(resolution, MfDefaultBRepType)
+                                                    : found;
       break;
     case MfBorderREdgeElement:
-      found = dimension == kVertex ? as(MfFVertexElement)
-              : dimension == kEdge ? nodes()
-              : dimension == kFace ? as(MfRSurElement)
-                                   : found;
+      found = dimension == QORCellDimension::Vertex ? as(MfFVertexElement)
+              : dimension == QORCellDimension::Edge ? nodes()
+              : dimension == QORCellDimension::Face ? as(MfRSurElement)
+                                                    : found;
       break;
     case MfBorderFVertexElement:
-      found = dimension == kVertex ? itself() : dimension == kEdge ? as(MfWireREdgeElement) : found;
+      found = dimension == QORCellDimension::Vertex ? itself()
+              : dimension == QORCellDimension::Edge ? as(MfWireREdgeElement)
+                                                    : found;
       break;
     case MfWireREdgeElement:
       if (!withNode) break;
-      found = dimension == kVertex ? as(MfFVertexElement) : dimension == kEdge ? nodes() : found;
+      found = dimension == QORCellDimension::Vertex ? as(MfFVertexElement)
+              : dimension == QORCellDimension::Edge ? nodes()
+                                                    : found;
       break;
     case MfWireFVertexElement:
-      found = dimension == kVertex
+      found = dimension == QORCellDimension::Vertex
                   ? (withNode ? GetNodeBReps(resolution, MfDefaultBRepType) : GetBReps(resolution, type))
-              : dimension == kEdge ? as(MfWireREdgeElement)
-                                   : found;
+              : dimension == QORCellDimension::Edge ? as(MfWireREdgeElement)
+                                                    : found;
       break;
     case MfDomainElement:
       if (!withNode || dimension > own) break;
       if (dimension == own)
         found = nodes();
-      else if (dimension == kVertex)
+      else if (dimension == QORCellDimension::Vertex)
         found = as(MfFVertexElement);
-      else if (dimension == kEdge)
+      else if (dimension == QORCellDimension::Edge)
         found = edges();
       else
         found = as(MfRSurElement);
@@ -407,7 +407,7 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNeighbourFaces(QORBrpScope* s
     else if (element == MfBorderREdgeElement)
       counted(boundedInScope());
     else if (element == MfVolumeElement || element == MfDomainElement)
-      counted(AsObjects(GetCellsOfDimension(scope, kFace, type)));
+      counted(AsObjects(GetCellsOfDimension(scope, QORCellDimension::Face, type)));
     return faces;
   }
   if (!resolution) return faces;
@@ -431,7 +431,7 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNeighbourFaces(QORBrpScope* s
           break;
         case MfVolumeElement:
         case MfDomainElement:
-          counted(AsObjects(GetCellsOfDimension(scope, kFace, type)));
+          counted(AsObjects(GetCellsOfDimension(scope, QORCellDimension::Face, type)));
           break;
         default:
           break;

@@ -11,6 +11,7 @@
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -332,7 +333,7 @@ HRESULT QORBRepAccessImpl::IsNonManifold(int& flag) {
   flag = 0;
   QORZvrHandedSelector selector;
   try {
-    if (GetDimension() != 1) return S_OK;
+    if (GetDimension() != QORCellDimension::Edge) return S_OK;
     selector.Hold(*this, GetSelector());
     if (!selector) return QORSysBftier(9202, kNonManifoldError, 0), E_FAIL;
     QORBrpScope* scope = GetScope();

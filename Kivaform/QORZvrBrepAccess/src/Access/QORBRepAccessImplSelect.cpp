@@ -11,6 +11,7 @@
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -35,7 +36,7 @@ QORBrpGraph* GraphOf(QORBrpScope* scope) { return scope ? scope->GetGraph() : nu
 /// Resolves a selector into cells, with their orientations and domains for edges and faces.
 void ResolveInto(QORReportSelect* selector, QORBrpScope* scope, int dimension, QORListValQORBaseUnknown_var& cells,
                  QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains) {
-  if (dimension == 1 || dimension == 2) {
+  if (dimension == QORCellDimension::Edge || dimension == QORCellDimension::Face) {
     QORMfBRepResolve::ResolveEdgeOrientations(selector, scope, kResolveMode, cells, orientations, domains);
   } else {
     QORMfBRepResolve::Resolve(selector, scope, kResolveMode, cells);
@@ -188,7 +189,7 @@ int QORBRepAccessImpl::GetCells(QORBrpScope* scope, QORMfBRepType type, QORListV
     const QORMfBRepType used = GetDefaultBRepType(type);
     const int dimension = GetDimension();
     QORListValQORBaseUnknown_var found;
-    if (scope == resolution && !(used == MfFunctionalBRepType && dimension != 0)) {
+    if (scope == resolution && !(used == MfFunctionalBRepType && dimension != QORCellDimension::Vertex)) {
       if (!CopyCachedCells(dimension, found, orientations, domains)) {
         found = {};
         orientations = {};
@@ -224,7 +225,7 @@ int QORBRepAccessImpl::GetCells(QORBrpScope* scope, QORMfBRepType type, QORListV
 bool QORBRepAccessImpl::CopyCachedCells(int dimension, QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
                                         QORListValQORBaseUnknown_var& domains) {
   const int count = cells_.Size();
-  const int oriented = dimension != 0 ? orientations_.Size() : 1;
+  const int oriented = dimension != QORCellDimension::Vertex ? orientations_.Size() : 1;
   if (count > 0 && oriented == 0) {
     QORSysBftier(-count, "QORBRepAccessImpl::GetCells Cells YES but Orients NO", 0);
     return false;

@@ -19,6 +19,7 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
@@ -115,11 +116,11 @@ QORMfBRepAccessElementType QORBRepAccessRootImpl::GetElementType() {
   if (!cell) return MfUndeterminedElement;
   QORMfBRepAccessElementType derived = MfUndeterminedElement;
   const short dimension = cell->GetDimension();
-  if (dimension == 0 || dimension == 1) {
+  if (dimension == QORCellDimension::Vertex || dimension == QORCellDimension::Edge) {
     const QORBody_var body = GetBody();
     if (!body) return MfUndeterminedElement;
     // The wire test comes before the border test.
-    if (dimension == 0)
+    if (dimension == QORCellDimension::Vertex)
       derived = QORMfTopoServices::IsAWireVertex(cell, body)     ? MfWireFVertexElement
                 : QORMfTopoServices::IsABorderVertex(cell, body) ? MfBorderFVertexElement
                                                                  : MfFVertexElement;
@@ -127,7 +128,7 @@ QORMfBRepAccessElementType QORBRepAccessRootImpl::GetElementType() {
       derived = QORMfTopoServices::IsAWireEdge(cell, body)     ? MfWireREdgeElement
                 : QORMfTopoServices::IsABorderEdge(cell, body) ? MfBorderREdgeElement
                                                                : MfREdgeElement;
-  } else if (dimension == 2 || dimension == 3) {
+  } else if (dimension == QORCellDimension::Face || dimension == QORCellDimension::Volume) {
     // A volume cell never reaches here from the factory, which stores 10 for it.
     derived = MfRSurElement;
   }

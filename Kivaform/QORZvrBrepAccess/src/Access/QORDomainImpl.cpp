@@ -2,6 +2,7 @@
 // when asked in its own resolution scope, and their cells of one dimension.
 
 #include "Kivaform/QORZvrBrepAccess/QORDomainImpl.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include <utility>
@@ -79,7 +80,8 @@ bool QORDomainImpl::MayUseCache(QORBrpScope* scope, QORMfBRepType type) {
 
 bool QORDomainImpl::CacheHoldsResolution() {
   if (GetCachedCellCount() == 0) return false;
-  return GetElementType() == MfDomainElement || GetDimension() == 0 || GetCachedOrientationCount() > 0;
+  return GetElementType() == MfDomainElement || GetDimension() == QORCellDimension::Vertex ||
+         GetCachedOrientationCount() > 0;
 }
 
 HRESULT QORDomainImpl::GetInternalTopologiesFilteredByScope(QORBrpScope* scope, QORMfBRepType type, Objects& topologies,
@@ -139,7 +141,7 @@ HRESULT QORDomainImpl::CalculateInternalTopologies(QORBrpScope* scope, QORMfBRep
     if (!resolution) return fail(9303);
     Resolution found;
     const int dimension = GetDimension();
-    if (dimension == 1 || dimension == 2)
+    if (dimension == QORCellDimension::Edge || dimension == QORCellDimension::Face)
       QORMfBRepResolve::ResolveEdgeOrientations(resolution.Get(), scope, kResolveMode, found.topologies,
                                                 found.orientations, found.orientationObjects);
     else

@@ -8,6 +8,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrGeneaBRepFinder.h"
@@ -26,7 +27,7 @@ constexpr int kDefaultNavigation = 2;
 QORListPtrQORCell VolumeCellsOf(QORTopology* topology) {
   if (auto* domain = dynamic_cast<QORDomain*>(topology)) return domain->GetCells(3);
   auto* cell = dynamic_cast<QORCell*>(topology);
-  return cell && cell->GetDimension() == 3 ? QORListPtrQORCell{cell} : QORListPtrQORCell{};
+  return cell && cell->GetDimension() == QORCellDimension::Volume ? QORListPtrQORCell{cell} : QORListPtrQORCell{};
 }
 
 }  // namespace
@@ -65,16 +66,16 @@ Objects QORVolumeImpl::GetBRepsOfDimension(QORBrpScope* scope, int dimension, QO
   if (!CheckValidity() || !GetFactory()) return {};
   QORBrpScope* resolution = GetResolutionScope(scope, 1);
   switch (dimension) {
-    case 0:
+    case QORCellDimension::Vertex:
       return CellAccesses(resolution, 0, type, MfFVertexElement);
-    case 1:
+    case QORCellDimension::Edge:
       return CellAccesses(resolution, 1, type, MfREdgeElement);
-    case 2: {
+    case QORCellDimension::Face: {
       int named = 0;
       if (SUCCEEDED(IsDefinedByDomainName(named)) && named) return CellAccesses(resolution, 2, type, MfRSurElement);
       return GetNodeBReps(scope, type);
     }
-    case 3:
+    case QORCellDimension::Volume:
       return GetBReps(own, type);
     default:
       return {};

@@ -6,6 +6,7 @@
 #include "Host/Kernel/QORTolerance.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORZvrGeomUtil.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORICharacteristicAxis.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr QORTrail kBetterCell{"QORZvrBRepAccessTools::GetBetterCell"};
 
 /// Whether the access is an edge access over several edges, whose short edges are passed over.
 bool ChoosesAmongEdges(const QORIBRepAccess_var& access, const QORListValQORCell_var& cells) {
-  return cells.Size() > 1 && access->GetDimension() == 1 && !As<QORICharacteristicAxis>(access);
+  return cells.Size() > 1 && access->GetDimension() == QORCellDimension::Edge && !As<QORICharacteristicAxis>(access);
 }
 
 /// The first edge longer than the tolerance, null when none is; the status of the last length or a failure.

@@ -13,6 +13,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBorderFvertex.h"
@@ -44,8 +45,6 @@ constexpr int kAnyFond = 2;
 constexpr int kAnyConnexity = 2;
 /// An asked dimension that accepts the feature's own.
 constexpr int kOwnDimension = -1;
-constexpr int kFaceDimension = 2;
-constexpr int kEdgeDimension = 1;
 
 [[noreturn]] void RaiseNull(int line, const wchar_t* name) {
   QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
@@ -267,7 +266,7 @@ int QORMfBRep::ResolveWithParametersSteps(const QORBaseUnknown_var& context, int
   }
   if (modeFlag == 1 && (asked == kOwnDimension || asked == dimension))
     return ResolveOwnCells(context, connexity, resolved, counts) ? 0 : 8006;
-  if (modeFlag == 1 && dimension == kFaceDimension && asked == kEdgeDimension) {
+  if (modeFlag == 1 && dimension == QORCellDimension::Face && asked == QORCellDimension::Edge) {
     QORListValQORBaseUnknown_var edges = GetEdges(As<QORISpecObject>(context));
     QORZvrZNDConversionsServices::ConvertListForZND(edges, resolved, 0);
     if (!ConnexityHolds(connexity, GetConnexity(context))) return 8007;

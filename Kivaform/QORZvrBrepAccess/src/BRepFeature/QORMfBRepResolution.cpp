@@ -18,6 +18,7 @@
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
@@ -40,8 +41,6 @@ constexpr int kHeldByCache = 1;
 
 /// The init mode of the accesses a feature resolves into: reuse accesses, decode what is missing.
 constexpr QORMfBRepSelectInitMode kAccessInitMode = static_cast<QORMfBRepSelectInitMode>(3);
-
-constexpr int kFaceDimension = 2;
 
 [[noreturn]] void RaiseNull(int line, const wchar_t* name) {
   QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
@@ -229,7 +228,8 @@ int QORMfBRep::GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configura
     const int first = cells.Size() + 1;
     QORMfBRepResolve::Resolve(selector.Get(), scope, GetBRepResolveMode(), cells);
     for (int index = first; index <= cells.Size(); ++index) {
-      if (GetDimension() == kFaceDimension && QORZvlTopoServices::GetTopoDimension(cells[index]) != kFaceDimension)
+      if (GetDimension() == QORCellDimension::Face &&
+          QORZvlTopoServices::GetTopoDimension(cells[index]) != QORCellDimension::Face)
         RaiseWrongDimensionForFace(*this);
       selectors.Append(selector);
       flags.Append(flag);
@@ -253,9 +253,9 @@ namespace {
 
 /// Empties the outputs and raises when a face kind resolved into something that is not a face.
 void CheckFaceCells(int dimension, const QORListValQORBaseUnknown_var& cells, QORListValQORBaseUnknown_var& outputs) {
-  if (dimension != kFaceDimension) return;
+  if (dimension != QORCellDimension::Face) return;
   for (const QORBaseUnknown_var& cell : cells)
-    if (QORZvlTopoServices::GetTopoDimension(cell) != kFaceDimension) {
+    if (QORZvlTopoServices::GetTopoDimension(cell) != QORCellDimension::Face) {
       outputs.RemoveAll();
       QORMfRaise<QORMfErrUnresolveBRep>(
           QORRaiseSite::General, __FILE__, __LINE__,
@@ -360,13 +360,13 @@ int QORMfBRep::GNResolveBrpObjects(QORBrpScope* scope, const QORBaseUnknown_var&
       return objects.Size();
     });
   }
-  if (GetDimension() == kFaceDimension) {
+  if (GetDimension() == QORCellDimension::Face) {
     QORListValQORBaseUnknown_var cells;
     for (QORBrpObject* node : objects)
       if (node) QORMfGNServices::GetAssociatedObject(node, cells);
     QORListValQORBaseUnknown_var none;
     try {
-      CheckFaceCells(kFaceDimension, cells, none);
+      CheckFaceCells(QORCellDimension::Face, cells, none);
     } catch (const QORThrown&) {
       objects.RemoveAll();
       throw;

@@ -8,6 +8,7 @@
 #include "Host/Runtime/QORAnswerer.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -22,7 +23,6 @@ QOR_REGISTER(QORMfGeom)
 namespace {
 
 constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfGeom";
-constexpr short kVolumeDimension = 3;
 /// The interface that tells a B-rep feature.
 constexpr const char* kBRepInterface = "QORIMfBRep";
 
@@ -79,7 +79,7 @@ void QORMfGeom::AppendCellGeometries(const QORListValQORBaseUnknown_var& cells,
     if (!cell)
       QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
                                         GetName() + L" not a valid BRep feature ");
-    if (cell->GetDimension() == kVolumeDimension) continue;
+    if (cell->GetDimension() == QORCellDimension::Volume) continue;
     const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(object);
     if (!geometry)
       QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,

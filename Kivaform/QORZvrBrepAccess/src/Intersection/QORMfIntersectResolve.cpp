@@ -17,6 +17,7 @@
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportGNAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepTools.h"
@@ -121,7 +122,7 @@ int CollectGeneratedEdgesOperands(Resolution& r) {
   const QORBody_var body = QORMfGNServices::GetBody(r.scope);
   if (!body) return 1010;
   const auto* implementation = r.firstOperand ? r.firstOperand.Get() : nullptr;
-  if (implementation && implementation->IsAKindOf("WFSSplit") && body->GetLowDimension() == 2 &&
+  if (implementation && implementation->IsAKindOf("WFSSplit") && body->GetLowDimension() == QORCellDimension::Face &&
       (!r.access || As<QORIBorderREdge>(r.access))) {
     if (FAILED(QORMfIntersectResolve::AretesBordSplit(r.version, r.firstOperand, r.scope, r.cells, r.orientations,
                                                       r.domains, r.problem)))

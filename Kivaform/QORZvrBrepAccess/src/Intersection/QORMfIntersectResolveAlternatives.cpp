@@ -16,6 +16,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfReroute/FindBRepAccessSpecific.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepTools.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
@@ -143,7 +144,7 @@ HRESULT QORMfIntersectResolve::AretesBordSplit(int, const QORISpecObject_var& sp
     for (const QORBaseUnknown_var& candidate : candidates) {
       QORCell* cell = CellOf(candidate);
       if (!cell) return 9010;
-      if (cell->GetDimension() != 1) continue;
+      if (cell->GetDimension() != QORCellDimension::Edge) continue;
       auto* edge = dynamic_cast<QOREdge*>(cell);
       if (!edge) return 9011;
       const QORListPtrQORCell bounded = QORPGMTopologicalBasic::GetBnddCells(edge, body.Get());
@@ -358,7 +359,7 @@ HRESULT QORMfIntersectResolve::ResolveSimpleEdge(int version, const QORIMfBRep_v
     for (int i = 1; i <= designated.Size(); ++i) {
       QORCell* cell = designated[i];
       if (!cell) return 9106;
-      if (cell->GetDimension() != 1) return 9110;
+      if (cell->GetDimension() != QORCellDimension::Edge) return 9110;
       auto* edge = dynamic_cast<QOREdge*>(cell);
       if (!edge) return 9107;
       edges.push_back(edge);

@@ -12,6 +12,7 @@
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessForReplace.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessSemantic.h"
@@ -275,7 +276,7 @@ HRESULT QORMfIntersectionEdge::PropagateForInitFunctional(int ieVersion, const Q
       const QORBody_var body = QORMfGNServices::GetBody(scope);
       if (known.Size() == 0) return 98110;
       auto* first = dynamic_cast<QORCell*>(known[1].Get());
-      if (!first || first->GetDimension() != 1) return 98111;
+      if (!first || first->GetDimension() != QORCellDimension::Edge) return 98111;
       const QORIBRepAccess_var firstAccess = QORBRepDecode(QORCell_var(first), scope);
       if (!firstAccess) return 98112;
       edges.Append(firstAccess);
@@ -305,7 +306,7 @@ int QORMfIntersectionEdge::GrowFunctionalChain(int ieVersion, int propagator, co
     if (FAILED(grouped)) return 98102;
     for (const auto& cell : reached) {
       auto* edge = dynamic_cast<QORCell*>(cell.Get());
-      if (!edge || edge->GetDimension() != 1) return 98103;
+      if (!edge || edge->GetDimension() != QORCellDimension::Edge) return 98103;
       if (known.Locate(cell) != 0) continue;
       const QORIBRepAccess_var added = QORBRepDecode(QORCell_var(edge), scope);
       if (!added) return 98104;

@@ -21,6 +21,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORMfReroute/QORGeomRerouteVivicity.h"
 #include "Kivaform/QORMfReroute/QORZvrGeomUtil.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
@@ -65,7 +66,6 @@ QORListValQORBaseUnknown_var QORMfIntersectionEdge::GetEdges(const QORISpecObjec
 
 int QORMfIntersectionEdge::GetInternalCells(QORListValQORBaseUnknown_var& cells, int scopeSelector, int mode,
                                             int delegation) {
-  constexpr int kEdgeDimension = 1;
   QORBrpScope* scope = GetValidInternalScope(nullptr, scopeSelector);
   if (!scope) return 0;
   const int cached = _cells ? _cells->Size() : 0;
@@ -93,7 +93,7 @@ int QORMfIntersectionEdge::GetInternalCells(QORListValQORBaseUnknown_var& cells,
       cells.RemoveAll();
       break;
     }
-    if (cell->GetDimension() == kEdgeDimension) ++count;
+    if (cell->GetDimension() == QORCellDimension::Edge) ++count;
   }
   if (count == 0) return 0;
   if (count != cached) QORSysBftier(-count - 1000 * cached, "QORMfIntersectionEdge::GetInternalCells tres bizarre", 0);
@@ -392,7 +392,7 @@ int QORMfIntersectionEdge::CompareWithCorrectedVersion(int& answer, int& first, 
   if (!stored) return 97712;
   const QORDomain* wire = stored->GetNbDomains() > 0 ? stored->GetDomain(1) : nullptr;
   if (!wire) return 97761;
-  if (wire->GetHighDimension() != 1) return 97762;
+  if (wire->GetHighDimension() != QORCellDimension::Edge) return 97762;
   for (int c = 1; c <= wire->GetNbCells(); ++c)
     if (!wire->GetCell(c)) return 97767;
   QORListValQORBaseUnknown_var copiedCells, copiedDomains;

@@ -19,6 +19,7 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessSemantic.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectApplicativeResolution.h"
@@ -510,7 +511,7 @@ void QORMfIntersectionEdge::ResolveByApplication(Resolution& r) {
     QORSysBftier(9006, "QORMfIntersectionEdge::GNResolveCells pb adhesion appli;", 0);
   for (int position = r.cells.Size(); position >= 1; --position) {
     const QORCell* cell = CellOf(r.cells[position]);
-    if (!cell || cell->GetDimension() != 1) r.cells.RemovePosition(position);
+    if (!cell || cell->GetDimension() != QORCellDimension::Edge) r.cells.RemovePosition(position);
   }
 }
 

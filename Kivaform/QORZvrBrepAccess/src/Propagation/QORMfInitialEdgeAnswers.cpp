@@ -13,6 +13,7 @@
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfInitialEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
@@ -25,7 +26,6 @@ constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfInitialEdge"
 constexpr int kDeclinedCode = 777;
 /// An initial edge is functional and one-dimensional, named by two faces.
 constexpr int kFunctionalType = 0;
-constexpr int kEdgeDimension = 1;
 constexpr int kFacesOfAnEdge = 2;
 
 /// The connexity answers.
@@ -96,7 +96,7 @@ int QORMfInitialEdge::IsSameLabel(const QORUnicodeString&) { return 0; }
 
 QORListValQORBaseUnknown_var QORMfInitialEdge::GetCells(const QORISpecObject_var&) {
   QORListValQORBaseUnknown_var cells;
-  GetInternalCells(cells, 0, kEdgeDimension, 0);
+  GetInternalCells(cells, 0, QORCellDimension::Edge, 0);
   for (const QORBaseUnknown_var& cell : cells)
     if (!QORMfKernelCast<QOREdge>(cell)) QORThrowNullHandle("QOREdge");
   return cells;
@@ -220,7 +220,7 @@ bool QORMfInitialEdge::IsSuperBRepMode(std::uint32_t) { return false; }
 bool QORMfInitialEdge::IsSemanticBRep() { return false; }
 QORMfBRepBuildType QORMfInitialEdge::GetBRepBuildType() { return MfTemporaryBodyType; }
 /// An edge: 1.
-int QORMfInitialEdge::GetDimension() { return kEdgeDimension; }
+int QORMfInitialEdge::GetDimension() { return QORCellDimension::Edge; }
 /// Two faces name the edge: 2.
 int QORMfInitialEdge::GetCard() { return kFacesOfAnEdge; }
 int QORMfInitialEdge::UpdateCache() { return 0; }

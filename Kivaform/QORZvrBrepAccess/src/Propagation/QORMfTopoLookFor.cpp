@@ -13,6 +13,7 @@
 #include "Kivaform/QORMfReroute/QORGeomRerouteMode.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteGeom.h"
 #include "Kivaform/QORMfReroute/QORZvrGeomUtil.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepTools.h"
@@ -373,7 +374,7 @@ int PropagateCandidate(const ControlledCheck& check, QORListPtrQORCell& chain, Q
   const QORListValQORCell_var cells = check.candidate->GetBRepCells(check.support, MfDefaultBRepType);
   if (cells.Size() != 1) throw Failure{9220};
   QORCell* edge = cells[1].Get();
-  if (!edge || edge->GetDimension() != 1) throw Failure{9221};
+  if (!edge || edge->GetDimension() != QORCellDimension::Edge) throw Failure{9221};
   QORListValQORBaseUnknown_var domains;
   QORMfTopoServices::GetDomain(cells[1], check.supportBody, domains);
   auto* shell = domains.IsEmpty() ? nullptr : dynamic_cast<QORDomain*>(domains[1].Get());

@@ -9,6 +9,7 @@
 #include "Host/Naming/QORGngTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepTools.h"
 
 namespace {
@@ -96,7 +97,7 @@ HRESULT QORMfTopoResolve::GetCellsIntersect(int version, QORBody* body, QORListV
       return kIntersectTrail.Fail(9005);
     if (found.Size() != foundValues.Size() || found.Size() != foundDomains.Size()) return kIntersectTrail.Fail(9006);
     for (int k = 1; k <= found.Size(); k++) {
-      if (!found[k] || found[k]->GetDimension() != 1) return kIntersectTrail.Fail(9007);
+      if (!found[k] || found[k]->GetDimension() != QORCellDimension::Edge) return kIntersectTrail.Fail(9007);
       edges.Append(QORBaseUnknown_var(found[k]));
       if (values) values->Append(foundValues[k]);
       if (domains) {

@@ -12,6 +12,7 @@
 #include "Host/Naming/QORReportTopoAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMonitorPoint.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 
 QOR_REGISTER(QORZvrWithBATopoGroupOperator).Kind(1).LateType("QORNull").Base("QORBaseUnknown");
@@ -106,7 +107,7 @@ HRESULT QORZvrWithBATopoGroupOperator::GroupRemainingCells(HRESULT& last) {
 bool QORZvrWithBATopoGroupOperator::SkippedByRestriction(const QORBaseUnknown_var& topology) const {
   if (!IsRestrictedComputeToFacesAndEdges()) return false;
   const auto* cell = dynamic_cast<const QORCell*>(topology.Get());
-  return !cell || (cell->GetDimension() != 1 && cell->GetDimension() != 2);
+  return !cell || (cell->GetDimension() != QORCellDimension::Edge && cell->GetDimension() != QORCellDimension::Face);
 }
 
 void QORZvrWithBATopoGroupOperator::EmptyScopeTablesWhenAsked() const {

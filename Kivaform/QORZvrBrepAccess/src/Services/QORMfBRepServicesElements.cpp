@@ -11,6 +11,7 @@
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
@@ -55,21 +56,21 @@ bool IsUnboundedPlane(const QORBody_var& body) { return body->GetAllCells(1).IsE
 /// The class of a body by its lowest cells.
 Type TypeOfBody(const QORBody_var& body) {
   switch (QORMfTopoServices::GetLowDimension(body)) {
-    case 3:
+    case QORCellDimension::Volume:
       return QORMfBRepServices::MfTypeVolume;
-    case 2: {
+    case QORCellDimension::Face: {
       const QORGeometry_var surface = QORZvlTopoServices::GetBodyGeometry(body, 1, 2);
       return dynamic_cast<QORPlane*>(surface.Get()) && IsUnboundedPlane(body) ? QORMfBRepServices::MfTypePlane
                                                                               : QORMfBRepServices::MfTypeSurface;
     }
-    case 1: {
+    case QORCellDimension::Edge: {
       const QORGeometry_var curve = QORZvlTopoServices::GetBodyGeometry(body, 1, 1);
       if (dynamic_cast<QORLine*>(curve.Get()))
         return body->GetAllCells(1).Size() == 1 ? QORMfBRepServices::MfTypeLine : QORMfBRepServices::MfTypeCurve;
       if (dynamic_cast<QORCircle*>(curve.Get())) return QORMfBRepServices::MfTypeCircle;
       return QORMfBRepServices::MfTypeCurve;
     }
-    case 0:
+    case QORCellDimension::Vertex:
       return QORMfBRepServices::MfTypePoint;
     default:
       return QORMfBRepServices::MfTypeUnclassified;
@@ -220,7 +221,8 @@ HRESULT ReadCorrectedDimension(const QORBaseUnknown_var& object, CorrectedDimens
   const QORBody_var body = BodyOf(object);
   if (!body) return E_FAIL;
   read.dimension = QORMfTopoServices::GetLowDimension(body);
-  if (read.dimension >= 0 && read.dimension <= 2 && QORZvlTopoServices::GetBodyGeometry(body, 1, read.dimension))
+  if (read.dimension >= QORCellDimension::Vertex && read.dimension <= QORCellDimension::Face &&
+      QORZvlTopoServices::GetBodyGeometry(body, 1, read.dimension))
     read.sameFond = 1;
   if (body->GetNbDomains() == 1) read.connex = 1;
   return S_OK;

@@ -1,6 +1,7 @@
 // The tools of semantic edges and of the reroute of B-rep features.
 
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepTools.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include <algorithm>
@@ -53,7 +54,6 @@ constexpr int kListAgainstCurrent = 3;
 /// Cell kinds of the list conversions.
 constexpr int kEdges = 1;
 constexpr int kFaces = 2;
-constexpr int kFaceDimension = 2;
 /// Body kinds of the semantic reroute.
 constexpr int kStandardCellsBody = 1;
 constexpr int kGroupedCellsBody = 2;
@@ -124,7 +124,7 @@ HRESULT QORMfBrepTools::GetFacesFromFtr(QORBrpScope* scope, const QORISpecObject
   const bool skipOperandTest = operandTestMode == 1 && perfoFirst != 0;
   for (QORBrpObject* node : traced) {
     if (!node) return kFacesTrail.Fail(9011);
-    if (faces.Locate(node) || QORMfGNServices::GetCellDimension(node) != kFaceDimension) continue;
+    if (faces.Locate(node) || QORMfGNServices::GetCellDimension(node) != QORCellDimension::Face) continue;
     if (!node->IsASimplificationNode()) {
       faces.Append(node);
     } else if (resolutionMode == kGeneratedEdges || resolutionMode == kListAgainstList) {

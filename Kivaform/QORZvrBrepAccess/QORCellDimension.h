@@ -1,0 +1,10 @@
+#pragma once
+// The dimensions of topological cells, as cells, bodies, accesses and B-rep features give them.
+
+/// The dimension of a cell, and of what an access or a B-rep feature designates.
+namespace QORCellDimension {
+inline constexpr int Vertex = 0;
+inline constexpr int Edge = 1;
+inline constexpr int Face = 2;
+inline constexpr int Volume = 3;
+}  // namespace QORCellDimension
