@@ -586,3 +586,34 @@ TEST_F(SymbolicGroupOperator, AddedGroupsRefuseANameAChildOfTheOwnerOrAnotherAdd
     }
   }
 }
+
+TEST_F(SymbolicGroupOperator, AGroupAddedIntoItselfOrIntoAGroupBelowItIsRefusedAndNothingMoves) {
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome a = CreateGroup(L"A");
+  const Outcome b = CreateGroup(L"B", Unknown(a.created));
+  const auto setParent = [&](const Outcome& group) {
+    QORIZviSymbolicGroupModelElement_var parent;
+    As<QORIZviSymbolicGroup>(group.created)->GetParentModelElement(parent);
+    return QORBaseUnknown_var(parent.Get());
+  };
+  const QORBaseUnknown_var set(SetOf(part_).Get());
+  struct Case {
+    const char* what;
+    const Outcome& owner;
+  };
+  for (const Case& c : {Case{"into itself", a}, Case{"into a group below it", b}}) {
+    QORListValQORIZviSymbolicGroup_var children;
+    children.Append(As<QORIZviSymbolicGroup>(a.created));
+    const Outcome added = Modify(Unknown(c.owner.created), [&](QORZviSymbolicGroupOperatorInput& input) {
+      input.SetChildGroupsOperand(children, SGChildMode::Add);
+    });
+    EXPECT_EQ(added.status, E_FAIL) << c.what;
+    EXPECT_EQ(added.Kind(), SGErrorKind::OwnerBelowChild) << c.what;
+    EXPECT_TRUE(setParent(a) == set) << c.what << ": the group stays under the set";
+    EXPECT_TRUE(setParent(b) == Unknown(a.created)) << c.what;
+    QORListValQORIZviSymbolicGroup_var below;
+    As<QORIZviSymbolicGroup>(a.created)->GetDirectChildGroups(below);
+    ASSERT_EQ(below.Size(), 1) << c.what;
+    EXPECT_TRUE(below[1] == b.created) << c.what;
+  }
+}
