@@ -67,12 +67,13 @@ Objects QORVolumeImpl::GetBRepsOfDimension(QORBrpScope* scope, int dimension, QO
   QORBrpScope* resolution = GetResolutionScope(scope, 1);
   switch (dimension) {
     case QORCellDimension::Vertex:
-      return CellAccesses(resolution, 0, type, MfFVertexElement);
+      return CellAccesses(resolution, QORCellDimension::Vertex, type, MfFVertexElement);
     case QORCellDimension::Edge:
-      return CellAccesses(resolution, 1, type, MfREdgeElement);
+      return CellAccesses(resolution, QORCellDimension::Edge, type, MfREdgeElement);
     case QORCellDimension::Face: {
       int named = 0;
-      if (SUCCEEDED(IsDefinedByDomainName(named)) && named) return CellAccesses(resolution, 2, type, MfRSurElement);
+      if (SUCCEEDED(IsDefinedByDomainName(named)) && named)
+        return CellAccesses(resolution, QORCellDimension::Face, type, MfRSurElement);
       return GetNodeBReps(scope, type);
     }
     case QORCellDimension::Volume:

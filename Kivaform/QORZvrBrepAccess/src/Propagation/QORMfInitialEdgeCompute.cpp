@@ -17,6 +17,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfInitialEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
@@ -41,7 +42,7 @@ void RemoveFrom(QORGeoFactory* factory, const QORBody_var& body) {
 /// The faces of a body, which the shell intersection reads.
 void RefillWithFaces(QORListPtrQORFace& faces, const QORBody_var& body) {
   faces.RemoveAll();
-  for (QORCell* cell : body->GetAllCells(2))
+  for (QORCell* cell : body->GetAllCells(QORCellDimension::Face))
     if (auto* face = dynamic_cast<QORFace*>(cell)) faces.Append(face);
 }
 
@@ -108,7 +109,7 @@ int QORMfInitialEdge::IntersectCopies(Computation& work) {
   BooleanOperation(result, work.copies[0], work.copies[1], work.shells[0], work.shells[1], work.faces[0], work.faces[1],
                    work.configuration.Get());
   if (!result) return 7000;
-  if (result->GetNbCells(1) > 0) {
+  if (result->GetNbCells(QORCellDimension::Edge) > 0) {
     work.answer = result;
     return 0;
   }
@@ -118,7 +119,7 @@ int QORMfInitialEdge::IntersectCopies(Computation& work) {
   QORBody_var fallback;
   FondsIntersection(fallback, work.factory, work.faces[0], work.faces[1], work.configuration.Get());
   if (!fallback) return 9000;
-  if (fallback->GetNbCells(1) == 0) {
+  if (fallback->GetNbCells(QORCellDimension::Edge) == 0) {
     RemoveFrom(work.factory, fallback);
     return 0;
   }
@@ -288,7 +289,7 @@ int QORMfInitialEdge::AddCurveAsWire(QORGeoFactory* factory, QORBody* body, cons
   const auto wire = QORPGMCreateTopOldWire(factory, &topData, 1, curves, &limits);
   wire->Run();
   const QORBody_var made = wire->GetResult();
-  if (!made || made->GetNbCells(1) == 0) return 8005;
+  if (!made || made->GetNbCells(QORCellDimension::Edge) == 0) return 8005;
   QORDomain* domain = made->GetDomain(1);
   if (!domain) return 8006;
   body->AddDomain(domain);
@@ -300,7 +301,7 @@ int QORMfInitialEdge::AddCurveAsWire(QORGeoFactory* factory, QORBody* body, cons
 HRESULT QORMfInitialEdge::CheckBody(const QORBody_var& body) {
   constexpr QORTrail trail{"Erreur QORMfInitialEdge::CheckBody;"};
   if (!body) return trail.Fail(1000);
-  if (body->GetNbCells(1) == 0) return trail.Fail(2000);
+  if (body->GetNbCells(QORCellDimension::Edge) == 0) return trail.Fail(2000);
   if (body->GetNbDomains() != 1) return trail.Fail(3000);
   return S_OK;
 }

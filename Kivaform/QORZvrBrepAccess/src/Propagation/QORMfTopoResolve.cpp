@@ -163,7 +163,7 @@ int QORMfTopoResolve::ContactEdgesOnList(int version, QORBody* body, QORListPtrQ
     return kNoBodyOrKind;
   }
   return GuardNumber(kContactTrail, 9399, [&]() -> int {
-    QORListPtrQORCell others = body->GetAllCells(2);
+    QORListPtrQORCell others = body->GetAllCells(QORCellDimension::Face);
     if (!RemoveFaces(others, faces1)) {
       kContactTrail.Leave(9302);
       return kKernelFailure;

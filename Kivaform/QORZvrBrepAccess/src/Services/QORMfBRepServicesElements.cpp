@@ -51,7 +51,7 @@ Type TypeOfGeometry(const QORGeometry* geometry) {
 }
 
 /// A plane feature is an unbounded plane: its face has no edge to bound it, unlike a planar surface.
-bool IsUnboundedPlane(const QORBody_var& body) { return body->GetAllCells(1).IsEmpty(); }
+bool IsUnboundedPlane(const QORBody_var& body) { return body->GetAllCells(QORCellDimension::Edge).IsEmpty(); }
 
 /// The class of a body by its lowest cells.
 Type TypeOfBody(const QORBody_var& body) {
@@ -66,7 +66,8 @@ Type TypeOfBody(const QORBody_var& body) {
     case QORCellDimension::Edge: {
       const QORGeometry_var curve = QORZvlTopoServices::GetBodyGeometry(body, 1, 1);
       if (dynamic_cast<QORLine*>(curve.Get()))
-        return body->GetAllCells(1).Size() == 1 ? QORMfBRepServices::MfTypeLine : QORMfBRepServices::MfTypeCurve;
+        return body->GetAllCells(QORCellDimension::Edge).Size() == 1 ? QORMfBRepServices::MfTypeLine
+                                                                     : QORMfBRepServices::MfTypeCurve;
       if (dynamic_cast<QORCircle*>(curve.Get())) return QORMfBRepServices::MfTypeCircle;
       return QORMfBRepServices::MfTypeCurve;
     }
