@@ -16,7 +16,6 @@ class QORZVGeometryWithProperties {
   /// Copies every value into a value of its own.
   QORZVGeometryWithProperties(const QORZVGeometryWithProperties& other);
   QORZVGeometryWithProperties& operator=(const QORZVGeometryWithProperties&) = delete;
-  ~QORZVGeometryWithProperties();
 
   /// True when the other record is given and holds the same geometry.
   bool operator==(const QORZVGeometryWithProperties* other) const;
@@ -39,15 +38,17 @@ class QORZVGeometryWithProperties {
   HRESULT SetPropertyTampon(unsigned slot, const QORVisPropertiesValues& values);
 
  private:
-  using Slots = std::vector<QORVisPropertiesPrivateValues*>;
+  /// A value may stand in both arrays and in several slots: the slots share it, and the last one to let it go
+  /// deletes it.
+  using Value = std::shared_ptr<QORVisPropertiesPrivateValues>;
+  using Slots = std::vector<Value>;
   bool InRange(unsigned slot) const { return slot >= 1 && slot <= static_cast<unsigned>(count_); }
   HRESULT Get(const Slots& slots, unsigned slot, void*& value) const;
   HRESULT Set(Slots& slots, unsigned slot, const void* value);
   /// Stores a value that the record takes; the value goes when the slot refuses it.
   HRESULT SetOwned(Slots& slots, unsigned slot, std::unique_ptr<QORVisPropertiesPrivateValues> value);
-  /// Deletes a value that neither array holds any more.
-  void Forget(QORVisPropertiesPrivateValues* value);
-  bool Holds(const QORVisPropertiesPrivateValues* value) const;
+  /// The share of a value that a slot already holds, or the first share of a value given to the record.
+  Value ShareOf(QORVisPropertiesPrivateValues* value) const;
 
   QORBaseUnknown_var geometry_;
   // Both arrays are empty until their first store, then hold one entry a slot.

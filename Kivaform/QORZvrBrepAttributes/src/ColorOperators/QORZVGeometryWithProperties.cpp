@@ -22,16 +22,6 @@ QORZVGeometryWithProperties::QORZVGeometryWithProperties(const QORZVGeometryWith
   }
 }
 
-QORZVGeometryWithProperties::~QORZVGeometryWithProperties() {
-  // A value may stand in both arrays; each is deleted once.
-  for (Slots* slots : {&values_, &buffered_})
-    for (QORVisPropertiesPrivateValues*& value : *slots) {
-      QORVisPropertiesPrivateValues* owned = value;
-      value = nullptr;
-      Forget(owned);
-    }
-}
-
 bool QORZVGeometryWithProperties::operator==(const QORZVGeometryWithProperties* other) const {
   return other && other->geometry_ == geometry_;
 }
@@ -68,17 +58,14 @@ HRESULT QORZVGeometryWithProperties::SetPropertyTampon(unsigned slot, const QORV
 HRESULT QORZVGeometryWithProperties::Get(const Slots& slots, unsigned slot, void*& value) const {
   value = nullptr;
   if (!InRange(slot) || slots.empty() || !slots[slot - 1]) return E_FAIL;
-  value = slots[slot - 1];
+  value = slots[slot - 1].get();
   return S_OK;
 }
 
 HRESULT QORZVGeometryWithProperties::Set(Slots& slots, unsigned slot, const void* value) {
   if (!value || !InRange(slot)) return E_FAIL;
   if (slots.empty()) slots.assign(count_, nullptr);
-  auto* taken = static_cast<QORVisPropertiesPrivateValues*>(const_cast<void*>(value));
-  QORVisPropertiesPrivateValues* replaced = slots[slot - 1];
-  slots[slot - 1] = taken;
-  if (replaced != taken) Forget(replaced);
+  slots[slot - 1] = ShareOf(static_cast<QORVisPropertiesPrivateValues*>(const_cast<void*>(value)));
   return S_OK;
 }
 
@@ -89,11 +76,9 @@ HRESULT QORZVGeometryWithProperties::SetOwned(Slots& slots, unsigned slot,
   return stored;
 }
 
-void QORZVGeometryWithProperties::Forget(QORVisPropertiesPrivateValues* value) {
-  if (value && !Holds(value)) delete value;
-}
-
-bool QORZVGeometryWithProperties::Holds(const QORVisPropertiesPrivateValues* value) const {
-  return std::find(values_.begin(), values_.end(), value) != values_.end() ||
-         std::find(buffered_.begin(), buffered_.end(), value) != buffered_.end();
+QORZVGeometryWithProperties::Value QORZVGeometryWithProperties::ShareOf(QORVisPropertiesPrivateValues* value) const {
+  for (const Slots* slots : {&values_, &buffered_})
+    for (const Value& held : *slots)
+      if (held.get() == value) return held;
+  return Value(value);
 }
