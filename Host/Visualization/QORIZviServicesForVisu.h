@@ -3,6 +3,8 @@
 // which inputs disappear from the view, which body holds a feature and what a change of its properties
 // reaches.
 
+#include <memory>
+
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -13,8 +15,8 @@
 /// The build option flags of a visualization tree.
 using QORZvrBuildRepMode = unsigned int;
 
-/// Lists handed out through a pointer are allocated by the services and deleted by the caller; a list
-/// passed by reference is cleared first.
+/// A list handed out is the caller's, in a std::unique_ptr that stays empty when there is nothing to list; a
+/// list passed by reference is cleared first.
 class QORIZviServicesForVisu : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviServicesForVisu);
 
@@ -22,18 +24,17 @@ class QORIZviServicesForVisu : public virtual QORBaseUnknown {
   /// Keeps the configuration with a reference, releasing the previous one.
   virtual HRESULT SetConfiguration(QORSoftwareConfiguration* configuration) = 0;
   virtual HRESULT SetBuildRepMode(QORZvrBuildRepMode mode) = 0;
-  /// The parent comes with a reference; it is null for the part.
-  virtual HRESULT GetVisuParent(const QORBaseUnknown* object, QORISpecObject*& parent, const QORUnicodeString& view,
+  /// The parent is empty for the part.
+  virtual HRESULT GetVisuParent(const QORBaseUnknown* object, QORISpecObject_var& parent, const QORUnicodeString& view,
                                 QORPathElement* path) = 0;
-  virtual HRESULT GetGraphicPropertiesParent(const QORBaseUnknown* object, QORISpecObject*& parent,
+  virtual HRESULT GetGraphicPropertiesParent(const QORBaseUnknown* object, QORISpecObject_var& parent,
                                              const QORUnicodeString& view, QORPathElement* path) = 0;
   /// `solids` and `all` are asked for by a non-null pointer; `annotations` and `sketches` may be null.
-  virtual HRESULT GetVisibleChildrenInLinearBody(const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var*& visible,
-                                                 const QORUnicodeString& view, QORListValQORBaseUnknown_var** solids,
-                                                 QORListValQORBaseUnknown_var** all,
-                                                 QORListValQORBaseUnknown_var* annotations,
-                                                 QORListValQORBaseUnknown_var* sketches,
-                                                 const QORBaseUnknown_var& current) = 0;
+  virtual HRESULT GetVisibleChildrenInLinearBody(
+      const QORBaseUnknown_var& body, std::unique_ptr<QORListValQORBaseUnknown_var>& visible,
+      const QORUnicodeString& view, std::unique_ptr<QORListValQORBaseUnknown_var>* solids,
+      std::unique_ptr<QORListValQORBaseUnknown_var>* all, QORListValQORBaseUnknown_var* annotations,
+      QORListValQORBaseUnknown_var* sketches, const QORBaseUnknown_var& current) = 0;
   virtual HRESULT GetVisibleChildren(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& children,
                                      const QORUnicodeString& view, int directOnly) = 0;
   virtual HRESULT GetVisuChildrenForRootLinearBody(const QORBaseUnknown_var& object,
@@ -44,7 +45,8 @@ class QORIZviServicesForVisu : public virtual QORBaseUnknown {
   virtual HRESULT CheckCurrentInLinearBody(const QORBaseUnknown_var& current, QORBaseUnknown_var& visibleCurrent,
                                            const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var* visible,
                                            const QORUnicodeString& view) = 0;
-  virtual HRESULT GetVisuAbsorption(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var*& absorbed) = 0;
+  virtual HRESULT GetVisuAbsorption(const QORBaseUnknown_var& object,
+                                    std::unique_ptr<QORListValQORBaseUnknown_var>& absorbed) = 0;
   virtual HRESULT SelectCurrentBodyChildren(const QORBaseUnknown_var& body, const QORBaseUnknown_var& current,
                                             QORListValQORBaseUnknown_var* children, int flag,
                                             const QORUnicodeString& view, unsigned char& canBeVisualized) = 0;

@@ -44,15 +44,15 @@ class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
 
   HRESULT SetConfiguration(QORSoftwareConfiguration* configuration) override;
   HRESULT SetBuildRepMode(QORZvrBuildRepMode mode) override;
-  HRESULT GetVisuParent(const QORBaseUnknown* object, QORISpecObject*& parent, const QORUnicodeString& view,
+  HRESULT GetVisuParent(const QORBaseUnknown* object, QORISpecObject_var& parent, const QORUnicodeString& view,
                         QORPathElement* path) override;
-  HRESULT GetGraphicPropertiesParent(const QORBaseUnknown* object, QORISpecObject*& parent,
+  HRESULT GetGraphicPropertiesParent(const QORBaseUnknown* object, QORISpecObject_var& parent,
                                      const QORUnicodeString& view, QORPathElement* path) override;
-  HRESULT GetVisibleChildrenInLinearBody(const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var*& visible,
-                                         const QORUnicodeString& view, QORListValQORBaseUnknown_var** solids,
-                                         QORListValQORBaseUnknown_var** all, QORListValQORBaseUnknown_var* annotations,
-                                         QORListValQORBaseUnknown_var* sketches,
-                                         const QORBaseUnknown_var& current) override;
+  HRESULT GetVisibleChildrenInLinearBody(
+      const QORBaseUnknown_var& body, std::unique_ptr<QORListValQORBaseUnknown_var>& visible,
+      const QORUnicodeString& view, std::unique_ptr<QORListValQORBaseUnknown_var>* solids,
+      std::unique_ptr<QORListValQORBaseUnknown_var>* all, QORListValQORBaseUnknown_var* annotations,
+      QORListValQORBaseUnknown_var* sketches, const QORBaseUnknown_var& current) override;
   HRESULT GetVisibleChildren(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& children,
                              const QORUnicodeString& view, int directOnly) override;
   HRESULT GetVisuChildrenForRootLinearBody(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& children,
@@ -62,7 +62,8 @@ class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
   HRESULT CheckCurrentInLinearBody(const QORBaseUnknown_var& current, QORBaseUnknown_var& visibleCurrent,
                                    const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var* visible,
                                    const QORUnicodeString& view) override;
-  HRESULT GetVisuAbsorption(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var*& absorbed) override;
+  HRESULT GetVisuAbsorption(const QORBaseUnknown_var& object,
+                            std::unique_ptr<QORListValQORBaseUnknown_var>& absorbed) override;
   HRESULT SelectCurrentBodyChildren(const QORBaseUnknown_var& body, const QORBaseUnknown_var& current,
                                     QORListValQORBaseUnknown_var* children, int flag, const QORUnicodeString& view,
                                     unsigned char& canBeVisualized) override;
@@ -111,7 +112,7 @@ class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
   bool HasOwnBagRep(const QORBaseUnknown_var& object) const;
   QORUnicodeString ViewFor(const QORBaseUnknown_var& father, const QORUnicodeString& view) const;
   HRESULT ParentBeside(const QORBaseUnknown_var& asked, const QORBaseUnknown_var& working,
-                       const QORBaseUnknown_var& father, QORISpecObject*& parent, const QORUnicodeString& view,
+                       const QORBaseUnknown_var& father, QORISpecObject_var& parent, const QORUnicodeString& view,
                        QORPathElement* path);
 
   // Linear bodies.

@@ -10,8 +10,8 @@
 
 class QORMuiVisuTree {
  public:
-  /// The visualization parent of the object in the view, with a reference.
-  static HRESULT GetVisuParent(const QORBaseUnknown* object, QORISpecObject*& parent, const QORUnicodeString& view,
+  /// The visualization parent of the object in the view.
+  static HRESULT GetVisuParent(const QORBaseUnknown* object, QORISpecObject_var& parent, const QORUnicodeString& view,
                                QORPathElement* path);
   /// The objects shown with the object at every level; E_FAIL when there are none.
   static HRESULT GetAllVisuBrothers(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& brothers,

@@ -122,14 +122,13 @@ TEST_F(VisuParts, OnlyTheSolidsOfABodyAreItsSolidChildren) {
 TEST_F(VisuParts, ALinearBodyHidesTheInputsItsFeaturesModify) {
   FillHybridBody();
   const auto services = Services();
-  QORListValQORBaseUnknown_var* visible = nullptr;
+  std::unique_ptr<QORListValQORBaseUnknown_var> visible;
   ASSERT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, nullptr,
                                                      nullptr, nullptr, QORBaseUnknown_var()),
             S_OK);
   ASSERT_NE(visible, nullptr);
   EXPECT_EQ(Objects(*visible), Objects({Unknown(profile.Spec()), Unknown(moved), Unknown(point)}))
       << "the translation hides the surface it moves";
-  delete visible;
 
   QORListValQORBaseUnknown_var inputs;
   EXPECT_EQ(services->FindInputsToRemoveFromVisualization(Unknown(moved), inputs, 0), S_OK);
@@ -140,7 +139,7 @@ TEST_F(VisuParts, ALinearBodyHidesTheInputsItsFeaturesModify) {
 
 TEST_F(VisuParts, AnEmptyLinearBodyShowsNoList) {
   const auto services = Services();
-  auto* visible = new QORListValQORBaseUnknown_var;
+  auto visible = std::make_unique<QORListValQORBaseUnknown_var>();
   EXPECT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, nullptr,
                                                      nullptr, nullptr, QORBaseUnknown_var()),
             S_OK);
@@ -151,8 +150,7 @@ TEST_F(VisuParts, WithTheCurrentFeatureCheckedWhatComesAfterItIsLeftOut) {
   FillHybridBody();
   const auto services = Services();
   services->SetBuildRepMode(QOREZvrServicesForVisu::CheckCurrent);
-  QORListValQORBaseUnknown_var* visible = nullptr;
-  QORListValQORBaseUnknown_var* all = nullptr;
+  std::unique_ptr<QORListValQORBaseUnknown_var> visible, all;
   ASSERT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, &all, nullptr,
                                                      nullptr, Unknown(surface)),
             S_OK);
@@ -160,8 +158,6 @@ TEST_F(VisuParts, WithTheCurrentFeatureCheckedWhatComesAfterItIsLeftOut) {
   EXPECT_EQ(Objects(*visible), Objects({Unknown(profile.Spec()), Unknown(surface)}));
   ASSERT_NE(all, nullptr);
   EXPECT_EQ(all->Size(), 4);
-  delete visible;
-  delete all;
 }
 
 TEST_F(VisuParts, TheBodyAsCurrentFeatureStandsForItsLastVisibleChild) {
@@ -179,10 +175,9 @@ TEST_F(VisuParts, TheBodyAsCurrentFeatureStandsForItsLastVisibleChild) {
 
 TEST_F(VisuParts, TheVisualParentOfABodyUnderThePartIsThePart) {
   const auto services = Services();
-  QORISpecObject* parent = nullptr;
+  QORISpecObject_var parent;
   ASSERT_EQ(services->GetVisuParent(hybrid.Spec().Get(), parent, MfDefault3DView, nullptr), S_OK);
-  const auto held = QORHandle<QORISpecObject>::Adopt(parent);
-  EXPECT_TRUE(held == part.PartFeature());
+  EXPECT_TRUE(parent == part.PartFeature());
   ASSERT_EQ(services->GetGraphicPropertiesParent(part.PartFeature().Get(), parent, MfDefault3DView, nullptr), S_OK);
   EXPECT_EQ(parent, nullptr) << "the part has no parent";
   QORBreadcrumbRecorder recorder;
@@ -232,7 +227,7 @@ TEST_F(VisuParts, ASolidImpactsItsSolidBodyAndAFeatureOfALinearBodyItsShapeBody)
 
 TEST_F(VisuParts, OnlyABooleanOperationAbsorbsTheMastersOfItsOperands) {
   const auto services = Services();
-  auto* absorbed = new QORListValQORBaseUnknown_var;
+  auto absorbed = std::make_unique<QORListValQORBaseUnknown_var>();
   EXPECT_EQ(services->GetVisuAbsorption(Unknown(pad), absorbed), S_OK);
   EXPECT_EQ(absorbed, nullptr);
   QORBreadcrumbRecorder recorder;
@@ -246,9 +241,8 @@ TEST_F(VisuParts, ABooleanAbsorbsTheShapesWhoseSolidsItCombines) {
   part.WorkIn(part.MainBody());
   const Workbench::Feature boolean = part.Boolean(tool, Workbench::Part::Operation::Union);
   part.Update();
-  QORListValQORBaseUnknown_var* absorbed = nullptr;
-  ASSERT_EQ(Services()->GetVisuAbsorption(Unknown(boolean), absorbed), S_OK);
-  const std::unique_ptr<QORListValQORBaseUnknown_var> owned(absorbed);
+  std::unique_ptr<QORListValQORBaseUnknown_var> owned;
+  ASSERT_EQ(Services()->GetVisuAbsorption(Unknown(boolean), owned), S_OK);
   ASSERT_TRUE(owned);
   EXPECT_EQ(Objects(*owned), Objects({Unknown(pad), Unknown(toolPad)}));
 }
@@ -261,9 +255,8 @@ TEST_F(VisuParts, ABooleanAfterADeactivatedShapeAbsorbsTheShapeWhoseSolidComesTh
   const Workbench::Feature boolean = part.Boolean(tool, Workbench::Part::Operation::Union);
   part.Deactivate(pocket);
   part.Update();
-  QORListValQORBaseUnknown_var* absorbed = nullptr;
-  ASSERT_EQ(Services()->GetVisuAbsorption(Unknown(boolean), absorbed), S_OK);
-  const std::unique_ptr<QORListValQORBaseUnknown_var> owned(absorbed);
+  std::unique_ptr<QORListValQORBaseUnknown_var> owned;
+  ASSERT_EQ(Services()->GetVisuAbsorption(Unknown(boolean), owned), S_OK);
   ASSERT_TRUE(owned);
   EXPECT_EQ(Objects(*owned), Objects({Unknown(pad), Unknown(toolPad)})) << "the pocket makes no solid of its own";
 }
@@ -327,12 +320,10 @@ TEST_F(VisuParts, ALinearBodyListsItsOrderedSetsOnlyAsBagsAndItsBodiesAlways) {
   for (const Case& test : {Case{0, false, true}, Case{QOREZvrServicesForVisu::BagForAggregatedOGS, true, true}}) {
     const auto services = Services();
     services->SetBuildRepMode(test.mode);
-    QORListValQORBaseUnknown_var* visible = nullptr;
-    QORListValQORBaseUnknown_var* all = nullptr;
-    ASSERT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, &all,
+    std::unique_ptr<QORListValQORBaseUnknown_var> shown, children;
+    ASSERT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), shown, MfDefault3DView, nullptr, &children,
                                                        nullptr, nullptr, QORBaseUnknown_var()),
               S_OK);
-    const std::unique_ptr<QORListValQORBaseUnknown_var> shown(visible), children(all);
     ASSERT_TRUE(children);
     ASSERT_NE(children->Locate(Unknown(set)), 0) << test.mode;
     ASSERT_NE(children->Locate(Unknown(nested)), 0) << test.mode;
@@ -347,7 +338,7 @@ TEST_F(VisuParts, SketchesGetAListOfTheirOwnAndFeaturesInErrorCanBeLeftOut) {
   As<QORIUpdateError>(point.Spec())->SetUpdateError(QORMake<QORMfErrUpdate>().Get());
   const auto services = Services();
   services->SetBuildRepMode(QOREZvrServicesForVisu::OwnLists | QOREZvrServicesForVisu::SkipInError);
-  QORListValQORBaseUnknown_var* visible = nullptr;
+  std::unique_ptr<QORListValQORBaseUnknown_var> visible;
   QORListValQORBaseUnknown_var sketches{Unknown(point)};
   ASSERT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, nullptr,
                                                      nullptr, &sketches, QORBaseUnknown_var()),
@@ -355,7 +346,6 @@ TEST_F(VisuParts, SketchesGetAListOfTheirOwnAndFeaturesInErrorCanBeLeftOut) {
   ASSERT_NE(visible, nullptr);
   EXPECT_EQ(Objects(*visible), Objects({Unknown(profile.Spec()), Unknown(moved)})) << "the point in error is left out";
   EXPECT_EQ(Objects(sketches), Objects({Unknown(profile.Spec())}));
-  delete visible;
 }
 
 TEST_F(VisuParts, TheCurrentBodyCanBeShownWhenTheCurrentFeatureLiesInIt) {

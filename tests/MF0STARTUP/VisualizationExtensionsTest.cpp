@@ -226,9 +226,9 @@ TEST_F(VisuExtensions, WhenThePartShowsBagsANestedOrderedSetIsShownByTheBodyThat
   QORIZviServicesForVisu* made = nullptr;
   ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(made), S_OK);
   const auto services = QORIZviServicesForVisu_var::Adopt(made);
-  QORISpecObject* visual = nullptr;
+  QORISpecObject_var visual;
   ASSERT_EQ(services->GetVisuParent(nested.Get(), visual, MfDefault3DView, nullptr), S_OK);
-  EXPECT_TRUE(QORHandle<QORISpecObject>::Adopt(visual) == body);
+  EXPECT_TRUE(visual == body);
 }
 
 TEST_F(VisuExtensions, WhatAChangeOfPropertiesReachesDependsOnTheBodyThatHoldsTheFeature) {

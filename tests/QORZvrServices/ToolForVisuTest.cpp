@@ -62,14 +62,14 @@ std::vector<QORBaseUnknown*> ElementsOf(const QORPathElement& path) {
 
 TEST(ToolForVisu, ForwardersAnswerWhatTheLibrarysServicesAnswer) {
   Bodies bodies;
-  QORISpecObject* parent = nullptr;
+  QORISpecObject_var parent;
   EXPECT_EQ(QORZvrToolForVisu::GetVisuParent(nullptr, parent, MfDefault3DView, nullptr), E_FAIL);
   EXPECT_EQ(QORZvrToolForVisu::GetGraphicPropertiesParent(nullptr, parent, MfDefault3DView, nullptr), E_FAIL);
   QORListValQORBaseUnknown_var children;
   EXPECT_EQ(QORZvrToolForVisu::GetVisuChildren(bodies.point, children, MfDefault3DView, 0), E_FAIL)
       << "a feature that is no body lists no visible children";
   EXPECT_EQ(QORZvrToolForVisu::FindInputsToRemoveFromVisualization(QORBaseUnknown_var(), children, 0), E_FAIL);
-  QORListValQORBaseUnknown_var* absorbed = nullptr;
+  std::unique_ptr<QORListValQORBaseUnknown_var> absorbed;
   EXPECT_EQ(QORZvrToolForVisu::GetVisuAbsorption(bodies.point, absorbed), S_OK);
   EXPECT_EQ(absorbed, nullptr) << "what is no boolean operation absorbs nothing";
   unsigned char selected = 0;

@@ -18,16 +18,16 @@ class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
     mode_ = mode;
     return S_OK;
   }
-  HRESULT GetVisuParent(const QORBaseUnknown*, QORISpecObject*&, const QORUnicodeString&, QORPathElement*) override {
+  HRESULT GetVisuParent(const QORBaseUnknown*, QORISpecObject_var&, const QORUnicodeString&, QORPathElement*) override {
     return S_FALSE;
   }
-  HRESULT GetGraphicPropertiesParent(const QORBaseUnknown*, QORISpecObject*&, const QORUnicodeString&,
+  HRESULT GetGraphicPropertiesParent(const QORBaseUnknown*, QORISpecObject_var&, const QORUnicodeString&,
                                      QORPathElement*) override {
     return S_FALSE;
   }
-  HRESULT GetVisibleChildrenInLinearBody(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var*&,
-                                         const QORUnicodeString&, QORListValQORBaseUnknown_var**,
-                                         QORListValQORBaseUnknown_var**, QORListValQORBaseUnknown_var*,
+  HRESULT GetVisibleChildrenInLinearBody(const QORBaseUnknown_var&, std::unique_ptr<QORListValQORBaseUnknown_var>&,
+                                         const QORUnicodeString&, std::unique_ptr<QORListValQORBaseUnknown_var>*,
+                                         std::unique_ptr<QORListValQORBaseUnknown_var>*, QORListValQORBaseUnknown_var*,
                                          QORListValQORBaseUnknown_var*, const QORBaseUnknown_var&) override {
     return static_cast<HRESULT>(mode_);
   }
@@ -46,7 +46,9 @@ class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
                                    QORListValQORBaseUnknown_var*, const QORUnicodeString&) override {
     return S_FALSE;
   }
-  HRESULT GetVisuAbsorption(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var*&) override { return S_FALSE; }
+  HRESULT GetVisuAbsorption(const QORBaseUnknown_var&, std::unique_ptr<QORListValQORBaseUnknown_var>&) override {
+    return S_FALSE;
+  }
   HRESULT SelectCurrentBodyChildren(const QORBaseUnknown_var&, const QORBaseUnknown_var&, QORListValQORBaseUnknown_var*,
                                     int, const QORUnicodeString&, unsigned char&) override {
     return S_FALSE;
@@ -78,7 +80,7 @@ TEST(ServicesForVisuFactory, MakesANewInstanceOfTheRegisteredServicesForEachCall
   ASSERT_NE(first, nullptr);
   EXPECT_NE(first, second);
   first->SetBuildRepMode(128);
-  QORListValQORBaseUnknown_var* none = nullptr;
+  std::unique_ptr<QORListValQORBaseUnknown_var> none;
   EXPECT_EQ(first->GetVisibleChildrenInLinearBody({}, none, L"", nullptr, nullptr, nullptr, nullptr, {}), 128);
   EXPECT_EQ(second->GetVisibleChildrenInLinearBody({}, none, L"", nullptr, nullptr, nullptr, nullptr, {}), 0);
   first->Release();

@@ -161,10 +161,9 @@ HRESULT QORMfWfsToolRequest::GetResultsInView(const QORUnicodeString& view, QORL
 HRESULT QORMfWfsToolRequest::OrderedSetResults(const QORUnicodeString& view, QORListValQORBaseUnknown_var& results) {
   const QORBaseUnknown_var set(Identity());
   if (!As<QORIPrtPart>(FatherOf(set))) return E_FAIL;
-  QORListValQORBaseUnknown_var* children = nullptr;
+  std::unique_ptr<QORListValQORBaseUnknown_var> owned;
   const HRESULT status = QORZvrToolForVisu::GetVisibleChildrenInLinearBody(
-      set, children, view, kOrderedSetBuildMode, nullptr, nullptr, nullptr, nullptr, QORBaseUnknown_var());
-  const std::unique_ptr<QORListValQORBaseUnknown_var> owned(children);
+      set, owned, view, kOrderedSetBuildMode, nullptr, nullptr, nullptr, nullptr, QORBaseUnknown_var());
   if (SUCCEEDED(status) && owned) {
     AppendViewResults(*owned, view, results);
     results.RemoveDuplicates();
@@ -244,10 +243,9 @@ HRESULT QORMfPrtToolRequest::OrderedBodyResults(const QORUnicodeString& view, co
     results.RemoveAll();
     return E_FAIL;
   }
-  QORListValQORBaseUnknown_var* children = nullptr;
+  std::unique_ptr<QORListValQORBaseUnknown_var> owned;
   const HRESULT status = QORZvrToolForVisu::GetVisibleChildrenInLinearBody(
-      body, children, view, kOrderedBodyBuildMode, nullptr, nullptr, nullptr, nullptr, QORBaseUnknown_var());
-  const std::unique_ptr<QORListValQORBaseUnknown_var> owned(children);
+      body, owned, view, kOrderedBodyBuildMode, nullptr, nullptr, nullptr, nullptr, QORBaseUnknown_var());
   if (resultOut && owned) owned->RemoveValue(Unknown(resultOut));
   if (FAILED(status) || !owned) return S_OK;
   const auto descendants = As<QORIDescendants>(body);

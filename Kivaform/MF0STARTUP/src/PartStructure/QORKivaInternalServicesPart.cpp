@@ -153,7 +153,7 @@ unsigned char QORKivaInternalServices::SheetMetalDesign(const QORBaseUnknown_var
 
 void QORKivaInternalServices::AddExportsForHybridBody(const QORISpecObject_var& body,
                                                       QORListValQORBaseUnknown_var& exports) {
-  QORListValQORBaseUnknown_var* children = nullptr;
+  std::unique_ptr<QORListValQORBaseUnknown_var> children;
   QORZvrToolForVisu::GetVisibleChildrenInLinearBody(body, children, MfDefault3DView, kBuildForExports, nullptr, nullptr,
                                                     nullptr, nullptr, QORBaseUnknown_var());
   if (!children) return;
@@ -162,7 +162,6 @@ void QORKivaInternalServices::AddExportsForHybridBody(const QORISpecObject_var& 
     if (As<QORI3DGeometricalElement>(child) && behaviour && SUCCEEDED(behaviour->IsAShape())) exports.Append(child);
   }
   exports.RemoveDuplicates();
-  delete children;
 }
 
 HRESULT QORKivaInternalServices::AddAShapeRep(const QORBaseUnknown_var& part) {

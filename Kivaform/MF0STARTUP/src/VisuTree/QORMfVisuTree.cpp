@@ -26,10 +26,9 @@ std::uint32_t DiezeleOf(const QORBaseUnknown_var& feature) {
 
 /// The visu parent that the services give, empty on any failure.
 HRESULT AskVisuParent(QORIZviServicesForVisu* services, const QORBaseUnknown_var& feature, QORBaseUnknown_var& parent) {
-  QORISpecObject* raw = nullptr;
-  const HRESULT status = services->GetVisuParent(feature.Get(), raw, MfDefault3DView, nullptr);
-  const auto adopted = QORISpecObject_var::Adopt(raw);
-  parent = adopted ? QORBaseUnknown_var(adopted->Identity()) : QORBaseUnknown_var();
+  QORISpecObject_var visual;
+  const HRESULT status = services->GetVisuParent(feature.Get(), visual, MfDefault3DView, nullptr);
+  parent = visual ? QORBaseUnknown_var(visual->Identity()) : QORBaseUnknown_var();
   return status;
 }
 

@@ -42,11 +42,10 @@ bool IsSurfaceSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::
 
 /// The visu parent of an object in any view; empty when it has none or the question fails.
 QORBaseUnknown_var VisuParent(const QORBaseUnknown_var& object) {
-  QORISpecObject* parent = nullptr;
+  QORISpecObject_var parent;
   const HRESULT status = QORMuiVisuTree::GetVisuParent(object.Get(), parent, MfUnsetView, nullptr);
-  const auto adopted = QORISpecObject_var::Adopt(parent);
-  if (FAILED(status) || !adopted) return {};
-  return QORBaseUnknown_var(adopted->Identity());
+  if (FAILED(status) || !parent) return {};
+  return QORBaseUnknown_var(parent->Identity());
 }
 
 QORBaseUnknown_var ImplementationOf(const QORBaseUnknown_var& object) {

@@ -558,10 +558,9 @@ HRESULT QORMfVisuTreeLinear::ModifyOneChildInLinearBody(const QORBaseUnknown_var
 HRESULT QORMfVisuTreeLinear::ComputeAddedFeature(const QORBaseUnknown_var& feature, int position) {
   if (!feature) return E_INVALIDARG;
   if (!services_) return E_FAIL;
-  QORISpecObject* raw = nullptr;
-  const HRESULT status = services_->GetVisuParent(feature.Get(), raw, MfDefault3DView, nullptr);
-  const auto adopted = QORISpecObject_var::Adopt(raw);
-  const QORBaseUnknown_var parent = adopted ? QORBaseUnknown_var(adopted->Identity()) : QORBaseUnknown_var();
+  QORISpecObject_var visual;
+  const HRESULT status = services_->GetVisuParent(feature.Get(), visual, MfDefault3DView, nullptr);
+  const QORBaseUnknown_var parent = visual ? QORBaseUnknown_var(visual->Identity()) : QORBaseUnknown_var();
   if (status != S_OK || !parent || !mainBranch_) return status;
   QORMfVisuTreeBranch* branch = nullptr;
   if (DiezeleOf(parent) == mainBranch_->GetRootDiezele())

@@ -38,12 +38,6 @@ int PositionIn(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_va
   return 0;
 }
 
-/// Replaces what an out list held by nothing.
-void Drop(QORListValQORBaseUnknown_var*& list) {
-  delete list;
-  list = nullptr;
-}
-
 /// The visible list of a walk: appended, removed and found without a scan.
 class VisibleTokens {
  public:
@@ -99,12 +93,13 @@ LinearOptions LinearOptionsOf(QORZvrBuildRepMode mode, const QORBaseUnknown_var&
 }
 
 /// Empties what the caller's out lists held before a listing.
-void ResetLinearLists(QORListValQORBaseUnknown_var*& visible, QORListValQORBaseUnknown_var** solids,
-                      QORListValQORBaseUnknown_var** all, QORListValQORBaseUnknown_var* annotations,
+void ResetLinearLists(std::unique_ptr<QORListValQORBaseUnknown_var>& visible,
+                      std::unique_ptr<QORListValQORBaseUnknown_var>* solids,
+                      std::unique_ptr<QORListValQORBaseUnknown_var>* all, QORListValQORBaseUnknown_var* annotations,
                       QORListValQORBaseUnknown_var* sketches) {
-  Drop(visible);
-  if (solids) Drop(*solids);
-  if (all) Drop(*all);
+  visible.reset();
+  if (solids) solids->reset();
+  if (all) all->reset();
   if (annotations) annotations->RemoveAll();
   if (sketches) sketches->RemoveAll();
 }
@@ -126,8 +121,9 @@ bool AnswersOwnBagRep(const QORBaseUnknown_var& object) {
 /// it, and the inputs that the listed features hide.
 class LinearWalk {
  public:
-  LinearWalk(QOREZvrServicesForVisu& services, const LinearOptions& options, QORListValQORBaseUnknown_var** solids,
-             QORListValQORBaseUnknown_var* annotations, QORListValQORBaseUnknown_var* sketches)
+  LinearWalk(QOREZvrServicesForVisu& services, const LinearOptions& options,
+             std::unique_ptr<QORListValQORBaseUnknown_var>* solids, QORListValQORBaseUnknown_var* annotations,
+             QORListValQORBaseUnknown_var* sketches)
       : services_(services), options_(options), solids_(solids), annotations_(annotations), sketches_(sketches) {}
 
   /// The feature that stands for the current one; the select option may replace the children by those of
@@ -163,11 +159,11 @@ class LinearWalk {
   }
 
   /// The visible objects in token order, then, with keep-after, those shown after the current feature.
-  void GiveVisible(QORListValQORBaseUnknown_var*& visible) {
+  void GiveVisible(std::unique_ptr<QORListValQORBaseUnknown_var>& visible) {
     QORListValQORBaseUnknown_var shown = visible_.List();
-    if (!shown.IsEmpty()) visible = new QORListValQORBaseUnknown_var(shown);
+    if (!shown.IsEmpty()) visible = std::make_unique<QORListValQORBaseUnknown_var>(std::move(shown));
     if (options_.keepAfter && !late_.IsEmpty()) {
-      if (!visible) visible = new QORListValQORBaseUnknown_var;
+      if (!visible) visible = std::make_unique<QORListValQORBaseUnknown_var>();
       visible->Append(late_);
     }
   }
@@ -220,7 +216,7 @@ class LinearWalk {
     if (!(solids_ || options_.keepAfter) || !As<QORIMf3DBehavior>(child)) return false;
     if (!QOREZvrServicesForVisu::IsSolid(child)) return !atOrBefore;
     if (atOrBefore && solids_) {
-      if (!*solids_) *solids_ = new QORListValQORBaseUnknown_var;
+      if (!*solids_) *solids_ = std::make_unique<QORListValQORBaseUnknown_var>();
       (*solids_)->Append(child);
     }
     return false;
@@ -256,7 +252,7 @@ class LinearWalk {
 
   QOREZvrServicesForVisu& services_;
   const LinearOptions options_;
-  QORListValQORBaseUnknown_var** solids_;
+  std::unique_ptr<QORListValQORBaseUnknown_var>* solids_;
   QORListValQORBaseUnknown_var* annotations_;
   QORListValQORBaseUnknown_var* sketches_;
   QORBaseUnknown_var current_;
@@ -269,10 +265,10 @@ class LinearWalk {
 }  // namespace
 
 HRESULT QOREZvrServicesForVisu::GetVisibleChildrenInLinearBody(
-    const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var*& visible, const QORUnicodeString& view,
-    QORListValQORBaseUnknown_var** solids, QORListValQORBaseUnknown_var** all,
-    QORListValQORBaseUnknown_var* annotations, QORListValQORBaseUnknown_var* sketches,
-    const QORBaseUnknown_var& current) {
+    const QORBaseUnknown_var& body, std::unique_ptr<QORListValQORBaseUnknown_var>& visible,
+    const QORUnicodeString& view, std::unique_ptr<QORListValQORBaseUnknown_var>* solids,
+    std::unique_ptr<QORListValQORBaseUnknown_var>* all, QORListValQORBaseUnknown_var* annotations,
+    QORListValQORBaseUnknown_var* sketches, const QORBaseUnknown_var& current) {
   ResetLinearLists(visible, solids, all, annotations, sketches);
   if (!body) return E_FAIL;
   const LinearOptions options = LinearOptionsOf(buildRepMode_, body);
@@ -289,7 +285,7 @@ HRESULT QOREZvrServicesForVisu::GetVisibleChildrenInLinearBody(
     return E_FAIL;
   for (const QORBaseUnknown_var& child : children) walk.Visit(child);
   walk.GiveVisible(visible);
-  if (all) *all = new QORListValQORBaseUnknown_var(children);
+  if (all) *all = std::make_unique<QORListValQORBaseUnknown_var>(children);
   return S_OK;
 }
 
@@ -537,11 +533,10 @@ HRESULT QOREZvrServicesForVisu::ComputeFeatureToRemoveVisuAbsorption(const QORBa
                                                                      QORListValQORBaseUnknown_var& inputs) {
   constexpr QORTrail trail{"QOREZvrServicesForVisu::ComputeFeatureToRemoveVisuAbsorption"};
   if (!object) return trail.Fail(100);
-  QORListValQORBaseUnknown_var* absorbed = nullptr;
+  std::unique_ptr<QORListValQORBaseUnknown_var> absorbed;
   if (FAILED(GetVisuAbsorption(object, absorbed))) return trail.Fail(200);
-  const std::unique_ptr<QORListValQORBaseUnknown_var> owned(absorbed);
-  if (!owned) return S_OK;
-  for (const QORBaseUnknown_var& master : *owned) {
+  if (!absorbed) return S_OK;
+  for (const QORBaseUnknown_var& master : *absorbed) {
     if (!master) return trail.Fail(400);
     unsigned char flag = 0;
     if (const auto delegation = As<QORIZviVisualizationDelegation>(master))
@@ -552,10 +547,10 @@ HRESULT QOREZvrServicesForVisu::ComputeFeatureToRemoveVisuAbsorption(const QORBa
 }
 
 HRESULT QOREZvrServicesForVisu::GetVisuAbsorption(const QORBaseUnknown_var& object,
-                                                  QORListValQORBaseUnknown_var*& absorbed) {
+                                                  std::unique_ptr<QORListValQORBaseUnknown_var>& absorbed) {
   constexpr QORTrail trail{"QOREZvrServicesForVisu::GetVisuAbsorption"};
   if (!object) return trail.Fail(100);
-  Drop(absorbed);
+  absorbed.reset();
   const auto boolean = As<QORIPrtBooleanOperation>(object);
   if (!boolean) return S_OK;
   QORListValQORBaseUnknown_var masters;
@@ -569,6 +564,6 @@ HRESULT QOREZvrServicesForVisu::GetVisuAbsorption(const QORBaseUnknown_var& obje
   const QORISpecObject_var master = QORMfBRepServices::GetMasterFeature(second);
   if (!master) return trail.Fail(400);
   masters.Append(QORBaseUnknown_var(master));
-  absorbed = new QORListValQORBaseUnknown_var(masters);
+  absorbed = std::make_unique<QORListValQORBaseUnknown_var>(std::move(masters));
   return S_OK;
 }

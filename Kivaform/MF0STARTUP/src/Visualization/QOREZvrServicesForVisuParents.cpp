@@ -60,9 +60,9 @@ bool Lists(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& o
   return false;
 }
 
-/// Hands a parent out with its own reference.
-HRESULT GiveParent(const QORBaseUnknown_var& found, QORISpecObject*& parent) {
-  parent = As<QORISpecObject>(found).Detach();
+/// Hands a parent out as the feature it is.
+HRESULT GiveParent(const QORBaseUnknown_var& found, QORISpecObject_var& parent) {
+  parent = As<QORISpecObject>(found);
   return S_OK;
 }
 
@@ -74,7 +74,7 @@ bool QOREZvrServicesForVisu::HasOwnBagRep(const QORBaseUnknown_var& object) cons
   return delegation && SUCCEEDED(delegation->HaveMyOwnBagRep(flag)) && flag == 1;
 }
 
-HRESULT QOREZvrServicesForVisu::GetVisuParent(const QORBaseUnknown* object, QORISpecObject*& parent,
+HRESULT QOREZvrServicesForVisu::GetVisuParent(const QORBaseUnknown* object, QORISpecObject_var& parent,
                                               const QORUnicodeString& view, QORPathElement* path) {
   constexpr QORTrail trail{"QOREZvrServicesForVisu::GetVisuParent"};
   parent = nullptr;
@@ -90,7 +90,7 @@ HRESULT QOREZvrServicesForVisu::GetVisuParent(const QORBaseUnknown* object, QORI
   return SUCCEEDED(GetGraphicPropertiesParent(object, parent, view, path)) ? S_OK : E_FAIL;
 }
 
-HRESULT QOREZvrServicesForVisu::GetGraphicPropertiesParent(const QORBaseUnknown* object, QORISpecObject*& parent,
+HRESULT QOREZvrServicesForVisu::GetGraphicPropertiesParent(const QORBaseUnknown* object, QORISpecObject_var& parent,
                                                            const QORUnicodeString& view, QORPathElement* path) {
   parent = nullptr;
   const QORBaseUnknown_var asked(const_cast<QORBaseUnknown*>(object));
@@ -132,7 +132,7 @@ HRESULT QOREZvrServicesForVisu::GetGraphicPropertiesParent(const QORBaseUnknown*
 
 /// A father that shows the object beside its own representation passes on its own visual parent.
 HRESULT QOREZvrServicesForVisu::ParentBeside(const QORBaseUnknown_var& asked, const QORBaseUnknown_var& working,
-                                             const QORBaseUnknown_var& father, QORISpecObject*& parent,
+                                             const QORBaseUnknown_var& father, QORISpecObject_var& parent,
                                              const QORUnicodeString& view, QORPathElement* path) {
   const auto visuChildren = As<QORIVisuChildren>(father);
   if (!visuChildren) return GiveParent(father, parent);
@@ -245,10 +245,9 @@ HRESULT QOREZvrServicesForVisu::GetVisuPathElementToFeature(const QORBaseUnknown
   // A visual parent met twice would never reach the part.
   std::unordered_set<const QORBaseUnknown*> seen{feature->Identity()};
   while (!(collected.back() == part)) {
-    QORISpecObject* parent = nullptr;
-    if (FAILED(GetVisuParent(collected.back().Get(), parent, MfDefault3DView, nullptr)) || !parent)
+    QORISpecObject_var visual;
+    if (FAILED(GetVisuParent(collected.back().Get(), visual, MfDefault3DView, nullptr)) || !visual)
       return trail.Fail(700);
-    const auto visual = QORHandle<QORISpecObject>::Adopt(parent);
     if (!seen.insert(visual->Identity()).second) return trail.Fail(800);
     collected.emplace_back(visual);
   }

@@ -28,11 +28,10 @@ HRESULT QORMfWFSToolExport::ListExportedElements(QORListValQORBaseUnknown_var& e
     elements.RemoveAll();
     return Walk(set, elements);
   }
-  QORListValQORBaseUnknown_var* visible = nullptr;
+  std::unique_ptr<QORListValQORBaseUnknown_var> visible;
   const HRESULT status = QORZvrToolForVisu::GetVisibleChildrenInLinearBody(
       set, visible, MfDefault3DView, kVisibleChildrenMode, nullptr, nullptr, nullptr, nullptr, {});
-  const std::unique_ptr<QORListValQORBaseUnknown_var> owned(visible);
-  if (SUCCEEDED(status) && owned) elements = *owned;
+  if (SUCCEEDED(status) && visible) elements = *visible;
   return status;
 }
 

@@ -117,9 +117,8 @@ HRESULT QORZvrVisPropServices::GetOwnerForVisProperties(QORBaseUnknown_var& obje
 HRESULT QORZvrVisPropServices::GetSolidOwnerForVisProperties(QORBaseUnknown_var& object, QORBaseUnknown_var& owner) {
   owner = QORBaseUnknown_var();
   if (!object) return E_FAIL;
-  QORISpecObject* returned = nullptr;
-  if (FAILED(QORMuiVisuTree::GetVisuParent(object.Get(), returned, MfUnsetView, nullptr))) return E_FAIL;
-  const auto parent = QORISpecObject_var::Adopt(returned);
+  QORISpecObject_var parent;
+  if (FAILED(QORMuiVisuTree::GetVisuParent(object.Get(), parent, MfUnsetView, nullptr))) return E_FAIL;
   if (!parent || QORZvrSetServices::IsASolidSet(QORBaseUnknown_var(parent)) == S_FALSE) return E_FAIL;
   const auto descendants = As<QORIDescendants>(parent);
   const QORListValQORISpecObject_var children =

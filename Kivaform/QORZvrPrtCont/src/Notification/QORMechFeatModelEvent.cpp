@@ -33,10 +33,9 @@ constexpr int kMaxAncestors = 4096;
 constexpr QORZvrBuildRepMode kBagForAggregatedOGS = 0x80;
 
 QORBaseUnknown_var VisuParentOf(QORBaseUnknown* feature) {
-  QORISpecObject* parent = nullptr;
+  QORISpecObject_var parent;
   if (FAILED(QORMuiVisuTree::GetVisuParent(feature, parent, MfUnsetView, nullptr)) || !parent) return {};
-  const auto held = QORISpecObject_var::Adopt(parent);
-  return As<QORBaseUnknown>(held);
+  return As<QORBaseUnknown>(parent);
 }
 
 QORBaseUnknown_var FirstRootOfDocument(QORBaseUnknown* feature) {

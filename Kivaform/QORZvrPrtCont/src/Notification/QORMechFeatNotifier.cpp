@@ -82,10 +82,9 @@ HRESULT QORMechFeatNotifier::RedrawNodeOf(QORBaseUnknown* object) {
 }
 
 QORISpecObject_var QORMechFeatNotifier::VisuParentOf(QORBaseUnknown* object) {
-  QORISpecObject* parent = nullptr;
+  QORISpecObject_var parent;
   const HRESULT status = QORMuiVisuTree::GetVisuParent(object, parent, MfUnsetView, nullptr);
-  const auto adopted = QORISpecObject_var::Adopt(parent);
-  return SUCCEEDED(status) ? adopted : QORISpecObject_var();
+  return SUCCEEDED(status) ? parent : QORISpecObject_var();
 }
 
 QORBaseUnknown_var QORMechFeatNotifier::GetTopVisualizedTool(const QORBaseUnknown_var& object) {

@@ -51,9 +51,8 @@ int QORMechGeomModelEvent::ReceiveConstraintCreation(QORNotification& notificati
   QORBaseUnknown* object = creation->GetObject();
   const QORBaseUnknown_var represented = QORZVUIVisuInternalServices::GetRepresentedObject(QORBaseUnknown_var(object));
   if (!represented || !represented->IsEqual(element)) return 0;
-  QORISpecObject* found = nullptr;
-  const HRESULT status = QORZvrToolForVisu::GetVisuParent(element, found, MfUnsetView, nullptr);
-  const auto parent = QORISpecObject_var::Adopt(found);
+  QORISpecObject_var parent;
+  const HRESULT status = QORZvrToolForVisu::GetVisuParent(element, parent, MfUnsetView, nullptr);
   if (FAILED(status) || !parent) return 0;
   QORBaseUnknown* constraint = creation->GetChild();
   QORBaseUnknown* constraintImplementation = constraint ? constraint->GetImpl(0) : nullptr;

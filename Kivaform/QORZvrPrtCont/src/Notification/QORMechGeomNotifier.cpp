@@ -28,12 +28,11 @@ struct ParentNotifier {
 };
 
 ParentNotifier ParentNotifierOf(QORBaseUnknown* element) {
-  QORISpecObject* parent = nullptr;
+  QORISpecObject_var parent;
   const HRESULT status = QORMuiVisuTree::GetVisuParent(element, parent, MfUnsetView, nullptr);
-  const auto adopted = QORISpecObject_var::Adopt(parent);
-  if (FAILED(status) || !adopted) return {};
+  if (FAILED(status) || !parent) return {};
   ParentNotifier found;
-  found.notifier = As<QORIZVNotifier>(adopted.Get());
+  found.notifier = As<QORIZVNotifier>(parent.Get());
   found.tool = dynamic_cast<QORMechToolNotifier*>(found.notifier.Get());
   return found;
 }

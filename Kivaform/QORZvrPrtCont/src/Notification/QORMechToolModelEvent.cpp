@@ -61,10 +61,9 @@ bool IsOrderedSet(QORBaseUnknown* object) {
 }
 
 QORISpecObject_var VisuParentOf(QORBaseUnknown* object) {
-  QORISpecObject* parent = nullptr;
+  QORISpecObject_var parent;
   const HRESULT status = QORMuiVisuTree::GetVisuParent(object, parent, MfUnsetView, nullptr);
-  const auto held = QORISpecObject_var::Adopt(parent);
-  return SUCCEEDED(status) ? held : QORISpecObject_var();
+  return SUCCEEDED(status) ? parent : QORISpecObject_var();
 }
 
 bool IsKindOfAny(QORBaseUnknown* object, std::initializer_list<const char*> types) {

@@ -112,7 +112,7 @@ QORISpecObject_var ElementOfSolidBody(const QORISpecObject_var& element, const Q
 
 }  // namespace
 
-HRESULT QORMuiVisuTree::GetVisuParent(const QORBaseUnknown* object, QORISpecObject*& parent,
+HRESULT QORMuiVisuTree::GetVisuParent(const QORBaseUnknown* object, QORISpecObject_var& parent,
                                       const QORUnicodeString& view, QORPathElement* path) {
   return QORZvrToolForVisu::GetVisuParent(object, parent, view, path);
 }

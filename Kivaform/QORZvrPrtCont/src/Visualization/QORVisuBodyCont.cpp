@@ -159,10 +159,9 @@ void QORVisuBodyCont::CollectInWorkState(const QORISpecObject_var& part) {
 }
 
 void QORVisuBodyCont::CollectVisibleChildren(const QORBaseUnknown_var& set, const QORUnicodeString& view) {
-  QORListValQORBaseUnknown_var* returned = nullptr;
-  QORZvrToolForVisu::GetVisibleChildrenInLinearBody(set, returned, view, kVisibleChildrenMode, nullptr, nullptr,
+  std::unique_ptr<QORListValQORBaseUnknown_var> children;
+  QORZvrToolForVisu::GetVisibleChildrenInLinearBody(set, children, view, kVisibleChildrenMode, nullptr, nullptr,
                                                     nullptr, nullptr, QORBaseUnknown_var());
-  const std::unique_ptr<QORListValQORBaseUnknown_var> children(returned);
   if (!children) return;
   for (const QORBaseUnknown_var& child : *children) {
     if (!child) continue;

@@ -63,10 +63,9 @@ bool IsKindOf(const QORBaseUnknown* object, const char* type) {
 
 /// The visualization parent of an object in the default view, empty when it has none.
 QORISpecObject_var VisuParentOf(const QORBaseUnknown* object) {
-  QORISpecObject* parent = nullptr;
+  QORISpecObject_var parent;
   const HRESULT status = QORMuiVisuTree::GetVisuParent(object, parent, MfUnsetView, nullptr);
-  const auto adopted = QORISpecObject_var::Adopt(parent);
-  return SUCCEEDED(status) ? adopted : QORISpecObject_var();
+  return SUCCEEDED(status) ? parent : QORISpecObject_var();
 }
 
 /// The feature that a feature hands its visibility to, when it has one.

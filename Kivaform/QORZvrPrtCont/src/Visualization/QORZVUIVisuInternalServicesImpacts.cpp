@@ -353,10 +353,9 @@ HRESULT QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInSolidBody(cons
   constexpr QORTrail trail{"QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInSolidBody"};
   if (!feature) return trail.Fail(100);
   impacts.RemoveAll();
-  QORISpecObject* parent = nullptr;
+  QORISpecObject_var parent;
   const HRESULT status = QORMuiVisuTree::GetVisuParent(feature.Get(), parent, MfUnsetView, nullptr);
-  // The parent comes with a reference, which the object's identity shares.
-  const auto body = QORBaseUnknown_var::Adopt(parent ? parent->Identity() : nullptr);
+  const QORBaseUnknown_var body(parent ? parent->Identity() : nullptr);
   if (FAILED(status) || !body) return trail.Fail(200);
   if (!As<QORISpecObject>(body.Get())) return trail.Fail(300);
   if (QORZvrSetServices::IsASolidSet(body) != S_OK) return trail.Fail(400);
@@ -407,9 +406,9 @@ HRESULT QORZVUIVisuInternalServices::GetImpactForVisProperties(const QORBaseUnkn
     impact = nullptr;
     QORISpecObject_var current = owner;
     while (current) {
-      QORISpecObject* parent = nullptr;
+      QORISpecObject_var parent;
       const HRESULT status = QORMuiVisuTree::GetVisuParent(current.Get(), parent, MfUnsetView, nullptr);
-      current = QORISpecObject_var::Adopt(parent);
+      current = parent;
       if (FAILED(status) || !current) break;
       if (As<QORIBasicTool>(current.Get())) {
         impact = ObjectOf(current.Get());

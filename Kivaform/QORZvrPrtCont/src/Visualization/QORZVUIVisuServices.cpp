@@ -13,10 +13,9 @@ namespace {
 
 /// The object's visualization parent in the default view, empty when it has none.
 QORISpecObject_var VisuParentOf(QORBaseUnknown* object) {
-  QORISpecObject* parent = nullptr;
+  QORISpecObject_var parent;
   const HRESULT status = QORZvrToolForVisu::GetVisuParent(object, parent, MfUnsetView, nullptr);
-  const auto adopted = QORISpecObject_var::Adopt(parent);
-  return SUCCEEDED(status) ? adopted : QORISpecObject_var();
+  return SUCCEEDED(status) ? parent : QORISpecObject_var();
 }
 
 bool Answers(const QORISpecObject_var& object, const QORIID& iid) {

@@ -56,13 +56,13 @@ std::vector<QORISpecObject_var> NonRepresentedAncestors(const QORISpecObject_var
 
 }  // namespace
 
-HRESULT QORZvrToolForVisu::GetVisuParent(const QORBaseUnknown* object, QORISpecObject*& parent,
+HRESULT QORZvrToolForVisu::GetVisuParent(const QORBaseUnknown* object, QORISpecObject_var& parent,
                                          const QORUnicodeString& view, QORPathElement* path) {
   return WithServices(
       [&](QORIZviServicesForVisu& services) { return services.GetVisuParent(object, parent, view, path); });
 }
 
-HRESULT QORZvrToolForVisu::GetGraphicPropertiesParent(const QORBaseUnknown* object, QORISpecObject*& parent,
+HRESULT QORZvrToolForVisu::GetGraphicPropertiesParent(const QORBaseUnknown* object, QORISpecObject_var& parent,
                                                       const QORUnicodeString& view, QORPathElement* path) {
   return WithServices([&](QORIZviServicesForVisu& services) {
     return services.GetGraphicPropertiesParent(object, parent, view, path);
@@ -70,10 +70,10 @@ HRESULT QORZvrToolForVisu::GetGraphicPropertiesParent(const QORBaseUnknown* obje
 }
 
 HRESULT QORZvrToolForVisu::GetVisibleChildrenInLinearBody(
-    const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var*& children, const QORUnicodeString& view,
-    QORZvrBuildRepMode mode, QORListValQORBaseUnknown_var** solids, QORListValQORBaseUnknown_var** all,
-    QORListValQORBaseUnknown_var* annotations, QORListValQORBaseUnknown_var* sketches,
-    const QORBaseUnknown_var& current) {
+    const QORBaseUnknown_var& body, std::unique_ptr<QORListValQORBaseUnknown_var>& children,
+    const QORUnicodeString& view, QORZvrBuildRepMode mode, std::unique_ptr<QORListValQORBaseUnknown_var>* solids,
+    std::unique_ptr<QORListValQORBaseUnknown_var>* all, QORListValQORBaseUnknown_var* annotations,
+    QORListValQORBaseUnknown_var* sketches, const QORBaseUnknown_var& current) {
   return WithServices([&](QORIZviServicesForVisu& services) {
     services.SetBuildRepMode(mode);
     return services.GetVisibleChildrenInLinearBody(body, children, view, solids, all, annotations, sketches, current);
@@ -111,7 +111,7 @@ HRESULT QORZvrToolForVisu::CheckCurrentInLinearBody(const QORBaseUnknown_var& ob
 }
 
 HRESULT QORZvrToolForVisu::GetVisuAbsorption(const QORBaseUnknown_var& object,
-                                             QORListValQORBaseUnknown_var*& absorbed) {
+                                             std::unique_ptr<QORListValQORBaseUnknown_var>& absorbed) {
   return WithServices([&](QORIZviServicesForVisu& services) { return services.GetVisuAbsorption(object, absorbed); });
 }
 
