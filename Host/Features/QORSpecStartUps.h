@@ -64,7 +64,7 @@ class QORStartUpCatalog {
   static const QORStartUpDefinition* FindOfType(const char* type);
 
  private:
-  std::vector<QORStartUpDefinition*> rows_;
+  std::vector<std::unique_ptr<QORStartUpDefinition>> rows_;
   std::unique_ptr<QORLateTypeDeclarations> types_;
 };
 

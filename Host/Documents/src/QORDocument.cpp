@@ -51,7 +51,8 @@ QORListValQORBaseUnknown_var QORDocument::ListMembers(const char* interfaceName)
     if (!any) {
       void* answer = nullptr;
       if (!iid.IsValid() || container->QueryInterface(iid, &answer) != S_OK) continue;
-      container->Release();  // the query's reference, on the shared count
+      const auto taken =
+          QORBaseUnknown_var::Adopt(container->Identity());  // the query's reference, on the shared count
     }
     members.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(container.Get())));
   }

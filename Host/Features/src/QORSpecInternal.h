@@ -15,7 +15,7 @@ inline bool Answers(QORBaseUnknown* object, const char* interfaceName) {
   if (!iid.IsValid()) return false;
   void* answer = nullptr;
   if (object->QueryInterface(iid, &answer) != S_OK) return false;
-  object->Identity()->Release();  // the reference the query added, on the shared count
+  const auto taken = QORBaseUnknown_var::Adopt(object->Identity());  // the query's reference, on the shared count
   return true;
 }
 
@@ -24,7 +24,7 @@ inline bool Answers(QORBaseUnknown* object, const QORIID& iid) {
   if (!iid.IsValid()) return true;
   void* answer = nullptr;
   if (object->QueryInterface(iid, &answer) != S_OK) return false;
-  object->Identity()->Release();
+  const auto taken = QORBaseUnknown_var::Adopt(object->Identity());
   return true;
 }
 

@@ -92,8 +92,8 @@ QORListValQORBaseUnknown_var QORPathElement::BrotherList(const QORBaseUnknown* o
 bool QORPathElement::Answers(QORBaseUnknown* object, const QORIID& iid) {
   void* answer = nullptr;
   if (FAILED(object->QueryInterface(iid, &answer)) || !answer) return false;
-  // The answer shares the object's count, so the object gives the reference back.
-  object->Release();
+  // The answer shares the object's count: the reference the query took is the identity's.
+  const auto taken = QORBaseUnknown_var::Adopt(object->Identity());
   return true;
 }
 

@@ -15,8 +15,7 @@ QORRep::~QORRep() {
   while (!pending.empty()) {
     QORRep_var child = std::move(pending.back());
     pending.pop_back();
-    child->AddRef();
-    if (child->Release() == 1) {
+    if (child->GetReferenceCount() == 1) {
       pending.insert(pending.end(), child->children_.begin(), child->children_.end());
       child->children_.RemoveAll();
     }

@@ -21,7 +21,7 @@ std::string Or(const char* text, const char* fallback) { return text && *text ? 
 QORStartUpCatalog::QORStartUpCatalog(std::initializer_list<QORStartUpDeclaration> table, const char* component) {
   std::vector<std::pair<std::string, std::string>> types;
   for (const QORStartUpDeclaration& row : table) {
-    auto* definition = new QORStartUpDefinition;
+    auto* definition = rows_.emplace_back(std::make_unique<QORStartUpDefinition>()).get();
     definition->name = Or(row.name, "");
     definition->catalog = Or(row.catalog, row.name);
     definition->type = Or(row.type, row.name);
@@ -39,17 +39,13 @@ QORStartUpCatalog::QORStartUpCatalog(std::initializer_list<QORStartUpDeclaration
                                    ? std::string("QORSpecObject")
                                    : definition->superType;
     if (definition->type != "QORSpecObject") types.emplace_back(definition->type, parent);
-    rows_.push_back(definition);
     Registry().push_back(definition);
   }
   types_ = std::make_unique<QORLateTypeDeclarations>(types, component);
 }
 
 QORStartUpCatalog::~QORStartUpCatalog() {
-  for (QORStartUpDefinition* definition : rows_) {
-    std::erase(Registry(), definition);
-    delete definition;
-  }
+  for (const auto& definition : rows_) std::erase(Registry(), definition.get());
 }
 
 const QORStartUpDefinition* QORStartUpCatalog::Find(const char* name, const char* catalog) {

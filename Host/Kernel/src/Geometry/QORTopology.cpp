@@ -141,7 +141,7 @@ QORVertex_var QOREdge::GetStartVertex() const {
     TopoDS_Vertex first, last;
     TopExp::Vertices(EdgeOf(this), first, last, true);
     if (first.IsNull()) return {};
-    return QORVertex_var::Adopt(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), first).Detach()));
+    return QORVertex_var(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), first).Get()));
   });
 }
 
@@ -150,7 +150,7 @@ QORVertex_var QOREdge::GetEndVertex() const {
     TopoDS_Vertex first, last;
     TopExp::Vertices(EdgeOf(this), first, last, true);
     if (last.IsNull()) return {};
-    return QORVertex_var::Adopt(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), last).Detach()));
+    return QORVertex_var(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), last).Get()));
   });
 }
 

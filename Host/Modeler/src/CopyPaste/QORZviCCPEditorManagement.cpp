@@ -25,7 +25,7 @@ bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
   void* answer = nullptr;
   const QORIID iid = QORIID::Find(interfaceName);
   if (!object || !iid.IsValid() || object->QueryInterface(iid, &answer) != S_OK) return false;
-  object->Identity()->Release();  // the reference the query added, on the shared count
+  const auto taken = QORBaseUnknown_var::Adopt(object->Identity());  // the query's reference, on the shared count
   return true;
 }
 
