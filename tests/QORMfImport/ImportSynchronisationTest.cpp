@@ -265,4 +265,13 @@ TEST_F(Synchronisation, AnUpgradeHoldsItsModeOnlyWhileItRuns) {
   EXPECT_EQ(QORMfInputExt::GetUpgradeMode(), 0) << "later builds report a missing bridge again";
 }
 
+TEST_F(Synchronisation, AnUpgradeThatFailsGivesBackTheModeItFound) {
+  const QORISpecObject_var import = ImportFrontFace(true);
+  { const Workbench::Part closed = std::move(source); }
+  QORMfInputExt::SetUpgradeMode(2);
+  EXPECT_EQ(As<QORISpecVersion>(import)->UpgradeSpec(QORBaseUnknown_var(), 1), E_FAIL) << "no source to copy";
+  EXPECT_EQ(QORMfInputExt::GetUpgradeMode(), 2);
+  QORMfInputExt::SetUpgradeMode(0);
+}
+
 }  // namespace
