@@ -192,3 +192,21 @@ TEST_F(KernelTest, ResultsDrilledAgainAndAgainKeepTheirUntouchedCellsWhileTheOld
   QORBody_var box = Box(200, 20, 5);
   for (QORCell* cell : box->GetAllCells()) EXPECT_EQ(factory->FindObjectFromTag(cell->GetPersistentTag()).Get(), cell);
 }
+
+TEST_F(KernelTest, ABodyListsTheCellsOfEachDimensionByTagEachOnceWhateverTheOrderOfItsDomains) {
+  const QORBody_var older = Box(10, 10, 10);
+  const QORBody_var newer = Box(10, 10, 10, 20);
+  QORBody_var both = factory->CreateBody();
+  both->AddDomain(newer->GetDomain(1));
+  both->AddDomain(older->GetDomain(1));
+  both->AddDomain(newer->GetDomain(1));
+  for (const QORBody* body : {older.Get(), both.Get()})
+    for (short dimension = 0; dimension <= 3; ++dimension) {
+      SCOPED_TRACE(std::to_string(dimension) + (body == both.Get() ? " of both boxes" : " of one box"));
+      const QORListPtrQORCell cells = body->GetAllCells(dimension);
+      const int perBox = dimension == 3 ? 1 : dimension == 2 ? 6 : dimension == 1 ? 12 : 8;
+      ASSERT_EQ(cells.Size(), body == both.Get() ? 2 * perBox : perBox);
+      for (int position = 2; position <= cells.Size(); ++position)
+        EXPECT_LT(cells[position - 1]->GetPersistentTag(), cells[position]->GetPersistentTag());
+    }
+}

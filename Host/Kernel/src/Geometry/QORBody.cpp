@@ -141,10 +141,12 @@ void QORBody::Completed(int, const char*, QORTopData*) {
     for (auto& cells : data_->cells) cells.clear();
     for (const auto& domain : data_->domains) builder.Add(compound, QORKernelAccess::ShapeOf(domain.Get()));
     CollectHeldCells(*data_);
+    // A body of one domain lists its cells in the domain's order, by tag already.
+    const auto byTag = [](const QORCell_var& a, const QORCell_var& b) {
+      return a->GetPersistentTag() < b->GetPersistentTag();
+    };
     for (auto& cells : data_->cells)
-      std::stable_sort(cells.begin(), cells.end(), [](const QORCell_var& a, const QORCell_var& b) {
-        return a->GetPersistentTag() < b->GetPersistentTag();
-      });
+      if (!std::is_sorted(cells.begin(), cells.end(), byTag)) std::stable_sort(cells.begin(), cells.end(), byTag);
     data_->shape = compound;
     data_->edgeFaces.reset();
     data_->vertexEdges.reset();
