@@ -10,10 +10,10 @@ class QORZvrBRepScanServices {
  public:
   QORZvrBRepScanServices() = delete;
 
-  /// Exactly one of the accesses is given; the other is filled with a new reference on success. The
-  /// reference feature is needed only when the feature's result-out is no import.
+  /// Exactly one of the accesses is given; the other is filled on success. The reference feature is needed
+  /// only when the feature's result-out is no import.
   static HRESULT FindDualBRepAccess(QORISpecObject* reference, QORISpecObject* feature,
-                                    QORIBRepAccess** referenceAccess, QORIBRepAccess** copyAccess);
+                                    QORIBRepAccess_var& referenceAccess, QORIBRepAccess_var& copyAccess);
   /// The common ancestor features of the access's nodes, back to the feature that generated them.
   static HRESULT ListAncestorsSinceGenerationFeature(QORIBRepAccess* access, QORListValQORISpecObject_var& features);
   /// The features that contributed to the access's geometry.

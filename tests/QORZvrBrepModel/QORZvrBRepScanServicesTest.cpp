@@ -41,15 +41,17 @@ class ScanOfPad : public ::testing::Test {
 };
 
 TEST_F(ScanOfPad, ADualAccessIsAskedForExactlyOneSide) {
-  QORIBRepAccess* given = top.Get();
-  QORIBRepAccess* none = nullptr;
+  QORIBRepAccess_var given = top;
+  QORIBRepAccess_var other = top;
+  QORIBRepAccess_var none;
+  QORIBRepAccess_var noneEither;
   QORISpecObject* feature = pad.Spec().Get();
-  EXPECT_EQ(Scan::FindDualBRepAccess(feature, feature, &given, &given), E_INVALIDARG) << "both";
-  EXPECT_EQ(Scan::FindDualBRepAccess(feature, feature, &none, &none), E_INVALIDARG) << "neither";
-  EXPECT_EQ(Scan::FindDualBRepAccess(feature, nullptr, &given, &none), E_INVALIDARG) << "no feature";
-  EXPECT_EQ(Scan::FindDualBRepAccess(nullptr, feature, &given, &none), E_INVALIDARG)
+  EXPECT_EQ(Scan::FindDualBRepAccess(feature, feature, given, other), E_INVALIDARG) << "both";
+  EXPECT_EQ(Scan::FindDualBRepAccess(feature, feature, none, noneEither), E_INVALIDARG) << "neither";
+  EXPECT_EQ(Scan::FindDualBRepAccess(feature, nullptr, given, none), E_INVALIDARG) << "no feature";
+  EXPECT_EQ(Scan::FindDualBRepAccess(nullptr, feature, given, none), E_INVALIDARG)
       << "a pad is no import: the reference feature must be given";
-  EXPECT_EQ(none, nullptr) << "the output is set only on success";
+  EXPECT_FALSE(none) << "the output is set only on success";
 }
 
 TEST_F(ScanOfPad, FeaturesBehindAnAccessNeedAnAccess) {

@@ -26,17 +26,12 @@ HRESULT QOREZviBRepScanServices::FindDualBRepAccess(const QORIZviMechanicalFeatu
                                                     const QORIZviMechanicalFeature_var& feature,
                                                     QORIZviUseBRepAccess_var& referenceAccess,
                                                     QORIZviUseBRepAccess_var& copyAccess) {
-  const QORIBRepAccess_var givenReference = As<QORIBRepAccess>(referenceAccess);
-  const QORIBRepAccess_var givenCopy = As<QORIBRepAccess>(copyAccess);
-  QORIBRepAccess* foundReference = givenReference.Get();
-  QORIBRepAccess* foundCopy = givenCopy.Get();
+  QORIBRepAccess_var foundReference = As<QORIBRepAccess>(referenceAccess);
+  QORIBRepAccess_var foundCopy = As<QORIBRepAccess>(copyAccess);
   const HRESULT status = QORZvrBRepScanServices::FindDualBRepAccess(SpecOf(reference).Get(), SpecOf(feature).Get(),
-                                                                    &foundReference, &foundCopy);
+                                                                    foundReference, foundCopy);
   referenceAccess = foundReference ? As<QORIZviUseBRepAccess>(foundReference) : QORIZviUseBRepAccess_var();
   copyAccess = foundCopy ? As<QORIZviUseBRepAccess>(foundCopy) : QORIZviUseBRepAccess_var();
-  // The access found carries a reference for this call; one the caller gave carries none.
-  if (foundReference && foundReference != givenReference.Get()) foundReference->Release();
-  if (foundCopy && foundCopy != givenCopy.Get()) foundCopy->Release();
   return status;
 }
 

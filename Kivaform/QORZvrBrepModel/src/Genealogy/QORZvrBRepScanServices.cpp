@@ -34,11 +34,10 @@ QORIBRepAccess_var RelatedAccessOfCopy(const QORIBRepAccess_var& access, const Q
   return {};
 }
 
-HRESULT Handed(HRESULT result, const QORIBRepAccess_var& found, QORIBRepAccess** out) {
+HRESULT Handed(HRESULT result, const QORIBRepAccess_var& found, QORIBRepAccess_var& out) {
   if (FAILED(result)) return E_FAIL;
   if (!found) return E_UNEXPECTED;
-  found->AddRef();
-  *out = found.Get();
+  out = found;
   return result;
 }
 
@@ -52,9 +51,10 @@ HRESULT ListFeaturesOfNodes(QORIBRepAccess* access, int mode, QORListValQORISpec
 }  // namespace
 
 HRESULT QORZvrBRepScanServices::FindDualBRepAccess(QORISpecObject* reference, QORISpecObject* feature,
-                                                   QORIBRepAccess** referenceAccess, QORIBRepAccess** copyAccess) {
-  if (!feature || !referenceAccess || !copyAccess) return E_INVALIDARG;
-  if ((*referenceAccess != nullptr) == (*copyAccess != nullptr)) return E_INVALIDARG;
+                                                   QORIBRepAccess_var& referenceAccess,
+                                                   QORIBRepAccess_var& copyAccess) {
+  if (!feature) return E_INVALIDARG;
+  if (static_cast<bool>(referenceAccess) == static_cast<bool>(copyAccess)) return E_INVALIDARG;
   const QORISpecObject_var copy = QORMfProceduralServices::GetFeatResultOut(QORISpecObject_var(feature), 0);
   if (!copy) return E_INVALIDARG;
   QORISpecObject_var source;
@@ -62,15 +62,13 @@ HRESULT QORZvrBRepScanServices::FindDualBRepAccess(QORISpecObject* reference, QO
   const QORISpecObject_var sourceResult = QORMfProceduralServices::GetFeatResultOut(source, 0);
   if (!sourceResult) return E_FAIL;
 
-  if (*referenceAccess) {
-    const auto given = As<QORIBRepAccess>(QORBaseUnknown_var(*referenceAccess));
-    if (!given) return E_INVALIDARG;
+  if (referenceAccess) {
+    const QORIBRepAccess_var given = referenceAccess;
     QORIBRepAccess_var found;
     const HRESULT result = QORMfBRepServices::FindCorrespBRepInCopy(source, copy, given, found);
     return Handed(result, found, copyAccess);
   }
-  const auto given = As<QORIBRepAccess>(QORBaseUnknown_var(*copyAccess));
-  if (!given) return E_FAIL;
+  const QORIBRepAccess_var given = copyAccess;
   // The chosen access is held until the search in the reference is over.
   const QORIBRepAccess_var chosen = RelatedAccessOfCopy(given, copy);
   if (!chosen) return E_FAIL;
