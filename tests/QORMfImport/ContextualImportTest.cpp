@@ -262,6 +262,20 @@ TEST_F(ContextualImport, TheLastInputThatLeavesAContextTakesItAwayAndLeavesTheOt
   EXPECT_EQ(listed(), 1) << "the input of the direct import stays listed";
 }
 
+TEST_F(ContextualImport, TheLastInputThatLeavesTheContextsTakesAwayEveryContextLeftEmpty) {
+  const QORISpecObject_var import = Import(point);
+  ASSERT_TRUE(import);
+  const QORIProduct_var elsewhere = PrdAddInstance(assembly, ProductOf(target), L"Target.2");
+  const QORIProduct_var further = PrdAddInstance(assembly, ProductOf(target), L"Target.3");
+  int index = 0;
+  ASSERT_EQ(PrdAddContext(ProductOf(target), elsewhere, index), S_OK);
+  ASSERT_EQ(PrdAddContext(ProductOf(target), further, index), S_OK);
+  ASSERT_EQ(PrdGetContextCount(ProductOf(target)), 3);
+
+  As<LifeCycleObject>(InputOf(import))->remove(0);
+  EXPECT_EQ(PrdGetContextCount(ProductOf(target)), 0) << "no context holds an input any more";
+}
+
 /// The synchronisation of an import through its context, called whatever the import's synchronised state.
 void SynchronizeThroughContext(const QORISpecObject_var& import) {
   auto* implementation = dynamic_cast<QORMf3DGeometricalImport*>(As<QORIMechanicalImportInternal>(import).Get());
