@@ -9,8 +9,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 /// A path from the part down to `leaf`, through `between`.
 QORPathElement_var PathThrough(const Workbench::Part& part, std::initializer_list<QORISpecObject_var> between) {
   auto path = QORMake<QORPathElement>(part.PartFeature().Get());
@@ -31,7 +29,7 @@ TEST(ReplaceAggregate, APathLeafOfTheSketchsOwnTypeStandsForIt) {
         version == 1 ? As<QORIPartReplaceAggregate>(sketch.Spec())->FindReplacingElementInPath(path.Get(), found)
                      : As<QORIPartReplaceAggregate2>(sketch.Spec())->FindReplacingElementInPath(path.Get(), found);
     EXPECT_EQ(status, S_OK);
-    EXPECT_EQ(found, Unknown(other.Spec()));
+    EXPECT_EQ(found, other.Spec());
   }
 }
 
@@ -54,7 +52,7 @@ TEST(OrientationFlag, ASketchKeepsOneFlagOfZeroOrOneAndNoInverseElement) {
   EXPECT_EQ(As<QORIOrientationFlag>(sketch.Spec())->IsInversed(), 1) << "one flag per object";
   flag->SetInverse(0);
   EXPECT_EQ(flag->IsInversed(), 0);
-  QORBaseUnknown_var inverse = Unknown(sketch.Spec());
+  QORBaseUnknown_var inverse = sketch.Spec();
   EXPECT_EQ(flag->GetInverse(inverse), E_FAIL);
   EXPECT_FALSE(inverse);
 }

@@ -24,7 +24,7 @@ class PadChildren : public ::testing::Test {
   void SetUp() override {
     pad = part.Pad(Workbench::Rectangle(100, 50), 20);
     part.Update();
-    father = QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(pad.Spec().Get()), nullptr, nullptr, nullptr);
+    father = QORMake<QORMcoReplaceObject>(pad.Spec(), nullptr, nullptr, nullptr);
   }
   void TearDown() override {
     father = {};
@@ -77,8 +77,8 @@ TEST_F(PadChildren, SortedChildrenGoByDimensionFacesFirstAndThenByLabel) {
   EXPECT_EQ(DimensionOfChild(4), 0);
   QORListPtrQORMcoReplaceObject children;
   father->GetChildren(children);
-  EXPECT_EQ(children[1]->GetToReplaceElement(), QORBaseUnknown_var(lesser.Get()));
-  EXPECT_EQ(children[2]->GetToReplaceElement(), QORBaseUnknown_var(greater.Get()));
+  EXPECT_EQ(children[1]->GetToReplaceElement(), lesser);
+  EXPECT_EQ(children[2]->GetToReplaceElement(), greater);
 }
 
 TEST_F(PadChildren, ChildrenToKeepAreThoseWithAUserOrADescendantWithOne) {
@@ -137,7 +137,7 @@ TEST_F(PadChildren, ASubElementWithAUserAndNoCounterpartIsNotReplaced) {
 
 TEST_F(PadChildren, AnEarlierObjectWithOtherChildrenCannotBeMapped) {
   const auto other = part.NewSketch(Workbench::Rectangle(5, 5));
-  const auto old = QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(pad.Spec().Get()), nullptr, nullptr, nullptr);
+  const auto old = QORMake<QORMcoReplaceObject>(pad.Spec(), nullptr, nullptr, nullptr);
   EXPECT_EQ(father->MapWithOldMcoReplaceObject(old.Get()), E_FAIL);  // no replacing path to take over
   const auto path = QORMake<QORPathElement>(other.Spec().Get());
   old->SetForReplacePath(path.Get(), 0);
@@ -146,13 +146,12 @@ TEST_F(PadChildren, AnEarlierObjectWithOtherChildrenCannotBeMapped) {
 
   old->AddChild(ChildOn(Decode(pad.FaceAt({50, 25, 20}))).Get(), 1);
   EXPECT_EQ(father->MapWithOldMcoReplaceObject(old.Get()), E_FAIL);
-  const auto elsewhere =
-      QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(other.Spec().Get()), nullptr, nullptr, nullptr);
+  const auto elsewhere = QORMake<QORMcoReplaceObject>(other.Spec(), nullptr, nullptr, nullptr);
   EXPECT_EQ(father->MapWithOldMcoReplaceObject(elsewhere.Get()), E_FAIL);
 }
 
 TEST_F(PadChildren, ListsOfReplaceObjectsCompareEntryByEntryAndThenTheShorterFirst) {
-  const auto element = QORBaseUnknown_var(pad.Spec().Get());
+  const QORBaseUnknown_var element = pad.Spec();
   const QORMcoReplaceObject_var a = QORMake<QORMcoReplaceObject>(element, nullptr, nullptr, nullptr);
   const QORMcoReplaceObject_var b = QORMake<QORMcoReplaceObject>(element, nullptr, nullptr, nullptr);
   QORMcoReplaceObject* const objects[] = {a.Get(), b.Get()};
@@ -204,13 +203,13 @@ TEST_F(PadChildren, AReplacingAccessSetDirectlyTakesTheReplacedOnesNameAndTellsT
   const auto pathTo = [](const QORIBRepAccess_var& access) { return QORMake<QORPathElement>(access.Get()); };
   const auto toBottom = pathTo(bottom);
   child->SetReplacingWithoutRecompute(toBottom.Get());
-  EXPECT_EQ(child->GetForReplaceElement(0), QORBaseUnknown_var(bottom.Get()));
+  EXPECT_EQ(child->GetForReplaceElement(0), bottom);
   EXPECT_EQ(As<QORIAlias>(bottom)->GetAlias().Str(), L"Top");
   EXPECT_EQ(changes, 1);
   child->SetReplacingWithoutRecompute(toBottom.Get());
   EXPECT_EQ(changes, 1) << "the same path changes nothing";
   child->SetReplacingWithoutRecompute(pathTo(side).Get());
-  EXPECT_EQ(child->GetForReplaceElement(0), QORBaseUnknown_var(side.Get()));
+  EXPECT_EQ(child->GetForReplaceElement(0), side);
   EXPECT_EQ(changes, 2);
 }
 
@@ -233,9 +232,8 @@ struct TwoSurfaces {
 
 TEST(SubElementChildren, FollowTheFathersReplacingElementAndCarryTheirUsersOntoIt) {
   TwoSurfaces part;
-  const auto father =
-      QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(part.lower.Spec().Get()), &QORIPartReplaceInverse::IID(),
-                                   &QORIPartReplaceAggregate::IID(), nullptr);
+  const auto father = QORMake<QORMcoReplaceObject>(part.lower.Spec(), &QORIPartReplaceInverse::IID(),
+                                                   &QORIPartReplaceAggregate::IID(), nullptr);
   ASSERT_EQ(father->NChildren(), 1) << "the face the reference points at";
   QORListPtrQORMcoReplaceObject children;
   father->GetChildren(children);
@@ -245,7 +243,7 @@ TEST(SubElementChildren, FollowTheFathersReplacingElementAndCarryTheirUsersOntoI
   father->SetForReplacePath(QORMake<QORPathElement>(part.upper.Spec().Get()).Get(), 1);
   const auto counterpart = As<QORIBRepAccess>(child->GetForReplaceElement(1));
   ASSERT_TRUE(counterpart) << "the child took its counterpart from the father's new path";
-  EXPECT_EQ(QORBaseUnknown_var(counterpart->GetCell().Get()), part.upper.FaceAt({2.5, 5, 20}).cell);
+  EXPECT_EQ(counterpart->GetCell(), part.upper.FaceAt({2.5, 5, 20}).cell);
   EXPECT_EQ(father->NumberNotReplacedChildren(1), 0);
 
   EXPECT_EQ(father->DoReplace(1), 1);

@@ -49,11 +49,9 @@ QOR_REGISTER(RevolutionEditable).Kind(4).Extends(Workbench::kRevolutionType).Ans
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
-
 QORBaseUnknown_var ProfileOf(const Workbench::Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
-  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(kProfile)).Get());
+  return access->GetSpecObject(access->GetAttrKey(kProfile));
 }
 
 QORIZviSpecification_var SpecificationOf(const Workbench::Feature& feature, int excludeOutputs = 1, int linkFilter = 1,
@@ -81,7 +79,7 @@ QORList<QORIZviInput_var> InputsOf(const QORIZviSpecification_var& specification
 
 QORIZviLink_var LinkTo(const Workbench::Feature& feature) {
   QORIZviLink_var link;
-  EXPECT_EQ(QORZvrGenericSpecFactory::CreateLinkFromPointedObject(Unknown(feature), link), S_OK);
+  EXPECT_EQ(QORZvrGenericSpecFactory::CreateLinkFromPointedObject(feature.Spec(), link), S_OK);
   return link;
 }
 
@@ -122,7 +120,7 @@ TEST(GenericEditSpecification, KeepsTheAttributesThatTheFiltersAsk) {
   const auto access = As<QORISpecAttrAccess>(part.pad.Spec());
 
   const auto links = SpecificationOf(part.pad, 1, 1);
-  EXPECT_EQ(PointedObjectOf(InputOf(links, kProfile)), Unknown(part.small));
+  EXPECT_EQ(PointedObjectOf(InputOf(links, kProfile)), part.small.Spec());
   for (const QORIZviInput_var& input : InputsOf(links)) {
     QORUnicodeString name;
     ASSERT_EQ(input->GetIdentifier(name), S_OK);
@@ -149,7 +147,7 @@ TEST(GenericEditSpecification, RecursionAddsTheAttributesOfTheComponents) {
   ASSERT_GT(inputs.Size(), own);
   QORISpecAttrAccess_var holder;
   dynamic_cast<QORZvrInput*>(inputs[own + 1].Get())->GetRefSpecAttributeAccess(holder);
-  EXPECT_FALSE(QORBaseUnknown_var(holder.Get()) == Unknown(part.pad));
+  EXPECT_FALSE(holder == part.pad.Spec());
 }
 
 TEST(GenericEditSpecification, FlagsOutOfRangeRaiseTheAttributeKeyError) {
@@ -204,13 +202,13 @@ TEST(GenericEditSpecification, ListsAndSetsItsInputs) {
   const int count = InputsOf(specification).Size();
 
   QORListValQORBaseUnknown_var filled;
-  filled.Append(Unknown(part.small));
+  filled.Append(part.small.Spec());
   EXPECT_EQ(specification->GetListOfInputs(filled), E_FAIL);  // appended, but not alone
   EXPECT_EQ(filled.Size(), count + 1);
 
   QORListValQORBaseUnknown_var mixed;
-  mixed.Append(QORBaseUnknown_var(InputOf(specification, kProfile).Get()));
-  mixed.Append(Unknown(part.small));
+  mixed.Append(InputOf(specification, kProfile));
+  mixed.Append(part.small.Spec());
   EXPECT_EQ(specification->SetListOfInputs(mixed), E_FAIL);
   EXPECT_EQ(InputsOf(specification).Size(), count);
 
@@ -228,7 +226,7 @@ TEST(GenericEditSpecification, DescribesItsFeatureByNameAndResolution) {
   const auto specification = SpecificationOf(part.pad);
   QORBaseUnknown_var object;
   EXPECT_EQ(specification->GetAssociatedObject(object), S_OK);
-  EXPECT_EQ(object, Unknown(part.pad));
+  EXPECT_EQ(object, part.pad.Spec());
   QORUnicodeString name;
   EXPECT_EQ(specification->GetIdentifier(name), S_OK);
   EXPECT_EQ(name.ConvertToChar(), part.pad.Name());
@@ -250,15 +248,15 @@ TEST(GenericEditSpecification, CollectsThePublishedParametersOnce) {
   ASSERT_TRUE(factory);
   const auto publisher = As<QORIParmPublisher>(part.pad.Spec());
   const auto offset = factory->CreateLength(L"Offset", 5);
-  publisher->Append(QORBaseUnknown_var(offset.Get()));
+  publisher->Append(offset);
 
   const auto specification = SpecificationOf(part.pad);
   QORListValQORBaseUnknown_var first;
   ASSERT_EQ(specification->GetListOfLiterals(first), S_OK);
   ASSERT_EQ(first.Size(), 1);
-  EXPECT_EQ(first[1], QORBaseUnknown_var(offset.Get()));
+  EXPECT_EQ(first[1], offset);
 
-  publisher->Append(QORBaseUnknown_var(factory->CreateLength(L"Later", 1).Get()));
+  publisher->Append(factory->CreateLength(L"Later", 1));
   QORListValQORBaseUnknown_var second;
   EXPECT_EQ(specification->GetListOfLiterals(second), S_OK);
   ASSERT_EQ(second.Size(), 1);
@@ -274,7 +272,7 @@ TEST(GenericEditInput, RepointsThePadAndTheChangeIsSavedAndOpenedAgain) {
   ASSERT_TRUE(input->IsLinkAcceptable(link));
 
   EXPECT_EQ(input->SetLink(link, 0), S_OK);
-  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.large));
+  EXPECT_EQ(ProfileOf(part.pad), part.large.Spec());
   QORIZviLink_var held;
   EXPECT_EQ(input->GetLink(held), S_OK);
   EXPECT_TRUE(held == link);
@@ -287,7 +285,7 @@ TEST(GenericEditInput, RepointsThePadAndTheChangeIsSavedAndOpenedAgain) {
   part.part.Reopen(file);
   const auto pad = part.part.Find(padName);
   const auto reopened = InputOf(SpecificationOf(pad), kProfile);
-  EXPECT_EQ(PointedObjectOf(reopened), Unknown(part.part.Find(largeName)));
+  EXPECT_EQ(PointedObjectOf(reopened), part.part.Find(largeName).Spec());
   part.part.Update();
   EXPECT_NEAR(pad.Volume(), 20 * 20 * 5, 1e-6);
   std::filesystem::remove(file);
@@ -303,7 +301,7 @@ TEST(GenericEditInput, RefusedLinkRaisesTheSetLinkErrorAndChangesNothing) {
   EXPECT_TRUE(FAILED(input->SetLink(QORIZviLink_var(), 0)));
   ExpectLastError(405, "cannot point at this element");
 
-  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
+  EXPECT_EQ(ProfileOf(part.pad), part.small.Spec());
   QORIZviLink_var after;
   input->GetLink(after);
   EXPECT_TRUE(after == before);
@@ -317,7 +315,7 @@ TEST(GenericEditInput, PropagationGoesThroughTheEditorOnlyWhenItAllows) {
     const auto input = InputOf(SpecificationOf(part.pad), kProfile);
     EXPECT_EQ(dynamic_cast<QORZvrInput*>(input.Get())->CanReplaceViewerBeLaunched(), editorFlag != 0);
     EXPECT_EQ(input->SetLink(LinkTo(part.large), 1), S_OK);
-    EXPECT_EQ(ProfileOf(part.pad), Unknown(part.large)) << editorFlag;
+    EXPECT_EQ(ProfileOf(part.pad), part.large.Spec()) << editorFlag;
     editor->Close();
   }
 }
@@ -330,7 +328,7 @@ TEST(GenericEditInput, KeepsOneReplaceObjectOnThePointedElement) {
   ASSERT_EQ(input->GetReplaceObjectForReplaceLinkCmd(first), S_OK);
   ASSERT_EQ(input->GetReplaceObjectForReplaceLinkCmd(second), S_OK);
   EXPECT_EQ(first, second);
-  EXPECT_EQ(first->GetToReplaceElement(), Unknown(part.small));
+  EXPECT_EQ(first->GetToReplaceElement(), part.small.Spec());
   ASSERT_NE(first->GetPointingObjects(), nullptr);
   EXPECT_EQ(first->GetPointingObjects()->Size(), 1);  // the pad, under its profile
   EXPECT_EQ(first->NumberOfReplacePointingElements(0), 1);
@@ -341,7 +339,7 @@ TEST(GenericEditInput, KeepsOneReplaceObjectOnThePointedElement) {
 
   input->Reset();
   ASSERT_EQ(input->GetReplaceObjectForReplaceLinkCmd(second), S_OK);
-  EXPECT_EQ(second->GetToReplaceElement(), Unknown(part.small));
+  EXPECT_EQ(second->GetToReplaceElement(), part.small.Spec());
 }
 
 TEST(GenericEditInput, OnASpecificationAloneOnlyStoresTheLink) {
@@ -361,7 +359,7 @@ TEST(GenericEditInput, OnASpecificationAloneOnlyStoresTheLink) {
   EXPECT_EQ(input->GetLink(link), S_OK);
   EXPECT_TRUE(link == target);
   EXPECT_TRUE(input->IsInputValuated());
-  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
+  EXPECT_EQ(ProfileOf(part.pad), part.small.Spec());
 }
 
 TEST(GenericEditInput, NamesItsAttributeAsTheFeatureAsks) {
@@ -392,7 +390,7 @@ TEST(GenericEditLink, IsBrokenWhenItDesignatesNothing) {
   ASSERT_EQ(profile->GetPointedSpecification(specification), S_OK);
   QORBaseUnknown_var object;
   EXPECT_EQ(specification->GetAssociatedObject(object), S_OK);
-  EXPECT_EQ(object, Unknown(part.small));
+  EXPECT_EQ(object, part.small.Spec());
 
   padAccess->UnsetAttributeValue(padAccess->GetAttrKey(kProfile));
   const auto emptied = QORMake<QORZvrLink>(padAccess, padAccess->GetAttrKey(kProfile));
@@ -411,7 +409,7 @@ TEST(GenericEditSpecification, BRepFeaturesResolveToTheirSubElementAndAreNotVisi
   const QORISpecObject_var edge = access->GetSpecObject(access->GetAttrKey(Workbench::kEdges), 1);
   ASSERT_TRUE(As<QORIMfBRep>(edge));
 
-  const auto onEdge = QORMake<QORZvrSpecification>(QORBaseUnknown_var(edge.Get()));
+  const auto onEdge = QORMake<QORZvrSpecification>(edge);
   QORBaseUnknown_var object;
   ASSERT_EQ(onEdge->GetAssociatedObject(object), S_OK);
   EXPECT_TRUE(As<QORIBRepAccess>(object));
@@ -419,7 +417,7 @@ TEST(GenericEditSpecification, BRepFeaturesResolveToTheirSubElementAndAreNotVisi
   for (const QORIZviInput_var& input : InputsOf(SpecificationOf(fillet, 0, 0, 1, 0))) {
     QORISpecAttrAccess_var holder;
     dynamic_cast<QORZvrInput*>(input.Get())->GetRefSpecAttributeAccess(holder);
-    EXPECT_FALSE(QORBaseUnknown_var(holder.Get()) == QORBaseUnknown_var(edge.Get()));
+    EXPECT_FALSE(holder == edge);
   }
 }
 

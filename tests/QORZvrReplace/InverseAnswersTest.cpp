@@ -20,7 +20,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
 QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature->GetImpl(0)); }
 
 struct Pointings {
@@ -96,11 +95,10 @@ TEST(ReplaceInverse, ASketchIsPointedAtByItsPadUnderTheProfileRoleAndNotByItsBod
   const auto pad = part.Pad(sketch, 5);
   for (const Pointings& pointings :
        {PointingsOf<QORIPartReplaceInverse>(sketch), PointingsOf<QORIPartReplaceInverse2>(sketch)}) {
-    const int index = pointings.IndexOf(Unknown(pad));
+    const int index = pointings.IndexOf(pad.Spec());
     ASSERT_NE(index, 0);
     EXPECT_EQ(pointings.roles[index], QORUnicodeString(Workbench::kProfile));
-    EXPECT_EQ(pointings.IndexOf(QORBaseUnknown_var(sketch.Spec()->GetFather().Get())), 0)
-        << "the aggregating link is no pointing";
+    EXPECT_EQ(pointings.IndexOf(sketch.Spec()->GetFather()), 0) << "the aggregating link is no pointing";
   }
 }
 
@@ -109,12 +107,12 @@ TEST(ReplaceInverse, TheCallerListsKeepTheirEntriesAndTheNewPairsComeAfter) {
   const auto sketch = part.NewSketch(Workbench::Rectangle(10, 10));
   const auto pad = part.Pad(sketch, 5);
   QORListValQORUnicodeString roles{QORUnicodeString("Earlier")};
-  QORListValQORBaseUnknown_var elements{Unknown(sketch)};
+  QORListValQORBaseUnknown_var elements{sketch.Spec()};
   As<QORIPartReplaceInverse2>(sketch.Spec())->GetPointingElements(roles, elements);
   ASSERT_GE(elements.Size(), 2);
   EXPECT_EQ(roles[1], QORUnicodeString("Earlier"));
-  EXPECT_EQ(elements[1], Unknown(sketch));
-  EXPECT_NE(elements.Locate(Unknown(pad), 2), 0);
+  EXPECT_EQ(elements[1], sketch.Spec());
+  EXPECT_NE(elements.Locate(pad.Spec(), 2), 0);
 }
 
 TEST(AttributePointings, AnEmptyAttributeIsRefusedAndAResultPlugGivesTheFeatureThatTakesIt) {
@@ -130,7 +128,7 @@ TEST(AttributePointings, AnEmptyAttributeIsRefusedAndAResultPlugGivesTheFeatureT
   ASSERT_TRUE(result);
   EXPECT_EQ(GetPointingFeaturesOfAttribute(result, roles, elements), S_OK);
   ASSERT_EQ(roles.Size(), elements.Size());
-  const int index = elements.Locate(Unknown(pocket));
+  const int index = elements.Locate(pocket.Spec());
   ASSERT_NE(index, 0);
   EXPECT_EQ(roles[index], QORUnicodeString("ResultIN"));
 }
@@ -149,7 +147,7 @@ TEST(ReplaceInverse, ASolidShapeFeatureGivesTheBRepFeatureOnItsResultOnce) {
       EXPECT_TRUE(As<QORIMfBRep>(pointings.elements[index]));
     }
   EXPECT_EQ(supports, 1);
-  EXPECT_NE(pointings.IndexOf(Unknown(pocket)), 0) << "the next shape of the chain";
+  EXPECT_NE(pointings.IndexOf(pocket.Spec()), 0) << "the next shape of the chain";
 }
 
 TEST(ReplaceInverse, ABodyConsumedByABooleanEndsWithItsOperationAsSecondOperand) {
@@ -164,7 +162,7 @@ TEST(ReplaceInverse, ABodyConsumedByABooleanEndsWithItsOperationAsSecondOperand)
   for (const Pointings& pointings :
        {PointingsOf<QORIPartReplaceInverse>(tool), PointingsOf<QORIPartReplaceInverse2>(tool)}) {
     ASSERT_GE(pointings.elements.Size(), 1);
-    EXPECT_EQ(pointings.elements[pointings.elements.Size()], Unknown(boolean));
+    EXPECT_EQ(pointings.elements[pointings.elements.Size()], boolean.Spec());
     EXPECT_EQ(pointings.roles[pointings.roles.Size()], QORUnicodeString("SecondOperand"));
   }
   for (const Pointings& pointings :

@@ -11,8 +11,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 std::wstring AliasOf(const QORISpecObject_var& feature) { return As<QORIAlias>(feature)->GetAlias().Str(); }
 
 class PathOfAPad : public ::testing::Test {
@@ -47,7 +45,7 @@ TEST_F(PathOfAPad, IsNamedTopFirstAndCutAtTheDepth) {
   EXPECT_EQ(Named(1), leaf);
   EXPECT_EQ(Named(0), L"");
   EXPECT_EQ(Named(1, L"|kept"), leaf + L"|kept") << "what the caller had stays at the end";
-  EXPECT_EQ(QORMcoPathAnalyse::PathName(Unknown(pad.Spec()), -1).Str(), Named(-1));
+  EXPECT_EQ(QORMcoPathAnalyse::PathName(pad.Spec(), -1).Str(), Named(-1));
   EXPECT_EQ(QORMcoPathAnalyse::PathName(QORMake<QORBaseUnknown>(), -1).Str(), L"");
 }
 
@@ -80,20 +78,19 @@ TEST_F(PathOfAPad, AnObjectWithoutAliasAddsNoSeparator) {
 }
 
 TEST_F(PathOfAPad, PathsOfAListKeepOneEntryPerElement) {
-  QORListValQORBaseUnknown_var paths{Unknown(pad.Spec())};
-  EXPECT_EQ(QORMcoPathAnalyse::FromListToPathList({Unknown(pad.Spec()), QORBaseUnknown_var(), Unknown(part.MainBody())},
-                                                  nullptr, paths),
+  QORListValQORBaseUnknown_var paths{pad.Spec()};
+  EXPECT_EQ(QORMcoPathAnalyse::FromListToPathList({pad.Spec(), QORBaseUnknown_var(), part.MainBody()}, nullptr, paths),
             S_OK);
   ASSERT_EQ(paths.Size(), 3) << "emptied first";
   EXPECT_FALSE(paths[2]);
-  EXPECT_EQ(QORMcoPathAnalyse(As<QORPathElement>(paths[1]).Get()).Leaf(), Unknown(pad.Spec()));
-  EXPECT_EQ(QORMcoPathAnalyse(As<QORPathElement>(paths[3]).Get()).Leaf(), Unknown(part.MainBody()));
+  EXPECT_EQ(QORMcoPathAnalyse(As<QORPathElement>(paths[1]).Get()).Leaf(), pad.Spec());
+  EXPECT_EQ(QORMcoPathAnalyse(As<QORPathElement>(paths[3]).Get()).Leaf(), part.MainBody());
 }
 
 TEST_F(PathOfAPad, SearchesGoByInterfaceOrByTheExactTypeName) {
   const QORMcoPathAnalyse analysed(path.Get());
-  EXPECT_EQ(analysed.Search(QORIMechanicalTool::IID()), Unknown(part.MainBody()));
-  EXPECT_EQ(analysed.SearchA(part.MainBody()->GetImpl(0)->IsA()), Unknown(part.MainBody()));
+  EXPECT_EQ(analysed.Search(QORIMechanicalTool::IID()), part.MainBody());
+  EXPECT_EQ(analysed.SearchA(part.MainBody()->GetImpl(0)->IsA()), part.MainBody());
   EXPECT_FALSE(analysed.SearchA("MechanicalTool")) << "a kind of the type is not the type";
   EXPECT_FALSE(analysed.SearchA("NoSuchType"));
 }
@@ -105,14 +102,14 @@ TEST_F(PathOfAPad, ASubPathEndsAtTheElementOrAtTheBrotherThatStandsForIt) {
   EXPECT_TRUE(cut->IsSamePath(*path));
 
   const auto set = part.NewGeometricalSet();
-  const QORListValQORBaseUnknown_var brothers{Unknown(set.Spec())};
+  const QORListValQORBaseUnknown_var brothers{set.Spec()};
   QORPathElement_var withBrother = QORMake<QORPathElement>(pad.Spec().Get());
   withBrother->AddFatherElement(part.MainBody().Get(), &brothers);
   withBrother->AddFatherElement(part.PartFeature().Get());
   EXPECT_EQ(QORMcoPathAnalyse(withBrother.Get()).GetSubPath(set.Spec().Get(), cut), S_OK);
   ASSERT_EQ(cut->GetSize(), 2);
-  EXPECT_EQ(cut->GetLeaf(), Unknown(set.Spec()));
-  EXPECT_EQ(cut->GetTop(), Unknown(part.PartFeature()));
+  EXPECT_EQ(cut->GetLeaf(), set.Spec());
+  EXPECT_EQ(cut->GetTop(), part.PartFeature());
 
   EXPECT_EQ(analysed.GetSubPath(nullptr, cut), E_FAIL);
   EXPECT_FALSE(cut);

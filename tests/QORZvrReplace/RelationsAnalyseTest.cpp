@@ -20,8 +20,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
-
 std::multiset<std::string> Names(const QORListValQORBaseUnknown_var& list) {
   std::multiset<std::string> names;
   for (const auto& object : list) {
@@ -33,7 +31,7 @@ std::multiset<std::string> Names(const QORListValQORBaseUnknown_var& list) {
 
 std::multiset<std::string> Names(const QORListValQORISpecObject_var& list) {
   QORListValQORBaseUnknown_var objects;
-  for (const auto& feature : list) objects.Append(QORBaseUnknown_var(feature.Get()));
+  for (const auto& feature : list) objects.Append(feature);
   return Names(objects);
 }
 
@@ -106,9 +104,7 @@ TEST(RelationsAnalyse, AnObjectIsHiddenOnlyWhenItsShowStatusSucceedsWithStatusOn
       {"a failed query", E_FAIL, 1, 1},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(QORMcoRelationsAnalyse::IsVisible(QORBaseUnknown_var(QORMake<FixedShowStatus>(c.answer, c.status).Get())),
-              c.visible)
-        << c.what;
+    EXPECT_EQ(QORMcoRelationsAnalyse::IsVisible(QORMake<FixedShowStatus>(c.answer, c.status)), c.visible) << c.what;
   EXPECT_EQ(QORMcoRelationsAnalyse::IsVisible(QORMake<QORBaseUnknown>()), 1) << "without the interface";
 }
 
@@ -117,20 +113,20 @@ TEST_F(RelationsOfAPart, ASetIsAFederatorCollectedWithItsContentsAFeatureAlone) 
   EXPECT_EQ(QORMcoRelationsAnalyse::IsAFederator(pad.Spec().Get()), 0);
   EXPECT_EQ(QORMcoRelationsAnalyse::IsAFederator(nullptr), 0);
 
-  QORListValQORBaseUnknown_var federators{Unknown(pad)};  // what the caller had stays
+  QORListValQORBaseUnknown_var federators{pad.Spec()};  // what the caller had stays
   QORListValQORBaseUnknown_var elements;
-  EXPECT_EQ(QORMcoRelationsAnalyse::AppendElementsAndFederator(Unknown(wireframe), federators, elements,
+  EXPECT_EQ(QORMcoRelationsAnalyse::AppendElementsAndFederator(wireframe.Spec(), federators, elements,
                                                                QORMcoRelationsAnalyse::ElementsOnly),
             S_OK);
   EXPECT_EQ(elements.Size(), 4);
-  EXPECT_EQ(elements[1], Unknown(wireframe)) << "the federator comes before its contents";
-  EXPECT_TRUE(elements.Locate(Unknown(point)) && elements.Locate(Unknown(surfaceSketch)) &&
-              elements.Locate(Unknown(surface)));
+  EXPECT_EQ(elements[1], wireframe.Spec()) << "the federator comes before its contents";
+  EXPECT_TRUE(elements.Locate(point.Spec()) && elements.Locate(surfaceSketch.Spec()) &&
+              elements.Locate(surface.Spec()));
   EXPECT_EQ(federators.Size(), 2);
-  EXPECT_EQ(federators[2], Unknown(wireframe));
+  EXPECT_EQ(federators[2], wireframe.Spec());
 
   elements.RemoveAll();
-  QORMcoRelationsAnalyse::AppendElementsAndFederator(Unknown(pocket), federators, elements,
+  QORMcoRelationsAnalyse::AppendElementsAndFederator(pocket.Spec(), federators, elements,
                                                      QORMcoRelationsAnalyse::ElementsOnly);
   EXPECT_EQ(Names(elements), (Names_t{"Pocket.1"})) << "a sketch beside the pocket is not aggregated below it";
 }
@@ -139,21 +135,21 @@ TEST_F(RelationsOfAPart, PotentialDestroyedElementsAreTheSubElementsOfTheInputsD
   QORListValQORBaseUnknown_var destroyed;
   EXPECT_EQ(QORMcoRelationsAnalyse::GetPotentialDestroyedElements({}, destroyed), S_OK);
   EXPECT_TRUE(destroyed.IsEmpty());
-  EXPECT_EQ(QORMcoRelationsAnalyse::GetPotentialDestroyedElements({Unknown(wireframe), Unknown(wireframe)}, destroyed),
+  EXPECT_EQ(QORMcoRelationsAnalyse::GetPotentialDestroyedElements({wireframe.Spec(), wireframe.Spec()}, destroyed),
             S_OK);
   EXPECT_EQ(Names(destroyed), (Names_t{"Point.1", "Point.1", "Sketch.3", "Sketch.3", "Extrude.1", "Extrude.1"}));
 }
 
 TEST_F(RelationsOfAPart, ChildrenOfOneElementByDepth) {
-  QORListValQORBaseUnknown_var children{Unknown(point)};
+  QORListValQORBaseUnknown_var children{point.Spec()};
   for (const int depth : {0, 2}) {
-    EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromElement(Unknown(surfaceSketch), children, depth, 0), E_FAIL);
+    EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromElement(surfaceSketch.Spec(), children, depth, 0), E_FAIL);
     EXPECT_EQ(children.Size(), 1) << "depth " << depth;
   }
   EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromElement(QORBaseUnknown_var(), children, 1, 0), E_FAIL);
   children.RemoveAll();
 
-  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromElement(Unknown(surfaceSketch), children, 1, 1), S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromElement(surfaceSketch.Spec(), children, 1, 1), S_OK);
   EXPECT_EQ(Names(children), (Names_t{"Extrude.1"}));
   children.RemoveAll();
   EXPECT_EQ(QORMcoRelationsAnalyse(surfaceSketch.Spec().Get()).AllChildren(children, -1), S_OK);
@@ -171,13 +167,12 @@ TEST_F(RelationsOfAPart, ChildrenOfAListAreListedOnceWithoutTheInputsAndWhatGoes
   EXPECT_TRUE(children.IsEmpty());
 
   // The surface's sketch is a parent of the surface and is an input: neither comes back.
-  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({Unknown(surfaceSketch), Unknown(surface)}, children, 7, 0),
-            S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({surfaceSketch.Spec(), surface.Spec()}, children, 7, 0), S_OK);
   EXPECT_EQ(Names(children), (Names_t{"Translate.1"}));
 
   // The set goes with its contents: the translation depends on one of them.
   children.RemoveAll();
-  QORMcoRelationsAnalyse::AllChildrenFromListIterative({Unknown(wireframe)}, children, 0, 0);
+  QORMcoRelationsAnalyse::AllChildrenFromListIterative({wireframe.Spec()}, children, 0, 0);
   EXPECT_EQ(Names(children), (Names_t{"Translate.1"}));
 }
 
@@ -198,7 +193,7 @@ TEST_F(RelationsOfAPart, TheSwitchesChooseBetweenTheBreadthFirstWalkAndTheRecurs
           set("ENABLE_ALL_CHILDREN_FROM_LIST_ITERATIVE", row.enable);
           set("SWITCH_ALL_CHILDREN_FROM_LIST_ITERATIVE", row.invert);
           QORListValQORBaseUnknown_var children;
-          QORMcoRelationsAnalyse::AllChildrenFromList({Unknown(surfaceSketch), Unknown(translation)}, children, -1, 0);
+          QORMcoRelationsAnalyse::AllChildrenFromList({surfaceSketch.Spec(), translation.Spec()}, children, -1, 0);
           const auto names = Names(children);
           std::exit(names == Names_t{"Extrude.1"} ? 1 : names == Names_t{"Extrude.1", "Translate.1"} ? 2 : 3);
         },
@@ -209,74 +204,73 @@ TEST_F(RelationsOfAPart, TheSwitchesChooseBetweenTheBreadthFirstWalkAndTheRecurs
 
 TEST_F(RelationsOfAPart, ChildrenIntoATableFollowTheDepth) {
   QORSysSimpleHashTable direct(1000, QORSimpleHashIt, QORSimpleHashCompare);
-  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({Unknown(surfaceSketch)}, direct, 2, 0), S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({surfaceSketch.Spec()}, direct, 2, 0), S_OK);
   EXPECT_EQ(Names(direct), (Names_t{"Extrude.1"}));
 
   QORSysSimpleHashTable all(1000, QORSimpleHashIt, QORSimpleHashCompare);
-  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({Unknown(surfaceSketch), Unknown(surface)}, all, -1, 0), S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({surfaceSketch.Spec(), surface.Spec()}, all, -1, 0), S_OK);
   EXPECT_EQ(Names(all), (Names_t{"Translate.1"})) << "an input is taken out even when it is a child of another";
 }
 
 TEST_F(RelationsOfAPart, ChildrenOfTheInputsAndOfTheirSubElementsComeApart) {
   QORListValQORBaseUnknown_var children;
   QORListValQORBaseUnknown_var others;
-  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({Unknown(padSketch)}, children, others, -1, 0), S_OK);
-  EXPECT_TRUE(children.Locate(Unknown(pad)));
-  EXPECT_FALSE(children.Locate(Unknown(padSketch)));
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({padSketch.Spec()}, children, others, -1, 0), S_OK);
+  EXPECT_TRUE(children.Locate(pad.Spec()));
+  EXPECT_FALSE(children.Locate(padSketch.Spec()));
   EXPECT_TRUE(others.IsEmpty());
 
   children.RemoveAll();
-  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({Unknown(wireframe)}, children, others, -1, 0), S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({wireframe.Spec()}, children, others, -1, 0), S_OK);
   EXPECT_TRUE(children.IsEmpty()) << "nothing depends on the set itself";
   EXPECT_EQ(Names(others), (Names_t{"Translate.1"}));
 }
 
 TEST_F(RelationsOfAPart, TablesTakeImplementationsAndComponentsStopAtTheFirstEntryWithout) {
   QORSysSimpleHashTable table(1000, QORSimpleHashIt, QORSimpleHashCompare);
-  EXPECT_EQ(QORMcoRelationsAnalyse::Append({Unknown(pad), QORBaseUnknown_var(), Unknown(pad), Unknown(point)}, table),
-            S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::Append({pad.Spec(), QORBaseUnknown_var(), pad.Spec(), point.Spec()}, table), S_OK);
   EXPECT_EQ(Names(table), (Names_t{"Pad.1", "Point.1"}));
 
-  QORListValQORBaseUnknown_var list{Unknown(point), Unknown(pocket), Unknown(pad), Unknown(pad)};
+  QORListValQORBaseUnknown_var list{point.Spec(), pocket.Spec(), pad.Spec(), pad.Spec()};
   EXPECT_EQ(QORMcoRelationsAnalyse::Remove(table, list), S_OK);
   EXPECT_EQ(Names(list), (Names_t{"Pocket.1"}));
 
   QORSysSimpleHashTable components(1000, QORSimpleHashIt, QORSimpleHashCompare);
   EXPECT_EQ(
-      QORMcoRelationsAnalyse::AppendComponents({Unknown(pad), QORMake<QORBaseUnknown>(), Unknown(pocket)}, components),
+      QORMcoRelationsAnalyse::AppendComponents({pad.Spec(), QORMake<QORBaseUnknown>(), pocket.Spec()}, components),
       E_FAIL);
   const int ofThePad = components.Size();
   EXPECT_GT(ofThePad, 0) << "the pad's components went in before the refusal";
   QORSysSimpleHashTable padOnly(1000, QORSimpleHashIt, QORSimpleHashCompare);
-  EXPECT_EQ(QORMcoRelationsAnalyse::AppendComponents({Unknown(pad)}, padOnly), S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::AppendComponents({pad.Spec()}, padOnly), S_OK);
   EXPECT_EQ(padOnly.Size(), ofThePad) << "and the pocket's never did";
 }
 
 TEST_F(RelationsOfAPart, ElementsNotUpToDate) {
   surface.SetLength(15);
   QORSysSimpleHashTable children(1000, QORSimpleHashIt, QORSimpleHashCompare);
-  EXPECT_EQ(QORMcoRelationsAnalyse::GetAllNotUpdatedChildren(QORBaseUnknown_var(part.PartFeature().Get()),
-                                                             "QORIGeometricalElement", children, nullptr),
-            S_OK);
+  EXPECT_EQ(
+      QORMcoRelationsAnalyse::GetAllNotUpdatedChildren(part.PartFeature(), "QORIGeometricalElement", children, nullptr),
+      S_OK);
   EXPECT_TRUE(Names(children).count("Extrude.1"));
   EXPECT_FALSE(Names(children).count("Point.1")) << "the point is up to date";
-  EXPECT_EQ(QORMcoRelationsAnalyse::GetAllNotUpdatedChildren(QORBaseUnknown_var(part.PartFeature().Get()),
-                                                             "NoSuchInterfaceAnywhere", children, nullptr),
+  EXPECT_EQ(QORMcoRelationsAnalyse::GetAllNotUpdatedChildren(part.PartFeature(), "NoSuchInterfaceAnywhere", children,
+                                                             nullptr),
             E_FAIL);
   EXPECT_EQ(
       QORMcoRelationsAnalyse::GetAllNotUpdatedChildren(QORMake<QORBaseUnknown>(), "QORISpecObject", children, nullptr),
       E_INVALIDARG);
 
   QORSysSimpleHashTable aggregated(1000, QORSimpleHashIt, QORSimpleHashCompare);
-  EXPECT_EQ(QORMcoRelationsAnalyse::GetNotUpdatedAggregatedElements(Unknown(point), aggregated), S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::GetNotUpdatedAggregatedElements(point.Spec(), aggregated), S_OK);
   EXPECT_EQ(aggregated.Size(), 0);
-  EXPECT_EQ(QORMcoRelationsAnalyse::GetNotUpdatedAggregatedElements(Unknown(surface), aggregated), S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::GetNotUpdatedAggregatedElements(surface.Spec(), aggregated), S_OK);
   EXPECT_EQ(Names(aggregated), (Names_t{"Extrude.1"}));
   EXPECT_EQ(QORMcoRelationsAnalyse::GetNotUpdatedAggregatedElements(QORBaseUnknown_var(), aggregated), E_INVALIDARG);
 
   QORSysSimpleHashTable parents(1000, QORSimpleHashIt, QORSimpleHashCompare);
   EXPECT_EQ(
-      QORMcoRelationsAnalyse::GetAllNotUpdatedParents(Unknown(translation), "QORIGeometricalElement", parents, nullptr),
+      QORMcoRelationsAnalyse::GetAllNotUpdatedParents(translation.Spec(), "QORIGeometricalElement", parents, nullptr),
       S_OK);
   EXPECT_EQ(Names(parents), (Names_t{"Extrude.1"})) << "the sketch behind it is up to date";
   EXPECT_EQ(QORMcoRelationsAnalyse::GetAllNotUpdatedParents(QORMake<QORBaseUnknown>(), "QORIGeometricalElement",
@@ -305,7 +299,7 @@ TEST_F(RelationsOfAPart, ParentsOfAnElementOfAListAndOfABlock) {
   EXPECT_EQ(QORMcoRelationsAnalyse(nullptr).AllParents(parents, 1, 0, nullptr), E_FAIL);
 
   parents.RemoveAll();
-  EXPECT_EQ(QORMcoRelationsAnalyse::AllParentsFromList({Unknown(translation), Unknown(surface)}, parents, -1), S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllParentsFromList({translation.Spec(), surface.Spec()}, parents, -1), S_OK);
   EXPECT_EQ(Names(parents), (Names_t{"Extrude.1", "Sketch.3"})) << "without duplicates";
 
   parents.RemoveAll();
@@ -315,20 +309,20 @@ TEST_F(RelationsOfAPart, ParentsOfAnElementOfAListAndOfABlock) {
 
 TEST_F(RelationsOfAPart, NonSharedParentsAreThoseOnlyTheRemovedFeaturesUse) {
   QORListValQORBaseUnknown_var parents;
-  EXPECT_EQ(QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(translation)}, parents, 1, 1, 1, 1), S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::NonSharedParentsFromList({translation.Spec()}, parents, 1, 1, 1, 1), S_OK);
   EXPECT_EQ(Names(parents), (Names_t{"Extrude.1"})) << "depth 1 looks at the direct parents only";
   parents.RemoveAll();
-  EXPECT_EQ(QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(translation)}, parents, -1, 1, 1, 1), S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::NonSharedParentsFromList({translation.Spec()}, parents, -1, 1, 1, 1), S_OK);
   EXPECT_EQ(Names(parents), (Names_t{"Extrude.1", "Sketch.3"}));
 
   parents.RemoveAll();
-  QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(pocket)}, parents, -1, 1, 1, 1);
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({pocket.Spec()}, parents, -1, 1, 1, 1);
   EXPECT_TRUE(Names(parents).count("Sketch.2"));
   EXPECT_FALSE(Names(parents).count("Pocket.1")) << "an input never comes back";
 
   // The set's own contents go with it and are never its parents.
   parents.RemoveAll();
-  QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(moved), Unknown(wireframe)}, parents, -1, 1, 1, 1);
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({moved.Spec(), wireframe.Spec()}, parents, -1, 1, 1, 1);
   EXPECT_TRUE(parents.IsEmpty());
 
   QORListValQORBaseUnknown_var removal;
@@ -339,16 +333,16 @@ TEST_F(RelationsOfAPart, AParentThatAnotherFeatureUsesIsShared) {
   const auto second = part.Translate(surface, {0, 50, 0});
   part.Update();
   QORListValQORBaseUnknown_var parents;
-  QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(translation)}, parents, -1, 1, 1, 1);
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({translation.Spec()}, parents, -1, 1, 1, 1);
   EXPECT_TRUE(parents.IsEmpty());
 
   parents.RemoveAll();
-  QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(translation), Unknown(second)}, parents, -1, 1, 1, 1);
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({translation.Spec(), second.Spec()}, parents, -1, 1, 1, 1);
   EXPECT_EQ(Names(parents), (Names_t{"Extrude.1", "Sketch.3"})) << "unless it goes too";
 
   // Accepted parents go without question.
-  QORListValQORBaseUnknown_var removal{Unknown(translation)};
-  QORMcoRelationsAnalyse(translation.Spec().Get()).NonSharedParents({Unknown(surface)}, removal, -1, 0, 0, 0);
+  QORListValQORBaseUnknown_var removal{translation.Spec()};
+  QORMcoRelationsAnalyse(translation.Spec().Get()).NonSharedParents({surface.Spec()}, removal, -1, 0, 0, 0);
   EXPECT_EQ(Names(removal), (Names_t{"Translate.1", "Extrude.1"}));
 }
 
@@ -356,7 +350,7 @@ TEST_F(RelationsOfAPart, RemovingAFeatureTakesTheParentsOnlyItUsedAlong) {
   QORIZviRemoveOperation_var operation;
   ASSERT_EQ(QORZviServicesAccess::CreateZviRemoveOperation(operation), S_OK);
   operation->Begin();
-  ASSERT_EQ(operation->SetObjectsToRemove({Unknown(translation)}), S_OK);
+  ASSERT_EQ(operation->SetObjectsToRemove({translation.Spec()}), S_OK);
   EXPECT_EQ(operation->AllowRemoveChildren(), S_OK);
   EXPECT_EQ(operation->AllowRemoveParents(), S_OK);
   EXPECT_EQ(operation->Remove(), S_OK);
@@ -409,19 +403,19 @@ TEST_F(RelationsOfAPart, RemovingAPadWithItsChildrenKeepsTheReferencesOfOtherFea
 TEST_F(RelationsOfAPart, OwnersAndFathers) {
   QORBaseUnknown_var owner;
   EXPECT_EQ(QORMcoRelationsAnalyse(pad.Spec().Get()).OwnerElement(owner), S_OK);
-  EXPECT_EQ(owner, Unknown(pad)) << "a feature directly in a body owns itself";
+  EXPECT_EQ(owner, pad.Spec()) << "a feature directly in a body owns itself";
   owner = {};
   QORMcoRelationsAnalyse(part.PartFeature().Get()).OwnerElement(owner);
-  EXPECT_EQ(owner, QORBaseUnknown_var(part.PartFeature().Get())) << "an element without father";
+  EXPECT_EQ(owner, part.PartFeature()) << "an element without father";
   EXPECT_EQ(QORMcoRelationsAnalyse(nullptr).OwnerElement(owner), E_FAIL);
 
   QORBaseUnknown_var federator;
   EXPECT_EQ(QORMcoRelationsAnalyse(pocket.Spec().Get()).OwnerFederator(federator), S_OK);
-  EXPECT_EQ(federator, QORBaseUnknown_var(part.MainBody().Get()));
+  EXPECT_EQ(federator, part.MainBody());
 
   QORListValQORBaseUnknown_var fathers;
   EXPECT_EQ(QORMcoRelationsAnalyse(point.Spec().Get()).GetFathers(fathers), S_OK);
-  EXPECT_EQ(fathers, (QORListValQORBaseUnknown_var{Unknown(wireframe), QORBaseUnknown_var(part.PartFeature().Get())}));
+  EXPECT_EQ(fathers, (QORListValQORBaseUnknown_var{wireframe.Spec(), part.PartFeature()}));
 
   QORISpecObject_var set;
   QORISpecObject_var below;
@@ -450,11 +444,10 @@ TEST_F(RelationsOfAPart, ChangingTheFatherMovesAWireframeFeatureToTheTargetSet) 
 
 TEST_F(RelationsOfAPart, DeletableElementsAreTheGeometryOfVisibleSets) {
   QORListValQORISpecObject_var deletable;
-  EXPECT_EQ(QORMcoRelationsAnalyse::AppendElementsDeletable(Unknown(pad), deletable), S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::AppendElementsDeletable(pad.Spec(), deletable), S_OK);
   EXPECT_TRUE(deletable.IsEmpty()) << "a feature that has no descendants has nothing deletable below it";
 
-  EXPECT_EQ(QORMcoRelationsAnalyse::AppendElementsDeletable(QORBaseUnknown_var(part.PartFeature().Get()), deletable),
-            S_OK);
+  EXPECT_EQ(QORMcoRelationsAnalyse::AppendElementsDeletable(part.PartFeature(), deletable), S_OK);
   const auto names = Names(deletable);
   for (const char* name : {"Sketch.1", "Sketch.2", "Point.1", "Sketch.3", "Extrude.1", "Translate.1"})
     EXPECT_EQ(names.count(name), 1u) << name;
@@ -471,15 +464,15 @@ TEST_F(RelationsOfAPart, AParentThatDrivesAKnowledgeRelationStaysWhenRelationsAr
   ASSERT_EQ(relation->AddInput(offset.Get()), S_OK);
 
   QORListValQORBaseUnknown_var parents;
-  QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(translation)}, parents, 1, 1, 1, 1);
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({translation.Spec()}, parents, 1, 1, 1, 1);
   EXPECT_TRUE(parents.IsEmpty());
-  QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(translation)}, parents, 1, 1, 1, 0);
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({translation.Spec()}, parents, 1, 1, 1, 0);
   EXPECT_EQ(Names(parents), (Names_t{"Extrude.1"}));
 }
 
 TEST_F(RelationsOfAPart, ABreadthFirstWalkThatStopsEarlyFailsRatherThanListTheInputs) {
   // An empty entry stops the walk after the sketch was visited: the sketch, an input, is still in the table.
-  const QORListValQORBaseUnknown_var inputs{Unknown(surfaceSketch), QORBaseUnknown_var()};
+  const QORListValQORBaseUnknown_var inputs{surfaceSketch.Spec(), QORBaseUnknown_var()};
   QORListValQORBaseUnknown_var children;
   EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromListIterative(inputs, children, 0, 0), E_FAIL);
   children.RemoveAll();
@@ -493,6 +486,6 @@ TEST(RelationsOfPlanes, APlaneThatIsNoReferencePlaneOfThePartGoesLikeAnyParent) 
   const auto onPlane = part.ReferenceOnItsFeature(plane.FaceAt({1, 1, 50}));
   part.Update();
   QORListValQORBaseUnknown_var parents;
-  QORMcoRelationsAnalyse::NonSharedParentsFromList({QORBaseUnknown_var(onPlane.Spec().Get())}, parents, -1, 0, 0, 0);
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({onPlane.Spec()}, parents, -1, 0, 0, 0);
   EXPECT_EQ(Names(parents), (Names_t{"Plane.1"}));
 }

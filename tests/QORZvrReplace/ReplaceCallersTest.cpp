@@ -11,11 +11,9 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
-
 QORBaseUnknown_var ProfileOf(const Workbench::Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
-  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kProfile)).Get());
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kProfile));
 }
 
 void SetProfile(const Workbench::Feature& feature, const Workbench::Feature& profile) {
@@ -34,9 +32,9 @@ TEST(ReplaceCallers, ReplacingAPadsSketchByAnotherRepointsThePadAndItsVolumeFoll
   EXPECT_NEAR(part.Volume(), 500, 1e-6);
 
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({Unknown(small)}, {Unknown(large)}, messages, 0), S_OK);
+  EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({small.Spec()}, {large.Spec()}, messages, 0), S_OK);
   EXPECT_TRUE(messages.IsEmpty());
-  EXPECT_EQ(ProfileOf(pad), Unknown(large));
+  EXPECT_EQ(ProfileOf(pad), large.Spec());
   part.Update();
   EXPECT_NEAR(part.Volume(), 2000, 1e-6);
 }
@@ -49,7 +47,7 @@ TEST(ReplaceCallers, APocketRemovedFromTheBodyLeavesItsUsersOnThePad) {
   SetProfile(user, pocket);
 
   EXPECT_EQ(QORKivaServices::RemoveFromShapeBody(pocket.Spec()), S_OK);
-  EXPECT_EQ(ProfileOf(user), Unknown(pad)) << "re-pointed to the pocket's main input";
+  EXPECT_EQ(ProfileOf(user), pad.Spec()) << "re-pointed to the pocket's main input";
 }
 
 TEST(ReplaceCallers, AnInsertedPocketTakesTheUsersOfTheFeatureItModifies) {
@@ -61,7 +59,7 @@ TEST(ReplaceCallers, AnInsertedPocketTakesTheUsersOfTheFeatureItModifies) {
   SetProfile(user, pad);  // still on the pad, which the pocket took in
 
   EXPECT_EQ(QORKivaServices::ValidateInsertInShapeBody(pocket.Spec(), QORBaseUnknown_var(), nullptr), S_OK);
-  EXPECT_EQ(ProfileOf(user), Unknown(pocket));
+  EXPECT_EQ(ProfileOf(user), pocket.Spec());
 }
 
 TEST(ReplaceCallers, APocketRemovedFromTheBodyLeavesTheChainWholeAndItsCutGoes) {

@@ -26,12 +26,10 @@ namespace {
 
 using Workbench::kProfile;
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
-
 /// The feature that a feature's profile designates.
 QORBaseUnknown_var ProfileOf(const Workbench::Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
-  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(kProfile)).Get());
+  return access->GetSpecObject(access->GetAttrKey(kProfile));
 }
 
 void SetProfile(const Workbench::Feature& feature, const Workbench::Feature& profile) {
@@ -43,7 +41,7 @@ QORPathElement_var PathOf(const Workbench::Feature& feature) { return QORMake<QO
 
 /// A replace of `old` by `replacing` that follows the modeler's inverse links.
 QORMcoReplaceObject_var ReplaceOf(const Workbench::Feature& old, const Workbench::Feature& replacing) {
-  auto replace = QORMake<QORMcoReplaceObject>(Unknown(old), nullptr, nullptr, nullptr);
+  auto replace = QORMake<QORMcoReplaceObject>(old.Spec(), nullptr, nullptr, nullptr);
   if (replacing) replace->SetForReplacePath(PathOf(replacing).Get(), 1);
   return replace;
 }
@@ -63,7 +61,7 @@ struct TwoPlanes {
   Workbench::Sketch other = part.NewSketch(Workbench::Rectangle(10, 10), 2);
   static QORBaseUnknown_var SupportOf(const Workbench::Feature& feature) {
     const auto access = As<QORISpecAttrAccess>(feature.Spec());
-    return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kSupport)).Get());
+    return access->GetSpecObject(access->GetAttrKey(Workbench::kSupport));
   }
   QORBaseUnknown_var xy = SupportOf(sketch);
   QORBaseUnknown_var yz = SupportOf(other);
@@ -79,7 +77,7 @@ TEST(ReplaceObject, FreshObjectHasRunNothing) {
   EXPECT_EQ(replace->GetModifiedStatus(), -1);
   EXPECT_EQ(replace->GetDevaluateBadLinksAtEndStatus(), 0);
   EXPECT_EQ(replace->IsReadOnly(), 0);
-  EXPECT_EQ(replace->GetToReplaceElement(), Unknown(part.small));
+  EXPECT_EQ(replace->GetToReplaceElement(), part.small.Spec());
   ASSERT_NE(replace->GetPointingObjects(), nullptr);
   EXPECT_EQ(replace->GetPointingObjects()->Size(), 1);  // the pad's profile
 }
@@ -119,7 +117,7 @@ void ExpectFollowed(const char* className, const std::function<QORHandle<T>()>& 
 
 TEST(ReplaceObject, TheLeakTrackerHearsOfEachObjectAndOfTheReferencesOnIt) {
   TwoSketches part;
-  const QORBaseUnknown_var element = Unknown(part.small);
+  const QORBaseUnknown_var element = part.small.Spec();
   ExpectFollowed<QORMcoReplaceObject>("QORMcoReplaceObject",
                                       [&] { return ReplaceOf(part.small, Workbench::Feature()); });
   ExpectFollowed<QORMcoPointedObject>("QORMcoPointedObject",
@@ -135,12 +133,12 @@ TEST(ReplaceObject, TheLeakTrackerHearsOfEachObjectAndOfTheReferencesOnIt) {
 TEST(ReplaceObject, RepointsThePadToTheReplacingSketch) {
   TwoSketches part;
   const auto replace = ReplaceOf(part.small, part.large);
-  EXPECT_EQ(replace->GetForReplaceElement(1), Unknown(part.large));
+  EXPECT_EQ(replace->GetForReplaceElement(1), part.large.Spec());
 
   EXPECT_EQ(replace->DoReplace(1), 1);
   EXPECT_EQ(replace->GetReplaceStatus(1), QORMcoReplaceObject::Replaced);
   EXPECT_EQ(replace->GetModifiedStatus(), 1);
-  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.large));
+  EXPECT_EQ(ProfileOf(part.pad), part.large.Spec());
   part.part.Update();
   EXPECT_NEAR(part.pad.Volume(), 20 * 20 * 5, 1e-6);
 }
@@ -159,7 +157,7 @@ TEST(ReplaceObject, SetsTheAttributeDirectlyInReplaceMode1) {
   replace->SetReplaceMode(1);
   EXPECT_EQ(replace->DoReplace(0), 1);
   EXPECT_EQ(replace->GetModifiedStatus(), 1);
-  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.large));
+  EXPECT_EQ(ProfileOf(part.pad), part.large.Spec());
   ASSERT_EQ(access->GetListSize(extras), 2);
   EXPECT_EQ(access->GetSpecObject(extras, 1), other.Spec());
   EXPECT_EQ(access->GetSpecObject(extras, 2), part.large.Spec()) << "in the old element's place";
@@ -175,7 +173,7 @@ TEST(ReplaceObject, LeavesPointingsThatComeBeforeTheReplacingElement) {
   EXPECT_EQ(replace->NumberOfReplacePointingElements(1), 0);
   EXPECT_EQ(replace->DoReplace(1), 1);  // a replacing element exists: nothing was left to do
   EXPECT_EQ(replace->GetModifiedStatus(), 0);
-  EXPECT_EQ(ProfileOf(pad), Unknown(small));
+  EXPECT_EQ(ProfileOf(pad), small.Spec());
 
   replace->SetCycleDetection(0);  // without the position test the pad is taken
   EXPECT_EQ(replace->NumberOfReplacePointingElements(0), 1);
@@ -189,7 +187,7 @@ TEST(ReplaceObject, ReadOnlyObjectTouchesNothing) {
   EXPECT_EQ(replace->Replace(replacing), S_OK);
   EXPECT_EQ(replace->GetModifiedStatus(), 0);
   EXPECT_EQ(replace->GetReplaceStatus(0), QORMcoReplaceObject::NotRun);
-  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
+  EXPECT_EQ(ProfileOf(part.pad), part.small.Spec());
 }
 
 TEST(ReplaceObject, WithoutReplacingElementEmptiesTheLinksOnlyWhenAllowed) {
@@ -197,7 +195,7 @@ TEST(ReplaceObject, WithoutReplacingElementEmptiesTheLinksOnlyWhenAllowed) {
   const auto replace = ReplaceOf(part.small, Workbench::Feature());
   EXPECT_EQ(replace->DoReplace(1), 0);
   EXPECT_EQ(replace->GetReplaceStatus(1), QORMcoReplaceObject::NotReplaced);
-  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
+  EXPECT_EQ(ProfileOf(part.pad), part.small.Spec());
 
   replace->SetAllowReplaceByNul(1, 1);
   replace->DoReplace(1);
@@ -218,17 +216,16 @@ TEST(ReplaceObject, ScopeFiltersKeepOrRemoveThePointingsAmongTheScopesComponents
   };
   EXPECT_EQ(count([](QORMcoReplaceObject&) {}).Size(), 2);
 
-  const auto kept = count([&](QORMcoReplaceObject& replace) { replace.KeepPointingsBelongingTo(Unknown(body), 1); });
+  const auto kept = count([&](QORMcoReplaceObject& replace) { replace.KeepPointingsBelongingTo(body.Spec(), 1); });
   ASSERT_EQ(kept.Size(), 1);
-  EXPECT_EQ(kept[1], Unknown(inBody));
-  const auto left = count([&](QORMcoReplaceObject& replace) { replace.RemovePointingsBelongingTo(Unknown(body), 1); });
+  EXPECT_EQ(kept[1], inBody.Spec());
+  const auto left = count([&](QORMcoReplaceObject& replace) { replace.RemovePointingsBelongingTo(body.Spec(), 1); });
   ASSERT_EQ(left.Size(), 1);
-  EXPECT_EQ(left[1], Unknown(part.pad));
+  EXPECT_EQ(left[1], part.pad.Spec());
   // A feature is none of its own components: a scope without any keeps nothing.
-  EXPECT_EQ(count([&](QORMcoReplaceObject& replace) { replace.KeepPointingsBelongingTo(Unknown(inBody), 1); }).Size(),
-            0);
+  EXPECT_EQ(count([&](QORMcoReplaceObject& replace) { replace.KeepPointingsBelongingTo(inBody.Spec(), 1); }).Size(), 0);
   // An object that lists no components filters nothing.
-  const auto notAFeature = QORBaseUnknown_var(PathOf(inBody).Get());
+  const QORBaseUnknown_var notAFeature = PathOf(inBody);
   EXPECT_EQ(count([&](QORMcoReplaceObject& replace) { replace.KeepPointingsBelongingTo(notAFeature, 1); }).Size(), 2);
 }
 
@@ -257,7 +254,7 @@ TEST(ReplaceObject, CutsForwardLinksOfTheReplacingElementAfterTheReplace) {
   const auto replace = ReplaceOf(small, late);
   replace->SetDevaluateBadLinksAtEnd(1);
   replace->DoReplace(1);
-  EXPECT_EQ(ProfileOf(user), Unknown(late));
+  EXPECT_EQ(ProfileOf(user), late.Spec());
   EXPECT_FALSE(ProfileOf(early));
   EXPECT_EQ(replace->GetDevaluateBadLinksAtEndStatus(), 1);
   (void)large;
@@ -268,16 +265,16 @@ TEST(ReplaceObject, TellsWhetherAnElementCanReplace) {
   const auto replace = ReplaceOf(part.small, Workbench::Feature());
   int ok = -1;
   QORUnicodeString message;
-  EXPECT_EQ(replace->CanBeReplacedBy(Unknown(part.large), ok, message), S_OK);
+  EXPECT_EQ(replace->CanBeReplacedBy(part.large.Spec(), ok, message), S_OK);
   EXPECT_EQ(ok, 1);
 
   // The pad's profile takes features only: a path is refused, with the pad's name in the message.
-  EXPECT_EQ(replace->CanBeReplacedBy(QORBaseUnknown_var(PathOf(part.large).Get()), ok, message), S_OK);
+  EXPECT_EQ(replace->CanBeReplacedBy(PathOf(part.large), ok, message), S_OK);
   EXPECT_EQ(ok, 0);
   EXPECT_NE(message.Search(L" does not accept this element for replace"), -1);
 
   const auto unused = ReplaceOf(part.large, Workbench::Feature());
-  unused->CanBeReplacedBy(Unknown(part.small), ok);
+  unused->CanBeReplacedBy(part.small.Spec(), ok);
   EXPECT_EQ(ok, 0);  // nothing points at it
 }
 
@@ -290,13 +287,13 @@ TEST(ReplaceObject, FindsTheAcceptedElementUpThePath) {
   path->AddChildElement(notAFeature.Get());
   QORBaseUnknown_var element;
   EXPECT_EQ(replace->CanBeReplacedBy(path.Get(), element), S_OK);
-  EXPECT_EQ(element, Unknown(part.large));
+  EXPECT_EQ(element, part.large.Spec());
 
   replace->SetForReplacePath(path.Get(), 1);
-  EXPECT_EQ(replace->GetForReplaceElement(1), Unknown(part.large));
+  EXPECT_EQ(replace->GetForReplaceElement(1), part.large.Spec());
   QORBaseUnknown_var replacing;
   EXPECT_EQ(replace->ReplaceBy(path.Get(), replacing), S_OK);
-  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.large));
+  EXPECT_EQ(ProfileOf(part.pad), part.large.Spec());
 }
 
 TEST(ReplaceObject, StatusWithChildrenWaitsForEveryChild) {
@@ -326,7 +323,7 @@ TEST(ReplaceObject, StatusWithChildrenWaitsForEveryChild) {
   father->DoReplace(1);
   EXPECT_EQ(grandChild->GetReplaceStatus(0), QORMcoReplaceObject::NotReplaced);
   EXPECT_EQ(father->GetReplaceStatus(1), QORMcoReplaceObject::NotReplaced);
-  EXPECT_EQ(ProfileOf(user), Unknown(part.large));
+  EXPECT_EQ(ProfileOf(user), part.large.Spec());
 
   father->RemoveChild(child.Get());
   EXPECT_EQ(father->NChildren(), 0);
@@ -402,20 +399,20 @@ TEST(ReplaceObject, APointingThatFailsKeepsTheReplaceFailedThoughLaterOnesSuccee
   replace->SetForReplacePath(PathOf(part.large).Get(), 1);
   QORBaseUnknown_var replacing;
   EXPECT_EQ(replace->Replace(replacing), E_FAIL);
-  EXPECT_EQ(replacing, Unknown(part.large));
+  EXPECT_EQ(replacing, part.large.Spec());
   EXPECT_EQ(replace->GetReplaceStatus(0), QORMcoReplaceObject::NotReplaced);
-  EXPECT_EQ(ProfileOf(second), Unknown(part.large)) << "the pointings after the failure are still re-pointed";
-  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
+  EXPECT_EQ(ProfileOf(second), part.large.Spec()) << "the pointings after the failure are still re-pointed";
+  EXPECT_EQ(ProfileOf(part.pad), part.small.Spec());
 }
 
 TEST(ReplaceObject, RepointsOnlyWhatComesAfterTheLimit) {
   TwoSketches part;
   auto second = part.part.Pad(part.small, 8);
   const auto replace = ReplaceOf(part.small, part.large);
-  replace->SetLimit(Unknown(part.pad), 1);
+  replace->SetLimit(part.pad.Spec(), 1);
   replace->DoReplace(1);
-  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
-  EXPECT_EQ(ProfileOf(second), Unknown(part.large));
+  EXPECT_EQ(ProfileOf(part.pad), part.small.Spec());
+  EXPECT_EQ(ProfileOf(second), part.large.Spec());
 }
 
 TEST(ReplaceObject, ProposesTheMainInputOfAModificationFeature) {
@@ -428,7 +425,7 @@ TEST(ReplaceObject, ProposesTheMainInputOfAModificationFeature) {
   ASSERT_EQ(replace->GetPossibleForReplaceSize(), 1);
   const QORPathElement_var proposed = replace->GetPossibleForReplacePath(1);
   ASSERT_TRUE(proposed);
-  EXPECT_EQ(proposed->GetLeaf(), Unknown(pad));
+  EXPECT_EQ(proposed->GetLeaf(), pad.Spec());
   EXPECT_FALSE(replace->GetPossibleForReplacePath(2));
 }
 
@@ -446,11 +443,11 @@ TEST(ReplaceObject, AFeatureOfAnotherBodyFollowsUnlessThePartialModeKeepsOnlyInp
   for (int partial : {0, 2}) {
     const auto followed = users(partial);
     EXPECT_EQ(followed.Size(), 2) << "partial mode " << partial;
-    EXPECT_NE(followed.Locate(Unknown(inBody)), 0) << "partial mode " << partial;
+    EXPECT_NE(followed.Locate(inBody.Spec()), 0) << "partial mode " << partial;
   }
   const auto onlyInputs = users(3);
-  EXPECT_EQ(onlyInputs.Locate(Unknown(inBody)), 0);
-  EXPECT_NE(onlyInputs.Locate(Unknown(part.pad)), 0);
+  EXPECT_EQ(onlyInputs.Locate(inBody.Spec()), 0);
+  EXPECT_NE(onlyInputs.Locate(part.pad.Spec()), 0);
 }
 
 TEST(ReplaceObject, APathThatEveryPointingRefusesReplacesNothing) {
@@ -460,10 +457,10 @@ TEST(ReplaceObject, APathThatEveryPointingRefusesReplacesNothing) {
   QORBaseUnknown_var element;
   EXPECT_EQ(replace->ReplaceBy(refused.Get(), element), E_FAIL);
   EXPECT_FALSE(element);
-  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
-  EXPECT_EQ(replace->ReplaceBy(QORBaseUnknown_var(refused.Get())), E_FAIL);
-  EXPECT_EQ(replace->ReplaceBy(Unknown(part.large)), S_OK);
-  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.large));
+  EXPECT_EQ(ProfileOf(part.pad), part.small.Spec());
+  EXPECT_EQ(replace->ReplaceBy(refused), E_FAIL);
+  EXPECT_EQ(replace->ReplaceBy(part.large.Spec()), S_OK);
+  EXPECT_EQ(ProfileOf(part.pad), part.large.Spec());
 }
 
 TEST(ReplaceObject, InMode3AUserAfterAFeatureThatAbsorbsTheReplacingOneStays) {
@@ -477,6 +474,6 @@ TEST(ReplaceObject, InMode3AUserAfterAFeatureThatAbsorbsTheReplacingOneStays) {
   EXPECT_EQ(replace->NumberOfReplacePointingElements(3), 0);
   replace->SetCycleDetection(3);
   replace->DoReplace(1);
-  EXPECT_EQ(ProfileOf(user), Unknown(small));
+  EXPECT_EQ(ProfileOf(user), small.Spec());
   (void)pocket;
 }

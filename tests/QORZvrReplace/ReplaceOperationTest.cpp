@@ -18,13 +18,11 @@ namespace {
 
 using Workbench::Feature;
 
-QORBaseUnknown_var Unknown(const Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
-
 QORPathElement_var PathOf(const Feature& feature) { return QORMake<QORPathElement>(feature.Spec().Get()); }
 
 QORBaseUnknown_var InputOf(const Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
-  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kInput)).Get());
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kInput));
 }
 
 QORIZviReplaceOperation_var NewOperation() {
@@ -57,7 +55,7 @@ TEST(ReplaceOperation, RepointsTheUsersOfASurfaceToTheReplacingOne) {
   EXPECT_EQ(operation->SetReplacingElement(PathOf(part.second).Get(), &hasReplacing, &allChildren), S_OK);
   EXPECT_EQ(hasReplacing, 1);
   EXPECT_EQ(operation->Run(), S_OK);
-  EXPECT_EQ(InputOf(part.moved), Unknown(part.second));
+  EXPECT_EQ(InputOf(part.moved), part.second.Spec());
   EXPECT_EQ(operation->Reset(), S_OK);
   EXPECT_EQ(operation->Run(), E_FAIL) << "nothing to replace once reset";
 }
@@ -69,7 +67,7 @@ TEST(ReplaceOperation, ASecondElementToReplaceIsRefusedAndTheFirstStays) {
   EXPECT_EQ(operation->SetReplacedElement(PathOf(part.second).Get(), 0), E_FAIL);
   EXPECT_EQ(operation->SetReplacingElement(PathOf(part.second).Get(), nullptr, nullptr), S_OK) << "no output asked for";
   EXPECT_EQ(operation->Run(), S_OK);
-  EXPECT_EQ(InputOf(part.moved), Unknown(part.second));
+  EXPECT_EQ(InputOf(part.moved), part.second.Spec());
 }
 
 TEST(ReplaceOperation, PathsDesignateNeitherASolidNorAFeatureOutOfDateNorNothing) {
@@ -84,7 +82,7 @@ TEST(ReplaceOperation, PathsDesignateNeitherASolidNorAFeatureOutOfDateNorNothing
   EXPECT_EQ(operation->Run(), E_FAIL);
   EXPECT_EQ(operation->SetReplacingElement(PathOf(part.second).Get(), nullptr, nullptr), E_FAIL)
       << "no element to replace";
-  EXPECT_EQ(operation->RestrictToElement(Unknown(part.set)), E_FAIL);
+  EXPECT_EQ(operation->RestrictToElement(part.set.Spec()), E_FAIL);
   EXPECT_EQ(operation->LaunchValuation(nullptr), E_FAIL);
   part.part.Update();
   EXPECT_EQ(operation->SetReplacedElement(PathOf(Feature(part.part.MainBody())).Get(), 0), S_OK) << "a body is";
@@ -95,10 +93,10 @@ TEST(ReplaceOperation, ARestrictedReplaceLeavesUsersOutsideTheElementAndCannotBe
   const auto operation = NewOperation();
   ASSERT_EQ(operation->SetReplacedElement(PathOf(part.first).Get(), 0), S_OK);
   ASSERT_EQ(operation->SetReplacingElement(PathOf(part.second).Get(), nullptr, nullptr), S_OK);
-  EXPECT_EQ(operation->RestrictToElement(Unknown(part.second)), S_OK);
+  EXPECT_EQ(operation->RestrictToElement(part.second.Spec()), S_OK);
   EXPECT_EQ(operation->LaunchValuation(nullptr), E_FAIL);
   operation->Run();
-  EXPECT_EQ(InputOf(part.moved), Unknown(part.first)) << "the translation lies outside the second surface";
+  EXPECT_EQ(InputOf(part.moved), part.first.Spec()) << "the translation lies outside the second surface";
 }
 
 TEST(ReplaceOperation, TheSpecialModeLeavesItsBreadcrumbAndReplacesThroughTheSecondAnswer) {
@@ -109,7 +107,7 @@ TEST(ReplaceOperation, TheSpecialModeLeavesItsBreadcrumbAndReplacesThroughTheSec
   EXPECT_TRUE(breadcrumbs.Has(-12345));
   ASSERT_EQ(operation->SetReplacingElement(PathOf(part.second).Get(), nullptr, nullptr), S_OK);
   EXPECT_EQ(operation->Run(), S_OK);
-  EXPECT_EQ(InputOf(part.moved), Unknown(part.second));
+  EXPECT_EQ(InputOf(part.moved), part.second.Spec());
 }
 
 TEST(ReplaceOperation, ARunThatHadToCutAForwardLinkFailsThoughItReplaced) {
@@ -126,7 +124,7 @@ TEST(ReplaceOperation, ARunThatHadToCutAForwardLinkFailsThoughItReplaced) {
   ASSERT_EQ(operation->SetReplacedElement(PathOf(first).Get(), 0), S_OK);
   ASSERT_EQ(operation->SetReplacingElement(PathOf(late).Get(), nullptr, nullptr), S_OK);
   EXPECT_EQ(operation->Run(), E_FAIL);
-  EXPECT_EQ(InputOf(user), Unknown(late)) << "the replace itself was done";
+  EXPECT_EQ(InputOf(user), late.Spec()) << "the replace itself was done";
   EXPECT_FALSE(access->GetSpecObject(access->GetAttrKey(Workbench::kProfile))) << "the forward link was cut";
 }
 
@@ -136,7 +134,7 @@ TEST(ReplaceOperation, AValuationHandsTheReplaceToTheReplaceCommandWhichReplaces
   ASSERT_EQ(operation->SetReplacedElement(PathOf(part.first).Get(), 0), S_OK);
   ASSERT_EQ(operation->SetReplacingElement(PathOf(part.second).Get(), nullptr, nullptr), S_OK);
   EXPECT_EQ(operation->LaunchValuation(nullptr), E_FAIL) << "the command, not the caller, takes the outcome";
-  EXPECT_EQ(InputOf(part.moved), Unknown(part.second));
+  EXPECT_EQ(InputOf(part.moved), part.second.Spec());
   // Updated by the command: the translation now moves the second surface, 20 by 5, up by 10.
   EXPECT_TRUE(part.moved.Spec()->IsUpToDate(QORBaseUnknown_var()));
   EXPECT_NEAR(AreaOf(part.moved), 20 * 5, 1e-6);
@@ -160,10 +158,10 @@ TEST(ReplaceCommand, ReplacesOnlyWhenAskedAndUpdatesOnlyWhenAsked) {
   };
   for (const Case& test : {Case{0, 1, false, false}, Case{1, 0, true, false}, Case{1, 1, true, true}}) {
     TwoSurfaces part;
-    const auto replace = QORMake<QORMcoReplaceObject>(Unknown(part.first), nullptr, nullptr, nullptr);
+    const auto replace = QORMake<QORMcoReplaceObject>(part.first.Spec(), nullptr, nullptr, nullptr);
     replace->SetForReplacePath(PathOf(part.second).Get(), 0);
     EXPECT_EQ(command->Run(replace.Get(), &argument, test.doReplace, test.doUpdate, 1), S_OK);
-    EXPECT_EQ(InputOf(part.moved) == Unknown(part.second), test.replaced) << test.doReplace << test.doUpdate;
+    EXPECT_EQ(InputOf(part.moved) == part.second.Spec(), test.replaced) << test.doReplace << test.doUpdate;
     EXPECT_NEAR(AreaOf(part.moved), test.updated ? 20 * 5 : 10 * 5, 1e-6) << test.doReplace << test.doUpdate;
   }
   EXPECT_EQ(argument, 7u);
@@ -172,9 +170,9 @@ TEST(ReplaceCommand, ReplacesOnlyWhenAskedAndUpdatesOnlyWhenAsked) {
 TEST(ReplaceCommand, FailsWhenTheElementCannotBeReplaced) {
   TwoSurfaces part;
   const auto command = QORCreateInstance<QORIZvrReplaceCmd>("QORZvuReplaceCmd");
-  const auto replace = QORMake<QORMcoReplaceObject>(Unknown(part.first), nullptr, nullptr, nullptr);
+  const auto replace = QORMake<QORMcoReplaceObject>(part.first.Spec(), nullptr, nullptr, nullptr);
   EXPECT_EQ(command->Run(replace.Get(), nullptr, 1, 1, 0), E_FAIL) << "no replacing element";
-  EXPECT_EQ(InputOf(part.moved), Unknown(part.first));
+  EXPECT_EQ(InputOf(part.moved), part.first.Spec());
 }
 
 TEST(ReplaceOperation, AReferenceOnAFaceOfTheReplacedSurfaceFollowsOntoTheReplacingOne) {

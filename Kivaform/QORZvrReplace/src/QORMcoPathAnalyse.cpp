@@ -74,7 +74,7 @@ HRESULT QORMcoPathAnalyse::FromListToPathList(const QORListValQORBaseUnknown_var
   for (const QORBaseUnknown_var& element : elements) {
     QORPathElement_var path;
     if (element) FromElemToPath(element.Get(), context, path);
-    paths.Append(QORBaseUnknown_var(path.Get()));
+    paths.Append(path);
   }
   return S_OK;
 }

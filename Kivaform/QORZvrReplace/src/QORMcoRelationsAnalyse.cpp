@@ -105,7 +105,7 @@ void CollectFederator(const QORBaseUnknown_var& element, QORListValQORBaseUnknow
   const auto descendants = As<QORIDescendants>(element);
   if (!descendants) return;
   for (const QORISpecObject_var& child : descendants->GetDirectChildren(kEveryObject))
-    QORMcoRelationsAnalyse::AppendElementsAndFederator(QORBaseUnknown_var(child.Get()), federators, elements,
+    QORMcoRelationsAnalyse::AppendElementsAndFederator(child, federators, elements,
                                                        QORMcoRelationsAnalyse::ElementsOnly);
 }
 
@@ -120,8 +120,7 @@ void CollectAggregating(const QORBaseUnknown_var& element, QORListValQORBaseUnkn
       !QORZvrLevelManagerCommon::ZVR_AGGPRIV_DELETE_USELESS())
     return;
   if (const auto feature = As<QORISpecObject>(element))
-    for (const QORISpecObject_var& component : feature->ListComponents(kEveryObject))
-      elements.Append(QORBaseUnknown_var(component.Get()));
+    for (const QORISpecObject_var& component : feature->ListComponents(kEveryObject)) elements.Append(component);
 }
 
 }  // namespace
@@ -145,7 +144,7 @@ int QORMcoRelationsAnalyse::IsAggregatedBy(QORBaseUnknown_var element, const QOR
 }
 
 int QORMcoRelationsAnalyse::IsFatherOfElement(QORISpecObject_var father, QORISpecObject_var element) {
-  return IsAggregatedBy(QORBaseUnknown_var(element.Get()), QORBaseUnknown_var(father.Get()));
+  return IsAggregatedBy(element, father);
 }
 
 int QORMcoRelationsAnalyse::IsVisible(QORBaseUnknown_var object) {

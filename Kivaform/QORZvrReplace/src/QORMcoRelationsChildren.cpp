@@ -227,7 +227,7 @@ HRESULT QORMcoRelationsAnalyse::GetNotUpdatedAggregatedElements(const QORBaseUnk
   if (IsAFederator(element.Get())) {
     if (const auto descendants = As<QORIDescendants>(element))
       for (const QORISpecObject_var& child : descendants->GetDirectChildren(QORISpecObject::InterfaceName()))
-        GetNotUpdatedAggregatedElements(QORBaseUnknown_var(child.Get()), table);
+        GetNotUpdatedAggregatedElements(child, table);
     return S_OK;
   }
   for (const QORBaseUnknown_var& child : NavigationChildren(element.Get())) {

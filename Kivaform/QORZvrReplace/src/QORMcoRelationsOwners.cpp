@@ -67,7 +67,7 @@ void SortVisibleSets(const QORISpecObject_var& root, QORListValQORISpecObject_va
 void AppendChildrenOfEach(const QORListValQORISpecObject_var& holders, std::initializer_list<const char*> names,
                           QORListValQORISpecObject_var& deletable, bool visibleOnly = false) {
   for (const QORISpecObject_var& holder : holders) {
-    if (visibleOnly && !QORMcoRelationsAnalyse::IsVisible(QORBaseUnknown_var(holder.Get()))) continue;
+    if (visibleOnly && !QORMcoRelationsAnalyse::IsVisible(holder)) continue;
     for (const char* name : names) deletable.Append(DirectChildren(holder, name));
   }
 }
@@ -123,15 +123,14 @@ HRESULT QORMcoRelationsAnalyse::OwnerElement(QORBaseUnknown_var& owner) {
       owner = QORBaseUnknown_var(ImplementationOf(current.Get()));
       return S_OK;
     }
-    current = QORBaseUnknown_var(father.Get());
+    current = father;
   }
   return E_FAIL;
 }
 
 HRESULT QORMcoRelationsAnalyse::OwnerFederator(QORBaseUnknown_var& owner) {
   QORListValQORBaseUnknown_var walked;
-  for (QORBaseUnknown_var current = element_; current && !walked.Locate(current);
-       current = QORBaseUnknown_var(FatherOf(current.Get()).Get())) {
+  for (QORBaseUnknown_var current = element_; current && !walked.Locate(current); current = FatherOf(current.Get())) {
     if (IsFederating(current.Get())) {
       owner = QORBaseUnknown_var(ImplementationOf(current.Get()));
       break;
@@ -162,8 +161,8 @@ HRESULT QORMcoRelationsAnalyse::GetFatherFederator(QORISpecObject_var& federator
       child = below;
       return S_OK;
     }
-    if (walked.Locate(QORBaseUnknown_var(father.Get()))) break;
-    walked.Append(QORBaseUnknown_var(father.Get()));
+    if (walked.Locate(father)) break;
+    walked.Append(father);
   }
   return E_FAIL;
 }

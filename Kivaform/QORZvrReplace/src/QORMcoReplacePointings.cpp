@@ -168,7 +168,7 @@ void QORMcoReplaceObject::DropPointingsBeforeFatherReplacing(const CycleInfo& cy
     const auto brep = As<QORIMfBRep>(pointings[index]);
     QORISpecObject_var support;
     if (brep) brep->GetMasterSupport(support);
-    if (!support || QORBaseUnknown_var(support.Get()) == fatherToReplace) continue;
+    if (!support || support == fatherToReplace) continue;
     const auto visible = As<QORISpecVisible>(pointings[index]);
     QORBaseUnknown_var shown;
     if (!visible || FAILED(visible->GetVisibleRepresentative(nullptr, shown)) || !shown) continue;
@@ -176,7 +176,7 @@ void QORMcoReplaceObject::DropPointingsBeforeFatherReplacing(const CycleInfo& cy
     QORMfGNServices::GetGNAncestorsFeatures(As<QORISpecObject>(shown), ancestors);
     QORListValQORBaseUnknown_var others;
     for (const auto& ancestor : ancestors)
-      if (QORBaseUnknown_var(ancestor.Get()) != fatherToReplace) others.Append(QORBaseUnknown_var(ancestor.Get()));
+      if (ancestor != fatherToReplace) others.Append(ancestor);
     if (others.Locate(fatherReplacing)) continue;
     for (const auto& ancestor : others) {
       int position = 0;
@@ -226,7 +226,7 @@ bool QORMcoReplaceObject::RerouteWhenPositionFails(const QORBaseUnknown_var& poi
       QORIZviContract_var contract;
       geometry->GetContract(contract);
       return QORMfBRepFLAGS::ZVR_REPLACE_ON_FTA_FBCDYNAMIC_ON_INSERT() == 1 ||
-             !AnswersByName(QORBaseUnknown_var(contract.Get()), "QORIZviContractDynamic");
+             !AnswersByName(contract, "QORIZviContractDynamic");
     }
     default:
       return true;

@@ -25,8 +25,8 @@ QORISpecObject_var AsFeature(const QORBaseUnknown_var& element) {
 QORListValQORBaseUnknown_var ChainOf(const QORBaseUnknown_var& element) {
   QORListValQORBaseUnknown_var chain;
   for (QORISpecObject_var current = AsFeature(element); current; current = current->GetFather()) {
-    if (chain.Locate(QORBaseUnknown_var(current.Get()))) break;  // a broken tree must not loop
-    chain.Append(QORBaseUnknown_var(current.Get()));
+    if (chain.Locate(current)) break;  // a broken tree must not loop
+    chain.Append(current);
   }
   return chain;
 }
@@ -74,7 +74,7 @@ void SeparateNested(const QORBaseUnknown_var& first, const QORBaseUnknown_var& s
                     int& position) {
   if (!As<QORIPrtBooleanOperation>(first) && !As<QORIPrtBooleanOperation>(second)) {
     const auto sketch = As<QORISpecObject>(first);
-    if (IsOfType(first, kSketch) && sketch && QORBaseUnknown_var(sketch->GetFather().Get()) == second) position = 1;
+    if (IsOfType(first, kSketch) && sketch && sketch->GetFather() == second) position = 1;
     return;
   }
   if (firstChain.Size() > secondChain.Size() && firstChain.Locate(secondChain.IsEmpty() ? second : secondChain[1]))
@@ -88,10 +88,10 @@ QORBaseUnknown_var SupportStandingFor(const QORBaseUnknown_var& element) {
   const auto brep = As<QORIMfBRep>(element);
   const auto feature = As<QORISpecObject>(element);
   const auto father = feature ? feature->GetFather() : QORISpecObject_var();
-  if (!brep || !IsOfType(QORBaseUnknown_var(father.Get()), "QORZvrRGE")) return {};
+  if (!brep || !IsOfType(father, "QORZvrRGE")) return {};
   QORISpecObject_var support;
   brep->GetMasterSupport(support);
-  return QORBaseUnknown_var(support.Get());
+  return support;
 }
 
 }  // namespace

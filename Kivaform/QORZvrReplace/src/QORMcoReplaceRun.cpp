@@ -98,8 +98,7 @@ HRESULT QORMcoReplaceObject::Replace(const QORBaseUnknown_var& newElement, const
 bool QORMcoReplaceObject::RepointOne(const QORBaseUnknown_var& pointing, const QORUnicodeString& role,
                                      const QORBaseUnknown_var& newElement, HRESULT& status) {
   const auto feature = As<QORISpecObject>(pointing);
-  const bool sameDocument =
-      newElement ? DocumentOf(QORBaseUnknown_var(feature.Get())) == DocumentOf(newElement) : allowReplaceByNul_ != 0;
+  const bool sameDocument = newElement ? DocumentOf(feature) == DocumentOf(newElement) : allowReplaceByNul_ != 0;
   if (!sameDocument) return false;
   const QORBaseUnknown_var pointingFeature(feature.Get());
   if (replaceMode_ == kReplaceByAttribute) {

@@ -117,7 +117,7 @@ QORListValQORBaseUnknown_var MakeInputs(QORZvrSpecification& specification, cons
   QORListValQORBaseUnknown_var inputs;
   for (int index = 1; index <= collected.keys.Size(); ++index) {
     const auto input = QORMake<QORZvrInput>(&specification, collected.accesses[index], collected.keys[index]);
-    if (input) inputs.Append(QORBaseUnknown_var(input.Get()));
+    if (input) inputs.Append(input);
   }
   return inputs;
 }
@@ -134,7 +134,7 @@ HRESULT QORZvrGenericSpecFactory::CreateSpecAndInputsFromFeature(const QORISpecO
   if (FAILED(CollectAttributeKeys(feature, {iExcludeOutputs, iLinkFilter, iRecurse, iComponentFilter}, collected)))
     prepared = PreparedError{QORZvrGenericEdit::AttributeKeys, "MfErrGenericEditAttrAccKey"};
 
-  const auto made = QORMake<QORZvrSpecification>(QORBaseUnknown_var(feature.Get()));
+  const auto made = QORMake<QORZvrSpecification>(feature);
   specification = made;
   if (!made)
     return RaiseInputError(QORZvrGenericEdit::SpecificationCreation, "MfErrGenericEditSpecCreation", kSourceFile,

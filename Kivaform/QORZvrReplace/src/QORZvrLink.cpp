@@ -18,7 +18,7 @@ QORZvrLink::QORZvrLink(const QORISpecAttrAccess_var& access, const QORISpecAttrK
 QORZvrLink::~QORZvrLink() {}
 
 HRESULT QORZvrLink::GetPointedObject(QORBaseUnknown_var& object) {
-  if (!pointedObject_ && HasAttribute()) pointedObject_ = QORBaseUnknown_var(access_->GetSpecObject(key_).Get());
+  if (!pointedObject_ && HasAttribute()) pointedObject_ = access_->GetSpecObject(key_);
   return QORZvrGenericEdit::ResolvePointedObject(pointedObject_, object);
 }
 
