@@ -105,6 +105,20 @@ TEST_F(BareGeometry, AnImportOfAPointOrAPlaneIsKeyedByTheDimensionOfItsCells) {
   }
 }
 
+TEST_F(BareGeometry, GeometryOfWhichNoBodyCanBeMadeImportsNothing) {
+  const auto factory = As<QORIMfInternalImportFactory>(Container());
+  // A vertex of the point's result is geometry of the kernel, but neither a point, a curve nor a surface.
+  QORListPtrQORCell vertices = ResultOf(point.Spec())->GetAllCells(0);
+  ASSERT_EQ(vertices.Size(), 1);
+  const auto path = PathOf({source.PartFeature().Get(), vertices[1]});
+  const auto features = [&] { return target.PartFeature()->ListComponentsTree("QORISpecObject").Size(); };
+  const int before = features();
+  for (const int linkMode : {0, 1}) {
+    EXPECT_FALSE(factory->CreateImportFromGeometry(path.Get(), linkMode, TargetPath().Get())) << linkMode;
+    EXPECT_EQ(features(), before) << linkMode << ": nothing is inserted into the part";
+  }
+}
+
 TEST_F(BareGeometry, ALinkedPointFollowsItsSourceOnceSynchronised) {
   const QORISpecObject_var import = As<QORIMechanicalImportFactory>(Container())
                                         ->CreateImport(PathOf({source.PartFeature().Get(), point.Spec().Get()}).Get(),
