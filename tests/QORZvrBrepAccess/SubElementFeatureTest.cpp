@@ -172,6 +172,24 @@ TEST_F(HoleAxisFeature, QueriesThatAreNotTheAxissOwnRefuseOrGoToTheSupport) {
   EXPECT_EQ(refused.text, L"Favorite point QORMfAxis");
 }
 
+TEST_F(HoleAxisFeature, TheAxisComparesALabelAsItsSupportDoes) {
+  const QORISpecObject_var feature = HoleAxis();
+  ASSERT_TRUE(feature);
+  const auto axis = As<QORIMfAxis>(feature);
+  const QORIMfBRep_var support = axis->GetSupportBRep();
+  ASSERT_TRUE(support);
+  const QORUnicodeString own = support->GetEtiquette();
+  ASSERT_EQ(support->IsSameLabel(own), 1);
+  EXPECT_EQ(axis->IsSameLabel(own), 1) << "the axis's label is its support's";
+  // The top face's axis stands on another face, whose label is not the hole's.
+  const auto top = As<QORIMfAxis>(Featurize(factory->GetCharacteristicAxis(Decode(pad, {80, 40, 20}))));
+  ASSERT_TRUE(top);
+  const QORUnicodeString other = top->GetSupportBRep()->GetEtiquette();
+  ASSERT_NE(other, own);
+  EXPECT_EQ(axis->IsSameLabel(other), 0);
+  EXPECT_EQ(top->IsSameLabel(other), 1);
+}
+
 TEST_F(HoleAxisFeature, ThePadsTopGivesAnExtremityAndAPlanarSubElement) {
   const QORIBRepAccess_var top = Decode(pad, {80, 40, 20});
   ASSERT_TRUE(top);
