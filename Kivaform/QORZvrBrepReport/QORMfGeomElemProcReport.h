@@ -67,7 +67,8 @@ class QORMfGeomElemProcReport : public QORIMfProcReport, public QORIMfProcReport
   int PushProcReportBloc();
   void ClearProcReportBlocs();
   void AllocateOperands(int max);
-  int AddOperand(QORReportAppliElt* operand);
+  /// The current bloc owns the operand from then on; one given to a full bloc or outside a bloc goes at once.
+  int AddOperand(std::unique_ptr<QORReportAppliElt> operand);
   int AddOperandKeyIndex(int index);
   void ClearOperands();
   QORReportAppliElt** GetOperands();
@@ -75,7 +76,7 @@ class QORMfGeomElemProcReport : public QORIMfProcReport, public QORIMfProcReport
   int* GetOperandKeyIndices();
   void SetCurrentConfig(QORSoftwareConfiguration* config);
   void SetBoolOperAndFeatureRef(int boolOper, const QORISpecObject_var& feature);
-  void SetCurrentProcReport(QORProcReport* report);
+  void SetCurrentProcReport(std::unique_ptr<QORProcReport> report);
   int GetNbProcReportBloc() const { return nbProcReportBloc_; }
   int GetCurrentProcReportBloc() const { return currentProcReportBloc_; }
   ///@}

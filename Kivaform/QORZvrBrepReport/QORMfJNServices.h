@@ -116,9 +116,9 @@ class QORMfJNServices {
                                                              QORMfBRepAccessElementType elementType,
                                                              const QORISpecObject_var& scopeFeature, std::uint32_t mode,
                                                              int view, double version, int level);
-  /// Appends the atoms of the symbolic-link resolve mode, each with one reference that the caller releases.
+  /// Appends the atoms of the symbolic-link resolve mode.
   static void GetSymbolicLinkResolveModeNamingReference(const std::uint32_t& mode,
-                                                        QORListPtrQORNamingReference& references);
+                                                        QORList<QORNamingReference_var>& references);
   /// The characteristic sub-element reference of an access ("A", "X", "T"); for any other letter the given
   /// reference itself, with a reference added.
   static QORNamingReference_var GetBRepAccessSubElemNamingReference(QORNamingReference* gnReference,

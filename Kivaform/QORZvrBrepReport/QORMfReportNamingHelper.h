@@ -2,6 +2,8 @@
 // Turns an operand of a procedural report and its key into the naming structure the host's report library
 // takes: the scope (or geometry) the operand comes from, the feature it belongs to and its keyed elements.
 
+#include <memory>
+
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORString.h"
 
@@ -34,11 +36,10 @@ class QORMfReportNamingHelper {
 
   /// A new structure for `operand`, or null for an operand that names nothing. `keyUsed` tells whether the
   /// structure uses its key.
-  QORMfReportNamingStructure* CreateNamingStructure(QORSoftwareConfiguration* config, QORBrpGraph* graph,
-                                                    const QORBaseUnknown_var& operand, const QORUnicodeString& key,
-                                                    const QORBaseUnknown_var& fallback,
-                                                    const QORBaseUnknown_var& booleanFeature,
-                                                    QORRZLJournalList* journal, int& keyUsed);
+  std::unique_ptr<QORMfReportNamingStructure> CreateNamingStructure(
+      QORSoftwareConfiguration* config, QORBrpGraph* graph, const QORBaseUnknown_var& operand,
+      const QORUnicodeString& key, const QORBaseUnknown_var& fallback, const QORBaseUnknown_var& booleanFeature,
+      QORRZLJournalList* journal, int& keyUsed);
 
  private:
   QORBaseUnknown_var owner_;

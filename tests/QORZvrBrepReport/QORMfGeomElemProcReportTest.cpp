@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
@@ -45,7 +47,7 @@ class GeomElemProcReport : public ::testing::Test {
     report.PushProcReportBloc();
     report.AllocateOperands(static_cast<int>(inputs.size()) + 1);
     for (QORBrpScope* scope : inputs)
-      report.AddOperand(new QORMfReportNamingStructure(scope, QORBaseUnknown_var(feature.Get())));
+      report.AddOperand(std::make_unique<QORMfReportNamingStructure>(scope, QORBaseUnknown_var(feature.Get())));
     QORProcReport* host =
         report.CreateInternalProcReport(part_.configuration.Get(), part_.graph, nullptr, 0, nullptr, 0);
     host->SetOperands(report.GetOperands(), report.GetNbOperands(), report.GetOperandKeyIndices(),
@@ -74,10 +76,11 @@ class GeomElemProcReport : public ::testing::Test {
     auto prism = QORPGMCreateTopPrism(part_.factory.Get(), &data, face, {0, 0, 1}, 0, 20);
     prism->Run();
     QORBody_var body = prism->GetResult();
-    auto* caps = new QORMfReportNamingStructure(2, QORBaseUnknown_var(body.Get()), QORBaseUnknown_var(pad_.Get()));
+    auto caps =
+        std::make_unique<QORMfReportNamingStructure>(2, QORBaseUnknown_var(body.Get()), QORBaseUnknown_var(pad_.Get()));
     caps->SetAssociatedObject(MfKeyBottom, QORBaseUnknown_var(CapAt(body, 0)));
     caps->SetAssociatedObject(MfKeyTop, QORBaseUnknown_var(CapAt(body, 20)));
-    report.AddOperand(caps);
+    report.AddOperand(std::move(caps));
     host->SetOperands(report.GetOperands(), report.GetNbOperands(), nullptr, 0);
     return StoreOn(pad_, 2, body);
   }
@@ -148,7 +151,7 @@ TEST_F(GeomElemProcReport, BlocsNestOnlyUpToTheirCapacity) {
   EXPECT_EQ(report.DeleteProcReport(), 0);  // nothing open: nothing changes
   EXPECT_EQ(report.PushProcReportBloc(), 1);
   report.AllocateOperands(1);
-  report.AddOperand(new QORMfReportNamingStructure(0, QORBaseUnknown_var(), QORBaseUnknown_var()));
+  report.AddOperand(std::make_unique<QORMfReportNamingStructure>(0, QORBaseUnknown_var(), QORBaseUnknown_var()));
   EXPECT_EQ(report.PushProcReportBloc(), 1);  // a full stack resets its top bloc
   EXPECT_EQ(report.GetNbOperands(), 0);
 
@@ -166,14 +169,30 @@ TEST_F(GeomElemProcReport, BlocsNestOnlyUpToTheirCapacity) {
   EXPECT_THROW(report.SetNbProcReportBloc(1), QORThrown);
 }
 
+TEST_F(GeomElemProcReport, AnOperandThatAFullBlocRefusesGoesAtOnce) {
+  auto& report = ReportOf(pad_);
+  report.PushProcReportBloc();
+  report.AllocateOperands(0);
+  const std::int32_t held = pocket_->GetReferenceCount();
+  EXPECT_THROW(report.AddOperand(
+                   std::make_unique<QORMfReportNamingStructure>(0, QORBaseUnknown_var(pocket_), QORBaseUnknown_var())),
+               QORThrown);
+  EXPECT_EQ(pocket_->GetReferenceCount(), held) << "the refused operand no longer holds the geometry it names";
+  report.DeleteProcReport();
+}
+
 TEST_F(GeomElemProcReport, OperandsAndKeyIndicesStayWithinTheirCapacity) {
   auto& report = ReportOf(pad_);
   EXPECT_THROW(report.GetNbOperands(), QORThrown);  // no open bloc
   report.PushProcReportBloc();
   report.AllocateOperands(2);
-  EXPECT_EQ(report.AddOperand(new QORMfReportNamingStructure(0, QORBaseUnknown_var(), QORBaseUnknown_var())), 1);
+  EXPECT_EQ(
+      report.AddOperand(std::make_unique<QORMfReportNamingStructure>(0, QORBaseUnknown_var(), QORBaseUnknown_var())),
+      1);
   EXPECT_EQ(report.AddOperandKeyIndex(0), 1);
-  EXPECT_EQ(report.AddOperand(new QORMfReportNamingStructure(0, QORBaseUnknown_var(), QORBaseUnknown_var())), 2);
+  EXPECT_EQ(
+      report.AddOperand(std::make_unique<QORMfReportNamingStructure>(0, QORBaseUnknown_var(), QORBaseUnknown_var())),
+      2);
   EXPECT_THROW(report.AddOperand(nullptr), QORThrown);
   EXPECT_NE(report.GetOperand(2), nullptr);
   EXPECT_THROW(report.GetOperand(3), QORThrown);

@@ -33,23 +33,24 @@ struct QORMfGeomElemProcReport::BlocReport {
   int nbOperandKeyIndices = 0;
   QORSoftwareConfiguration_var currentConfig;
   std::unique_ptr<QORProcReport> currentProcReport;
-  std::vector<QORReportAppliElt*> operands;  // owned
-  std::vector<int> operandKeyIndices;        // 0-based positions in operands
+  /// The operands as the host report reads them, each owned by the entry of `owned` at the same place.
+  std::vector<QORReportAppliElt*> operands;
+  std::vector<std::unique_ptr<QORReportAppliElt>> owned;
+  std::vector<int> operandKeyIndices;  // 0-based positions in operands
   int boolOper = kBoolOperNotSet;
   QORWeakRef<QORISpecObject> featureRef;
-
-  ~BlocReport() { ClearOperands(); }
 
   void AllocateOperands(int max) {
     ClearOperands();
     operands.assign(static_cast<size_t>(max > 0 ? max : 0), nullptr);
+    owned.resize(operands.size());
     operandKeyIndices.assign(operands.size(), 0);
     maxOperands = max;
   }
 
   void ClearOperands() {
-    for (QORReportAppliElt* operand : operands) delete operand;
     operands.clear();
+    owned.clear();
     operandKeyIndices.clear();
     maxOperands = nbOperands = nbOperandKeyIndices = 0;
   }

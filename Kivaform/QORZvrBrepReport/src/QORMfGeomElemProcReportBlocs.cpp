@@ -70,10 +70,12 @@ QORMfGeomElemProcReport::BlocReport& QORMfGeomElemProcReport::RequireBloc() {
 
 void QORMfGeomElemProcReport::AllocateOperands(int max) { RequireBloc().AllocateOperands(max); }
 
-int QORMfGeomElemProcReport::AddOperand(QORReportAppliElt* operand) {
+int QORMfGeomElemProcReport::AddOperand(std::unique_ptr<QORReportAppliElt> operand) {
   BlocReport& bloc = RequireBloc();
   AssumeInReport(bloc.nbOperands < bloc.maxOperands, "nbOperands < maxOperands", __LINE__);
-  bloc.operands[static_cast<size_t>(bloc.nbOperands)] = operand;
+  const auto position = static_cast<size_t>(bloc.nbOperands);
+  bloc.operands[position] = operand.get();
+  bloc.owned[position] = std::move(operand);
   return ++bloc.nbOperands;
 }
 
@@ -132,10 +134,10 @@ void QORMfGeomElemProcReport::GetBoolOperAndFeatureRef(int& boolOper, QORISpecOb
   if (boolOper < 0) QORSysBftier(-1812, "QORMfGeomElemProcReport::GetBoolOperAndFeatureRef va ya avoir du sport", 0);
 }
 
-void QORMfGeomElemProcReport::SetCurrentProcReport(QORProcReport* report) {
+void QORMfGeomElemProcReport::SetCurrentProcReport(std::unique_ptr<QORProcReport> report) {
   BlocReport& bloc = RequireBloc();
   if (!report) RaiseNullInReport(L"report", __LINE__);
-  bloc.currentProcReport.reset(report);
+  bloc.currentProcReport = std::move(report);
 }
 
 QORProcReport* QORMfGeomElemProcReport::GetCurrentProcReport() {

@@ -98,9 +98,10 @@ QORProcReport* QORMfGeomElemProcReport::CreateInternalProcReport(QORSoftwareConf
     config = asked.Get();  // the handle and the bloc hold it from here
   }
   SetCurrentConfig(config);
-  auto* report = new QORProcReport(config, graph, operands, nbOperands, keyIndices, nbKeyIndices);
+  auto made = std::make_unique<QORProcReport>(config, graph, operands, nbOperands, keyIndices, nbKeyIndices);
+  QORProcReport* report = made.get();
   if (listExtractedNodes_.Size() > 0) report->SetListExtractedNodesToReportData(listExtractedNodes_);
-  SetCurrentProcReport(report);
+  SetCurrentProcReport(std::move(made));
   return report;
 }
 
@@ -145,18 +146,18 @@ void QORMfGeomElemProcReport::RecordOperands(QORSoftwareConfiguration* config, Q
   if (inputIsOperand) {
     if (QORBrpScope* scope = QORMfGNServices::GetScope(input, nullptr, 0)) {
       if (scope->GetGraph() != graph) RaiseForeignScope(input, __LINE__);
-      AddOperand(new QORMfReportNamingStructure(scope, QORBaseUnknown_var(owner.Get())));
+      AddOperand(std::make_unique<QORMfReportNamingStructure>(scope, QORBaseUnknown_var(owner.Get())));
     }
   }
   QORMfReportNamingHelper helper(QORBaseUnknown_var(owner.Get()));
   for (int position = 1; position <= specs.Size(); ++position) {
     if (!specs[position]) continue;
     int keyUsed = 0;
-    QORMfReportNamingStructure* operand =
+    std::unique_ptr<QORMfReportNamingStructure> operand =
         helper.CreateNamingStructure(current, graph, specs[position], keys[position], QORBaseUnknown_var(input.Get()),
                                      QORBaseUnknown_var(feature.Get()), GetRZLJournalList(), keyUsed);
     if (!operand) continue;
-    const int count = AddOperand(operand);
+    const int count = AddOperand(std::move(operand));
     if (keyUsed) AddOperandKeyIndex(count - 1);
   }
   if (QORZvrBrepDump::Debug(DebugMask::Reports)) {
@@ -183,7 +184,7 @@ HRESULT QORMfGeomElemProcReport::CreateReport(QORSoftwareConfiguration* config, 
   PushProcReportBloc();
   const auto owner = Owner();
   AllocateOperands(1);
-  AddOperand(new QORMfReportNamingStructure(scope, QORBaseUnknown_var(owner.Get())));
+  AddOperand(std::make_unique<QORMfReportNamingStructure>(scope, QORBaseUnknown_var(owner.Get())));
   if (QORZvrBrepDump::Debug(DebugMask::Reports)) {
     QORMfTrace::trace << "---> CreateReport Copy/Paste  this : ";
     QORZvrBrepDump::DumpFTR(owner, 0);

@@ -2,6 +2,8 @@
 // has run, and the operations that need no operands: the translation rule, the partial bridge and the
 // report of an inactive feature.
 
+#include <memory>
+
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
@@ -131,11 +133,13 @@ void CheckNamingAfterStore(const QORISpecObject_var& target, QORProcReport* repo
   QORMfBRepCheck::CheckTopoGN(target, nullptr, report->GetGraph(), QORBody_var(), diagnosis);
 }
 
-/// Operands built for one store, deleted with it.
+/// Operands built for one store, deleted with it; `items` is what the host report reads.
 struct OwnedOperands {
+  std::vector<std::unique_ptr<QORReportAppliElt>> owned;
   std::vector<QORReportAppliElt*> items;
-  ~OwnedOperands() {
-    for (QORReportAppliElt* item : items) delete item;
+  void Add(std::unique_ptr<QORReportAppliElt> operand) {
+    items.push_back(operand.get());
+    owned.push_back(std::move(operand));
   }
   QORReportAppliElt** Data() { return items.empty() ? nullptr : items.data(); }
   int Count() const { return static_cast<int>(items.size()); }
@@ -248,10 +252,10 @@ HRESULT QORMfGeomElemProcReport::PreStore_2(QORBaseUnknown_var& result, const QO
   QORMfReportNamingHelper helper(QORBaseUnknown_var(owner.Get()));
   for (int position = 1; position <= specs.Size(); ++position) {
     int keyUsed = 0;
-    if (QORMfReportNamingStructure* operand =
+    if (std::unique_ptr<QORMfReportNamingStructure> operand =
             helper.CreateNamingStructure(config, graph, specs[position], keys[position], result,
                                          QORBaseUnknown_var(feature.Get()), GetRZLJournalList(), keyUsed))
-      operands.items.push_back(operand);
+      operands.Add(std::move(operand));
   }
   try {
     TraceStore(boolOper, target, result);

@@ -115,9 +115,7 @@ QORNamingReference_var QORMfJNServices::GetBRepAccessNamingReference(QORNamingRe
 
   QORList<ReferenceHandle> atoms;
   atoms.Append(GetSpecNamingReference(scopeFeature));
-  QORListPtrQORNamingReference modeAtoms;
-  GetSymbolicLinkResolveModeNamingReference(mode, modeAtoms);
-  for (QORNamingReference* atom : modeAtoms) atoms.Append(ReferenceHandle::Adopt(atom));
+  GetSymbolicLinkResolveModeNamingReference(mode, atoms);
   if (view != 0) atoms.Append(MakeAtom(strSelNumVue + QORUnicodeString::BuildFromNum(view, "%d")));
   atoms.Append(MakeAtom(strSelNumVersion + QORUnicodeString::BuildFromNum(version, "%g")));
   atoms.Append(MakeAtom(strSelRZLLevel + QORUnicodeString::BuildFromNum(level, "%d")));
@@ -128,9 +126,8 @@ QORNamingReference_var QORMfJNServices::GetBRepAccessNamingReference(QORNamingRe
 }
 
 void QORMfJNServices::GetSymbolicLinkResolveModeNamingReference(const std::uint32_t& mode,
-                                                                QORListPtrQORNamingReference& references) {
-  // Each atom is handed to the list with the reference it was made with; the list's owner releases it.
-  const auto append = [&references](const QORUnicodeString& word) { references.Append(MakeAtom(word).Detach()); };
+                                                                QORList<QORNamingReference_var>& references) {
+  const auto append = [&references](const QORUnicodeString& word) { references.Append(MakeAtom(word)); };
   if (IsSet(mode, MfFunctionalFeaturization)) append(strSelFunctional);
   if (IsSet(mode, MfInitialFeatureSupport))
     append(strSelInitial);

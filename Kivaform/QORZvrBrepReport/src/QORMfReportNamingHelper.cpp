@@ -196,7 +196,7 @@ MfReportNamingStructureType QORMfReportNamingHelper::GetNamingStructureType(cons
   return MfNamingFeature;
 }
 
-QORMfReportNamingStructure* QORMfReportNamingHelper::CreateNamingStructure(
+std::unique_ptr<QORMfReportNamingStructure> QORMfReportNamingHelper::CreateNamingStructure(
     QORSoftwareConfiguration* config, QORBrpGraph* graph, const QORBaseUnknown_var& operand,
     const QORUnicodeString& key, const QORBaseUnknown_var& fallback, const QORBaseUnknown_var& booleanFeature,
     QORRZLJournalList* journal, int& keyUsed) {
@@ -210,7 +210,7 @@ QORMfReportNamingStructure* QORMfReportNamingHelper::CreateNamingStructure(
   const QORBaseUnknown_var& geometry = source.geometry;
   const std::vector<QORBaseUnknown_var>& associated = source.associated;
   const QORBaseUnknown_var feature = booleanFeature ? booleanFeature : owner_;
-  QORMfReportNamingStructure* structure = nullptr;
+  std::unique_ptr<QORMfReportNamingStructure> structure;
   if (scope) {
     const auto spec = As<QORISpecObject>(feature);
     if (scope->GetGraph() != graph && spec) {
@@ -219,9 +219,9 @@ QORMfReportNamingStructure* QORMfReportNamingHelper::CreateNamingStructure(
       text += QORUnicodeString(L"not autorized");
       QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__, text);
     }
-    structure = new QORMfReportNamingStructure(scope, feature);
+    structure = std::make_unique<QORMfReportNamingStructure>(scope, feature);
   } else {
-    structure = new QORMfReportNamingStructure(0, geometry, feature);
+    structure = std::make_unique<QORMfReportNamingStructure>(0, geometry, feature);
   }
   for (const auto& object : associated) {
     try {

@@ -57,9 +57,10 @@ HRESULT QORZvrStoreReportOperator::CreateNamingStructure(QORGNOperand* operand, 
     }
   std::unique_ptr<QORMfReportNamingHelper> builder(new (std::nothrow) QORMfReportNamingHelper(owner));
   if (!builder) return trail.Fail(800);
-  QORMfReportNamingStructure* named =
+  std::unique_ptr<QORMfReportNamingStructure> named =
       builder->CreateNamingStructure(configuration, graph, object, FaceKeyOf(key), {}, {}, journal, keyUsed);
-  structure = named;
-  if (!named) return trail.Fail(900);
+  // The host's store operator takes the structure over.
+  structure = named.release();
+  if (!structure) return trail.Fail(900);
   return S_OK;
 }
