@@ -9,10 +9,11 @@
 TEST(VisuAndEffectTable, KeepsTheFirstRecordOfAKeyAndGivesTheFlagsBackInOrder) {
   std::unique_ptr<QORBrpVisuAndEffectHashTable> table(new QORBrpVisuAndEffectHashTable(4));
   ASSERT_NE(table, nullptr);
-  auto* owner = new QORUuid({1, 2, 3});
-  EXPECT_EQ(table->SetVisuAndEffect(17, 0xff0000ffu, owner, 1, 0, 1), 1);
+  auto given = std::make_unique<QORUuid>(QORUuid({1, 2, 3}));
+  const QORUuid* owner = given.get();
+  EXPECT_EQ(table->SetVisuAndEffect(17, 0xff0000ffu, std::move(given), 1, 0, 1), 1);
   EXPECT_EQ(table->SetVisuAndEffect(0, 0, nullptr, 0, 1, 1), 1);
-  EXPECT_EQ(table->SetVisuAndEffect(17, 0x00ff00ffu, new QORUuid({9}), 0, 1, 0), 0);
+  EXPECT_EQ(table->SetVisuAndEffect(17, 0x00ff00ffu, std::make_unique<QORUuid>(QORUuid({9})), 0, 1, 0), 0);
   EXPECT_EQ(table->Size(), 2);
 
   unsigned int value = 0;

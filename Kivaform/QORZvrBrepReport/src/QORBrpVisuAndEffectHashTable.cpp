@@ -31,15 +31,6 @@ QORBrpVisuAndEffectHashTable::QORBrpVisuAndEffectHashTable(int initialSize)
 
 QORBrpVisuAndEffectHashTable::QORBrpVisuAndEffectHashTable() : QORBrpVisuAndEffectHashTable(0) {}
 
-QORBrpVisuAndEffectHashTable::~QORBrpVisuAndEffectHashTable() {
-  for (int i = 0; i < Size(); ++i) {
-    auto* record = static_cast<QORBrpVisuAndEffectObject*>(Get(i));
-    if (!record) continue;
-    delete record->owner;
-    delete record;
-  }
-}
-
 void* QORBrpVisuAndEffectHashTable::operator new(std::size_t size) noexcept {
   QORSysPool* pool = Pool();
   if (!pool) return nullptr;
@@ -52,20 +43,20 @@ void QORBrpVisuAndEffectHashTable::operator delete(void* pointer) noexcept {
   QORSpecializedDelete(pointer, pool, kBlockFlags);
 }
 
-int QORBrpVisuAndEffectHashTable::SetVisuAndEffect(unsigned int key, unsigned int value, QORUuid* owner,
+int QORBrpVisuAndEffectHashTable::SetVisuAndEffect(unsigned int key, unsigned int value, std::unique_ptr<QORUuid> owner,
                                                    unsigned char flag1, unsigned char flag2, unsigned char flag3) {
-  auto* record = new (std::nothrow) QORBrpVisuAndEffectObject{key, value, owner, flag3, flag1, flag2};
-  if (!record) {
-    delete owner;
+  std::unique_ptr<QORBrpVisuAndEffectObject> record(
+      new (std::nothrow) QORBrpVisuAndEffectObject{key, value, std::move(owner), flag3, flag1, flag2});
+  if (!record) return 0;
+  QORBrpVisuAndEffectObject* stored = record.get();
+  try {
+    records_.push_back(std::move(record));
+  } catch (const std::bad_alloc&) {
     return 0;
   }
-  int inserted = Insert(record);
-  if (inserted <= 0) {
-    delete owner;
-    delete record;
-    return 0;
-  }
-  return inserted;
+  const int inserted = Insert(stored);
+  if (inserted <= 0) records_.pop_back();
+  return inserted > 0 ? inserted : 0;
 }
 
 HRESULT QORBrpVisuAndEffectHashTable::GetVisuAndEffect(unsigned int key, unsigned int& value, QORUuid*& owner,
@@ -74,7 +65,7 @@ HRESULT QORBrpVisuAndEffectHashTable::GetVisuAndEffect(unsigned int key, unsigne
   QORBrpVisuAndEffectObject* record = KeyLocate(key);
   if (!record) return E_FAIL;
   value = record->value;
-  owner = record->owner;
+  owner = record->owner.get();
   flag1 = record->flag1;
   flag2 = record->flag2;
   flag3 = record->flag3;

@@ -48,7 +48,7 @@ HRESULT QORMfGeomGPReportData::StoreVisuAndEffect(unsigned int key, unsigned int
   // The records come from their own pool, whose allocation answers null rather than throwing.
   if (!records_) records_.reset(new QORBrpVisuAndEffectHashTable);
   if (!records_) return E_FAIL;
-  records_->SetVisuAndEffect(key, packed, owner.release(), flag1, flag2, flag3);
+  records_->SetVisuAndEffect(key, packed, std::move(owner), flag1, flag2, flag3);
   return S_OK;
 }
 
