@@ -10,9 +10,11 @@
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfInputExt.h"
+#include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportDataOnCCP.h"
 #include "tests/QORMfImport/FrontFaceImport.h"
 
 QOR_DECLARE_STARTUPS(
@@ -158,6 +160,20 @@ TEST_F(SketchElementSource, AChangeOfSourceWithdrawsTheFeatureTheFormerSketchRep
   ASSERT_EQ(input->GetSource(), otherElement);
   EXPECT_EQ(Declared(input, otherReported), 1) << "the new sketch's feature is declared";
   EXPECT_EQ(Declared(input, reported), 0);
+}
+
+TEST_F(SketchElementSource, AnElementWithoutItsSketchHasNoAttributesToSynchronise) {
+  const QORISpecObject_var element = Make("SesElementFeature");
+  ASSERT_TRUE(element);
+  auto* input = dynamic_cast<QORMfInputExt*>(Input().Get());
+  ASSERT_TRUE(input);
+  input->ChangeSource(element);
+  const QORHandle<QORMfGeomGPReportDataOnCCP> data(new QORMfGeomGPReportDataOnCCP(QORBaseUnknown_var(import.Get())));
+  constexpr const char* kText = "QORMfGeomGPReportDataOnCCP::SynchroAttributes";
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(data->SynchroAttributes(QORBaseUnknown_var(import.Get()), 0, 0, 0), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(400, kText)) << "an element without sketch has nothing to stand for it";
+  EXPECT_FALSE(crumbs.Has(500, kText));
 }
 
 }  // namespace
