@@ -46,8 +46,7 @@ class TestBlockExt : public QORIBloc {
     const auto access = As<QORISpecAttrAccess>(Identity());
     const auto key = access->GetAttrKey("Constrained");
     const int count = key ? access->GetListSize(key) : 0;
-    for (int index = 1; index <= count; ++index)
-      constrained.Append(QORBaseUnknown_var(access->GetSpecObject(key, index).Get()));
+    for (int index = 1; index <= count; ++index) constrained.Append(access->GetSpecObject(key, index));
     references.RemoveAll();
     return S_OK;
   }
@@ -119,7 +118,7 @@ class GeomAndBRepAnalysis : public ::testing::Test {
     const QORUnicodeString label = access->GetExtendedLabel(face.feature, MfRelimitedBRepType);
     const auto container = part.Document()->Container("QORPrtCont");
     QORIMfBRepFeature_var created;
-    As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, label, QORBaseUnknown_var(feature.Spec().Get()),
+    As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, label, feature.Spec(),
                                                             As<QORIContainer>(container), 0);
     return As<QORISpecObject>(created);
   }

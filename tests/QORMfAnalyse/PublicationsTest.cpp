@@ -38,8 +38,8 @@ TEST_F(Publications, APointIsOwnedByItselfAndAParameterToo) {
   const QORIKnqParm_var parameter =
       As<QORIKnqParmFactory>(pad.Spec()->GetFeatContainer())->CreateLength(L"Thickness", 4);
   ASSERT_TRUE(parameter);
-  publications->Publish(L"Origin", QORBaseUnknown_var(point.Get()));
-  publications->Publish(L"Thickness", QORBaseUnknown_var(parameter.Get()));
+  publications->Publish(L"Origin", point);
+  publications->Publish(L"Thickness", parameter);
   names.Append(L"Before");
   pointed.Append(QORBaseUnknown_var());
   features.Append(QORBaseUnknown_var());
@@ -58,7 +58,7 @@ TEST_F(Publications, APointIsOwnedByItselfAndAParameterToo) {
 
 TEST_F(Publications, AnObjectThatResolvesToNothingIsListedOnlyWhenAsked) {
   ASSERT_TRUE(publications);
-  publications->Publish(L"Plain", QORBaseUnknown_var(QORMake<QORNotification>().Get()));
+  publications->Publish(L"Plain", QORMake<QORNotification>());
   List(1, 0);
   EXPECT_TRUE(names.IsEmpty());
   EXPECT_TRUE(features.IsEmpty());
@@ -80,7 +80,7 @@ TEST_F(Publications, AFaceAccessIsOwnedByTheFeatureAboveItOnItsPath) {
   const QORIBRepAccess_var access =
       factory->DecodeInScope(QORTopology_var(dynamic_cast<QORTopology*>(top.cell.Get())), scope, MfSelectInitNew);
   ASSERT_TRUE(access);
-  publications->Publish(L"Top", QORBaseUnknown_var(access.Get()));
+  publications->Publish(L"Top", access);
 
   List(0, 0);
   ASSERT_EQ(names.Size(), 1);
@@ -95,7 +95,7 @@ TEST_F(Publications, APartWithoutPublicationsOrWithoutPartListsNothing) {
   List(1, 1);
   EXPECT_TRUE(names.IsEmpty());
   QORIPrtPart_var none;
-  publications->Publish(L"Plain", QORBaseUnknown_var(QORMake<QORNotification>().Get()));
+  publications->Publish(L"Plain", QORMake<QORNotification>());
   QORMfPubliAnalyse::ListPublications(none, names, pointed, features, 1, 1);
   EXPECT_TRUE(names.IsEmpty());
 }

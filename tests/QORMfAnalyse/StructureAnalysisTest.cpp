@@ -293,8 +293,7 @@ TEST_F(StructureAnalysis, CleaningCountsWhatItAppendedLessTheDuplicatesAndDropsT
   auto& s = Adaptor(surface);
   QORMfInOutCycleContext context(QORMfParents, &s);
   const char* name = QORISpecObject::InterfaceName();
-  QORListValQORBaseUnknown_var list{QORBaseUnknown_var(point.Get()), QORBaseUnknown_var(line.Get()),
-                                    QORBaseUnknown_var(point.Get()), QORBaseUnknown_var(surface.Get())};
+  QORListValQORBaseUnknown_var list{point, line, point, surface};
   EXPECT_EQ(s.ClearList(name, context, list), 0);
   EXPECT_EQ(Names(list), (std::vector<std::string>{Name(point), Name(line)}));
   // An unknown name filters nothing; a known interface that no entry answers empties the list.
@@ -324,7 +323,7 @@ TEST_F(StructureAnalysis, ARunAskedByAClassNameReportsAndKeepsWhatIsOfThatClass)
 
   auto& s = Adaptor(surface);
   QORMfInOutCycleContext context(QORMfParents, &s);
-  QORListValQORBaseUnknown_var list{QORBaseUnknown_var(point.Get()), QORBaseUnknown_var(line.Get())};
+  QORListValQORBaseUnknown_var list{point, line};
   const char* features = "QORSpecObject";
   s.ClearList(features, context, list);
   EXPECT_EQ(Names(list), (std::vector<std::string>{Name(point), l}));

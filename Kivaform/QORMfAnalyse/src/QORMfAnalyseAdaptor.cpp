@@ -61,8 +61,7 @@ bool FatherVetoes(const QORISpecObject_var& element) {
   const auto descriptor = As<QORIZvrParentChildDescriptor>(FatherOf(element));
   if (!descriptor) return false;
   unsigned char remove = 0;
-  return SUCCEEDED(descriptor->MustRemoveComponentFromResults(QORBaseUnknown_var(element.Get()), remove)) &&
-         remove == 1;
+  return SUCCEEDED(descriptor->MustRemoveComponentFromResults(element, remove)) && remove == 1;
 }
 
 }  // namespace
@@ -292,7 +291,7 @@ bool QORMfAnalyseAdaptor::CleanPublicEntry(QORListValQORBaseUnknown_var& list, i
   if (status == 1) {
     const auto shown = As<QORISpecObject>(ShownFeature(visible));
     if (shown && !SameObject(shown.Get(), element.Get())) {
-      list[position] = QORBaseUnknown_var(shown.Get());
+      list[position] = shown;
       element = shown;
     }
   }
@@ -306,8 +305,7 @@ bool QORMfAnalyseAdaptor::CleanPublicEntry(QORListValQORBaseUnknown_var& list, i
     return true;
   }
   if (!IsKnowledgeInItsSet(element, father) && !IsKeptKind(element)) list[position] = nullptr;
-  if (IsType(element, "SketchSupport") && IsType(father, "PRTSketch"))
-    list[position] = QORBaseUnknown_var(father.Get());
+  if (IsType(element, "SketchSupport") && IsType(father, "PRTSketch")) list[position] = father;
   return true;
 }
 
@@ -348,7 +346,7 @@ int QORMfAnalyseAdaptor::CleanOrdinaryEntry(QORListValQORBaseUnknown_var& list, 
     list[written] = nullptr;
     if (appended) --added;
     if (found && !SameObject(found.Get(), own.Get()) && !found->IsSubTypeOf("QORZvrRGE")) {
-      list.Append(QORBaseUnknown_var(found.Get()));
+      list.Append(found);
       ++added;
     }
     return added;

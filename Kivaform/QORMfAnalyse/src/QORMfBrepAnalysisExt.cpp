@@ -41,10 +41,10 @@ QORBaseUnknown_var IntermediateOwner(const QORISpecObject_var& feature, const QO
   if (!descriptor) return {};
   QORBaseUnknown_var other;
   unsigned char view = 0;
-  const HRESULT answer = descriptor->ViewComponentAsIntermediateFeature(QORMfViewDirection::TowardsChildren,
-                                                                        QORBaseUnknown_var(feature.Get()), other, view);
+  const HRESULT answer =
+      descriptor->ViewComponentAsIntermediateFeature(QORMfViewDirection::TowardsChildren, feature, other, view);
   if (view != 1) return {};
-  if (answer == S_OK) return QORBaseUnknown_var(feature.Get());
+  if (answer == S_OK) return feature;
   if (answer == S_FALSE) return other;
   return {};
 }

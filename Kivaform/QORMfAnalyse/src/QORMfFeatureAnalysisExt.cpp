@@ -61,12 +61,9 @@ QORBaseUnknown_var IntermediateView(const QORISpecObject_var& element, int direc
   if (!descriptor) return {};
   QORBaseUnknown_var intermediate;
   unsigned char view = 0;
-  const HRESULT result =
-      descriptor->ViewComponentAsIntermediateFeature(direction, QORBaseUnknown_var(element.Get()), intermediate, view);
+  const HRESULT result = descriptor->ViewComponentAsIntermediateFeature(direction, element, intermediate, view);
   if (FAILED(result) || view != 1) return {};
-  if (result == S_OK)
-    return direction == QORMfViewDirection::TowardsChildren ? QORBaseUnknown_var(father.Get())
-                                                            : QORBaseUnknown_var(element.Get());
+  if (result == S_OK) return direction == QORMfViewDirection::TowardsChildren ? father : element;
   return intermediate;
 }
 
@@ -197,7 +194,7 @@ void QORMfFeatureAnalysisExt::ExploreInverseAttribute(Run& run, const QORISpecAt
   }
   const auto father = owner->GetFather();
   if (father && (QORQueryAnswerer(father.Get(), run.interfaceName) || father->IsSubTypeOf("WFSInternal")))
-    run.list.Append(QORBaseUnknown_var(owner.Get()));
+    run.list.Append(owner);
 }
 
 void QORMfFeatureAnalysisExt::ExploreKey(Run& run, QORISpecAttrKey_var key) {
@@ -267,7 +264,7 @@ void QORMfFeatureAnalysisExt::FollowListElement(Run& run, const QORISpecObject_v
   if (analyser && TakeCycleDetection(analyser.Get())) return;
   if (run.manager->IsRootComponent(element.Get())) return;
   if (reportElement)
-    run.list.Append(QORBaseUnknown_var(element.Get()));
+    run.list.Append(element);
   else
     run.Report(element.Get());
 }

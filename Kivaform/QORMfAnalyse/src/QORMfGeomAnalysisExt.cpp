@@ -127,7 +127,7 @@ void QORMfGeomAnalysisExt::ShapeBodyInput(const QORISpecObject_var& feature, con
   if (!input) return;
   const auto behaviour = As<QORIMf3DBehavior>(input);
   if (!behaviour || Answers(behaviour->IsASolid())) return;
-  if (Answers(QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(input.Get())))) return;
+  if (Answers(QORZviUdfServices::IsAUserFeature(input))) return;
   const auto analyser = As<QORIMfAnalyse>(input);
   if (question.direct == 0 && DetectCycle() == 0)
     SubAnalyse(analyser.Get(), question.interfaceName, question.list, question.mode, 0);
@@ -201,7 +201,7 @@ void QORMfGeomAnalysisExt::ReportImpacted(const QORISpecObject_var& feature, con
     unsigned char view = 0;
     const HRESULT answer =
         descriptor->ViewComponentAsIntermediateFeature(QORMfViewDirection::TowardsChildren, impacted, other, view);
-    if (SUCCEEDED(answer) && view == 1) target = answer == S_OK ? QORBaseUnknown_var(visible.Get()) : other;
+    if (SUCCEEDED(answer) && view == 1) target = answer == S_OK ? visible : other;
   }
   const bool intermediate = !!target;
   const auto analyser = intermediate ? As<QORIMfAnalyse>(target) : own;

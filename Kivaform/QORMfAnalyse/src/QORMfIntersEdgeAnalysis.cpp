@@ -36,7 +36,7 @@ const Level& ParentsLevel() {
 
 void AppendOperands(const QORListValQORIZviMechanicalFeature_var& operands, QORListValQORBaseUnknown_var& list) {
   for (const auto& operand : operands)
-    if (operand) list.Append(QORBaseUnknown_var(operand.Get()));
+    if (operand) list.Append(operand);
 }
 
 }  // namespace
@@ -76,7 +76,6 @@ HRESULT QORMfIntersEdgeAnalysis::Analyse(const char* interfaceName, QORListValQO
     AppendOperands(first, list);
     AppendOperands(second, list);
   }
-  if (result && level.hundreds != 0 && application && applicationResult)
-    list.Append(QORBaseUnknown_var(applicationResult.Get()));
+  if (result && level.hundreds != 0 && application && applicationResult) list.Append(applicationResult);
   return S_OK;
 }

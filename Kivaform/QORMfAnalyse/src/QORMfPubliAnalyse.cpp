@@ -34,7 +34,7 @@ QORBaseUnknown_var FeatureOfPath(const QORBaseUnknown_var& pointed) {
 QORBaseUnknown_var MasterOfSupport(const QORIBRepAccess_var& access) {
   try {
     const QORISpecObject_var support = QORMfSymbolicLinkServices::GetSupport(access);
-    return QORBaseUnknown_var(QORMfBRepServices::GetMasterFeature(support).Get());
+    return QORMfBRepServices::GetMasterFeature(support);
   } catch (const QORThrown& thrown) {
     thrown.Flush();
     return {};
@@ -56,7 +56,7 @@ Resolved OfConnector(const QORIConnector_var& connector, int resolveBRep) {
 
 Resolved Resolve(const QORBaseUnknown_var& object, int resolveBRep) {
   if (const auto connector = As<QORIConnector>(object)) return OfConnector(connector, resolveBRep);
-  if (const auto parameter = As<QORIKnqParm>(object)) return {QORBaseUnknown_var(parameter.Get()), object};
+  if (const auto parameter = As<QORIKnqParm>(object)) return {parameter, object};
   return {};
 }
 

@@ -128,8 +128,7 @@ void QORMfSketchAnalysisExt::Children(const QORISpecObject_var& feature, const Q
     const auto analyser = reached ? As<QORIMfAnalyse>(pointer) : QORIMfAnalyse_var();
     if (analyser && question.direct == 0 && !Guarded(analyser.Get(), question, true, __LINE__, stored)) return;
     if (!analyser || ContextOf(analyser.Get()) != QORMfInOutCycleDetection) {
-      if (!question.IsRootComponent(pointer.Get()) && !Same(pointer.Get(), root.Get()))
-        question.list.Append(QORBaseUnknown_var(pointer.Get()));
+      if (!question.IsRootComponent(pointer.Get()) && !Same(pointer.Get(), root.Get())) question.list.Append(pointer);
     } else {
       analyser->ResetCurrentAnalysisContext();
     }

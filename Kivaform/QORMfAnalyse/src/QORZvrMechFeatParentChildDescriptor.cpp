@@ -106,7 +106,7 @@ HRESULT QORZvrMechFeatParentChildDescriptor::UseVisibleChildRecognition(QORBaseU
   }
   if (!fillet) return recognised == 0 ? S_OK : recognised;
   int status = 1;
-  return HiddenStatus(QORBaseUnknown_var(feature.Get()), status) && status == 0 ? S_OK : S_FALSE;
+  return HiddenStatus(feature, status) && status == 0 ? S_OK : S_FALSE;
 }
 
 int QORZvrMechPartParentChildDescriptor::IsAnIgnoredAttribute(QORISpecAttrKey_var& key) {
