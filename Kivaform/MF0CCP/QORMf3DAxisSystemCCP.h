@@ -14,7 +14,7 @@ class QORMf3DAxisSystemCCP : public QORMf3DGeometricalElementCCP {
   QOR_CLASS(QORMf3DAxisSystemCCP);
 
  public:
-  static QORBaseUnknown* CreateItself();
+  static QORHandle<QORMf3DAxisSystemCCP> CreateItself();
 
   /// The status of the last framework update that ran, 0 when none did nor the feature is an axis system.
   int Update(QORBaseUnknown_Associations& associations, const QORFormat* format,

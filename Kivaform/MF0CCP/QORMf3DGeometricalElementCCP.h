@@ -27,7 +27,7 @@ class QORMf3DGeometricalElementCCP : public ObjectCCP_SPEC, public QORIMechanica
   QORMf3DGeometricalElementCCP(const QORMf3DGeometricalElementCCP& other);
   QORMf3DGeometricalElementCCP& operator=(const QORMf3DGeometricalElementCCP& other);
   ~QORMf3DGeometricalElementCCP() override = default;
-  static QORBaseUnknown* CreateItself();
+  static QORHandle<QORMf3DGeometricalElementCCP> CreateItself();
 
   /// Which objects go into the copy, by format; a refusal removes the feature from the list.
   int BoundaryExtract(QORListValQORBaseUnknown_var& objects, const QORListValQORBaseUnknown_var& already,

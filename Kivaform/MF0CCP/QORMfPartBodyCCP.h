@@ -10,7 +10,7 @@ class QORMfOpenBodyCCP : public QORMfBodyCCP {
   QOR_CLASS(QORMfOpenBodyCCP);
 
  public:
-  static QORBaseUnknown* CreateItself();
+  static QORHandle<QORMfOpenBodyCCP> CreateItself();
   int BoundaryExtract(QORListValQORBaseUnknown_var& objects, const QORListValQORBaseUnknown_var& already,
                       const QORFormat* format) const override;
 };
@@ -20,7 +20,7 @@ class QORMfPartBodyCCP : public QORMfBodyCCP {
   QOR_CLASS(QORMfPartBodyCCP);
 
  public:
-  static QORBaseUnknown* CreateItself();
+  static QORHandle<QORMfPartBodyCCP> CreateItself();
   int BoundaryExtract(QORListValQORBaseUnknown_var& objects, const QORListValQORBaseUnknown_var& already,
                       const QORFormat* format) const override;
 };
@@ -30,7 +30,7 @@ class QORMfPartCCP : public ObjectCCP_SPEC {
   QOR_CLASS(QORMfPartCCP);
 
  public:
-  static QORBaseUnknown* CreateItself();
+  static QORHandle<QORMfPartCCP> CreateItself();
   /// The product format: the product alone, 1; any other format: an empty list, 0.
   int BoundaryExtract(QORListValQORBaseUnknown_var& objects, const QORListValQORBaseUnknown_var& already,
                       const QORFormat* format) const override;

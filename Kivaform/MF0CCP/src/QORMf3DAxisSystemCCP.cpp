@@ -83,7 +83,7 @@ bool IsGeometricalSet(const QORISpecObject_var& feature) {
 
 }  // namespace
 
-QORBaseUnknown* QORMf3DAxisSystemCCP::CreateItself() { return new QORMf3DAxisSystemCCP(); }
+QORHandle<QORMf3DAxisSystemCCP> QORMf3DAxisSystemCCP::CreateItself() { return QORMake<QORMf3DAxisSystemCCP>(); }
 
 int QORMf3DAxisSystemCCP::Update(QORBaseUnknown_Associations& associations, const QORFormat* format,
                                  const QORListValQORBaseUnknown_var& targets) {

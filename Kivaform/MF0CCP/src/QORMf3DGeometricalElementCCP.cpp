@@ -44,7 +44,9 @@ QORMf3DGeometricalElementCCP& QORMf3DGeometricalElementCCP::operator=(const QORM
   return *this;
 }
 
-QORBaseUnknown* QORMf3DGeometricalElementCCP::CreateItself() { return new QORMf3DGeometricalElementCCP(); }
+QORHandle<QORMf3DGeometricalElementCCP> QORMf3DGeometricalElementCCP::CreateItself() {
+  return QORMake<QORMf3DGeometricalElementCCP>();
+}
 
 QORListValQORISpecObject_var QORMf3DGeometricalElementCCP::GiveMeYourFavoriteSpecifications() { return {}; }
 QORMathPoint QORMf3DGeometricalElementCCP::GetAnchorPoint() { return QORMathPoint(0, 0, 0); }

@@ -29,9 +29,9 @@ QOR_REGISTER(QORMfPartCCP)
 
 using namespace QORMfBodyCCPNames;
 
-QORBaseUnknown* QORMfOpenBodyCCP::CreateItself() { return new QORMfOpenBodyCCP(); }
-QORBaseUnknown* QORMfPartBodyCCP::CreateItself() { return new QORMfPartBodyCCP(); }
-QORBaseUnknown* QORMfPartCCP::CreateItself() { return new QORMfPartCCP(); }
+QORHandle<QORMfOpenBodyCCP> QORMfOpenBodyCCP::CreateItself() { return QORMake<QORMfOpenBodyCCP>(); }
+QORHandle<QORMfPartBodyCCP> QORMfPartBodyCCP::CreateItself() { return QORMake<QORMfPartBodyCCP>(); }
+QORHandle<QORMfPartCCP> QORMfPartCCP::CreateItself() { return QORMake<QORMfPartCCP>(); }
 
 int QORMfOpenBodyCCP::BoundaryExtract(QORListValQORBaseUnknown_var& objects,
                                       const QORListValQORBaseUnknown_var& already, const QORFormat* format) const {
