@@ -243,16 +243,16 @@ HRESULT QORZvrSubBodyExtraction::RunSubBodyExtraction(QORBody_var& extracted, QO
                                                       QORSoftwareConfiguration* configuration, int mode) {
   extracted = nullptr;
   if (!body_) return kRunTrail.Fail(9001);
-  QORSoftwareConfiguration* held = nullptr;
+  // A configuration made here is given back with the top data; the caller's stays the caller's.
+  QORSoftwareConfiguration* made = nullptr;
   QORRZLJournalList* journal = nullptr;
   QORTopData* topData = nullptr;
   HRESULT result = S_OK;
   try {
     if (configuration) {
-      held = configuration;
-      held->AddRef();
-      if (FAILED(QORMfAlgoConfigServices::CreateTopData(held, journal, topData))) result = kRunTrail.Fail(9003);
-    } else if (FAILED(QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(held, journal, topData))) {
+      if (FAILED(QORMfAlgoConfigServices::CreateTopData(configuration, journal, topData)))
+        result = kRunTrail.Fail(9003);
+    } else if (FAILED(QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(made, journal, topData))) {
       result = kRunTrail.Fail(9002);
     }
     if (SUCCEEDED(result) && !topData) result = kRunTrail.Fail(9004);
@@ -271,7 +271,7 @@ HRESULT QORZvrSubBodyExtraction::RunSubBodyExtraction(QORBody_var& extracted, QO
     extracted = nullptr;
     result = kRunTrail.Fail(9099);
   }
-  QORMfAlgoConfigServices::DeleteTopData(held, journal, topData);
+  QORMfAlgoConfigServices::DeleteTopData(made, journal, topData);
   return FAILED(result) ? FailureOf(result) : result;
 }
 
