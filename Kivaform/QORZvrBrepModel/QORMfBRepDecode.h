@@ -28,8 +28,8 @@ QORIBRepAccess_var QORBRepDecode(const QORIContainer_var& container, const QORCe
                                  const QORIGeometricalElement_var& element);
 QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, const QORTopology_var& domain,
                                  const QORIGeometricalElement_var& element, QORMfBRepSelectType selectType);
-/// The object taken as a geometrical element; the access carries one reference for the caller.
-QORIBRepAccess* QORBRepDecodeInScope(QORIContainer* container, QORCell* cell, QORBaseUnknown* object);
+/// The object taken as a geometrical element.
+QORIBRepAccess_var QORBRepDecodeInScope(QORIContainer* container, QORCell* cell, QORBaseUnknown* object);
 ///@}
 
 /// @name One cell or naming node in a scope.
@@ -54,8 +54,8 @@ HRESULT QORBRepDecodeTopologyInBody(QORIBRepAccess_var& access, const QORTopolog
                                     const QORBody_var& body);
 HRESULT QORBRepDecodeTopologyInGeomElt(QORIBRepAccess_var& access, const QORTopology_var& topology,
                                        const QORIGeometricalElement_var& element);
-/// The face access of a kernel face; one reference for the caller.
-QORIRSur* QORBRepDecode(QORIContainer* container, QORFace* face);
+/// The face access of a kernel face.
+QORIRSur_var QORBRepDecode(QORIContainer* container, QORFace* face);
 ///@}
 
 /// @name Resolutions into accesses, at the current B-rep access version; empty lists when the element gives

@@ -164,9 +164,9 @@ class QORMfBRepUtils {
   static int GetBrpObjects_V1(int code, QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
   /// As V1, but a node without label takes that of its single father, up its single fathers.
   static int GetBrpObjects_V2(int code, QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
-  /// The same, computing the selector into `selector` (with a reference) when none is given.
+  /// The same, computing the selector into `selector` when none is given.
   static int GetSelectorAndBrpObjects(const QORTopology_var& topology, QORListPtrQORBrpObject& nodes,
-                                      QORBrpScope* scope, QORMfBRepType type, QORReportSelect*& selector);
+                                      QORBrpScope* scope, QORMfBRepType type, QORReportSelect_var& selector);
   /// Appends one generic-naming orientation and domain per cell, as its selector gives them in the scope:
   /// mode 1 for edges only, mode 0 for edges and faces; 0 and no domain where nothing is computed.
   static void GetCellGNOrientations(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,

@@ -3,6 +3,7 @@
 // attributes kept on nodes.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Host/Documents/QORIContainer.h"
@@ -129,9 +130,9 @@ class QORMfGNServices {
   /// every given key.
   static HRESULT CreateNodesWithKeys(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, const QORBody_var& body,
                                      _SEQUENCE_octet* names, _SEQUENCE_octet* annotations);
-  /// The topologies of the scope's nodes with their keys; the arrays are allocated here (`delete[]`).
-  static int GetScopeKeys(const QORBrpScope* scope, QORListValQORBaseUnknown_var& topologies, _SEQUENCE_octet*& names,
-                          _SEQUENCE_octet*& annotations);
+  /// The topologies of the scope's nodes with their keys and annotations, one of each per topology.
+  static int GetScopeKeys(const QORBrpScope* scope, QORListValQORBaseUnknown_var& topologies,
+                          std::vector<_SEQUENCE_octet>& names, std::vector<_SEQUENCE_octet>& annotations);
   static int GetScopeKeys(const QORBrpScope* scope, QORListValQORBaseUnknown_var& topologies,
                           QORListValQORUnicodeString& names);
   /// The body associated with the scope; null when there is none.
@@ -309,7 +310,7 @@ class QORMfGNServices {
   /// The keys of a datum scope's topologies: (dimension code, key) pairs of the topologies with one node
   /// and of those with several, the largest key and the key of each topology's tag.
   static HRESULT KeyStorageOfScopeDatum(QORBrpScope*& scope, QORRawCollint& single, QORRawCollint& multiple,
-                                        int& largest, QORBrpIntIntHTable*& tags);
+                                        int& largest, std::unique_ptr<QORBrpIntIntHTable>& tags);
   /// The images of the source's topologies in the new datum body, each named by the key that the same
   /// topology had in the previous datum (or a free key of its kind).
   static HRESULT SetKeyForNodesToCopy(QORBrpScope*& oldScope, QORBrpScope*& sourceScope, QORZvrDatumData& data,

@@ -83,23 +83,25 @@ TEST(GNObjects, TheNodesOfAFaceAreFoundThroughItsSelectorUnlessTheListHoldsSome)
   EXPECT_EQ(Utils::GetBrpObjects(top, part.pad, nodes), 1);
   EXPECT_EQ(nodes[1], Utils::GetBrpObject(top, part.pad));
 
-  QORReportSelect* selector = nullptr;
+  QORReportSelect_var selector;
   QORListPtrQORBrpObject again;
   EXPECT_EQ(Utils::GetSelectorAndBrpObjects(top, again, part.pad, MfRelimitedBRepType, selector), 1);
-  ASSERT_NE(selector, nullptr) << "the selector made is handed back";
+  ASSERT_TRUE(selector) << "the selector made is handed back";
+  EXPECT_EQ(selector->GetReferenceCount(), 1) << "held by the caller alone";
   EXPECT_EQ(Vec(again), Vec(nodes));
   // The pad's face is not in the sketch's result: the connexity error passes, and the given selector stays.
   QORListPtrQORBrpObject other;
+  const QORReportSelect_var given = selector;
   const auto raised =
       RaisedBy([&] { Utils::GetSelectorAndBrpObjects(top, other, part.sketch, MfRelimitedBRepType, selector); });
   EXPECT_EQ(raised.errorClass, "QORReportConnexityError");
-  ASSERT_NE(selector, nullptr);
-  selector->Release();
-  QORReportSelect* none = nullptr;
+  EXPECT_EQ(selector, given);
+  EXPECT_EQ(given->GetReferenceCount(), 2);
+  QORReportSelect_var none;
   EXPECT_EQ(
       RaisedBy([&] { Utils::GetSelectorAndBrpObjects(top, other, part.sketch, MfRelimitedBRepType, none); }).errorClass,
       "QORReportConnexityError");
-  EXPECT_EQ(none, nullptr) << "a selector made here is released";
+  EXPECT_FALSE(none) << "a selector made here is let go";
   EXPECT_EQ(RaisedBy([&] { Utils::GetBrpObjects(top, part.sketch, other); }).errorClass, "QORReportConnexityError");
 
   // A list that holds nodes already is left alone.

@@ -47,7 +47,7 @@ TEST_F(Decode, MissingPiecesGiveNoAccess) {
   EXPECT_FALSE(QORBRepDecodeCellInBody(top_, QORBody_var()));
   EXPECT_FALSE(
       QORBRepDecode(QORIContainer_var(), top_, pad_.Result(), MfDecodeDefault, static_cast<QORMfBRepSelectType>(0)));
-  EXPECT_EQ(QORBRepDecodeInScope(nullptr, top_.Get(), nullptr), nullptr);
+  EXPECT_FALSE(QORBRepDecodeInScope(nullptr, top_.Get(), nullptr));
   EXPECT_FALSE(QORBRepDecodeAxis(QORIRSur_var()));
   EXPECT_FALSE(QORBRepDecodeAxis(top_, QORIGeometricalElement_var()));
 

@@ -226,11 +226,12 @@ TEST_F(GNServicesTest, KeysReadBackMakeTheSameKeysInANewScope) {
   EXPECT_EQ(keys.size(), 7u);  // six faces and the domain
 
   QORListValQORBaseUnknown_var read;
-  _SEQUENCE_octet *names = nullptr, *annotations = nullptr;
+  std::vector<_SEQUENCE_octet> names, annotations;
   ASSERT_EQ(GN::GetScopeKeys(first, read, names, annotations), 7);
-  QORBrpScope* second = GN::CreateScopeAndNodesWithKeys(NewFeature(), Graph(), read, body, names, annotations);
-  delete[] names;
-  delete[] annotations;
+  EXPECT_EQ(names.size(), 7u);
+  EXPECT_EQ(annotations.size(), 7u);
+  QORBrpScope* second =
+      GN::CreateScopeAndNodesWithKeys(NewFeature(), Graph(), read, body, names.data(), annotations.data());
   QORListValQORBaseUnknown_var again;
   const std::vector<std::string> secondKeys = KeysOf(second, again);
   ASSERT_EQ(again.Size(), topologies.Size());
@@ -243,7 +244,7 @@ TEST_F(GNServicesTest, KeysReadBackMakeTheSameKeysInANewScope) {
 
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(GN::GetScopeKeys(nullptr, read, names, annotations), 0);
-  EXPECT_EQ(names, nullptr);
+  EXPECT_TRUE(names.empty());
   EXPECT_TRUE(read.IsEmpty());
   EXPECT_TRUE(recorder.Has(5701));
   EXPECT_EQ(GN::CreateNodesWithKeys(second, read, body, nullptr, nullptr), E_FAIL);

@@ -588,12 +588,11 @@ QORIBRepAccess_var QORBRepAccessFactory::BuildWithNodes(const BuildRule& rule, c
   }
   QORIBRepAccess_var found;
   if (FindRegistered(As<QORCell>(topology), scope, rule.type, mode, version, found)) return found;
-  // A selector computed here comes with a reference that this call holds; the access takes its own.
-  QORReportSelect_var computed;
+  // A selector computed here is held by this call; the access takes its own reference.
+  QORReportSelect_var computed(selector);
   if (rule.computesSelector) {
-    const bool given = selector != nullptr;
-    QORMfBRepUtils::GetSelectorAndBrpObjects(topology, nodes, scope, rule.collection, selector);
-    if (!given) computed = QORReportSelect_var::Adopt(selector);
+    QORMfBRepUtils::GetSelectorAndBrpObjects(topology, nodes, scope, rule.collection, computed);
+    selector = computed.Get();
   } else if (rule.collects) {
     QORMfBRepUtils::GetBrpObjects(topology, nodes, scope, rule.collection);
   }

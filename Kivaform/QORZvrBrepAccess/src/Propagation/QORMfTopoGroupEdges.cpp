@@ -69,7 +69,7 @@ HRESULT StartOrientations(int mode, const QORListPtrQORCell& starts, const QORRa
 HRESULT Propagate(int version, int type, QORBody* body, const QORListPtrQORCell& starts, const QORRawCollint* departure,
                   QORListPtrQORCell& outEdges, QORRawCollint& outSizes, QORRawCollint* outOrientations,
                   QORListPtrQORDomain* outDomains) {
-  std::unique_ptr<QORMfTopoPropagator> propagator(new QORMfTopoPropagator(version, type, body));
+  const auto propagator = std::make_unique<QORMfTopoPropagator>(version, type, body);
   if (!propagator) return kPropagTrail.Fail(9204);
   if (FAILED(propagator->SetDepartEdges(starts, departure))) return kPropagTrail.Fail(9205);
   if (FAILED(propagator->Run())) return kPropagTrail.Fail(9206);

@@ -196,24 +196,22 @@ QORBrpObject* QORMfBRepUtils::GetBrpObject(const QORTopology_var& topology, QORB
 }
 
 int QORMfBRepUtils::GetSelectorAndBrpObjects(const QORTopology_var& topology, QORListPtrQORBrpObject& nodes,
-                                             QORBrpScope* scope, QORMfBRepType type, QORReportSelect*& selector) {
+                                             QORBrpScope* scope, QORMfBRepType type, QORReportSelect_var& selector) {
   if (!topology) RaiseNull(L"topo");
   if (!scope) RaiseNull(L"scope");
   if (!nodes.IsEmpty()) return nodes.Size();
-  QORReportSelect* made = nullptr;
+  bool made = false;
   try {
     if (!selector) {
-      made = QORMfBRepResolve::GetSelector(scope, topology, type).Detach();
-      selector = made;
+      selector = QORMfBRepResolve::GetSelector(scope, topology, type);
+      made = true;
     }
-    if (selector) QORMfBRepResolve::ResolveUniqueBrpObjects(selector, scope, nodes);
+    if (selector) QORMfBRepResolve::ResolveUniqueBrpObjects(selector.Get(), scope, nodes);
   } catch (const QORThrown& thrown) {
     const bool connexity = thrown->IsAKindOf("QORReportConnexityError");
     if (!connexity && !thrown->IsAKindOf("QORError")) thrown.Rethrow();
-    if (made) {
-      made->Release();
-      selector = nullptr;
-    }
+    // A selector made here goes; one the caller gave stays the caller's.
+    if (made) selector = nullptr;
     if (connexity) thrown.Rethrow();
     thrown.Flush();
   }
@@ -225,14 +223,13 @@ int QORMfBRepUtils::GetBrpObjects(const QORTopology_var& topology, QORListPtrQOR
   if (!topology) RaiseNull(L"ispTopo");
   if (!scope) RaiseNull(L"scope");
   if (!nodes.IsEmpty()) return nodes.Size();
-  QORReportSelect* selector = nullptr;
+  QORReportSelect_var selector;
   try {
     GetSelectorAndBrpObjects(topology, nodes, scope, type, selector);
   } catch (const QORThrown& thrown) {
     if (thrown->IsAKindOf("QORReportConnexityError") || !thrown->IsAKindOf("QORError")) thrown.Rethrow();
     thrown.Flush();
   }
-  if (selector) selector->Release();
   return nodes.Size();
 }
 

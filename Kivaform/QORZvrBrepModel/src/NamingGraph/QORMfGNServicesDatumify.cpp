@@ -247,7 +247,7 @@ HRESULT QORMfGNServices::DatumifyResult(const QORISpecObject_var& source, QORISp
 }
 
 HRESULT QORMfGNServices::KeyStorageOfScopeDatum(QORBrpScope*& scope, QORRawCollint& single, QORRawCollint& multiple,
-                                                int& largest, QORBrpIntIntHTable*& tags) {
+                                                int& largest, std::unique_ptr<QORBrpIntIntHTable>& tags) {
   auto fail = [&](int code) {
     kKeyStorageTrail.Leave(code);
     single = QORRawCollint();
@@ -257,7 +257,7 @@ HRESULT QORMfGNServices::KeyStorageOfScopeDatum(QORBrpScope*& scope, QORRawColli
   if (!scope) return fail(7101);
   const QORBrpGraph* graph = scope->GetGraph();
   if (!graph) return fail(71011);
-  if (!tags) tags = new QORBrpIntIntHTable;
+  if (!tags) tags = std::make_unique<QORBrpIntIntHTable>();
   const QORBody_var body = BodyOfScope(scope);
   if (!body) return fail(7103);
   QORListValQORBaseUnknown_var topologies;
@@ -312,9 +312,8 @@ HRESULT QORMfGNServices::SetKeyForNodesToCopy(QORBrpScope*& oldScope, QORBrpScop
   if (!graph) return kKeysToCopyTrail.Fail(72021);
   QORRawCollint single, multiple;
   int largest = 0;
-  QORBrpIntIntHTable* table = nullptr;
-  KeyStorageOfScopeDatum(oldScope, single, multiple, largest, table);
-  const std::unique_ptr<QORBrpIntIntHTable> tags(table);
+  std::unique_ptr<QORBrpIntIntHTable> tags;
+  KeyStorageOfScopeDatum(oldScope, single, multiple, largest, tags);
   if (!tags) return kKeysToCopyTrail.Fail(7203);
   const QORBody_var body = BodyOfScope(sourceScope);
   if (!body) return kKeysToCopyTrail.Fail(7204);

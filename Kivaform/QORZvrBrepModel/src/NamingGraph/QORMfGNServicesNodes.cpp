@@ -184,28 +184,26 @@ HRESULT QORMfGNServices::CreateNodesWithKeys(QORBrpScope* scope, QORListValQORBa
 }
 
 int QORMfGNServices::GetScopeKeys(const QORBrpScope* scope, QORListValQORBaseUnknown_var& topologies,
-                                  _SEQUENCE_octet*& names, _SEQUENCE_octet*& annotations) {
+                                  std::vector<_SEQUENCE_octet>& names, std::vector<_SEQUENCE_octet>& annotations) {
   constexpr QORTrail trail{"QORMfGNServices::GetScopeKeys erreur "};
-  names = annotations = nullptr;
+  names.clear();
+  annotations.clear();
   const auto fail = [&](int code) {
     if (code) trail.Leave(code);
     topologies.RemoveAll();
-    delete[] names;
-    delete[] annotations;
-    names = annotations = nullptr;
+    names.clear();
+    annotations.clear();
     return 0;
   };
   if (!scope) return fail(5701);
   if (!VisitTopologies(scope, 5702, trail,
                        [&](const QORBrpObject*, const QORBaseUnknown_var& topology) { topologies.Append(topology); }))
     return fail(0);
-  names = new _SEQUENCE_octet[topologies.Size()];
-  annotations = new _SEQUENCE_octet[topologies.Size()];
-  int entry = 0;
+  names.reserve(topologies.Size());
+  annotations.reserve(topologies.Size());
   const bool whole = VisitTopologies(scope, 5704, trail, [&](const QORBrpObject* node, const QORBaseUnknown_var&) {
-    names[entry] = KeyBytes(*node);
-    if (!node->GetAnnotation().empty()) annotations[entry] = node->GetAnnotation();
-    ++entry;
+    names.push_back(KeyBytes(*node));
+    annotations.push_back(node->GetAnnotation());
   });
   return whole ? topologies.Size() : fail(0);
 }

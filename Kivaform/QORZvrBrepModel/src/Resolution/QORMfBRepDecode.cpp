@@ -108,14 +108,12 @@ QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, const QORTopology_var&
                                             MfSelectInitReuse);
 }
 
-QORIBRepAccess* QORBRepDecodeInScope(QORIContainer*, QORCell* cell, QORBaseUnknown* object) {
+QORIBRepAccess_var QORBRepDecodeInScope(QORIContainer*, QORCell* cell, QORBaseUnknown* object) {
   const auto element = As<QORIGeometricalElement>(object);
   QORBRepAccessFactory* factory = FactoryOf(element);
-  if (!factory) return nullptr;
-  QORIBRepAccess_var access =
-      factory->DecodeInFeature(QORCell_var(cell), FeatureOf(element), kFromTopology, MfDecodeDefault,
-                               static_cast<QORMfBRepSelectType>(1), MfSelectInitReuse);
-  return access.Detach();
+  if (!factory) return {};
+  return factory->DecodeInFeature(QORCell_var(cell), FeatureOf(element), kFromTopology, MfDecodeDefault,
+                                  static_cast<QORMfBRepSelectType>(1), MfSelectInitReuse);
 }
 
 QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, QORBrpScope* scope, QORMfBRepDecodeType decodeType,
@@ -185,9 +183,8 @@ HRESULT QORBRepDecodeTopologyInGeomElt(QORIBRepAccess_var& access, const QORTopo
   });
 }
 
-QORIRSur* QORBRepDecode(QORIContainer* container, QORFace* face) {
-  QORIRSur_var found = QORMfBRepUtils::OldGetRSur(QORFace_var(face), QORIContainer_var(container));
-  return found.Detach();
+QORIRSur_var QORBRepDecode(QORIContainer* container, QORFace* face) {
+  return QORMfBRepUtils::OldGetRSur(QORFace_var(face), QORIContainer_var(container));
 }
 
 QORListValQORBaseUnknown_var QORBRepDecode(const QORUnicodeString& label, const QORIGeometricalElement_var& element) {

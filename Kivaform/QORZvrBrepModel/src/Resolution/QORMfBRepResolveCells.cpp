@@ -288,7 +288,7 @@ void QORMfBRepResolve::ThrowErrorIfUnresolve(QORMfErrUpdate* error) {
     const std::uint32_t id = static_cast<QORMfErrBRepUpdate*>(error)->GetAssociatedErrorID();
     if (id != 0) QORReportConnexityError::Rethrow_ConnexityError(id);
   }
-  auto* connexity = new QORReportConnexityError();
+  const auto connexity = QORMake<QORReportConnexityError>();
   QORGNBftier::ZyvaGNBftier(kConnexityRaiseCode, "QORReportConnexityError", __LINE__, __FILE__);
   connexity->PutList();
   connexity->Throw(__FILE__, __LINE__, 0);
