@@ -2,6 +2,9 @@
 // after what it depends on (nested sets flattened when they stand in the way), the order is written back,
 // the sets become ordered, and what happened is told in a message.
 
+#include <memory>
+#include <vector>
+
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -94,11 +97,17 @@ HRESULT FlattenSubSets(const QORISpecObject_var& set, int& count, QORListValQORU
   return S_OK;
 }
 
-/// The sort nodes of one sort, freed with those the sort made.
+/// The sort nodes of one sort, freed with those the sort made; `nodes` is the list the sort reads.
 struct SortNodes {
+  std::vector<std::unique_ptr<QORMfAutoSortFeature>> owned;
   QORListPtrQORMfAutoSortFeature nodes;
+  void Add(std::unique_ptr<QORMfAutoSortFeature> node) {
+    nodes.Append(node.get());
+    owned.push_back(std::move(node));
+  }
   ~SortNodes() {
-    for (QORMfAutoSortFeature* node : nodes) delete node;
+    // The nodes go first, then those the sort made.
+    owned.clear();
     QORMfAutoSortFeature::CleanListToDelete();
   }
 };
@@ -142,7 +151,7 @@ HRESULT AutoSortSetComponents(const QORISpecObject_var& set, int mode, QORListVa
   HRESULT result = S_OK;
   {
     SortNodes owned;
-    for (const auto& component : components) owned.nodes.Append(new QORMfAutoSortFeature(component));
+    for (const auto& component : components) owned.Add(std::make_unique<QORMfAutoSortFeature>(component));
     for (QORMfAutoSortFeature* node : owned.nodes) {
       result = node->SortAllParents(components, subSetFeatures, owned.nodes, mode == kOrderOnly, order, orderKeys,
                                     datums, datumKeys);
