@@ -32,6 +32,7 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   QOR_CLASS(QORBRepAccessImpl);
 
  public:
+  // QORBRepAccessImpl.cpp: the making of the access, its validity and its move.
   QORBRepAccessImpl(const QORBaseUnknown_var& namingContext, const QORTopology_var& topology, QORReportSelect* selector,
                     QORBrpScope* scope, const QORListPtrQORBrpObject& nodes, QORMfBRepAccessElementType type,
                     QORMfBRepSelectInitMode initMode, double version);
@@ -46,9 +47,10 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   ///@}
   /// False when the access no longer checks valid or its dynamic resolution changed.
   int IsNull() override;
+
+  // QORBRepAccessImplSameness.cpp: whether two accesses designate one element, whether one resolves, its shape.
   /// Same object, same result, or (when results cannot be compared) same naming.
   int IsEqual(QORBaseUnknown* other) override;
-  bool IsValidDynamicResult();
   /// True when the access's selector names its element by a domain.
   bool IsDefinedByDomainName();
   HRESULT IsDefinedByDomainName(int& flag);
@@ -57,31 +59,33 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   /// Whether the other access designates in the same support, view and resolution as this one.
   bool IsCompatibleForSameness(const QORIBRepAccess_var& other);
   bool IsSolvable(QORBrpScope* scope, QORMfBRepType type);
-  void StoreOrientationAndFavoritePoint();
+
+  // QORBRepAccessImplSelect.cpp: the selector, the scope it resolves in and the B-rep type used.
+  bool IsValidDynamicResult();
+  /// The scope a dynamic access resolves in, cached with a reference.
+  QORBrpScope* GetResolutionScope(QORBrpScope* scope, int mode);
+  /// The B-rep type actually used for a requested one (5 asks for the access's default).
+  QORMfBRepType GetDefaultBRepType(QORMfBRepType type);
+
+  // QORBRepAccessImplNames.cpp: the names and the identifier of the access.
   /// The extended label as a new narrow text, for name kinds 1, 2, 3 and 100; null for any other.
   std::unique_ptr<char[]> GetName(QORNameKind kind) override;
   /// The symbolic-link identifier of the access: its support feature's number, then its label.
   void GetIdentifier(_SEQUENCE_octet& octets, std::uint8_t& flag) override;
-  void Dump(int level) override;
+
+  // QORBRepAccessImplNavigation.cpp: what lies around the cells of the access.
   /// The first topology that the access's selector resolves to.
   QORTopology_var GetFirstTopology();
   /// The topology the access designates in the scope, followed through its descendants in a later scope.
   QORTopology_var GetTopologyInScope(QORBrpScope* scope);
   /// One access decoded per naming node, in node order.
   QORListValQORBaseUnknown_var GetNodeAccesses();
-  /// The accesses that the access's nodes become in a later scope.
-  QORList<QORHandle<QORIBRepAccess>> GetDescendantAccesses(QORBrpScope* scope, int navigationMode, int kind);
-  /// The object that supports a featurization of the B-rep type.
-  QORBaseUnknown_var GetSupportForBRepType(QORMfBRepType type, const QORISpecObject_var& feature,
-                                           std::uint32_t supportMode);
-  /// The scope a dynamic access resolves in, cached with a reference.
-  QORBrpScope* GetResolutionScope(QORBrpScope* scope, int mode);
-  /// The scope the featurize mode makes the access select in.
-  QORBrpScope* GetScopeForSupportMode();
-  bool IsSupportSolid();
 
+  // QORBRepAccessImplAncestry.cpp: the accesses of earlier and later results.
   /// @name Earlier and later forms of the element.
   ///@{
+  /// The accesses that the access's nodes become in a later scope.
+  QORList<QORHandle<QORIBRepAccess>> GetDescendantAccesses(QORBrpScope* scope, int navigationMode, int kind);
   QORList<QORHandle<QORIBRepAccess>> GetAncestorAccesses(QORBrpScope* scope, int navigationMode, int kind);
   /// Chooses, among the accesses of the descendants' common cells, those that continue this access.
   HRESULT UnGroupForNonFollow(QORBrpScope* scope, int navigationMode, int kind,
@@ -89,6 +93,17 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
                               QORList<QORHandle<QORIBRepAccess>>& out);
   ///@}
 
+  // QORBRepAccessImplFeatures.cpp: the features the access is designated relative to.
+  /// The object that supports a featurization of the B-rep type.
+  QORBaseUnknown_var GetSupportForBRepType(QORMfBRepType type, const QORISpecObject_var& feature,
+                                           std::uint32_t supportMode);
+
+  // QORBRepAccessImplViews.cpp: the scope of the support mode.
+  /// The scope the featurize mode makes the access select in.
+  QORBrpScope* GetScopeForSupportMode();
+  bool IsSupportSolid();
+
+  // QORBRepAccessImplDelegated.cpp: geometry, connector and orientation.
   /// @name Geometry, connector and orientation.
   ///@{
   /// The geometry the access's geometry interfaces are delegated to.
@@ -106,9 +121,14 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   void GetFavoritePoint(double point[3], const QORBody_var& body) override;
   /// The name the axis system gives the access's cell, when the access's feature is one.
   bool GetAxisSystemName(QORUnicodeString& name);
+  void StoreOrientationAndFavoritePoint();
   ///@}
 
-  // The access operations, public and private.
+  // QORBRepAccessImplDump.cpp: the description in the trace stream.
+  void Dump(int level) override;
+
+  // The access operations, public and private, declared once for every access class and defined over the
+  // sources above by their topic.
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessOverrides.h"
 
   /// @name QORIPathAccess: the root's path.
@@ -123,13 +143,11 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   }
   ///@}
 
-  // QORIFeaturize.
+  // QORIFeaturize, defined in QORBRepAccessImplFeaturize.cpp.
 #include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
 
-  /// The B-rep type actually used for a requested one (5 asks for the access's default).
-  QORMfBRepType GetDefaultBRepType(QORMfBRepType type);
-
  protected:
+  // QORBRepAccessImpl.cpp: the drop of the caches.
   /// Empties what a change of validity or of featurize mode makes stale; keeps the topology node, the
   /// cached resolution scope and the support feature.
   void DropCaches();
@@ -153,6 +171,7 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   ///@}
 
  private:
+  // QORBRepAccessImplSelect.cpp: the selector, the resolution scope and the cached cells.
   /// A new selector of the topology in the scope, never cached.
   QORHandle<QORReportSelect> ComputeSelector(QORBrpScope* scope, QORMfBRepType type);
   void ReplaceCachedSelector(QORReportSelect* selector);
@@ -163,22 +182,30 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   QORBrpScope* GetResolutionScopeOfKey(std::int32_t key);
   /// True when the scope belongs to a naming graph other than the selecting scope's.
   bool IsOfAnotherGraph(QORBrpScope* scope);
+
+  // QORBRepAccessImpl.cpp: the naming nodes, the topology node and the validity trace.
   void InitTopologyNode();
   void SetNodes(const QORListPtrQORBrpObject& nodes);
   void ReleaseNodes();
   /// The held naming nodes as the raw list that the interfaces give.
   void CopyNodes(QORListPtrQORBrpObject& nodes) const;
   void TraceValidity(const char* state);
+
+  // QORBRepAccessImplNames.cpp: the selector and label in a scope, and the feature a label is asked in.
   /// The selector of the access in the scope: the kept one in the selecting scope, a new one elsewhere.
   QORHandle<QORReportSelect> SelectorIn(QORBrpScope* scope, QORMfBRepType type);
   /// The generic-naming extended label of the access in the scope.
   QORUnicodeString LabelIn(QORBrpScope* scope, QORMfBRepType type);
   /// The feature a label is asked in: the one given, else the selecting scope's; asserted.
   QORISpecObject_var LabelledFeature(const QORISpecObject_var& feature);
+
+  // QORBRepAccessImplFeatures.cpp: features found quietly, and the initial selector.
   /// The feature a query answers, null when it raised an error (flushed).
   QORISpecObject_var FlushedFeature(QORISpecObject_var (QORBRepAccessImpl::*query)());
   /// Whether the initial form of the access's functional selector resolves in the feature's result.
   bool ResolvesInitialSelectorIn(const QORISpecObject_var& feature);
+
+  // QORBRepAccessImplFeaturize.cpp: the factory and the kind of a featurization.
   /// The B-rep feature factory of the access's specification container; null when none.
   QORIMfBRepFactory_var GetBRepFeatureFactory();
   /// The element type that featurizing as the B-rep type makes; the access's own when undetermined.
@@ -189,6 +216,8 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   /// The functional or relimited featurization, which leaves a breadcrumb rather than raise.
   QORISpecObject_var FeaturizeQuietly(QORMfBRepType type, const QORBaseUnknown_var& other, std::uint32_t mode);
   void RaiseUnlessValidToFeaturize();
+
+  // QORBRepAccessImplNavigation.cpp: the cells around the access, and the dump of a failure.
   /// Dumps the access and the failing line under the error debug bit.
   void DumpFailure(int line);
   struct CellWalk;
@@ -197,7 +226,7 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   /// The faces around the edge or vertex that the access's selector designates in the resolution scope.
   QORListValQORBaseUnknown_var FacesAround(const CellWalk& walk, bool ofEdge);
 
-  // Support and resolution key.
+  // QORBRepAccessImplViews.cpp: support and resolution key, and the view.
   void ForgetSupport();
   void RecordSupport(const QORISpecObject_var& support);
   std::uint32_t GetFunctionalSupportKey(std::uint32_t mode);
@@ -207,11 +236,11 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   void AskViewOfPart(QORUnicodeString& viewName);
   QORBrpScope* SelectorScopeInView(const QORIBRepAccess_var& made);
 
-  // Sameness.
+  // QORBRepAccessImplSameness.cpp: sameness and solvability.
   bool HaveSameNodes(QORBRepAccessImpl& other);
   bool IsSolvableInResolutionScope(QORBrpScope* resolution);
 
-  // Ancestry.
+  // QORBRepAccessImplAncestry.cpp: ancestry.
   using AccessList = QORList<QORHandle<QORIBRepAccess>>;
   AccessList FilterByDescent(const QORISpecObject_var& feature, int navigationMode, bool ancestors);
   void AppendCommonCellAccesses(const QORListPtrQORBrpObject& group, QORBrpScope* scope, AccessList& out);
@@ -223,11 +252,11 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   int MatchesReferences(const QORIBRepAccess_var& candidate, QORBrpScope* scope,
                         const QORListPtrQORBrpObject& references);
 
-  // Orientation.
+  // QORBRepAccessImplDelegated.cpp: orientation.
   bool HasStoredOrientation() const;
   QORCell_var CellInBody(const QORBody_var& body);
 
-  // Dump.
+  // QORBRepAccessImplDump.cpp: the dump.
   void DumpHeader(int level, bool oneLine);
   void DumpNodes();
   void DumpSelectingScope();
@@ -237,6 +266,7 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   void DumpSupport();
   void DumpFull(int level);
 
+  // The state of the access.
   QORHandle<QORReportSelect> selector_;
   QORWeakRef<QORISpecObject> initialFeature_;
   QORWeakRef<QORISpecObject> lastFeature_;
