@@ -30,6 +30,7 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
 
   /// @name Creation, propagation and type switches.
   ///@{
+  // QORMfSuperBRepFeature.cpp: creation, propagation and type switches.
   void Init(const QORISpecObject_var& propagation, std::uint32_t superBRepType) override;
   void Init(const QORISpecObject_var& propagation) override;
   QORIMfPropagation_var GetPropagation() override;
@@ -39,6 +40,7 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
 
   /// @name Inits.
   ///@{
+  // QORMfSuperBRepFeatureLists.cpp
   void AddInit(const QORBaseUnknown_var& element) override;
   void AddInit(const QORIMfBRep_var& brep, int mode) override;
   void RemoveInit(int position) override;
@@ -46,22 +48,26 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
   int GetNbInits() override;
   QORBaseUnknown_var GetInit(int position) override;
   bool IsInit(const QORBaseUnknown_var& element) override;
+  // QORMfSuperBRepFeature.cpp
   void SetInitsFromNamingReference(QORNamingReference* reference) override;
+  // QORMfSuperBRepFeatureResolution.cpp
   int ResolveInit(int position, QORBrpScope* scope, QORListValQORBaseUnknown_var& cells) override;
   ///@}
 
   /// @name Secours.
   ///@{
+  // QORMfSuperBRepFeatureLists.cpp
   void AddSecours(const QORBaseUnknown_var& element) override;
   void AddSecours(const QORIMfBRep_var& brep, int mode) override;
   int GetNbSecours() override;
-  void SetWithAutomaticSecours() override;
-  void SetWithoutSecours() override;
-  bool IsWithAutomaticSecours() override;
   QORBaseUnknown_var GetSecours(int position) override;
   bool IsSecours(const QORBaseUnknown_var& element) override;
   void RemoveSecours(int position) override;
   void RemoveSecours(const QORBaseUnknown_var& element) override;
+  // QORMfSuperBRepFeature.cpp
+  void SetWithAutomaticSecours() override;
+  void SetWithoutSecours() override;
+  bool IsWithAutomaticSecours() override;
   bool IsWithAutomaticSecondaryInits() override;
   void SetWithAutomaticSecondaryInits() override;
   void SetSecoursFromNamingReference(QORNamingReference* reference) override;
@@ -69,6 +75,7 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
 
   /// @name Internal scope and body.
   ///@{
+  // QORMfSuperBRepFeatureInternal.cpp
   QORBrpScope* BuildInternalResult(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
                                    QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
                                    QORRawCollint& kinds) override;
@@ -81,6 +88,7 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
 
   /// @name Resolution.
   ///@{
+  // QORMfSuperBRepFeatureResolution.cpp
   int ResolveWithoutPropagation(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, int mode) override;
   int IsSolvable(QORBrpScope* scope, const QORBaseUnknown_var& context, int mode) override;
   int GNResolve(QORBrpScope* scope, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells,
@@ -95,11 +103,13 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
                           QORListPtrQORBrpObject& nodes, QORRawCollint& flags, int mode) override;
   ///@}
 
+  // QORMfSuperBRepFeature.cpp: sameness and naming reference.
   int IsSame(const QORIMfSuperBRepFeature_var& other) override;
   QORNamingReference_var GetNamingReference(QORNamingReference* initialReference) override;
 
   /// @name Stored features of both lists.
   ///@{
+  // QORMfSuperBRepFeatureLists.cpp
   void AppendInit(const QORISpecObject_var& feature) override;
   void RemoveInitLabel(const QORISpecObject_var& feature, int position) override;
   QORISpecObject_var GetInitLabel(int position) override;
@@ -110,17 +120,21 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
 
   /// @name Bodies and cells.
   ///@{
+  // QORMfSuperBRepFeatureInternal.cpp
   QORBody_var GetBody(int mode) override;
   QORBody_var GetSickBody() override;
   QORBody_var GetSickInternalBody() override;
   QORListValQORCell_var GetSickInternalCells() override;
+  // QORMfSuperBRepFeatureResolution.cpp
   int GetCells(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, int mode) override;
   int GetCells(const QORISpecObject_var& context, QORListValQORBaseUnknown_var& cells, int mode) override;
   int GetCells(QORListValQORBaseUnknown_var& cells, int mode) override;
   ///@}
 
+  // QORMfSuperBRepFeature.cpp: removal.
   /// Mode 0 also deletes the internal scope; every mode resets the caches.
   void remove(int mode) override;
+  // QORMfSuperBRepFeatureDump.cpp: the dump.
   /// The identity, attributes and caches on the modeler's trace; the level is not used.
   void Dump(int level) override;
 
@@ -130,6 +144,7 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
 
   /// @name Attributes and the initial B-rep.
   ///@{
+  // QORMfSuperBRepFeature.cpp
   QORISpecAttrAccess_var Access();
   QORISpecAttrKey_var Key(List list);
   QORISpecObject_var StoredElement(List list, int position);
@@ -149,6 +164,7 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
 
   /// @name The lists.
   ///@{
+  // QORMfSuperBRepFeatureLists.cpp
   void AddElement(List list, const QORBaseUnknown_var& element);
   void AddBRep(List list, const QORIMfBRep_var& brep, int mode);
   void AppendElement(List list, const QORISpecObject_var& feature);
@@ -163,6 +179,7 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
   void RemoveInitAccess(const QORIBRepAccess_var& access);
   static void DiscardMadeLabel(const QORISpecObject_var& label);
   void DropAllSecours();
+  // QORMfSuperBRepFeature.cpp
   void DecodeListReference(List list, QORNamingReference* reference);
   QORNamingReference_var ListNamingReference(List list);
   QORNamingReference_var ElementNamingReference(const QORISpecObject_var& element);
@@ -171,6 +188,7 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
 
   /// @name Selectors of elements and the caches.
   ///@{
+  // QORMfSuperBRepFeatureCache.cpp
   /// The element's selector, computed once and owned by the cache until the element is forgotten or the
   /// caches are reset; null for an element without selector.
   QORReportSelect* SelectorOf(const QORISpecObject_var& element);
@@ -187,6 +205,7 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
 
   /// @name Resolution steps.
   ///@{
+  // QORMfSuperBRepFeatureResolution.cpp
   int ResolveElement(const QORISpecObject_var& element, QORBrpScope* scope, QORListValQORBaseUnknown_var& cells);
   /// The initial B-rep's cells appended; false after a connexity error.
   bool ResolveInitialSelector(const QORIMfBRepPriv_var& brep, QORBrpScope* scope, QORListValQORBaseUnknown_var& cells);
@@ -205,6 +224,7 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
 
   /// @name Internal result.
   ///@{
+  // QORMfSuperBRepFeatureInternal.cpp
   QORBrpGraph* InternalGraph();
   QORBrpScope* ValidInternalScope(QORBrpScope* scope);
   QORBrpScope* ValidInternalScope();
@@ -216,11 +236,13 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
 
   /// @name Dump.
   ///@{
+  // QORMfSuperBRepFeatureDump.cpp
   void DumpFeature();
   void DumpList(List list);
   void DumpCaches();
   ///@}
 
+  // The caches of the resolution.
   QORHandle<QORBrpScope> CurrentInitialScope_;
   QORReportSelect_var CurrentInitialSelector_;
   QORListValQORBaseUnknown_var CurrentInitialCells_;
