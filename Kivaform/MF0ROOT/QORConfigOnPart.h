@@ -22,8 +22,7 @@ class QORConfigOnPart {
   static constexpr int kStoredLength = 36;
 
   QORConfigOnPart();
-  /// Takes over the caller's reference to the configuration.
-  QORConfigOnPart(GUID id, QORSoftwareConfiguration* configuration);
+  QORConfigOnPart(GUID id, QORSoftwareConfiguration_var configuration);
   QORConfigOnPart(const QORConfigOnPart& other);
   QORConfigOnPart& operator=(const QORConfigOnPart& other);
   virtual ~QORConfigOnPart();
@@ -32,8 +31,7 @@ class QORConfigOnPart {
   void setIId(const GUID& id) { id_ = id; }
   /// The configuration, no reference added.
   QORSoftwareConfiguration* getQORSoftwareConfiguration() const { return configuration_.Get(); }
-  /// Takes over the caller's reference to the configuration.
-  void setQORSoftwareConfiguration(QORSoftwareConfiguration* configuration);
+  void setQORSoftwareConfiguration(QORSoftwareConfiguration_var configuration);
 
   /// Writes the 36-byte stored form of the identifier: 0, 100 when the text fails, 200 without storage.
   int streamIID(QORRawBytes& out) const;

@@ -97,7 +97,8 @@ TEST(ConfigOnPart, AnEmptySequenceGivesTheNullIdAndFails) {
 TEST(ConfigOnPart, CopiesShareTheConfigurationAndEachReleasesItsOwnReference) {
   auto configuration = QORMake<QORSoftwareConfiguration>();
   configuration->ForceModification(4242, 7);
-  QORConfigOnPart first(IID_VISU_3D_SOFT_CONFIGURATION, QORSoftwareConfiguration_var(configuration).Detach());
+  QORConfigOnPart first(IID_VISU_3D_SOFT_CONFIGURATION, configuration);
+  EXPECT_EQ(configuration->GetReferenceCount(), 2);
   {
     const QORConfigOnPart copy(first);
     QORConfigOnPart assigned;

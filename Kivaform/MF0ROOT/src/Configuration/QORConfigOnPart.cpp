@@ -103,8 +103,8 @@ GUID ParseStandard(const char* text) {
 
 QORConfigOnPart::QORConfigOnPart() = default;
 
-QORConfigOnPart::QORConfigOnPart(GUID id, QORSoftwareConfiguration* configuration)
-    : configuration_(QORSoftwareConfiguration_var::Adopt(configuration)), id_(id) {}
+QORConfigOnPart::QORConfigOnPart(GUID id, QORSoftwareConfiguration_var configuration)
+    : configuration_(std::move(configuration)), id_(id) {}
 
 QORConfigOnPart::QORConfigOnPart(const QORConfigOnPart& other) = default;
 
@@ -112,8 +112,8 @@ QORConfigOnPart& QORConfigOnPart::operator=(const QORConfigOnPart& other) = defa
 
 QORConfigOnPart::~QORConfigOnPart() { configuration_.Reset(); }
 
-void QORConfigOnPart::setQORSoftwareConfiguration(QORSoftwareConfiguration* configuration) {
-  configuration_ = QORSoftwareConfiguration_var::Adopt(configuration);
+void QORConfigOnPart::setQORSoftwareConfiguration(QORSoftwareConfiguration_var configuration) {
+  configuration_ = std::move(configuration);
 }
 
 int QORConfigOnPart::streamIID(QORRawBytes& out) const {

@@ -23,7 +23,7 @@ void ReadEntry(const QORISpecObject_var& feature, QORConfigOnPart& entry) {
   if (stream.empty()) return;
   try {
     entry.setQORSoftwareConfiguration(
-        QORMake<QORSoftwareConfiguration>(stream.data(), static_cast<long>(stream.size()), 0).Detach());
+        QORMake<QORSoftwareConfiguration>(stream.data(), static_cast<long>(stream.size()), 0));
   } catch (const QORThrown& thrown) {
     // A damaged stream lists as no configuration.
     thrown.Flush();
