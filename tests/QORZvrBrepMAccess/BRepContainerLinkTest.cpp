@@ -56,15 +56,14 @@ class BRepContainerLink : public ::testing::Test {
     EXPECT_EQ(QORZvrBrepFtrContractFactoryServices::CreateBrepFtrContractClassic(classic), S_OK);
     const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
     QORIMfBRep_var built;
-    As<QORIZvrBrepFtrContractPrivate>(classic)->BuildBrepFtr(contract, QORBaseUnknown_var(face.Get()), container,
-                                                             built);
+    As<QORIZvrBrepFtrContractPrivate>(classic)->BuildBrepFtr(contract, face, container, built);
     return built;
   }
 
   /// The face that a link names, found in the part as it is now.
   static QORBaseUnknown_var FaceOfLink(const QOROctets& link) {
     const auto access = As<QORIBRepAccess>(QORBindInterface_B(link, QORIBRepAccess::IID(), nullptr));
-    return access ? QORBaseUnknown_var(access->GetCell().Get()) : QORBaseUnknown_var();
+    return access ? access->GetCell() : QORBaseUnknown_var();
   }
 
   Workbench::Part part;
@@ -97,7 +96,7 @@ TEST_F(BRepContainerLink, AContractFeaturesDelegateIsFoundAgainInTheReopenedPart
 TEST_F(BRepContainerLink, FeaturesAreStillNamedThroughTheContainer) {
   const auto padLink = As<QORILinkableObject>(pad.Spec())->GetPersistentIdentifier();
   HRESULT status = E_FAIL;
-  EXPECT_EQ(Context()->FindObject(padLink, nullptr, status), QORBaseUnknown_var(pad.Spec().Get()));
+  EXPECT_EQ(Context()->FindObject(padLink, nullptr, status), pad.Spec());
   EXPECT_EQ(status, S_OK);
   // A feature that is gone is looked for among the features only.
   std::vector<unsigned char> gone = padLink;
@@ -121,7 +120,7 @@ TEST_F(BRepContainerLink, AnIdentifierWithoutContractIsAPlainSymbolicLink) {
   const auto access = As<QORIBRepAccess>(Context()->FindObject(stored, "QORIBRepAccess", status));
   ASSERT_TRUE(access);
   EXPECT_EQ(status, S_OK);
-  EXPECT_EQ(QORBaseUnknown_var(access->GetCell().Get()), pad.FaceAt({50, 25, 20}).cell);
+  EXPECT_EQ(access->GetCell(), pad.FaceAt({50, 25, 20}).cell);
   // Asked for an interface that the access does not answer, it gives nothing.
   EXPECT_FALSE(Context()->FindObject(stored, "QORISpecObject", status));
   EXPECT_EQ(status, E_NOINTERFACE);

@@ -513,7 +513,7 @@ TEST(BRepModeContainer, DumpsEachFeatureRecordWithItsNameAndSketch) {
 TEST(ComputeLevelServices, TheInitialFeatureOfTheTopFaceIsThePadThatMadeIt) {
   PadAndPocket fixture;
   const Workbench::Element top = fixture.pocket.FaceAt({50, 25, 20});
-  QORBrpScope* scope = QORZvlGNServices::GetScopeResultOut(QORBaseUnknown_var(fixture.pocket.Spec().Get()), 1);
+  QORBrpScope* scope = QORZvlGNServices::GetScopeResultOut(fixture.pocket.Spec(), 1);
   ASSERT_TRUE(scope);
   QORListPtrQORBrpObject nodes;
   ASSERT_GT(scope->FindNodesAssociatedToObject(top.cell, nodes), 0);

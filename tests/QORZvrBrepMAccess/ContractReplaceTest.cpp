@@ -19,7 +19,6 @@
 namespace {
 
 QORUnicodeString Role(const char* name) { return QORUnicodeString(name); }
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
 /// Two surfaces in the part's geometrical set and a block in its body; a contract whose cached levels hold
 /// the lower surface.
@@ -51,9 +50,8 @@ struct Contracted {
     return level.GetSpecLevelFeature();
   }
   QORBaseUnknown_var LowerFace() const {
-    return QORBaseUnknown_var(
-        QORBRepDecode(As<QORCell>(lower.FaceAt({2.5, 5, 0}).cell), QORMfGNServices::GetScope(lower.Spec(), nullptr, 0))
-            .Get());
+    return QORBRepDecode(As<QORCell>(lower.FaceAt({2.5, 5, 0}).cell),
+                         QORMfGNServices::GetScope(lower.Spec(), nullptr, 0));
   }
   int Allowed(const char* role, const QORBaseUnknown_var& element) const {
     int allowed = -1;
@@ -61,7 +59,7 @@ struct Contracted {
     return allowed;
   }
   HRESULT Replace(const char* role, const Workbench::Feature& by, const QORBaseUnknown_var& old) const {
-    QORBaseUnknown_var replacing = Unknown(by.Spec());
+    QORBaseUnknown_var replacing = by.Spec();
     return As<QORIReplace>(contract)->Replace(Role(role), replacing, old);
   }
   QORRawCollint Packet(std::initializer_list<const char*> names) const {
@@ -69,8 +67,8 @@ struct Contracted {
     QORListValQORBaseUnknown_var olds, news;
     for (const char* name : names) {
       roles.Append(Role(name));
-      olds.Append(Unknown(lower.Spec()));
-      news.Append(Unknown(upper.Spec()));
+      olds.Append(lower.Spec());
+      news.Append(upper.Spec());
     }
     QORRawCollint results{9};
     QORListValQORUnicodeString messages;
@@ -94,37 +92,37 @@ QOR_REGISTER(UnplacedFeature);
 TEST(ContractReplace, ADynamicContractLetsOnlyItsInitialFeatureBeReplaced) {
   Contracted dynamic("QORZvrContractHighestTool");
   ASSERT_TRUE(dynamic.priv);
-  EXPECT_EQ(dynamic.Allowed("InitialFeature", Unknown(dynamic.block.Spec())), 1);
-  EXPECT_EQ(dynamic.Allowed("Support", Unknown(dynamic.lower.Spec())), 1);
+  EXPECT_EQ(dynamic.Allowed("InitialFeature", dynamic.block.Spec()), 1);
+  EXPECT_EQ(dynamic.Allowed("Support", dynamic.lower.Spec()), 1);
   EXPECT_EQ(dynamic.Allowed("Support", dynamic.LowerFace()), 1) << "an access held by the initial feature";
-  EXPECT_EQ(dynamic.Allowed("labelNsupport", Unknown(dynamic.upper.Spec())), 0);
-  EXPECT_EQ(dynamic.Allowed("ResolutionFeature", Unknown(dynamic.lower.Spec())), 0);
+  EXPECT_EQ(dynamic.Allowed("labelNsupport", dynamic.upper.Spec()), 0);
+  EXPECT_EQ(dynamic.Allowed("ResolutionFeature", dynamic.lower.Spec()), 0);
   EXPECT_EQ(dynamic.Allowed("Support", QORBaseUnknown_var()), -1) << "a null element is passed back untouched";
 
   QORUnicodeString message;
   int validity = -1;
   QORBreadcrumbRecorder recorder;
   const auto replace = As<QORIReplace>(dynamic.contract);
-  EXPECT_EQ(replace->IsElementValidForReplace(Role("Support"), Unknown(dynamic.upper.Spec()), message, validity,
-                                              Unknown(dynamic.lower.Spec())),
-            S_OK);
+  EXPECT_EQ(
+      replace->IsElementValidForReplace(Role("Support"), dynamic.upper.Spec(), message, validity, dynamic.lower.Spec()),
+      S_OK);
   EXPECT_EQ(validity, 1) << "a surface of a geometrical set for a surface";
-  EXPECT_EQ(replace->IsElementValidForReplace(Role("Support"), Unknown(dynamic.block.Spec()), message, validity,
-                                              Unknown(dynamic.lower.Spec())),
-            S_OK);
+  EXPECT_EQ(
+      replace->IsElementValidForReplace(Role("Support"), dynamic.block.Spec(), message, validity, dynamic.lower.Spec()),
+      S_OK);
   EXPECT_EQ(validity, 0);
   EXPECT_TRUE(recorder.Has(9106, "Erreur QORZvrContractDynamicReplace::IsElementValidForReplace;"))
       << "the block lies in a body";
 
-  EXPECT_EQ(dynamic.Replace("ResolutionTool", dynamic.upper, Unknown(dynamic.lower.Spec())), S_FALSE);
-  EXPECT_EQ(dynamic.Replace("Support", dynamic.block, Unknown(dynamic.lower.Spec())), E_FAIL)
+  EXPECT_EQ(dynamic.Replace("ResolutionTool", dynamic.upper, dynamic.lower.Spec()), S_FALSE);
+  EXPECT_EQ(dynamic.Replace("Support", dynamic.block, dynamic.lower.Spec()), E_FAIL)
       << "a feature outside a geometrical set replaces nothing, and says so";
   EXPECT_TRUE(recorder.Has(9210, "Erreur QORZvrContractDynamicReplace::Replace;"));
   EXPECT_EQ(dynamic.Initial(), dynamic.lower.Spec()) << "unchanged";
   QORBaseUnknown_var featureless = QORMake<QORBaseUnknown>();
-  EXPECT_EQ(replace->Replace(Role("Support"), featureless, Unknown(dynamic.lower.Spec())), E_FAIL);
+  EXPECT_EQ(replace->Replace(Role("Support"), featureless, dynamic.lower.Spec()), E_FAIL);
   EXPECT_TRUE(recorder.Has(9207, "Erreur QORZvrContractDynamicReplace::Replace;"));
-  EXPECT_EQ(dynamic.Replace("Support", dynamic.upper, Unknown(dynamic.lower.Spec())), S_OK);
+  EXPECT_EQ(dynamic.Replace("Support", dynamic.upper, dynamic.lower.Spec()), S_OK);
   EXPECT_EQ(dynamic.Initial(), dynamic.upper.Spec());
 }
 
@@ -142,7 +140,7 @@ TEST(ContractReplace, AStaticContractReplacesItsResolutionFeatureOnce) {
   ASSERT_TRUE(fixed.priv);
   EXPECT_EQ(fixed.Packet({"label", "ResolutionFeature"}), QORRawCollint{1});
   EXPECT_EQ(fixed.Resolution(), fixed.upper.Spec());
-  EXPECT_EQ(fixed.Replace("ResolutionFeature", fixed.lower, Unknown(fixed.upper.Spec())), S_OK);
+  EXPECT_EQ(fixed.Replace("ResolutionFeature", fixed.lower, fixed.upper.Spec()), S_OK);
   EXPECT_EQ(fixed.Resolution(), fixed.upper.Spec()) << "already replaced";
 }
 
@@ -150,8 +148,7 @@ TEST(ContractReplace, ADynamicReplaceInterruptedByAnErrorFailsAndItsPacketReport
   Contracted dynamic("QORZvrContractHighestTool");
   QORBreadcrumbRecorder recorder;
   QORBaseUnknown_var unplaced = QORMake<UnplacedFeature>();
-  EXPECT_EQ(As<QORIReplace>(dynamic.contract)->Replace(Role("InitialFeature"), unplaced, Unknown(dynamic.lower.Spec())),
-            E_FAIL);
+  EXPECT_EQ(As<QORIReplace>(dynamic.contract)->Replace(Role("InitialFeature"), unplaced, dynamic.lower.Spec()), E_FAIL);
   EXPECT_TRUE(recorder.Has(9299, "Erreur QORZvrContractDynamicReplace::Replace;"));
   EXPECT_EQ(dynamic.Initial(), dynamic.lower.Spec());
 
@@ -159,7 +156,7 @@ TEST(ContractReplace, ADynamicReplaceInterruptedByAnErrorFailsAndItsPacketReport
   QORListValQORUnicodeString messages;
   EXPECT_EQ(As<QORIReplacePacket>(dynamic.contract)
                 ->ReplacePacket(QORListValQORUnicodeString{Role("Support")},
-                                QORListValQORBaseUnknown_var{Unknown(dynamic.lower.Spec())},
+                                QORListValQORBaseUnknown_var{dynamic.lower.Spec()},
                                 QORListValQORBaseUnknown_var{unplaced}, results, messages),
             E_FAIL);
   EXPECT_TRUE(recorder.Has(9504, "Erreur QORZvrContractDynamicReplace::ReplacePacket;"));
@@ -176,11 +173,11 @@ TEST(ContractReplace, ALevelWithoutFeatureIsRefusedAtTheLevel) {
     const char* role = dynamic ? "InitialFeature" : "ResolutionFeature";
     QORBreadcrumbRecorder recorder;
     if (!dynamic) {
-      EXPECT_EQ(contract.Allowed(role, Unknown(contract.lower.Spec())), 0);
+      EXPECT_EQ(contract.Allowed(role, contract.lower.Spec()), 0);
       EXPECT_TRUE(recorder.Has(9603, "Erreur QORZvrContractStaticReplace::IsSupportIsResolutionFeature;"));
       EXPECT_FALSE(recorder.Has(9606, "Erreur QORZvrContractStaticReplace::IsSupportIsResolutionFeature;"));
     }
-    EXPECT_EQ(contract.Replace(role, contract.upper, Unknown(contract.lower.Spec())), E_FAIL) << className;
+    EXPECT_EQ(contract.Replace(role, contract.upper, contract.lower.Spec()), E_FAIL) << className;
     if (dynamic) {
       EXPECT_TRUE(recorder.Has(9206, "Erreur QORZvrContractDynamicReplace::Replace;"));
       EXPECT_FALSE(contract.Initial()) << "an empty level is not filled by a replace";

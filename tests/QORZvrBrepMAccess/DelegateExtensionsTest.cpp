@@ -116,7 +116,7 @@ TEST_F(DelegateExtensions, AFeaturizedDelegateIsAFeatureWithContractOnItsFace) {
   QORIZviBrepFtrContractClassic_var classic;
   ASSERT_EQ(QORZvrBrepFtrContractFactoryServices::CreateBrepFtrContractClassic(classic), S_OK);
   QORIMfBRep_var feature;
-  ASSERT_EQ(featurize->BuildBrepFtr(QORBaseUnknown_var(classic.Get()), resolution, feature), S_OK);
+  ASSERT_EQ(featurize->BuildBrepFtr(classic, resolution, feature), S_OK);
   ASSERT_TRUE(feature);
   EXPECT_EQ(feature->GetDimension(), 2);
   EXPECT_TRUE(As<QORISpecObject>(feature)->GetFeatContainer() ==

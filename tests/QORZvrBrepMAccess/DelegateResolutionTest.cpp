@@ -233,7 +233,7 @@ TEST_P(DelegateResolution, ALinkToTheDelegateNamesItsFaceInTheReopenedPart) {
   // as the pocket left it.
   const auto access = As<QORIBRepAccess>(QORBindInterface_B(link, QORIBRepAccess::IID(), nullptr));
   ASSERT_TRUE(access);
-  EXPECT_EQ(QORBaseUnknown_var(access->GetCell().Get()), pocket.FaceAt({10, 10, 20}).cell);
+  EXPECT_EQ(access->GetCell(), pocket.FaceAt({10, 10, 20}).cell);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contracts, DelegateResolution,

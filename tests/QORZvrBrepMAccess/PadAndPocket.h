@@ -25,9 +25,7 @@ struct PadAndPocket {
     pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 30, 30)), 5);
     part.Update();
   }
-  QORBaseUnknown_var Container() const {
-    return QORBaseUnknown_var(part.Document()->Container("QORBRepModeContainer").Get());
-  }
+  QORBaseUnknown_var Container() const { return part.Document()->Container("QORBRepModeContainer"); }
   QORIBRepModeCont_var Records() const { return As<QORIBRepModeCont>(Container()); }
   QORIZvrBRepModeContData_var Data() const { return As<QORIZvrBRepModeContData>(Container()); }
   /// The solid that a shape feature's result is: the feature that stands for it.

@@ -178,7 +178,7 @@ TEST(SpecLevelFullServices, TheInitialLevelOfTheTopFaceIsThePadThatMadeIt) {
   PadAndPocket fixture;
   const Workbench::Element top = fixture.pocket.FaceAt({50, 25, 20});
   ASSERT_TRUE(top);
-  QORBrpScope* scope = QORZvlGNServices::GetScopeResultOut(QORBaseUnknown_var(fixture.pocket.Spec().Get()), 1);
+  QORBrpScope* scope = QORZvlGNServices::GetScopeResultOut(fixture.pocket.Spec(), 1);
   ASSERT_TRUE(scope);
   const QORReportSelect_var selector = QORMfBRepResolve::GetSelector(scope, As<QORTopology>(top.cell), 0);
   ASSERT_TRUE(selector);
@@ -218,12 +218,12 @@ TEST(SpecLevelFullSwitches, WithTheInitialBySelectorSwitchALevelFindsItsContextF
   setenv("ACTIVE_INITIAL_BY_SELECTOR", "1", 1);
   PadAndPocket fixture;
   const Workbench::Element top = fixture.pocket.FaceAt({50, 25, 20});
-  QORBrpScope* scope = QORZvlGNServices::GetScopeResultOut(QORBaseUnknown_var(fixture.pocket.Spec().Get()), 1);
+  QORBrpScope* scope = QORZvlGNServices::GetScopeResultOut(fixture.pocket.Spec(), 1);
   const QORReportSelect_var selector = QORMfBRepResolve::GetSelector(scope, As<QORTopology>(top.cell), 0);
   ASSERT_TRUE(selector);
   QORZvrSpecLevel expected;
   QORZvrSpecLevelFullServices::GetInitialSpecLevelFromSelector(
-      selector.Get(), QORBaseUnknown_var(fixture.part.Document()->Container("QORPrtCont").Get()), expected);
+      selector.Get(), fixture.part.Document()->Container("QORPrtCont"), expected);
   QORZvrSpecLevelFull pocket(fixture.pocket.Spec());
   QORZvrSpecLevel initial;
   EXPECT_EQ(pocket.GetInitialFeatureLevel(nullptr, selector.Get(), initial), S_OK);
@@ -279,8 +279,7 @@ TEST(SpecLevelFull, APointOfAGeometricalSetIsASurfacicLevelWhoseToolIsTheSet) {
   EXPECT_EQ(setLevel.GetToolFinalFeatureLevel(level, type, 1, out), S_OK);
   EXPECT_EQ(out.GetSpecLevelFeature(), point.Spec()) << "nothing absorbs the point: it is the set's final feature";
 
-  const auto records =
-      As<QORIBRepModeCont>(QORBaseUnknown_var(part.Document()->Container("QORBRepModeContainer").Get()));
+  const auto records = As<QORIBRepModeCont>(part.Document()->Container("QORBRepModeContainer"));
   records->ComputeFromPart(0);
   int tool = 0;
   EXPECT_EQ(records->GetFeatureTool(point.Spec()->GetUniqueIdentifier(), tool), S_OK);

@@ -111,7 +111,7 @@ HRESULT QORBRepAccessRootImplExt::GetTargetCells(QORBrpScope* scope, QORListValQ
         QORRawCollint orientations;
         QORListValQORBaseUnknown_var domains;
         access->GetCells(scope, kDelegateCellsType, found, orientations, domains);
-        for (const QORCell_var& cell : found) cells.Append(QORBaseUnknown_var(cell.Get()));
+        for (const QORCell_var& cell : found) cells.Append(cell);
         return S_OK;
       });
     }

@@ -58,6 +58,6 @@ HRESULT QORMfBrpContainerNamingExt::GetObject(const _SEQUENCE_octet& identifier,
   QORIBRepAccess_var access;
   const HRESULT resolved = QORMfSymbolicLinkServices::ResolveIdentifier(link, bind, context, access);
   if (!access) return kNamesNothing;
-  object = QORBaseUnknown_var(access.Get());
+  object = access;
   return resolved;
 }

@@ -33,7 +33,7 @@ namespace {
 /// The kinds of tool the walk of the part's tree records, in the order they are asked for.
 constexpr const char* kToolKinds[] = {"QORIWFSTool", "QORIMechanicalTool", "QORIPrtBooleanOperation"};
 
-QORBaseUnknown_var Object(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Object(const QORISpecObject_var& feature) { return feature; }
 
 int NumberOf(const QORISpecObject_var& feature) {
   return feature ? static_cast<int>(QORMfBRepServices::GetDiezele(Object(feature))) : -1;
@@ -114,7 +114,7 @@ HRESULT QORZvrBRepModeContData::BuildFromPart(int) {
   head_->SetVersionOnce(2);
   const auto linkable = As<QORILinkableObject>(Identity());
   const QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
-  const auto ofDocument = As<QORIContainerOfDocument>(QORBaseUnknown_var(document.Get()));
+  const auto ofDocument = As<QORIContainerOfDocument>(document);
   QORIContainer_var specification;
   if (!ofDocument || FAILED(ofDocument->GetSpecContainer(specification))) return S_OK;
   const auto partContainer = As<QORIPrtContainer>(specification);

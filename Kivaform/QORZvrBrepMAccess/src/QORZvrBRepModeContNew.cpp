@@ -41,7 +41,7 @@ const QORZvrBRepModeContSubElement* FindSubElement(const QORZvrBRepModeContAxis&
 
 QORIZvrBRepModeContData_var QORZvrBRepModeContNew::OpenData() {
   const QORHandle<QORDocument> document = DocumentOf(Identity());
-  const auto loadMode = As<QORILoadMode>(QORBaseUnknown_var(document.Get()));
+  const auto loadMode = As<QORILoadMode>(document);
   int state = QORNotLoaded;
   if (!loadMode || FAILED(loadMode->GetContainerLoadState(kFeatureContainer, state)) || state == QORNotLoaded)
     return {};
@@ -315,10 +315,10 @@ bool QORZvrBRepModeContNew::IsKnownNumber(QORIZvrBRepModeContData& data, int num
 
 QORBaseUnknown_var QORZvrBRepModeContNew::PartContainer() {
   const QORHandle<QORDocument> document = DocumentOf(Identity());
-  const auto ofDocument = As<QORIContainerOfDocument>(QORBaseUnknown_var(document.Get()));
+  const auto ofDocument = As<QORIContainerOfDocument>(document);
   QORIContainer_var container;
   if (!ofDocument || FAILED(ofDocument->GetSpecContainer(container))) return {};
-  return QORBaseUnknown_var(container.Get());
+  return container;
 }
 
 HRESULT QORZvrBRepModeContNew::GetExternalLink(const QORISpecObject_var& spec, const QORISpecAttrKey_var& key,

@@ -109,7 +109,7 @@ class IntegerWriter {
 int LoadStateOfFeatures(const QORBaseUnknown_var& container) {
   const auto linkable = As<QORILinkableObject>(container);
   const QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
-  const auto loadMode = As<QORILoadMode>(QORBaseUnknown_var(document.Get()));
+  const auto loadMode = As<QORILoadMode>(document);
   int state = -1;
   if (!loadMode || FAILED(loadMode->GetContainerLoadState(kFeatureContainer, state))) return -1;
   return state;

@@ -27,7 +27,7 @@ void SubscribeToTool(QORZvrDelegateObjectRoot* root, const QORISpecObject_var& t
 void SubscribeToResolution(QORZvrDelegateObjectRoot* root, const QORISpecObject_var& resolution, const char* event) {
   const auto events = As<QORISpecEvents>(resolution);
   if (!events) return;
-  QORISpecObject_var master = QORZvlGNServices::GetMasterFeature(QORBaseUnknown_var(resolution.Get()), 0);
+  QORISpecObject_var master = QORZvlGNServices::GetMasterFeature(resolution, 0);
   if (!master) master = resolution;
   root->AddZvrSubscription(master.Get(), events->GetDeleteEventName(), QORZvrDelegateObjectRoot::CallbackForADelete);
   auto listener = As<QORIZviGlobalListener>(QORBaseUnknown_var(root));

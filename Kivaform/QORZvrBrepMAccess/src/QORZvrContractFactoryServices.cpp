@@ -10,13 +10,13 @@ HRESULT QORZvrContractFactoryServices::CreateStaticContract(int supportMode, QOR
   QORBaseUnknown_var made;
   switch (supportMode) {
     case SelectingSupport:
-      made = QORBaseUnknown_var(QORMake<QORZvrContractSelecting>().Get());
+      made = QORMake<QORZvrContractSelecting>();
       break;
     case InitialSupport:
-      made = QORBaseUnknown_var(QORMake<QORZvrContractInitial>().Get());
+      made = QORMake<QORZvrContractInitial>();
       break;
     case LastSupport:
-      made = QORBaseUnknown_var(QORMake<QORZvrContractLast>().Get());
+      made = QORMake<QORZvrContractLast>();
       break;
     default:
       return E_INVALIDARG;

@@ -70,7 +70,7 @@ bool SameCorrectedDimension(const QORBaseUnknown_var& oldElement, const QORBaseU
 HRESULT InAGeometricalSet(const QORISpecObject_var& feature, int& step) {
   step = 0;
   QORBaseUnknown_var set;
-  HRESULT status = QORZvrSetServices::GetDirectSet(QORBaseUnknown_var(feature.Get()), set);
+  HRESULT status = QORZvrSetServices::GetDirectSet(feature, set);
   if (FAILED(status) || !set) {
     step = 1;
     return FAILED(status) ? status : S_OK;

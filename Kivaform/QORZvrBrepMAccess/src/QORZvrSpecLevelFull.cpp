@@ -21,8 +21,6 @@ namespace {
 /// The most tools a walk up the container's records takes.
 constexpr int kMaxToolWalk = 500;
 
-QORBaseUnknown_var Object(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 /// Empties a list of levels its holder owns.
 void DeleteLevels(QORListPtrQORZvrSpecLevel& levels) {
   for (QORZvrSpecLevel* level : levels) {
@@ -61,7 +59,7 @@ HRESULT QORZvrSpecLevelFull::SetOut(QORZvrSpecLevel& out, const QORBaseUnknown_v
   if (Edit()) return out.SetSpecLevelFeature(As<QORISpecObject>(feature));
   QORIBRepModeCont_var container;
   RetrieveBRepModeCont(container);
-  return out.SetSpecLevelDiezele(number, QORBaseUnknown_var(container.Get()));
+  return out.SetSpecLevelDiezele(number, container);
 }
 
 HRESULT QORZvrSpecLevelFull::CreateSpecLevelFullFromDiezele(int number, QORDocument* document,
@@ -84,7 +82,7 @@ HRESULT QORZvrSpecLevelFull::CreateSpecLevelFullFromDiezele(int number, QORDocum
 
 HRESULT QORZvrSpecLevelFull::IsAGS() {
   if (!Edit()) return E_FAIL;
-  return QORZvrSetServices::IsAGS(Object(GetSpecLevelFeature()), 0);
+  return QORZvrSetServices::IsAGS(GetSpecLevelFeature(), 0);
 }
 
 HRESULT QORZvrSpecLevelFull::IsAMechanicalTool() {
@@ -94,7 +92,7 @@ HRESULT QORZvrSpecLevelFull::IsAMechanicalTool() {
 
 HRESULT QORZvrSpecLevelFull::IsASet() {
   if (!Edit()) return E_FAIL;
-  return QORZvrSetServices::IsASet(Object(GetSpecLevelFeature()));
+  return QORZvrSetServices::IsASet(GetSpecLevelFeature());
 }
 
 HRESULT QORZvrSpecLevelFull::GetToolListUpdateStamp(int& stamp) {
@@ -103,7 +101,7 @@ HRESULT QORZvrSpecLevelFull::GetToolListUpdateStamp(int& stamp) {
     QORRawCollint positions;
     QORMfProceduralServices::GetToolList(GetSpecLevelFeature(), tools, positions);
     for (const QORISpecObject_var& tool : tools)
-      if (QORZvrSetServices::IsASet(Object(tool)) == S_OK) stamp += static_cast<int>(tool->GetUpdateStamp());
+      if (QORZvrSetServices::IsASet(tool) == S_OK) stamp += static_cast<int>(tool->GetUpdateStamp());
     return S_OK;
   }
   if (!Linkable()) return E_FAIL;
@@ -131,7 +129,7 @@ HRESULT QORZvrSpecLevelFull::GetToolListSynchroStamp(QOROmxAny& in, QOROmxAny& o
   QORMfProceduralServices::GetToolList(GetSpecLevelFeature(), tools, positions);
   for (const QORISpecObject_var& tool : tools) {
     const auto synchro = As<QORIOmbLinkSynchroStamp>(tool);
-    if (QORZvrSetServices::IsASet(Object(tool)) != S_OK || !synchro) continue;
+    if (QORZvrSetServices::IsASet(tool) != S_OK || !synchro) continue;
     const QOROmxAny key = in;
     QOROmxAny stamp;
     if (FAILED(synchro->GetLinkSynchroStamp(key, stamp))) return E_FAIL;
@@ -143,7 +141,7 @@ HRESULT QORZvrSpecLevelFull::GetToolListSynchroStamp(QOROmxAny& in, QOROmxAny& o
 
 HRESULT QORZvrSpecLevelFull::GetDirectToolLevel(QORZvrSpecLevel& tool) {
   if (Edit()) {
-    const QORBaseUnknown_var feature = Object(GetSpecLevelFeature());
+    const QORBaseUnknown_var feature = GetSpecLevelFeature();
     QORBaseUnknown_var set = feature;
     if (QORZvrSetServices::IsASet(feature) != S_OK) QORZvrSetServices::GetDirectSet(feature, set);
     if (!set) return E_FAIL;
@@ -156,14 +154,14 @@ HRESULT QORZvrSpecLevelFull::GetDirectToolLevel(QORZvrSpecLevel& tool) {
   container->FindTool(GetDiezele(), 1, number);
   // A query that found nothing gives -1: no tool, as 0 is.
   if (number < 1) return E_FAIL;
-  return tool.SetSpecLevelDiezele(number, QORBaseUnknown_var(container.Get()));
+  return tool.SetSpecLevelDiezele(number, container);
 }
 
 HRESULT QORZvrSpecLevelFull::GetHighestToolLevel(QORZvrSpecLevel& tool) {
   QORZvrSpecLevelType type = ZvrSpecLevelUnknown;
   GetType(type);
   if (Edit()) {
-    const QORBaseUnknown_var feature = Object(GetSpecLevelFeature());
+    const QORBaseUnknown_var feature = GetSpecLevelFeature();
     QORBaseUnknown_var root;
     HRESULT rootFound = S_OK;
     if (QORZvrSetServices::IsARootSet(feature) == S_OK) {
@@ -190,7 +188,7 @@ HRESULT QORZvrSpecLevelFull::GetHighestToolLevel(QORZvrSpecLevel& tool) {
   if (start < 1) return E_FAIL;
   container->GetRootTool(start, root);
   if (root < 1) return E_FAIL;
-  return tool.SetSpecLevelDiezele(root, QORBaseUnknown_var(container.Get()));
+  return tool.SetSpecLevelDiezele(root, container);
 }
 
 HRESULT QORZvrSpecLevelFull::GetToolFinalSolidFeatureLevel(int view, QORZvrSpecLevel& final) {
@@ -212,8 +210,8 @@ QORISpecObject_var QORZvrSpecLevelFull::ResultOutInView(const QORISpecObject_var
   QORUnicodeString name;
   // A level without a named view (none, or the current one not known here) keeps the main view's result.
   if (FAILED(QORZvlGNServices::GetNameView(view, name)))
-    return As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(Object(shape), 0, 0));
-  return As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(Object(shape), name, 0));
+    return As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(shape, 0, 0));
+  return As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(shape, name, 0));
 }
 
 HRESULT QORZvrSpecLevelFull::GetToolFinalHYXFeatureLevel(QORZvrSpecLevel& level, int view, QORZvrSpecLevel& final) {
@@ -225,14 +223,14 @@ HRESULT QORZvrSpecLevelFull::GetToolFinalHYXFeatureLevel(QORZvrSpecLevel& level,
     if (!feature) return trail.Fail(1);
     const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
     QORListValQORBaseUnknown_var chain;
-    if (FAILED(AbsorbingChain(Object(master ? master : feature), chain))) return trail.Fail(2);
-    const QORBaseUnknown_var set = Object(GetSpecLevelFeature());
+    if (FAILED(AbsorbingChain(master ? master : feature, chain))) return trail.Fail(2);
+    const QORBaseUnknown_var set = GetSpecLevelFeature();
     for (int position = chain.Size(); position >= 1; --position)
       if (QORZvrSetServices::IsUnderSet(chain[position], set) == S_OK) {
         final.SetSpecLevelFeature(As<QORISpecObject>(chain[position]));
         break;
       }
-    if (!final.HasInformation() && QORZvrSetServices::IsUnderSet(Object(feature), set) == S_OK) final = level;
+    if (!final.HasInformation() && QORZvrSetServices::IsUnderSet(feature, set) == S_OK) final = level;
   }
   // The result-out of what was found stands for it; the host keeps results in the main view only.
   QORZvrSpecLevel resultOut;
@@ -256,7 +254,7 @@ HRESULT QORZvrSpecLevelFull::GetAbsorbingFeatureLevel(QORZvrSpecLevel& level, QO
   const QORISpecObject_var feature = level.GetSpecLevelFeature();
   if (!feature) return trail.Fail(1);
   QORBaseUnknown_var found;
-  if (FAILED(QORZvrAbsorptionServices::GetAbsorbing(Object(feature), found))) return trail.Fail(2);
+  if (FAILED(QORZvrAbsorptionServices::GetAbsorbing(feature, found))) return trail.Fail(2);
   absorbing.SetSpecLevelFeature(As<QORISpecObject>(found));
   return S_OK;
 }
@@ -270,7 +268,7 @@ HRESULT QORZvrSpecLevelFull::GetListAbsorbedFeaturesLevel(QORZvrSpecLevel& level
   if (!feature) return trail.Fail(2);
   const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
   QORListValQORBaseUnknown_var found;
-  if (FAILED(QORZvrAbsorptionServices::GetAbsorbed(Object(master ? master : feature), found))) {
+  if (FAILED(QORZvrAbsorptionServices::GetAbsorbed(master ? master : feature, found))) {
     DeleteLevels(absorbed);
     return trail.Fail(3);
   }
@@ -289,7 +287,7 @@ HRESULT QORZvrSpecLevelFull::GetListAbsorbingFeaturesLevel(QORZvrSpecLevel& leve
   if (!feature) return trail.Fail(2);
   const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
   QORListValQORBaseUnknown_var chain;
-  if (FAILED(AbsorbingChain(Object(master ? master : feature), chain))) {
+  if (FAILED(AbsorbingChain(master ? master : feature, chain))) {
     DeleteLevels(absorbing);
     return trail.Fail(3);
   }
@@ -328,8 +326,8 @@ HRESULT QORZvrSpecLevelFull::FindValidInitialFromSelectingAndInitial(QORZvrSpecL
   if (!first) return trail.Fail(3);
   // The chain of features absorbed one after the other from the initial feature on.
   QORListValQORBaseUnknown_var chain;
-  chain.Append(Object(first));
-  for (QORBaseUnknown_var current = Object(first); current;) {
+  chain.Append(first);
+  for (QORBaseUnknown_var current = first; current;) {
     QORListValQORBaseUnknown_var absorbed;
     const HRESULT status = QORZvrAbsorptionServices::GetAbsorbed(current, absorbed);
     if (FAILED(status)) return trail.Fail(5);
@@ -339,8 +337,8 @@ HRESULT QORZvrSpecLevelFull::FindValidInitialFromSelectingAndInitial(QORZvrSpecL
     if (chain.Locate(current) != 0) break;
     chain.Append(current);
   }
-  const QORBaseUnknown_var set = Object(GetSpecLevelFeature());
-  QORBaseUnknown_var kept = Object(first);
+  const QORBaseUnknown_var set = GetSpecLevelFeature();
+  QORBaseUnknown_var kept = first;
   for (const QORBaseUnknown_var& element : chain) {
     if (FAILED(QORZvrSetServices::IsUnderSet(element, set))) break;
     kept = element;
@@ -406,7 +404,7 @@ HRESULT QORZvrSpecLevelFull::GetLastFeatureLevel(QORListPtrQORBrpObject* nodes, 
   if (!Linkable()) return E_FAIL;
   QORIBRepModeCont_var container;
   RetrieveBRepModeCont(container);
-  last.SetSpecLevelDiezele(number, QORBaseUnknown_var(container.Get()));
+  last.SetSpecLevelDiezele(number, container);
   return S_OK;
 }
 
