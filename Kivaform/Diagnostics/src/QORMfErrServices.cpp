@@ -1,3 +1,6 @@
+// The errors of geometry that leaves its allowed box or design range, or a solid volume where a bounding box
+// forbids one, each made as an import-creation error with its catalog sentence.
+
 #include "Kivaform/Diagnostics/QORMfErrServices.h"
 
 #include <new>

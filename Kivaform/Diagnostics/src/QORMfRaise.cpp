@@ -1,3 +1,6 @@
+// The raise protocol's two entries: the raise of an internal failure and the failed assumption, each announced
+// to the raise hook and thrown with its source place.
+
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

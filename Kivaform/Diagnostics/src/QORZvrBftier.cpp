@@ -1,3 +1,5 @@
+// The modeler's raise hook, which passes each announcement on to the naming library's hook.
+
 #include "Kivaform/Diagnostics/QORZvrBftier.h"
 
 #include "Host/Naming/QORGNBftier.h"

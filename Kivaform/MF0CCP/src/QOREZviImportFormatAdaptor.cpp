@@ -1,3 +1,6 @@
+// The import formats offered when elements of a part are pasted as imports: the default adaptor, which accepts
+// every format, and the answers of 3D geometrical elements and of bodies, drawn from their children.
+
 #include "Kivaform/MF0CCP/QOREZviImportFormatAdaptor.h"
 
 #include <vector>

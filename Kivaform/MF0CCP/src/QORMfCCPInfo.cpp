@@ -1,3 +1,5 @@
+// The copy information of a specification object: whether it is a tool or a member of an ordered set.
+
 #include "Kivaform/MF0CCP/QORMfCCPInfo.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,6 @@
+// The copy and paste of a part's icon plugs, which travel only with an object above them and are never
+// extracted or removed alone.
+
 #include "Kivaform/MF0CCP/QORMfDefaultObjectCCP.h"
 
 #include "Host/Features/QORFormat.h"

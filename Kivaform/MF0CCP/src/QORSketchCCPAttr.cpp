@@ -1,3 +1,6 @@
+// The display of a sketch pasted as a specification: hidden when one shape feature builds on it, shown
+// otherwise.
+
 #include "Kivaform/MF0CCP/QORSketchCCPAttr.h"
 
 #include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"

@@ -1,3 +1,6 @@
+// The activity services offered to other libraries, each call going to the static activity service of its
+// name.
+
 #include "Kivaform/QORZvrActivity/QOREZviActivityServices.h"
 
 QOR_REGISTER(QOREZviActivityServices)

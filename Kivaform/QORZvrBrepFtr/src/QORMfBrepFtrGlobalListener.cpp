@@ -1,3 +1,6 @@
+// The listener that makes a B-rep feature with contract hear the modification warnings of the global
+// dispatchers and pass them to its own listeners.
+
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrGlobalListener.h"
 
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,3 +1,5 @@
+// Services on B-rep features with contract for the rest of the modeler: the reset of a feature's delegate.
+
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrServices.h"
 
 #include "Host/Runtime/QORError.h"

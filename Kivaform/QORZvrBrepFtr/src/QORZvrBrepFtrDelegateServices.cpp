@@ -1,3 +1,6 @@
+// The building of a B-rep feature's delegate: its selector resolved at the level its contract caches, and the
+// first access found asked for the delegate.
+
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrDelegateServices.h"
 
 #include "Host/Kernel/QORSoftwareConfiguration.h"

@@ -1,3 +1,6 @@
+// The parent-child descriptor of B-rep features with contract, whose ignored attributes are the delegate's
+// answer.
+
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrParentChildDescriptor.h"
 
 #include "Host/Runtime/QORError.h"

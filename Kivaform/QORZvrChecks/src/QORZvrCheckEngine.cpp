@@ -1,3 +1,6 @@
+// The model check engine: its configuration read once from the environment, the decoding of its rows, and the
+// run of the configured checks on each event, with their messages, behaviours and break point.
+
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The findings of model checks: their fixable status, the filter of a list by level and its conversion into
+// text lines.
+
 #include "Kivaform/QORZvrChecks/QORZvrCheckInvalidity.h"
 
 #include <string>

@@ -1,3 +1,6 @@
+// The base of the data-model checks: the objects to check, the level filter, the run of one check or of all
+// five in a row, and the save that a run may request at its end.
+
 #include "Kivaform/QORZvrChecks/QORZvrModelCheck.h"
 
 #include <memory>

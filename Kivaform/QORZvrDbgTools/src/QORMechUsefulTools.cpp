@@ -1,3 +1,6 @@
+// One-line descriptions of objects, handlers and lists on the kernel's text output, and a look at a feature
+// found by its number, for use from a debugger or a test program.
+
 #include "Kivaform/QORZvrDbgTools/QORMechUsefulTools.h"
 
 #include <ostream>

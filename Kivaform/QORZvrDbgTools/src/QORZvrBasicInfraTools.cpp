@@ -1,3 +1,6 @@
+// Helpers for test programs: full names of files under the test-input directory, lines appended to a text
+// file, and options read from a command line.
+
 #include "Kivaform/QORZvrDbgTools/QORZvrBasicInfraTools.h"
 
 #include <fstream>

@@ -1,3 +1,6 @@
+// The modeler's public reorder operation, which drives one reorder object for its caller and checks that the
+// destination is an authorized target.
+
 #include "Kivaform/Reorder/QOREZviReorderOperation.h"
 
 #include "Host/Runtime/QORMetaClass.h"

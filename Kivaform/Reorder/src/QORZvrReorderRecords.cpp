@@ -1,3 +1,6 @@
+// The records a reorder keeps about the features it moves: the ordered referenced features of a B-rep feature,
+// and the direct parents and children of a feature: their registration and their setters.
+
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Reorder/QORZvrReorderBRepInfo.h"
 #include "Kivaform/Reorder/QORZvrReorderParentChildInfo.h"

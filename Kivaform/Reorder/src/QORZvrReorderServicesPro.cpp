@@ -1,3 +1,6 @@
+// Whether a group of features, with their contents, can move without touching the features outside it; shared
+// with the ordered operation of bodies.
+
 #include "Kivaform/Reorder/QORZvrReorderServicesPro.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,6 @@
+// The swap of a feature of a body with a feature that stands alone in another body: the reorder, the replace
+// of pointings and the move of the replaced feature into the other body.
+
 #include "Kivaform/Reorder/QORZvrSwapReplaceObject.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,6 @@
+// Where a mechanical feature keeps its update error: setting, merging, reading and removing the error
+// attribute, and its registration with the document.
+
 #include "Kivaform/UpdateErrors/QORMfUpdateError.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,6 @@
+// The list of update errors that features of a part document have stored, so that the document can let go of
+// them all at once.
+
 #include "Kivaform/UpdateErrors/QORMfUpdateErrorManager.h"
 
 #include "Host/Runtime/QORMetaClass.h"
