@@ -1,3 +1,6 @@
+// What a body or a geometrical set answers about its content: its results in a view, ordered or not, the
+// features it contains, and the bodies and components that its boolean operations bring in.
+
 #include "Kivaform/MfViews/QORMfBodyRequests.h"
 
 #include <memory>

@@ -1,3 +1,6 @@
+// What a geometrical element shows in each view: its shape, result, symbol and cells in the default 3D,
+// unfolded and simulation views, a solid's result being what its shape body designates.
+
 #include "Kivaform/MfViews/QORMfGeomViewResult.h"
 
 #include "Host/Modeler/BRepAccess/QORIMfGeometryAccess.h"

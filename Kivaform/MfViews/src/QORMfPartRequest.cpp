@@ -1,3 +1,6 @@
+// What the host asks a part about its bodies: its main body, its root bodies and geometrical sets, the event
+// of a change of its direct bodies, and the bodies that belong to a view.
+
 #include "Kivaform/MfViews/QORMfPartRequest.h"
 
 #include "Host/Features/QORIDescendants.h"

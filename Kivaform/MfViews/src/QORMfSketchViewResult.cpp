@@ -1,3 +1,5 @@
+// The per-view answers of a sketch: itself in every view, and no cells.
+
 #include "Kivaform/MfViews/QORMfSketchViewResult.h"
 
 QOR_REGISTER(QORMfSketchViewResult).Kind(4).Extends("Sketch").Answers<QORIMfViewResult>();

@@ -1,3 +1,6 @@
+// The views of a part as its bodies see them: which exist, are active, were deleted or are current, kept in
+// records of the main body, with the warning sent when the current view changes.
+
 #include "Kivaform/MfViews/QORMfToolViewManager.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,6 @@
+// The labels and visualization interfaces of the two views this library customizes: the default 3D view and
+// the unfolded view.
+
 #include "Kivaform/MfViews/QORMfViewCustos.h"
 
 #include "Host/Runtime/QORMsgCatalog.h"

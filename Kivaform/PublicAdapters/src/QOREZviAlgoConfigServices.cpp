@@ -1,3 +1,6 @@
+// The public algorithm-configuration services, each forwarded to the modeler's configuration services on the
+// feature's specification.
+
 #include "Kivaform/PublicAdapters/QOREZviAlgoConfigServices.h"
 
 #include "Kivaform/MF0GEOM/QORZvrAlgoConfigServices.h"

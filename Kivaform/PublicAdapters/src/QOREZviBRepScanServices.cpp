@@ -1,3 +1,6 @@
+// The public B-rep scan: the dual access, the features for a geometry and the ancestors since the generation
+// feature, forwarded to the modeler's scan services and handed back as public objects.
+
 #include "Kivaform/PublicAdapters/QOREZviBRepScanServices.h"
 
 #include "Kivaform/QORZvrBrepModel/QORZvrBRepScanServices.h"

@@ -1,3 +1,6 @@
+// The public face of an update error object: its creation, diagnostics, associated feature and sick features,
+// read and edited without the modeler's own types.
+
 #include "Kivaform/PublicAdapters/QOREZviErrUpdate.h"
 
 #include <new>

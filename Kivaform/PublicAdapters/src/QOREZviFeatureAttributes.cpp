@@ -1,3 +1,5 @@
+// The public feature attributes: the feature type, read and set through the modeler's feature attributes.
+
 #include "Kivaform/PublicAdapters/QOREZviFeatureAttributes.h"
 
 #include "Kivaform/MF0STARTUP/QORZvrFeatureAttributes.h"

@@ -1,3 +1,5 @@
+// The public services on the mechanical sets of a part: the list of its mechanical sets.
+
 #include "Kivaform/PublicAdapters/QOREZviMechanicalSetServices.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,6 @@
+// The public colours and attributes of sub-elements, each call forwarded to the applicative attribute
+// services.
+
 #include "Kivaform/PublicAdapters/QOREZviSubElemProperties.h"
 
 #include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"

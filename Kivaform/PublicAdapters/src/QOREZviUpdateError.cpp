@@ -1,3 +1,6 @@
+// The public faces of a mechanical feature's update error, the one that sets and unsets it and the one that
+// only reads it, with the adhesion condition they share.
+
 #include "Kivaform/PublicAdapters/QOREZviUpdateError.h"
 
 #include "Host/Modeler/Errors/QORMfErrUpdate.h"

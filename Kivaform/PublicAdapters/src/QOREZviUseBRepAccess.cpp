@@ -1,3 +1,6 @@
+// The public faces of every concrete B-rep access: identity, features, support, comparisons, sub-element
+// accesses, cells, geometries, topologies and connexity, each through the access's internal interfaces.
+
 #include "Kivaform/PublicAdapters/QOREZviUseBRepAccess.h"
 
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"

@@ -1,3 +1,6 @@
+// The public decoders: each checks the forms of its arguments and hands them to the modeler's decode entry
+// points, a modeler error raised there becoming E_FAIL.
+
 #include "Kivaform/PublicAdapters/QOREZviUseBRepDecodeServices.h"
 
 #include "Host/Runtime/QORError.h"

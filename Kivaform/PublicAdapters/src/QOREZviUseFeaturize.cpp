@@ -1,3 +1,6 @@
+// The public featurization of a B-rep access or a B-rep feature into a persistent B-rep feature of the part,
+// with the choice of its kind.
+
 #include "Kivaform/PublicAdapters/QOREZviUseFeaturize.h"
 
 #include "Host/Modeler/BRepAccess/QORIZviUseBRep.h"

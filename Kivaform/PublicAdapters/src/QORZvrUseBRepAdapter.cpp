@@ -1,3 +1,6 @@
+// The public B-rep faces of persistent B-rep features: support, comparisons, sub-element accesses and their
+// limitation type, and the build type, flag, internal body and edges of a feature.
+
 #include "Kivaform/PublicAdapters/QORZvrUseBRepAdapter.h"
 
 #include "Host/Documents/QORINamingContext.h"

@@ -1,3 +1,6 @@
+// The public topology face of persistent B-rep features: the cells, faces, geometries and topologies of the
+// designated element, their connexity and the body of its support.
+
 #include "Kivaform/PublicAdapters/QORZvrUseTopoAccessAdapter.h"
 
 #include "Host/Modeler/BRepAccess/QORIZviUseBRep.h"

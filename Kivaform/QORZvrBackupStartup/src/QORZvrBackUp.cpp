@@ -1,3 +1,6 @@
+// The services shared by the back-up features: what the feature's type was (shape, wireframe, set, user
+// feature), whether it is managed, and the attributes that play its result in and out.
+
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUp.h"
 
 #include "Host/Features/QORISpecObject.h"

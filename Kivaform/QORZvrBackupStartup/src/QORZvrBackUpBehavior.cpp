@@ -1,3 +1,5 @@
+// The behaviour in space of a back-up 3D element: whether it is a solid, a shape or a datum.
+
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpBehavior.h"
 
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUp.h"

@@ -1,3 +1,5 @@
+// The build of every back-up feature, which always fails with an update error that says its code is missing.
+
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpBuild.h"
 
 #include "Host/Modeler/Errors/QORIUpdateError.h"

@@ -1,3 +1,5 @@
+// The paste of a back-up 3D element, which makes something only as a result without link.
+
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpCCP.h"
 
 #include <cstring>

@@ -1,3 +1,6 @@
+// The in and out access of a back-up shape feature: its attributes, bodies and features in and out, read from
+// the attributes that play its result in and out.
+
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpInOutAccess.h"
 
 #include "Host/Kernel/QORBody.h"

@@ -1,3 +1,5 @@
+// The in and out plugs of a back-up shape feature: the attributes that play its result in and out.
+
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpInOutPlugs.h"
 
 #include "Host/Features/QORISpecObject.h"

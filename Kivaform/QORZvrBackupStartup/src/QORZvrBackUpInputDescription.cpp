@@ -1,3 +1,6 @@
+// The input description of a back-up 3D element: its feature type, its main input, found for a wireframe
+// feature by the votes of its naming nodes, and the features it modifies.
+
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpInputDescription.h"
 
 #include <optional>

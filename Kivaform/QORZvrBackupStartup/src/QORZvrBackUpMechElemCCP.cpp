@@ -1,3 +1,6 @@
+// The copy and paste answers of a back-up mechanical element or set: a generic copy, a paste that makes
+// nothing, and fixed answers to the mechanical questions.
+
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpMechElemCCP.h"
 
 QOR_REGISTER(QORZvrBackUpMechElemCCP)

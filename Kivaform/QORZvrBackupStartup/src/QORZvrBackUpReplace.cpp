@@ -1,3 +1,6 @@
+// The replace answers of every back-up feature: any role and candidate accepted, a replace only dropping the
+// link to the replaced element.
+
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpReplace.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

@@ -1,3 +1,6 @@
+// The place of a back-up shape feature in the chain of shapes of its body: its body in, its result out, their
+// attributes, polarity and bounding plane, and its extraction from the procedural view.
+
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpShapeFeatureBody.h"
 
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"

@@ -1,3 +1,5 @@
+// Which children of a back-up element or set the tree shows: those of a mechanical set's feature list only.
+
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpVisibleChild.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

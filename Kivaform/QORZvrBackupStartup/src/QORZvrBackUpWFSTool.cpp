@@ -1,3 +1,5 @@
+// A back-up geometrical set, always private, which refuses to change its privacy or its type.
+
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUpWFSTool.h"
 
 QOR_REGISTER(QORZvrBackUpWFSTool)
