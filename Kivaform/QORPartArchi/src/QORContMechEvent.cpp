@@ -1,3 +1,6 @@
+// The constraint events that product, drawing, 2D-layout and part containers publish: their create, modify and
+// delete events and the subscriptions to them.
+
 #include "Kivaform/QORPartArchi/QORContMechEvent.h"
 
 QOR_REGISTER(QORContMechEvent)

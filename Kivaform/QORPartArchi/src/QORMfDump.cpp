@@ -1,3 +1,5 @@
+// The dump of a feature container's features to the trace stream: number, name, type, super type and father.
+
 #include "Kivaform/QORPartArchi/QORMfDump.h"
 
 #include "Host/Documents/QORIContainer.h"

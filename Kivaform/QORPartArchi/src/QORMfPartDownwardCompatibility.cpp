@@ -1,3 +1,6 @@
+// What the data-administration tools ask of a part container in batch migration: the running version, the
+// conversion of the part into results with links, and the synchronization of its external links.
+
 #include "Kivaform/QORPartArchi/QORMfPartDownwardCompatibility.h"
 
 #include "Host/Documents/QORDataAdminReport.h"

@@ -1,3 +1,5 @@
+// The export of a part or shape document to a file of its tessellated representation.
+
 #include "Kivaform/QORPartArchi/QORMfPrtExportToPlq.h"
 
 #include "Host/Visualization/QORIPLQVisuAccess.h"

@@ -1,3 +1,5 @@
+// What exporters of a part document get from it: its visu-body iterator and its colour attribute.
+
 #include "Kivaform/QORPartArchi/QORPartExportRep.h"
 
 #include "Host/Documents/QORContainer.h"

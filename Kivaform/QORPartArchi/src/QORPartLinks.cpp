@@ -1,3 +1,6 @@
+// The links of a part document: the other documents that its body, imports, material container and features
+// point at.
+
 #include "Kivaform/QORPartArchi/QORPartLinks.h"
 
 #include <algorithm>

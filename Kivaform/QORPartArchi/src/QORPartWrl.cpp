@@ -1,3 +1,5 @@
+// The export of the representation of a part or shape document to a VRML file.
+
 #include "Kivaform/QORPartArchi/QORPartWrl.h"
 
 #include <filesystem>

@@ -1,3 +1,6 @@
+// The new solve of the external links of the feature-access proxy container, on the document framework's
+// request.
+
 #include "Kivaform/QORPartArchi/QORProxyLinkUpdate.h"
 
 #include "Host/Features/QORSpecLinkServices.h"

@@ -1,3 +1,5 @@
+// The stream of the temporary feature container, which reads and writes nothing.
+
 #include "Kivaform/QORPartArchi/QORTmpFeatContStream.h"
 
 QOR_REGISTER(QORTmpFeatContStream).Kind(2).Extends("QORTmpFeatCont").Answers<QORIStream>();

@@ -1,3 +1,6 @@
+// The base of the library's export types: the source document found or opened, handed to the derived type's
+// export, and unloaded afterwards when the export opened it.
+
 #include "Kivaform/QORPartArchi/QORZvrExportTypeManager.h"
 
 #include "Host/Documents/QORDocumentServices.h"

@@ -1,3 +1,6 @@
+// Batch operations on part documents for the library's own callers: new, open, save, name and close, each
+// answering a status.
+
 #include "Kivaform/QORPartArchi/QORZvrStreamManager.h"
 
 #include "Host/Documents/QORDocumentServices.h"

@@ -1,3 +1,5 @@
+// The product structure's work mode, read and set as a small enumeration.
+
 #include "Kivaform/QORPartArchi/QORZvrWorkModeServices.h"
 
 #include <cstring>

@@ -1,3 +1,6 @@
+// The B-rep mode container of a document, the marking of the scopes that keep bodies in the light design
+// mode, and the start and stop of the kernel's buffering of the bodies that scopes let go.
+
 #include "Kivaform/QORZvrBrepReport/QORBRepModeServices.h"
 
 #include "Host/Documents/QORICompoundContainer.h"

@@ -1,3 +1,5 @@
+// The table of graphic properties recorded per naming-node tag while a procedural report is stored.
+
 #include "Kivaform/QORZvrBrepReport/QORBrpVisuAndEffectHashTable.h"
 
 #include <new>

@@ -1,3 +1,6 @@
+// The journaling name of a geometrical element: its own name joined to those of the feature that owns it,
+// under its master or final master.
+
 #include "Kivaform/QORZvrBrepReport/QORMfGeomElemJournaling.h"
 
 #include "Host/Frame/QORUILevelManager.h"

@@ -1,3 +1,6 @@
+// The setting of a geometrical element's result from a body another library made, duplicated first, with or
+// without named cells, and its removal.
+
 #include "Kivaform/QORZvrBrepReport/QORMfGeomElemResultManagementExt.h"
 
 #include "Host/Kernel/QORGeoFactory.h"

@@ -1,3 +1,6 @@
+// The graphic-property data of the library's procedural reports: the operands' colours recorded before a copy
+// is stored, and written onto the result's new nodes that descend from them.
+
 #include "Kivaform/QORZvrBrepReport/QORMfGeomGPReportDataOnProcReport.h"
 
 #include <cstdio>

@@ -1,3 +1,6 @@
+// What the writers and readers of naming references share: telling atoms from lists, reading labels, texts and
+// arguments, making nodes, and the raises of a malformed reference.
+
 #include "Kivaform/QORZvrBrepReport/src/QORMfJNReading.h"
 
 #include "Kivaform/Diagnostics/QORMfErrors.h"

@@ -1,3 +1,5 @@
+// The definitions of the keywords that journal naming references hold, as exported wide strings.
+
 #include "Kivaform/QORZvrBrepReport/QORMfJNVocabulary.h"
 
 const QORUnicodeString strMfFsur(L"FSur");

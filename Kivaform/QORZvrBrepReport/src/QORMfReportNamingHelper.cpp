@@ -1,3 +1,6 @@
+// The naming structure of an operand of a procedural report: the scope or geometry it comes from, the feature
+// it belongs to and the elements its key names.
+
 #include "Kivaform/QORZvrBrepReport/QORMfReportNamingHelper.h"
 
 #include <vector>

@@ -1,3 +1,6 @@
+// The library's naming structure, an operand or result of a procedural report with its feature, and its
+// report name: the number that the label services give its feature and key.
+
 #include "Kivaform/QORZvrBrepReport/QORMfReportNamingStructure.h"
 
 #include <string>

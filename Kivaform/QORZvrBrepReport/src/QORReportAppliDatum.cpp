@@ -1,3 +1,5 @@
+// A leaf element of a datum report: its check, copy and external name, and no nodes of its own.
+
 #include "Kivaform/QORZvrBrepReport/QORReportAppliDatum.h"
 
 #include <cstdio>

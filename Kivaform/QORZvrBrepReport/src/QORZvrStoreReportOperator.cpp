@@ -1,3 +1,6 @@
+// The host's store-report operator with this library's naming rules: each operand named by the naming helper,
+// its key turned into the face key of its role.
+
 #include "Kivaform/QORZvrBrepReport/QORZvrStoreReportOperator.h"
 
 #include <memory>
