@@ -1,3 +1,6 @@
+// The behaviour in space of every 3D geometrical element: a solid, a shape or a datum, told from its father,
+// its interfaces and its properties.
+
 #include "Kivaform/QORMfShape/QORMf3DBehaviorImpl.h"
 
 #include "Host/Features/QORIProperty.h"

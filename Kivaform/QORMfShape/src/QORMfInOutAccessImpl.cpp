@@ -1,3 +1,6 @@
+// The input and output of a shape feature as its attributes now stand: its attributes, bodies and features in
+// and out.
+
 #include "Kivaform/QORMfShape/QORMfInOutAccessImpl.h"
 
 #include "Host/Kernel/QORBody.h"

@@ -1,3 +1,6 @@
+// The plugs of a shape feature: the ResultIN that takes the previous result and the ResultOUT that gives its
+// own.
+
 #include "Kivaform/QORMfShape/QORMfInOutPlugsImpl.h"
 
 #include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"

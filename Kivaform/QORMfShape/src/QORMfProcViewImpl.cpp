@@ -1,3 +1,6 @@
+// The procedural view of shape features: their insertion into the father's feature list and the body's chain
+// of shapes at once, their removal and their move, with the place chosen after each kind of neighbour.
+
 #include "Kivaform/QORMfShape/QORMfProcViewImpl.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,5 @@
+// The shape features of a body as another body sees them: the boolean operation that consumes it.
+
 #include "Kivaform/QORMfShape/QORMfShapeAccessImpl.h"
 
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"

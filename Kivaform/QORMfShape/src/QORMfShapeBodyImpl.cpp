@@ -1,3 +1,6 @@
+// The place of a shape feature in its body's chain: its body in and out, its previous and next shapes, read
+// from and written to its ResultIN and ResultOUT.
+
 #include "Kivaform/QORMfShape/QORMfShapeBodyImpl.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The input description of every shape feature: whether it creates or modifies, its main input, and the
+// features it modifies, a consumed body's last shape included.
+
 #include "Kivaform/QORMfShape/QORMfShapeInputDescription.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,5 @@
+// The behaviour in space of a solid: whether it is a solid, a shape or a datum.
+
 #include "Kivaform/QORMfShape/QORMfSolidBehaviorImpl.h"
 
 #include "Host/Features/QORIProperty.h"

@@ -1,3 +1,5 @@
+// The body of a solid, found from the feature the solid stands for.
+
 #include "Kivaform/QORMfShape/QORMfSolidBodyAccessImpl.h"
 
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"

@@ -1,3 +1,6 @@
+// The start of a body's chain of shape features, a solid: no input, itself as its result, and as its next
+// shape whichever shape feature links to it.
+
 #include "Kivaform/QORMfShape/QORMfSolidShapeBody.h"
 
 #include <algorithm>

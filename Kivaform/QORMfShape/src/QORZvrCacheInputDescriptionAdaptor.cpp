@@ -1,3 +1,6 @@
+// An input description that keeps a derived class's answer between two updates of its feature: the cache of
+// the type and of the main input or modified features, its check and its invalidation.
+
 #include "Kivaform/QORMfShape/QORZvrCacheInputDescriptionAdaptor.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,5 @@
+// The default answers of the shape-feature properties of a type, for other libraries to derive.
+
 #include "Kivaform/QORMfShape/QORZvrShapeFeaturePropertiesAdapter.h"
 
 #include "Host/Features/QORISpecObject.h"

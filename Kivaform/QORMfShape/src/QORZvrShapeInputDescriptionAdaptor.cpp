@@ -1,3 +1,6 @@
+// An input description for other libraries' shape features to derive: creation without a previous shape,
+// otherwise the modification of that shape alone.
+
 #include "Kivaform/QORMfShape/QORZvrShapeInputDescriptionAdaptor.h"
 
 #include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"

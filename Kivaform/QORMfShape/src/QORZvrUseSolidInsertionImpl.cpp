@@ -1,3 +1,5 @@
+// The insertion and reorder of a solid, forwarded to the solid's procedural view.
+
 #include "Kivaform/QORMfShape/QORZvrUseSolidInsertionImpl.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,5 @@
+// The modeler's way to the host's copy-link no-throw setting.
+
 #include "Kivaform/QORZvrBrepModel/QORMfFlagsCopyLinkNoThrow.h"
 
 #include "Host/Features/QORFlagsCopyLinkNoThrow.h"

@@ -1,3 +1,6 @@
+// The B-rep accesses and cells that other libraries ask of a geometrical element: the modeler's geometry
+// access and the public one over it, with the resolution of labels in the element's result.
+
 #include "Kivaform/QORZvrBrepModel/QORMfGeomElemGeometryAccess.h"
 
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"

@@ -1,3 +1,6 @@
+// The naming nodes of a geometrical element in a result and whether its own scope carries its result's cells,
+// shared by the geometry accesses.
+
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Modeler/Naming/QORIMfResultBehaviour.h"
 #include "Host/Naming/QORBrpGraph.h"

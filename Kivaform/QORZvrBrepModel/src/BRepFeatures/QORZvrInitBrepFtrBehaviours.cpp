@@ -1,3 +1,6 @@
+// What the feature modeler asks, by name, of the B-rep features it has just made available in a container: the
+// building of their delegates and the walk of the descriptions of the elements they select.
+
 #include "Kivaform/QORZvrBrepModel/QORZvrInitBrepFtrBehaviours.h"
 
 #include <cstring>

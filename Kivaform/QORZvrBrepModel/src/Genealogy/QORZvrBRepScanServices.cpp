@@ -1,3 +1,6 @@
+// The B-rep scan: between a feature and the feature imported from it, the dual of an access, the features for
+// a geometry and the ancestors since the generation feature.
+
 #include "Kivaform/QORZvrBrepModel/QORZvrBRepScanServices.h"
 
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"

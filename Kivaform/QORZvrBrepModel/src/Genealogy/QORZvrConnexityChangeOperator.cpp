@@ -1,3 +1,6 @@
+// Which feature last changed the connexity of a selected sub-element: the walk back through the scopes of the
+// history, with the configuration and cache of the search.
+
 #include "Kivaform/QORZvrBrepModel/QORZvrConnexityChangeOperator.h"
 
 #include "Host/Naming/QORBrpHashTable.h"

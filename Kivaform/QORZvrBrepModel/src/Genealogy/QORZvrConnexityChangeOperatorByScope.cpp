@@ -1,3 +1,6 @@
+// The search of the connexity change operator within one scope, in its two versions, with its answers cached
+// by node.
+
 #include "Kivaform/QORZvrBrepModel/QORZvrConnexityChangeOperatorByScope.h"
 
 #include "Host/Modeler/Configuration/QORZvlSoftModifs.h"

@@ -1,3 +1,6 @@
+// The ancestors and descendants of an access in another feature's result, found through its genealogy
+// supports, and the groups that gather those supports.
+
 #include "Kivaform/QORZvrBrepModel/QORZvrGeneaBRepFinder.h"
 
 #include <iostream>

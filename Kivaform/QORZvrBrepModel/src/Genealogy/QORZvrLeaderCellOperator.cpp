@@ -1,3 +1,6 @@
+// The cell that leads a selection of edges and the feature that created it: the creating features, the leader
+// feature and the choice of the best cell.
+
 #include "Kivaform/QORZvrBrepModel/QORZvrLeaderCellOperator.h"
 
 #include <cstdint>

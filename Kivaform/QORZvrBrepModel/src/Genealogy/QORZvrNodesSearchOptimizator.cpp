@@ -1,3 +1,6 @@
+// The nodes of a copy scope that stand for nodes of its reference scope, found cheaply for many nodes: by
+// bridge keys, in the bridge's cache, in the whole copy or by geometry.
+
 #include "Kivaform/QORZvrBrepModel/QORZvrNodesSearchOptimizator.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 

@@ -1,3 +1,6 @@
+// The nodes of a target scope that descend from each node of the history, mapped in one run and then asked
+// node by node.
+
 #include "Kivaform/QORZvrBrepModel/QORZvrUnGroupOperator.h"
 
 #include "Host/Kernel/QORCell.h"

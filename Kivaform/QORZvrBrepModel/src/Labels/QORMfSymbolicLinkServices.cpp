@@ -1,3 +1,6 @@
+// The symbolic links that designate B-rep accesses from outside the part: the writing of their identifiers,
+// their decoding and their resolution back into accesses.
+
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 
 #include "Host/Documents/QORIBindParameters.h"

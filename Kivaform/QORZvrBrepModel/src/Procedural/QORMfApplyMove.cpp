@@ -1,3 +1,5 @@
+// The forwarders to the move interface of an object: what moves with it, whether it has one, and its move.
+
 #include "Kivaform/QORZvrBrepModel/QORMfApplyMove.h"
 
 #include "Host/Modeler/CopyPaste/QORIMove.h"

@@ -1,3 +1,6 @@
+// The base of the objects that keep a result aside: it cannot tell the feature the result came from, which
+// derived classes answer.
+
 #include "Kivaform/QORZvrBrepModel/QORZvrBufferedResultAdpt.h"
 
 #include "Host/Runtime/QORMetaClass.h"

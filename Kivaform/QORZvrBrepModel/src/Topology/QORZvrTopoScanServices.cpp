@@ -1,3 +1,6 @@
+// The body, cells and orientations of the topology that an access, a B-rep feature, a body or a geometry
+// access designates, scanned through the naming graph.
+
 #include "Kivaform/QORZvrBrepModel/QORZvrTopoScanServices.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
