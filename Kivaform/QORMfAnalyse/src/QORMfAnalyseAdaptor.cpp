@@ -1,3 +1,6 @@
+// The base of every analyser: the path links between the analysers of one run, the cycle test along the path,
+// the opening and closing of a run on the analysis manager, and the cleaning of the result list.
+
 #include "Kivaform/QORMfAnalyse/QORMfAnalyseAdaptor.h"
 
 #include <cstdlib>

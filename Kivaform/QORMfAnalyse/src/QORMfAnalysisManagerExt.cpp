@@ -1,3 +1,6 @@
+// The analysis manager of a feature container: the state bits of every object met in a run, the run's root and
+// its root components.
+
 #include "Kivaform/QORMfAnalyse/QORMfAnalysisManagerExt.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,6 @@
+// The terms that the analysers of particular feature types share: an element's answer to the run's question,
+// the rule by which a visited element is reported, and the visit of an element's analyser.
+
 #include "Kivaform/QORMfAnalyse/QORMfAnalysisTerms.h"
 
 #include "Host/Documents/QORIContainer.h"

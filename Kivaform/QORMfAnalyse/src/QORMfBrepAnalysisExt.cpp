@@ -1,3 +1,6 @@
+// The analyser of B-rep features: their parents, what their resolution depends on, and their children, found
+// through their own users.
+
 #include "Kivaform/QORMfAnalyse/QORMfBrepAnalysisExt.h"
 
 #include "Host/Features/QORIProperty.h"

@@ -1,3 +1,5 @@
+// The analyser of constraints: their parents are the elements they tie; they have no children here.
+
 #include "Kivaform/QORMfAnalyse/QORMfCstAnalysisExt.h"
 
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"

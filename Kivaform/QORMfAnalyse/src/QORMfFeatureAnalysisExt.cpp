@@ -1,3 +1,6 @@
+// The analyser of mechanical features, the base of the others: a feature's parents or children found by
+// reading its components, the attributes that point at it and its own links.
+
 #include "Kivaform/QORMfAnalyse/QORMfFeatureAnalysisExt.h"
 #include "Kivaform/QORZvrServices/QORZvrOsmMigrServices.h"
 

@@ -1,3 +1,6 @@
+// The entry points of the dependency analysis: the parents and children of a feature through the host's
+// structure and relation interfaces, and the analyser of inputs.
+
 #include "Kivaform/QORMfAnalyse/QORMfFeatureStructureAnalysis.h"
 
 #include "Host/Features/QORISpecObject.h"

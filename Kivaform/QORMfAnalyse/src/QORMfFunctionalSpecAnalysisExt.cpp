@@ -1,3 +1,6 @@
+// The analyser of functional specifications: their children are the features that point at the attributes they
+// modify, contributions left out.
+
 #include "Kivaform/QORMfAnalyse/QORMfFunctionalSpecAnalysisExt.h"
 
 #include "Host/Features/QORSpecAttrKinds.h"

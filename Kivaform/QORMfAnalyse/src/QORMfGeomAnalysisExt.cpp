@@ -1,3 +1,6 @@
+// The analyser of geometrical elements: the B-rep features, shape features, wireframe features and imported
+// geometry that use an element's result, then the base analysis.
+
 #include "Kivaform/QORMfAnalyse/QORMfGeomAnalysisExt.h"
 
 #include "Host/Features/QORIProperty.h"

@@ -1,3 +1,6 @@
+// The analyser of intersection edges: a B-rep feature's analysis, then the operands of the intersection as
+// parents, as the level SEMANTIC_EDGE_ANALYSE_PARENTS says.
+
 #include "Kivaform/QORMfAnalyse/QORMfIntersEdgeAnalysis.h"
 
 #include "Host/Runtime/QORBreadcrumb.h"

@@ -1,3 +1,6 @@
+// The condition under which a feature answers as a public feature, one that stands for itself in results,
+// decided by a chain of rules.
+
 #include "Kivaform/QORMfAnalyse/QORMfPublicFeatureExt.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,6 @@
+// The base of the analysers that find a feature's parents and children by rules of their own instead of the
+// base analysis of its attributes.
+
 #include "Kivaform/QORMfAnalyse/QORMfRuledAnalysisExt.h"
 
 HRESULT QORMfRuledAnalysisExt::Analyse(const char* interfaceName, QORListValQORBaseUnknown_var& list, int mode,

@@ -1,3 +1,6 @@
+// The analyser of sketches: parents through imported and positioning geometry, children through the features
+// that point at the sketch and its axis.
+
 #include "Kivaform/QORMfAnalyse/QORMfSketchAnalysisExt.h"
 
 #include "Host/Features/QORSpecAttrKinds.h"

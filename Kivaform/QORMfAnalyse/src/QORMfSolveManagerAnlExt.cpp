@@ -1,3 +1,5 @@
+// The analyser of a sketch's solve manager: its one child is its sketch, and it has no parents.
+
 #include "Kivaform/QORMfAnalyse/QORMfSolveManagerAnlExt.h"
 
 #include "Host/Runtime/QORMetaClass.h"

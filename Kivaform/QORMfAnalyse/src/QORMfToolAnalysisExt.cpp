@@ -1,3 +1,6 @@
+// The analyser of bodies and geometrical sets: their children own the input attributes that point at them or
+// at their result.
+
 #include "Kivaform/QORMfAnalyse/QORMfToolAnalysisExt.h"
 
 #include "Host/Features/QORSpecAttrKinds.h"

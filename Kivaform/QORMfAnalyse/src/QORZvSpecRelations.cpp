@@ -1,3 +1,5 @@
+// The features whose links point at a given feature, reported by their federated top.
+
 #include "Kivaform/QORMfAnalyse/QORZvSpecRelations.h"
 
 #include "Host/Features/QORISpecAttribute.h"

@@ -1,3 +1,6 @@
+// The parent-child descriptors of mechanical features, parts, shape features and intersection edges, and the
+// rule by which a feature recognises its public components by their visibility.
+
 #include "Kivaform/QORMfAnalyse/QORZvrMechFeatParentChildDescriptor.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,5 @@
+// The neutral answers of a parent-child descriptor, the base of every descriptor.
+
 #include "Kivaform/QORMfAnalyse/QORZvrParentChildDescriptorAdapter.h"
 
 #include <cstring>

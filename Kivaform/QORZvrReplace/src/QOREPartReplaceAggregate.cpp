@@ -1,3 +1,6 @@
+// The replace-aggregate answers of geometrical elements, bodies, sets and sketches: the boxes of their pointed
+// sub-elements, a sub-element's counterpart on the replacing element, and its element in a replacing path.
+
 #include "Kivaform/QORZvrReplace/QOREPartReplaceAggregate.h"
 
 #include <memory>

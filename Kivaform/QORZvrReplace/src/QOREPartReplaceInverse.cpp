@@ -1,3 +1,6 @@
+// The replace-inverse answers of every feature, body and geometrical set: which elements point at it, and
+// under which role, for the replace engine to re-point.
+
 #include "Kivaform/QORZvrReplace/QOREPartReplaceInverse.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

@@ -1,3 +1,6 @@
+// The replace-inverse answer of a shape feature: the pointings of any feature with the users of its result
+// added.
+
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"

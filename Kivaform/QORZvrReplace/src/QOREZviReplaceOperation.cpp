@@ -1,3 +1,6 @@
+// The modeler's public replace operation over one replace object: the replaced and replacing elements, the
+// restriction to one element, the valuation and the run.
+
 #include "Kivaform/QORZvrReplace/QOREZviReplaceOperation.h"
 
 #include "Host/Features/QORISpecObject.h"

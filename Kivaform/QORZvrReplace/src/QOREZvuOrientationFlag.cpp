@@ -1,3 +1,6 @@
+// The registration of the orientation flag on sketches, faces, edges and the B-rep features that stand for
+// them.
+
 #include "Kivaform/QORZvrReplace/QOREZvuOrientationFlag.h"
 
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,3 +1,6 @@
+// A list of replace objects held by handles: its making from a reserved size or an array of objects, and the
+// comparison of two lists entry by entry.
+
 #include "Kivaform/QORZvrReplace/QORListPtrQORMcoReplaceObject.h"
 
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"

@@ -1,3 +1,6 @@
+// The paths of the visualization tree the replace engine works with: paths made from elements, merged, cut or
+// grafted, their leaf, their name for traces, and their searches.
+
 #include "Kivaform/QORZvrReplace/QORMcoPathAnalyse.h"
 
 #include <cstring>

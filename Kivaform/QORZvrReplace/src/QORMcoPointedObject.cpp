@@ -1,3 +1,6 @@
+// A pointed box: an element others point at, with the boxes of the elements that point at it and the
+// orientation it is pointed with.
+
 #include "Kivaform/QORZvrReplace/QORMcoPointedObject.h"
 
 #include <new>

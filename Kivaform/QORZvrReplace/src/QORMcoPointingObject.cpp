@@ -1,3 +1,5 @@
+// A pointing box: an element that points at others, with the boxes it points at and the role of each.
+
 #include "Kivaform/QORZvrReplace/QORMcoPointingObject.h"
 
 #include <new>

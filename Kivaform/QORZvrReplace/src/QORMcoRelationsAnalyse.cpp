@@ -1,3 +1,6 @@
+// The relations of elements of a part: what goes with elements that are removed, replaced or moved, their
+// owners and federators, and the tests of aggregation.
+
 #include "Kivaform/QORZvrReplace/QORMcoRelationsAnalyse.h"
 
 #include "Host/Features/QORIDescendants.h"

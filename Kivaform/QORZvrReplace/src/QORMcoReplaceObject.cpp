@@ -1,3 +1,6 @@
+// One node of the replace engine: the element to replace, its pointings, the replacing element and path, the
+// options and status of the replace, and its child replace objects.
+
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 
 #include "Host/Runtime/QORCallbackManager.h"

@@ -1,3 +1,6 @@
+// Where two elements stand in the part's feature order, and the features that absorb an element: the position
+// rules of the choice of pointings, the reroute of sub-elements and the cut of links.
+
 #include "Kivaform/QORZvrReplace/src/QORMcoReplacePosition.h"
 
 #include "Host/Features/QORIDescendants.h"

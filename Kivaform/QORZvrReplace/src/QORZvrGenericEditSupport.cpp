@@ -1,3 +1,6 @@
+// What the generic edit specification, its inputs and its links share: the object a designation resolves to,
+// the shown name of an attribute, and the raise of input errors.
+
 #include "Kivaform/QORZvrReplace/src/QORZvrGenericEditSupport.h"
 
 #include <string>

@@ -1,3 +1,6 @@
+// The building of generic edit specifications with their inputs from features, and of links to objects and
+// specifications.
+
 #include "Kivaform/QORZvrReplace/QORZvrGenericSpecFactory.h"
 
 #include <optional>

@@ -1,3 +1,6 @@
+// One attribute of a feature in a generic edit specification: its key and holder, its link, and the replace
+// object that re-points it.
+
 #include "Kivaform/QORZvrReplace/QORZvrInput.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,6 @@
+// What an input of a generic edit points at: an object, a specification, or an attribute's value read on first
+// demand.
+
 #include "Kivaform/QORZvrReplace/QORZvrLink.h"
 
 #include "Host/Features/QORISpecObject.h"

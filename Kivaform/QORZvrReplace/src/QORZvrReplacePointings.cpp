@@ -1,3 +1,6 @@
+// The features that point at one attribute of a feature, with the names of the attributes through which they
+// point, and the link rules the replace answers share: which links are re-pointable, and the ghosts expanded.
+
 #include "Kivaform/QORZvrReplace/QORZvrReplacePointings.h"
 
 #include "Host/Features/QORISpecObject.h"

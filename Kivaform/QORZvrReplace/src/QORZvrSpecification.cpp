@@ -1,3 +1,6 @@
+// The generic edit specification of one feature: its inputs, its literals collected on first demand, and the
+// cleaning of broken product inputs.
+
 #include "Kivaform/QORZvrReplace/QORZvrSpecification.h"
 
 #include "Host/Documents/QORIContainer.h"
