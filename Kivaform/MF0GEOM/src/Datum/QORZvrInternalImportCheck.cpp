@@ -1,3 +1,6 @@
+// The check of imports inside one part document: the import features whose source lies in the same document
+// and whose result no longer matches that source.
+
 #include "Kivaform/MF0GEOM/QORZvrInternalImportCheck.h"
 
 #include "Host/Documents/QORIContainerOfDocument.h"

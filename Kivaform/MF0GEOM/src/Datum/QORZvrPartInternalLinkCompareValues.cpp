@@ -1,3 +1,6 @@
+// A part document's answer to the host's check of links inside one document: its internal imports found
+// different from their sources.
+
 #include "Kivaform/MF0GEOM/QORZvrPartInternalLinkCompareValues.h"
 
 #include "Kivaform/MF0GEOM/QORZvrInternalImportCheck.h"

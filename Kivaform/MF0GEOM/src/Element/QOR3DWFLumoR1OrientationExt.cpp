@@ -1,3 +1,6 @@
+// The orientation of planes, lines and points: never oriented, and represented by a point of the geometry
+// associated with the element's naming scope.
+
 #include "Kivaform/MF0GEOM/QOR3DWFLumoR1OrientationExt.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,6 @@
+// The preconditions that tell the kind of result of a 3D geometrical element: of dimension 0 to 3, infinite, a
+// point, a line or a plane.
+
 #include "Kivaform/MF0GEOM/QORMf3DGeomEltDimResult.h"
 
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"

@@ -1,3 +1,6 @@
+// The orientation of a 3D geometrical element whose result is an axis system or a single cell of dimension 2
+// or less, with the precondition that says so.
+
 #include "Kivaform/MF0GEOM/QORMf3DGeomEltOrientation.h"
 
 #include "Host/Kernel/QORCell.h"

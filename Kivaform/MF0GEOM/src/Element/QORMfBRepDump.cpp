@@ -1,3 +1,5 @@
+// The two text services of the dumps of B-rep elements: an empty feature name and a blank object information.
+
 #include "Kivaform/MF0GEOM/QORMfBRepDump.h"
 
 QORUnicodeString QORMfBRepDump::GetFeatureFullName(const QORISpecObject_var&) { return QORUnicodeString(); }

@@ -1,3 +1,6 @@
+// The host's generic navigation of specifications answered for geometry: the related elements, next step,
+// initial and final specifications of 3D elements and of solids.
+
 #include "Kivaform/MF0GEOM/QORMfGenNavigators.h"
 
 #include "Host/Features/QORISpecAttribute.h"

@@ -1,3 +1,6 @@
+// The connector of a geometrical-data feature: its connectable, type, state, options, transformation and
+// evaluated geometry, and the feature as the object linked to.
+
 #include "Kivaform/MF0GEOM/QORMfGeomConnectorExt.h"
 
 #include "Host/Documents/QORILinkableObject.h"

@@ -1,3 +1,5 @@
+// The debug dump of a geometrical element: the full dump of the feature on the modeler's trace.
+
 #include "Kivaform/MF0GEOM/QORMfGeomElemDump.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,6 @@
+// The copy of a feature's body result into a geometrical element when a user feature is instantiated, through
+// the partial bridge or by a rebuild of the element's scope.
+
 #include "Kivaform/MF0GEOM/QORMfGeometricalElementPriv.h"
 
 #include "Host/Modeler/Naming/QORIMfProcReport.h"

@@ -1,3 +1,6 @@
+// The general copy of another feature's body result into a geometrical element: extraction in a box, copy in
+// one part or duplication between parts, the check of scales and the storage of the report.
+
 #include "Kivaform/MF0GEOM/QORMfGeometricalElementProtected.h"
 
 #include <ostream>

@@ -1,3 +1,6 @@
+// The removal of a 3D geometrical element: its naming scope, notifier and update error dealt with first, and
+// the knowledge layer told afterwards.
+
 #include "Kivaform/MF0GEOM/QORMfLifeCycleObjectAdapter.h"
 
 #include "Host/Documents/QORIContainer.h"

@@ -1,3 +1,5 @@
+// The orientation and representative point of a temporary geometry, read from it at the first question.
+
 #include "Kivaform/MF0GEOM/QORMfOrientableGeoTmpExt.h"
 
 #include "Host/Kernel/QORGeoTemporary.h"

@@ -1,3 +1,6 @@
+// The orientation of a temporary plane, sphere, cylinder, cone, line or point, taken from the geometry it was
+// copied from, and the point that stands for the copy.
+
 #include "Kivaform/MF0GEOM/QORMfOrientableOldGeoTmpExt.h"
 
 #include "Host/Kernel/QORCurve.h"

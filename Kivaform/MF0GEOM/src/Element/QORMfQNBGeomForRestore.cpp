@@ -1,3 +1,6 @@
+// The restore of a 3D geometrical element after reading: its interfaces delegated again to its result's
+// geometry.
+
 #include "Kivaform/MF0GEOM/QORMfQNBGeomForRestore.h"
 
 #include "Host/Features/QORISpecObject.h"

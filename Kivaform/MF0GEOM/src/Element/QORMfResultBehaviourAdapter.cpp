@@ -1,3 +1,6 @@
+// The default result behaviour of every geometrical element: extended labels through the label services, every
+// other answer a refusal that leaves the caller its own default.
+
 #include "Kivaform/MF0GEOM/QORMfResultBehaviourAdapter.h"
 
 #include "Host/Features/QORIProperty.h"

@@ -1,3 +1,6 @@
+// The B-rep access that stands for a point, line or plane element as a whole: the single vertex, edge or face
+// of its result.
+
 #include "Kivaform/MF0GEOM/QORZvrGetCanonicBRepFromGeometricalElement.h"
 
 #include "Host/Kernel/QORBody.h"

@@ -1,3 +1,6 @@
+// Static edits of a topological journal before the naming reads it: orders created, read and retyped, and the
+// information numbers that tell the naming the role of a result cell.
+
 #include "Kivaform/MF0GEOM/QORMfJournalToolsBox.h"
 
 #include <functional>

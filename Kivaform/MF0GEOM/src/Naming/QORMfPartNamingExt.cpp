@@ -1,3 +1,5 @@
+// The naming context of a part, relayed to that of its B-rep feature container.
+
 #include "Kivaform/MF0GEOM/QORMfPartNamingExt.h"
 
 #include "Host/Documents/QORIContainer.h"

@@ -1,3 +1,6 @@
+// The update of solid features paired by feature extensions: the registration of both sides, their up-to-date
+// test and the update of each side in step with the other.
+
 #include "Kivaform/MF0GEOM/QORMfExtensionUpdate.h"
 
 #include "Host/Features/QORIOsmExtension.h"

@@ -1,3 +1,6 @@
+// The positioning set of an imported solid: a geometrical set hung under the import, holding an axis system at
+// the centre of gravity of its body.
+
 #include "Kivaform/QORMfImport/QORMfImportPositioningSet.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,6 @@
+// The import of a whole body or geometrical set of another part: the check against loops between parts, the
+// position and new tool from the destination's import factory, and the finishing of that tool.
+
 #include "Kivaform/QORMfImport/QORMfSpecImportMechanicalTool.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,5 @@
+// What a geometrical set exports when it is imported as a whole.
+
 #include "Kivaform/QORMfImport/QORMfWFSToolExport.h"
 
 #include <memory>

@@ -1,3 +1,6 @@
+// The copy of one element of a part into another part: with a link, an import kept in step with its source;
+// without one, an isolated copy; with its options, checks and placement in a set.
+
 #include "Kivaform/QORMfImport/QORZvrInterPartCopy.h"
 
 #include "Host/Features/QORICutAndPastable.h"

@@ -1,3 +1,6 @@
+// The internal copy with link of a 3D geometrical element: the feature that relays its source, and the re-
+// pointing of the copy at another source through the generic edit.
+
 #include "Kivaform/QORMfImport/QORZvrInternalCopyWithLink.h"
 
 #include <cstdint>

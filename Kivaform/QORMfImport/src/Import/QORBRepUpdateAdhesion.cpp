@@ -1,3 +1,6 @@
+// The update stamp of a B-rep access: the sum of the stamps of the features it depends on, or a stamp from the
+// mode container where the specifications may not be used.
+
 #include "Kivaform/QORMfImport/QORBRepUpdateAdhesion.h"
 
 #include <cstdio>

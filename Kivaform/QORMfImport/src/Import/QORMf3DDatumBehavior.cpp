@@ -1,3 +1,5 @@
+// The volume test of a datum feature: a volume when its result is three-dimensional.
+
 #include "Kivaform/QORMfImport/QORMf3DDatumBehavior.h"
 
 #include "Host/Modeler/GeometricalElements/QORIMfDimResults.h"

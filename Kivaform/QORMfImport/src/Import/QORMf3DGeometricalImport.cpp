@@ -1,3 +1,6 @@
+// The import behaviour of a 3D geometrical element copied from another element: its link, its synchronisation,
+// the breaking of the link and the shape it stands for, with their preconditions.
+
 #include "Kivaform/QORMfImport/QORMf3DGeometricalImport.h"
 
 #include "Host/Documents/QORIContainer.h"

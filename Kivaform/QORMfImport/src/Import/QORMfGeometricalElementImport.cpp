@@ -1,3 +1,6 @@
+// What one import feature tells of its link: its input, pointed element and product, placement, source name,
+// synchronisation and carried colours, and the change and breaking of the link.
+
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
 
 #include "Host/Documents/QORDocument.h"

@@ -1,3 +1,6 @@
+// The B-rep access that the relay of a face, edge or vertex import stands for: the one cell it keeps in its
+// support's current result.
+
 #include "Kivaform/QORMfImport/src/QORMfImportAccessOfRelay.h"
 
 #include "Host/Kernel/QORCell.h"

@@ -1,3 +1,5 @@
+// The ghost state of a 3D geometrical element in the product structure, read and set through its import link.
+
 #include "Kivaform/QORMfImport/QORMfImportPrdGhost.h"
 
 #include "Host/Modeler/ExternalLinks/QORIActivateInternal.h"

@@ -1,3 +1,5 @@
+// The last token of a publication's full name, after which an import is named.
+
 #include "Kivaform/QORMfImport/src/QORMfPublicationName.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// What the constraint modeler keeps for the process while it cuts a system of constraints into blocks: the
+// current block and partition and the pairs of blocks that define it.
+
 #include "Kivaform/QORMfImport/QORMfStaticForPartition.h"
 
 QORIPartition_var QORMfStaticForPartition::_CurrentPartition;

@@ -1,3 +1,6 @@
+// The base of the extensions through which other libraries upgrade the algorithm configuration of their
+// features.
+
 #include "Kivaform/QORMfImport/QORZvUpgradeAdapter.h"
 
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"

@@ -1,3 +1,5 @@
+// Whether a feature is a datum or an import, and whether such a feature may be edited.
+
 #include "Kivaform/QORMfImport/QORZvrDatumServices.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

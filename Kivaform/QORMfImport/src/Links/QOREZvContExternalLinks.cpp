@@ -1,3 +1,6 @@
+// The external links of a part container for the document framework: the links of every member, those that
+// members gather themselves included.
+
 #include "Kivaform/QORMfImport/QOREZvContExternalLinks.h"
 
 #include "Host/Documents/QORIContainer.h"

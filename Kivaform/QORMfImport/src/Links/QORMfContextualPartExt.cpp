@@ -1,3 +1,6 @@
+// The imports of a part of an assembly, the parts they come from and the products through which they are
+// reached, so that an import that would make a part its own ancestor can be refused.
+
 #include "Kivaform/QORMfImport/QORMfContextualPartExt.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

@@ -1,3 +1,6 @@
+// An import feature in the document framework's management of links: what its link points at, how it is shown
+// and compared, and its activity, synchronisation, upgrade and break.
+
 #include "Kivaform/QORMfImport/QORMfImportExternalLink.h"
 
 #include "Host/Documents/QORDocument.h"

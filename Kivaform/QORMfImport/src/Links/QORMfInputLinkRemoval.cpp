@@ -1,3 +1,6 @@
+// The undo record of an input whose link across documents is removed: the undo points the input at a new link
+// to the same target, and the redo removes that link again.
+
 #include "Kivaform/QORMfImport/QORMfInputLinkRemoval.h"
 
 #include "Host/Documents/QORILinkableObject.h"
