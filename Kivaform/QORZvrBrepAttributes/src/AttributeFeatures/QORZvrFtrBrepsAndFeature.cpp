@@ -1,3 +1,6 @@
+// The colour and attribute B-rep features of one master feature with the naming nodes each designates, kept
+// for one call of the attribute services, and the list of those records found by feature.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrFtrBrepsAndFeature.h"
 
 #include "Host/Features/QORIDescendants.h"

@@ -1,3 +1,6 @@
+// The parent list of one sub-element: for each master feature that owns ancestors of its naming nodes, those
+// nodes, the flags of what the feature holds for colours and attributes, and its record of B-rep features.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrNodesAndFeatureList.h"
 
 #include "Host/Features/QORIDescendants.h"

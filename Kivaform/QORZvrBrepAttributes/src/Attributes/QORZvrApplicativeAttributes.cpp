@@ -1,3 +1,6 @@
+// The colours, opacities and named applicative attributes of faces and other sub-elements for other
+// applications: arguments checked, objects turned into accesses, the work handed to the attribute services.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
 
 #include <memory>

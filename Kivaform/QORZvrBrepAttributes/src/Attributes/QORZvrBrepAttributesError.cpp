@@ -1,3 +1,6 @@
+// The refusals of the colour and attribute services that a user must be shown, made and reported without being
+// thrown.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBrepAttributesError.h"
 
 #include "Host/Runtime/QORMetaClass.h"

@@ -1,3 +1,6 @@
+// The applicative attributes of a persistent sub-element, answered on the accesses of faces, edges and
+// vertices through the attribute services and the B-rep feature manager.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrPersistentSubElementAdapter.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

@@ -1,3 +1,5 @@
+// The graphic-property records of one colour computation by node key, the first one of each node kept.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextGPCache.h"
 
 #include "Host/Naming/QORBrpObject.h"

@@ -1,3 +1,6 @@
+// The graphic property of one naming node in a context: the colour and opacity it shows there and those stored
+// on it, with their default flags, priorities and owners.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextGPSingleton.h"
 
 #include <new>

@@ -1,3 +1,5 @@
+// The nodes gathered for one naming scope, with the scope and its key.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextNodesAndScope.h"
 
 QORZvrColorOnContextNodesAndScope::QORZvrColorOnContextNodesAndScope(QORBrpScope* scope)

@@ -1,3 +1,5 @@
+// Nodes grouped by their scope, in the order in which the scopes first appear.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextScopeGroups.h"
 
 QORZvrColorOnContextScopeGroups::QORZvrColorOnContextScopeGroups()

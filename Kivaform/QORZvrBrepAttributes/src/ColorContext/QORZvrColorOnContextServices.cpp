@@ -1,3 +1,6 @@
+// The node-by-node decisions of colours on naming nodes: display and overwrite of a node's property, the
+// computers of its context, the propagation to children, and the records of nodes in their context.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextServices.h"
 
 #include "Host/Documents/QORINamingContext.h"

@@ -1,3 +1,6 @@
+// The graphic-property operator of a part whose colours live on naming nodes: a face's colour is the one its
+// node shows in its context.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrGPGNOperator.h"
 
 #include <memory>

@@ -1,3 +1,6 @@
+// Node-level questions of the colour rules: the father of a node highest in the specification tree, and
+// whether a node comes from the same master feature or colour type as a scope.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrGPGNSubElemHelper.h"
 
 #include <memory>

@@ -1,3 +1,6 @@
+// The graphic-property operator that reads the colours of faces and of the cells features coloured, and the
+// choice between the node-based and the legacy per-face operator for a part.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrGPOperator.h"
 
 #include <new>

@@ -1,3 +1,6 @@
+// The colour and opacity that cells of a feature's result show, read from the naming nodes of the feature's
+// scope in their context.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrVisPropertiesAccess.h"
 
 #include <memory>

@@ -1,3 +1,6 @@
+// The graphic-property data of a report that copies, imports or rebuilds a feature's result: the source faces'
+// colours recorded per naming node and written onto the target's nodes.
+
 #include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportData.h"
 
 #include <string>

@@ -1,3 +1,6 @@
+// The graphic-property data of a copy-paste or an associative import: what must follow from the copied scope
+// to the copy's, with which priority, and its transfer node by node.
+
 #include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportDataOnCCP.h"
 
 #include <memory>

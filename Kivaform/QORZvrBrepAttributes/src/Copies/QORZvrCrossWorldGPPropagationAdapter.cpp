@@ -1,3 +1,6 @@
+// The bases of the extensions of features that take part in the propagation of graphic properties between the
+// surface-design and part-design worlds.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrCrossWorldGPPropagationAdapter.h"
 
 #include "Host/Modeler/Colors/QORIZviColorMigration.h"

@@ -1,3 +1,6 @@
+// A base for the extensions of features that copy geometry: whether their new nodes are copies, and the new
+// computation of their colours when that changes.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrGenerCopyBehaviorAdapter.h"
 
 #include "Host/Modeler/Naming/QORZvlGNServices.h"

@@ -1,3 +1,6 @@
+// The colour absorption status that each feature's naming scope keeps: its initialization, the features left
+// visible and unabsorbed, and the owner and visibility of a scope's property.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnScopeServices.h"
 
 #include "Host/Modeler/GeometricalElements/QORI3DGeometricalElement.h"

@@ -1,3 +1,6 @@
+// The checks of visual properties that the visualization asks for: features whose naming data are in trouble,
+// mixed bodies, transformation features and the bag representation of aggregated sets.
+
 #include "Kivaform/QORZvrBrepAttributes/QORZvrVisPropServices.h"
 
 #include <algorithm>
