@@ -1,3 +1,6 @@
+// The candidate cells of a geometric search for a feature B-rep whose selector no longer resolves: the cells
+// of its support's current body, or, for an edge, those around the faces its selector still designates.
+
 #include "Kivaform/QORMfReroute/src/FindCellsToSearchInMethods.h"
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// How the searches of the geometric reroute relate cells to the features that made them through the naming
+// graph: feature identifiers of cells, edges between faces and features, and their validity.
+
 #include "Kivaform/QORMfReroute/src/QORMfRerouteGeomUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 

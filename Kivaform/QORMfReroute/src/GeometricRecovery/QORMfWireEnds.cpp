@@ -1,3 +1,5 @@
+// The two ends of an open wire as a path, read from the senses in which its wire holds its edges.
+
 #include "Kivaform/QORMfReroute/src/QORMfWireEnds.h"
 
 #include "Host/Kernel/QOREdge.h"

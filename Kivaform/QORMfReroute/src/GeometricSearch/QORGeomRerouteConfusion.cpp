@@ -1,3 +1,6 @@
+// Whether the cell a geometric search found coincides with the cell it looked for: edges on confused curves,
+// faces the kernel finds confused.
+
 #include "Kivaform/QORMfReroute/src/QORGeomRerouteConfusion.h"
 
 #include <memory>

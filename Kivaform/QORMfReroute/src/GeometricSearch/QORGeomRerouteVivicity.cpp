@@ -1,3 +1,5 @@
+// The vivicity of an edge: whether it is a crease between its two faces, and on which side it turns.
+
 #include "Kivaform/QORMfReroute/QORGeomRerouteVivicity.h"
 
 #include "Host/Kernel/QORPGMTopTools.h"

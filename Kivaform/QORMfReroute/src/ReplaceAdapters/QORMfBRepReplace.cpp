@@ -1,3 +1,6 @@
+// The replace adapters of B-rep sub-element features and of publication connectors: what the replace engine
+// asks of a feature that points at a sub-element, and its re-pointing through the reroute.
+
 #include "Kivaform/QORMfReroute/QORMfBRepReplace.h"
 
 #include <cstring>

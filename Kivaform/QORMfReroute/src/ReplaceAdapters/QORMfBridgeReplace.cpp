@@ -1,3 +1,6 @@
+// The replace adapter of naming-graph bridges: a bridge whose selectors name a replaced element, re-pointed
+// through the bridge reroute with the master features its selectors need.
+
 #include "Kivaform/QORMfReroute/QORMfBridgeReplace.h"
 
 #include <set>

@@ -1,3 +1,6 @@
+// How an intersection edge answers a replace: its supports, its initial edge and its two lists of operands,
+// each judged and re-pointed on its own, and the behaviour its attributes request.
+
 #include "Kivaform/QORMfReroute/QORMfIntersEdgeReplaceExt.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,6 @@
+// The reroute of the publications that point at a replaced element: each connector made to point at an access
+// built from its selector rerouted through the replaced elements.
+
 #include "Kivaform/QORMfReroute/QORMfRerouteForPublication.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 

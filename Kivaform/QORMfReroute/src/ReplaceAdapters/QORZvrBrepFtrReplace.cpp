@@ -1,3 +1,6 @@
+// The replace adapter of B-rep features with contract: every question goes to the delegate, and after a
+// replace the feature takes over its contract's features and the delegate's new label.
+
 #include "Kivaform/QORMfReroute/QORZvrBrepFtrReplace.h"
 
 #include "Host/Features/QORISpecObject.h"

@@ -1,3 +1,6 @@
+// The replace adapter of delegates: the selector rerouted for the role "label", every other role handed to the
+// contract, and the reading of the contract's levels around the packet.
+
 #include "Kivaform/QORMfReroute/QORZvrDelegateReplace.h"
 
 #include "Host/Documents/QORINamingContext.h"

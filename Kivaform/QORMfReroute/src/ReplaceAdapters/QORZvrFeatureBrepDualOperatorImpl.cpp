@@ -1,3 +1,6 @@
+// The dual operator of B-rep features: the building elements of a selector matched on the dual side, the
+// selector rewritten with them, and stored into the dual B-rep feature or featurized.
+
 #include "Kivaform/QORMfReroute/QORZvrFeatureBrepDualOperatorImpl.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 

@@ -1,3 +1,6 @@
+// The access of a feature's result that stands for an access of another result, and the selection of it on a
+// feature, asked of the old and new elements of a packet.
+
 #include "Kivaform/QORMfReroute/src/QORMfRerouteEquivalentAccess.h"
 
 #include "Host/Runtime/QORError.h"

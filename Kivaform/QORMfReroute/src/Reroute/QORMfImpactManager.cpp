@@ -1,3 +1,6 @@
+// The sets of features a replace being prepared keeps asking about: selected, impacted, specific, carrying
+// bridges or reached through sub-elements, each filled once on demand.
+
 #include "Kivaform/QORMfReroute/QORMfImpactManager.h"
 
 #include "Host/Documents/QORIContainer.h"

@@ -1,3 +1,6 @@
+// Facts about features that several steps of the reroute ask: synchronise clones, classic B-rep features, what
+// a support stands on, and which roles reroute a label.
+
 #include "Kivaform/QORMfReroute/src/QORMfRerouteFacts.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"

@@ -1,3 +1,6 @@
+// The reroute manager that other libraries run after they rebuilt or synchronised a feature: everything that
+// pointed at the old feature and its sub-elements moved onto the new one.
+
 #include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
 
 #include "Host/Features/QORICutAndPastable.h"

@@ -1,3 +1,5 @@
+// The part container's hold on the one impact manager that a replace being prepared shares between its steps.
+
 #include "Kivaform/QORMfReroute/QORZvrBrepImpactManager.h"
 
 QOR_REGISTER(QORZvrBrepImpactManager)

@@ -1,3 +1,6 @@
+// The comparator of two imports: which elements of the main import the other lacks, and which changed their
+// reference naming or their connectivity.
+
 #include "Kivaform/QORMfReroute/QORZvrImportComparator.h"
 
 #include <vector>
