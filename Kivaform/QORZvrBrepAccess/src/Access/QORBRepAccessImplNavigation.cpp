@@ -76,6 +76,80 @@ struct HeldSelectors {
   QORReportSelect_var derived;
 };
 
+/// How the cells of one dimension are reached from an access's own cells.
+enum class CellRecipe { Empty, Own, Down, Down2, Down3, Up, FacesToEdge, FacesToVertex, OfDomain, DownFromAbove };
+
+/// How the accesses of one dimension are made: from the cells of that dimension as an element type, from
+/// the naming nodes, the access's own accesses, or the access itself.
+enum class BRepRecipe { Empty, AsVertex, AsEdge, AsPlainEdge, AsFace, AsWireEdge, Nodes, DefaultNodes, Own, Itself };
+
+constexpr int kAnyDimension = -1;
+
+/// Whether a row of a dimension table holds for accesses with a topology node, without one, or both.
+enum class NodeUse { With, Without, Either };
+
+/// One row of a dimension table: an element type (a domain's rows also by its own dimension) and what
+/// each asked dimension, vertex to volume, gives.
+template <typename Recipe>
+struct DimensionRow {
+  QORMfBRepAccessElementType element;
+  NodeUse node;
+  int ownDimension;  // kAnyDimension: a row for every own dimension
+  Recipe byDimension[4];
+};
+
+/// The cells of each dimension, for an access with a topology node and for one without.
+namespace CellTable {
+using enum CellRecipe;
+using enum NodeUse;
+constexpr DimensionRow<CellRecipe> kRows[] = {
+    {MfRSurElement, With, kAnyDimension, {Down2, Down, Own, Empty}},
+    {MfBorderREdgeElement, With, kAnyDimension, {Down, Own, Up, Empty}},
+    {MfBorderFVertexElement, With, kAnyDimension, {Own, Up, Empty, Empty}},
+    {MfWireREdgeElement, With, kAnyDimension, {Empty, Own, Empty, Empty}},
+    {MfVolumeElement, Either, kAnyDimension, {Down3, Down2, Down, Own}},
+    {MfDomainElement, With, QORCellDimension::Edge, {OfDomain, Own, Empty, Empty}},
+    {MfDomainElement, With, QORCellDimension::Face, {DownFromAbove, OfDomain, Own, Empty}},
+    {MfDomainElement, With, QORCellDimension::Volume, {DownFromAbove, DownFromAbove, OfDomain, Own}},
+    {MfREdgeElement, Without, kAnyDimension, {Down, Own, FacesToEdge, Empty}},
+    {MfFVertexElement, Without, kAnyDimension, {Own, Up, FacesToVertex, Empty}},
+    {MfWireFVertexElement, Without, kAnyDimension, {Own, Up, Empty, Empty}},
+};
+}  // namespace CellTable
+
+/// The accesses of each dimension, for an access with a topology node and for one without.
+namespace BRepTable {
+using enum BRepRecipe;
+using enum NodeUse;
+constexpr DimensionRow<BRepRecipe> kRows[] = {
+    {MfRSurElement, Either, kAnyDimension, {AsVertex, AsEdge, Nodes, Empty}},
+    {MfREdgeElement, Without, kAnyDimension, {AsVertex, Own, Nodes, Empty}},
+    {MfFVertexElement, Without, kAnyDimension, {Own, AsPlainEdge, DefaultNodes, Empty}},
+    {MfBorderREdgeElement, Either, kAnyDimension, {AsVertex, Nodes, AsFace, Empty}},
+    {MfBorderFVertexElement, Either, kAnyDimension, {Itself, AsWireEdge, Empty, Empty}},
+    {MfWireREdgeElement, With, kAnyDimension, {AsVertex, Nodes, Empty, Empty}},
+    {MfWireFVertexElement, With, kAnyDimension, {DefaultNodes, AsWireEdge, Empty, Empty}},
+    {MfWireFVertexElement, Without, kAnyDimension, {Own, AsWireEdge, Empty, Empty}},
+    {MfDomainElement, With, QORCellDimension::Edge, {AsVertex, Nodes, Empty, Empty}},
+    {MfDomainElement, With, QORCellDimension::Face, {AsVertex, AsEdge, Nodes, Empty}},
+    {MfDomainElement, With, QORCellDimension::Volume, {AsVertex, AsEdge, AsFace, Nodes}},
+};
+}  // namespace BRepTable
+
+/// The recipe a dimension table gives an access of that element type and own dimension, with or without
+/// a topology node, asked for a dimension; elements and dimensions the table lacks give none.
+template <typename Recipe, size_t N>
+Recipe RecipeOf(const DimensionRow<Recipe> (&table)[N], QORMfBRepAccessElementType element, bool withNode,
+                int ownDimension, int dimension) {
+  if (dimension < QORCellDimension::Vertex || dimension > QORCellDimension::Volume) return Recipe::Empty;
+  for (const DimensionRow<Recipe>& row : table) {
+    const bool nodeHolds = row.node == NodeUse::Either || (row.node == NodeUse::With) == withNode;
+    if (row.element == element && nodeHolds && (row.ownDimension == kAnyDimension || row.ownDimension == ownDimension))
+      return row.byDimension[dimension];
+  }
+  return Recipe::Empty;
+}
+
 }  // namespace
 
 void QORBRepAccessImpl::DumpFailure(int line) {
@@ -115,68 +189,29 @@ QORListValQORCell_var QORBRepAccessImpl::GetCellsOfDimension(QORBrpScope* scope,
 
 QORListValQORBaseUnknown_var QORBRepAccessImpl::CellsOfDimension(const CellWalk& walk, int dimension) {
   const Objects& own = walk.own;
-  const int ownDimension = GetDimension();
-  Objects found;
-  switch (GetElementType()) {
-    case MfRSurElement:
-      if (!topologyNode_) break;
-      found = dimension == QORCellDimension::Vertex ? walk.Down(walk.Down(own))
-              : dimension == QORCellDimension::Edge ? walk.Down(own)
-              : dimension == QORCellDimension::Face ? own
-                                                    : found;
-      break;
-    case MfBorderREdgeElement:
-      if (!topologyNode_) break;
-      found = dimension == QORCellDimension::Vertex ? walk.Down(own)
-              : dimension == QORCellDimension::Edge ? own
-              : dimension == QORCellDimension::Face ? walk.Up(own)
-                                                    : found;
-      break;
-    case MfBorderFVertexElement:
-      if (!topologyNode_) break;
-      found = dimension == QORCellDimension::Vertex ? own : dimension == QORCellDimension::Edge ? walk.Up(own) : found;
-      break;
-    case MfWireREdgeElement:
-      if (topologyNode_ && dimension == QORCellDimension::Edge) found = own;
-      break;
-    case MfVolumeElement:
-      found = dimension == QORCellDimension::Vertex   ? walk.Down(walk.Down(walk.Down(own)))
-              : dimension == QORCellDimension::Edge   ? walk.Down(walk.Down(own))
-              : dimension == QORCellDimension::Face   ? walk.Down(own)
-              : dimension == QORCellDimension::Volume ? own
-                                                      : found;
-      break;
-    case MfDomainElement:
-      if (!topologyNode_ || dimension > ownDimension) break;
-      if (dimension == ownDimension)
-        found = own;
-      else if (dimension == ownDimension - 1)
-        found = walk.OfDomain(dimension);
-      else
-        found = walk.Down(AsObjects(GetCellsOfDimension(dimension + 1)));
-      break;
-    case MfREdgeElement:
-      if (topologyNode_) break;
-      found = dimension == QORCellDimension::Vertex ? walk.Down(own)
-              : dimension == QORCellDimension::Edge ? own
-              : dimension == QORCellDimension::Face ? FacesAround(walk, true)
-                                                    : found;
-      break;
-    case MfFVertexElement:
-      if (topologyNode_) break;
-      found = dimension == QORCellDimension::Vertex ? own
-              : dimension == QORCellDimension::Edge ? walk.Up(own)
-              : dimension == QORCellDimension::Face ? FacesAround(walk, false)
-                                                    : found;
-      break;
-    case MfWireFVertexElement:
-      if (topologyNode_) break;
-      found = dimension == QORCellDimension::Vertex ? own : dimension == QORCellDimension::Edge ? walk.Up(own) : found;
-      break;
-    default:
+  switch (RecipeOf(CellTable::kRows, GetElementType(), topologyNode_ != nullptr, GetDimension(), dimension)) {
+    case CellRecipe::Own:
+      return own;
+    case CellRecipe::Down:
+      return walk.Down(own);
+    case CellRecipe::Down2:
+      return walk.Down(walk.Down(own));
+    case CellRecipe::Down3:
+      return walk.Down(walk.Down(walk.Down(own)));
+    case CellRecipe::Up:
+      return walk.Up(own);
+    case CellRecipe::FacesToEdge:
+      return FacesAround(walk, true);
+    case CellRecipe::FacesToVertex:
+      return FacesAround(walk, false);
+    case CellRecipe::OfDomain:
+      return walk.OfDomain(dimension);
+    case CellRecipe::DownFromAbove:
+      return walk.Down(AsObjects(GetCellsOfDimension(dimension + 1)));
+    case CellRecipe::Empty:
       break;
   }
-  return found;
+  return {};
 }
 
 QORListValQORBaseUnknown_var QORBRepAccessImpl::FacesAround(const CellWalk& walk, bool ofEdge) {
@@ -226,68 +261,36 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBRepsOfDimension(QORBrpScope*
     return accesses;
   };
   const auto as = [&](QORMfBRepAccessElementType element) { return cellsAs(element, MfUndeterminedElement); };
-  const auto edges = [&] { return cellsAs(MfBorderREdgeElement, MfREdgeElement); };
-  const auto nodes = [&] { return GetNodeBReps(resolution, type); };
-  const auto itself = [&] { return Objects{QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this))}; };
-  const int own = GetDimension();
-  const bool withNode = topologyNode_ != nullptr;
   Objects found;
-  switch (GetElementType()) {
-    case MfRSurElement:
-      found = dimension == QORCellDimension::Vertex ? as(MfFVertexElement)
-              : dimension == QORCellDimension::Edge ? edges()
-              : dimension == QORCellDimension::Face ? nodes()
-                                                    : found;
+  switch (RecipeOf(BRepTable::kRows, GetElementType(), topologyNode_ != nullptr, GetDimension(), dimension)) {
+    case BRepRecipe::AsVertex:
+      found = as(MfFVertexElement);
       break;
-    case MfREdgeElement:
-      if (withNode) break;
-      found = dimension == QORCellDimension::Vertex ? as(MfFVertexElement)
-              : dimension == QORCellDimension::Edge ? GetBReps(resolution, type)
-              : dimension == QORCellDimension::Face ? nodes()
-                                                    : found;
+    case BRepRecipe::AsEdge:
+      found = cellsAs(MfBorderREdgeElement, MfREdgeElement);
       break;
-    case MfFVertexElement:
-      if (withNode) break;
-      found = dimension == QORCellDimension::Vertex ? GetBReps(resolution, type)
-              : dimension == QORCellDimension::Edge ? as(MfREdgeElement)
-              : dimension == QORCellDimension::Face ? GetNodeBReps(resolution, MfDefaultBRepType)
-                                                    : found;
+    case BRepRecipe::AsPlainEdge:
+      found = as(MfREdgeElement);
       break;
-    case MfBorderREdgeElement:
-      found = dimension == QORCellDimension::Vertex ? as(MfFVertexElement)
-              : dimension == QORCellDimension::Edge ? nodes()
-              : dimension == QORCellDimension::Face ? as(MfRSurElement)
-                                                    : found;
+    case BRepRecipe::AsFace:
+      found = as(MfRSurElement);
       break;
-    case MfBorderFVertexElement:
-      found = dimension == QORCellDimension::Vertex ? itself()
-              : dimension == QORCellDimension::Edge ? as(MfWireREdgeElement)
-                                                    : found;
+    case BRepRecipe::AsWireEdge:
+      found = as(MfWireREdgeElement);
       break;
-    case MfWireREdgeElement:
-      if (!withNode) break;
-      found = dimension == QORCellDimension::Vertex ? as(MfFVertexElement)
-              : dimension == QORCellDimension::Edge ? nodes()
-                                                    : found;
+    case BRepRecipe::Nodes:
+      found = GetNodeBReps(resolution, type);
       break;
-    case MfWireFVertexElement:
-      found = dimension == QORCellDimension::Vertex
-                  ? (withNode ? GetNodeBReps(resolution, MfDefaultBRepType) : GetBReps(resolution, type))
-              : dimension == QORCellDimension::Edge ? as(MfWireREdgeElement)
-                                                    : found;
+    case BRepRecipe::DefaultNodes:
+      found = GetNodeBReps(resolution, MfDefaultBRepType);
       break;
-    case MfDomainElement:
-      if (!withNode || dimension > own) break;
-      if (dimension == own)
-        found = nodes();
-      else if (dimension == QORCellDimension::Vertex)
-        found = as(MfFVertexElement);
-      else if (dimension == QORCellDimension::Edge)
-        found = edges();
-      else
-        found = as(MfRSurElement);
+    case BRepRecipe::Own:
+      found = GetBReps(resolution, type);
       break;
-    default:
+    case BRepRecipe::Itself:
+      found = Objects{QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this))};
+      break;
+    case BRepRecipe::Empty:
       break;
   }
   found.RemoveDuplicates();
