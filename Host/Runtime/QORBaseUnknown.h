@@ -210,6 +210,16 @@ class QORHandle {
 
 using QORBaseUnknown_var = QORHandle<QORBaseUnknown>;
 
+/// Whether two objects are one object (an extension is the object it extends); false when either is null,
+/// unlike the handles' `==`, which counts two empty handles as equal.
+inline bool SameObject(const QORBaseUnknown* left, const QORBaseUnknown* right) {
+  return left && right && left->Identity() == right->Identity();
+}
+template <class T, class U>
+bool SameObject(const QORHandle<T>& left, const QORHandle<U>& right) {
+  return SameObject(left.Get(), right.Get());
+}
+
 /// True of a class declared with QOR_INTERFACE (or the base object), which the dictionary answers.
 template <class T>
 concept QORIsInterface = std::is_same_v<T, QORBaseUnknown> || requires {

@@ -10,12 +10,6 @@ QOR_REGISTER(QORSpecContainerEvents)
     .Extends("QORPrtCont")
     .Answers<QORIModelEvents, QORIModelFather>();
 
-namespace {
-bool SameObject(QORBaseUnknown* left, QORBaseUnknown* right) {
-  return left && right && left->Identity() == right->Identity();
-}
-}  // namespace
-
 void QORModelEvents::Dispatch(QORNotification& notification) {
   if (dispatcher_) dispatcher_->Dispatch(notification);
 }

@@ -23,7 +23,8 @@ QOR_REGISTER(QORMuiRemoveConstraint).Base("QORModelEntityNotification");
 QOR_REGISTER(QORSketchUIActivate).Base("QORModelEntityNotification");
 
 namespace {
-bool SameObject(const QORBaseUnknown* left, const QORBaseUnknown* right) {
+/// Two notifications about no object are about the same thing, so two nulls match here.
+bool SameObjectOrBothNull(const QORBaseUnknown* left, const QORBaseUnknown* right) {
   if (!left || !right) return left == right;
   return left->Identity() == right->Identity();
 }
@@ -32,7 +33,7 @@ bool SameObject(const QORBaseUnknown* left, const QORBaseUnknown* right) {
 QORMuiModify::QORMuiModify(QORBaseUnknown* object) : QORModify(object, QORBaseUnknown::IID(), 1) {}
 QORNotification_var QORMuiModify::Clone() const { return QORMake<QORMuiModify>(*this); }
 int QORMuiModify::IsSame(const QORMuiModify& other) const {
-  return other.IsExactly(GetMetaObject()->GetName()) && SameObject(GetObject(), other.GetObject()) &&
+  return other.IsExactly(GetMetaObject()->GetName()) && SameObjectOrBothNull(GetObject(), other.GetObject()) &&
          GetInterfaceIID() == other.GetInterfaceIID();
 }
 
@@ -58,8 +59,8 @@ QORNotification_var QORMuiDisplayParameter::Clone() const { return QORMake<QORMu
 int QORMuiDisplayParameter::IsSame(const QORMuiModify& other) const {
   if (!QORMuiModify::IsSame(other)) return 0;
   const auto& display = static_cast<const QORMuiDisplayParameter&>(other);
-  return SameObject(GetParameter(), display.GetParameter()) && mode_ == display.mode_ &&
-         SameObject(GetChild(), display.GetChild());
+  return SameObjectOrBothNull(GetParameter(), display.GetParameter()) && mode_ == display.mode_ &&
+         SameObjectOrBothNull(GetChild(), display.GetChild());
 }
 
 QORNotification_var QORZVModifyTreeRepresentation::Clone() const {

@@ -8,12 +8,6 @@
 
 QOR_REGISTER(QORViewer);
 
-namespace {
-bool SameObject(QORBaseUnknown* left, QORBaseUnknown* right) {
-  return left && right && left->Identity() == right->Identity();
-}
-}  // namespace
-
 HRESULT QORViewer::Watch(QORBaseUnknown* object) {
   const auto events = As<QORIModelEvents>(object);
   if (!events) return E_NOINTERFACE;

@@ -35,10 +35,6 @@ bool IsKnownName(const char* name) { return name && (QORIID::Find(name).IsValid(
 
 bool IsType(const QORISpecObject_var& object, const char* type) { return object && object->IsSubTypeOf(type); }
 
-bool SameObject(QORBaseUnknown* left, QORBaseUnknown* right) {
-  return left && right && left->GetImpl() == right->GetImpl();
-}
-
 /// The feature shown in the place of `object`, or empty when it cannot say.
 QORBaseUnknown_var ShownFeature(const QORISpecVisible_var& visible) {
   QORBaseUnknown_var shown;

@@ -21,10 +21,6 @@ constexpr const char* kSource = "Kivaform/QORMfShape/src/QORMfProcViewImplExtrac
 
 QORISpecObject_var SpecOf(const QORBaseUnknown_var& object) { return As<QORISpecObject>(object); }
 
-bool SameObject(const QORBaseUnknown_var& left, const QORBaseUnknown_var& right) {
-  return left && right && left->Identity() == right->Identity();
-}
-
 QORListValQORISpecAttribute_var InPlugsOf(const QORIShapeInOutPlugs_var& plugs) {
   QORListValQORISpecAttribute_var in;
   if (plugs) plugs->GetInPlugs(in);

@@ -25,10 +25,6 @@ constexpr const char* kSource = "Kivaform/QORMfShape/src/QORMfProcViewImplReorde
 /// feature is not taken from it.
 constexpr const char* kReorderInProgress = "ReorderInProgress";
 
-bool SameObject(const QORBaseUnknown_var& left, const QORBaseUnknown_var& right) {
-  return left && right && left->Identity() == right->Identity();
-}
-
 bool Contains(const QORListValQORISpecObject_var& list, const QORBaseUnknown_var& object) {
   for (const auto& entry : list)
     if (SameObject(QORBaseUnknown_var(entry.Get()), object)) return true;

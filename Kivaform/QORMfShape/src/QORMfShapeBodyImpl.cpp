@@ -19,10 +19,6 @@ QORTrace MfShapeTrace("ZVShape", "QORMfShape trace", 0, "STDERR", 1024);
 
 QORISpecObject_var SpecOf(QORBaseUnknown* object) { return As<QORISpecObject>(object); }
 
-bool SameObject(QORBaseUnknown* left, QORBaseUnknown* right) {
-  return left && right && left->Identity() == right->Identity();
-}
-
 /// The shape feature that the feature's ResultIN designates: the owner of the attribute it links to, else
 /// the feature it holds.
 QORIShapeFeatureBody_var ResultInTarget(const QORISpecObject_var& feature) {

@@ -63,10 +63,6 @@ struct ContainerView {
   QORBrpGraph* graph = nullptr;
 };
 
-bool SameObject(const QORBaseUnknown_var& one, const QORBaseUnknown_var& other) {
-  return one && other && one->GetImpl() == other->GetImpl();
-}
-
 ContainerView ViewOf(const QORIContainer_var& container) {
   QORIContainer_var specification, brep, topology;
   QORBrpGraph* graph = nullptr;

@@ -32,10 +32,6 @@ constexpr const char* kFeatureList = "_FtrList";
 /// How far the aggregation rules are enforced.
 enum class RuleLevel : int { Off = 0, ExceptSets = 1, Always = 2 };
 
-bool SameObject(const QORBaseUnknown* left, const QORBaseUnknown* right) {
-  return left && right && left->Identity() == right->Identity();
-}
-
 /// Whether the rules of the move are to be checked at this level: always at level 2; at level 1 unless
 /// the child or its new father is a set; never at any other level.
 bool RulesApply(int level, const QORISpecObject_var& child, const QORISpecObject_var& father) {

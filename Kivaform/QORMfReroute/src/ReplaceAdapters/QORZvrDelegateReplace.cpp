@@ -66,8 +66,6 @@ bool RunPostChange(const QORIZvrDelegateObjectPrivate_var& delegate) {
 
 QORISpecObject_var FeatureOfLevel(const QORZvrSpecLevel& level) { return level.GetSpecLevelFeature(); }
 
-bool SameObject(const QORISpecObject_var& one, const QORISpecObject_var& other) { return one == other; }
-
 /// The selector the delegate handed out, replaced by each rerouted one.
 struct OwnedSelector {
   QORReportSelect_var selector;
@@ -164,7 +162,7 @@ int RerouteDelegate(DelegatePacket& packet, int code, const QORListValQORUnicode
   if (packet.initial) {
     QORISpecObject_var named;
     if (FAILED(InitialNamedBy(packet, selector, named))) return 9517;
-    initialMoved = !SameObject(named, packet.initial);
+    initialMoved = named != packet.initial;
   }
   if (const int failed = RerouteLabelTriples(packet, revisedRoles, revisedOlds, revisedNews, selector)) return failed;
   if (FAILED(packet.delegate->SetSelector(selector.selector.Get()))) return 9521;
@@ -172,7 +170,7 @@ int RerouteDelegate(DelegatePacket& packet, int code, const QORListValQORUnicode
     // The label now names another initial feature: the contract follows it.
     QORISpecObject_var named;
     if (FAILED(InitialNamedBy(packet, selector, named))) return 9522;
-    if (!SameObject(named, packet.initial)) {
+    if (named != packet.initial) {
       const auto replace = As<QORIReplace>(packet.contract);
       if (!replace) return 9523;
       QORBaseUnknown_var newInitial(named.Get());

@@ -57,10 +57,6 @@ void Line(const QORISpecObject_var& feature, const char* text) {
 bool IsActive(const QORISpecObject_var& feature) { return feature && !feature->IsInactive(); }
 bool IsUpToDate(const QORISpecObject_var& feature) { return feature && feature->IsUpToDate(QORBaseUnknown_var()); }
 
-bool SameObject(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second) {
-  return first && second && first->Identity() == second->Identity();
-}
-
 // ---- Rule 1001: activity against results -------------------------------------------------------------------
 
 bool SkipsActivityRule(const QORISpecObject_var& feature) {

@@ -56,10 +56,6 @@ QORBaseUnknown_var EventFatherOf(QORBaseUnknown* feature) {
   return FirstRootOfDocument(feature);
 }
 
-bool SameObject(QORBaseUnknown* left, QORBaseUnknown* right) {
-  return left && right && left->Identity() == right->Identity();
-}
-
 }  // namespace
 
 QORMechFeatModelEvent::QORMechFeatModelEvent() = default;

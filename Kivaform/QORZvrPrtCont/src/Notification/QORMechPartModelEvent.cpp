@@ -63,10 +63,6 @@ QORMechPartModelEvent::Stored Keep(const QORNotification& notification) {
   return stored;
 }
 
-bool SameObject(QORBaseUnknown* left, QORBaseUnknown* right) {
-  return left && right && left->Identity() == right->Identity();
-}
-
 bool Synchronized() { return QORZVUIVisuInternalServices::SynchronizeGraphicProperties() != 0; }
 
 bool MovesVisuTrees() { return QORZvrLevelManagerCommon::ZVR_MOVE_VISUTREE_IN_MODEL() != 0; }

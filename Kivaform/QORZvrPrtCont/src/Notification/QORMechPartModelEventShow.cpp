@@ -28,10 +28,6 @@ constexpr ZVuiModifyShowMode kCloseUnstamped = 4;
 /// The graphic properties carried by this argument and type are the part's own show state.
 constexpr int kOwnShowArgument = 0;
 
-bool SameObject(QORBaseUnknown* left, QORBaseUnknown* right) {
-  return left && right && left->Identity() == right->Identity();
-}
-
 QORBaseUnknown* ObjectOf(const QORNotification& notification) {
   const auto* entity = dynamic_cast<const QORModelEntityNotification*>(&notification);
   return entity ? entity->GetObject() : nullptr;

@@ -36,7 +36,9 @@ constexpr const char* kSceneGraphTrace = "TRACES_ZVR_SGCONSCTRUCTION";
 
 bool IsSolidSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsASolidSet(object) == S_OK; }
 
-bool SameObject(const QORBaseUnknown_var& left, const QORBaseUnknown_var& right) {
+/// Whether the left object counts the right one as equal, by its own equality (an access compares what it
+/// designates); false when either is null.
+bool EqualObjects(const QORBaseUnknown_var& left, const QORBaseUnknown_var& right) {
   return left && right && left->IsEqual(right.Get());
 }
 
@@ -44,7 +46,7 @@ bool SameObject(const QORBaseUnknown_var& left, const QORBaseUnknown_var& right)
 int PositionIn(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& object) {
   if (!object) return 0;
   for (int position = 1; position <= list.Size(); ++position)
-    if (SameObject(list[position], object)) return position;
+    if (EqualObjects(list[position], object)) return position;
   return 0;
 }
 
@@ -120,10 +122,10 @@ QORBaseUnknown_var ToolForCurrentOutside(const QORBaseUnknown_var& body, const Q
   const auto other = QORZVUIVisuInternalServices::GetTreeHierarchy(As<QORISpecObject>(current.Get()));
   const int m = other.Size();
   if (m == 0 || !other[m]) return body;
-  if (!SameObject(top, other[m])) return top;
+  if (!EqualObjects(top, other[m])) return top;
   if (m < 2) return {};
   if (!other[m - 1] || PositionIn(other, body) || PositionIn(other, tree[2])) return body;
-  if (SameObject(other[m - 1], previous)) {
+  if (EqualObjects(other[m - 1], previous)) {
     for (int j = 3; j <= n; j += 2) {
       if (!tree[j]) continue;
       const int p = PositionIn(other, tree[j]);
@@ -190,7 +192,7 @@ QORBaseUnknown_var QORZVUIVisuInternalServices::GetToolForBoolean(const QORBaseU
     return body;
   bool known = true;
   const auto current = CurrentFeatureFor(body, useVisuCurrent, known);
-  if (!known || !current || SameObject(current, body)) return body;
+  if (!known || !current || EqualObjects(current, body)) return body;
   const auto tree = GetTreeHierarchy(As<QORISpecObject>(body.Get()));
   const int n = tree.Size();
   if (n <= 2 || !tree[n]) return body;
@@ -241,7 +243,7 @@ QORBaseUnknown_var QORZVUIVisuInternalServices::GetElementForNoShow(const QORBas
   if (!forBoolean || !parent || !IsSolidSet(AsUnknown(parent))) return element;
   const auto tool = GetToolForBoolean(AsUnknown(parent), 0);
   if (!tool) return element;
-  if (!SameObject(tool, AsUnknown(parent)))
+  if (!EqualObjects(tool, AsUnknown(parent)))
     if (const auto mechanical = As<QORIMechanicalTool>(tool.Get())) return AsUnknown(mechanical->GetLastShapeFeature());
   return element;
 }

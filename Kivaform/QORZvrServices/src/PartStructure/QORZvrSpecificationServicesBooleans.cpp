@@ -28,10 +28,6 @@ bool IsABodyKind(const QORBaseUnknown_var& object) {
   return IsKind(object, kBodyType) || IsKind(object, kHybridBodyType);
 }
 
-bool SameObject(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second) {
-  return first && second && first->GetImpl(0) == second->GetImpl(0);
-}
-
 /// The father's feature list, empty when it has none.
 QORListValQORBaseUnknown_var FeatureList(const QORBaseUnknown_var& father) {
   QORListValQORBaseUnknown_var features;
