@@ -33,5 +33,8 @@ constexpr bool SUCCEEDED(HRESULT status) { return status >= 0; }
 constexpr bool FAILED(HRESULT status) { return status < 0; }
 #endif
 
+/// Whether a flag word holds every bit of `bits` (any word holds no bits at all).
+constexpr bool HasEveryBit(std::uint32_t word, std::uint32_t bits) { return (word & bits) == bits; }
+
 #define QOR_CONCAT_INNER(a, b) a##b
 #define QOR_CONCAT(a, b) QOR_CONCAT_INNER(a, b)

@@ -45,8 +45,6 @@ const ModeWord kModeWords[] = {
     {&strSelMonoFond, MfMonoFond},
 };
 
-bool IsSet(std::uint32_t mode, std::uint32_t bit) { return (mode & bit) == bit; }
-
 /// The characteristic sub-element of a label and its letter; null for any other label.
 const QORUnicodeString* CharacteristicLetter(const QORUnicodeString& label) {
   if (label == strSelAxis) return &MfLabelAxisExtension;
@@ -128,13 +126,13 @@ QORNamingReference_var QORMfJNServices::GetBRepAccessNamingReference(QORNamingRe
 void QORMfJNServices::GetSymbolicLinkResolveModeNamingReference(const std::uint32_t& mode,
                                                                 QORList<QORNamingReference_var>& references) {
   const auto append = [&references](const QORUnicodeString& word) { references.Append(MakeAtom(word)); };
-  if (IsSet(mode, MfFunctionalFeaturization)) append(strSelFunctional);
-  if (IsSet(mode, MfInitialFeatureSupport))
+  if (HasEveryBit(mode, MfFunctionalFeaturization)) append(strSelFunctional);
+  if (HasEveryBit(mode, MfInitialFeatureSupport))
     append(strSelInitial);
-  else if (IsSet(mode, MfLastFeatureSupport))
+  else if (HasEveryBit(mode, MfLastFeatureSupport))
     append(strSelLast);
-  if (IsSet(mode, MfDynamicFeatureSupport)) append(strSelDynamic);
-  if (IsSet(mode, MfInSameToolFeatureSupport)) append(strSelSameTool);
+  if (HasEveryBit(mode, MfDynamicFeatureSupport)) append(strSelDynamic);
+  if (HasEveryBit(mode, MfInSameToolFeatureSupport)) append(strSelSameTool);
 }
 
 QORNamingReference_var QORMfJNServices::GetBRepAccessSubElemNamingReference(QORNamingReference* gnReference,

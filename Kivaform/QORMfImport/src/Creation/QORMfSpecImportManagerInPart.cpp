@@ -46,8 +46,6 @@ constexpr char kJournaledSelection[] = "Boundary";
 /// The check header by which the user asks that intersections be featurized as sub-elements.
 constexpr char kSubElementHeader[] = "USMHGeometry";
 
-bool Holds(std::uint32_t flags, std::uint32_t mask) { return (flags & mask) == mask; }
-
 QORUnicodeString AliasOf(const QORBaseUnknown_var& feature) {
   const auto alias = As<QORIAlias>(feature);
   return alias ? alias->GetAlias() : QORUnicodeString();
@@ -102,7 +100,7 @@ bool IsHeaderChecked(const char* name) {
 /// sub-element header say.
 std::uint32_t AdjustForBranches(std::uint32_t flags) {
   if (!QORUILevelManager::IRD_BRANCH()) return flags;
-  if (Holds(flags, MfFeaturizeIntersection) || Holds(flags, MfFeaturizeC1Intersection)) {
+  if (HasEveryBit(flags, MfFeaturizeIntersection) || HasEveryBit(flags, MfFeaturizeC1Intersection)) {
     if (const auto preferences =
             QORCreateInstance<QORIZviPartInfrastructurePreferencesAtt>("QORZvuPartInfrastructurePreferencesCtrl")) {
       bool read = false;
@@ -113,7 +111,7 @@ std::uint32_t AdjustForBranches(std::uint32_t flags) {
     }
   }
   if (IsHeaderChecked(kSubElementHeader) && QORUILevelManager::IRD_C1BRANCH() &&
-      (Holds(flags, MfFeaturizeIntersection) || Holds(flags, MfFeaturizeC1Intersection)))
+      (HasEveryBit(flags, MfFeaturizeIntersection) || HasEveryBit(flags, MfFeaturizeC1Intersection)))
     flags |= MfFeaturizeSubElement;
   return flags;
 }

@@ -24,8 +24,6 @@ constexpr int kViewCount = 4;
 /// The verdict of the B-rep feature's own sameness test on the old element.
 enum Sameness : int { Different = 0, Same = 1 };
 
-bool Holds(std::uint32_t featurizeMode, std::uint32_t mask) { return (featurizeMode & mask) == mask; }
-
 /// The feature of the view the access lies in: that view's result of the feature holding it.
 QORISpecObject_var ViewResult(const QORIBRepAccess_var& access) {
   const QORISpecObject_var feature = access->GetFeature();
@@ -39,10 +37,10 @@ QORISpecObject_var ViewResult(const QORIBRepAccess_var& access) {
 /// sameness verdict of the old element.
 QORISpecObject_var SupportOfAccess(const QORIBRepAccess_var& access, std::uint32_t featurizeMode, int brepType,
                                    int sameness) {
-  const bool initial = Holds(featurizeMode, MfInitialFeatureSupport);
+  const bool initial = HasEveryBit(featurizeMode, MfInitialFeatureSupport);
   if (initial && sameness == Same) return access->GetBRepInitialFeature();
-  if (Holds(featurizeMode, MfLastFeatureSupport) || (initial && sameness == Different)) return ViewResult(access);
-  if (Holds(featurizeMode, MfSelectingFeatureSupport)) return access->GetBRepLastFeature();
+  if (HasEveryBit(featurizeMode, MfLastFeatureSupport) || (initial && sameness == Different)) return ViewResult(access);
+  if (HasEveryBit(featurizeMode, MfSelectingFeatureSupport)) return access->GetBRepLastFeature();
   if (sameness == Same) return access->GetBRepInitialFeature();
   if (sameness == Different) return ViewResult(access);
   if (brepType % 2 == 1) return access->GetBRepLastFeature();
@@ -114,7 +112,7 @@ int RerouteSupportOf(QORIMfBRep_var& brep, const QORBaseUnknown_var& oldElement,
   if (const auto newAccess = As<QORIBRepAccess>(newElement)) {
     to = SupportOfAccess(newAccess, featurizeMode, brepType, sameness);
   } else if (const auto newFeature = As<QORISpecObject>(newElement)) {
-    to = Holds(featurizeMode, MfInitialFeatureSupport)
+    to = HasEveryBit(featurizeMode, MfInitialFeatureSupport)
              ? newFeature
              : QORMfProceduralServices::GetFeatResultOut(newFeature, view < 0 ? 0 : view);
   }

@@ -47,8 +47,6 @@ QOR_CELL_ACCESS(QORDomainImpl, QORIZviUseDomainAccess);
 
 namespace {
 
-bool HasEveryBit(std::uint32_t word, std::uint32_t bits) { return (word & bits) == bits; }
-
 /// The element types whose topology has a naming node of its own.
 bool HasOwnNode(QORMfBRepAccessElementType type) {
   return type == MfRSurElement || type == MfBorderREdgeElement || type == MfBorderFVertexElement ||

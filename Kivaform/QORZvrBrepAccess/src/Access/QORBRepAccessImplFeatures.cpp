@@ -44,8 +44,6 @@ enum InitialRefusal : int {
   InitialThrow = 9895
 };
 
-bool HasEveryBit(std::uint32_t word, std::uint32_t bits) { return (word & bits) == bits; }
-
 /// A B-rep feature stands for the geometrical element it was made to be, when it has one.
 QORISpecObject_var AsFatherGeometricalElement(QORISpecObject_var feature) {
   if (const auto brep = As<QORIMfBRep>(feature))

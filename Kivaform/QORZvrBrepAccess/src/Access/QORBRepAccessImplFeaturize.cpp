@@ -14,8 +14,6 @@
 
 namespace {
 
-bool HasEveryBit(std::uint32_t word, std::uint32_t bits) { return (word & bits) == bits; }
-
 /// The breadcrumbs of a family that answers null rather than raise.
 struct QuietFamily {
   int invalid;

@@ -24,8 +24,6 @@ constexpr int kNotFoundConnexity = MfConnexityNotFound;
 /// Resolution mode of every resolution of the access's selector.
 constexpr std::uint32_t kResolveMode = 1;
 
-bool HasEveryBit(std::uint32_t word, std::uint32_t bits) { return (word & bits) == bits; }
-
 /// The types whose selector the access keeps.
 bool IsCachedType(QORMfBRepType type) {
   return type == MfRelimitedBRepType || type == MfBorderBRepType || type == MfWireBRepType;

@@ -22,8 +22,6 @@
 
 namespace {
 
-bool HasEveryBit(std::uint32_t word, std::uint32_t bits) { return (word & bits) == bits; }
-
 /// The #id of a scope, read from its identifier; 0 without scope.
 std::uint32_t NumberOf(QORBrpScope* scope) { return scope ? scope->GetIdentifier().GetULong32() : 0; }
 

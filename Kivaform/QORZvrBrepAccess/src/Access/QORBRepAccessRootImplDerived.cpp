@@ -25,8 +25,6 @@
 
 namespace {
 
-bool HasEveryBit(std::uint32_t word, std::uint32_t bits) { return (word & bits) == bits; }
-
 /// The current view of the part of the access's support feature; the name stays empty on any missing link.
 void AskCurrentView(QORBRepAccessRootImpl& access, QORUnicodeString& viewName) {
   const auto mechanical = As<QORIMechanicalFeature>(access.GetSupportFeature());

@@ -57,11 +57,11 @@ const SingleFlag kSingleFlags[] = {
     {MfBRepFlag_Inversed, [](std::uint32_t m) -> int { return QORMfBRepUtils::GetBRepInverseMode(m); },
      QORMfBRepUtils::SetInverseModeFeaturizeMode}};
 
-bool Holds(std::uint32_t word, std::uint32_t bits) { return (word & bits) == bits; }
-
 /// Whether a super-B-rep mode holds a mode constant; the simple B-rep, which has no bit, is held only by
 /// a mode without any.
-bool HoldsMode(std::uint32_t mode, std::uint32_t constant) { return constant ? Holds(mode, constant) : mode == 0; }
+bool HoldsMode(std::uint32_t mode, std::uint32_t constant) {
+  return constant ? HasEveryBit(mode, constant) : mode == 0;
+}
 
 /// The flag of the first entry whose value is `value`, or `otherwise`.
 std::uint32_t FlagOf(std::span<const FlagValue> group, int value, std::uint32_t otherwise) {
@@ -73,7 +73,7 @@ std::uint32_t FlagOf(std::span<const FlagValue> group, int value, std::uint32_t 
 /// Sets `value` from the first flag of the group that the word holds; false when it holds none.
 bool ReadGroup(std::span<const FlagValue> group, std::uint32_t word, int& value) {
   for (const FlagValue& entry : group) {
-    if (Holds(word, entry.flag)) {
+    if (HasEveryBit(word, entry.flag)) {
       value = entry.value;
       return true;
     }
@@ -144,21 +144,21 @@ std::uint32_t SuperBRepFlags(std::uint32_t mode) {
 
 std::uint32_t ReadSuperBRepMode(std::uint32_t word) {
   std::uint32_t mode = MfSimpleBRep;
-  if (Holds(word, MfBRepFlag_SBWithMonoBody))
+  if (HasEveryBit(word, MfBRepFlag_SBWithMonoBody))
     mode = MfSuperBRep | MfSBWithMonoBody;
-  else if (Holds(word, MfBRepFlag_SBWithMultiBody))
+  else if (HasEveryBit(word, MfBRepFlag_SBWithMultiBody))
     mode = MfSuperBRep | MfSBWithMultiBody;
-  else if (Holds(word, MfBRepFlag_Intersection))
+  else if (HasEveryBit(word, MfBRepFlag_Intersection))
     mode = MfIntersectionBRep;
 
-  if (Holds(word, MfBRepFlag_SBWithoutSecoursInit))
+  if (HasEveryBit(word, MfBRepFlag_SBWithoutSecoursInit))
     mode |= MfSBWithoutSecoursInit;
-  else if (Holds(word, MfBRepFlag_SBWithAutomaticSecoursInits))
+  else if (HasEveryBit(word, MfBRepFlag_SBWithAutomaticSecoursInits))
     mode |= MfSBWithAutomaticSecoursInits;
 
-  if (Holds(word, MfBRepFlag_SBWithSecondaryInits))
+  if (HasEveryBit(word, MfBRepFlag_SBWithSecondaryInits))
     mode |= MfSBWithSecondaryInits;
-  else if (Holds(word, MfBRepFlag_SBWithAutomaticSecondaryInits))
+  else if (HasEveryBit(word, MfBRepFlag_SBWithAutomaticSecondaryInits))
     mode |= MfSBWithAutomaticSecondaryInits;
   else
     mode |= MfSBWithoutSecondaryInit;
@@ -211,7 +211,7 @@ QORMfBRepFlagWordForm QORMfBRepFlagWord::Decode(std::uint32_t word, QORMfBRepFla
   QORMfBRepUtils::SetBuildTypeFeaturizeMode(buildType, mode);
   QORMfBRepUtils::SetBuildErrorFeaturizeMode(buildError, mode);
   QORMfBRepUtils::SetSupportFeaturizeMode(support, mode);
-  for (const SingleFlag& single : kSingleFlags) single.set(Holds(word, single.flag) ? 0 : 1, mode);
+  for (const SingleFlag& single : kSingleFlags) single.set(HasEveryBit(word, single.flag) ? 0 : 1, mode);
 
   fields.kind = kind;
   fields.superBRepMode = ReadSuperBRepMode(word);

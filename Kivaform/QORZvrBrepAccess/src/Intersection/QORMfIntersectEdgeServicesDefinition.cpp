@@ -18,8 +18,6 @@
 
 namespace {
 
-bool Has(std::uint32_t mode, std::uint32_t mask) { return (mode & mask) == mask; }
-
 using QORStopCode::Failure;
 
 /// The configuration under which the definition of a selected edge is resolved.
@@ -57,8 +55,8 @@ QORISpecObject_var OperandOfEdge(EdgeDefinition& definition, const QORIBRepAcces
     throw Failure{9105};
   if (!operand) throw Failure{9102};
   definition.operands.Append(operand);
-  if (SimplifiedSwitch() != 0 && (Has(definition.mode, MfFeaturizeC1Intersection) ||
-                                  Has(definition.mode, MfFeaturizeIntersection | MfFeaturizeSubElement)))
+  if (SimplifiedSwitch() != 0 && (HasEveryBit(definition.mode, MfFeaturizeC1Intersection) ||
+                                  HasEveryBit(definition.mode, MfFeaturizeIntersection | MfFeaturizeSubElement)))
     simplify = 1;
   return operand;
 }
@@ -168,11 +166,12 @@ int QORMfIntersectEdgeServices::NeedSpecificProcess(const QORBaseUnknown_var& fe
 int QORMfIntersectEdgeServices::TraiterMultiOperandes(const QORISpecObject_var& feature,
                                                       const QORIBRepAccess_var& access, std::uint32_t mode) {
   if (!feature) return 0;
-  const bool standard = Has(mode, MfFeaturizeIntersection) && !Has(mode, MfFeaturizeSubElement);
+  const bool standard = HasEveryBit(mode, MfFeaturizeIntersection) && !HasEveryBit(mode, MfFeaturizeSubElement);
   const bool multiOperands = MultiOperandsSwitch() >= 1;
   int answer = 0;
   if (access) {
-    if (Has(mode, MfFeaturizeC1Intersection) || Has(mode, MfFeaturizeIntersection | MfFeaturizeSubElement)) {
+    if (HasEveryBit(mode, MfFeaturizeC1Intersection) ||
+        HasEveryBit(mode, MfFeaturizeIntersection | MfFeaturizeSubElement)) {
       answer = 1;
     } else if (standard && multiOperands) {
       QORSysBftier(-1274, "QORMfIntersectEdgeServices::TraiterMultiOperandes IE std mit edge", 0);

@@ -31,8 +31,6 @@ const int kStandardMultiOperands = QORMfBRepFLAGS::SEMANTIC_EDGE_STANDARD_MULTI_
 constexpr int kFreshPropagator = 11;
 constexpr int kMostPropagationRounds = 50;
 
-bool Contains(std::uint32_t mode, std::uint32_t constant) { return (mode & constant) == constant; }
-
 /// Runs `work`, which answers 0 or a failure code; a host error is flushed and becomes `caught`.
 template <class Work>
 int Framed(int caught, Work&& work) {
@@ -98,7 +96,7 @@ int QORMfIntersectionEdge::Init(const QORIBRepAccess_var& access, const QORISpec
   SetIntersEdgeVersion(MfIE_Current, 0);
   ChangeBRepVersion(version);
   int result = 0;
-  if (Contains(featurizeMode, MfFeaturizeFunctionalC1Intersection)) {
+  if (HasEveryBit(featurizeMode, MfFeaturizeFunctionalC1Intersection)) {
     result = InitFunctional(access, support, brepType, featurizeMode, version);
   } else if (!access) {
     QORBaseUnknown_var plugged;
@@ -114,8 +112,8 @@ int QORMfIntersectionEdge::InitFromAccess(const QORIBRepAccess_var& access, cons
                                           int brepType, std::uint32_t featurizeMode) {
   EdgeInitFlags flags;
   if (QORUILevelManager::IRD_C1BRANCH()) {
-    if (Contains(featurizeMode, MfFeaturizeC1Intersection)) flags.c1 = 1;
-    if (Contains(featurizeMode, MfFeaturizeSubElement)) {
+    if (HasEveryBit(featurizeMode, MfFeaturizeC1Intersection)) flags.c1 = 1;
+    if (HasEveryBit(featurizeMode, MfFeaturizeSubElement)) {
       flags.c1 = 0;
       flags.notPropagated = 1;
     }
@@ -216,7 +214,7 @@ int QORMfIntersectionEdge::InitFunctional(const QORIBRepAccess_var& access, cons
     if (!As<QORIREdge>(access)) return 98001;
     const auto priv = As<QORIBRepAccessPriv>(access);
     if (!priv) return 98005;
-    const int kind = Contains(featurizeMode, MfFunctionalFeaturization) ? 1 : 2;
+    const int kind = HasEveryBit(featurizeMode, MfFunctionalFeaturization) ? 1 : 2;
     return Framed(98099, [&]() -> int {
       QORBaseUnknown_var plugged;
       SetTypeEasy(0, 1, 0, kind);

@@ -33,8 +33,6 @@ constexpr int kNotConnected = 0;
 constexpr int kConnected = 1;
 constexpr int kUndetermined = 2;
 
-bool HasEveryBit(std::uint32_t mode, std::uint32_t bits) { return (mode & bits) == bits; }
-
 /// The operand that another feature's attribute of that key holds; null without one.
 QORISpecObject_var OperandOf(const QORBaseUnknown_var& feature,
                              QORISpecAttrKey_var (*key)(const QORISpecAttrAccess_var&)) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool IsSet(std::uint32_t mode, std::uint32_t flag) { return (mode & flag) == flag; }
-
 void Put(bool on, std::uint32_t flag, std::uint32_t& mode) {
   if (on)
     mode |= flag;
@@ -18,7 +16,7 @@ void Put(bool on, std::uint32_t flag, std::uint32_t& mode) {
 }
 
 /// A field of one flag: 0 when the flag is set, 1 otherwise.
-int OneFlagField(std::uint32_t mode, std::uint32_t flag) { return IsSet(mode, flag) ? 0 : 1; }
+int OneFlagField(std::uint32_t mode, std::uint32_t flag) { return HasEveryBit(mode, flag) ? 0 : 1; }
 
 struct SupportFlag {
   int value;
@@ -37,19 +35,19 @@ constexpr std::array<SupportFlag, 4> kSupportFlags{{
 }  // namespace
 
 QORMfBRepBuildType QORMfBRepUtils::GetBRepBuildType(std::uint32_t mode) {
-  return IsSet(mode, MfPermanentBody) ? MfPermanentBodyType : MfTemporaryBodyType;
+  return HasEveryBit(mode, MfPermanentBody) ? MfPermanentBodyType : MfTemporaryBodyType;
 }
 
 QORMfBRepBuildError QORMfBRepUtils::GetBRepBuildError(std::uint32_t mode) {
-  if (IsSet(mode, MfWithoutBuildError)) return MfWithoutBuildErrorType;
-  return IsSet(mode, MfWithBuildError) ? MfWithBuildErrorType : MfWithoutBuildErrorType;
+  if (HasEveryBit(mode, MfWithoutBuildError)) return MfWithoutBuildErrorType;
+  return HasEveryBit(mode, MfWithBuildError) ? MfWithBuildErrorType : MfWithoutBuildErrorType;
 }
 
 QORMfBRepSupportType QORMfBRepUtils::GetBRepSupportType(std::uint32_t mode) {
-  if (IsSet(mode, MfSelectingFeatureSupport)) return MfSelectingSupportType;
-  if (IsSet(mode, MfLastFeatureSupport)) return MfLastSupportType;
-  if (IsSet(mode, MfInitialFeatureSupport)) return MfInitialSupportType;
-  if (IsSet(mode, MfNoFeatureSupport)) return MfWithoutSupportType;
+  if (HasEveryBit(mode, MfSelectingFeatureSupport)) return MfSelectingSupportType;
+  if (HasEveryBit(mode, MfLastFeatureSupport)) return MfLastSupportType;
+  if (HasEveryBit(mode, MfInitialFeatureSupport)) return MfInitialSupportType;
+  if (HasEveryBit(mode, MfNoFeatureSupport)) return MfWithoutSupportType;
   return MfDefaultSupportType;
 }
 
@@ -75,8 +73,8 @@ QORMfBRepInverseMode QORMfBRepUtils::GetBRepInverseMode(std::uint32_t mode) {
 
 std::uint32_t QORMfBRepUtils::GetBRepResolveMode(std::uint32_t mode) {
   std::uint32_t resolve = 0;
-  if (IsSet(mode, MfMonoFond)) resolve |= MfResolveMode_MonoFondResult;
-  if (IsSet(mode, MfKoNoConnexResult)) resolve |= MfResolveMode_ConnexResult;
+  if (HasEveryBit(mode, MfMonoFond)) resolve |= MfResolveMode_MonoFondResult;
+  if (HasEveryBit(mode, MfKoNoConnexResult)) resolve |= MfResolveMode_ConnexResult;
   return resolve;
 }
 
@@ -164,5 +162,5 @@ constexpr std::array<NamedFlag, 22> kDumpedFlags{{
 
 void QORMfBRepUtils::DumpFeaturizeMode(std::uint32_t mode) {
   for (const NamedFlag& named : kDumpedFlags)
-    if (IsSet(mode, named.flag)) QORMfTrace::trace << named.item;
+    if (HasEveryBit(mode, named.flag)) QORMfTrace::trace << named.item;
 }

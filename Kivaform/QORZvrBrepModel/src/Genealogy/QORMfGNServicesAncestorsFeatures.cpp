@@ -31,8 +31,6 @@ constexpr int kVisitedBuckets = 20;
 constexpr std::uint32_t kSolvableOption = 1;
 constexpr const char* kGeneralText = "QORMfGNServices:: erreur ";
 
-bool Has(std::uint32_t mode, std::uint32_t mask) { return (mode & mask) == mask; }
-
 [[noreturn]] void RaiseNull(const wchar_t* what) {
   QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__, QORUnicodeString(what));
 }
@@ -157,11 +155,11 @@ HRESULT QORMfGNServices::ValidNode(QORReportSelect* selector, QORBrpObject* node
   if (parents.Size() == 1) {
     if (!parents[1]) return trail.Fail(6832);
     kept = node;
-    if (!(Has(mode, MfFathersOrSons_SameConnexity) && UniqueSonOfFather(node, parents[1]))) next = parents[1];
+    if (!(HasEveryBit(mode, MfFathersOrSons_SameConnexity) && UniqueSonOfFather(node, parents[1]))) next = parents[1];
     return S_OK;
   }
   kept = node;
-  if (Has(mode, MfFathersOrSons_StopAtSimplif) || Has(mode, MfFathersOrSons_SameConnexity)) return S_OK;
+  if (HasEveryBit(mode, MfFathersOrSons_StopAtSimplif) || HasEveryBit(mode, MfFathersOrSons_SameConnexity)) return S_OK;
 
   // Several fathers: keep those whose feature resolves the selector, and let the procedural order choose.
   QORListValQORISpecObject_var features;
@@ -216,7 +214,7 @@ int QORMfGNServices::GetAllAncestors(QORReportSelect* selector, QORBrpObject* no
     QORBrpObject* next = nullptr;
     ValidNode(selector, current, type, mode, brepType, nodeType, kept, next, derived, &solvable);
     const bool initialOnly =
-        Has(mode, MfFathersOrSons_AllInitial) && nodeType != MfNodeGeneration && nodeType != MfNodeCovering;
+        HasEveryBit(mode, MfFathersOrSons_AllInitial) && nodeType != MfNodeGeneration && nodeType != MfNodeCovering;
     if (kept && !initialOnly) {
       ancestors.Append(kept);
       types.Append(nodeType);
@@ -264,7 +262,7 @@ int QORMfGNServices::GetAncestorsFeatures(const QORListPtrQORBrpObject& nodes, Q
   }
   QORListValQORISpecObject_var sorted;
   PassingOn([&] { return QORMfProceduralServices::QuickSortFeature(ro, sorted, 0); });
-  if (Has(mode, MfFathersOrSons_All) || Has(mode, MfFathersOrSons_AllInitial)) {
+  if (HasEveryBit(mode, MfFathersOrSons_All) || HasEveryBit(mode, MfFathersOrSons_AllInitial)) {
     int appended = 0;
     for (const QORISpecObject_var& each : sorted) {
       QORISpecObject_var feature = each;
@@ -290,7 +288,7 @@ int QORMfGNServices::GetAncestorsFeatures(QORBrpObject* node, QORListValQORISpec
 
 int QORMfGNServices::GetAncestorsFeatures(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode,
                                           QORListValQORISpecObject_var& features) {
-  if (!Has(mode, MfFathersOrSons_CrossingBridge))
+  if (!HasEveryBit(mode, MfFathersOrSons_CrossingBridge))
     return GetAncestorsFeatures(node, type, mode, features, nullptr, nullptr, nullptr);
   QORListPtrQORBrpObject bridgeNodes;
   QORRawCollint reportCodes;
@@ -330,11 +328,11 @@ int QORMfGNServices::GetAncestorsFeatures(QORBrpObject* node, QORMfNodeReportTyp
   if (found.IsEmpty()) RaiseInternal(L"specs not found");
 
   const int before = features.Size();
-  if (!Has(mode, MfFathersOrSons_CrossingBridge)) {
+  if (!HasEveryBit(mode, MfFathersOrSons_CrossingBridge)) {
     if (found.Size() >= 2) {
       QORListValQORISpecObject_var sorted;
       PassingOn([&] { return QORMfProceduralServices::QuickSortFeature(found, sorted, 0); });
-      if (Has(mode, MfFathersOrSons_All) || Has(mode, MfFathersOrSons_AllInitial))
+      if (HasEveryBit(mode, MfFathersOrSons_All) || HasEveryBit(mode, MfFathersOrSons_AllInitial))
         features.Append(sorted);
       else if (!sorted.IsEmpty())
         features.Append(sorted[sorted.Size()]);

@@ -31,8 +31,6 @@ constexpr std::uint32_t kKindGoOn = QORBrpRoot::KindModification;
 constexpr std::uint32_t kLeftOutScope = 4;
 constexpr int kVisitedBuckets = 20;
 
-bool Has(std::uint32_t mode, std::uint32_t mask) { return (mode & mask) == mask; }
-
 /// The report-type filter of the walks: asked Modification, the node must be one; asked Generation, any node
 /// passes; asked Covering, a Modification or Covering node; any other type, none.
 bool PassesWalkFilter(const QORBrpObject* node, int type) {
@@ -319,7 +317,7 @@ namespace {
 
 /// Whether the grandfather walk goes on above a node, given its parents.
 bool GoesOnAbove(QORBrpObject* node, const QORListPtrQORBrpObject& parents, std::uint32_t mode, int fatherLimit) {
-  if (Has(mode, MfFathersOrSons_SameConnexity)) {
+  if (HasEveryBit(mode, MfFathersOrSons_SameConnexity)) {
     if (parents.Size() == 1) {
       if (!parents[1]) RaiseNull(L"father");
       return QORMfGNServices::UniqueSonOfFather(node, parents[1]) != 0;
@@ -334,7 +332,7 @@ bool GoesOnAbove(QORBrpObject* node, const QORListPtrQORBrpObject& parents, std:
     }
     return false;
   }
-  return !(Has(mode, MfFathersOrSons_StopAtSimplif) && parents.Size() != 1);
+  return !(HasEveryBit(mode, MfFathersOrSons_StopAtSimplif) && parents.Size() != 1);
 }
 
 }  // namespace
@@ -356,18 +354,18 @@ void QORMfGNServices::SearchGranFathers(QORBrpObject* node, QORMfNodeReportType 
       } catch (const QORThrown& thrown) {
         PassOn(thrown);
       }
-      if (Has(mode, MfFathersOrSons_InitialOnly) && scope && !fathers.IsEmpty()) break;
+      if (HasEveryBit(mode, MfFathersOrSons_InitialOnly) && scope && !fathers.IsEmpty()) break;
     }
     fathers.RemoveDuplicates();
   }
   const QORMfNodeReportType own = GetReportType(node);
   bool kept = false;
   if (!scope) {
-    kept = !parentsRead || !goesOn || Has(mode, MfFathersOrSons_All) ||
-           (Has(mode, MfFathersOrSons_AllInitial) && own == MfNodeGeneration);
+    kept = !parentsRead || !goesOn || HasEveryBit(mode, MfFathersOrSons_All) ||
+           (HasEveryBit(mode, MfFathersOrSons_AllInitial) && own == MfNodeGeneration);
   } else {
     kept = BelongsTo(node, scope) &&
-           (!Has(mode, MfFathersOrSons_InitialOnly) || own == MfNodeGeneration || own == MfNodeCovering);
+           (!HasEveryBit(mode, MfFathersOrSons_InitialOnly) || own == MfNodeGeneration || own == MfNodeCovering);
   }
   if (kept) fathers.Append(node);
 }
@@ -394,9 +392,10 @@ void SearchSonsBelow(QORBrpObject* node, QORMfNodeReportType type, QORBrpScope* 
   if (scope) {
     kept = BelongsTo(node, scope);
   } else {
-    kept = children.IsEmpty() || Has(mode, MfFathersOrSons_All) ||
-           (Has(mode, MfFathersOrSons_AllInitial) && QORMfGNServices::GetReportType(node) == MfNodeGeneration) ||
-           (Has(mode, MfFathersOrSons_InitialOnly) && node->GetFathers().empty());
+    kept =
+        children.IsEmpty() || HasEveryBit(mode, MfFathersOrSons_All) ||
+        (HasEveryBit(mode, MfFathersOrSons_AllInitial) && QORMfGNServices::GetReportType(node) == MfNodeGeneration) ||
+        (HasEveryBit(mode, MfFathersOrSons_InitialOnly) && node->GetFathers().empty());
   }
   if (kept) sons.Append(node);
 }

@@ -12,13 +12,11 @@
 
 namespace {
 
-bool Has(std::uint32_t mode, std::uint32_t mask) { return (mode & mask) == mask; }
-
 /// Whether the three-argument form may read and write the node's cached feature number.
 bool UsesCache(QORMfNodeReportType type, std::uint32_t mode) {
-  return type == MfNodeModification && Has(mode, MfFathersOrSons_InitialOnly) &&
-         !Has(mode, MfFathersOrSons_VisibleOnly) && !Has(mode, MfFathersOrSons_CrossingBridge) &&
-         !Has(mode, MfFathersOrSons_StopAtSimplif) && !Has(mode, MfFathersOrSons_SameConnexity);
+  return type == MfNodeModification && HasEveryBit(mode, MfFathersOrSons_InitialOnly) &&
+         !HasEveryBit(mode, MfFathersOrSons_VisibleOnly) && !HasEveryBit(mode, MfFathersOrSons_CrossingBridge) &&
+         !HasEveryBit(mode, MfFathersOrSons_StopAtSimplif) && !HasEveryBit(mode, MfFathersOrSons_SameConnexity);
 }
 
 /// The feature of the number cached on the node, in the specification container of the node's graph.
