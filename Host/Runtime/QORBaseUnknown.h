@@ -220,6 +220,15 @@ bool SameObject(const QORHandle<T>& left, const QORHandle<U>& right) {
   return SameObject(left.Get(), right.Get());
 }
 
+/// Whether the list holds the object, compared as objects; a null is never held.
+template <class T, class U>
+bool Holds(const QORList<QORHandle<T>>& list, const QORHandle<U>& object) {
+  if (!object) return false;
+  for (const QORHandle<T>& held : list)
+    if (SameObject(held, object)) return true;
+  return false;
+}
+
 /// True of a class declared with QOR_INTERFACE (or the base object), which the dictionary answers.
 template <class T>
 concept QORIsInterface = std::is_same_v<T, QORBaseUnknown> || requires {

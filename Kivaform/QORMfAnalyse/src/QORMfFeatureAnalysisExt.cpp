@@ -42,12 +42,6 @@ using QORMfAnalysisTerms::IsKind;
 using QORMfAnalysisTerms::Same;
 using QORMfAnalysisTerms::ShownFeature;
 
-bool Holds(const QORListValQORISpecObject_var& list, QORBaseUnknown* object) {
-  for (const auto& member : list)
-    if (Same(member.Get(), object)) return true;
-  return false;
-}
-
 bool IsComponentKey(int type, int listType) {
   return type == QORAttr::Component || (type == QORAttr::List && listType == QORAttr::Component);
 }
@@ -155,7 +149,7 @@ void QORMfFeatureAnalysisExt::ExploreComponents(Run& run, const QORListValQORISp
       if (!component) continue;
       run.explored.Append(component);
       const auto analyser = As<QORIMfAnalyse>(component);
-      if (!analyser || Holds(run.internalParents, component.Get())) continue;
+      if (!analyser || Holds(run.internalParents, component)) continue;
       if (IsANecessaryComponent(component, run.mode, run.manager.Get()) != 1) continue;
       GoingTo(analyser.Get());
       analyser->Analyse(run.interfaceName, run.list, run.mode, run.direct);
@@ -183,7 +177,7 @@ void QORMfFeatureAnalysisExt::ExploreInverseAttribute(Run& run, const QORISpecAt
   const auto intermediate = IntermediateView(owner, QORMfViewDirection::TowardsChildren);
   QORIMfAnalyse_var analyser;
   const bool reached =
-      !Same(owner.Get(), run.feature.Get()) && !Holds(run.explored, owner.Get()) && !Same(owner.Get(), run.root.Get());
+      !Same(owner.Get(), run.feature.Get()) && !Holds(run.explored, owner) && !Same(owner.Get(), run.root.Get());
   if (reached) {
     analyser = As<QORIMfAnalyse>(intermediate ? intermediate.Get() : owner.Get());
     if (analyser && (run.direct == 0 || intermediate))
@@ -259,7 +253,7 @@ void QORMfFeatureAnalysisExt::ExploreKey(Run& run, QORISpecAttrKey_var key) {
 }
 
 void QORMfFeatureAnalysisExt::FollowListElement(Run& run, const QORISpecObject_var& element, bool reportElement) {
-  if (Holds(run.explored, element.Get()) && !run.manager->IsPublicFeature(element.Get())) return;
+  if (Holds(run.explored, element) && !run.manager->IsPublicFeature(element.Get())) return;
   const auto analyser = As<QORIMfAnalyse>(element);
   if (run.direct == 0 && analyser && run.InOwnContainer(element))
     Descend(run, analyser.Get(), run.context == QORMfInOutCycleDetection, 0);
@@ -274,7 +268,7 @@ void QORMfFeatureAnalysisExt::FollowListElement(Run& run, const QORISpecObject_v
 
 void QORMfFeatureAnalysisExt::FollowElement(Run& run, QORISpecObject_var element,
                                             const QORISpecAttribute_var& pointed) {
-  if (Holds(run.explored, element.Get()) && !run.manager->IsPublicFeature(element.Get())) return;
+  if (Holds(run.explored, element) && !run.manager->IsPublicFeature(element.Get())) return;
   const auto intermediate = IntermediateView(element, QORMfViewDirection::TowardsParents);
   const auto analyser = As<QORIMfAnalyse>(intermediate ? intermediate.Get() : element.Get());
   const auto analysed = analyser ? As<QORISpecObject>(analyser->Identity()) : QORISpecObject_var();

@@ -25,14 +25,8 @@ constexpr const char* kSource = "Kivaform/QORMfShape/src/QORMfProcViewImplReorde
 /// feature is not taken from it.
 constexpr const char* kReorderInProgress = "ReorderInProgress";
 
-bool Contains(const QORListValQORISpecObject_var& list, const QORBaseUnknown_var& object) {
-  for (const auto& entry : list)
-    if (SameObject(QORBaseUnknown_var(entry.Get()), object)) return true;
-  return false;
-}
-
 void AddOnce(QORListValQORISpecObject_var& list, const QORISpecObject_var& feature) {
-  if (feature && !Contains(list, QORBaseUnknown_var(feature.Get()))) list.Append(feature);
+  if (feature && !Holds(list, feature)) list.Append(feature);
 }
 
 QORIPrtProceduralView_var ViewOf(const QORISpecObject_var& feature) {
@@ -99,7 +93,7 @@ void WalkForBRep(const QORIMfBRep_var& brep, const QORIShapeFeatureBody_var& sta
   QORIShapeFeatureBody_var next = current->GetNextShape();
   QORListValQORISpecObject_var irrelevant;
   bool limitReached = false;
-  while (current && !Contains(selected, QORBaseUnknown_var(next.Get()))) {
+  while (current && !Holds(selected, next)) {
     const QORISpecObject_var spec = SpecOf(current);
     if (As<QORIWFSTool>(current)) {
       if (HoldsOneOf(spec, needed)) {
@@ -116,8 +110,7 @@ void WalkForBRep(const QORIMfBRep_var& brep, const QORIShapeFeatureBody_var& sta
   }
   if (limitReached) {
     QORIShapeFeatureBody_var candidate = next;
-    while (candidate && Contains(irrelevant, QORBaseUnknown_var(candidate.Get())))
-      candidate = candidate->GetNextShape();
+    while (candidate && Holds(irrelevant, candidate)) candidate = candidate->GetNextShape();
     AddOnce(selected, SpecOf(candidate));
     return;
   }

@@ -156,12 +156,6 @@ void WriteNotValued(const QORListValQORISpecAttribute_var& attributes) {
   }
 }
 
-bool Holds(const QORListValQORISpecAttribute_var& list, const QORISpecAttribute_var& attribute) {
-  for (const QORISpecAttribute_var& held : list)
-    if (held == attribute) return true;
-  return false;
-}
-
 /// The IN/OUT section of a feature that answers the in/out access; fills the lists of its plugs.
 void WriteInOut(const QORISpecObject_var& feature, int mode, QORListValQORISpecAttribute_var& ins,
                 QORListValQORISpecAttribute_var& outs) {

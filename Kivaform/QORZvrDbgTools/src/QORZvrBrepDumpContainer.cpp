@@ -278,10 +278,6 @@ QORListValQORISpecObject_var LeavesOf(const QORISpecObject_var& part) {
   return leaves;
 }
 
-bool Holds(const QORListValQORISpecObject_var& features, const QORISpecObject_var& feature) {
-  return std::any_of(features.begin(), features.end(), [&](const auto& one) { return one == feature; });
-}
-
 void WritePublications(QORIPrtPart_var part) {
   QORListValQORUnicodeString names;
   QORListValQORBaseUnknown_var elements, owners;

@@ -53,8 +53,6 @@ QORBaseUnknown_var RootOf(const QORBaseUnknown_var& object) {
   return root;
 }
 
-bool Contains(const List& list, const QORBaseUnknown_var& object) { return object && list.Locate(object) != 0; }
-
 List DirectOf(const QORBaseUnknown_var& feature, int mode, FamilyRecords& records) {
   List found;
   QORZvrReorderGraphServices::GetDirectParentsOrChildren(feature, mode, records, found);
@@ -85,7 +83,7 @@ struct Walk {
     if (feature != keptA && (!keptB || feature != keptB)) out.RemoveValue(feature);
     out.Append(added);
   }
-  bool Moved(const QORBaseUnknown_var& object) const { return Contains(moved, object); }
+  bool Moved(const QORBaseUnknown_var& object) const { return Holds(moved, object); }
   int IndexOf(const QORBaseUnknown_var& object) const { return object ? list.Locate(object) : 0; }
 };
 
@@ -525,7 +523,7 @@ HRESULT QORZvrReorderGraphServices::GetSolidParentsBefore(const QORBaseUnknown_v
   List direct;
   GetExternalParents(solid, moved, external, direct, familyRecords);
   for (const auto& parent : external)
-    if (list.Locate(parent) && !Contains(moved, parent)) out.Append(parent);
+    if (list.Locate(parent) && !Holds(moved, parent)) out.Append(parent);
   List breps;
   GetPointingBRepFeatures(solid, breps);
   for (const auto& parent : external)
@@ -533,12 +531,12 @@ HRESULT QORZvrReorderGraphServices::GetSolidParentsBefore(const QORBaseUnknown_v
   for (const auto& brep : breps) {
     QORBaseUnknown_var reference;
     FindBRepReference(solid, brep, list, reference, recordMode, brepRecords);
-    if (reference && !Contains(moved, reference)) out.Append(reference);
+    if (reference && !Holds(moved, reference)) out.Append(reference);
   }
   for (const auto& parent : direct) {
     const QORBaseUnknown_var placed = Placed(parent, list, skip);
     if (!placed) continue;
-    const bool inList = list.Locate(placed) != 0 && !Contains(moved, placed);
+    const bool inList = list.Locate(placed) != 0 && !Holds(moved, placed);
     FeatureType type = QORIInputDescription::FeatureType_Creation;
     if (IsShape(placed)) {
       if (!TypeOf(placed, type)) continue;
@@ -559,10 +557,10 @@ HRESULT QORZvrReorderGraphServices::GetSolidChildrenAfter(const QORBaseUnknown_v
                                                           const List& list, const List& skip, List& out,
                                                           BRepRecords& brepRecords, FamilyRecords& familyRecords) {
   const QORBaseUnknown_var dependent = GetFirstDependentAfter(solid, list, moved, skip);
-  if (dependent && !Contains(moved, dependent)) out.Append(dependent);
+  if (dependent && !Holds(moved, dependent)) out.Append(dependent);
   for (const auto& child : DirectOf(solid, kChildren, familyRecords)) {
     const QORBaseUnknown_var placed = Placed(child, list, skip);
-    if (!placed || !list.Locate(placed) || Contains(moved, placed)) continue;
+    if (!placed || !list.Locate(placed) || Holds(moved, placed)) continue;
     List alone;
     alone.Append(placed);
     List external;

@@ -100,7 +100,7 @@ QORBody_var SweepProfile(const FormRule& rule, WbReport& report, const QORISpecO
   return operation->GetResult();
 }
 
-bool Holds(const QORBody_var& body, QORCell* cell) {
+bool HasFace(const QORBody_var& body, QORCell* cell) {
   for (QORCell* held : body->GetAllCells(2))
     if (held == cell) return true;
   return false;
@@ -110,14 +110,14 @@ bool Holds(const QORBody_var& body, QORCell* cell) {
 /// the combine modified it into alone. A cap merged with a face of the body before it gives up its key, which
 /// would rename that face.
 std::vector<QORCell*> ImagesOf(WbReport& report, QORCell* cap, const QORBody_var& result) {
-  if (Holds(result, cap)) return {cap};
+  if (HasFace(result, cap)) return {cap};
   std::vector<QORCell*> images;
   for (QORRZLJournalItem* item : report.Data().GetJournal()->GetItems()) {
     if (item->GetType() != QORRZLModification && item->GetType() != QORRZLSubdivision) continue;
     const auto firsts = item->GetFirstObjs();
     if (firsts.Size() != 1 || firsts[1] != cap) continue;
     for (QORGeometry* last : item->GetLastObjs())
-      if (auto* face = dynamic_cast<QORFace*>(last); face && Holds(result, face)) images.push_back(face);
+      if (auto* face = dynamic_cast<QORFace*>(last); face && HasFace(result, face)) images.push_back(face);
   }
   return images;
 }

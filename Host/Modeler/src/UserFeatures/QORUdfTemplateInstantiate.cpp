@@ -44,12 +44,6 @@ QORISpecObject_var FeatureOf(const QORBaseUnknown_var& object) {
   return As<QORISpecObject>(object);
 }
 
-bool Holds(const QORListValQORISpecObject_var& features, const QORBaseUnknown_var& object) {
-  for (const QORISpecObject_var& feature : features)
-    if (feature && object && feature->Identity() == object->Identity()) return true;
-  return false;
-}
-
 /// The name of the attribute of the reference's owner that holds it; the support role when none does.
 QORUnicodeString HolderName(const QORISpecObject_var& reference) {
   const QORISpecObject_var owner = reference->GetFather();

@@ -93,12 +93,6 @@ bool IsPlaneLineOrPoint(const QORBaseUnknown_var& cell) {
                       geometry->IsATypeOf(QORGeometryType::Point));
 }
 
-bool Holds(const QORListValQORCell_var& cells, const QORCell* cell) {
-  for (const QORCell_var& held : cells)
-    if (held.Get() == cell) return true;
-  return false;
-}
-
 /// Keys of a line's copy: the empty key on its first edge, "1" and "2" on its start and end, swapped when
 /// the edge runs against its domain.
 void KeyLine(const QORBody_var& body, QORListValQORBaseUnknown_var& cells, QORListValQORUnicodeString& keys) {
@@ -439,7 +433,7 @@ QORListValQORUnicodeString KeysOfAccessedCells(const QORListValQORBaseUnknown_va
     QORMfAssume(static_cast<bool>(cell), "!!GNCell", kSource, __LINE__);
     const int flag = index <= flags.Size() ? flags[index] : 0;
     const bool keyedAsAccessed =
-        Holds(accessed, cell.Get()) || flag == kKeyedAsAccessed || (flag == 0 && seconds.Size() > 0 && seconds[1] == 1);
+        Holds(accessed, cell) || flag == kKeyedAsAccessed || (flag == 0 && seconds.Size() > 0 && seconds[1] == 1);
     if (!keyedAsAccessed)
       keys.Append(QORUnicodeString(L"2"));
     else if (accessed.Size() == 1 && IsPlaneLineOrPoint(namingCells[index]))

@@ -40,7 +40,7 @@ QORBaseUnknown_var ObjectOf(void* entry) { return QORBaseUnknown_var(static_cast
 
 void* KeyOf(const QORBaseUnknown_var& object) { return object->GetImpl(0); }
 
-bool Holds(const QORSysSimpleHashTable* table, const QORBaseUnknown_var& object) {
+bool IsKeyedIn(const QORSysSimpleHashTable* table, const QORBaseUnknown_var& object) {
   return table && table->Locate(KeyOf(object));
 }
 
@@ -265,7 +265,7 @@ HRESULT QORMfImpactManager::FindExtendedFeatures() {
   for (const QORISpecObject_var& feature : reached) {
     if (!feature) return kResearchExtended.Fail(9706);
     const QORBaseUnknown_var object(feature.Get());
-    if (Holds(specificElements_, object) || Holds(bridges_, object)) continue;
+    if (IsKeyedIn(specificElements_, object) || IsKeyedIn(bridges_, object)) continue;
     extended_->Insert(KeyOf(object));
   }
   return S_OK;
@@ -306,7 +306,7 @@ HRESULT QORMfImpactManager::FindFeatureBreps(QORSysSimpleHashTable* source, QORS
       if (user->IsNull()) return kResearchBreps.Fail(9807);
       const auto feature = As<QORISpecObject>(user);
       if (!feature) return kResearchBreps.Fail(9808);
-      if (Holds(excluded, user)) continue;
+      if (IsKeyedIn(excluded, user)) continue;
       const QORIContainer_var container = feature->GetFeatContainer();
       if (!container || QORSpecIsClipSource(container.Get()) == 1 || !feature->GetFather()) continue;
       found->Insert(KeyOf(user));

@@ -23,19 +23,6 @@ constexpr QORTrail kImpacted{"Erreur QORMfRerouteUtils::IsFBImpactedByFeature;"}
 constexpr const char* kForColor = "FeatureForColor";
 constexpr int kSetSize = 31;
 
-bool Holds(const QORListValQORBaseUnknown_var& list, const QORISpecObject_var& feature) {
-  if (!feature) return false;
-  for (const QORBaseUnknown_var& entry : list)
-    if (const auto other = As<QORISpecObject>(entry); other && other == feature) return true;
-  return false;
-}
-
-bool Holds(const QORListValQORISpecObject_var& list, const QORISpecObject_var& feature) {
-  for (const QORISpecObject_var& entry : list)
-    if (entry == feature) return true;
-  return false;
-}
-
 QORISpecObject_var ResultOutOf(const QORISpecObject_var& feature) {
   return feature ? QORMfProceduralServices::GetFeatResultOut(feature, 0) : QORISpecObject_var();
 }

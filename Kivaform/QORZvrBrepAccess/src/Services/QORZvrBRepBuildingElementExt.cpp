@@ -41,10 +41,6 @@ constexpr int kMostScopesTried = 100000;
 
 QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
 
-bool Holds(const QORListValQORBaseUnknown_var& cells, const QORBaseUnknown_var& cell) {
-  return std::any_of(cells.begin(), cells.end(), [&](const QORBaseUnknown_var& held) { return held == cell; });
-}
-
 /// The kernel's cell test: the resolved cell lies on the candidate (it is one of the candidate's bounding
 /// cells, at any depth, or the candidate bounds it).
 bool LiesOn(const QORBaseUnknown_var& resolved, const QORBaseUnknown_var& candidate, const QORBody_var& body) {

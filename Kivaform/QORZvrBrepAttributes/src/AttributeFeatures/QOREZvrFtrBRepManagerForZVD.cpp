@@ -62,12 +62,6 @@ QORListValQORISpecObject_var ChainFrom(const QORISpecObject_var& feature) {
   return chain;
 }
 
-bool Holds(const QORListValQORISpecObject_var& chain, const QORISpecObject_var& feature) {
-  for (const auto& each : chain)
-    if (each->IsEqual(feature.Get())) return true;
-  return false;
-}
-
 /// Whether two features end in the same solid through their boolean operations and sets.
 bool ShareABooleanChain(const QORISpecObject_var& first, const QORISpecObject_var& second) {
   if (!first || !second) return false;

@@ -24,7 +24,7 @@ std::uint32_t NumberOf(const QORISpecObject_var& feature) {
   return feature ? QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature)) : 0;
 }
 
-bool Holds(const QORISpecObject_var& candidate, const char* key) {
+bool HasPropertyKey(const QORISpecObject_var& candidate, const char* key) {
   const auto property = As<QORIProperty>(candidate);
   return property && property->HasProperty(key);
 }
@@ -35,8 +35,8 @@ QORZvrFtrBrepsAndFeature::QORZvrFtrBrepsAndFeature(const QORListValQORISpecObjec
                                                    const QORISpecObject_var& feature, int type)
     : feature_(feature) {
   for (const auto& candidate : candidates) {
-    if (type == kAttributes && Holds(candidate, kAttributeKey)) attributeFeatures_.Append(candidate);
-    if (type == kColours && Holds(candidate, kColourKey)) colourFeatures_.Append(candidate);
+    if (type == kAttributes && HasPropertyKey(candidate, kAttributeKey)) attributeFeatures_.Append(candidate);
+    if (type == kColours && HasPropertyKey(candidate, kColourKey)) colourFeatures_.Append(candidate);
   }
 }
 

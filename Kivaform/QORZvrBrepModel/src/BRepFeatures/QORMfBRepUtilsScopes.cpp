@@ -44,7 +44,7 @@ QORISpecObject_var NextMasterUpTheShapeInputs(const QORISpecObject_var& feature)
   return QORMfProceduralServices::GetMasterFeature(input, 0);
 }
 
-bool Holds(QORBrpScope* scope, QORBrpObject* node) { return QORMfGNServices::IsInScope(node, scope) > 0; }
+bool ListsNode(QORBrpScope* scope, QORBrpObject* node) { return QORMfGNServices::IsInScope(node, scope) > 0; }
 
 }  // namespace
 
@@ -67,13 +67,13 @@ QORBrpScope* QORMfBRepUtils::GetDefaultSelectingScope(QORBrpObject* node, const 
   const QORISpecObject_var solid = SolidOfMainBody(part);
   if (!solid) return creating;
   if (QORBrpScope* scope = QORMfGNServices::GetScope(solid, nullptr, 0))
-    return scope != creating && Holds(scope, node) ? scope : creating;
+    return scope != creating && ListsNode(scope, node) ? scope : creating;
   QORISpecObject_var current = QORMfProceduralServices::GetMasterFeature(solid, 0);
   while (current) {
     const QORISpecObject_var next = NextMasterUpTheShapeInputs(current);
     if (!next || next == current) break;
     if (QORBrpScope* scope = QORMfGNServices::GetScope(next, nullptr, 0)) {
-      if (scope == creating || Holds(scope, node)) return scope;
+      if (scope == creating || ListsNode(scope, node)) return scope;
       break;
     }
     current = next;

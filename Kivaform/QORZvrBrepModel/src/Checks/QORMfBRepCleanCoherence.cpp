@@ -118,7 +118,7 @@ QORListValQORISpecObject_var LinkedDescendants(const QORISpecObject_var& feature
 }
 
 /// Whether the scope holds `held` among its ancestors.
-bool Holds(QORBrpScope* scope, QORBrpScope* held) {
+bool HasAncestorScope(QORBrpScope* scope, QORBrpScope* held) {
   QORListPtrQORBrpScope ancestors;
   if (!scope || FAILED(scope->GetAncestorsScope(ancestors))) return false;
   for (QORBrpScope* ancestor : ancestors)
@@ -154,7 +154,8 @@ bool BuiltOnAPassiveScope(const Cleaned& cleaned, const QORListValQORISpecObject
         firstPassive = scope;
         break;
       }
-    if (firstPassive && Holds(cleaned.graph->FindScope(own), firstPassive) && !HasItsBridge(cleaned, feature))
+    if (firstPassive && HasAncestorScope(cleaned.graph->FindScope(own), firstPassive) &&
+        !HasItsBridge(cleaned, feature))
       return true;
   }
   return false;
