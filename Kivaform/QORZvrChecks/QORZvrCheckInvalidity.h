@@ -53,3 +53,5 @@ void QORZvrCheckInvalidityConvertToString(QORListValQORUnicodeString& lines,
                                           const QORListValQORZvrCheckInvalidity& findings, const char* prefix);
 /// True when every finding can be fixed; true for no finding.
 bool QORZvrCheckInvalidityFixableStatus(const QORListValQORZvrCheckInvalidity& findings);
+/// The name a finding's message gives its feature: its alias, or "#1" for an object that has none.
+QORUnicodeString QORZvrCheckFeatureName(const QORBaseUnknown_var& feature);

@@ -61,7 +61,7 @@ QORListValQORISpecObject_var RepresentativeChildren(const QORBaseUnknown_var& bo
   return representatives.Size() > 0 ? representatives : children;
 }
 
-QORZviImportFormatName NameOf(const QORBaseUnknown_var& object, bool& read) {
+QORZviImportFormatName FormatNameOf(const QORBaseUnknown_var& object, bool& read) {
   QORZviImportFormatName name = QORZviImportFormatNone;
   const auto data = As<QORZviImportFormatData>(object);
   read = data && SUCCEEDED(data->GetFormatName(name));
@@ -71,7 +71,7 @@ QORZviImportFormatName NameOf(const QORBaseUnknown_var& object, bool& read) {
 bool HoldsFormat(const QORListValQORBaseUnknown_var& formats, QORZviImportFormatName name) {
   for (const QORBaseUnknown_var& format : formats) {
     bool read = false;
-    if (NameOf(format, read) == name && read) return true;
+    if (FormatNameOf(format, read) == name && read) return true;
   }
   return false;
 }
@@ -87,7 +87,7 @@ void AppendCommonFormats(const std::vector<QORListValQORBaseUnknown_var>& lists,
   if (shortest < 0) return;
   for (const QORBaseUnknown_var& format : lists[shortest]) {
     bool read = false;
-    const QORZviImportFormatName name = NameOf(format, read);
+    const QORZviImportFormatName name = FormatNameOf(format, read);
     if (!read) continue;
     bool common = true;
     for (const auto& other : lists)

@@ -40,14 +40,9 @@ QORListValQORISpecObject_var FeaturesToCheck(const QORListValQORBaseUnknown_var&
   return features;
 }
 
-QORUnicodeString NameOf(const QORISpecObject_var& feature) {
-  const auto alias = As<QORIAlias>(feature);
-  return alias ? alias->GetAlias() : QORUnicodeString(L"#1");
-}
-
 void AddFinding(const char* key, const QORISpecObject_var& feature, std::vector<QORUnicodeString> parameters,
                 QORListValQORZvrCheckInvalidity& findings) {
-  parameters.insert(parameters.begin(), NameOf(feature));
+  parameters.insert(parameters.begin(), QORZvrCheckFeatureName(feature));
   const QORUnicodeString message = QORMsgCatalog::BuildMessage(kCatalog, key, parameters.data(),
                                                                static_cast<int>(parameters.size()), QORUnicodeString());
   findings.Append(QORZvrCheckInvalidity(2, message, As<QORBaseUnknown>(feature)));

@@ -91,7 +91,7 @@ std::int32_t ValueOf(const Named (&table)[N], const QORString& name) {
 }
 
 template <size_t N>
-const char* NameOf(const Named (&table)[N], std::int32_t value) {
+const char* NameIn(const Named (&table)[N], std::int32_t value) {
   for (const Named& entry : table)
     if (entry.value == value) return entry.name;
   return "?";
@@ -593,13 +593,13 @@ QORZvrCheckEngine::TriggerEvent QORZvrCheckEngine::GetEventFromName(const QORStr
   return static_cast<TriggerEvent>(ValueOf(kEvents, name));
 }
 
-const char* QORZvrCheckEngine::GetEventName(TriggerEvent event) { return NameOf(kEvents, event); }
+const char* QORZvrCheckEngine::GetEventName(TriggerEvent event) { return NameIn(kEvents, event); }
 
 QORZvrCheckEngine::CheckType QORZvrCheckEngine::GetCheckTypeFromName(const QORString& name) {
   return static_cast<CheckType>(ValueOf(kCheckTypes, name));
 }
 
-const char* QORZvrCheckEngine::GetCheckTypeName(CheckType type) { return NameOf(kCheckTypes, type); }
+const char* QORZvrCheckEngine::GetCheckTypeName(CheckType type) { return NameIn(kCheckTypes, type); }
 
 QORZvrCheckEngine::ScopeType QORZvrCheckEngine::GetScopeTypeFromName(const QORString& name) {
   return static_cast<ScopeType>(ValueOf(kScopes, name));

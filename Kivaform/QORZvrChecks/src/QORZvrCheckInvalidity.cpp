@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "Host/Features/QORIAlias.h"
+
 namespace {
 constexpr int kIndentColumns = 7;
 }  // namespace
@@ -55,4 +57,9 @@ bool QORZvrCheckInvalidityFixableStatus(const QORListValQORZvrCheckInvalidity& f
   for (const QORZvrCheckInvalidity& finding : findings)
     if (!finding.GetFixableStatus()) return false;
   return true;
+}
+
+QORUnicodeString QORZvrCheckFeatureName(const QORBaseUnknown_var& feature) {
+  const auto alias = As<QORIAlias>(feature);
+  return alias ? alias->GetAlias() : QORUnicodeString(L"#1");
 }

@@ -59,14 +59,9 @@ QORListValQORBaseUnknown_var ElementsToWalk(const QORListValQORBaseUnknown_var& 
   return elements;
 }
 
-QORUnicodeString NameOf(const QORBaseUnknown_var& feature) {
-  const auto alias = As<QORIAlias>(feature);
-  return alias ? alias->GetAlias() : QORUnicodeString(L"#1");
-}
-
 void AddFinding(const char* key, QORZvrCheckInvalidity::Level level, bool fixable, const QORBaseUnknown_var& feature,
                 QORListValQORZvrCheckInvalidity& findings) {
-  const QORUnicodeString name = NameOf(feature);
+  const QORUnicodeString name = QORZvrCheckFeatureName(feature);
   QORZvrCheckInvalidity finding(level, QORMsgCatalog::BuildMessage(kCatalog, key, &name, 1, QORUnicodeString()),
                                 feature);
   if (fixable) finding.SetFixableStatus(true);

@@ -84,7 +84,7 @@ class TraceRedirection {
 
 QORUnicodeString Text(const std::string& text) { return QORUnicodeString(std::string_view(text)); }
 
-QORUnicodeString NameOf(const QORISpecObject_var& feature) {
+QORUnicodeString FeatureNameOf(const QORISpecObject_var& feature) {
   QORUnicodeString name = QORMfFile::GetFeatureName(feature);
   if (name.IsEmpty()) name = QORUnicodeString("(no name is available...)");
   return name;
@@ -161,7 +161,7 @@ bool CompareEntry(const QORINamingContext_var& context, QORBrpGraph* graph, Card
     Out() << "Diff Compare ERROR: Cannot compute cards on current Part for Feature #" << number;
     return false;
   }
-  QORUnicodeString name = NameOf(feature);
+  QORUnicodeString name = FeatureNameOf(feature);
   const int isBRep = As<QORIMfBRep>(feature) ? 1 : 0;
   int state = 0;
   return QORZvrBrepDump::IsSameFeatureCards(context, name, entry.header, entry.lines, header, lines, mode, state,
@@ -312,7 +312,7 @@ bool CheckEntry(const QORINamingContext_var& context, QORBrpGraph* graph, size_t
   QORUnicodeString header;
   QORListValQORUnicodeString lines;
   QORZvrBrepDump::GetFeatureCard(feature, graph, header, lines, snapshot.mode);
-  QORUnicodeString name = NameOf(feature);
+  QORUnicodeString name = FeatureNameOf(feature);
   bool same = true, bodyChanged = false;
   int state = 0;
   if (geometrical && !QORZvrBrepDump::IsSameFeatureCards(context, name, entry.header, entry.lines, header, lines,

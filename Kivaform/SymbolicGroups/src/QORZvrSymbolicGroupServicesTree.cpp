@@ -12,7 +12,7 @@ bool ReadParent(const QORIZviSymbolicGroup_var& group, QORIZviSymbolicGroupModel
 }
 
 /// The name of a group, empty when it cannot be read or is empty.
-QORUnicodeString NameOf(const QORIZviSymbolicGroup_var& group) {
+QORUnicodeString GroupNameOf(const QORIZviSymbolicGroup_var& group) {
   QORUnicodeString name;
   if (!group || FAILED(group->GetName(name))) return {};
   return name;
@@ -27,7 +27,7 @@ HRESULT QORZvrSymbolicGroupServices::RetrieveSGPathName(const QORIZviSymbolicGro
   if (!group) return trail.Fail(1001);
   QORListValQORUnicodeString upwards;
   for (QORIZviSymbolicGroup_var current = group; current;) {
-    const QORUnicodeString name = NameOf(current);
+    const QORUnicodeString name = GroupNameOf(current);
     if (name.IsEmpty()) return trail.Fail(1002);
     upwards.Append(name);
     QORIZviSymbolicGroupModelElement_var parent;
@@ -62,7 +62,7 @@ HRESULT QORZvrSymbolicGroupServices::RetrieveSymbolicGroupByPathName(const QORIZ
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupServices::RetrieveSymbolicGroupByPathName"};
   group = {};
   if (!start || path.Size() == 0) return trail.Fail(2001);
-  const QORUnicodeString startName = NameOf(start);
+  const QORUnicodeString startName = GroupNameOf(start);
   if (startName.IsEmpty() || path[1].IsEmpty()) return trail.Fail(2002);
   if (!(startName == path[1])) return S_FALSE;
   QORIZviSymbolicGroup_var current = start;
@@ -72,7 +72,7 @@ HRESULT QORZvrSymbolicGroupServices::RetrieveSymbolicGroupByPathName(const QORIZ
     if (FAILED(current->GetDirectChildGroups(children))) return trail.Fail(2004);
     QORIZviSymbolicGroup_var matched;
     for (const QORIZviSymbolicGroup_var& child : children) {
-      const QORUnicodeString childName = NameOf(child);
+      const QORUnicodeString childName = GroupNameOf(child);
       if (childName.IsEmpty()) return trail.Fail(2005);
       if (childName == path[position]) {
         matched = child;

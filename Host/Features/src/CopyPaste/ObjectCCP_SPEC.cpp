@@ -57,7 +57,7 @@ LinkFate Repointed(const QORBaseUnknown_Associations& associations, const QORSpe
   return LinkFate::Moved;
 }
 
-QORUnicodeString NameOf(const QORSpecObject* feature) {
+QORUnicodeString DisplayNameOf(const QORSpecObject* feature) {
   return feature ? const_cast<QORSpecObject*>(feature)->GetDisplayName() : QORUnicodeString();
 }
 
@@ -67,8 +67,8 @@ void LinkLost(const QORSpecAttribute& attribute, const QORSpecObject* pointed, c
   if (QORFlagsCopyLinkNoThrow::IsCopyLinkNoThrow()) return;
   const auto& target = std::get<QORSpecTarget>(value);
   const QORHandle<QORInternalError> error = QORMake<QORInternalError>(0x20001u, "CopyLinkFailed", "QORHostError");
-  error->SetNLSParameters({QORUnicodeString(attribute.Name().c_str()), NameOf(attribute.Owner()), NameOf(pointed),
-                           QORUnicodeString(target.attribute->Name().c_str())});
+  error->SetNLSParameters({QORUnicodeString(attribute.Name().c_str()), DisplayNameOf(attribute.Owner()),
+                           DisplayNameOf(pointed), QORUnicodeString(target.attribute->Name().c_str())});
   error->Throw(kSource, __LINE__, 0);
 }
 

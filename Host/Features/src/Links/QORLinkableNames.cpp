@@ -14,7 +14,7 @@
 
 namespace {
 
-QOROctets NameOf(const QORProxyTarget& target) {
+QOROctets BytesOf(const QORProxyTarget& target) {
   QORStreamWriter out;
   target.Write(out);
   return out.Bytes();
@@ -48,7 +48,7 @@ QOROctets NameOfPending(const QORSpecTarget& pending, const QORSpecObject& owner
   if (docId.empty() && own) docId = own->GetDocId();
   QORProxyTarget target;
   target.Name(docId, QORUnicodeString(), place.container, FeatureIdentifier(place.container, place.number));
-  return NameOf(target);
+  return BytesOf(target);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ QOROctets QORGetLinkableName(QORBaseUnknown* object) {
   if (!linkable || linkable->GetPersistentIdentifier().empty()) return {};
   QORProxyTarget target;
   target.Bind(object);
-  return NameOf(target);
+  return BytesOf(target);
 }
 
 QOROctets GetSpecObjectName(const QORISpecObject_var& feature, const QORISpecAttrKey_var& key, int index) {
@@ -82,7 +82,7 @@ HRESULT QORReplaceDocInfo(QOROctets& name, QORIDocId* document) {
   QORProxyTarget target;
   if (!document || !ReadName(name, target)) return E_INVALIDARG;
   target.MoveToDocument(document->GetIdentifier(), document->GetStorageName());
-  name = NameOf(target);
+  name = BytesOf(target);
   return S_OK;
 }
 

@@ -12,6 +12,7 @@
 #include "Host/Math/QORMathAxis.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DAxisSystem.h"
+#include "Host/Modeler/Services/QORKivaServicesLive.h"
 #include "Host/Product/QORIMovable.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORPathElement.h"
@@ -109,13 +110,6 @@ HRESULT PositionOf(const QORBaseUnknown_var& context, QORMathTransformation& pos
   return E_FAIL;
 }
 
-/// The feature's alias, or its display name when it has none.
-QORUnicodeString NameOf(const QORISpecObject_var& feature) {
-  const auto alias = As<QORIAlias>(feature);
-  const QORUnicodeString named = alias ? alias->GetAlias() : QORUnicodeString();
-  return named.IsEmpty() ? feature->GetDisplayName() : named;
-}
-
 }  // namespace
 
 HRESULT QORMfGeomIndicatorDescription::Compute(double point[3], double direction[3], double third[3],
@@ -197,7 +191,9 @@ HRESULT QORMfGeomIndicatorDescription::GetLabel(QORUnicodeString& label) {
   if (const auto brep = As<QORIMfBRep>(element)) {
     QORISpecObject_var master;
     brep->GetMasterSupport(master);
-    if (master) label = NameOf(master) + QORUnicodeString(L"\\");
+    if (master)
+      label = QORKivaServicesLive::GetCorrectName(master, QORUnicodeString(), 0, QORKivaServicesLive::ShownName) +
+              QORUnicodeString(L"\\");
   }
   if (const auto alias = As<QORIAlias>(element))
     label = label + alias->GetAlias();

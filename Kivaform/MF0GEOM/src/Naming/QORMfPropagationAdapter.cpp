@@ -4,6 +4,7 @@
 #include "Kivaform/MF0GEOM/QORMfPropagationAdapter.h"
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/Services/QORKivaServicesLive.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
@@ -20,9 +21,8 @@ using namespace QORMfTraceManip;
 
 constexpr const char* kSource = "Kivaform/MF0GEOM/src/QORMfPropagationAdapter";
 
-QORUnicodeString NameOf(const QORBaseUnknown_var& object) {
-  const auto feature = As<QORISpecObject>(object);
-  return feature ? feature->GetName() : QORUnicodeString();
+QORUnicodeString InternalNameOf(const QORBaseUnknown_var& object) {
+  return QORKivaServicesLive::GetCorrectName(object, QORUnicodeString(), 0, QORKivaServicesLive::InternalName);
 }
 
 void Append(QORListValQORBaseUnknown_var& cells, const QORListValQORBaseUnknown_var& more) {
@@ -113,11 +113,11 @@ void QORMfPropagationAdapter::Dump(int) {
 
 void QORMfPropagationAdapter::DumpLines() {
   Out() << red << enter << red << "--- Dump Feature Propagation ------" << endl;
-  Out() << comment << "name           : " << NameOf(QORBaseUnknown_var(feature_)) << endl;
+  Out() << comment << "name           : " << InternalNameOf(QORBaseUnknown_var(feature_)) << endl;
   // Each value is read before its line is begun, so that a failure leaves no half line.
-  const QORUnicodeString superBRep = NameOf(GetSuperBRepFeature());
+  const QORUnicodeString superBRep = InternalNameOf(GetSuperBRepFeature());
   Out() << comment << "SuperBRep      : " << superBRep << endl;
-  const QORUnicodeString initial = NameOf(GetInitialBRep());
+  const QORUnicodeString initial = InternalNameOf(GetInitialBRep());
   Out() << comment << "initial BRep   : " << initial << endl;
   const int inits = GetNbInits();
   Out() << comment << "nb Inits       : " << inits << endl;

@@ -22,7 +22,7 @@ QORMcoReplaceObject_var NewReplace(const QORBaseUnknown_var& element) {
   return QORMake<QORMcoReplaceObject>(element, &inverse, &aggregate, nullptr);
 }
 
-QORUnicodeString NameOf(const QORBaseUnknown_var& element) {
+QORUnicodeString AliasOrInternalName(const QORBaseUnknown_var& element) {
   if (const auto alias = As<QORIAlias>(element)) {
     QORUnicodeString name = alias->GetAlias();
     if (!name.IsEmpty()) return name;
@@ -77,7 +77,8 @@ HRESULT QORKivaInternalServices::ReplaceListByList(const QORListValQORBaseUnknow
       const auto replace = NewReplace(toReplace[position]);
       if (!replace) continue;
       if (ReplacePair(replace, replacing[position], testUpdateError)) continue;
-      const QORUnicodeString names[] = {NameOf(toReplace[position]), NameOf(replacing[position])};
+      const QORUnicodeString names[] = {AliasOrInternalName(toReplace[position]),
+                                        AliasOrInternalName(replacing[position])};
       messages.Append(QORMsgCatalog::BuildMessage("KivoError", "MfErrReplaceSubElem", names, 2, {}));
       result = kSomeNotReplaced;
     } catch (const QORThrown& thrown) {

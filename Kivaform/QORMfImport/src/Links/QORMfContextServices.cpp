@@ -65,7 +65,7 @@ QORPathElement_var CopyOf(const QORPathElement& path, const char* assertion) {
   return copy;
 }
 
-QORUnicodeString NameOf(const QORIProduct_var& product) {
+QORUnicodeString ProductNameOf(const QORIProduct_var& product) {
   const QORUnicodeString name = PrdGetProductName(product);
   return name.IsEmpty() ? QORUnicodeString(kUnnamedProduct) : name;
 }
@@ -99,7 +99,7 @@ int FindReachingInstance(const QORIProduct_var& reference, const QORIProduct_var
     if (const QORUnicodeString name = PrdGetProductName(top); !name.IsEmpty()) topName = name;
     if (PrdFindOccurrence(selected, top)) found = index;
   }
-  const QORUnicodeString parameters[] = {topName, NameOf(active), NameOf(selected)};
+  const QORUnicodeString parameters[] = {topName, ProductNameOf(active), ProductNameOf(selected)};
   message = QORMsgCatalog::BuildMessage("KivoError", "MfErrMultiContext", parameters, 3, {});
   return found;
 }

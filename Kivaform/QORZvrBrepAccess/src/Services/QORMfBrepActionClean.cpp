@@ -76,7 +76,7 @@ int CategoryOf(const QORISpecObject_var& feature) {
   return QORMfBrepActionClean::Unsuspicious;
 }
 
-QORUnicodeString NameOf(const QORBaseUnknown_var& feature) {
+QORUnicodeString ShownNameOf(const QORBaseUnknown_var& feature) {
   return QORKivaServicesLive::GetCorrectName(feature, QORUnicodeString("??"), 0, QORKivaServicesLive::ShownName);
 }
 
@@ -179,7 +179,7 @@ void QORMfBrepActionClean::TraceVerification(int remaining, const QORListValQORI
   out << "  NbFBRepMoreVerificationCheck= " << remaining << "\n";
   out << "  NbImpactedMoreVerificationCheck= " << still.Size() << "\n";
   for (int i = 1; i <= still.Size(); i++) {
-    out << i << "/" << still.Size() << ": " << NameOf(still[i]).ConvertToChar();
+    out << i << "/" << still.Size() << ": " << ShownNameOf(still[i]).ConvertToChar();
     if (corrected.Locate(still[i])) out << " already processed partially";
     out << "\n";
   }
@@ -296,7 +296,7 @@ HRESULT QORMfBrepActionClean::ExportLocalInformation(int mode, int index, int, Q
   const QORISpecObject_var& feature = (*suspicious_)[index];
   if (!feature) return S_OK;
   line = QORUnicodeString(mode == Xml ? "        <Feature" : "        ");
-  line += Attribute(mode, "FeatName", NameOf(feature));
+  line += Attribute(mode, "FeatName", ShownNameOf(feature));
   line += Attribute(mode, "Category", QORUnicodeString(CategoryText((*categories_)[index])));
   line += Attribute(mode, "Reorientation", QORUnicodeString(YesNo((*reorientations_)[index], -1, 1)));
   if (display_) line += Attribute(mode, "Closed", QORUnicodeString(YesNo((*closed_)[index], 1, 0)));
