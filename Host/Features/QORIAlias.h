@@ -12,3 +12,9 @@ class QORIAlias : public virtual QORBaseUnknown {
   virtual void SetAlias(const QORUnicodeString& alias) = 0;
 };
 using QORIAlias_var = QORHandle<QORIAlias>;
+
+/// The alias of an object; empty for a null object or one that has no alias.
+inline QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
+  const auto alias = As<QORIAlias>(object);
+  return alias ? alias->GetAlias() : QORUnicodeString();
+}

@@ -86,11 +86,6 @@ bool Modifies(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& modif
   return description && SUCCEEDED(description->GetListOfModifiedFeatures(features)) && features.Locate(modified);
 }
 
-QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
-  const auto alias = object ? As<QORIAlias>(object) : QORIAlias_var();
-  return alias ? alias->GetAlias() : QORUnicodeString();
-}
-
 /// Keeps the pointings of the owner and of its components: a pasted feature that points at its parent
 /// through its own attribute is one of the pointings to re-plug, though it is none of its components.
 void KeepPointingsOf(QORMcoReplaceObject& replace, const QORISpecObject_var& owner) {

@@ -29,11 +29,6 @@ constexpr int kSynchronized = 1;
 void Report(const QORUnicodeString& line) { DataAdminReport::AddComment(line); }
 QORUnicodeString Text(const char* text) { return QORUnicodeString(std::string_view(text)); }
 
-QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
-  const auto alias = object ? As<QORIAlias>(object) : QORIAlias_var();
-  return alias ? alias->GetAlias() : QORUnicodeString();
-}
-
 QORPathElement_var PathOf(const QORBaseUnknown_var& object) {
   const auto path = object ? As<QORIPathAccess>(object) : QORIPathAccess_var();
   return path ? path->GetPathElement() : QORPathElement_var();

@@ -37,11 +37,6 @@ constexpr int kBodyLink = 1;
 /// The attribute of a connector or a context that points into the linked document.
 constexpr const char* kShapeConnector = "_ShapeConnector";
 
-QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
-  const auto alias = object ? As<QORIAlias>(object) : QORIAlias_var();
-  return alias ? alias->GetAlias() : QORUnicodeString();
-}
-
 /// The identifier of the document an object lives in; empty when it cannot be reached.
 QORDocLinkIdentifier DocumentIdentifierOf(const QORBaseUnknown_var& object) {
   const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();

@@ -28,7 +28,7 @@ QORISpecObject_var FindByJournalingName(QORIContainer& container, const QORUnico
 }
 
 /// The automation name of a member, when it has one.
-bool AliasOf(const QORBaseUnknown_var& member, QORUnicodeString& alias) {
+bool AutomationNameOf(const QORBaseUnknown_var& member, QORUnicodeString& alias) {
   const auto automation = As<QORIABase>(member);
   return automation && automation->get_Name(alias) == S_OK;
 }
@@ -46,7 +46,7 @@ QORISpecObject_var FindByNameOrAlias(QORIContainer& container, const QORUnicodeS
     if (feature->GetName() == text) {
       ++matches;
       retained = feature;
-    } else if (AliasOf(member, alias) && alias == text) {
+    } else if (AutomationNameOf(member, alias) && alias == text) {
       ++aliases;
       if (aliases == 1) {
         ++matches;

@@ -302,11 +302,6 @@ class EventsInProgress {
   bool entered_;
 };
 
-QORUnicodeString AliasOf(QORBaseUnknown* object) {
-  const auto alias = As<QORIAlias>(object);
-  return alias ? alias->GetAlias() : QORUnicodeString();
-}
-
 }  // namespace
 
 // The one engine, made when the library loads, after the variables above.
@@ -478,9 +473,9 @@ HRESULT QORZvrCheckEngine::DetermineScope(const QORBaseUnknown_var& object, Scop
           }
         if (found.IsEmpty() && features)
           for (const QORBaseUnknown_var& member : features->ListMembers("QORIAlias"))
-            if (AliasOf(member.Get()) == QORUnicodeString(scopeName)) found.Append(member);
+            if (AliasOf(member) == QORUnicodeString(scopeName)) found.Append(member);
         if (found.Size() == 1) objects.Append(found[1]);
-      } else if (AliasOf(base.Get()) == QORUnicodeString(scopeName)) {
+      } else if (AliasOf(base) == QORUnicodeString(scopeName)) {
         objects.Append(base);
       }
       break;
@@ -519,10 +514,8 @@ void QORZvrCheckEngine::RegisterEvent(TriggerEvent event, const QORBaseUnknown_v
   }
   if (findings.IsEmpty()) return;
   std::string heading = std::string("Register event on ") + GetEventName(event);
-  if (const QORUnicodeString alias = AliasOf(object.Get()); !alias.IsEmpty())
-    heading += " for " + alias.ConvertToChar();
-  if (const QORUnicodeString alias = AliasOf(part.Get()); !alias.IsEmpty())
-    heading += " (" + alias.ConvertToChar() + ")";
+  if (const QORUnicodeString alias = AliasOf(object); !alias.IsEmpty()) heading += " for " + alias.ConvertToChar();
+  if (const QORUnicodeString alias = AliasOf(part); !alias.IsEmpty()) heading += " (" + alias.ConvertToChar() + ")";
   findings.InsertAt(1, PlainLine(QORUnicodeString(heading.c_str())));
   findings.InsertAt(2, PlainLine(""));
   QORZvrCheckInvalidityConvertToString(_Messages, findings, nullptr);
@@ -576,7 +569,7 @@ QORUnicodeString QORZvrCheckEngine::GenerateMsg(const char* key, const char* cat
                                                 QORUnicodeString* extra) {
   std::vector<QORUnicodeString> parameters;
   for (QORBaseUnknown* object : {first, second, third})
-    if (As<QORIAlias>(object)) parameters.push_back(AliasOf(object));
+    if (As<QORIAlias>(object)) parameters.push_back(AliasOf(QORBaseUnknown_var(object)));
   if (extra) parameters.push_back(*extra);
   return QORMsgCatalog::BuildMessage(catalog, key, parameters.data(), static_cast<int>(parameters.size()),
                                      QORUnicodeString());

@@ -81,11 +81,6 @@ QORUnicodeString FullName(const QORBaseUnknown_var& object) {
   return QORMfFeatureServices::GetFeatureFullName(As<QORISpecObject>(object));
 }
 
-QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
-  const auto alias = As<QORIAlias>(object);
-  return alias ? alias->GetAlias() : QORUnicodeString();
-}
-
 /// A 3D behaviour answer; E_FAIL for a feature that lacks the interface.
 struct BehaviorAnswers {
   HRESULT shape = E_FAIL;

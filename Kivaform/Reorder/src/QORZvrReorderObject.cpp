@@ -46,11 +46,6 @@ constexpr int kReferencePlaneCount = 3;
 
 bool Yes(HRESULT answer) { return answer == S_OK; }
 
-QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
-  const auto alias = As<QORIAlias>(object);
-  return alias ? alias->GetAlias() : QORUnicodeString();
-}
-
 bool IsPrivate(const QORISpecVisible_var& visible) {
   int status = 0;
   return SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == kPrivate;

@@ -14,7 +14,7 @@ QOR_REGISTER(QORMfRootAnalysisExt)
 
 namespace {
 /// The name people know a feature by: its alias where it has one, else its name.
-QORUnicodeString AliasOf(QORBaseUnknown* feature) {
+QORUnicodeString AliasOrName(QORBaseUnknown* feature) {
   if (const auto alias = As<QORIAlias>(feature)) return alias->GetAlias();
   const auto spec = As<QORISpecObject>(feature);
   return spec ? spec->GetName() : QORUnicodeString();
@@ -25,7 +25,7 @@ QORMfRootAnalysisExt::QORMfRootAnalysisExt() = default;
 QORMfRootAnalysisExt::~QORMfRootAnalysisExt() = default;
 
 void QORMfRootAnalysisExt::SearchByName(const QORUnicodeString& name, QORListValQORISpecObject_var& found) {
-  if (AliasOf(Identity()).Str() == name.Str()) {
+  if (AliasOrName(Identity()).Str() == name.Str()) {
     found.Append(As<QORISpecObject>(Identity()));
     return;
   }

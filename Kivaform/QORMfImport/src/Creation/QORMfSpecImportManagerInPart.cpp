@@ -46,11 +46,6 @@ constexpr char kJournaledSelection[] = "Boundary";
 /// The check header by which the user asks that intersections be featurized as sub-elements.
 constexpr char kSubElementHeader[] = "USMHGeometry";
 
-QORUnicodeString AliasOf(const QORBaseUnknown_var& feature) {
-  const auto alias = As<QORIAlias>(feature);
-  return alias ? alias->GetAlias() : QORUnicodeString();
-}
-
 QORUnicodeString RefusalNaming(const char* key, const QORBaseUnknown_var& feature) {
   const QORUnicodeString alias = AliasOf(feature);
   return KivoMessage(key, &alias, 1);

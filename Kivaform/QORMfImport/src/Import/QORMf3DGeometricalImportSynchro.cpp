@@ -75,11 +75,6 @@ bool NoCheck() {
   return set;
 }
 
-QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
-  const auto alias = object ? As<QORIAlias>(object) : QORIAlias_var();
-  return alias ? alias->GetAlias() : QORUnicodeString();
-}
-
 /// The element a source copies from: the result its shape body gives, or the source itself.
 QORBaseUnknown_var CopiedElementOf(const QORBaseUnknown_var& source) {
   if (const auto body = As<QORIShapeFeatureBody>(source))

@@ -52,11 +52,6 @@ bool IsKind(const QORBaseUnknown_var& object, const char* type) {
   return feature && feature->IsSubTypeOf(type);
 }
 
-QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
-  const auto alias = As<QORIAlias>(object);
-  return alias ? alias->GetAlias() : QORUnicodeString();
-}
-
 /// A public feature: one that says so, or a component its father holds in its feature list.
 bool IsPublic(const QORBaseUnknown_var& object) {
   if (As<QORIMfPublicFeature>(object)) return true;

@@ -56,11 +56,6 @@ void SetOrdered(const QORISpecObject_var& set) {
   if (const auto tool = As<QORIWFSTool>(set)) tool->SetType(kOrderedType);
 }
 
-QORUnicodeString AliasOf(const QORISpecObject_var& feature) {
-  const auto alias = As<QORIAlias>(feature);
-  return alias ? alias->GetAlias() : QORUnicodeString();
-}
-
 void RemoveDuplicates(QORListValQORISpecObject_var& list) {
   QORListValQORISpecObject_var unique;
   for (const auto& item : list)
