@@ -14,9 +14,6 @@ namespace QORMfAnalysisTerms {
 /// The element's answer for the interface of that name; empty when it does not answer.
 QORBaseUnknown_var Answer(QORBaseUnknown* element, const char* interfaceName);
 
-/// Whether the two stand for the same object.
-bool Same(QORBaseUnknown* left, QORBaseUnknown* right);
-
 /// Whether the object's implementation is of the late type, or of any of them.
 bool IsKind(QORBaseUnknown* object, const char* kind);
 bool IsAnyKind(QORBaseUnknown* object, std::initializer_list<const char*> kinds);

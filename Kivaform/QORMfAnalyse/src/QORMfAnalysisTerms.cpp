@@ -17,8 +17,6 @@ QORBaseUnknown_var Answer(QORBaseUnknown* element, const char* interfaceName) {
   return QORBaseUnknown_var(element->Identity());
 }
 
-bool Same(QORBaseUnknown* left, QORBaseUnknown* right) { return left && right && left->GetImpl() == right->GetImpl(); }
-
 bool IsKind(QORBaseUnknown* object, const char* kind) {
   QORBaseUnknown* implementation = object ? object->GetImpl() : nullptr;
   return implementation && implementation->IsAKindOf(kind);
@@ -36,7 +34,7 @@ bool IsAUserFeature(QORBaseUnknown* object) {
 
 bool InContainer(const QORISpecObject_var& element, QORBaseUnknown* container) {
   const auto own = element ? element->GetFeatContainer() : QORIContainer_var();
-  return own && container && Same(own.Get(), container);
+  return own && container && SameObject(own.Get(), container);
 }
 
 QORMfAnalysisContext ContextOf(QORIMfAnalyse* analyser) {

@@ -108,7 +108,7 @@ void QORMfBrepAnalysisExt::Parents(const QORISpecObject_var& feature, const Ques
     real = real || (father && father->IsSubTypeOf("FunctionalBody"));
     if (!shapeSupport && !volume && support && QORMfProceduralServices::CompareFeature(support, parent) > 0)
       real = false;
-    if (Same(parent.Get(), shown.Get()) || !real) continue;
+    if (SameObject(parent.Get(), shown.Get()) || !real) continue;
     const auto analyser = As<QORIMfAnalyse>(parent);
     if (InContainer(parent, container.Get()) && analyser && question.direct == 0)
       if (!GuardedVisit(analyser.Get(), question, __LINE__, stored)) break;
@@ -127,13 +127,13 @@ void QORMfBrepAnalysisExt::Children(const QORISpecObject_var& feature, const Que
       const auto descriptor = As<QORIZvrParentChildDescriptor>(pointer);
       QORISpecAttrKey_var key = pointing.key;
       if (descriptor && key && descriptor->IsAnIgnoredAttribute(key) == 1) continue;
-      if (Same(pointer.Get(), father.Get())) continue;
+      if (SameObject(pointer.Get(), father.Get())) continue;
       question.AppendAnswer(pointer.Get());
     }
     return;
   }
   QORIMfAnalyse* from = ComingFrom();
-  if (from && father && Same(from->Identity(), father.Get())) return;
+  if (from && father && SameObject(from->Identity(), father.Get())) return;
   if (!father || As<QORI2DImportedGeometrySet>(father) || colour) return;
   const auto analyser = As<QORIMfAnalyse>(father);
   if (analyser && question.direct == 0)

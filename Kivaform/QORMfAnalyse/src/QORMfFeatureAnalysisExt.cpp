@@ -39,7 +39,6 @@ using QORMfAnalysisTerms::ContextOf;
 using QORMfAnalysisTerms::IsAnyKind;
 using QORMfAnalysisTerms::IsAUserFeature;
 using QORMfAnalysisTerms::IsKind;
-using QORMfAnalysisTerms::Same;
 using QORMfAnalysisTerms::ShownFeature;
 
 bool IsComponentKey(int type, int listType) {
@@ -94,7 +93,7 @@ struct QORMfFeatureAnalysisExt::Run {
   bool Children() const { return mode & QORMfAnalysisMode::Children; }
   bool InOwnContainer(const QORISpecObject_var& element) const {
     const auto other = element ? element->GetFeatContainer() : QORIContainer_var();
-    return other && container && Same(other.Get(), container);
+    return other && container && SameObject(other.Get(), container);
   }
   void Report(QORBaseUnknown* element) {
     if (const auto answer = QORQueryAnswerer(element, interfaceName)) list.Append(answer);
@@ -172,19 +171,19 @@ void QORMfFeatureAnalysisExt::ExploreInverseAttribute(Run& run, const QORISpecAt
   if (DescriptorIgnores(owner.Get(), key)) return;
   if (attribute->GetQuality() != QORAttr::In && !assembly && !owner->IsSubTypeOf("MfInput")) return;
   const auto ownShown = ShownFeature(run.feature.Get());
-  if (ownShown && Same(ownShown.Get(), ShownFeature(owner.Get()).Get())) return;
+  if (ownShown && SameObject(ownShown.Get(), ShownFeature(owner.Get()).Get())) return;
   if (IsUserFeatureOutputs(attribute->GetName())) return;
   const auto intermediate = IntermediateView(owner, QORMfViewDirection::TowardsChildren);
   QORIMfAnalyse_var analyser;
-  const bool reached =
-      !Same(owner.Get(), run.feature.Get()) && !Holds(run.explored, owner) && !Same(owner.Get(), run.root.Get());
+  const bool reached = !SameObject(owner.Get(), run.feature.Get()) && !Holds(run.explored, owner) &&
+                       !SameObject(owner.Get(), run.root.Get());
   if (reached) {
     analyser = As<QORIMfAnalyse>(intermediate ? intermediate.Get() : owner.Get());
     if (analyser && (run.direct == 0 || intermediate))
       Descend(run, analyser.Get(), run.context == QORMfInOutCycleDetection, run.direct);
   }
   if (analyser && TakeCycleDetection(analyser.Get())) return;
-  if (run.manager->IsRootComponent(owner.Get()) || Same(owner.Get(), run.root.Get()) || intermediate) return;
+  if (run.manager->IsRootComponent(owner.Get()) || SameObject(owner.Get(), run.root.Get()) || intermediate) return;
   if (QORQueryAnswerer(owner.Get(), run.interfaceName)) {
     run.Report(owner.Get());
     return;
@@ -224,9 +223,9 @@ void QORMfFeatureAnalysisExt::ExploreKey(Run& run, QORISpecAttrKey_var key) {
     if (element && run.access->IsEqual(element.Get())) element = nullptr;
   } else {
     if (!pointedOwner || DescriptorIgnores(pointedOwner.Get(), QORISpecAttrKey_var(pointed.Get()))) return;
-    if (Same(pointedOwner.Get(), run.feature.Get())) return;
+    if (SameObject(pointedOwner.Get(), run.feature.Get())) return;
     if (!run.Children()) {
-      if (Same(pointedOwner.Get(), run.feature->GetFather().Get())) {
+      if (SameObject(pointedOwner.Get(), run.feature->GetFather().Get())) {
         element = run.access->GetSpecObject(key);
       } else if (pointed->GetType() == QORAttr::List) {
         const int listType = pointed->GetListType();
@@ -398,7 +397,7 @@ int QORMfFeatureAnalysisExt::IsANecessaryComponent(const QORISpecObject_var& com
   for (const auto& attribute : attributes) {
     const auto holder = attribute ? attribute->GetOwner() : QORISpecObject_var();
     if (!holder) continue;
-    const bool own = Same(holder.Get(), feature.Get());
+    const bool own = SameObject(holder.Get(), feature.Get());
     const bool rootPart = manager && manager->IsRootComponent(holder.Get()) && !manager->IsAnalysed(holder.Get());
     if (!own && !rootPart) continue;
     candidates.Append(attribute);

@@ -156,8 +156,6 @@ bool IsPublic(const QORISpecObject_var& feature, QORIMfAnalysisManager* manager)
   return !!As<QORIMfPublicFeature>(feature);
 }
 
-bool Same(QORBaseUnknown* left, QORBaseUnknown* right) { return left && right && left->GetImpl() == right->GetImpl(); }
-
 }  // namespace
 
 QORISpecObject_var& QORMfInternalFeatureExt::FindPublicFeature(QORISpecObject_var& found, QORISpecObject_var stop,
@@ -171,8 +169,8 @@ QORISpecObject_var& QORMfInternalFeatureExt::FindPublicFeature(QORISpecObject_va
     return found;
   }
   auto climbing = feature->GetFather();
-  const bool climbed = !Same(climbing.Get(), stop.Get());
-  while (climbing && !Same(climbing.Get(), stop.Get())) {
+  const bool climbed = !SameObject(climbing.Get(), stop.Get());
+  while (climbing && !SameObject(climbing.Get(), stop.Get())) {
     if (IsPublic(climbing, manager) || !As<QORIMechanicalFeature>(climbing)) break;
     climbing = climbing->GetFather();
   }

@@ -116,7 +116,7 @@ void QORMfGeomAnalysisExt::ImportedGeometry(const QORISpecObject_var& feature, c
   QORISpecObject_var target = input;
   if (As<QORIMechanicalTool>(visible)) {
     target = visible;
-  } else if (visible && !Same(visible.Get(), input.Get())) {
+  } else if (visible && !SameObject(visible.Get(), input.Get())) {
     const auto father = feature->GetFather();
     if (As<QORIMechanicalTool>(father)) target = father;
   }

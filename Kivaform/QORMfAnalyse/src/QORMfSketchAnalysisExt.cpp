@@ -118,7 +118,7 @@ void QORMfSketchAnalysisExt::Children(const QORISpecObject_var& feature, const Q
   const auto container = feature->GetFeatContainer();
   for (const auto& record : PointingRecords(feature)) {
     const QORISpecObject_var& pointer = record.object;
-    if (!pointer || As<QORIFederate>(pointer) || Same(pointer.Get(), shown.Get())) continue;
+    if (!pointer || As<QORIFederate>(pointer) || SameObject(pointer.Get(), shown.Get())) continue;
     QORISpecAttrKey_var key = record.key;
     const auto descriptor = As<QORIZvrParentChildDescriptor>(pointer);
     if (descriptor && key && descriptor->IsAnIgnoredAttribute(key) == 1) continue;
@@ -127,11 +127,12 @@ void QORMfSketchAnalysisExt::Children(const QORISpecObject_var& feature, const Q
     const bool input = access && key && access->GetQuality(key) == QORAttr::In;
     if (!input && !assembly && !pointer->IsSubTypeOf("MfInput")) continue;
     if (!InContainer(pointer, container.Get()) && !assembly) continue;
-    const bool reached = !Same(pointer.Get(), feature.Get()) && !Same(pointer.Get(), root.Get());
+    const bool reached = !SameObject(pointer.Get(), feature.Get()) && !SameObject(pointer.Get(), root.Get());
     const auto analyser = reached ? As<QORIMfAnalyse>(pointer) : QORIMfAnalyse_var();
     if (analyser && question.direct == 0 && !Guarded(analyser.Get(), question, true, __LINE__, stored)) return;
     if (!analyser || ContextOf(analyser.Get()) != QORMfInOutCycleDetection) {
-      if (!question.IsRootComponent(pointer.Get()) && !Same(pointer.Get(), root.Get())) question.list.Append(pointer);
+      if (!question.IsRootComponent(pointer.Get()) && !SameObject(pointer.Get(), root.Get()))
+        question.list.Append(pointer);
     } else {
       analyser->ResetCurrentAnalysisContext();
     }

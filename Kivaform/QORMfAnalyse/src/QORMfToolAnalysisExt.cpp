@@ -53,7 +53,8 @@ HRESULT QORMfToolAnalysisExt::Analyse(const char* interfaceName, QORListValQORBa
   CheckInsideAnalyse(interfaceName, mode, direct);
   const auto manager = QORMfManagerOf(feature.Get());
   const auto shown = ShownFeature(feature.Get());
-  if (shown && !Same(shown.Get(), feature.Get())) QORMfFeatureAnalysisExt::Analyse(interfaceName, list, mode, direct);
+  if (shown && !SameObject(shown.Get(), feature.Get()))
+    QORMfFeatureAnalysisExt::Analyse(interfaceName, list, mode, direct);
   if (HasBeenAlreadyAnalysed(feature.Get()) != 0) return 1;
   if (!(mode & QORMfAnalysisMode::Children) || !As<QORIMechanicalTool>(feature)) return S_OK;
   const Question question{interfaceName, list, mode, direct, manager.Get()};

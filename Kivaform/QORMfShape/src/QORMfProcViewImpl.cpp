@@ -32,10 +32,6 @@
 namespace {
 constexpr const char* kSource = "Kivaform/QORMfShape/src/QORMfProcViewImpl";
 
-bool Same(const QORBaseUnknown_var& left, const QORBaseUnknown_var& right) {
-  return left && right && left->Identity() == right->Identity();
-}
-
 bool IsSolidShapeFeature(const QORBaseUnknown_var& object) {
   if (!As<QORIShapeFeatureBody>(object)) return false;
   const auto behavior = As<QORIMf3DBehavior>(object);
@@ -125,7 +121,7 @@ void InTool(const QORISpecObject_var& given, const QORISpecObject_var& dest, QOR
     if (outer && As<QORIMechanicalTool>(outer)) k = ChildrenOf(outer)->GetPosition(dest);
   }
   if (k == 0) {
-    if (Same(given, dest)) {
+    if (SameObject(given, dest)) {
       place.previous = QORISpecObject_var();
       place.next = tool->GetFirstShapeFeature();
       place.position = 1;
@@ -152,7 +148,7 @@ void AfterGeometricalSet(const QORISpecObject_var& self, const QORISpecObject_va
   SetIfFound(place.previous,
              Nearest(children, k - 1, -1, [](const QORISpecObject_var& c) { return !!As<QORIShapeFeatureBody>(c); }));
   SetIfFound(place.next, Nearest(children, k + 1, 1, [&](const QORISpecObject_var& c) {
-               return As<QORIShapeFeatureBody>(c) && !Same(c, self);
+               return As<QORIShapeFeatureBody>(c) && !SameObject(c, self);
              }));
   place.position = k + 1;
   place.spare = dest;
@@ -165,12 +161,12 @@ void AfterGeometricalElement(const QORISpecObject_var& self, const QORISpecObjec
   const int k = children->GetPosition(dest);
   place.position = k + 1;
   SetIfFound(place.previous, Nearest(children, k - 1, -1, IsSolidShapeFeature));
-  const auto found = Nearest(children, k + 1, 1,
-                             [&](const QORISpecObject_var& c) { return IsSolidShapeFeature(c) && !Same(c, self); });
+  const auto found = Nearest(
+      children, k + 1, 1, [&](const QORISpecObject_var& c) { return IsSolidShapeFeature(c) && !SameObject(c, self); });
   if (!found) return;
   place.next = found;
   const auto before = As<QORISpecObject>(As<QORIShapeFeatureBody>(found)->GetPreviousShape());
-  const bool linked = place.previous ? Same(before, place.previous) : !before;
+  const bool linked = place.previous ? SameObject(before, place.previous) : !before;
   if (!linked) place.Refuse(__LINE__, L"Bad links in current tool ");
 }
 
@@ -187,7 +183,7 @@ void AfterSketch(const QORISpecObject_var& self, const QORISpecObject_var& dest,
   const int k = children->GetPosition(dest);
   place.position = k + 1;
   const auto isOtherShape = [&](const QORISpecObject_var& child) {
-    return As<QORIShapeFeatureBody>(child) && !Same(child, self);
+    return As<QORIShapeFeatureBody>(child) && !SameObject(child, self);
   };
   if (const auto before = Nearest(children, k - 1, -1, isOtherShape)) {
     place.previous = before;
@@ -210,7 +206,7 @@ void AfterOtherFeature(const QORISpecObject_var& self, const QORISpecObject_var&
   place.spare = dest;
   SetIfFound(place.previous, Nearest(children, k - 1, -1, IsSolidShapeFeature));
   SetIfFound(place.next, Nearest(children, k + 1, 1, [&](const QORISpecObject_var& c) {
-               return IsSolidShapeFeature(c) && !Same(c, self);
+               return IsSolidShapeFeature(c) && !SameObject(c, self);
              }));
 }
 
@@ -274,7 +270,7 @@ void KeepOutOfPart(const QORISpecObject_var& feature, QORISpecObject_var& father
   const auto external = part->GetBodyForExternalReferences();
   QORListValQORISpecObject_var kept;
   for (int i = 1; i <= sets.Size(); ++i)
-    if (!Same(sets[i], external)) kept.Append(sets[i]);
+    if (!SameObject(sets[i], external)) kept.Append(sets[i]);
   if (kept.Size() == 0) RefuseDestination(__LINE__, L"Destination is not valid ");
   father = kept[1];
 }
@@ -356,7 +352,7 @@ void AggregateNew(const QORISpecObject_var& feature, const QORISpecObject_var& f
       PlaceAfterSpare(feature, spare, children);
     else
       children->Append(feature);
-  } else if (!spare || Same(spare, previous)) {
+  } else if (!spare || SameObject(spare, previous)) {
     InsertAfterPrevious(feature, previous);
   } else {
     PlaceAfterSpare(feature, spare, children);
@@ -366,7 +362,7 @@ void AggregateNew(const QORISpecObject_var& feature, const QORISpecObject_var& f
 void MoveAggregated(const QORISpecObject_var& feature, const QORISpecObject_var& present,
                     const QORISpecObject_var& father, const QORISpecObject_var& previous,
                     const QORISpecObject_var& spare, int position) {
-  if (!Same(present, father))
+  if (!SameObject(present, father))
     As<QORIMechanicalFeature>(feature)->ChangeMechanicalFather(As<QORIMechanicalFeature>(father));
   const auto children = ChildrenOf(father);
   if (previous) {
@@ -378,7 +374,7 @@ void MoveAggregated(const QORISpecObject_var& feature, const QORISpecObject_var&
   }
   children->SetPosition(feature, position);
   const auto tool = As<QORIMechanicalTool>(father);
-  if (IsSolidBody(father) && IsSolidShapeFeature(feature) && tool && Same(tool->GetLastShapeFeature(), feature))
+  if (IsSolidBody(father) && IsSolidShapeFeature(feature) && tool && SameObject(tool->GetLastShapeFeature(), feature))
     As<QORIMfTool>(father)->ConnectOutputPlugs(feature);
 }
 
@@ -398,7 +394,7 @@ void MakeCurrent(const QORISpecObject_var& feature, const QORISpecObject_var& pa
 }
 
 bool OwnedBy(const QORIShapeInOutPlugs_var& plugs, const QORISpecObject_var& feature) {
-  return plugs && Same(QORBaseUnknown_var(plugs.Get()), feature);
+  return plugs && SameObject(QORBaseUnknown_var(plugs.Get()), feature);
 }
 }  // namespace
 

@@ -9,3 +9,9 @@ inline QORBaseUnknown_var ObjectOf(const QORBaseUnknown* object) {
 }
 
 inline QORBaseUnknown* IdentityOf(QORBaseUnknown* object) { return object ? object->Identity() : nullptr; }
+
+/// Whether the left object counts the right one as equal, by its own equality (an access compares what it
+/// designates); false when either is null.
+inline bool EqualObjects(const QORBaseUnknown_var& left, const QORBaseUnknown_var& right) {
+  return left && right && left->IsEqual(right.Get());
+}

@@ -49,8 +49,6 @@ constexpr int kViewUnchanged = 1;
   QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(what));
 }
 
-bool Same(QORBaseUnknown* left, QORBaseUnknown* right) { return left && right && left->GetImpl() == right->GetImpl(); }
-
 bool IsModelerError(const QORThrown& thrown) { return thrown.Get() && thrown->IsAKindOf("QORMfError"); }
 
 bool Traced() { return QORZvrLevelManagerCommon::ZVR_DBG_SUIVI_TRANSFORMATIONS() != 0; }
@@ -109,7 +107,7 @@ struct QORMfGeometricalElementProtected::Copy {
   QORIZviMultiViewImport_var multiView{};
   QORIZviMultiViewJournal_var viewJournal{};
 
-  bool SamePart() const { return Same(elementContainer.Get(), sourceContainer.Get()); }
+  bool SamePart() const { return SameObject(elementContainer.Get(), sourceContainer.Get()); }
 };
 
 void QORMfGeometricalElementProtected::NewCopyBodyResultOf(const QORBaseUnknown_var& source,

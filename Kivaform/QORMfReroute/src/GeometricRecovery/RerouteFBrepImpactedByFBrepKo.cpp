@@ -36,18 +36,19 @@ bool SupportsOf(const QORReportSelect* selector, QORReportSelect_var supports[2]
   return true;
 }
 
-bool Same(const QORReportSelect_var& first, const QORReportSelect_var& second) {
+/// Whether two selectors designate the same, by the selector's own equality; false when either is null.
+bool EqualSelections(const QORReportSelect_var& first, const QORReportSelect_var& second) {
   return first && second && first->IsEqual(second.Get()) != 0;
 }
 
 /// The old support and the new one that differ: the first pairing that matches leaves the other two.
 void ChangedSupports(QORReportSelect_var olds[2], QORReportSelect_var news[2], QORReportSelect_var& oldSupport,
                      QORReportSelect_var& newSupport) {
-  if (Same(news[0], olds[0])) {
+  if (EqualSelections(news[0], olds[0])) {
     oldSupport = olds[1], newSupport = news[1];
-  } else if (Same(news[0], olds[1])) {
+  } else if (EqualSelections(news[0], olds[1])) {
     oldSupport = olds[0], newSupport = news[1];
-  } else if (Same(news[1], olds[0])) {
+  } else if (EqualSelections(news[1], olds[0])) {
     oldSupport = olds[1], newSupport = news[0];
   } else {
     oldSupport = olds[0], newSupport = news[0];

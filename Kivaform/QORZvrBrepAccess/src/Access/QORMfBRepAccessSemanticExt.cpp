@@ -49,10 +49,6 @@ bool IsStatus(std::int32_t status) { return status >= 0 && status <= 2; }
 
 bool IsBorderEdgeType(const QORIBRepAccess_var& access) { return access->GetElementType() == MfBorderREdgeElement; }
 
-bool Same(const QORISpecObject_var& first, const QORISpecObject_var& second) {
-  return first && second && first == second;
-}
-
 /// The first simplification node among the face's nodes; null when none.
 QORBrpObject* SimplificationNode(const QORIBRepAccess_var& face) {
   QORListPtrQORBrpObject nodes;
@@ -243,7 +239,7 @@ HRESULT QORMfBRepAccessSemanticExt::GetAppuisIfIntersectionREdge(QORISpecObject_
   if (firstFace && secondFace) {
     const QORISpecObject_var firstFeature = firstFace->GetBRepInitialFeature();
     const QORISpecObject_var secondFeature = secondFace->GetBRepInitialFeature();
-    if (firstFeature && secondFeature && !Same(firstFeature, secondFeature)) {
+    if (firstFeature && secondFeature && !SameObject(firstFeature, secondFeature)) {
       detected =
           SUCCEEDED(DetectSameFeatureWithSimplification(firstFeature, secondFeature, firstFace, secondFace, kind));
       if (detected && kind != NoSimplification) {
@@ -260,9 +256,9 @@ HRESULT QORMfBRepAccessSemanticExt::GetAppuisIfIntersectionREdge(QORISpecObject_
   }
   QORISpecObject_var edgeFeature = edge->GetBRepInitialFeature();
   if (const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(edgeFeature, 0);
-      master && !Same(master, edgeFeature))
+      master && !SameObject(master, edgeFeature))
     edgeFeature = master;
-  if (rejected && Same(rejected, edgeFeature)) {
+  if (rejected && SameObject(rejected, edgeFeature)) {
     (kind == FirstRejected ? first : second) = {};
     QORSysBftier(-kind, kRejected, 0);
   }

@@ -36,12 +36,6 @@ constexpr const char* kSceneGraphTrace = "TRACES_ZVR_SGCONSCTRUCTION";
 
 bool IsSolidSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsASolidSet(object) == S_OK; }
 
-/// Whether the left object counts the right one as equal, by its own equality (an access compares what it
-/// designates); false when either is null.
-bool EqualObjects(const QORBaseUnknown_var& left, const QORBaseUnknown_var& right) {
-  return left && right && left->IsEqual(right.Get());
-}
-
 /// The position (from 1) of an object in a list, compared as objects; 0 when absent.
 int PositionIn(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& object) {
   if (!object) return 0;

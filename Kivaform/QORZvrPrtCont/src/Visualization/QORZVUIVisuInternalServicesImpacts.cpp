@@ -95,10 +95,6 @@ HRESULT IsConsumed(const QORBaseUnknown_var& feature, bool& consumed) {
   return S_OK;
 }
 
-bool Same(const QORBaseUnknown_var& left, const QORBaseUnknown_var& right) {
-  return left && right && left->IsEqual(right.Get());
-}
-
 /// One scan of the visible children from the latest down, following the chains of main inputs.
 class ImpactSearch {
  public:
@@ -132,14 +128,14 @@ class ImpactSearch {
     chain_.RemoveAll();
     if (mode_ == 0) candidate_ = IsVisualized(entry) ? entry : QORBaseUnknown_var();
     if (position == 1) {
-      if (Same(entry, feature_)) {
+      if (EqualObjects(entry, feature_)) {
         found_ = true;
         chain_.Append(entry);
       }
       return true;
     }
     chain_.Append(entry);
-    if (mode_ == 0 && Same(entry, feature_)) {
+    if (mode_ == 0 && EqualObjects(entry, feature_)) {
       found_ = true;
       if (candidate_) return true;
     }
@@ -175,7 +171,7 @@ class ImpactSearch {
         if (!candidate_ && IsVisualized(input)) candidate_ = input;
         if (found_ && candidate_) return true;
       }
-      if (Same(input, feature_)) {
+      if (EqualObjects(input, feature_)) {
         found_ = true;
         if (mode_ == 0 && candidate_) return true;
       }
