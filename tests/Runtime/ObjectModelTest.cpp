@@ -131,6 +131,22 @@ TEST(ObjectModel, AnExtensionSharesCountAndIdentityAndKeepsItsState) {
   EXPECT_STREQ(colour->GetMetaObject()->GetName(), "TestColourExt");
 }
 
+TEST(ObjectModel, AnExtensionIsOneObjectWithWhatItExtendsAndANullIsNoObject) {
+  auto polygon = QORMake<TestThing>("TestPolygon");
+  auto other = QORMake<TestThing>("TestPolygon");
+  const auto colour = As<ITestColour>(polygon);
+  EXPECT_TRUE(SameObject(colour, polygon));
+  EXPECT_TRUE(SameObject(colour.Get(), polygon.Get()));
+  EXPECT_FALSE(SameObject(colour, other));
+  const QORBaseUnknown_var none;
+  EXPECT_TRUE(none == QORBaseUnknown_var());  // the handles count two empty ones as equal
+  EXPECT_FALSE(SameObject(none, QORBaseUnknown_var()));
+  const QORListValQORBaseUnknown_var list{polygon, none};
+  EXPECT_TRUE(Holds(list, colour));
+  EXPECT_FALSE(Holds(list, other));
+  EXPECT_FALSE(Holds(list, none));
+}
+
 TEST(ObjectModel, TheMostDerivedBindingWins) {
   auto triangle = QORMake<TestThing>("TestTriangle");
   auto colour = As<ITestColour>(triangle);
