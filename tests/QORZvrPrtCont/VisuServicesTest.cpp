@@ -72,6 +72,20 @@ class DimensionStyleTestObject : public QORIDimDimensionStyle {
 
 QOR_REGISTER(DimensionStyleTestObject).Answers<QORIDimDimensionStyle>();
 
+namespace {
+/// An interface that no feature answers of its own.
+class IVisuServicesTestMark : public virtual QORBaseUnknown {
+  QOR_INTERFACE(IVisuServicesTestMark);
+};
+
+/// A delegate that answers the mark for the object it is added to.
+class VisuServicesTestMark : public IVisuServicesTestMark {
+  QOR_CLASS(VisuServicesTestMark);
+};
+}  // namespace
+
+QOR_REGISTER(VisuServicesTestMark).Answers<IVisuServicesTestMark>();
+
 TEST(VisuInternalServices, AParameterIsDisplayedOnlyWhenItsStyleSaysOne) {
   auto style = QORMake<DimensionStyleTestObject>();
   const auto asked = As<QORIDimDimensionStyle>(style.Get());
@@ -114,6 +128,24 @@ TEST(VisuServices, AnObjectKnowsItsPartCurrentFeatureAndFathers) {
   EXPECT_FALSE(none.Part());
   EXPECT_FALSE(none.CurrentFeature());
   EXPECT_FALSE(none.SonAndParentOfCurrent());
+}
+
+TEST(VisuServices, AFatherThatADelegateAnswersForKeepsItsCountAndTheDelegatesCount) {
+  Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const QORISpecObject_var body = part.MainBody();
+  const auto mark = QORMake<VisuServicesTestMark>();
+  ASSERT_EQ(body->AddDelegatedInterface(mark.Get()), 0);
+  const std::int32_t bodyCount = body->GetReferenceCount();
+  const std::int32_t markCount = mark->GetReferenceCount();
+  {
+    const QORZVUIVisuServices services(pad.Spec().Get());
+    EXPECT_TRUE(services.Father(IVisuServicesTestMark::IID()) == body);
+    EXPECT_TRUE(services.VisuFather(IVisuServicesTestMark::IID()) == body);
+  }
+  EXPECT_EQ(body->GetReferenceCount(), bodyCount) << "the body keeps every reference it had";
+  EXPECT_EQ(mark->GetReferenceCount(), markCount) << "the delegate's reference that the query took goes back";
+  EXPECT_EQ(body->RemoveDelegatedInterface(mark.Get(), 0), 0);
 }
 
 TEST(VisuServices, TheCurrentFeatureIsNotItsOwnSonOnTheWayToItself) {

@@ -2,6 +2,7 @@
 // Objects as the visualization compares and asks them: by their identity. A pointer to an interface may
 // point into an extension of the object, whose own type is not the object's.
 
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 inline QORBaseUnknown_var ObjectOf(const QORBaseUnknown* object) {
@@ -9,6 +10,12 @@ inline QORBaseUnknown_var ObjectOf(const QORBaseUnknown* object) {
 }
 
 inline QORBaseUnknown* IdentityOf(QORBaseUnknown* object) { return object ? object->Identity() : nullptr; }
+
+/// Whether the object answers the interface, itself or through a delegate; false for a null. The reference
+/// that the query takes is the answerer's, whichever that is, and goes back with the handle.
+inline bool AnswersInterface(QORBaseUnknown* object, const QORIID& iid) {
+  return object && QORQueryAnswerer(object, iid.Name());
+}
 
 /// Whether the left object counts the right one as equal, by its own equality (an access compares what it
 /// designates); false when either is null.

@@ -13,7 +13,6 @@
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Update/QORIZviGlobalDispatcher.h"
 #include "Host/Modeler/Visualization/QORIZviVisuTreeEventHandling.h"
-#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORI3DGeoVisu.h"
@@ -26,6 +25,7 @@
 #include "Kivaform/MF0STARTUP/QORZvrGlobalDispatcher.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrPrtCont/QORZVUIVisuInternalServices.h"
+#include "Kivaform/QORZvrPrtCont/src/QORVisuObjects.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 
 QOR_REGISTER(QORZvrEndTransactionReceiver).Kind(1).Base("QORCommand").Component("Kivaform");
@@ -110,14 +110,12 @@ QORIID VisualizationInterface() {
   return visuInterface;
 }
 
-bool Answers(QORBaseUnknown* object, const QORIID& visuInterface) {
-  return object && QORQueryAnswerer(object, visuInterface.Name());
+int IsAValidObjectForVisuTreeUpdate(QORBaseUnknown* object) {
+  return AnswersInterface(object, VisualizationInterface());
 }
 
-int IsAValidObjectForVisuTreeUpdate(QORBaseUnknown* object) { return Answers(object, VisualizationInterface()); }
-
 int IsAValidObjectForEvent(QORBaseUnknown* object) {
-  if (!Answers(object, VisualizationInterface())) return 0;
+  if (!AnswersInterface(object, VisualizationInterface())) return 0;
   // Only the 3D visualization tells whether the object is drawn already.
   if (const auto visu = As<QORI3DGeoVisu>(object); visu && visu->IsRepUpToDate()) return 1;
   std::vector<QORIID> dressUps;

@@ -18,14 +18,6 @@ QORISpecObject_var VisuParentOf(QORBaseUnknown* object) {
   return SUCCEEDED(status) ? parent : QORISpecObject_var();
 }
 
-bool Answers(const QORISpecObject_var& object, const QORIID& iid) {
-  void* answer = nullptr;
-  if (object->QueryInterface(iid, &answer) != S_OK || !answer) return false;
-  // The answer is a pointer to the interface, which shares the object's count.
-  object->Release();
-  return true;
-}
-
 /// The part that the first root of a document shows: the active shape of a root product, or the root.
 QORIPrtPart_var PartOfFirstRoot(QORDocument* document) {
   const auto roots = As<QORIDocRoots>(document);
@@ -73,7 +65,7 @@ QORISpecObject_var QORZVUIVisuServices::CurrentFeature() const {
 QORBaseUnknown_var QORZVUIVisuServices::Father(const QORIID& iid) const {
   if (!object_) return {};
   for (auto father = object_->GetFather(); father; father = father->GetFather())
-    if (Answers(father, iid)) return ObjectOf(father.Get());
+    if (AnswersInterface(father.Get(), iid)) return ObjectOf(father.Get());
   return {};
 }
 
@@ -84,7 +76,7 @@ QORBaseUnknown_var QORZVUIVisuServices::VisuFather(const QORIID& iid) const {
     QORISpecObject_var next = VisuParentOf(current.Get());
     if (!next) next = current->GetFather();
     if (!next) return {};
-    if (Answers(next, iid)) return ObjectOf(next.Get());
+    if (AnswersInterface(next.Get(), iid)) return ObjectOf(next.Get());
     current = next;
   }
 }
