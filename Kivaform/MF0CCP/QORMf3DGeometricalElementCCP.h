@@ -24,25 +24,12 @@ class QORMf3DGeometricalElementCCP : public ObjectCCP_SPEC, public QORIMechanica
 
  public:
   QORMf3DGeometricalElementCCP() = default;
+
+  // QORMf3DGeometricalElementCCP.cpp: the copy and paste of 3D geometrical elements.
   QORMf3DGeometricalElementCCP(const QORMf3DGeometricalElementCCP& other);
   QORMf3DGeometricalElementCCP& operator=(const QORMf3DGeometricalElementCCP& other);
   ~QORMf3DGeometricalElementCCP() override = default;
   static QORHandle<QORMf3DGeometricalElementCCP> CreateItself();
-
-  /// Which objects go into the copy, by format; a refusal removes the feature from the list.
-  int BoundaryExtract(QORListValQORBaseUnknown_var& objects, const QORListValQORBaseUnknown_var& already,
-                      const QORFormat* format) const override;
-  /// The copy: the generic copy as specification, an import feature as result; 0 when nothing was made.
-  int Create(QORBaseUnknown_Associations& associations, const QORFormat* format) override;
-  /// Completes a copy: re-plugged inputs, the datum's own result, the source's path and planes kept in the
-  /// clipboard, the father and name in a part, the paste marks removed.
-  int Update(QORBaseUnknown_Associations& associations, const QORFormat* format,
-             const QORListValQORBaseUnknown_var& targets) override;
-  /// What a cut takes along: masters of slaves, the tool of an import, constraints on the geometry; never a
-  /// reference plane.
-  int BoundaryRemove(QORListValQORBaseUnknown_var& objects, const QORListValQORBaseUnknown_var& already,
-                     const QORFormat* format) const override;
-
   QORListValQORISpecObject_var GiveMeYourFavoriteSpecifications() override;
   /// 1 when the place of the path may receive the element; masks, working supports and grids never do.
   int IsElementValidForPaste(const QORPathElement_var& path) override;
@@ -51,15 +38,11 @@ class QORMf3DGeometricalElementCCP : public ObjectCCP_SPEC, public QORIMechanica
   int CanBeDeleted(const QORListValQORISpecObject_var& deleted) override;
   int CanBeCopied() override;
   int CanBePatterned() override;
-
   /// The spare links that keep a copy tied to the result of its source.
   void CleanSpareData(const QORISpecObject_var& feature);
   void GetSpareFeatureReference(const QORISpecObject_var& feature, QORISpecObject_var& reference);
   void GetSpareResult(const QORISpecObject_var& feature, QORILinkableObject_var& result);
   void KeepLinkWithSpareResultOf(const QORISpecObject_var& reference, const QORISpecObject_var& instance);
-
-  /// The selection path of the source kept between the clipboard step and the part step; no new reference.
-  QORPathElement* GetReferencePath() const { return referencePath_.Get(); }
   /// Keeps a duplicate of the path cut at the feature; nothing changes without a path. S_OK.
   HRESULT SetReferencePath(QORPathElement* path, const QORISpecObject_var& feature);
   /// The path of the feature that the paste editor gives; null without one.
@@ -70,7 +53,31 @@ class QORMf3DGeometricalElementCCP : public ObjectCCP_SPEC, public QORIMechanica
   int IsShapeBodyAllowedForPaste(const QORISpecObject_var& feature, const QORISpecObject_var& set,
                                  const QORIContainer_var& container, const QORFormat* format) const;
 
+  // QORMf3DGeometricalElementCCPBoundary.cpp: what the copy and the cut of a 3D geometrical element take along.
+  /// Which objects go into the copy, by format; a refusal removes the feature from the list.
+  int BoundaryExtract(QORListValQORBaseUnknown_var& objects, const QORListValQORBaseUnknown_var& already,
+                      const QORFormat* format) const override;
+  /// What a cut takes along: masters of slaves, the tool of an import, constraints on the geometry; never a
+  /// reference plane.
+  int BoundaryRemove(QORListValQORBaseUnknown_var& objects, const QORListValQORBaseUnknown_var& already,
+                     const QORFormat* format) const override;
+
+  // QORMf3DGeometricalElementCCPCreate.cpp: the copy of a 3D geometrical element.
+  /// The copy: the generic copy as specification, an import feature as result; 0 when nothing was made.
+  int Create(QORBaseUnknown_Associations& associations, const QORFormat* format) override;
+
+  // QORMf3DGeometricalElementCCPUpdate.cpp: the update of a pasted 3D geometrical element.
+  /// Completes a copy: re-plugged inputs, the datum's own result, the source's path and planes kept in the
+  /// clipboard, the father and name in a part, the paste marks removed.
+  int Update(QORBaseUnknown_Associations& associations, const QORFormat* format,
+             const QORListValQORBaseUnknown_var& targets) override;
+
+  // Defined in this header.
+  /// The selection path of the source kept between the clipboard step and the part step; no new reference.
+  QORPathElement* GetReferencePath() const { return referencePath_.Get(); }
+
  protected:
+  // QORMf3DGeometricalElementCCP.cpp
   /// 1 when the feature stands for a datum: marked so in a clipboard, or a datum by its 3D behaviour.
   int IsADatum(const QORISpecObject_var& feature) const;
 
@@ -80,21 +87,27 @@ class QORMf3DGeometricalElementCCP : public ObjectCCP_SPEC, public QORIMechanica
   QORISpecObject_var thirdPlane_;
 
  private:
+  // QORMf3DGeometricalElementCCPFather.cpp: the father of a pasted 3D geometrical element.
   /// Places a copy pasted onto the path (none: the general rules); raises when the place refuses it.
   void DefineFather(const QORISpecObject_var& copy, const QORPathElement_var& path, const QORFormat* format,
                     const QORIContainer_var& container);
-  /// 1 for a shape element with in and out plugs that is no procedural view.
-  unsigned char IsAZvrPad(const QORBaseUnknown_var& object) const;
   /// Places a pad-like copy through the modeler's destination services; 0.
   int UpdateZvrPad(QORBaseUnknown_Associations& associations, const QORFormat* format,
                    const QORListValQORBaseUnknown_var& targets);
 
+  // QORMf3DGeometricalElementCCP.cpp
+  /// 1 for a shape element with in and out plugs that is no procedural view.
+  unsigned char IsAZvrPad(const QORBaseUnknown_var& object) const;
+
   // Boundary and creation.
+  // QORMf3DGeometricalElementCCPBoundary.cpp
   int ExtractAsSpecification(QORListValQORBaseUnknown_var& objects, const QORListValQORBaseUnknown_var& already,
                              const QORFormat* format, const QORISpecObject_var& feature) const;
   int ExtractAsProduct(QORListValQORBaseUnknown_var& objects, const QORISpecObject_var& feature) const;
   int RemoveImport(QORListValQORBaseUnknown_var& objects, const QORListValQORBaseUnknown_var& already,
                    const QORFormat* format, const QORISpecObject_var& feature, const QORISpecObject_var& part) const;
+
+  // QORMf3DGeometricalElementCCPCreate.cpp
   int CreateAsResult(QORBaseUnknown_Associations& associations, const QORFormat* format,
                      const QORISpecObject_var& feature, const QORIContainer_var& target, int clipboard,
                      QORISpecObject_var& copy);
@@ -109,7 +122,7 @@ class QORMf3DGeometricalElementCCP : public ObjectCCP_SPEC, public QORIMechanica
   /// Marks on the copy where the source lay: in a body, a geometrical set, an ordered set; whether a volume.
   void MarkAggregation(const QORISpecObject_var& feature, const QORISpecObject_var& copy);
 
-  // Update.
+  // QORMf3DGeometricalElementCCPUpdate.cpp: update.
   void KeepReferencePlanesOfSource(QORBaseUnknown_Associations& associations, const QORIContainer_var& source,
                                    const QORISpecObject_var& targetPart);
   void KeepReferencePlanesOfClipboardSource(const QORIContainer_var& source);
@@ -119,8 +132,6 @@ class QORMf3DGeometricalElementCCP : public ObjectCCP_SPEC, public QORIMechanica
                                 const QORListValQORBaseUnknown_var& targets, const QORISpecObject_var& source,
                                 const QORISpecObject_var& copy,
                                 QORMf3DGeometricalElementCCPNames::PendingError& errors);
-  /// Rebuilds the result of a datum or free-form element from the spare links of its source.
-  void RebuildDatumResult(const QORISpecObject_var& source, const QORISpecObject_var& copy);
   /// A result copy: in the clipboard its source's path is kept; in a part its reference's document is saved
   /// with it.
   void KeepResultSource(const QORFormat* format, const QORISpecObject_var& source, const QORISpecObject_var& copy,
@@ -132,7 +143,11 @@ class QORMf3DGeometricalElementCCP : public ObjectCCP_SPEC, public QORIMechanica
   void NameCopy(const QORFormat* format, const QORISpecObject_var& source, const QORISpecObject_var& copy,
                 int clipboard);
 
-  // Father.
+  // QORMf3DGeometricalElementCCPDatum.cpp: the result of a pasted datum or free-form element.
+  /// Rebuilds the result of a datum or free-form element from the spare links of its source.
+  void RebuildDatumResult(const QORISpecObject_var& source, const QORISpecObject_var& copy);
+
+  // QORMf3DGeometricalElementCCPFather.cpp: father.
   /// Beside the selected element, in its set; raises when that set refuses the copy.
   void PlaceBesideElement(const QORISpecObject_var& copy, const QORISpecObject_var& element, const QORFormat* format,
                           const QORIContainer_var& container, bool toolMarked, bool volume);
