@@ -48,7 +48,7 @@ class QOREZvrAlgoConfigKind : public Interface {
     return S_OK;
   }
 
-  HRESULT GetConfig(QORSoftwareConfiguration*& configuration) override {
+  HRESULT GetConfig(QORSoftwareConfiguration_var& configuration) override {
     configuration = nullptr;
     const auto configs = Configs();
     return configs ? configs->GetConfig(&Kind(), configuration) : E_FAIL;
@@ -64,9 +64,9 @@ class QOREZvrAlgoConfigKind : public Interface {
   QORIZviPartAlgoConfigs_var Configs() { return As<QORIZviPartAlgoConfigs>(this->Identity()); }
 
   QORSoftwareConfiguration_var Fetch(const QORIZviPartAlgoConfigs_var& configs) {
-    QORSoftwareConfiguration* configuration = nullptr;
+    QORSoftwareConfiguration_var configuration;
     if (FAILED(configs->GetConfig(&Kind(), configuration))) return {};
-    return QORSoftwareConfiguration_var::Adopt(configuration);
+    return configuration;
   }
 
   /// The configuration an upgrade starts from: a new one when the kind is stored (it replaces the stored

@@ -15,7 +15,7 @@ class QORMfPartAlgoConfigs : public QORIZviPartAlgoConfigs {
 
  public:
   HRESULT StoreConfig(const GUID* id) override;
-  HRESULT GetConfig(const GUID* id, QORSoftwareConfiguration*& configuration) override;
+  HRESULT GetConfig(const GUID* id, QORSoftwareConfiguration_var& configuration) override;
   HRESULT ReplaceConfig(const GUID* id, QORSoftwareConfiguration* configuration) override;
   HRESULT RemoveConfig(const GUID* id) override;
   HRESULT IsConfigStored(const GUID* id) override;

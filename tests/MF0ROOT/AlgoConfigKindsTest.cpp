@@ -20,9 +20,9 @@ using Construction = QORZvlSoftModifVISU_3D_ZVD_CONSTRUCTION_ALGO;
 class ConfigKinds : public PartConfigs {
  protected:
   QORSoftwareConfiguration_var Read(const GUID& kind) {
-    HandedConfig handed;
-    EXPECT_EQ(configs_->GetConfig(&kind, handed.configuration), S_OK);
-    return QORSoftwareConfiguration_var(handed.configuration);
+    QORSoftwareConfiguration_var handed;
+    EXPECT_EQ(configs_->GetConfig(&kind, handed), S_OK);
+    return handed;
   }
   bool UpToDate(QORIZviAlgoConfigKind& kind) {
     bool upToDate = false;

@@ -10,16 +10,6 @@
 #include "Kivaform/MF0ROOT/QORConfigOnPart.h"
 #include "NewPartFixture.h"
 
-/// A configuration handed out with one reference, released at the end of the scope.
-struct HandedConfig {
-  QORSoftwareConfiguration* configuration = nullptr;
-  HandedConfig() = default;
-  HandedConfig(const HandedConfig&) = delete;
-  ~HandedConfig() {
-    if (configuration) configuration->Release();
-  }
-};
-
 /// A kind no host constant names.
 inline constexpr GUID kTestKind = {0x0badcafe, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
 

@@ -13,32 +13,33 @@ namespace {
 
 TEST_F(PartConfigs, HandsOutTheCachedConfigurationUntilItIsStored) {
   const int before = Stored();
-  HandedConfig first, second;
-  ASSERT_EQ(configs_->GetConfig(&kTestKind, first.configuration), S_OK);
-  ASSERT_EQ(configs_->GetConfig(&kTestKind, second.configuration), S_OK);
-  EXPECT_EQ(first.configuration, second.configuration);
+  QORSoftwareConfiguration_var first, second;
+  ASSERT_EQ(configs_->GetConfig(&kTestKind, first), S_OK);
+  ASSERT_EQ(configs_->GetConfig(&kTestKind, second), S_OK);
+  EXPECT_EQ(first.Get(), second.Get());
+  EXPECT_EQ(first->GetReferenceCount(), 3) << "the cache holds one reference, each handle one";
   EXPECT_EQ(configs_->IsConfigStored(&kTestKind), S_FALSE);
 
-  first.configuration->ForceModification(4242, 3);
+  first->ForceModification(4242, 3);
   ASSERT_EQ(configs_->StoreConfig(&kTestKind), S_OK);
   EXPECT_EQ(Stored(), before + 1);
   EXPECT_EQ(configs_->IsConfigStored(&kTestKind), S_OK);
   EXPECT_EQ(configs_->StoreConfig(&kTestKind), S_FALSE);
   EXPECT_EQ(Stored(), before + 1);
 
-  HandedConfig rebuilt;
-  ASSERT_EQ(configs_->GetConfig(&kTestKind, rebuilt.configuration), S_OK);
-  EXPECT_NE(rebuilt.configuration, first.configuration);
-  EXPECT_EQ(rebuilt.configuration->Stream(0), first.configuration->Stream(0));
-  EXPECT_EQ(rebuilt.configuration->GetLevel(4242), 3);
+  QORSoftwareConfiguration_var rebuilt;
+  ASSERT_EQ(configs_->GetConfig(&kTestKind, rebuilt), S_OK);
+  EXPECT_NE(rebuilt.Get(), first.Get());
+  EXPECT_EQ(rebuilt->Stream(0), first->Stream(0));
+  EXPECT_EQ(rebuilt->GetLevel(4242), 3);
 }
 
 TEST_F(PartConfigs, RefusesMissingIdsAndStoresNothingThatWasNotHandedOut) {
   const GUID null{};
-  HandedConfig handed;
-  EXPECT_EQ(configs_->GetConfig(nullptr, handed.configuration), E_INVALIDARG);
-  EXPECT_EQ(configs_->GetConfig(&null, handed.configuration), E_INVALIDARG);
-  EXPECT_EQ(handed.configuration, nullptr);
+  QORSoftwareConfiguration_var handed;
+  EXPECT_EQ(configs_->GetConfig(nullptr, handed), E_INVALIDARG);
+  EXPECT_EQ(configs_->GetConfig(&null, handed), E_INVALIDARG);
+  EXPECT_FALSE(handed);
 
   QORBreadcrumbRecorder recorder;
   const int before = Stored();
@@ -54,26 +55,26 @@ TEST_F(PartConfigs, ReplacesOnlyAStoredKind) {
   EXPECT_EQ(configs_->ReplaceConfig(&kTestKind, given.Get()), S_FALSE);
   EXPECT_EQ(configs_->ReplaceConfig(&kTestKind, nullptr), E_INVALIDARG);
   {
-    HandedConfig handed;
-    ASSERT_EQ(configs_->GetConfig(&kTestKind, handed.configuration), S_OK);
-    EXPECT_NE(handed.configuration, given.Get()) << "a refused replacement is not cached";
+    QORSoftwareConfiguration_var handed;
+    ASSERT_EQ(configs_->GetConfig(&kTestKind, handed), S_OK);
+    EXPECT_NE(handed.Get(), given.Get()) << "a refused replacement is not cached";
     ASSERT_EQ(configs_->StoreConfig(&kTestKind), S_OK);
   }
   const int stored = Stored();
   ASSERT_EQ(configs_->ReplaceConfig(&kTestKind, given.Get()), S_OK);
   EXPECT_EQ(Stored(), stored);
-  HandedConfig read;
-  ASSERT_EQ(configs_->GetConfig(&kTestKind, read.configuration), S_OK);
-  EXPECT_EQ(read.configuration->GetLevel(4242), 1);
+  QORSoftwareConfiguration_var read;
+  ASSERT_EQ(configs_->GetConfig(&kTestKind, read), S_OK);
+  EXPECT_EQ(read->GetLevel(4242), 1);
 }
 
 TEST_F(PartConfigs, RemovingACachedKindDropsTheCacheOnly) {
-  HandedConfig first;
-  ASSERT_EQ(configs_->GetConfig(&kTestKind, first.configuration), S_OK);
+  QORSoftwareConfiguration_var first;
+  ASSERT_EQ(configs_->GetConfig(&kTestKind, first), S_OK);
   EXPECT_EQ(configs_->RemoveConfig(&kTestKind), S_FALSE);
-  HandedConfig second;
-  ASSERT_EQ(configs_->GetConfig(&kTestKind, second.configuration), S_OK);
-  EXPECT_NE(first.configuration, second.configuration);
+  QORSoftwareConfiguration_var second;
+  ASSERT_EQ(configs_->GetConfig(&kTestKind, second), S_OK);
+  EXPECT_NE(first.Get(), second.Get());
 
   ASSERT_EQ(configs_->StoreConfig(&kTestKind), S_OK);
   EXPECT_EQ(configs_->RemoveConfig(&kTestKind), S_OK);
@@ -85,17 +86,17 @@ TEST_F(PartConfigs, LooksUpTheLastFeatureOfAKindAndRemovesTheFirst) {
   AppendFeature(TextOf(kTestKind), older.Get());
   AppendFeature(TextOf(kTestKind), newer.Get());
   {
-    HandedConfig read;
-    ASSERT_EQ(configs_->GetConfig(&kTestKind, read.configuration), S_OK);
-    EXPECT_EQ(read.configuration->GetLevel(4242), 2);
+    QORSoftwareConfiguration_var read;
+    ASSERT_EQ(configs_->GetConfig(&kTestKind, read), S_OK);
+    EXPECT_EQ(read->GetLevel(4242), 2);
   }
   const int before = Stored();
   ASSERT_EQ(configs_->RemoveConfig(&kTestKind), S_OK);
   EXPECT_EQ(Stored(), before - 1);
   EXPECT_EQ(configs_->IsConfigStored(&kTestKind), S_OK);
-  HandedConfig read;
-  ASSERT_EQ(configs_->GetConfig(&kTestKind, read.configuration), S_OK);
-  EXPECT_EQ(read.configuration->GetLevel(4242), 2);
+  QORSoftwareConfiguration_var read;
+  ASSERT_EQ(configs_->GetConfig(&kTestKind, read), S_OK);
+  EXPECT_EQ(read->GetLevel(4242), 2);
 }
 
 TEST_F(PartConfigs, MatchesLegacyIdsAndIgnoresFeaturesWithoutIdOrStream) {
@@ -105,9 +106,9 @@ TEST_F(PartConfigs, MatchesLegacyIdsAndIgnoresFeaturesWithoutIdOrStream) {
   EXPECT_EQ(configs_->IsConfigStored(&kTestKind), S_FALSE);
   {
     // An unreadable stored configuration gives a new one.
-    HandedConfig read;
-    ASSERT_EQ(configs_->GetConfig(&kTestKind, read.configuration), S_OK);
-    EXPECT_EQ(read.configuration->GetLevel(4242), -1);
+    QORSoftwareConfiguration_var read;
+    ASSERT_EQ(configs_->GetConfig(&kTestKind, read), S_OK);
+    EXPECT_EQ(read->GetLevel(4242), -1);
   }
 
   configs_->RemoveConfig(&IID_VISU_3D_SOFT_CONFIGURATION);
@@ -120,9 +121,9 @@ TEST_F(PartConfigs, MatchesLegacyIdsAndIgnoresFeaturesWithoutIdOrStream) {
 
 TEST_F(PartConfigs, AStoredConfigurationSurvivesSaveAndOpen) {
   {
-    HandedConfig handed;
-    ASSERT_EQ(configs_->GetConfig(&kTestKind, handed.configuration), S_OK);
-    handed.configuration->ForceModification(4242, 6);
+    QORSoftwareConfiguration_var handed;
+    ASSERT_EQ(configs_->GetConfig(&kTestKind, handed), S_OK);
+    handed->ForceModification(4242, 6);
     ASSERT_EQ(configs_->StoreConfig(&kTestKind), S_OK);
   }
   const auto path = QORTestSupport::TempDir("part-algo-configs") / "configs.part";
@@ -138,9 +139,9 @@ TEST_F(PartConfigs, AStoredConfigurationSurvivesSaveAndOpen) {
   ASSERT_TRUE(reopened);
   const auto configs = As<QORIZviPartAlgoConfigs>(reopened);
   ASSERT_EQ(configs->IsConfigStored(&kTestKind), S_OK);
-  HandedConfig read;
-  ASSERT_EQ(configs->GetConfig(&kTestKind, read.configuration), S_OK);
-  EXPECT_EQ(read.configuration->GetLevel(4242), 6);
+  QORSoftwareConfiguration_var read;
+  ASSERT_EQ(configs->GetConfig(&kTestKind, read), S_OK);
+  EXPECT_EQ(read->GetLevel(4242), 6);
 }
 
 }  // namespace

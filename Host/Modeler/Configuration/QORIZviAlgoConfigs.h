@@ -15,8 +15,8 @@ class QORIZviAlgoConfigKind : public virtual QORBaseUnknown {
   virtual HRESULT Upgrade() = 0;
   /// Adds the kind's modifications to the configuration and stores it.
   virtual HRESULT InitConfig() = 0;
-  /// The stored configuration, with a reference for the caller.
-  virtual HRESULT GetConfig(QORSoftwareConfiguration*& configuration) = 0;
+  /// The stored configuration; empty on failure.
+  virtual HRESULT GetConfig(QORSoftwareConfiguration_var& configuration) = 0;
 };
 
 class QORIZviAlgoConfigForVisu3D : public QORIZviAlgoConfigKind {

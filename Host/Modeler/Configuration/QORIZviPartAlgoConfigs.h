@@ -21,9 +21,9 @@ class QORIZviPartAlgoConfigs : public virtual QORBaseUnknown {
  public:
   /// Writes the cached configuration of the kind: S_FALSE when the kind is already stored.
   virtual HRESULT StoreConfig(const GUID* id) = 0;
-  /// The configuration of the kind, with a reference for the caller: the cached one, the stored one, or a
-  /// new one when there is none.
-  virtual HRESULT GetConfig(const GUID* id, QORSoftwareConfiguration*& configuration) = 0;
+  /// The configuration of the kind: the cached one, the stored one, or a new one when there is none. Empty on
+  /// failure.
+  virtual HRESULT GetConfig(const GUID* id, QORSoftwareConfiguration_var& configuration) = 0;
   /// Replaces the stored configuration of the kind: S_FALSE when the kind is not stored.
   virtual HRESULT ReplaceConfig(const GUID* id, QORSoftwareConfiguration* configuration) = 0;
   /// S_OK when a stored configuration was removed, S_FALSE when none was stored.
@@ -33,9 +33,8 @@ class QORIZviPartAlgoConfigs : public virtual QORBaseUnknown {
 };
 using QORIZviPartAlgoConfigs_var = QORHandle<QORIZviPartAlgoConfigs>;
 
-/// The part's configuration of one kind, with a reference for the caller; asked of a feature, that of the
-/// feature's part. Empty when there is no part or it keeps no configurations. A kind the part has not stored gives a
-/// new configuration, as the part hands it out.
+/// The part's configuration of one kind; asked of a feature, that of the feature's part. Empty when there is no part or
+/// it keeps no configurations. A kind the part has not stored gives a new configuration, as the part hands it out.
 QORSoftwareConfiguration_var QORZvlRetrieveConfigOnPart(const QORBaseUnknown_var& part, const GUID& kind);
 
 class QORZvlVisu3DAlgoConfig {

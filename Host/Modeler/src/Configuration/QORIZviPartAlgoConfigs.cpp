@@ -22,7 +22,7 @@ QORIZviPartAlgoConfigs_var ConfigurationsOf(const QORBaseUnknown_var& object) {
 QORSoftwareConfiguration_var QORZvlRetrieveConfigOnPart(const QORBaseUnknown_var& part, const GUID& kind) {
   const auto configurations = ConfigurationsOf(part);
   if (!configurations) return {};
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   if (FAILED(configurations->GetConfig(&kind, configuration))) return {};
-  return QORSoftwareConfiguration_var::Adopt(configuration);
+  return configuration;
 }

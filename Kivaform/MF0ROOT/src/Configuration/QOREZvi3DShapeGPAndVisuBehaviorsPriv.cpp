@@ -34,15 +34,9 @@ constexpr const char* kBagAttribute = "BagRepForOGS";
 using ConstructionAlgo = QORZvlSoftModifVISU_3D_ZVD_CONSTRUCTION_ALGO;
 
 QORSoftwareConfiguration_var Fetch(QORIZviAlgoConfigKind& kind) {
-  QORSoftwareConfiguration* configuration = nullptr;
+  QORSoftwareConfiguration_var configuration;
   if (FAILED(kind.GetConfig(configuration))) return {};
-  return QORSoftwareConfiguration_var::Adopt(configuration);
-}
-
-QORSoftwareConfiguration_var Fetch(const QORIZviPartAlgoConfigs_var& configs, const GUID& kind) {
-  QORSoftwareConfiguration* configuration = nullptr;
-  if (FAILED(configs->GetConfig(&kind, configuration))) return {};
-  return QORSoftwareConfiguration_var::Adopt(configuration);
+  return configuration;
 }
 
 }  // namespace
@@ -140,7 +134,7 @@ HRESULT QOREZvi3DShapeGPAndVisuBehaviorsPriv::ActivateGPOnNodes() {
   const auto configs = As<QORIZviPartAlgoConfigs>(part);
   if (!configs) return E_FAIL;
   const bool stored = configs->IsConfigStored(&IID_COLOR_SOFT_CONFIGURATION) == S_OK;
-  const auto configuration = Fetch(configs, IID_COLOR_SOFT_CONFIGURATION);
+  const auto configuration = QORZvlGPAlgoConfig::RetrieveConfigOnPart(part);
   HRESULT result = E_FAIL;
   if (stored) {
     if (!configuration || QORZvlSoftModifGP_GN::GetZvrSoftModifValueInConfig(*configuration) >= kGPOnNodesLevel)

@@ -32,10 +32,8 @@ HRESULT QOREZvrAlgoConfigForVisu3D::Upgrade() {
   if (configs->IsConfigStored(&Kind()) == S_OK) {
     stored = true;
     configuration = QORMake<QORSoftwareConfiguration>();
-  } else {
-    QORSoftwareConfiguration* fetched = nullptr;
-    if (FAILED(configs->GetConfig(&Kind(), fetched))) return trail.Fail(200);
-    configuration = QORSoftwareConfiguration_var::Adopt(fetched);
+  } else if (FAILED(configs->GetConfig(&Kind(), configuration))) {
+    return trail.Fail(200);
   }
   if (!configuration) return trail.Fail(300);
 

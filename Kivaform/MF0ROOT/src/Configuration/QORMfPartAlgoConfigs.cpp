@@ -40,12 +40,12 @@ bool HoldsKind(const QORISpecObject_var& feature, const GUID& kind) {
 
 }  // namespace
 
-HRESULT QORMfPartAlgoConfigs::GetConfig(const GUID* id, QORSoftwareConfiguration*& configuration) {
+HRESULT QORMfPartAlgoConfigs::GetConfig(const GUID* id, QORSoftwareConfiguration_var& configuration) {
   configuration = nullptr;
   if (IsMissing(id)) return E_INVALIDARG;
   if (const CacheEntry* entry = FindEntry(*id)) {
     if (!entry->configuration) return E_FAIL;
-    configuration = QORSoftwareConfiguration_var(entry->configuration).Detach();
+    configuration = entry->configuration;
     return S_OK;
   }
   QORSoftwareConfiguration_var read;
@@ -54,7 +54,7 @@ HRESULT QORMfPartAlgoConfigs::GetConfig(const GUID* id, QORSoftwareConfiguration
   if (!read) read = QORMake<QORSoftwareConfiguration>();
   if (!read) return E_FAIL;
   AddEntry(*id, read);
-  configuration = read.Detach();
+  configuration = std::move(read);
   return S_OK;
 }
 

@@ -63,12 +63,9 @@ HRESULT QORMfPartManage::GetGPPropagationMode(int& mode) {
   if (FAILED(GetGPBehavior(behaviour)) || behaviour == kLegacyGP) return E_FAIL;
   bool newLevel = true;
   if (const auto configurations = As<QORIZviAlgoConfigForGP>(Identity())) {
-    QORSoftwareConfiguration* configuration = nullptr;
-    if (SUCCEEDED(configurations->GetConfig(configuration)) && configuration) {
-      const QORHandle<QORSoftwareConfiguration> held(configuration);
-      configuration->Release();
-      newLevel = QORZvlSoftModifGP_GN::GetZvrSoftModifValueInConfig(*held) >= kNewColourLevel;
-    }
+    QORSoftwareConfiguration_var configuration;
+    if (SUCCEEDED(configurations->GetConfig(configuration)) && configuration)
+      newLevel = QORZvlSoftModifGP_GN::GetZvrSoftModifValueInConfig(*configuration) >= kNewColourLevel;
   }
   const HRESULT read =
       QORZvrColorOnNodeServices::GetGraphHYXToJNWBreakPropagMode(QORBaseUnknown_var(Identity()), nullptr, nullptr);

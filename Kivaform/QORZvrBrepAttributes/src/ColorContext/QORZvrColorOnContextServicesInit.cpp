@@ -91,10 +91,8 @@ HRESULT QORZvrColorOnContextServicesImpl::Init(const QORBaseUnknown_var& feature
   }
   const auto configs = As<QORIZviPartAlgoConfigs>(part_);
   if (!configs) return trail.Fail(300);
-  QORSoftwareConfiguration* configuration = nullptr;
-  if (FAILED(configs->GetConfig(&IID_COLOR_SOFT_CONFIGURATION, configuration)) || !configuration)
+  if (FAILED(configs->GetConfig(&IID_COLOR_SOFT_CONFIGURATION, configuration_)) || !configuration_)
     return trail.Fail(800);
-  configuration_ = QORSoftwareConfiguration_var::Adopt(configuration);
 
   if (FAILED(InitFeatures())) return trail.Fail(400);
   if (FAILED(InitComputingContext())) return trail.Fail(500);

@@ -204,9 +204,9 @@ HRESULT QORZvrGPGNFeatureHelper::EnableGP_GNMixedBoolForThisFeature(unsigned cha
   if (!mechanical) return trail.Fail(200);
   const auto configs = As<QORIZviPartAlgoConfigs>(mechanical->GetPart());
   if (!configs) return trail.Fail(300);
-  QORSoftwareConfiguration* given = nullptr;
-  if (FAILED(configs->GetConfig(&IID_COLOR_SOFT_CONFIGURATION, given)) || !given) return trail.Fail(800);
-  const auto configuration = QORSoftwareConfiguration_var::Adopt(given);
+  QORSoftwareConfiguration_var configuration;
+  if (FAILED(configs->GetConfig(&IID_COLOR_SOFT_CONFIGURATION, configuration)) || !configuration)
+    return trail.Fail(800);
   enable = QORZvlSoftModifGP_GN::GetZvrSoftModifValueInConfig(*configuration) >= kMixedBooleanLevel ? 1 : 0;
   return S_OK;
 }

@@ -21,9 +21,10 @@ bool FollowsCurrentLevel(QORIZviMechanicalFeature& feature) {
   QORIZviMechanicalFeature_var part;
   feature.GetMechanicalPart(part);
   const auto configurations = As<QORIZviPartAlgoConfigs>(part);
-  QORSoftwareConfiguration* given = nullptr;
-  if (!configurations || FAILED(configurations->GetConfig(&IID_COLOR_SOFT_CONFIGURATION, given)) || !given) return true;
-  const auto configuration = QORSoftwareConfiguration_var::Adopt(given);
+  QORSoftwareConfiguration_var configuration;
+  if (!configurations || FAILED(configurations->GetConfig(&IID_COLOR_SOFT_CONFIGURATION, configuration)) ||
+      !configuration)
+    return true;
   return QORZvlSoftModifGP_GN::GetZvrSoftModifValueInConfig(*configuration) >= kCopyInformationLevel;
 }
 
