@@ -3,12 +3,13 @@
 // they impact, the specific elements of the part, the features carrying naming bridges and those reached
 // through the sub-elements of the selection. Each set is filled once, on demand.
 
+#include <memory>
+
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
-
-class QORSysSimpleHashTable;
+#include "Host/Runtime/QORSysSimpleHashTable.h"
 
 /// The context of the replace that an impact manager serves, stored as an int.
 enum QORMfReplaceContext : int {};
@@ -22,7 +23,6 @@ class QORMfImpactManager : public QORBaseUnknown {
   QORMfImpactManager() = default;
   QORMfImpactManager(const QORMfImpactManager&) = delete;
   QORMfImpactManager& operator=(const QORMfImpactManager&) = delete;
-  ~QORMfImpactManager() override;
 
   /// Puts the feature into the selected and impacted sets.
   HRESULT Init(const QORISpecObject_var& feature, QORMfReplaceContext context);
@@ -52,11 +52,11 @@ class QORMfImpactManager : public QORBaseUnknown {
   /// Fills the set of the features reached through the sub-elements of the selected features, leaving out
   /// the specific elements and bridge carriers already found.
   HRESULT ResearchExtendedFeatures();
-  /// Adds to `found` (made when null) the feature B-reps that the features of `source` impact, other than
-  /// those of `excluded`. On failure a set made here is deleted and `found` is null; a set the caller gave
-  /// is left as it was.
+  /// Adds to `found` (made when empty) the feature B-reps that the features of `source` impact, other than
+  /// those of `excluded`. On failure a set made here is dropped and `found` stays empty; a set the caller
+  /// gave is left as it was.
   HRESULT ResearchFeatureBreps(QORSysSimpleHashTable* source, QORSysSimpleHashTable* excluded,
-                               QORSysSimpleHashTable*& found);
+                               std::unique_ptr<QORSysSimpleHashTable>& found);
 
  private:
   HRESULT InitSelected(const QORISpecObject_var& feature);
@@ -65,19 +65,19 @@ class QORMfImpactManager : public QORBaseUnknown {
   HRESULT FindBridgeFeatures();
   HRESULT FindExtendedFeatures();
   HRESULT FindFeatureBreps(QORSysSimpleHashTable* source, QORSysSimpleHashTable* excluded,
-                           QORSysSimpleHashTable*& found);
-  /// Deletes both the selected and the impacted sets.
+                           QORSysSimpleHashTable& found);
+  /// Drops both the selected and the impacted sets.
   void DropInitialSets();
 
   QORMfReplaceContext context_{};
-  QORSysSimpleHashTable* selected_ = nullptr;
-  QORSysSimpleHashTable* impacted_ = nullptr;
-  QORSysSimpleHashTable* extended_ = nullptr;
-  QORSysSimpleHashTable* featureBReps_ = nullptr;
-  QORSysSimpleHashTable* specificElements_ = nullptr;
+  std::unique_ptr<QORSysSimpleHashTable> selected_;
+  std::unique_ptr<QORSysSimpleHashTable> impacted_;
+  std::unique_ptr<QORSysSimpleHashTable> extended_;
+  std::unique_ptr<QORSysSimpleHashTable> featureBReps_;
+  std::unique_ptr<QORSysSimpleHashTable> specificElements_;
   QORListValQORISpecObject_var firstSpecs_;
   QORListValQORISpecObject_var secondSpecs_;
   QORListValQORUnicodeString names_;
-  QORSysSimpleHashTable* bridges_ = nullptr;
+  std::unique_ptr<QORSysSimpleHashTable> bridges_;
 };
 using QORMfImpactManager_var = QORHandle<QORMfImpactManager>;

@@ -5,10 +5,9 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/ExternalLinks/QORIConnector.h"
+#include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
-
-class QORReportSelect;
 
 class QORMfRerouteForPublication {
  public:
@@ -28,10 +27,11 @@ class QORMfRerouteForPublication {
                                                  const QORBaseUnknown_var& newElement, QORISpecObject_var& oldFeature,
                                                  QORISpecObject_var& newFeature, QORISpecObject_var& currentFeature);
   /// The current selector with what the old access names rewritten into what the new one names, in
-  /// `rerouted` (null when nothing came out). 1 once tried, 0 when the elements are no accesses.
-  static int RerouteSelector(int unused, QORListValQORISpecObject_var* specificElements, QORReportSelect*& current,
-                             const QORBaseUnknown_var& oldElement, const QORBaseUnknown_var& newElement,
-                             QORReportSelect*& rerouted);
+  /// `rerouted` (empty when nothing came out; left as it was when the elements are no accesses). 1 once
+  /// tried, 0 when the elements are no accesses.
+  static int RerouteSelector(int unused, QORListValQORISpecObject_var* specificElements,
+                             const QORReportSelect_var& current, const QORBaseUnknown_var& oldElement,
+                             const QORBaseUnknown_var& newElement, QORReportSelect_var& rerouted);
   /// The publications whose connector points at an access that one of the specs impacts.
   static HRESULT PublicationListAnalyseImpactSpecsList(const QORListValQORISpecObject_var& specs,
                                                        QORListValQORBaseUnknown_var& publications);

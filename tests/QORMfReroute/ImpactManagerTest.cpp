@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Kivaform/QORMfReroute/QORIZvrBrepImpactManager.h"
@@ -161,22 +163,21 @@ TEST(ImpactManager, FeatureBRepsAreTheReferencesOnTheSourceOutsideTheExcludedSet
   QORSysSimpleHashTable source(2, QORSimpleHashIt, QORSimpleHashCompare);
   source.Insert(fixture.pad.Spec()->GetImpl(0));
   source.Insert(fixture.line.Spec()->GetImpl(0));
-  QORSysSimpleHashTable* found = nullptr;
+  std::unique_ptr<QORSysSimpleHashTable> found;
   ASSERT_EQ(manager->ResearchFeatureBreps(&source, nullptr, found), S_OK);
   ASSERT_NE(found, nullptr);
-  EXPECT_TRUE(Holds(found, fixture.top.Spec()));
-  EXPECT_FALSE(Holds(found, fixture.line.Spec()));
-  delete found;
+  EXPECT_TRUE(Holds(found.get(), fixture.top.Spec()));
+  EXPECT_FALSE(Holds(found.get(), fixture.line.Spec()));
 
   QORSysSimpleHashTable excluded(1, QORSimpleHashIt, QORSimpleHashCompare);
   excluded.Insert(fixture.top.Spec()->GetImpl(0));
-  found = nullptr;
+  found.reset();
   ASSERT_EQ(manager->ResearchFeatureBreps(&source, &excluded, found), S_OK);
-  EXPECT_FALSE(Holds(found, fixture.top.Spec()));
-  delete found;
+  ASSERT_NE(found, nullptr);
+  EXPECT_FALSE(Holds(found.get(), fixture.top.Spec()));
 
   QORBreadcrumbRecorder recorder;
-  found = nullptr;
+  found.reset();
   EXPECT_EQ(manager->ResearchFeatureBreps(nullptr, nullptr, found), E_FAIL);
   EXPECT_TRUE(recorder.Has(9801, "Erreur QORMfImpactManager::ResearchFeatureBreps;"));
   EXPECT_EQ(found, nullptr);
@@ -189,22 +190,22 @@ TEST(ImpactManager, AFailedResearchIntoTheCallersOwnSetLeavesThatSetAsItWas) {
   QORSysSimpleHashTable source(2, QORSimpleHashIt, QORSimpleHashCompare);
   source.Insert(fixture.pad.Spec()->GetImpl(0));
   source.Insert(noFeature->GetImpl(0));
-  QORSysSimpleHashTable own(2, QORSimpleHashIt, QORSimpleHashCompare);
-  own.Insert(fixture.line.Spec()->GetImpl(0));
-  QORSysSimpleHashTable* found = &own;
+  auto found = std::make_unique<QORSysSimpleHashTable>(2, QORSimpleHashIt, QORSimpleHashCompare);
+  found->Insert(fixture.line.Spec()->GetImpl(0));
+  const QORSysSimpleHashTable* own = found.get();
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(manager->ResearchFeatureBreps(&source, nullptr, found), E_FAIL);
   EXPECT_TRUE(recorder.Has(9805, "Erreur QORMfImpactManager::ResearchFeatureBreps;"));
-  EXPECT_EQ(found, &own) << "the caller keeps its set";
-  EXPECT_EQ(own.Size(), 1);
-  EXPECT_TRUE(Holds(&own, fixture.line.Spec()));
-  EXPECT_FALSE(Holds(&own, fixture.top.Spec())) << "nothing of the failed research stays";
+  ASSERT_EQ(found.get(), own) << "the caller keeps its set";
+  EXPECT_EQ(own->Size(), 1);
+  EXPECT_TRUE(Holds(own, fixture.line.Spec()));
+  EXPECT_FALSE(Holds(own, fixture.top.Spec())) << "nothing of the failed research stays";
 
   // A research that succeeds adds to the caller's set.
   QORSysSimpleHashTable padOnly(1, QORSimpleHashIt, QORSimpleHashCompare);
   padOnly.Insert(fixture.pad.Spec()->GetImpl(0));
   ASSERT_EQ(manager->ResearchFeatureBreps(&padOnly, nullptr, found), S_OK);
-  EXPECT_EQ(found, &own);
-  EXPECT_TRUE(Holds(&own, fixture.line.Spec()));
-  EXPECT_TRUE(Holds(&own, fixture.top.Spec()));
+  EXPECT_EQ(found.get(), own);
+  EXPECT_TRUE(Holds(own, fixture.line.Spec()));
+  EXPECT_TRUE(Holds(own, fixture.top.Spec()));
 }

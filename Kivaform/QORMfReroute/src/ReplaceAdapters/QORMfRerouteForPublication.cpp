@@ -150,10 +150,9 @@ bool RerouteThroughTriples(const QORListValQORUnicodeString& roles, const QORLis
   for (int index = 1; index <= roles.Size(); ++index) {
     if (!MovesTheLabel(roles[index])) continue;
     try {
-      QORReportSelect* working = current.Get();
-      QORReportSelect* next = nullptr;
-      results.Append(QORMfRerouteForPublication::RerouteSelector(0, nullptr, working, olds[index], news[index], next));
-      current = QORReportSelect_var::Adopt(next);
+      QORReportSelect_var next;
+      results.Append(QORMfRerouteForPublication::RerouteSelector(0, nullptr, current, olds[index], news[index], next));
+      current = std::move(next);
     } catch (const QORThrown& thrown) {
       current = {};
       thrown.Flush();
@@ -181,9 +180,9 @@ HRESULT QORMfRerouteForPublication::InternalRerouteSupportConnector(
   return S_OK;
 }
 
-int QORMfRerouteForPublication::RerouteSelector(int, QORListValQORISpecObject_var*, QORReportSelect*& current,
+int QORMfRerouteForPublication::RerouteSelector(int, QORListValQORISpecObject_var*, const QORReportSelect_var& current,
                                                 const QORBaseUnknown_var& oldElement,
-                                                const QORBaseUnknown_var& newElement, QORReportSelect*& rerouted) {
+                                                const QORBaseUnknown_var& newElement, QORReportSelect_var& rerouted) {
   if (!current || !oldElement || !newElement) return 0;
   const auto oldAccess = As<QORIBRepAccessPriv>(oldElement);
   const auto newAccess = As<QORIBRepAccessPriv>(newElement);
@@ -192,7 +191,7 @@ int QORMfRerouteForPublication::RerouteSelector(int, QORListValQORISpecObject_va
   try {
     const AccessSelector from(oldAccess);
     const AccessSelector to(newAccess);
-    if (from.Get() && to.Get()) rerouted = current->Reroute(*from.Get(), *to.Get()).Detach();
+    if (from.Get() && to.Get()) rerouted = current->Reroute(*from.Get(), *to.Get());
   } catch (const QORThrown& thrown) {
     thrown.Flush();
   }

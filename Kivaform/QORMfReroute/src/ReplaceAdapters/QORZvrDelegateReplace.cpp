@@ -66,12 +66,6 @@ bool RunPostChange(const QORIZvrDelegateObjectPrivate_var& delegate) {
 
 QORISpecObject_var FeatureOfLevel(const QORZvrSpecLevel& level) { return level.GetSpecLevelFeature(); }
 
-/// The selector the delegate handed out, replaced by each rerouted one.
-struct OwnedSelector {
-  QORReportSelect_var selector;
-  void Reset(QORReportSelect_var next) { selector = std::move(next); }
-};
-
 /// The vertex, else the edge, else the face that the path was picked through; border and wire elements
 /// are vertices and edges too.
 QORIBRepAccess_var PickedAccess(const QORPathElement& path) {
@@ -124,25 +118,25 @@ int ReadLevelsAfter(DelegatePacket& packet) {
 /// selector is replaced only by a rerouted one.
 int RerouteLabelTriples(const DelegatePacket& packet, const QORListValQORUnicodeString& roles,
                         const QORListValQORBaseUnknown_var& olds, const QORListValQORBaseUnknown_var& news,
-                        OwnedSelector& selector) {
+                        QORReportSelect_var& selector) {
   QORListValQORISpecObject_var specifics;
   for (int index = 1; index <= roles.Size(); ++index) {
     if (!QORMfRerouteIsLabelRole(roles[index])) continue;
     if (!olds[index] || !news[index]) return 9519;
     QORReportSelect_var rerouted;
-    if (FAILED(QORMfRerouteReplacePacket::ModifySelector(selector.selector.Get(), roles[index], specifics, olds[index],
+    if (FAILED(QORMfRerouteReplacePacket::ModifySelector(selector.Get(), roles[index], specifics, olds[index],
                                                          news[index], packet.resolution, packet.newSupport,
                                                          rerouted)) ||
         !rerouted)
       return 9520;
-    selector.Reset(std::move(rerouted));
+    selector = std::move(rerouted);
   }
   return 0;
 }
 
 /// The initial feature that the selector names, in the naming context of the resolution feature.
-HRESULT InitialNamedBy(const DelegatePacket& packet, const OwnedSelector& selector, QORISpecObject_var& initial) {
-  return QORMfGNServices::GetInitialFeatureFromSelector(selector.selector.Get(), packet.context, initial);
+HRESULT InitialNamedBy(const DelegatePacket& packet, const QORReportSelect_var& selector, QORISpecObject_var& initial) {
+  return QORMfGNServices::GetInitialFeatureFromSelector(selector.Get(), packet.context, initial);
 }
 
 /// The steps of a packet replace after the contract replaced it with the first code `code`: 0 or the
@@ -156,8 +150,9 @@ int RerouteDelegate(DelegatePacket& packet, int code, const QORListValQORUnicode
   if (QORMfRerouteServices::CheckAndModifyPackets(olds, news, roles, revisedOlds, revisedNews, revisedRoles,
                                                   QORIMfBRep_var()) == 0)
     return 9515;
-  OwnedSelector selector;
-  if (FAILED(packet.delegate->GetSelector(selector.selector)) || !selector.selector) return 9516;
+  // The selector the delegate handed out, replaced by each rerouted one.
+  QORReportSelect_var selector;
+  if (FAILED(packet.delegate->GetSelector(selector)) || !selector) return 9516;
   bool initialMoved = false;
   if (packet.initial) {
     QORISpecObject_var named;
@@ -165,7 +160,7 @@ int RerouteDelegate(DelegatePacket& packet, int code, const QORListValQORUnicode
     initialMoved = named != packet.initial;
   }
   if (const int failed = RerouteLabelTriples(packet, revisedRoles, revisedOlds, revisedNews, selector)) return failed;
-  if (FAILED(packet.delegate->SetSelector(selector.selector.Get()))) return 9521;
+  if (FAILED(packet.delegate->SetSelector(selector.Get()))) return 9521;
   if (code == 0 && packet.initial && !initialMoved) {
     // The label now names another initial feature: the contract follows it.
     QORISpecObject_var named;

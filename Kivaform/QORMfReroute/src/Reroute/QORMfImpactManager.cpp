@@ -3,6 +3,8 @@
 
 #include "Kivaform/QORMfReroute/QORMfImpactManager.h"
 
+#include <memory>
+
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecServices.h"
@@ -10,7 +12,6 @@
 #include "Host/Modeler/UserFeatures/QORISpecificElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
-#include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 
@@ -26,13 +27,9 @@ constexpr QORTrail kResearchBridges{"Erreur QORMfImpactManager::ResearchBridgeFe
 constexpr QORTrail kResearchExtended{"Erreur QORMfImpactManager::ResearchExtendedFeatures;"};
 constexpr QORTrail kResearchBreps{"Erreur QORMfImpactManager::ResearchFeatureBreps;"};
 
-QORSysSimpleHashTable* NewSet(int size) {
-  return new QORSysSimpleHashTable(size, QORSimpleHashIt, QORSimpleHashCompare);
-}
-
-void DeleteSet(QORSysSimpleHashTable*& table) {
-  delete table;
-  table = nullptr;
+/// A set keyed by the identity of the pointers it holds.
+std::unique_ptr<QORSysSimpleHashTable> NewSet(int size) {
+  return std::make_unique<QORSysSimpleHashTable>(size, QORSimpleHashIt, QORSimpleHashCompare);
 }
 
 /// The object an entry of a set stands for: the entries are the implementations of features.
@@ -46,7 +43,8 @@ bool IsKeyedIn(const QORSysSimpleHashTable* table, const QORBaseUnknown_var& obj
 
 /// The first feature of the selected set; null after the breadcrumb `base` + 1 to 5 (no set, an empty set,
 /// a null entry, a null object, no feature).
-QORISpecObject_var FirstFeatureOf(const QORSysSimpleHashTable* selected, const QORTrail& trail, int base) {
+QORISpecObject_var FirstFeatureOf(const std::unique_ptr<QORSysSimpleHashTable>& selected, const QORTrail& trail,
+                                  int base) {
   if (!selected) return trail.Leave(base + 1), QORISpecObject_var();
   if (selected->Size() == 0) return trail.Leave(base + 2), QORISpecObject_var();
   void* entry = selected->Get(0);
@@ -68,17 +66,9 @@ HRESULT Framed(const QORTrail& trail, int catchCode, Work&& work, Undo&& undo) {
 
 }  // namespace
 
-QORMfImpactManager::~QORMfImpactManager() {
-  DropInitialSets();
-  DeleteSet(extended_);
-  DeleteSet(featureBReps_);
-  DeleteSet(specificElements_);
-  DeleteSet(bridges_);
-}
-
 void QORMfImpactManager::DropInitialSets() {
-  DeleteSet(selected_);
-  DeleteSet(impacted_);
+  selected_.reset();
+  impacted_.reset();
 }
 
 HRESULT QORMfImpactManager::Init(const QORISpecObject_var& feature, QORMfReplaceContext context) {
@@ -116,8 +106,8 @@ HRESULT QORMfImpactManager::FillWithList(QORListValQORBaseUnknown_var* selected,
                                          QORListValQORBaseUnknown_var* impacted) {
   // Fills a set from a list of features, with the breadcrumbs of an entry that is no feature and of a set
   // left empty.
-  const auto fill = [](QORSysSimpleHashTable*& table, const QORListValQORBaseUnknown_var& source, int notFeature,
-                       int empty) {
+  const auto fill = [](std::unique_ptr<QORSysSimpleHashTable>& table, const QORListValQORBaseUnknown_var& source,
+                       int notFeature, int empty) {
     if (!table) table = NewSet(source.Size());
     for (const QORBaseUnknown_var& entry : source) {
       if (!entry || !As<QORISpecObject>(entry)) return kInitWithList.Fail(notFeature);
@@ -143,32 +133,32 @@ HRESULT QORMfImpactManager::Get_Context(QORMfReplaceContext& context) {
 }
 
 HRESULT QORMfImpactManager::Get_SelectedFeats(QORSysSimpleHashTable*& table) {
-  table = selected_;
+  table = selected_.get();
   return S_OK;
 }
 
 HRESULT QORMfImpactManager::Get_ImpactedFeats(QORSysSimpleHashTable*& table) {
-  table = impacted_;
+  table = impacted_.get();
   return S_OK;
 }
 
 HRESULT QORMfImpactManager::Get_ExtendedFeats(QORSysSimpleHashTable*& table) {
-  table = extended_;
+  table = extended_.get();
   return S_OK;
 }
 
 HRESULT QORMfImpactManager::Get_FBFeats(QORSysSimpleHashTable*& table) {
-  table = featureBReps_;
+  table = featureBReps_.get();
   return S_OK;
 }
 
 HRESULT QORMfImpactManager::Get_SEFeats(QORSysSimpleHashTable*& table) {
-  table = specificElements_;
+  table = specificElements_.get();
   return S_OK;
 }
 
 HRESULT QORMfImpactManager::Get_BridgeFeats(QORSysSimpleHashTable*& table) {
-  table = bridges_;
+  table = bridges_.get();
   return S_OK;
 }
 
@@ -199,7 +189,7 @@ HRESULT QORMfImpactManager::ResearchSpecificElements() {
         firstSpecs_.RemoveAll();
         secondSpecs_.RemoveAll();
         names_.RemoveAll();
-        DeleteSet(specificElements_);
+        specificElements_.reset();
       });
 }
 
@@ -228,7 +218,7 @@ HRESULT QORMfImpactManager::FindSpecificElements() {
 HRESULT QORMfImpactManager::ResearchBridgeFeatures() {
   if (bridges_) return S_OK;
   return Framed(
-      kResearchBridges, 9599, [&] { return FindBridgeFeatures(); }, [&] { DeleteSet(bridges_); });
+      kResearchBridges, 9599, [&] { return FindBridgeFeatures(); }, [&] { bridges_.reset(); });
 }
 
 HRESULT QORMfImpactManager::FindBridgeFeatures() {
@@ -246,7 +236,7 @@ HRESULT QORMfImpactManager::FindBridgeFeatures() {
 
 HRESULT QORMfImpactManager::ResearchExtendedFeatures() {
   return Framed(
-      kResearchExtended, 9799, [&] { return FindExtendedFeatures(); }, [&] { DeleteSet(extended_); });
+      kResearchExtended, 9799, [&] { return FindExtendedFeatures(); }, [&] { extended_.reset(); });
 }
 
 HRESULT QORMfImpactManager::FindExtendedFeatures() {
@@ -265,33 +255,36 @@ HRESULT QORMfImpactManager::FindExtendedFeatures() {
   for (const QORISpecObject_var& feature : reached) {
     if (!feature) return kResearchExtended.Fail(9706);
     const QORBaseUnknown_var object(feature.Get());
-    if (IsKeyedIn(specificElements_, object) || IsKeyedIn(bridges_, object)) continue;
+    if (IsKeyedIn(specificElements_.get(), object) || IsKeyedIn(bridges_.get(), object)) continue;
     extended_->Insert(KeyOf(object));
   }
   return S_OK;
 }
 
 HRESULT QORMfImpactManager::ResearchFeatureBreps(QORSysSimpleHashTable* source, QORSysSimpleHashTable* excluded,
-                                                 QORSysSimpleHashTable*& found) {
-  // The research fills a set of its own, deleted on failure. A set the caller handed in stays the caller's:
+                                                 std::unique_ptr<QORSysSimpleHashTable>& found) {
+  // The research fills a set of its own, dropped on failure. A set the caller handed in stays the caller's:
   // it receives the entries only once the research succeeded, and a failure leaves it as it was.
-  QORSysSimpleHashTable* own = nullptr;
+  std::unique_ptr<QORSysSimpleHashTable> own;
   const HRESULT result = Framed(
-      kResearchBreps, 9899, [&] { return FindFeatureBreps(source, excluded, own); }, [&] { DeleteSet(own); });
+      kResearchBreps, 9899,
+      [&] {
+        if (!source) return kResearchBreps.Fail(9801);
+        own = NewSet(source->Size());
+        return FindFeatureBreps(source, excluded, *own);
+      },
+      [&] { own.reset(); });
   if (FAILED(result)) return result;
   if (!found) {
-    found = own;
+    found = std::move(own);
     return result;
   }
   for (int index = 0; index < own->Size(); ++index) found->Insert(own->Get(index));
-  delete own;
   return result;
 }
 
 HRESULT QORMfImpactManager::FindFeatureBreps(QORSysSimpleHashTable* source, QORSysSimpleHashTable* excluded,
-                                             QORSysSimpleHashTable*& found) {
-  if (!source) return kResearchBreps.Fail(9801);
-  if (!found) found = NewSet(source->Size());
+                                             QORSysSimpleHashTable& found) {
   for (int index = 0; index < source->Size(); ++index) {
     void* entry = source->Get(index);
     if (!entry) return kResearchBreps.Fail(9803);
@@ -309,7 +302,7 @@ HRESULT QORMfImpactManager::FindFeatureBreps(QORSysSimpleHashTable* source, QORS
       if (IsKeyedIn(excluded, user)) continue;
       const QORIContainer_var container = feature->GetFeatContainer();
       if (!container || QORSpecIsClipSource(container.Get()) == 1 || !feature->GetFather()) continue;
-      found->Insert(KeyOf(user));
+      found.Insert(KeyOf(user));
     }
   }
   return S_OK;
