@@ -2,24 +2,19 @@
 // The add action of the symbolic-group operator: it puts child groups under a group or the set, and targets
 // into a group. Along any chain of groups a target element is held directly by one group only, the lowest.
 
-#include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
+#include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorAction.h"
 
-class QORZvrSymbolicGroupOperatorAdd {
+class QORZvrSymbolicGroupOperatorAdd : public QORZvrSymbolicGroupOperatorAction {
  public:
   /// `kind`: 1 for a set operand, 3 for a group.
-  explicit QORZvrSymbolicGroupOperatorAdd(int kind) : kind_(kind) {}
+  explicit QORZvrSymbolicGroupOperatorAdd(int kind) : QORZvrSymbolicGroupOperatorAction(kind) {}
 
-  HRESULT SetOperand(const QORBaseUnknown_var& operand);
-  HRESULT SetChildGroupsOperand(const QORListValQORIZviSymbolicGroup_var& groups);
-  HRESULT SetChildTargetsOperand(const QORListValQORIZviSymbolicGroupTarget_var& targets);
+  using QORZvrSymbolicGroupOperatorAction::SetChildGroupsOperand;
+  using QORZvrSymbolicGroupOperatorAction::SetChildTargetsOperand;
+  using QORZvrSymbolicGroupOperatorAction::SetOperand;
   HRESULT Run(QORSGError_var* error);
-  HRESULT GetModifiedElements(QORListValQORIZviSymbolicGroupModelElement_var& elements) const;
 
  private:
-  using ModifiedList = QORListValQORIZviSymbolicGroupModelElement_var;
-  using Groups = QORListValQORIZviSymbolicGroup_var;
-  using Targets = QORListValQORIZviSymbolicGroupTarget_var;
-
   HRESULT AddSymbolicGroupInSymbolicGroup(ModifiedList& modified, QORSGError_var* error);
   HRESULT AddSymbolicGroupInSymbolicGroupSet(ModifiedList& modified, QORSGError_var* error);
   HRESULT AddTargetsInSymbolicGroup(ModifiedList& modified, QORSGError_var* error);
@@ -33,10 +28,4 @@ class QORZvrSymbolicGroupOperatorAdd {
   static HRESULT AggregateOrStabilizeTargetsUnderSymbolicGroup(const QORIZviSymbolicGroup_var& group,
                                                                const Targets& targets, ModifiedList& modified);
   static HRESULT StabilizeTargetsOfSG(const Groups& groups, const Targets& entries, ModifiedList& modified);
-
-  int kind_;
-  QORBaseUnknown_var operand_;
-  QORListValQORIZviSymbolicGroup_var childGroups_;
-  QORListValQORIZviSymbolicGroupTarget_var childTargets_;
-  QORListValQORIZviSymbolicGroupModelElement_var modified_;
 };

@@ -4,21 +4,20 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
+#include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorAction.h"
 
-class QORZvrSymbolicGroupOperatorCreate {
+class QORZvrSymbolicGroupOperatorCreate : public QORZvrSymbolicGroupOperatorAction {
  public:
   /// `kind` is an element code; `container` the part's feature container.
   QORZvrSymbolicGroupOperatorCreate(int kind, const QORIContainer_var& container)
-      : kind_(kind), container_(container) {}
+      : QORZvrSymbolicGroupOperatorAction(kind), container_(container) {}
 
   /// An empty father means: under the set.
   HRESULT SetFather(const QORBaseUnknown_var& father);
-  HRESULT SetName(const QORUnicodeString& name);
-  HRESULT SetPathName(const QORListValQORUnicodeString& path);
+  using QORZvrSymbolicGroupOperatorAction::SetName;
+  using QORZvrSymbolicGroupOperatorAction::SetPathName;
   HRESULT Run(QORSGError_var* error);
   HRESULT GetCreatedElement(QORIZviSymbolicGroupModelElement_var& element) const;
-  HRESULT GetModifiedElements(QORListValQORIZviSymbolicGroupModelElement_var& elements) const;
 
  private:
   HRESULT CheckOperatorInputs() const;
@@ -27,13 +26,8 @@ class QORZvrSymbolicGroupOperatorCreate {
   HRESULT CreateReference(QORISpecObject_var& created, QORSGError_var* error);
   static HRESULT ConnectReferenceAtCreationOfSGSet(const QORISpecObject_var& part);
 
-  int kind_;
   QORIContainer_var container_;
-  QORUnicodeString name_;
-  bool nameSet_ = false;
-  QORListValQORUnicodeString path_;
   QORBaseUnknown_var father_;
   bool fatherSet_ = false;
   QORIZviSymbolicGroupModelElement_var created_;
-  QORListValQORIZviSymbolicGroupModelElement_var modified_;
 };

@@ -1,28 +1,20 @@
 #pragma once
 // The rename action of the symbolic-group operator: a group gets a new name, or a reference a new path.
 
-#include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
+#include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorAction.h"
 
-class QORZvrSymbolicGroupOperatorRename {
+class QORZvrSymbolicGroupOperatorRename : public QORZvrSymbolicGroupOperatorAction {
  public:
-  explicit QORZvrSymbolicGroupOperatorRename(int kind) : kind_(kind) {}
+  explicit QORZvrSymbolicGroupOperatorRename(int kind) : QORZvrSymbolicGroupOperatorAction(kind) {}
 
-  HRESULT SetOperand(const QORBaseUnknown_var& operand);
-  HRESULT SetName(const QORUnicodeString& name);
-  HRESULT SetPathName(const QORListValQORUnicodeString& path);
+  using QORZvrSymbolicGroupOperatorAction::SetName;
+  using QORZvrSymbolicGroupOperatorAction::SetOperand;
+  using QORZvrSymbolicGroupOperatorAction::SetPathName;
   /// S_FALSE when the new value is the current one.
   HRESULT Run(QORSGError_var* error);
-  HRESULT GetModifiedElements(QORListValQORIZviSymbolicGroupModelElement_var& elements) const;
 
  private:
   HRESULT CheckOperatorInputs() const;
   HRESULT RenameSymbolicGroup(QORSGError_var* error);
   HRESULT RenameReference(QORSGError_var* error);
-
-  int kind_;
-  QORBaseUnknown_var operand_;
-  QORUnicodeString name_;
-  bool nameSet_ = false;
-  QORListValQORUnicodeString path_;
-  QORListValQORIZviSymbolicGroupModelElement_var modified_;
 };

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorAdd.h"
+#include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorCreate.h"
+#include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorDelete.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorRemove.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorRename.h"
 #include "Support/QORTestFiles.h"
@@ -136,6 +138,62 @@ TEST_F(SymbolicGroupOperator, TheAddAndRemoveActionsTakeEachOperandOnceAndReport
   const auto removed = RunWithNullChild<QORZvrSymbolicGroupOperatorRemove>(Unknown(group.created));
   EXPECT_EQ(removed.first, E_FAIL);
   EXPECT_EQ(removed.second, SGErrorKind::RemoveFailed);
+}
+
+TEST_F(SymbolicGroupOperator, TheCreateDeleteAndRenameActionsTakeEachOperandOnceAndKeepTheFirst) {
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome a = CreateGroup(L"A");
+  const Outcome b = CreateGroup(L"B");
+  const QORBaseUnknown_var set(SetOf(part_).Get());
+  const QORListValQORUnicodeString empty;
+
+  // A rename keeps its first operand, and its first name even when that one is empty.
+  QORZvrSymbolicGroupOperatorRename rename(SGElement::Group);
+  EXPECT_EQ(rename.SetOperand(QORBaseUnknown_var()), E_FAIL);
+  EXPECT_EQ(rename.SetOperand(Unknown(a.created)), S_OK);
+  EXPECT_EQ(rename.SetOperand(set), E_FAIL);
+  EXPECT_EQ(rename.SetName(L"C"), S_OK);
+  EXPECT_EQ(rename.SetName(L"D"), E_FAIL);
+  EXPECT_EQ(rename.SetPathName(empty), E_FAIL);
+  EXPECT_EQ(rename.SetPathName(Path({L"A"})), S_OK);
+  EXPECT_EQ(rename.SetPathName(Path({L"B"})), E_FAIL);
+  EXPECT_EQ(rename.Run(nullptr), S_OK);
+  EXPECT_EQ(Name(a.created), QORUnicodeString(L"C"));
+  QORZvrSymbolicGroupOperatorRename unnamed(SGElement::Group);
+  unnamed.SetOperand(Unknown(b.created));
+  EXPECT_EQ(unnamed.SetName(L""), S_OK);
+  EXPECT_EQ(unnamed.SetName(L"E"), E_FAIL);
+  EXPECT_EQ(unnamed.Run(nullptr), E_INVALIDARG);
+  EXPECT_EQ(Name(b.created), QORUnicodeString(L"B"));
+
+  // A creation keeps an empty father (under the set) and its first name.
+  QORZvrSymbolicGroupOperatorCreate create(SGElement::Group, part_.PartFeature()->GetFeatContainer());
+  EXPECT_EQ(create.SetFather(QORBaseUnknown_var()), S_OK);
+  EXPECT_EQ(create.SetFather(Unknown(a.created)), E_FAIL);
+  EXPECT_EQ(create.SetName(L"F"), S_OK);
+  EXPECT_EQ(create.SetName(L"G"), E_FAIL);
+  EXPECT_EQ(create.SetPathName(empty), E_FAIL);
+  ASSERT_EQ(create.Run(nullptr), S_OK);
+  QORIZviSymbolicGroupModelElement_var created;
+  create.GetCreatedElement(created);
+  EXPECT_EQ(Name(created), QORUnicodeString(L"F"));
+  QORListValQORUnicodeString path;
+  QORZvrSymbolicGroupServices::RetrieveSGPathName(As<QORIZviSymbolicGroup>(created), path);
+  EXPECT_EQ(path, Path({L"F"}));
+
+  // A deletion keeps its first operand: the group goes, the set stays.
+  QORZvrSymbolicGroupOperatorDelete deletion(SGElement::Group);
+  EXPECT_EQ(deletion.SetOperand(QORBaseUnknown_var()), E_FAIL);
+  EXPECT_EQ(deletion.SetOperand(Unknown(b.created)), S_OK);
+  EXPECT_EQ(deletion.SetOperand(set), E_FAIL);
+  EXPECT_EQ(deletion.Run(nullptr), S_OK);
+  QORListValQORIZviSymbolicGroupModelElement_var modified;
+  deletion.GetModifiedElements(modified);
+  ASSERT_EQ(modified.Size(), 1);
+  EXPECT_TRUE(modified[1] == SetOf(part_));
+  QORListValQORIZviSymbolicGroup_var groups;
+  SetOf(part_)->GetDirectGroups(groups);
+  EXPECT_EQ(groups.Size(), 2);
 }
 
 TEST_F(SymbolicGroupOperator, CreatesThePartsOneSet) {

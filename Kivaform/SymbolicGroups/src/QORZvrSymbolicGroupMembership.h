@@ -1,6 +1,6 @@
 #pragma once
-// What the add and remove actions share: their operands, each given once, the check of them, the frame of
-// a run and the names they report.
+// What the add and remove actions share: the check of their operands, the frame of a run and the names they
+// report.
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/Groups/QORIZviSymbolicGroupOperator.h"
@@ -11,21 +11,6 @@
 namespace SGMembership {
 
 using ModifiedList = QORListValQORIZviSymbolicGroupModelElement_var;
-
-/// Stores the operand unless it is null or one is stored already.
-inline HRESULT StoreOnce(QORBaseUnknown_var& field, const QORBaseUnknown_var& operand) {
-  if (!operand || field) return E_FAIL;
-  field = operand;
-  return S_OK;
-}
-
-/// Stores the list unless it is empty or one is stored already.
-template <class List>
-HRESULT StoreOnce(List& field, const List& list) {
-  if (list.Size() == 0 || field.Size() > 0) return E_FAIL;
-  field = list;
-  return S_OK;
-}
 
 /// The operand matches the kind, and every child target with side stands for a plain element with a
 /// plain side; no two targets share an element.

@@ -9,25 +9,6 @@
 #include "Kivaform/SymbolicGroups/src/QORZvrSymbolicGroupErrorSlot.h"
 #include "Kivaform/SymbolicGroups/src/QORZvrSymbolicGroupMembership.h"
 
-HRESULT QORZvrSymbolicGroupOperatorAdd::SetOperand(const QORBaseUnknown_var& operand) {
-  return SGMembership::StoreOnce(operand_, operand);
-}
-
-HRESULT QORZvrSymbolicGroupOperatorAdd::SetChildGroupsOperand(const QORListValQORIZviSymbolicGroup_var& groups) {
-  return SGMembership::StoreOnce(childGroups_, groups);
-}
-
-HRESULT QORZvrSymbolicGroupOperatorAdd::SetChildTargetsOperand(
-    const QORListValQORIZviSymbolicGroupTarget_var& targets) {
-  return SGMembership::StoreOnce(childTargets_, targets);
-}
-
-HRESULT QORZvrSymbolicGroupOperatorAdd::GetModifiedElements(
-    QORListValQORIZviSymbolicGroupModelElement_var& elements) const {
-  elements = modified_;
-  return S_OK;
-}
-
 namespace {
 
 using namespace SGAttributes;

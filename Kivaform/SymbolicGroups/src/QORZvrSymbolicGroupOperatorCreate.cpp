@@ -36,27 +36,8 @@ HRESULT QORZvrSymbolicGroupOperatorCreate::SetFather(const QORBaseUnknown_var& f
   return S_OK;
 }
 
-HRESULT QORZvrSymbolicGroupOperatorCreate::SetName(const QORUnicodeString& name) {
-  if (nameSet_) return E_FAIL;
-  name_ = name;
-  nameSet_ = true;
-  return S_OK;
-}
-
-HRESULT QORZvrSymbolicGroupOperatorCreate::SetPathName(const QORListValQORUnicodeString& path) {
-  if (path.Size() == 0 || path_.Size() > 0) return E_FAIL;
-  path_ = path;
-  return S_OK;
-}
-
 HRESULT QORZvrSymbolicGroupOperatorCreate::GetCreatedElement(QORIZviSymbolicGroupModelElement_var& element) const {
   element = created_;
-  return S_OK;
-}
-
-HRESULT QORZvrSymbolicGroupOperatorCreate::GetModifiedElements(
-    QORListValQORIZviSymbolicGroupModelElement_var& elements) const {
-  elements = modified_;
   return S_OK;
 }
 

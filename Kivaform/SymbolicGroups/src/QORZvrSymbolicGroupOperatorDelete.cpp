@@ -7,18 +7,6 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/SymbolicGroups/src/QORZvrSymbolicGroupErrorSlot.h"
 
-HRESULT QORZvrSymbolicGroupOperatorDelete::SetOperand(const QORBaseUnknown_var& operand) {
-  if (!operand || operand_) return E_FAIL;
-  operand_ = operand;
-  return S_OK;
-}
-
-HRESULT QORZvrSymbolicGroupOperatorDelete::GetModifiedElements(
-    QORListValQORIZviSymbolicGroupModelElement_var& elements) const {
-  elements = modified_;
-  return S_OK;
-}
-
 HRESULT QORZvrSymbolicGroupOperatorDelete::CheckOperatorInputs() const {
   if (!operand_) return E_FAIL;
   if (kind_ == SGElement::Set) return As<QORIZviSymbolicGroupSet>(operand_) ? S_OK : E_FAIL;

@@ -11,25 +11,6 @@
 #include "Kivaform/SymbolicGroups/src/QORZvrSymbolicGroupErrorSlot.h"
 #include "Kivaform/SymbolicGroups/src/QORZvrSymbolicGroupMembership.h"
 
-HRESULT QORZvrSymbolicGroupOperatorRemove::SetOperand(const QORBaseUnknown_var& operand) {
-  return SGMembership::StoreOnce(operand_, operand);
-}
-
-HRESULT QORZvrSymbolicGroupOperatorRemove::SetChildGroupsOperand(const QORListValQORIZviSymbolicGroup_var& groups) {
-  return SGMembership::StoreOnce(childGroups_, groups);
-}
-
-HRESULT QORZvrSymbolicGroupOperatorRemove::SetChildTargetsOperand(
-    const QORListValQORIZviSymbolicGroupTarget_var& targets) {
-  return SGMembership::StoreOnce(childTargets_, targets);
-}
-
-HRESULT QORZvrSymbolicGroupOperatorRemove::GetModifiedElements(
-    QORListValQORIZviSymbolicGroupModelElement_var& elements) const {
-  elements = modified_;
-  return S_OK;
-}
-
 namespace {
 
 using namespace SGAttributes;

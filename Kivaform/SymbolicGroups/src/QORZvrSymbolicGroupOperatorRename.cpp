@@ -38,31 +38,6 @@ bool SiblingNames(const QORIZviSymbolicGroupModelElement_var& parent, QORListVal
 
 }  // namespace
 
-HRESULT QORZvrSymbolicGroupOperatorRename::SetOperand(const QORBaseUnknown_var& operand) {
-  if (!operand || operand_) return E_FAIL;
-  operand_ = operand;
-  return S_OK;
-}
-
-HRESULT QORZvrSymbolicGroupOperatorRename::SetName(const QORUnicodeString& name) {
-  if (nameSet_) return E_FAIL;
-  name_ = name;
-  nameSet_ = true;
-  return S_OK;
-}
-
-HRESULT QORZvrSymbolicGroupOperatorRename::SetPathName(const QORListValQORUnicodeString& path) {
-  if (path.Size() == 0 || path_.Size() > 0) return E_FAIL;
-  path_ = path;
-  return S_OK;
-}
-
-HRESULT QORZvrSymbolicGroupOperatorRename::GetModifiedElements(
-    QORListValQORIZviSymbolicGroupModelElement_var& elements) const {
-  elements = modified_;
-  return S_OK;
-}
-
 HRESULT QORZvrSymbolicGroupOperatorRename::CheckOperatorInputs() const {
   if (!operand_) return E_FAIL;
   if (kind_ == SGElement::Reference)
