@@ -18,67 +18,82 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   QOR_CLASS(QORMfImportFactory);
 
  public:
+  // QORMfImportFactory.cpp: the entry points of the import factory.
   QORISpecObject_var CreateImport(const QORPathElement* source, const char* typeName, const QORPathElement* target,
                                   int* created) override;
   QORISpecObject_var CreateImportWithoutLink(const QORPathElement* source, const char* typeName,
                                              const QORPathElement* target, int* created) override;
+  QORISpecObject_var FindExistingImport(const QORPathElement* source) override;
+  QORISpecObject_var CreateImport(const QORPathElement* source, const char* typeName, int bodyOption,
+                                  const QORPathElement* target, int* created) override;
 
+  // QORMfImportFactorySubElements.cpp: imports of what is smaller or other than a whole geometrical element.
   QORISpecObject_var CreateImportFromBRep(const QORPathElement* source, int linkMode,
                                           const QORPathElement* target) override;
   QORISpecObject_var CreateImportFromGeometry(const QORPathElement* source, int linkMode,
                                               const QORPathElement* target) override;
+  QORBody_var CreatePositionedBody(const QORPathElement* source, const QORPathElement* target) override;
+  HRESULT ReplaceImportSource(const QORISpecObject_var& import, const QORBaseUnknown_var& source,
+                              int replaceFlag) override;
+  /// The import of a feature access or of a public access.
+  QORISpecObject_var CreateImportFromFeatureAccess(const QORPathElement* source, const QORPathElement* target,
+                                                   int linkFlag);
+  QORISpecObject_var CreateImportFromAccess(const QORPathElement* source, const QORPathElement* target, int linkFlag);
+
+  // QORMfImportFactoryGeometricalElement.cpp: the main road of an import.
   QORISpecObject_var CreateImportFromGeometricalElement(const QORPathElement* source, int linkMode, int resultFlag,
                                                         const QORPathElement* target, int insertionFlag) override;
+
+  // QORMfImportFactoryTools.cpp: the import of a whole body or geometrical set.
   QORISpecObject_var CreateImportFromTool(const QORPathElement* source, int linkMode, int viewOption,
                                           const QORPathElement* target, int bodyOption, int a, int b, int c,
                                           int d) override;
   QORISpecObject_var CreateImportFromTool(const QORPathElement* source, int linkMode, int viewOption,
                                           const QORPathElement* target) override;
+  HRESULT ReportViewProperties(const QORISpecObject_var& import, const QORISpecObject_var& source, int viewPropertyMode,
+                               int reportMode, int flag, int view) override;
+
+  // QORMfImportFactoryType.cpp: the type of a new import feature and its instantiation.
   QORISpecObject_var CreateImportFeature(const QORPathElement* source, int linkMode,
                                          const QORPathElement* target) override;
+  /// The new, empty feature whose type fits the source feature; null when none fits.
+  QORISpecObject_var InstantiateImportType(const QORISpecObject_var& source);
+
+  // QORMfImportFactoryInputs.cpp: the input through which an import keeps its link.
   QORISpecObject_var CreateContextualInput(const QORPathElement* source, const QORPathElement* target) override;
   QORIProduct_var GetCommonRootProduct(const QORPathElement* source, const QORPathElement* target) override;
   QORIProduct_var GetSpareProduct(const QORPathElement* target) override;
   QORIProduct_var GetSelectedProduct(const QORPathElement* source) override;
   QORMathTransformation ComputePositioning(const QORPathElement* source, const QORPathElement* target) override;
   QORISpecObject_var FindMfInputStartUp(const QORIContainer_var& container) override;
-  HRESULT CheckSelection(const QORPathElement* source, const QORPathElement* target, int linkMode) override;
-  QORISpecObject_var FindExistingImport(const QORPathElement* source) override;
   QORISpecObject_var CreateMfInput(const QORBaseUnknown_var& pointed) override;
-  QORBody_var CreatePositionedBody(const QORPathElement* source, const QORPathElement* target) override;
   QORISpecObject_var CreateDirectInput(const QORPathElement* source, const QORPathElement* target) override;
-  HRESULT ReplaceImportSource(const QORISpecObject_var& import, const QORBaseUnknown_var& source,
-                              int replaceFlag) override;
-  QORISpecObject_var CreateImport(const QORPathElement* source, const char* typeName, int bodyOption,
-                                  const QORPathElement* target, int* created) override;
-  HRESULT ReportViewProperties(const QORISpecObject_var& import, const QORISpecObject_var& source, int viewPropertyMode,
-                               int reportMode, int flag, int view) override;
-
   /// A new link of the document that `inDocument` lives in to an element of another document, of the kind and
   /// role through which inputs reach their sources across documents; E_FAIL when that document has no link
   /// factory, else the factory's answer.
   static HRESULT LinkAcrossDocuments(QORILinkableObject* inDocument, const QORBaseUnknown_var& element,
                                      QORBaseUnknown_var& link);
-
-  /// An import of the part that brings in the selected element, in the context of the target, already.
-  QORISpecObject_var FindExistingImport(const QORPathElement* source, const QORPathElement* target);
-  /// The new, empty feature whose type fits the source feature; null when none fits.
-  QORISpecObject_var InstantiateImportType(const QORISpecObject_var& source);
-  /// The import of a feature access or of a public access.
-  QORISpecObject_var CreateImportFromFeatureAccess(const QORPathElement* source, const QORPathElement* target,
-                                                   int linkFlag);
-  QORISpecObject_var CreateImportFromAccess(const QORPathElement* source, const QORPathElement* target, int linkFlag);
   /// Makes the input, context and positioning of the import and links it to its source.
   HRESULT LinkImportToSource(const QORISpecObject_var& import, const QORPathElement* source,
                              const QORPathElement* target, const QORISpecObject_var& element);
+
+  // QORMfImportFactorySelection.cpp: checks on a selection to import, and the search for an existing import.
+  HRESULT CheckSelection(const QORPathElement* source, const QORPathElement* target, int linkMode) override;
+  /// An import of the part that brings in the selected element, in the context of the target, already.
+  QORISpecObject_var FindExistingImport(const QORPathElement* source, const QORPathElement* target);
+
+  // QORMfImportFactoryContexts.cpp: the contextual input of an import.
   /// The input through a product context of the part; `selected`, when linkable, is the object it points at.
   QORISpecObject_var CreateContextualInput(const QORPathElement* source, const QORPathElement* target,
                                            const QORBaseUnknown_var& selected);
 
  private:
+  // QORMfImportFactorySubElements.cpp
   /// Makes the import's result again from a new source, as a replace when the flag is set; 0 when nothing
   /// was built.
   int CopyFromReplacingSource(const QORISpecObject_var& import, const QORBaseUnknown_var& source, int replaceFlag);
+
+  // QORMfImportFactory.cpp
   /// The part's feature container, which this factory extends.
   QORIContainer_var Container();
   /// One creation of the public CreateImport, chosen by the type name; null when the name has none.
@@ -94,7 +109,7 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   /// Reads every object that points at the import's input.
   static void WalkInputLinks(const QORISpecObject_var& feature);
 
-  // Inputs.
+  // QORMfImportFactoryInputs.cpp: inputs.
   QORISpecObject_var Part();
   /// The path of the part being edited, which stands for a missing target path.
   QORPathElement_var EditedPartPath();
@@ -109,7 +124,7 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   /// The part-infrastructure preference under which imports never make a product context.
   static bool DirectLinkPreferenceIsSet();
 
-  // Product contexts.
+  // QORMfImportFactoryContexts.cpp: product contexts.
   /// The connector through which a context input reaches the selection, of the selected product.
   static QORBaseUnknown_var ConnectorOfSelection(const QORPathElement& source, const QORIProduct_var& selectedProduct,
                                                  const QORBaseUnknown_var& linkable);
@@ -121,7 +136,7 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   static QORISpecObject_var MakeContextInput(const QORIProduct_var& partProduct, int context,
                                              const QORBaseUnknown_var& connector);
 
-  // Creation from B-rep selections, accesses and kernel geometry.
+  // QORMfImportFactorySubElements.cpp: creation from B-rep selections, accesses and kernel geometry.
   /// Links a new import to its selection: through a product context only, or directly outside one.
   void LinkSelection(const QORISpecObject_var& feature, const QORPathElement* source, const QORPathElement* target,
                      bool contextualOnly);
@@ -131,7 +146,7 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   /// The kernel geometry nearest the leaf of the path.
   static QORBaseUnknown_var KernelGeometryOn(const QORPathElement& path);
 
-  // Import of whole bodies and geometrical sets.
+  // QORMfImportFactoryTools.cpp: import of whole bodies and geometrical sets.
   /// A new body or set of the part of the source tool's kind; null for another kind of tool.
   QORISpecObject_var CreateToolLike(const QORISpecObject_var& sourceTool, int bodyOption);
   void ImportToolElement(const QORISpecObject_var& newTool, const QORISpecObject_var& sourceTool,
@@ -145,7 +160,7 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   void ComputeViewResult(const QORISpecObject_var& viewTarget, QORISpecObject_var viewSource,
                          const QORPathElement* source, const QORPathElement* target, int linkMode);
 
-  // Creation from a geometrical element.
+  // QORMfImportFactoryGeometricalElement.cpp: creation from a geometrical element.
   QORISpecObject_var MakeFeatureForElement(const QORPathElement* source, int linkMode, int resultFlag,
                                            const QORPathElement* target, const QORISpecObject_var& sourceFeature,
                                            const QORBody_var& sourceBody, bool& computeResult);
@@ -154,7 +169,7 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   void RemoveHalfMade(const QORISpecObject_var& feature);
   void Insert(const QORISpecObject_var& feature);
 
-  // Type choice.
+  // QORMfImportFactoryType.cpp: type choice.
   QORISpecObject_var InstantiateStartUp(const char* name, const QORISpecObject_var& source);
   QORISpecObject_var InstantiatePointCloud(const QORISpecObject_var& source);
   QORISpecObject_var InstantiateAxisSystem();
