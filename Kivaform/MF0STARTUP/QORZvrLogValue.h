@@ -15,6 +15,7 @@
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Modeler/GenericFeatures/QORIZviLog.h"
 #include "Host/Modeler/GenericFeatures/QORZviGeometryToStore.h"
+#include "Host/Runtime/QORUseHandle.h"
 
 /// One item of a value's content: nothing, a literal, a model object, a raw journal (neither counted nor
 /// owned), a list of items or a map of items by key.
@@ -128,8 +129,8 @@ class QORZvrLogValueFactory : public QORZviLogValueFactory {
   static HRESULT StoreOperands(QORZviGeometryToStore& geometry, QORZvrLogData::Map& map);
 };
 
-/// A result body with the journal of the operation that made it and that operation's operands. It takes
-/// one use of the journal and gives it back when it goes, deleting the journal when no use is left.
+/// A result body with the journal of the operation that made it and that operation's operands. It holds
+/// one use of the journal, given back when it goes: the journal goes with the last use.
 class QORZvrGeometryToStore : public QORZviGeometryToStore {
  public:
   QORZvrGeometryToStore() = default;
@@ -150,6 +151,6 @@ class QORZvrGeometryToStore : public QORZviGeometryToStore {
 
  private:
   QORBaseUnknown_var body_;
-  QORRZLJournalList* journal_ = nullptr;
+  QORUseHandle<QORRZLJournalList> journal_;
   std::vector<std::unique_ptr<QORZviGeometryToStoreOperand>> operands_;
 };

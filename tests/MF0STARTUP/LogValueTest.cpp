@@ -6,6 +6,7 @@
 
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORUseHandle.h"
 #include "Kivaform/MF0STARTUP/QORZvrLogValue.h"
 #include "Workbench/Builder/Part.h"
 
@@ -150,7 +151,8 @@ TEST_F(LogValues, AGeometryToStoreCarriesBodyJournalAndOperands) {
   const QORBody_var result = pad.Result();
   ASSERT_TRUE(result);
 
-  auto* journal = new QORRZLJournalList(nullptr);  // with the one use of this test
+  const auto held = QORUseHandle<QORRZLJournalList>::Adopt(new QORRZLJournalList(nullptr));  // this test's use
+  QORRZLJournalList* journal = held.Get();
   {
     const auto geometry = factory_.CreateGeometryToStore();
     QORBreadcrumbRecorder recorder;
@@ -190,7 +192,6 @@ TEST_F(LogValues, AGeometryToStoreCarriesBodyJournalAndOperands) {
     EXPECT_EQ(empty->GetOperand(1, none), E_FAIL);
   }
   EXPECT_EQ(journal->GetUseCount(), 1) << "the builder gave its use back";
-  if (journal->ReleaseUse() == 0) delete journal;
 
   Value geometry;
   ASSERT_EQ(factory_.CreateLogGeometry(result, geometry), S_OK);

@@ -10,6 +10,7 @@
 #include "Host/Kernel/QORTopProfileOperator.h"
 #include "Host/Modeler/GenericFeatures/QORIZviLog.h"
 #include "Host/Modeler/GenericFeatures/QORZviGeometryToStore.h"
+#include "Host/Runtime/QORUseHandle.h"
 
 /// The value points at the journal of the cut, which the builder holds.
 struct LoggedCut {
@@ -33,14 +34,15 @@ inline LoggedCut CutBox(QORZviLogValueFactory& factory, const QORBody_var& solid
   prism->Run();
   QORBody_var box = prism->GetResult();
 
-  LoggedCut made{factory.CreateGeometryToStore(), nullptr, {}, new QORRZLJournalList(configuration.Get())};
+  // The builder takes a use of its own; this one goes when the cut is made.
+  const auto journal = QORUseHandle<QORRZLJournalList>::Adopt(new QORRZLJournalList(configuration.Get()));
+  LoggedCut made{factory.CreateGeometryToStore(), nullptr, {}, journal.Get()};
   QORTopData data(configuration.Get(), made.journal);
   auto cut = QORPGMCreateTopDifference(kernel, &data, solid.Get(), box.Get());
   cut->Run();
   made.body = cut->GetResult();
   made.builder->SetBody(made.body);
   made.builder->SetJournal(made.journal);
-  if (made.journal->ReleaseUse() == 0) delete made.journal;  // the builder holds its own use
   QORZviGeometryToStoreOperand* operand = nullptr;
   made.builder->CreateOperand(operand);
   operand->SetBody(solid);

@@ -575,9 +575,7 @@ HRESULT QORZvrLogValueFactory::CreateLogGeoFactory(const QORGeoFactory_var& fact
 
 // The geometry to store.
 
-QORZvrGeometryToStore::~QORZvrGeometryToStore() {
-  if (journal_ && journal_->ReleaseUse() <= 0) delete journal_;
-}
+QORZvrGeometryToStore::~QORZvrGeometryToStore() = default;
 
 HRESULT QORZvrGeometryToStore::SetBody(const QORBaseUnknown_var& body) {
   constexpr QORTrail trail{"QORZvrGeometryToStore::SetBody"};
@@ -591,8 +589,7 @@ HRESULT QORZvrGeometryToStore::SetJournal(QORRZLJournalList* journal) {
   constexpr QORTrail trail{"QORZvrGeometryToStore::SetJournal"};
   if (journal_) return trail.Fail(100);
   if (!journal) return trail.Fail(200);
-  journal_ = journal;
-  journal_->AddUse();
+  journal_ = QORUseHandle<QORRZLJournalList>(journal);
   return S_OK;
 }
 
@@ -615,7 +612,7 @@ HRESULT QORZvrGeometryToStore::GetBody(QORBaseUnknown_var& body) {
 }
 
 HRESULT QORZvrGeometryToStore::GetJournal(QORRZLJournalList*& journal) {
-  journal = journal_;
+  journal = journal_.Get();
   return S_OK;
 }
 
