@@ -99,7 +99,7 @@ TEST_F(PadSelection, AHeldSelectorGoesBackToTheAccessOnEveryWayOut) {
   EXPECT_EQ(mine->GetReferenceCount(), kept) << "given back once, and not again when the holder goes";
 }
 
-TEST_F(PadSelection, AnUnbalancedCallerThatDestroysTheKeptSelectorIsReportedAndTheSelectorForgotten) {
+TEST_F(PadSelection, GivingBackMoreThanWasHandedOutNeverDestroysTheKeptSelector) {
   QORReportSelect* mine = nullptr;
   {
     const QORReportSelect_var made = TopSelector();
@@ -107,18 +107,18 @@ TEST_F(PadSelection, AnUnbalancedCallerThatDestroysTheKeptSelectorIsReportedAndT
     top->SetSelector(made.Get());
     mine = made.Get();
   }  // the access now holds the only reference
+  ASSERT_EQ(CountOf(mine), 1u);
   QORBreadcrumbRecorder crumbs;
   QORReportSelect_var handed = top->GetSelector(MfRelimitedBRepType);
   ASSERT_EQ(handed.Get(), mine);
+  // Each handle given back holds a reference of its own, however often the caller gives one back.
+  top->DeleteSelector(handed);
+  top->DeleteSelector(handed);
   top->DeleteSelector(std::move(handed));
+  EXPECT_EQ(CountOf(mine), 1u);
   EXPECT_FALSE(crumbs.Has(0, kDeadCache));
-  // A handle over the kept selector that took no reference of its own: the kept selector is gone.
-  top->DeleteSelector(QORReportSelect_var::Adopt(mine));
-  EXPECT_TRUE(crumbs.Has(0, kDeadCache));
-  // The access works on without the dead selector: a new one, when it can make one, is a live object.
-  top->SetSelector(TopSelector().Get());
   const QORReportSelect_var again = top->GetSelector(MfRelimitedBRepType);
-  ASSERT_TRUE(again);
+  EXPECT_EQ(again.Get(), mine) << "the access still keeps it";
   EXPECT_FALSE(again->GetExtendedLabel().IsEmpty());
   top->DeleteSelector(again);
 }

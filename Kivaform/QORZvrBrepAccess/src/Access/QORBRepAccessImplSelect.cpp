@@ -1,6 +1,5 @@
 // The selector of a cell access, the scope it is resolved in and the cells it resolves to.
 
-#include <tuple>
 #include <utility>
 
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
@@ -88,15 +87,9 @@ QORReportSelect_var QORBRepAccessImpl::ComputeSelector(QORBrpScope* scope, QORMf
   }
 }
 
-void QORBRepAccessImpl::DeleteSelector(QORReportSelect_var selector) {
-  // The handle gives the caller's reference back as it goes.
-  if (!selector || selector.Get() != selector_.Get() || selector->GetReferenceCount() > 1) return;
-  // The cache's reference is the only one left, so the handle given back held none of its own: it came from
-  // a pointer that its holder never took a reference on. The cache lets go of the selector, so that it is
-  // never used again, and the handle forgets it without a release.
-  QORSysBftier(0, "QORBRepAccessImpl::DeleteSelector destruction sur cache ayayay", 0);
-  std::ignore = selector.Detach();
-  selector_ = nullptr;
+void QORBRepAccessImpl::DeleteSelector(QORReportSelect_var) {
+  // The handle given back holds the caller's reference and gives it back as it goes. The access keeps a
+  // reference of its own on its cached selector, so no give-back can destroy the selector it keeps.
 }
 
 void QORBRepAccessImpl::SetSelector(QORReportSelect* selector) {

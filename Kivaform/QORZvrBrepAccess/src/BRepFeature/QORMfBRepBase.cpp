@@ -1,8 +1,6 @@
 // The B-rep feature base: registration, construction, the stored flag word and its fields, the
 // resolution-scope key, the support and label attributes, and the selector caches.
 
-#include <tuple>
-
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
@@ -32,7 +30,6 @@ namespace {
 constexpr int kColorCacheOn = 3;
 
 constexpr int kDestructorBreadcrumb = 9901;
-constexpr int kDeleteSelectorBreadcrumb = 0;
 
 [[noreturn]] void RaiseNull(const QORRaisePair& site, int line, const wchar_t* name) {
   QORMfRaise<QORMfErrNullPointerAccess>(site, __FILE__, line, QORUnicodeString(name));
@@ -360,15 +357,8 @@ QORBrpScope* QORMfBRep::GetCacheScope() {
 void QORMfBRep::DeleteSelector(QORReportSelect_var selector) {
   if (!selector) return;
   if (_cacheSelector && CachedScopeIsStale()) ReleaseSelectorCache();
-  const bool cached = selector.Get() == _cacheSelector.Get();
-  // The cache's own reference is never the one given back: a count that would fall to 0 means the handle
-  // given back held no reference of its own, and the cache lets go of the selector rather than dangle while
-  // the handle forgets it without a release. Otherwise the handle gives the caller's reference back.
-  if (cached && selector->GetReferenceCount() <= 1) {
-    QORSysBftier(kDeleteSelectorBreadcrumb, "QORMfBRep::DeleteSelector destruction sur cache ayayay", 0);
-    std::ignore = selector.Detach();
-    _cacheSelector.Reset();
-  }
+  // The handle gives the caller's reference back as it goes; the cache keeps its own, so no give-back
+  // destroys the selector it keeps.
 }
 
 // ---- Plain answers of the base ------------------------------------------------------------------------------
