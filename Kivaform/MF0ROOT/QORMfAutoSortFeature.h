@@ -2,8 +2,11 @@
 // A node of the automatic sort of a geometrical set's features: the feature, the nodes of the features it
 // depends on, its direct children split into modification children and others, its sort key (#id) and its
 // flags. Nodes are shared through a process-wide registry, so that the node of a feature is built once per
-// sort; nodes that the sort makes by itself for parents go to a second process-wide list and are freed
-// together by CleanListToDelete. One sort at a time, on the host's thread.
+// sort; nodes that the sort makes by itself for parents go to a second process-wide list, which owns them, and
+// are freed together by CleanListToDelete. One sort at a time, on the host's thread.
+
+#include <memory>
+#include <vector>
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORList.h"
@@ -18,6 +21,38 @@ class QORListPtrQORMfAutoSortFeature : public QORList<QORMfAutoSortFeature*> {
   QORListPtrQORMfAutoSortFeature(const QORListPtrQORMfAutoSortFeature&) = default;
   QORListPtrQORMfAutoSortFeature& operator=(const QORListPtrQORMfAutoSortFeature&) = default;
   virtual ~QORListPtrQORMfAutoSortFeature() = default;
+};
+
+/// Nodes owned together, in the order they came, with the list of them that the sort reads. Freeing it frees
+/// them, first to last.
+class QORMfAutoSortNodes {
+ public:
+  QORMfAutoSortNodes() = default;
+  QORMfAutoSortNodes(const QORMfAutoSortNodes&) = delete;
+  QORMfAutoSortNodes& operator=(const QORMfAutoSortNodes&) = delete;
+  virtual ~QORMfAutoSortNodes();
+
+  /// Takes the node; gives back where it lives.
+  QORMfAutoSortFeature* Add(std::unique_ptr<QORMfAutoSortFeature> node);
+  /// The nodes, in order; the list owns none of them.
+  QORListPtrQORMfAutoSortFeature& List() { return list_; }
+  int Size() const { return list_.Size(); }
+  bool IsEmpty() const { return list_.IsEmpty(); }
+
+ protected:
+  /// Frees the nodes, first to last.
+  void Clear();
+
+ private:
+  std::vector<std::unique_ptr<QORMfAutoSortFeature>> owned_;
+  QORListPtrQORMfAutoSortFeature list_;
+};
+
+/// The nodes that a caller makes for one sort. When it ends, on every path, they are freed, and then those that
+/// the sort made by itself (CleanListToDelete).
+class QORMfAutoSortRun : public QORMfAutoSortNodes {
+ public:
+  ~QORMfAutoSortRun() override;
 };
 
 class QORMfAutoSortFeature {
@@ -56,15 +91,18 @@ class QORMfAutoSortFeature {
                       QORListPtrQORMfAutoSortFeature& nodes, int mode, QORListValQORISpecObject_var& sorted,
                       QORRawCollint& sortedKeys, QORListValQORISpecObject_var& datums, QORRawCollint& datumKeys);
 
-  /// The registry of registered nodes and the nodes to free; null while empty.
-  static QORListPtrQORMfAutoSortFeature* _ListAutoSortFeature;
-  static QORListPtrQORMfAutoSortFeature* _ListToDelete;
+  /// The registry of registered nodes, which owns none of them, and the nodes that the sort made by itself,
+  /// which it owns; null while empty.
+  static std::unique_ptr<QORListPtrQORMfAutoSortFeature> _ListAutoSortFeature;
+  static std::unique_ptr<QORMfAutoSortNodes> _ListToDelete;
 
  private:
   struct Placement;
   void CopyFieldsFrom(const QORMfAutoSortFeature& other);
   /// The node of a parent: the registered one, or a new one kept for CleanListToDelete.
   static QORMfAutoSortFeature* NodeFor(const QORISpecObject_var& parent);
+  /// Hands a node that the sort made by itself to the list that frees it with the others.
+  static QORMfAutoSortFeature* KeepToDelete(std::unique_ptr<QORMfAutoSortFeature> node);
   long UpdateSetInfo();
   long UpdateFeatureInfo();
   void AddAncestorsInSets(QORListValQORBaseUnknown_var& parents, int count);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Host/Features/QORINewDescendants.h"
 #include "Host/Modeler/Bodies/QORIWFSTool.h"
 #include "Host/Visualization/QORIGraphicProperties.h"
@@ -42,7 +44,7 @@ class AutoSort : public ::testing::Test {
 
 TEST_F(AutoSort, NodesAreSharedThroughTheRegistryAndFreedAfterTheSort) {
   ASSERT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr);
-  auto* node = new QORMfAutoSortFeature(moved);
+  auto node = std::make_unique<QORMfAutoSortFeature>(moved);
   ASSERT_NE(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr);
   EXPECT_EQ(node->GetDiezele() > 0, true);
   const auto parents = node->GiveMyParents();
@@ -52,14 +54,16 @@ TEST_F(AutoSort, NodesAreSharedThroughTheRegistryAndFreedAfterTheSort) {
   ASSERT_NE(QORMfAutoSortFeature::_ListToDelete, nullptr) << "the parents' nodes are the sort's own";
 
   const int registered = QORMfAutoSortFeature::_ListAutoSortFeature->Size();
-  auto* copy = new QORMfAutoSortFeature(moved);
+  auto copy = std::make_unique<QORMfAutoSortFeature>(moved);
   EXPECT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature->Size(), registered) << "a second node is a copy";
   EXPECT_EQ(copy->GetDiezele(), node->GetDiezele());
   EXPECT_EQ(copy->GiveMyParents(), parents);
-  delete copy;
+  copy.reset();
   EXPECT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature->Size(), registered);
 
-  delete node;
+  node.reset();
+  EXPECT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature->Size(), QORMfAutoSortFeature::_ListToDelete->Size())
+      << "what stays registered is what the sort made";
   QORMfAutoSortFeature::CleanListToDelete();
   EXPECT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr);
   EXPECT_EQ(QORMfAutoSortFeature::_ListToDelete, nullptr);
@@ -69,12 +73,12 @@ TEST_F(AutoSort, NodesAreSharedThroughTheRegistryAndFreedAfterTheSort) {
 TEST_F(AutoSort, TheVariantPutsEachFeatureAfterWhatItDependsOnWhateverTheOrderHandedOver) {
   QORListValQORISpecObject_var features{moved, surface}, none, sorted, datums;
   QORRawCollint keys, datumKeys;
-  QORListPtrQORMfAutoSortFeature nodes;
-  for (const auto& feature : features) nodes.Append(new QORMfAutoSortFeature(feature));
-  for (QORMfAutoSortFeature* node : nodes)
-    ASSERT_EQ(node->NewSortParents(features, none, nodes, 2, sorted, keys, datums, datumKeys), S_OK);
-  for (QORMfAutoSortFeature* node : nodes) delete node;
-  QORMfAutoSortFeature::CleanListToDelete();
+  {
+    QORMfAutoSortRun run;
+    for (const auto& feature : features) run.Add(std::make_unique<QORMfAutoSortFeature>(feature));
+    for (QORMfAutoSortFeature* node : run.List())
+      ASSERT_EQ(node->NewSortParents(features, none, run.List(), 2, sorted, keys, datums, datumKeys), S_OK);
+  }
   EXPECT_EQ(sorted, (QORListValQORISpecObject_var{surface, moved}));
   EXPECT_EQ(keys.Size(), sorted.Size());
   EXPECT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr);
@@ -85,14 +89,17 @@ TEST_F(AutoSort, AFeatureSortedBeforeItsParentMovesAfterItAndWhatLayBetweenFollo
     QORListValQORISpecObject_var features{moved, surface, point}, none, datums;
     QORListValQORISpecObject_var sorted{moved, point, surface};
     QORRawCollint keys, datumKeys;
-    QORListPtrQORMfAutoSortFeature nodes;
-    for (const auto& feature : features) nodes.Append(new QORMfAutoSortFeature(feature));
-    for (const auto& feature : sorted) keys.Append(nodes[features.Locate(feature)]->GetDiezele());
-    const long status = mode == 0
-                            ? nodes[1]->SortAllParents(features, none, nodes, mode, sorted, keys, datums, datumKeys)
-                            : nodes[1]->NewSortParents(features, none, nodes, mode, sorted, keys, datums, datumKeys);
-    for (QORMfAutoSortFeature* node : nodes) delete node;
-    QORMfAutoSortFeature::CleanListToDelete();
+    long status = E_FAIL;
+    {
+      QORMfAutoSortRun run;
+      for (const auto& feature : features) run.Add(std::make_unique<QORMfAutoSortFeature>(feature));
+      QORListPtrQORMfAutoSortFeature& nodes = run.List();
+      for (const auto& feature : sorted) keys.Append(nodes[features.Locate(feature)]->GetDiezele());
+      status = mode == 0 ? nodes[1]->SortAllParents(features, none, nodes, mode, sorted, keys, datums, datumKeys)
+                         : nodes[1]->NewSortParents(features, none, nodes, mode, sorted, keys, datums, datumKeys);
+    }
+    EXPECT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr) << mode;
+    EXPECT_EQ(QORMfAutoSortFeature::_ListToDelete, nullptr) << mode;
     EXPECT_EQ(status, S_OK) << mode;
     EXPECT_EQ(sorted, (QORListValQORISpecObject_var{surface, moved, point})) << mode;
     EXPECT_EQ(keys.Size(), sorted.Size()) << mode;
@@ -162,12 +169,12 @@ TEST(AutoSortWithoutParents, FeaturesWithoutParentsLandInTheOrderOfTheirIds) {
 
   QORListValQORISpecObject_var features{third, first, second}, none, sorted, datums;
   QORRawCollint keys, datumKeys;
-  QORListPtrQORMfAutoSortFeature nodes;
-  for (const auto& feature : features) nodes.Append(new QORMfAutoSortFeature(feature));
-  for (QORMfAutoSortFeature* each : nodes)
-    ASSERT_EQ(each->SortAllParents(features, none, nodes, 0, sorted, keys, datums, datumKeys), S_OK);
-  for (QORMfAutoSortFeature* each : nodes) delete each;
-  QORMfAutoSortFeature::CleanListToDelete();
+  {
+    QORMfAutoSortRun run;
+    for (const auto& feature : features) run.Add(std::make_unique<QORMfAutoSortFeature>(feature));
+    for (QORMfAutoSortFeature* each : run.List())
+      ASSERT_EQ(each->SortAllParents(features, none, run.List(), 0, sorted, keys, datums, datumKeys), S_OK);
+  }
   EXPECT_TRUE(datums.IsEmpty());
   EXPECT_EQ(sorted, (QORListValQORISpecObject_var{first, second, third}));
   ASSERT_EQ(keys.Size(), 3);

@@ -1,5 +1,5 @@
-// The nodes of the automatic sort of a geometrical set: making and copying them, finding the node of a
-// feature, cleaning the list to delete, and updating what each node knows of its set and feature.
+// The nodes of the automatic sort of a geometrical set: making and copying them, owning them together, finding
+// the node of a feature, cleaning the list to delete, and updating what each node knows of its set and feature.
 
 #include "Kivaform/MF0ROOT/QORMfAutoSortFeature.h"
 
@@ -17,8 +17,8 @@
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 
-QORListPtrQORMfAutoSortFeature* QORMfAutoSortFeature::_ListAutoSortFeature = nullptr;
-QORListPtrQORMfAutoSortFeature* QORMfAutoSortFeature::_ListToDelete = nullptr;
+std::unique_ptr<QORListPtrQORMfAutoSortFeature> QORMfAutoSortFeature::_ListAutoSortFeature;
+std::unique_ptr<QORMfAutoSortNodes> QORMfAutoSortFeature::_ListToDelete;
 
 namespace {
 
@@ -28,14 +28,11 @@ void AppendOnce(QORListValQORISpecObject_var& list, const QORISpecObject_var& it
   if (!list.Locate(item)) list.Append(item);
 }
 
-/// Takes a node out of a process-wide list, freeing the list when it becomes empty.
-void Unlist(QORListPtrQORMfAutoSortFeature*& list, QORMfAutoSortFeature* node) {
-  if (!list) return;
-  list->RemoveValue(node);
-  if (list->IsEmpty()) {
-    delete list;
-    list = nullptr;
-  }
+/// Takes a node out of the registry, freeing the registry when it becomes empty.
+void Unlist(std::unique_ptr<QORListPtrQORMfAutoSortFeature>& registry, QORMfAutoSortFeature* node) {
+  if (!registry) return;
+  registry->RemoveValue(node);
+  if (registry->IsEmpty()) registry.reset();
 }
 
 enum class Query { DirectParents, DirectChildren };
@@ -57,8 +54,29 @@ void Analyse(const QORIStructureAnalyse_var& analysis, Query query, QORListValQO
 
 }  // namespace
 
+QORMfAutoSortNodes::~QORMfAutoSortNodes() { Clear(); }
+
+QORMfAutoSortFeature* QORMfAutoSortNodes::Add(std::unique_ptr<QORMfAutoSortFeature> node) {
+  QORMfAutoSortFeature* added = node.get();
+  owned_.push_back(std::move(node));
+  list_.Append(added);
+  return added;
+}
+
+void QORMfAutoSortNodes::Clear() {
+  list_.RemoveAll();
+  for (std::unique_ptr<QORMfAutoSortFeature>& node : owned_) node.reset();
+  owned_.clear();
+}
+
+QORMfAutoSortRun::~QORMfAutoSortRun() {
+  // The caller's nodes go first, then those the sort made.
+  Clear();
+  QORMfAutoSortFeature::CleanListToDelete();
+}
+
 QORMfAutoSortFeature::QORMfAutoSortFeature(const QORISpecObject_var& feature) : _Feature(feature) {
-  if (!_ListAutoSortFeature) _ListAutoSortFeature = new QORListPtrQORMfAutoSortFeature;
+  if (!_ListAutoSortFeature) _ListAutoSortFeature = std::make_unique<QORListPtrQORMfAutoSortFeature>();
   if (QORMfAutoSortFeature* registered = RetrieveAutoSortFeatureFor(feature)) {
     CopyFieldsFrom(*registered);
     return;
@@ -79,10 +97,8 @@ QORMfAutoSortFeature& QORMfAutoSortFeature::operator=(const QORMfAutoSortFeature
   return *this;
 }
 
-QORMfAutoSortFeature::~QORMfAutoSortFeature() {
-  Unlist(_ListToDelete, this);
-  Unlist(_ListAutoSortFeature, this);
-}
+// The list to delete owns its nodes and frees them itself: a node has only the registry to leave.
+QORMfAutoSortFeature::~QORMfAutoSortFeature() { Unlist(_ListAutoSortFeature, this); }
 
 void QORMfAutoSortFeature::CopyFieldsFrom(const QORMfAutoSortFeature& other) {
   _Parents = other._Parents;
@@ -104,7 +120,8 @@ QORMfAutoSortFeature* QORMfAutoSortFeature::RetrieveAutoSortFeatureFor(const QOR
 }
 
 void QORMfAutoSortFeature::CleanListToDelete() {
-  while (_ListToDelete && !_ListToDelete->IsEmpty()) delete (*_ListToDelete)[1];
+  // Freed first to last, each node leaving the registry as it goes.
+  _ListToDelete.reset();
 }
 
 QORMfAutoSortFeature* QORMfAutoSortFeature::NodeFor(const QORISpecObject_var& parent) {
@@ -113,10 +130,12 @@ QORMfAutoSortFeature* QORMfAutoSortFeature::NodeFor(const QORISpecObject_var& pa
     for (QORMfAutoSortFeature* registered : *_ListAutoSortFeature)
       if (registered->_Feature == parent) node = node ? node : registered;
   if (node) return node;
-  node = new QORMfAutoSortFeature(parent);
-  if (!_ListToDelete) _ListToDelete = new QORListPtrQORMfAutoSortFeature;
-  if (!_ListToDelete->Locate(node)) _ListToDelete->Append(node);
-  return node;
+  return KeepToDelete(std::make_unique<QORMfAutoSortFeature>(parent));
+}
+
+QORMfAutoSortFeature* QORMfAutoSortFeature::KeepToDelete(std::unique_ptr<QORMfAutoSortFeature> node) {
+  if (!_ListToDelete) _ListToDelete = std::make_unique<QORMfAutoSortNodes>();
+  return _ListToDelete->Add(std::move(node));
 }
 
 long QORMfAutoSortFeature::UpdateInfo() {

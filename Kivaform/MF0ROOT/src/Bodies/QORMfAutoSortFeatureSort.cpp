@@ -191,9 +191,7 @@ void QORMfAutoSortFeature::RemoveParentsFromList(QORMfAutoSortFeature* node, QOR
     }
     const QORISpecObject_var father = feature->GetFather();
     if (!father || !As<QORIWFSTool>(father) || !list.Locate(father)) continue;
-    auto* set = new QORMfAutoSortFeature(father);
-    if (!_ListToDelete) _ListToDelete = new QORListPtrQORMfAutoSortFeature;
-    if (!_ListToDelete->Locate(set)) _ListToDelete->Append(set);
+    QORMfAutoSortFeature* set = KeepToDelete(std::make_unique<QORMfAutoSortFeature>(father));
     list.RemoveValue(father);
     RemoveParentsFromList(set, list);
   }

@@ -33,15 +33,6 @@ QORListValQORISpecObject_var FeatureList(const QORINewDescendants_var& descendan
 
 bool IsOrdered(QORBaseUnknown* set) { return QORZvrSetServices::IsAnOrderedSet(QORBaseUnknown_var(set), 0) == S_OK; }
 
-/// The nodes of the caller, freed with those the sort made.
-struct SortNodes {
-  QORListPtrQORMfAutoSortFeature nodes;
-  ~SortNodes() {
-    for (QORMfAutoSortFeature* node : nodes) delete node;
-    QORMfAutoSortFeature::CleanListToDelete();
-  }
-};
-
 void ShowAgain(const QORListPtrQORMfAutoSortFeature& nodes) {
   for (QORMfAutoSortFeature* node : nodes) {
     if (!node->HasToBeShown()) continue;
@@ -82,20 +73,20 @@ HRESULT QORMfWFSToolManage::ComputeOrder(int mode, QORListValQORISpecObject_var&
   QORRawCollint sortedKeys, datumKeys;
   HRESULT result = kNothingSorted;
   {
-    SortNodes owned;
-    for (const auto& child : children) owned.nodes.Append(new QORMfAutoSortFeature(child));
+    QORMfAutoSortRun owned;
+    for (const auto& child : children) owned.Add(std::make_unique<QORMfAutoSortFeature>(child));
+    QORListPtrQORMfAutoSortFeature& nodes = owned.List();
     const int kind = mode == kOrderedRulesMode && IsOrdered(Identity()) ? kOrderedSort : kGeneralSort;
-    for (QORMfAutoSortFeature* node : owned.nodes) {
-      result = kind == kOrderedSort ? node->NewSortParents(children, subSetFeatures, owned.nodes, kind, sorted,
-                                                           sortedKeys, datums, datumKeys)
-                                    : node->SortAllParents(children, subSetFeatures, owned.nodes, kind, sorted,
-                                                           sortedKeys, datums, datumKeys);
+    for (QORMfAutoSortFeature* node : nodes) {
+      result = kind == kOrderedSort
+                   ? node->NewSortParents(children, subSetFeatures, nodes, kind, sorted, sortedKeys, datums, datumKeys)
+                   : node->SortAllParents(children, subSetFeatures, nodes, kind, sorted, sortedKeys, datums, datumKeys);
       if (result < 0) {
         sorted.RemoveAll();
         return result;
       }
     }
-    if (mode == kMoveInListMode) ShowAgain(owned.nodes);
+    if (mode == kMoveInListMode) ShowAgain(nodes);
   }
   for (int position = 1; position <= datums.Size(); ++position) sorted.InsertAt(position, datums[position]);
   return result;

@@ -3,7 +3,6 @@
 // the sets become ordered, and what happened is told in a message.
 
 #include <memory>
-#include <vector>
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
@@ -92,21 +91,6 @@ HRESULT FlattenSubSets(const QORISpecObject_var& set, int& count, QORListValQORU
   return S_OK;
 }
 
-/// The sort nodes of one sort, freed with those the sort made; `nodes` is the list the sort reads.
-struct SortNodes {
-  std::vector<std::unique_ptr<QORMfAutoSortFeature>> owned;
-  QORListPtrQORMfAutoSortFeature nodes;
-  void Add(std::unique_ptr<QORMfAutoSortFeature> node) {
-    nodes.Append(node.get());
-    owned.push_back(std::move(node));
-  }
-  ~SortNodes() {
-    // The nodes go first, then those the sort made.
-    owned.clear();
-    QORMfAutoSortFeature::CleanListToDelete();
-  }
-};
-
 /// After a conversion, the features the sort hid are shown again from their chain's initial input, and
 /// each feature's pick property is set again.
 void ShowAfterConversion(const QORISpecObject_var& set, const QORListPtrQORMfAutoSortFeature& nodes) {
@@ -145,14 +129,14 @@ HRESULT AutoSortSetComponents(const QORISpecObject_var& set, int mode, QORListVa
   QORRawCollint orderKeys, datumKeys;
   HRESULT result = S_OK;
   {
-    SortNodes owned;
+    QORMfAutoSortRun owned;
     for (const auto& component : components) owned.Add(std::make_unique<QORMfAutoSortFeature>(component));
-    for (QORMfAutoSortFeature* node : owned.nodes) {
-      result = node->SortAllParents(components, subSetFeatures, owned.nodes, mode == kOrderOnly, order, orderKeys,
+    for (QORMfAutoSortFeature* node : owned.List()) {
+      result = node->SortAllParents(components, subSetFeatures, owned.List(), mode == kOrderOnly, order, orderKeys,
                                     datums, datumKeys);
       if (result < 0) return result;
     }
-    if (mode == kConvertInList) ShowAfterConversion(set, owned.nodes);
+    if (mode == kConvertInList) ShowAfterConversion(set, owned.List());
   }
   for (int position = 1; position <= datums.Size(); ++position) order.InsertAt(position, datums[position]);
   sorted.Append(order);
