@@ -2,8 +2,9 @@
 // A small hash table from unsigned 32-bit keys to signed 32-bit values.
 
 #include <cstdint>
+#include <memory>
 
-class QORSysSimpleHashTable;
+#include "Kivaform/QORZvrServices/QORZvrOwnedEntryTable.h"
 
 /// One pair of the table.
 struct QORUIntIntHTableEntry {
@@ -18,7 +19,6 @@ class QORUIntIntHTable {
   QORUIntIntHTable();
   QORUIntIntHTable(const QORUIntIntHTable&) = delete;
   QORUIntIntHTable& operator=(const QORUIntIntHTable&) = delete;
-  ~QORUIntIntHTable();
 
   /// 1 when entered, 0 when the key is already there (nothing changes), -1 without table or memory.
   int Insert(std::uint32_t key, std::int32_t value);
@@ -36,5 +36,6 @@ class QORUIntIntHTable {
   using Entry = QORUIntIntHTableEntry;
   Entry* Find(std::uint32_t key) const;
 
-  QORSysSimpleHashTable* table_ = nullptr;
+  /// Null when it could not be made.
+  std::unique_ptr<QORZvrOwnedEntryTable<Entry>> table_;
 };

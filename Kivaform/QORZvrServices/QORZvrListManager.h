@@ -6,8 +6,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
-
-class QORSysSimpleHashTable;
+#include "Kivaform/QORZvrServices/QORZvrOwnedEntryTable.h"
 
 /// Answers at which position (from 1) of a list an object stands, through a table built once from each
 /// object to its positions in one or two lists, kept right while objects are appended or blanked out.
@@ -68,7 +67,7 @@ class QORZvrListManager {
   Entry* Find(QORBaseUnknown* key) const;
   void ApplyDelete();
 
-  std::unique_ptr<QORSysSimpleHashTable> table_;
+  std::unique_ptr<QORZvrOwnedEntryTable<Entry>> table_;
 };
 
 /// The answers that the isolation of branches for an insertion asks again and again about one feature:
@@ -114,5 +113,5 @@ class QORZvrIsolatePerfoManager {
   Entry* FindOrEnter(QORBaseUnknown* key);
   void ApplyDelete();
 
-  std::unique_ptr<QORSysSimpleHashTable> table_;
+  std::unique_ptr<QORZvrOwnedEntryTable<Entry>> table_;
 };

@@ -6,8 +6,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
-
-class QORSysSimpleHashTable;
+#include "Kivaform/QORZvrServices/QORZvrOwnedEntryTable.h"
 
 /// Keeps objects in order with a growing token each, so that two objects compare by their tokens and an
 /// object goes between two others by taking the mean of theirs. Locate, insert, append, remove, next and
@@ -59,5 +58,5 @@ class QORZvrTokenPerfoManager {
 
   Entry* first_ = nullptr;
   Entry* last_ = nullptr;
-  std::unique_ptr<QORSysSimpleHashTable> table_;
+  std::unique_ptr<QORZvrOwnedEntryTable<Entry>> table_;
 };

@@ -213,3 +213,33 @@ TEST(IsolatePerfoManager, AsksAFeatureForItsMainInputOnce) {
   EXPECT_EQ(hasInput, 0);
   EXPECT_EQ(typeQuestions, 2);
 }
+
+TEST(IsolatePerfoManager, LetsGoOfTheObjectsItRecordedWhenBuiltAgainAndWhenItGoes) {
+  Features features;
+  const auto a = Features::Base(features.a), linked = Features::Base(features.b);
+  const auto modification = Features::Base(features.Make("ZvrListModification"));
+  ZvrListTestDescription::mainInput = Features::Base(features.c);
+  const QORBaseUnknown_var& mainInput = ZvrListTestDescription::mainInput;
+  const auto linkedHeld = linked->GetReferenceCount(), inputHeld = mainInput->GetReferenceCount();
+  const auto record = [&](QORZvrIsolatePerfoManager& cache) {
+    ASSERT_EQ(cache.InitializePerfoBoosterForList(QORListValQORBaseUnknown_var{a}), S_OK);
+    unsigned short linkedInList = 0;
+    ASSERT_EQ(cache.SetLinkedObject(a, linked, linkedInList), S_OK);
+    unsigned char described = 0, hasInput = 0;
+    QORBaseUnknown_var input;
+    ASSERT_EQ(cache.GetMainInput(modification, described, hasInput, input), S_OK);
+    ASSERT_EQ(input, mainInput);
+  };
+  {
+    QORZvrIsolatePerfoManager cache;
+    record(cache);
+    EXPECT_EQ(linked->GetReferenceCount(), linkedHeld + 1);
+    EXPECT_EQ(mainInput->GetReferenceCount(), inputHeld + 1);
+    ASSERT_EQ(cache.InitializePerfoBoosterForList(QORListValQORBaseUnknown_var{a}), S_OK);
+    EXPECT_EQ(linked->GetReferenceCount(), linkedHeld) << "built again";
+    EXPECT_EQ(mainInput->GetReferenceCount(), inputHeld) << "built again";
+    record(cache);
+  }
+  EXPECT_EQ(linked->GetReferenceCount(), linkedHeld) << "gone";
+  EXPECT_EQ(mainInput->GetReferenceCount(), inputHeld) << "gone";
+}

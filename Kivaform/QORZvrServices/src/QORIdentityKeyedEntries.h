@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Host/Runtime/QORBaseUnknown.h"
-#include "Host/Runtime/QORSysSimpleHashTable.h"
+#include "Kivaform/QORZvrServices/QORZvrOwnedEntryTable.h"
 
 namespace QORIdentityKeyedEntries {
 
@@ -25,11 +25,11 @@ int CompareEntries(void* left, void* right) {
 
 /// The entry of the key in the table; null without a table or an entry.
 template <class Entry>
-Entry* FindEntry(const QORSysSimpleHashTable* table, QORBaseUnknown* key) {
+Entry* FindEntry(const QORZvrOwnedEntryTable<Entry>* table, QORBaseUnknown* key) {
   if (!table) return nullptr;
   Entry probe;
   probe.key = key;
-  return static_cast<Entry*>(table->Locate(&probe));
+  return table->Locate(probe);
 }
 
 }  // namespace QORIdentityKeyedEntries

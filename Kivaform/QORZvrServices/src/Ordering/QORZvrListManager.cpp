@@ -6,7 +6,6 @@
 #include <new>
 
 #include "Host/Modeler/Structure/QORIInputDescription.h"
-#include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Kivaform/QORZvrServices/src/QORIdentityKeyedEntries.h"
 
 namespace {
@@ -25,7 +24,7 @@ QORZvrListManager::QORZvrListManager() = default;
 QORZvrListManager::QORZvrListManager(const QORZvrListManager& other) {
   if (!other.table_ || !MakeTable(other.table_->Size())) return;
   for (int index = 0; index < other.table_->Size(); ++index) {
-    const auto* source = static_cast<const Entry*>(other.table_->Get(index));
+    const Entry* source = other.table_->Get(index);
     if (!source) continue;
     std::unique_ptr<Entry> entry(new (std::nothrow) Entry(*source));
     if (!entry) {
@@ -33,20 +32,16 @@ QORZvrListManager::QORZvrListManager(const QORZvrListManager& other) {
       ApplyDelete();
       return;
     }
-    if (table_->Insert(entry.get()) == 1) entry.release();
+    table_->Insert(std::move(entry));
   }
 }
 
 QORZvrListManager::~QORZvrListManager() { ApplyDelete(); }
 
-void QORZvrListManager::ApplyDelete() {
-  if (table_)
-    for (int index = 0; index < table_->Size(); ++index) delete static_cast<Entry*>(table_->Get(index));
-  table_.reset();
-}
+void QORZvrListManager::ApplyDelete() { table_.reset(); }
 
 bool QORZvrListManager::MakeTable(int size) {
-  table_.reset(new (std::nothrow) QORSysSimpleHashTable(size, HashEntry<Entry>, CompareEntries<Entry>));
+  table_.reset(new (std::nothrow) QORZvrOwnedEntryTable<Entry>(size, HashEntry<Entry>, CompareEntries<Entry>));
   return table_ != nullptr;
 }
 
@@ -65,7 +60,7 @@ int QORZvrListManager::EnterFirstOccurrences(const List& list, bool second) {
     entry->key = KeyOf(list[position].Get());
     (second ? entry->second : entry->first) = position;
     // A refused entry is an object met again, which keeps its first position.
-    if (table_->Insert(entry.get()) == 1) entry.release();
+    table_->Insert(std::move(entry));
   }
   return 1;
 }
@@ -102,7 +97,7 @@ int QORZvrListManager::InitializePerfoBoosterForList(const QORListValQORBaseUnkn
     }
     entry->key = key;
     entry->first = position;
-    if (table_->Insert(entry.get()) == 1) entry.release();
+    table_->Insert(std::move(entry));
   }
   return 1;
 }
@@ -175,7 +170,7 @@ int QORZvrListManager::LocateOrAppend(List& list, const Handle& object) {
   }
   entry->key = key;
   entry->first = list.Size();
-  if (table_->Insert(entry.get()) == 1) entry.release();
+  table_->Insert(std::move(entry));
   return 0;
 }
 
@@ -209,11 +204,7 @@ QORZvrIsolatePerfoManager::QORZvrIsolatePerfoManager() = default;
 
 QORZvrIsolatePerfoManager::~QORZvrIsolatePerfoManager() { ApplyDelete(); }
 
-void QORZvrIsolatePerfoManager::ApplyDelete() {
-  if (table_)
-    for (int index = 0; index < table_->Size(); ++index) delete static_cast<Entry*>(table_->Get(index));
-  table_.reset();
-}
+void QORZvrIsolatePerfoManager::ApplyDelete() { table_.reset(); }
 
 QORZvrIsolatePerfoManager::Entry* QORZvrIsolatePerfoManager::Find(QORBaseUnknown* key) const {
   return FindEntry<Entry>(table_.get(), key);
@@ -227,13 +218,13 @@ QORZvrIsolatePerfoManager::Entry* QORZvrIsolatePerfoManager::FindOrEnter(QORBase
     return nullptr;
   }
   entry->key = key;
-  if (table_->Insert(entry.get()) != 1) return nullptr;
-  return entry.release();
+  Entry* entered = entry.get();
+  return table_->Insert(std::move(entry)) == 1 ? entered : nullptr;
 }
 
 HRESULT QORZvrIsolatePerfoManager::InitializePerfoBoosterForList(const QORListValQORBaseUnknown_var& list) {
   ApplyDelete();
-  table_.reset(new (std::nothrow) QORSysSimpleHashTable(list.Size(), HashEntry<Entry>, CompareEntries<Entry>));
+  table_.reset(new (std::nothrow) QORZvrOwnedEntryTable<Entry>(list.Size(), HashEntry<Entry>, CompareEntries<Entry>));
   if (!table_) return E_FAIL;
   for (const QORBaseUnknown_var& object : list) {
     std::unique_ptr<Entry> entry(new (std::nothrow) Entry);
@@ -243,8 +234,7 @@ HRESULT QORZvrIsolatePerfoManager::InitializePerfoBoosterForList(const QORListVa
     }
     entry->key = KeyOf(object.Get());
     entry->inList = 1;
-    if (table_->Insert(entry.get()) != 1) return E_FAIL;
-    entry.release();
+    if (table_->Insert(std::move(entry)) != 1) return E_FAIL;
   }
   return S_OK;
 }

@@ -6,7 +6,6 @@
 #include <new>
 
 #include "Host/Runtime/QORSysLog.h"
-#include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Kivaform/QORZvrServices/src/QORIdentityKeyedEntries.h"
 
 namespace {
@@ -27,15 +26,13 @@ QORZvrTokenPerfoManager::QORZvrTokenPerfoManager() = default;
 QORZvrTokenPerfoManager::~QORZvrTokenPerfoManager() { ApplyDelete(); }
 
 void QORZvrTokenPerfoManager::ApplyDelete() {
-  if (table_)
-    for (int index = 0; index < table_->Size(); ++index) delete static_cast<Entry*>(table_->Get(index));
   table_.reset();
   first_ = nullptr;
   last_ = nullptr;
 }
 
 bool QORZvrTokenPerfoManager::MakeTable(int size) {
-  table_.reset(new (std::nothrow) QORSysSimpleHashTable(size, HashEntry<Entry>, CompareEntries<Entry>));
+  table_.reset(new (std::nothrow) QORZvrOwnedEntryTable<Entry>(size, HashEntry<Entry>, CompareEntries<Entry>));
   return table_ != nullptr;
 }
 
@@ -44,11 +41,7 @@ QORZvrTokenPerfoManager::Entry* QORZvrTokenPerfoManager::Find(QORBaseUnknown* ke
 }
 
 bool QORZvrTokenPerfoManager::Enter(std::unique_ptr<Entry>& entry) {
-  if (table_->Insert(entry.get()) == 1) {
-    entry.release();
-    return true;
-  }
-  entry.reset();
+  if (table_->Insert(std::move(entry)) == 1) return true;
   QORSysLogError(kIntegrityError);
   return false;
 }
@@ -160,7 +153,7 @@ HRESULT QORZvrTokenPerfoManager::Remove(QORBaseUnknown* object, double& token) {
   if (!entry->previous) first_ = following;
   if (following) following->previous = entry->previous;
   if (!entry->next) last_ = preceding;
-  delete static_cast<Entry*>(table_->Remove(entry));
+  table_->Remove(*entry);
   return S_OK;
 }
 

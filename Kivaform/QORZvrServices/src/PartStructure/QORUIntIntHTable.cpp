@@ -1,10 +1,9 @@
-// The unsigned-int table: pairs hashed by key, held in the host's simple hash table.
+// The unsigned-int table: pairs hashed by key, each owned by the table that finds them.
 
 #include "Kivaform/QORZvrServices/QORUIntIntHTable.h"
 
 #include <new>
-
-#include "Host/Runtime/QORSysSimpleHashTable.h"
+#include <utility>
 
 namespace {
 
@@ -22,17 +21,12 @@ int ComparePairs(void* left, void* right) {
 }  // namespace
 
 QORUIntIntHTable::QORUIntIntHTable()
-    : table_(new (std::nothrow) QORSysSimpleHashTable(kInitialSize, HashPair, ComparePairs)) {}
-
-QORUIntIntHTable::~QORUIntIntHTable() {
-  RemoveAll();
-  delete table_;
-}
+    : table_(new (std::nothrow) QORZvrOwnedEntryTable<Entry>(kInitialSize, HashPair, ComparePairs)) {}
 
 QORUIntIntHTable::Entry* QORUIntIntHTable::Find(std::uint32_t key) const {
   if (!table_) return nullptr;
   for (int index = 0; index < table_->Size(); ++index) {
-    auto* entry = static_cast<Entry*>(table_->Get(index));
+    Entry* entry = table_->Get(index);
     if (entry && entry->key == key) return entry;
   }
   return nullptr;
@@ -41,11 +35,9 @@ QORUIntIntHTable::Entry* QORUIntIntHTable::Find(std::uint32_t key) const {
 int QORUIntIntHTable::Insert(std::uint32_t key, std::int32_t value) {
   if (!table_) return -1;
   if (Find(key)) return 0;
-  auto* entry = new (std::nothrow) Entry{key, value};
+  std::unique_ptr<Entry> entry(new (std::nothrow) Entry{key, value});
   if (!entry) return -1;
-  const int result = table_->Insert(entry);
-  if (result <= 0) delete entry;
-  return result;
+  return table_->Insert(std::move(entry));
 }
 
 int QORUIntIntHTable::KeyLocate(std::uint32_t key, std::int32_t& value) const {
@@ -56,25 +48,21 @@ int QORUIntIntHTable::KeyLocate(std::uint32_t key, std::int32_t& value) const {
 }
 
 int QORUIntIntHTable::Remove(std::uint32_t key) {
-  Entry* entry = Find(key);
+  const Entry* entry = Find(key);
   if (!entry) return 0;
-  table_->Remove(entry);
-  const int value = entry->value;
-  delete entry;
-  return value;
+  const std::unique_ptr<Entry> removed = table_->Remove(*entry);
+  return removed ? removed->value : 0;
 }
 
 void QORUIntIntHTable::RemoveAll() {
-  if (!table_) return;
-  for (int index = 0; index < table_->Size(); ++index) delete static_cast<Entry*>(table_->Get(index));
-  table_->RemoveAll();
+  if (table_) table_->RemoveAll();
 }
 
 int QORUIntIntHTable::Size() const { return table_ ? table_->Size() : 0; }
 
 int QORUIntIntHTable::Get(std::uint32_t index) const {
   if (!table_ || index >= static_cast<std::uint32_t>(table_->Size())) return -1;
-  const auto* entry = static_cast<Entry*>(table_->Get(static_cast<int>(index)));
+  const Entry* entry = table_->Get(static_cast<int>(index));
   return entry ? entry->value : -1;
 }
 
