@@ -13,6 +13,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
+#include "Kivaform/QORZvrBrepAccess/QORDimensionTables.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -76,79 +77,8 @@ struct HeldSelectors {
   QORReportSelect_var derived;
 };
 
-/// How the cells of one dimension are reached from an access's own cells.
-enum class CellRecipe { Empty, Own, Down, Down2, Down3, Up, FacesToEdge, FacesToVertex, OfDomain, DownFromAbove };
-
-/// How the accesses of one dimension are made: from the cells of that dimension as an element type, from
-/// the naming nodes, the access's own accesses, or the access itself.
-enum class BRepRecipe { Empty, AsVertex, AsEdge, AsPlainEdge, AsFace, AsWireEdge, Nodes, DefaultNodes, Own, Itself };
-
-constexpr int kAnyDimension = -1;
-
-/// Whether a row of a dimension table holds for accesses with a topology node, without one, or both.
-enum class NodeUse { With, Without, Either };
-
-/// One row of a dimension table: an element type (a domain's rows also by its own dimension) and what
-/// each asked dimension, vertex to volume, gives.
-template <typename Recipe>
-struct DimensionRow {
-  QORMfBRepAccessElementType element;
-  NodeUse node;
-  int ownDimension;  // kAnyDimension: a row for every own dimension
-  Recipe byDimension[4];
-};
-
-/// The cells of each dimension, for an access with a topology node and for one without.
-namespace CellTable {
-using enum CellRecipe;
-using enum NodeUse;
-constexpr DimensionRow<CellRecipe> kRows[] = {
-    {MfRSurElement, With, kAnyDimension, {Down2, Down, Own, Empty}},
-    {MfBorderREdgeElement, With, kAnyDimension, {Down, Own, Up, Empty}},
-    {MfBorderFVertexElement, With, kAnyDimension, {Own, Up, Empty, Empty}},
-    {MfWireREdgeElement, With, kAnyDimension, {Empty, Own, Empty, Empty}},
-    {MfVolumeElement, Either, kAnyDimension, {Down3, Down2, Down, Own}},
-    {MfDomainElement, With, QORCellDimension::Edge, {OfDomain, Own, Empty, Empty}},
-    {MfDomainElement, With, QORCellDimension::Face, {DownFromAbove, OfDomain, Own, Empty}},
-    {MfDomainElement, With, QORCellDimension::Volume, {DownFromAbove, DownFromAbove, OfDomain, Own}},
-    {MfREdgeElement, Without, kAnyDimension, {Down, Own, FacesToEdge, Empty}},
-    {MfFVertexElement, Without, kAnyDimension, {Own, Up, FacesToVertex, Empty}},
-    {MfWireFVertexElement, Without, kAnyDimension, {Own, Up, Empty, Empty}},
-};
-}  // namespace CellTable
-
-/// The accesses of each dimension, for an access with a topology node and for one without.
-namespace BRepTable {
-using enum BRepRecipe;
-using enum NodeUse;
-constexpr DimensionRow<BRepRecipe> kRows[] = {
-    {MfRSurElement, Either, kAnyDimension, {AsVertex, AsEdge, Nodes, Empty}},
-    {MfREdgeElement, Without, kAnyDimension, {AsVertex, Own, Nodes, Empty}},
-    {MfFVertexElement, Without, kAnyDimension, {Own, AsPlainEdge, DefaultNodes, Empty}},
-    {MfBorderREdgeElement, Either, kAnyDimension, {AsVertex, Nodes, AsFace, Empty}},
-    {MfBorderFVertexElement, Either, kAnyDimension, {Itself, AsWireEdge, Empty, Empty}},
-    {MfWireREdgeElement, With, kAnyDimension, {AsVertex, Nodes, Empty, Empty}},
-    {MfWireFVertexElement, With, kAnyDimension, {DefaultNodes, AsWireEdge, Empty, Empty}},
-    {MfWireFVertexElement, Without, kAnyDimension, {Own, AsWireEdge, Empty, Empty}},
-    {MfDomainElement, With, QORCellDimension::Edge, {AsVertex, Nodes, Empty, Empty}},
-    {MfDomainElement, With, QORCellDimension::Face, {AsVertex, AsEdge, Nodes, Empty}},
-    {MfDomainElement, With, QORCellDimension::Volume, {AsVertex, AsEdge, AsFace, Nodes}},
-};
-}  // namespace BRepTable
-
-/// The recipe a dimension table gives an access of that element type and own dimension, with or without
-/// a topology node, asked for a dimension; elements and dimensions the table lacks give none.
-template <typename Recipe, size_t N>
-Recipe RecipeOf(const DimensionRow<Recipe> (&table)[N], QORMfBRepAccessElementType element, bool withNode,
-                int ownDimension, int dimension) {
-  if (dimension < QORCellDimension::Vertex || dimension > QORCellDimension::Volume) return Recipe::Empty;
-  for (const DimensionRow<Recipe>& row : table) {
-    const bool nodeHolds = row.node == NodeUse::Either || (row.node == NodeUse::With) == withNode;
-    if (row.element == element && nodeHolds && (row.ownDimension == kAnyDimension || row.ownDimension == ownDimension))
-      return row.byDimension[dimension];
-  }
-  return Recipe::Empty;
-}
+using QORDimensionTables::BRepRecipe;
+using QORDimensionTables::CellRecipe;
 
 }  // namespace
 
@@ -189,7 +119,8 @@ QORListValQORCell_var QORBRepAccessImpl::GetCellsOfDimension(QORBrpScope* scope,
 
 QORListValQORBaseUnknown_var QORBRepAccessImpl::CellsOfDimension(const CellWalk& walk, int dimension) {
   const Objects& own = walk.own;
-  switch (RecipeOf(CellTable::kRows, GetElementType(), topologyNode_ != nullptr, GetDimension(), dimension)) {
+  switch (QORDimensionTables::RecipeOf(QORDimensionTables::Cells::kRows, GetElementType(), topologyNode_ != nullptr,
+                                       GetDimension(), dimension)) {
     case CellRecipe::Own:
       return own;
     case CellRecipe::Down:
@@ -262,7 +193,8 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBRepsOfDimension(QORBrpScope*
   };
   const auto as = [&](QORMfBRepAccessElementType element) { return cellsAs(element, MfUndeterminedElement); };
   Objects found;
-  switch (RecipeOf(BRepTable::kRows, GetElementType(), topologyNode_ != nullptr, GetDimension(), dimension)) {
+  switch (QORDimensionTables::RecipeOf(QORDimensionTables::BReps::kRows, GetElementType(), topologyNode_ != nullptr,
+                                       GetDimension(), dimension)) {
     case BRepRecipe::AsVertex:
       found = as(MfFVertexElement);
       break;
