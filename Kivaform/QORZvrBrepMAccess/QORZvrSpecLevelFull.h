@@ -5,13 +5,18 @@
 // the part is shown from its B-rep data, they ask the B-rep mode container; what has no B-rep mode form
 // answers E_NOTIMPL there.
 //
-// Lists of levels handed out hold new plain levels that their holder deletes.
+// Lists of levels handed out hold plain levels by value.
+
+#include <memory>
 
 #include "Host/Modeler/Delegation/QORZvrSpecLevel.h"
 #include "Host/Naming/QORReportSelect.h"
 
 class QORZvrSpecLevelFull;
-using QORListPtrQORZvrSpecLevel = QORList<QORZvrSpecLevel*>;
+using QORListValQORZvrSpecLevel = QORList<QORZvrSpecLevel>;
+/// Levels that the list owns.
+using QORListOwnQORZvrSpecLevelFull = QORList<std::unique_ptr<QORZvrSpecLevelFull>>;
+/// Levels that the list only points at: they belong to whoever gave them.
 using QORListPtrQORZvrSpecLevelFull = QORList<QORZvrSpecLevelFull*>;
 
 class QORZvrSpecLevelFull : public QORZvrSpecLevel {
@@ -60,18 +65,19 @@ class QORZvrSpecLevelFull : public QORZvrSpecLevel {
                                            QORZvrSpecLevel& d, QORZvrSpecLevel& e);
   virtual HRESULT GetAbsorbingFeatureLevel(QORZvrSpecLevel& level, QORZvrSpecLevel& absorbing);
   /// The chain of features that absorb the level's master, in order.
-  virtual HRESULT GetListAbsorbingFeaturesLevel(QORZvrSpecLevel& level, QORListPtrQORZvrSpecLevel& absorbing);
+  virtual HRESULT GetListAbsorbingFeaturesLevel(QORZvrSpecLevel& level, QORListValQORZvrSpecLevel& absorbing);
   /// `out` 1 when y is x, or one of the features that absorb x, for absorption.
   virtual HRESULT IsSelectingInTheAbsorbingFeaturesLevel(QORZvrSpecLevel& x, QORZvrSpecLevel& y, unsigned char& out);
   /// The features that the level's master absorbs, in order.
-  virtual HRESULT GetListAbsorbedFeaturesLevel(QORZvrSpecLevel& level, QORListPtrQORZvrSpecLevel& absorbed);
+  virtual HRESULT GetListAbsorbedFeaturesLevel(QORZvrSpecLevel& level, QORListValQORZvrSpecLevel& absorbed);
   /// The procedural order of this level's feature against the other's (edit mode); E_NOTIMPL as the
   /// answer in linkable mode; 0 otherwise.
   virtual int ComparePositionWith(QORZvrSpecLevelFull& other);
 
-  /// A new level of the number in the document: of its feature when the document is edited; the caller owns
-  /// it. E_FAIL, with none, when the feature cannot be found.
-  static HRESULT CreateSpecLevelFullFromDiezele(int number, QORDocument* document, QORZvrSpecLevelFull*& level);
+  /// A new level of the number in the document: of its feature when the document is edited. E_FAIL, with
+  /// none, when the feature cannot be found.
+  static HRESULT CreateSpecLevelFullFromDiezele(int number, QORDocument* document,
+                                                std::unique_ptr<QORZvrSpecLevelFull>& level);
 
   /// S_OK for yes; E_FAIL unless in edit mode.
   HRESULT IsAGS();

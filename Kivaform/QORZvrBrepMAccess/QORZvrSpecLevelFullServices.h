@@ -1,7 +1,7 @@
 #pragma once
 // Services on several spec levels at once: the initial level of a selector (where the selected element was
 // first created), the common absorbing level of several levels, their equivalence for absorption, and the
-// sorting of levels and of naming scopes. The levels of the lists belong to their callers.
+// sorting of levels and of naming scopes. The levels that a pointer list gives belong to its caller.
 
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORReportSelect.h"
@@ -26,12 +26,12 @@ class QORZvrSpecLevelFullServices {
   /// True when a is b, or a's master, a's result-out or their masters are b's (not symmetric).
   static bool AreSpecLevelsEquivalentForAbsorption(QORZvrSpecLevel& a, QORZvrSpecLevel& b);
   /// Deletes every level and empties the list; a null level stops it with E_FAIL.
-  static HRESULT DeleteListPtrSpecLevelElems(QORListPtrQORZvrSpecLevelFull& levels);
+  static HRESULT DeleteListPtrSpecLevelElems(QORListOwnQORZvrSpecLevelFull& levels);
   /// The level that absorbs every level of the list.
   static HRESULT GetCommonAbsorbingSpecLevel(QORListPtrQORZvrSpecLevelFull& levels, QORZvrSpecLevel& common);
-  /// New levels of the features that created the selected element, by groups; the caller owns them.
+  /// New levels of the features that created the selected element, by groups.
   static HRESULT GetCreatingSpecLevelsFromSelector(QORReportSelect* selector, const QORBaseUnknown_var& context,
-                                                   QORListPtrQORZvrSpecLevelFull& levels, QORRawCollint& groupEnds);
+                                                   QORListOwnQORZvrSpecLevelFull& levels, QORRawCollint& groupEnds);
   /// The level at which the selected element was first created.
   static HRESULT GetInitialSpecLevelFromSelector(QORReportSelect* selector, const QORBaseUnknown_var& context,
                                                  QORZvrSpecLevel& initial);

@@ -2,6 +2,8 @@
 // The implementation checks: for each interface of a fixed list, whether the objects that should answer it
 // do (adhesion) and whether what they answer holds (results).
 
+#include <memory>
+
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
@@ -13,8 +15,8 @@ class QORZvrImplementationCheck {
 
   /// The names of the checked interfaces and their identifiers, in the same order.
   static HRESULT GetListOfInterfaces(QORList<QORString>& names, QORList<QORIID>& interfaces);
-  /// A new array of the six identifiers in list order, which the caller frees with array delete; returns 6.
-  static unsigned int GetListOfInterfaces(QORIID*& ids);
+  /// A new array of the six identifiers in list order; returns 6.
+  static unsigned int GetListOfInterfaces(std::unique_ptr<QORIID[]>& ids);
   /// Appends the six interface names in list order.
   static void GetListOfInterfaces(QORList<QORString>& names);
   /// 0 when nothing was found, 1 when findings were appended, a negative code on failure.
@@ -56,5 +58,5 @@ class QORZvrImplementationCheck {
 
   /// Every graph child of the part of the first object given to the visible-child check since the last
   /// `CleanData`; null until then.
-  static QORListValQORBaseUnknown_var* PartGraphNodes;
+  static std::unique_ptr<QORListValQORBaseUnknown_var> PartGraphNodes;
 };

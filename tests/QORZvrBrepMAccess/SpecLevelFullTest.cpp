@@ -134,7 +134,7 @@ TEST(SpecLevelFull, ALevelInNeitherModeRefusesMostOperations) {
   ASSERT_FALSE(pad.IsEditMode());
   ASSERT_FALSE(pad.IsLinkableMode_Fast());
   QORZvrSpecLevel out;
-  QORListPtrQORZvrSpecLevel list;
+  QORListValQORZvrSpecLevel list;
   int stamp = 0;
   EXPECT_EQ(pad.GetToolListUpdateStamp(stamp), E_FAIL);
   EXPECT_EQ(pad.GetDirectToolLevel(out), E_FAIL);
@@ -149,14 +149,14 @@ TEST(SpecLevelFull, ALevelInNeitherModeRefusesMostOperations) {
 
 TEST(SpecLevelFull, CreatedFromANumberItIsTheFeatureInAnEditedPartAndTheNumberOtherwise) {
   PadAndPocket fixture;
-  QORZvrSpecLevelFull* level = nullptr;
+  std::unique_ptr<QORZvrSpecLevelFull> level;
   ASSERT_EQ(
       QORZvrSpecLevelFull::CreateSpecLevelFullFromDiezele(Number(fixture.pad), fixture.part.Document().Get(), level),
       S_OK);
   ASSERT_TRUE(level);
   EXPECT_EQ(level->GetSpecLevelFeature(), fixture.pad.Spec());
-  QORListPtrQORZvrSpecLevelFull levels;
-  levels.Append(level);
+  QORListOwnQORZvrSpecLevelFull levels;
+  levels.Append(std::move(level));
   EXPECT_EQ(QORZvrSpecLevelFull::CreateSpecLevelFullFromDiezele(9999, fixture.part.Document().Get(), level), E_FAIL);
   EXPECT_FALSE(level);
 
@@ -165,7 +165,7 @@ TEST(SpecLevelFull, CreatedFromANumberItIsTheFeatureInAnEditedPartAndTheNumberOt
       QORZvrSpecLevelFull::CreateSpecLevelFullFromDiezele(Number(fixture.pad), fixture.part.Document().Get(), level),
       S_OK);
   EXPECT_TRUE(level->IsLinkableMode_Fast());
-  levels.Append(level);
+  levels.Append(std::move(level));
   EXPECT_EQ(QORZvrSpecLevelFullServices::DeleteListPtrSpecLevelElems(levels), S_OK);
   EXPECT_EQ(levels.Size(), 0);
   levels.Append(nullptr);
@@ -237,16 +237,14 @@ TEST(SpecLevelFull, ThePocketAbsorbsThePad) {
   QORZvrSpecLevel absorbing;
   EXPECT_EQ(pad.GetAbsorbingFeatureLevel(pad, absorbing), S_OK);
   EXPECT_TRUE(absorbing.Equals(pocket));
-  QORListPtrQORZvrSpecLevel absorbed;
+  QORListValQORZvrSpecLevel absorbed;
   ASSERT_EQ(pocket.GetListAbsorbedFeaturesLevel(pocket, absorbed), S_OK);
   ASSERT_EQ(absorbed.Size(), 1);
-  EXPECT_TRUE(absorbed[1]->Equals(pad));
-  QORListPtrQORZvrSpecLevel chain;
+  EXPECT_TRUE(absorbed[1].Equals(pad));
+  QORListValQORZvrSpecLevel chain;
   ASSERT_EQ(pad.GetListAbsorbingFeaturesLevel(pad, chain), S_OK);
   ASSERT_EQ(chain.Size(), 1);
-  EXPECT_TRUE(chain[1]->Equals(pocket));
-  for (QORListPtrQORZvrSpecLevel* list : {&absorbed, &chain})
-    for (QORZvrSpecLevel* level : *list) delete level;
+  EXPECT_TRUE(chain[1].Equals(pocket));
 
   unsigned char selecting = 0;
   EXPECT_EQ(pad.IsSelectingInTheAbsorbingFeaturesLevel(pad, pocket, selecting), S_OK);

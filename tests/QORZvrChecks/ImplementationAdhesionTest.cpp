@@ -133,7 +133,7 @@ TEST(ImplementationAdhesion, InterfacesWithoutAdhesionCheckExamineNothing) {
 }
 
 TEST(ImplementationAdhesion, TheTwoListsOfInterfacesPair) {
-  QORIID* ids = nullptr;
+  std::unique_ptr<QORIID[]> ids;
   ASSERT_EQ(Check::GetListOfInterfaces(ids), 6u);
   QORList<QORString> names;
   Check::GetListOfInterfaces(names);
@@ -142,7 +142,6 @@ TEST(ImplementationAdhesion, TheTwoListsOfInterfacesPair) {
     EXPECT_EQ(ids[position - 1], QORIID::Find(names[position].c_str())) << position;
   EXPECT_EQ(ids[0], QORIInputDescription::IID());
   EXPECT_EQ(ids[5], QORIID::Find("QORIShapeInOutPlugs"));
-  delete[] ids;
 }
 
 TEST(ImplementationAdhesion, APadNamesOneInAttributeThreeWays) {

@@ -21,16 +21,6 @@ namespace {
 /// The most tools a walk up the container's records takes.
 constexpr int kMaxToolWalk = 500;
 
-/// Empties a list of levels its holder owns.
-void DeleteLevels(QORListPtrQORZvrSpecLevel& levels) {
-  for (QORZvrSpecLevel* level : levels) {
-    if (!level) continue;
-    level->Reset();
-    delete level;
-  }
-  levels.RemoveAll();
-}
-
 /// The absorbing chain from the feature on, each step one `GetAbsorbing` until it answers S_FALSE; E_FAIL on
 /// an error.
 HRESULT AbsorbingChain(const QORBaseUnknown_var& from, QORListValQORBaseUnknown_var& chain) {
@@ -63,10 +53,10 @@ HRESULT QORZvrSpecLevelFull::SetOut(QORZvrSpecLevel& out, const QORBaseUnknown_v
 }
 
 HRESULT QORZvrSpecLevelFull::CreateSpecLevelFullFromDiezele(int number, QORDocument* document,
-                                                            QORZvrSpecLevelFull*& level) {
-  level = nullptr;
+                                                            std::unique_ptr<QORZvrSpecLevelFull>& level) {
+  level.reset();
   if (!IsEditMode(document)) {
-    level = new QORZvrSpecLevelFull(number, document);
+    level = std::make_unique<QORZvrSpecLevelFull>(number, document);
     return S_OK;
   }
   const auto ofDocument = As<QORIContainerOfDocument>(QORBaseUnknown_var(document));
@@ -76,7 +66,7 @@ HRESULT QORZvrSpecLevelFull::CreateSpecLevelFullFromDiezele(int number, QORDocum
   if (!context) return E_FAIL;
   const QORISpecObject_var feature = QORSpecFindByNumber(context->Identity(), number);
   if (!feature) return E_FAIL;
-  level = new QORZvrSpecLevelFull(feature);
+  level = std::make_unique<QORZvrSpecLevelFull>(feature);
   return S_OK;
 }
 
@@ -259,39 +249,33 @@ HRESULT QORZvrSpecLevelFull::GetAbsorbingFeatureLevel(QORZvrSpecLevel& level, QO
   return S_OK;
 }
 
-HRESULT QORZvrSpecLevelFull::GetListAbsorbedFeaturesLevel(QORZvrSpecLevel& level, QORListPtrQORZvrSpecLevel& absorbed) {
+HRESULT QORZvrSpecLevelFull::GetListAbsorbedFeaturesLevel(QORZvrSpecLevel& level, QORListValQORZvrSpecLevel& absorbed) {
   constexpr QORTrail trail{"QORZvrSpecLevelFull::GetListAbsorbedFeaturesLevel"};
-  DeleteLevels(absorbed);
+  absorbed.RemoveAll();
   if (!level.HasInformation()) return trail.Fail(1);
   if (!Edit()) return Linkable() ? E_NOTIMPL : S_OK;
   const QORISpecObject_var feature = level.GetSpecLevelFeature();
   if (!feature) return trail.Fail(2);
   const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
   QORListValQORBaseUnknown_var found;
-  if (FAILED(QORZvrAbsorptionServices::GetAbsorbed(master ? master : feature, found))) {
-    DeleteLevels(absorbed);
-    return trail.Fail(3);
-  }
+  if (FAILED(QORZvrAbsorptionServices::GetAbsorbed(master ? master : feature, found))) return trail.Fail(3);
   for (const QORBaseUnknown_var& each : found)
-    if (const auto spec = As<QORISpecObject>(each)) absorbed.Append(new QORZvrSpecLevel(spec));
+    if (const auto spec = As<QORISpecObject>(each)) absorbed.Append(QORZvrSpecLevel(spec));
   return S_OK;
 }
 
 HRESULT QORZvrSpecLevelFull::GetListAbsorbingFeaturesLevel(QORZvrSpecLevel& level,
-                                                           QORListPtrQORZvrSpecLevel& absorbing) {
+                                                           QORListValQORZvrSpecLevel& absorbing) {
   constexpr QORTrail trail{"QORZvrSpecLevelFull::GetListAbsorbingFeaturesLevel"};
   if (!level.HasInformation()) return trail.Fail(1);
-  DeleteLevels(absorbing);
+  absorbing.RemoveAll();
   if (!Edit()) return Linkable() ? E_NOTIMPL : E_FAIL;
   const QORISpecObject_var feature = level.GetSpecLevelFeature();
   if (!feature) return trail.Fail(2);
   const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
   QORListValQORBaseUnknown_var chain;
-  if (FAILED(AbsorbingChain(master ? master : feature, chain))) {
-    DeleteLevels(absorbing);
-    return trail.Fail(3);
-  }
-  for (const QORBaseUnknown_var& each : chain) absorbing.Append(new QORZvrSpecLevel(As<QORISpecObject>(each)));
+  if (FAILED(AbsorbingChain(master ? master : feature, chain))) return trail.Fail(3);
+  for (const QORBaseUnknown_var& each : chain) absorbing.Append(QORZvrSpecLevel(As<QORISpecObject>(each)));
   return S_OK;
 }
 
@@ -304,14 +288,10 @@ HRESULT QORZvrSpecLevelFull::IsSelectingInTheAbsorbingFeaturesLevel(QORZvrSpecLe
     out = 1;
     return S_OK;
   }
-  QORListPtrQORZvrSpecLevel absorbing;
-  if (FAILED(GetListAbsorbingFeaturesLevel(x, absorbing))) {
-    DeleteLevels(absorbing);
-    return trail.Fail(3);
-  }
-  for (QORZvrSpecLevel* each : absorbing)
-    if (each && QORZvrSpecLevelFullServices::AreSpecLevelsEquivalentForAbsorption(y, *each)) out = 1;
-  DeleteLevels(absorbing);
+  QORListValQORZvrSpecLevel absorbing;
+  if (FAILED(GetListAbsorbingFeaturesLevel(x, absorbing))) return trail.Fail(3);
+  for (QORZvrSpecLevel& each : absorbing)
+    if (QORZvrSpecLevelFullServices::AreSpecLevelsEquivalentForAbsorption(y, each)) out = 1;
   return S_OK;
 }
 

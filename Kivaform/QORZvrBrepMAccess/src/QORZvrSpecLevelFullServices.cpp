@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "Host/Documents/QORILinkableObject.h"
@@ -71,14 +72,13 @@ bool QORZvrSpecLevelFullServices::AreSpecLevelsEquivalentForAbsorption(QORZvrSpe
   return SUCCEEDED(b.GetResultOutSpecLevel(ZvrViewMain, outOfB)) && outOfA.Equals(outOfB);
 }
 
-HRESULT QORZvrSpecLevelFullServices::DeleteListPtrSpecLevelElems(QORListPtrQORZvrSpecLevelFull& levels) {
-  for (int position = 1; position <= levels.Size(); ++position) {
-    if (!levels[position]) {
+HRESULT QORZvrSpecLevelFullServices::DeleteListPtrSpecLevelElems(QORListOwnQORZvrSpecLevelFull& levels) {
+  for (std::unique_ptr<QORZvrSpecLevelFull>& level : levels) {
+    if (!level) {
       QORSysBftier(100, "QORZvrSpecLevelFullServices::DeleteListPtrSpecLevelElems erreur ", 0);
       return E_FAIL;
     }
-    delete levels[position];
-    levels[position] = nullptr;
+    level.reset();
   }
   levels.RemoveAll();
   return S_OK;
@@ -214,7 +214,7 @@ HRESULT QORZvrSpecLevelFullServices::GetCommonAbsorbingSpecLevel(QORListPtrQORZv
 
 HRESULT QORZvrSpecLevelFullServices::GetCreatingSpecLevelsFromSelector(QORReportSelect* selector,
                                                                        const QORBaseUnknown_var& context,
-                                                                       QORListPtrQORZvrSpecLevelFull& levels,
+                                                                       QORListOwnQORZvrSpecLevelFull& levels,
                                                                        QORRawCollint& groupEnds) {
   const auto linkable = As<QORILinkableObject>(context);
   const QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
@@ -226,10 +226,10 @@ HRESULT QORZvrSpecLevelFullServices::GetCreatingSpecLevelsFromSelector(QORReport
   if (numbers.Size() == 0) return E_FAIL;
   HRESULT result = E_FAIL;
   for (const std::uint32_t number : numbers) {
-    QORZvrSpecLevelFull* level = nullptr;
+    std::unique_ptr<QORZvrSpecLevelFull> level;
     result = QORZvrSpecLevelFull::CreateSpecLevelFullFromDiezele(static_cast<int>(number), document.Get(), level);
     if (FAILED(result) || !level) return E_FAIL;
-    levels.Append(level);
+    levels.Append(std::move(level));
   }
   return result;
 }
@@ -238,38 +238,36 @@ HRESULT QORZvrSpecLevelFullServices::GetInitialSpecLevelFromSelector(QORReportSe
                                                                      const QORBaseUnknown_var& context,
                                                                      QORZvrSpecLevel& initial) {
   constexpr QORTrail trail{"QORZvrSpecLevelFullServices::GetInitialSpecLevelFromSelector erreur "};
-  QORListPtrQORZvrSpecLevelFull created;
+  // The levels made here go with the list, on every way out.
+  QORListOwnQORZvrSpecLevelFull created;
   QORRawCollint groupEnds;
-  const auto result = [&]() -> HRESULT {
-    if (FAILED(GetCreatingSpecLevelsFromSelector(selector, context, created, groupEnds))) return trail.Fail(100);
-    if (created.Size() == 0 || groupEnds.Size() == 0) return trail.Fail(200);
-    if (groupEnds.Size() == 1) {
-      QORListPtrQORZvrSpecLevelFull sorted;
-      int count = 0;
-      if (FAILED(QuickSortSpecLevelFull(created, sorted, count, 1)) || count < 1) return trail.Fail(300);
-      initial = *sorted[1];
-      return S_OK;
-    }
-    QORListPtrQORZvrSpecLevelFull firsts;
-    int start = 1;
-    for (const int end : groupEnds) {
-      QORListPtrQORZvrSpecLevelFull group;
-      for (int position = start; position <= end && position <= created.Size(); ++position) {
-        if (!created[position]) return trail.Fail(400);
-        group.Append(created[position]);
-      }
-      start = end + 1;
-      QORListPtrQORZvrSpecLevelFull sorted;
-      int count = 0;
-      if (FAILED(QuickSortSpecLevelFull(group, sorted, count, 1)) || sorted.Size() == 0) return trail.Fail(500);
-      if (!sorted[1]) return trail.Fail(600);
-      firsts.Append(sorted[1]);
-    }
-    if (FAILED(GetCommonAbsorbingSpecLevel(firsts, initial))) return trail.Fail(700);
+  if (FAILED(GetCreatingSpecLevelsFromSelector(selector, context, created, groupEnds))) return trail.Fail(100);
+  if (created.Size() == 0 || groupEnds.Size() == 0) return trail.Fail(200);
+  if (groupEnds.Size() == 1) {
+    QORListPtrQORZvrSpecLevelFull all, sorted;
+    for (const std::unique_ptr<QORZvrSpecLevelFull>& level : created) all.Append(level.get());
+    int count = 0;
+    if (FAILED(QuickSortSpecLevelFull(all, sorted, count, 1)) || count < 1) return trail.Fail(300);
+    initial = *sorted[1];
     return S_OK;
-  }();
-  DeleteListPtrSpecLevelElems(created);
-  return result;
+  }
+  QORListPtrQORZvrSpecLevelFull firsts;
+  int start = 1;
+  for (const int end : groupEnds) {
+    QORListPtrQORZvrSpecLevelFull group;
+    for (int position = start; position <= end && position <= created.Size(); ++position) {
+      if (!created[position]) return trail.Fail(400);
+      group.Append(created[position].get());
+    }
+    start = end + 1;
+    QORListPtrQORZvrSpecLevelFull sorted;
+    int count = 0;
+    if (FAILED(QuickSortSpecLevelFull(group, sorted, count, 1)) || sorted.Size() == 0) return trail.Fail(500);
+    if (!sorted[1]) return trail.Fail(600);
+    firsts.Append(sorted[1]);
+  }
+  if (FAILED(GetCommonAbsorbingSpecLevel(firsts, initial))) return trail.Fail(700);
+  return S_OK;
 }
 
 HRESULT QORZvrSpecLevelFullServices::QuickSortSpecLevelFull(QORListPtrQORZvrSpecLevelFull& in,

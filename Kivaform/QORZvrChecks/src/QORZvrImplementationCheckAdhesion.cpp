@@ -104,8 +104,8 @@ int SameAttribute(const QORISpecAttribute_var& one, const QORISpecAttribute_var&
 
 }  // namespace
 
-unsigned int QORZvrImplementationCheck::GetListOfInterfaces(QORIID*& ids) {
-  ids = new QORIID[kCount];
+unsigned int QORZvrImplementationCheck::GetListOfInterfaces(std::unique_ptr<QORIID[]>& ids) {
+  ids = std::make_unique<QORIID[]>(kCount);
   for (unsigned int position = 0; position < kCount; ++position) ids[position] = QORIID::Intern(kNames[position]);
   return kCount;
 }

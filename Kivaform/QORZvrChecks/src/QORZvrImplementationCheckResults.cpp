@@ -38,7 +38,7 @@
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
 
-QORListValQORBaseUnknown_var* QORZvrImplementationCheck::PartGraphNodes = nullptr;
+std::unique_ptr<QORListValQORBaseUnknown_var> QORZvrImplementationCheck::PartGraphNodes;
 
 namespace {
 
@@ -452,11 +452,7 @@ HRESULT QORZvrImplementationCheck::CheckResults(const char* interfaceName, const
   return CheckResults(interface, objects, findings);
 }
 
-void QORZvrImplementationCheck::CleanData() {
-  if (!PartGraphNodes) return;
-  delete PartGraphNodes;
-  PartGraphNodes = nullptr;
-}
+void QORZvrImplementationCheck::CleanData() { PartGraphNodes.reset(); }
 
 HRESULT QORZvrImplementationCheck::CheckQORIInputDescriptionResult(const QORBaseUnknown_var& object,
                                                                    QORListValQORZvrCheckInvalidity& findings) {
@@ -519,7 +515,7 @@ HRESULT QORZvrImplementationCheck::CheckQORISpecVisibleChildResult(const QORBase
   const auto spec = As<QORISpecObject>(object);
   if (!spec) return E_FAIL;
   if (!PartGraphNodes) {
-    PartGraphNodes = new QORListValQORBaseUnknown_var;
+    PartGraphNodes = std::make_unique<QORListValQORBaseUnknown_var>();
     if (const auto container = As<QORIPrtContainer>(spec->GetFeatContainer()))
       *PartGraphNodes = QORMfGraphServices::GetAllGraphChildren(QORBaseUnknown_var(container->GetPart()));
   }
