@@ -144,6 +144,7 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   ///@}
 
   // QORIFeaturize, defined in QORBRepAccessImplFeaturize.cpp.
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeBorderOverrides.h"
 #include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
 
  protected:

@@ -83,6 +83,7 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
   ///@}
 
   // QORIFeaturize: the face and relimited forms go to the kind; the border, wire and reserved forms give null.
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoBorderForms.h"
 #include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
 
   /// @name QORIAlias.

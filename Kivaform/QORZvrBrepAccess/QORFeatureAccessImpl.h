@@ -72,6 +72,7 @@ class QORFeatureAccessImpl : public QORImplementationAdapter,
   QORPathElement_var GetPathElement() override;
 
   // Every featurization answers the feature that owns the scope; empty without scope.
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeBorderOverrides.h"
 #include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
 
   /// The labels shown for the access in the tree: its alias alone.

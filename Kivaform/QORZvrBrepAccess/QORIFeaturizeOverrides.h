@@ -1,30 +1,12 @@
-// The featurization forms, declared once for every class that answers them: the accesses, the light feature
-// accesses, the B-rep features that featurize themselves and the featurization extension of the B-rep
-// feature kinds. Included inside the body of each class, under public access; each class defines them in
-// its own sources.
+// The face and relimited forms of the featurization, declared once for every class that answers them: the
+// accesses, the light feature accesses, the characteristic sub-element accesses, and the featurization
+// extension of the B-rep feature kinds. Included inside the body of each class, under public access; each
+// class defines them in its own sources.
 
-QORISpecObject_var FeaturizeF(int unused1, int unused2) override;
-QORISpecObject_var FeaturizeF(std::uint32_t mode) override;
-QORISpecObject_var FeaturizeF() override;
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeFaceOverrides.h"
 QORISpecObject_var FeaturizeR(int unused, const QORBaseUnknown_var& other) override;
 QORISpecObject_var FeaturizeR(int unused1, int unused2) override;
 QORISpecObject_var FeaturizeR(const QORBaseUnknown_var& other, std::uint32_t mode) override;
 QORISpecObject_var FeaturizeR(const QORBaseUnknown_var& other) override;
 QORISpecObject_var FeaturizeR(std::uint32_t mode) override;
 QORISpecObject_var FeaturizeR() override;
-QORISpecObject_var FeaturizeBorder(int unused, const QORBaseUnknown_var& other) override;
-QORISpecObject_var FeaturizeBorder(int unused1, int unused2) override;
-QORISpecObject_var FeaturizeBorder(const QORBaseUnknown_var& other, std::uint32_t mode) override;
-QORISpecObject_var FeaturizeBorder(const QORBaseUnknown_var& other) override;
-QORISpecObject_var FeaturizeBorder(std::uint32_t mode) override;
-QORISpecObject_var FeaturizeBorder() override;
-QORISpecObject_var FeaturizeWire(int unused, const QORBaseUnknown_var& other) override;
-QORISpecObject_var FeaturizeWire(int unused1, int unused2) override;
-QORISpecObject_var FeaturizeWire(const QORBaseUnknown_var& other, std::uint32_t mode) override;
-QORISpecObject_var FeaturizeWire(const QORBaseUnknown_var& other) override;
-QORISpecObject_var FeaturizeWire(std::uint32_t mode) override;
-QORISpecObject_var FeaturizeWire() override;
-QORISpecObject_var FeaturizeReserved1() override;
-QORISpecObject_var FeaturizeReserved2() override;
-QORISpecObject_var FeaturizeReserved3() override;
-QORISpecObject_var FeaturizeReserved4() override;

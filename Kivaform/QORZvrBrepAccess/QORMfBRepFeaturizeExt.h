@@ -11,6 +11,7 @@ class QORMfBRepFeaturizeExt : public QORIFeaturize {
 
  public:
   // The four reserved forms are the intersection-edge forms, without their operands here.
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeBorderOverrides.h"
 #include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
 
  private:

@@ -108,7 +108,9 @@ class QORMfBRepSubElem : public QORMfGeom,
   // ---- QORIFeaturize ----------------------------------------------------------------------------------
 
   // The face forms give the feature itself, or a new one; the other forms give a null feature.
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeFaceOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoBorderForms.h"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoRelimitedForms.h"
 
   // ---- QORIMove, QORIMfRestore, QORIOrientation -------------------------------------------------------
 

@@ -136,7 +136,9 @@ class QORMfInitialEdge : public QORMfGeom,
 
   // The face forms give the feature itself, or a new one; an initial edge gives none of the relimited,
   // border, wire and reserved forms.
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeFaceOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoBorderForms.h"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoRelimitedForms.h"
 
  private:
   /// The operand of an attribute key, and its writer.

@@ -186,29 +186,6 @@ QORISpecObject_var QORMfInitialEdge::FeaturizeF(std::uint32_t mode) {
 QORISpecObject_var QORMfInitialEdge::FeaturizeF() { return FeaturizeF(MfNoDuplicateFeature); }
 QORISpecObject_var QORMfInitialEdge::FeaturizeF(int, int) { return FeaturizeF(); }
 
-QORISpecObject_var QORMfInitialEdge::FeaturizeR(int, const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeR(int, int) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeR(const QORBaseUnknown_var&, std::uint32_t) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeR(const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeR(std::uint32_t) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeR() { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeBorder(int, const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeBorder(int, int) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeBorder(const QORBaseUnknown_var&, std::uint32_t) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeBorder(const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeBorder(std::uint32_t) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeBorder() { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeWire(int, const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeWire(int, int) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeWire(const QORBaseUnknown_var&, std::uint32_t) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeWire(const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeWire(std::uint32_t) { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeWire() { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeReserved1() { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeReserved2() { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeReserved3() { return {}; }
-QORISpecObject_var QORMfInitialEdge::FeaturizeReserved4() { return {}; }
-
 // ---- Kind -----------------------------------------------------------------------------------------------------
 
 /// An initial edge is functional: 0.

@@ -550,25 +550,6 @@ QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeR(std::uint32_t mode) {
 }
 QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeR() { return FeaturizeR(MfNoDuplicateFeature); }
 
-// A sub-element is no border or wire cell: the other forms give null.
-
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeBorder(int, const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeBorder(int, int) { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeBorder(const QORBaseUnknown_var&, std::uint32_t) { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeBorder(const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeBorder(std::uint32_t) { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeBorder() { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeWire(int, const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeWire(int, int) { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeWire(const QORBaseUnknown_var&, std::uint32_t) { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeWire(const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeWire(std::uint32_t) { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeWire() { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeReserved1() { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeReserved2() { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeReserved3() { return {}; }
-QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeReserved4() { return {}; }
-
 // What only the kinds answer.
 
 int QORBRepAccessSubElemImpl::CreateTemporaryGeometry(QORBaseUnknown_var&) {

@@ -416,31 +416,6 @@ HRESULT QORMfBRepSubElem::InitBrepFtr(const QORBaseUnknown_var&, QORBaseUnknown_
 /// A sub-element keeps no reference direction: nothing to compute.
 void QORMfBRepSubElem::ComputeOrientation() {}
 
-// ---- Featurization forms that make nothing ------------------------------------------------------------------
-
-QORISpecObject_var QORMfBRepSubElem::FeaturizeR(int, const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeR(int, int) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeR(const QORBaseUnknown_var&, std::uint32_t) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeR(const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeR(std::uint32_t) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeR() { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeBorder(int, const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeBorder(int, int) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeBorder(const QORBaseUnknown_var&, std::uint32_t) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeBorder(const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeBorder(std::uint32_t) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeBorder() { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeWire(int, const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeWire(int, int) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeWire(const QORBaseUnknown_var&, std::uint32_t) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeWire(const QORBaseUnknown_var&) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeWire(std::uint32_t) { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeWire() { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeReserved1() { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeReserved2() { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeReserved3() { return {}; }
-QORISpecObject_var QORMfBRepSubElem::FeaturizeReserved4() { return {}; }
-
 // ---- Moves and orientation ----------------------------------------------------------------------------------
 
 void QORMfBRepSubElem::Move(const QORMathTransformation&) {
