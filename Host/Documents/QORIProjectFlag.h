@@ -10,9 +10,9 @@ class QORIProjectFlag : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIProjectFlag);
 
  public:
-  /// The flags for the release that the save targets: a new list that the caller owns.
-  virtual QORListValQORUnicodeString* GetProjectFlags() = 0;
-  /// Every flag the container may declare: a new list that the caller owns.
-  virtual QORListValQORUnicodeString* GetAllProjectFlags() = 0;
+  /// The flags for the release that the save targets.
+  virtual QORListValQORUnicodeString GetProjectFlags() = 0;
+  /// Every flag the container may declare.
+  virtual QORListValQORUnicodeString GetAllProjectFlags() = 0;
 };
 using QORIProjectFlag_var = QORHandle<QORIProjectFlag>;

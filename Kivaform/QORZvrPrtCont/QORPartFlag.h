@@ -11,8 +11,8 @@ class QORPartFlag : public QORIProjectFlag {
  public:
   /// The labels up to the targeted release: all of them but the three releases that are never listed when
   /// the save targets the running release, fewer for an older one.
-  QORListValQORUnicodeString* GetProjectFlags() override;
-  QORListValQORUnicodeString* GetAllProjectFlags() override;
+  QORListValQORUnicodeString GetProjectFlags() override;
+  QORListValQORUnicodeString GetAllProjectFlags() override;
 
   /// The level of the release that a save targets: 28, or the targeted release's number for an older one.
   static int TargetLevel();

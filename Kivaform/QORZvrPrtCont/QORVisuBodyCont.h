@@ -29,8 +29,8 @@ class QORVisuBodyCont : public QORIVisuBodyContainer, public QORIProjectFlag, pu
   HRESULT SetModified(const std::uint8_t& modified) override;
   HRESULT GetModified(std::uint8_t& modified) override;
 
-  QORListValQORUnicodeString* GetProjectFlags() override;
-  QORListValQORUnicodeString* GetAllProjectFlags() override;
+  QORListValQORUnicodeString GetProjectFlags() override;
+  QORListValQORUnicodeString GetAllProjectFlags() override;
 
   HRESULT Write(std::unique_ptr<QORStreamArea>& area) override;
   HRESULT Read(const QORStreamArea* area) override;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,10 +22,9 @@ class PartFlag : public ::testing::Test {
   }
   void TearDown() override { QORDocumentServices::Close(document_); }
 
-  static std::vector<std::string> Labels(QORListValQORUnicodeString* list) {
-    const std::unique_ptr<QORListValQORUnicodeString> owned(list);
+  static std::vector<std::string> Labels(const QORListValQORUnicodeString& list) {
     std::vector<std::string> labels;
-    for (int position = 1; position <= owned->Size(); ++position) labels.push_back((*owned)[position].ConvertToChar());
+    for (const QORUnicodeString& label : list) labels.push_back(label.ConvertToChar());
     return labels;
   }
   std::vector<std::string> Shortened() { return Labels(flag_->GetProjectFlags()); }

@@ -75,11 +75,10 @@ class VisuBodyContainer : public ::testing::Test {
 TEST_F(VisuBodyContainer, DeclaresItsTwoProjectFlagsAndHasNoMembers) {
   const auto flag = As<QORIProjectFlag>(container);
   ASSERT_TRUE(flag);
-  for (QORListValQORUnicodeString* returned : {flag->GetProjectFlags(), flag->GetAllProjectFlags()}) {
-    const std::unique_ptr<QORListValQORUnicodeString> flags(returned);
-    ASSERT_EQ(flags->Size(), 2);
-    EXPECT_EQ((*flags)[1], QORUnicodeString(L"SeeBodyCont LumoR10"));
-    EXPECT_EQ((*flags)[2], QORUnicodeString(L"SeeBodyCont LumoR17"));
+  for (const QORListValQORUnicodeString& flags : {flag->GetProjectFlags(), flag->GetAllProjectFlags()}) {
+    ASSERT_EQ(flags.Size(), 2);
+    EXPECT_EQ(flags[1], QORUnicodeString(L"SeeBodyCont LumoR10"));
+    EXPECT_EQ(flags[2], QORUnicodeString(L"SeeBodyCont LumoR17"));
   }
   EXPECT_EQ(As<QORIContainer>(container)->ListMembers("QORBaseUnknown").Size(), 0);
 }

@@ -158,10 +158,9 @@ HRESULT ReadPayload(QORContainer& container, const std::vector<std::uint8_t>& pa
 
 void WriteProjectFlags(QORContainer& container, QORStreamWriter& body) {
   const auto declaring = As<QORIProjectFlag>(&container);
-  const std::unique_ptr<QORListValQORUnicodeString> flags(declaring ? declaring->GetProjectFlags() : nullptr);
-  body.WriteU32(flags ? static_cast<std::uint32_t>(flags->Size()) : 0u);
-  if (flags)
-    for (const QORUnicodeString& flag : *flags) body.WriteText(flag);
+  const QORListValQORUnicodeString flags = declaring ? declaring->GetProjectFlags() : QORListValQORUnicodeString();
+  body.WriteU32(static_cast<std::uint32_t>(flags.Size()));
+  for (const QORUnicodeString& flag : flags) body.WriteText(flag);
 }
 
 void ReadProjectFlags(QORContainer& container, QORStreamReader& body) {

@@ -79,20 +79,20 @@ int QORPartFlag::TargetLevel() {
   return level == 19 ? 18 : level;
 }
 
-QORListValQORUnicodeString* QORPartFlag::GetProjectFlags() {
+QORListValQORUnicodeString QORPartFlag::GetProjectFlags() {
   const int level = TargetLevel();
-  auto* flags = new QORListValQORUnicodeString;
+  QORListValQORUnicodeString flags;
   for (std::size_t position = 0; position < std::size(kReleaseLabels); ++position) {
     const ReleaseLabel& entry = kReleaseLabels[position];
     if (entry.level == kAlways || (entry.level != kNever && entry.level <= level))
-      flags->Append(QORUnicodeString(entry.label));
+      flags.Append(QORUnicodeString(entry.label));
     if (level >= kFirstSeriesOnlyLevel && position == kLastOfFirstSeries) break;
   }
   return flags;
 }
 
-QORListValQORUnicodeString* QORPartFlag::GetAllProjectFlags() {
-  auto* flags = new QORListValQORUnicodeString;
-  for (const ReleaseLabel& entry : kReleaseLabels) flags->Append(QORUnicodeString(entry.label));
+QORListValQORUnicodeString QORPartFlag::GetAllProjectFlags() {
+  QORListValQORUnicodeString flags;
+  for (const ReleaseLabel& entry : kReleaseLabels) flags.Append(QORUnicodeString(entry.label));
   return flags;
 }

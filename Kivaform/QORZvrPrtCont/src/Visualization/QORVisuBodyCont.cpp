@@ -246,11 +246,8 @@ HRESULT QORVisuBodyCont::GetModified(std::uint8_t& modified) {
   return S_OK;
 }
 
-QORListValQORUnicodeString* QORVisuBodyCont::GetProjectFlags() {
-  auto* flags = new QORListValQORUnicodeString;
-  flags->Append(QORUnicodeString(L"SeeBodyCont LumoR10"));
-  flags->Append(QORUnicodeString(L"SeeBodyCont LumoR17"));
-  return flags;
+QORListValQORUnicodeString QORVisuBodyCont::GetProjectFlags() {
+  return {QORUnicodeString(L"SeeBodyCont LumoR10"), QORUnicodeString(L"SeeBodyCont LumoR17")};
 }
 
-QORListValQORUnicodeString* QORVisuBodyCont::GetAllProjectFlags() { return GetProjectFlags(); }
+QORListValQORUnicodeString QORVisuBodyCont::GetAllProjectFlags() { return GetProjectFlags(); }
