@@ -20,7 +20,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
 #include "Kivaform/QORZvrBrepAccess/QORBorderFVertexImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORBorderREdgeImpl.h"
-#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
+#include "Kivaform/QORZvrBrepAccess/QORDimensionTables.h"
 #include "Kivaform/QORZvrBrepAccess/QORDomainImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORFVertexImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORREdgeImpl.h"
@@ -77,6 +77,54 @@ QORIBRepAccess_var GuardedDecode(int line, Decode&& decode) {
   return result;
 }
 
+using QORDimensionTables::DecodeRow;
+namespace Decodes = QORDimensionTables::Decodes;
+namespace DecodesInDomain = QORDimensionTables::DecodesInDomain;
+
+/// Whether what a decode row asks of the topology and of the element type given holds.
+bool AsksHold(const QORDimensionTables::DecodeRow& row, bool cell, bool domain, QORMfBRepAccessElementType type) {
+  using QORDimensionTables::AskedUse;
+  if (!QORDimensionTables::TopologyHolds(row.topology, cell, domain)) return false;
+  switch (row.asked) {
+    case AskedUse::Characteristic:
+      return IsCharacteristic(type);
+    case AskedUse::AxisOnEdge:
+      return type == MfAxisElement && QORMfBRepFLAGS::ZVR_ACTIVE_AXISONEDGE();
+    case AskedUse::AnyType:
+      break;
+  }
+  return true;
+}
+
+/// Builds the access of a decode row: its first step, and its other when the first gives none.
+QORIBRepAccess_var BuildRow(QORBRepAccessFactory& factory, const QORDimensionTables::DecodeRow& row,
+                            const QORTopology_var& topology, QORBrpScope* scope, QORMfBRepAccessElementType type,
+                            QORMfBRepSelectType selectType, QORMfBRepSelectInitMode mode) {
+  using QORDimensionTables::BuiltType;
+  const auto build = [&](const QORDimensionTables::DecodeStep& step) -> QORIBRepAccess_var {
+    QORMfBRepAccessElementType code = step.element;
+    switch (step.built) {
+      case BuiltType::None:
+        return {};
+      case BuiltType::Asked:
+        code = type;
+        break;
+      case BuiltType::WireOrFixed:
+        if (const auto* kinds = QORDimensionTables::CellKindsOf(row.dimension);
+            kinds && kinds->isWire(As<QORCell>(topology), QORMfGNServices::GetBody(scope)) != 0)
+          code = kinds->wire;
+        break;
+      case BuiltType::Fixed:
+        break;
+    }
+    const QORMfBRepSelectType select =
+        step.select == QORDimensionTables::SelectUse::Caller ? selectType : MfSelectRelimited;
+    return factory.GetBRep(topology, scope, nullptr, code, select, mode, BRepAccessVersion_CURRENT);
+  };
+  QORIBRepAccess_var built = build(row.first);
+  return built ? built : build(row.otherwise);
+}
+
 /// Constructs a concrete access and completes it; null when construction gave nothing.
 template <class Class, class Interface>
 QORIBRepAccess_var Construct(const QORBaseUnknown_var& context, const QORTopology_var& topology,
@@ -129,76 +177,14 @@ QORIBRepAccess_var QORBRepAccessFactory::DecodeInScope(const QORTopology_var& to
                                                        QORMfBRepAccessElementType type, QORMfBRepDecodeType decodeType,
                                                        QORMfBRepSelectType selectType, QORMfBRepSelectInitMode mode) {
   if (!topology || !scope || !scope->IsLive()) return {};
-  const QORCell_var cell = As<QORCell>(topology);
+  const bool cell = static_cast<bool>(As<QORCell>(topology));
   const bool domain = !cell && As<QORDomain>(topology);
   const int dimension = QORZvlTopoServices::GetTopoDimension(topology);
-  const double version = BRepAccessVersion_CURRENT;
-  auto build = [&](QORMfBRepAccessElementType code, QORMfBRepSelectType select) {
-    return GetBRep(topology, scope, nullptr, code, select, mode, version);
-  };
-  auto isWire = [&](auto test) { return test(cell, QORMfGNServices::GetBody(scope)) != 0; };
-  auto edgeOrPlain = [&](QORIBRepAccess_var found) { return found ? found : build(MfREdgeElement, selectType); };
   return GuardedDecode(__LINE__, [&](QORIBRepAccess_var& result) {
-    switch (decodeType) {
-      case MfDecodeDefault:
-        if (SearchBRep(topology, dimension, scope, type, mode, result) && result) return;
-        switch (dimension) {
-          case QORCellDimension::Vertex:
-            result = build(MfBorderFVertexElement, MfSelectRelimited);
-            if (!result)
-              result =
-                  build(isWire(QORMfTopoServices::IsAWireVertex) ? MfWireFVertexElement : MfFVertexElement, selectType);
-            return;
-          case QORCellDimension::Edge:
-            if (cell) {
-              if (type == MfAxisElement && QORMfBRepFLAGS::ZVR_ACTIVE_AXISONEDGE())
-                result = build(MfAxisElement, MfSelectRelimited);
-              else
-                result = edgeOrPlain(
-                    build(isWire(QORMfTopoServices::IsAWireEdge) ? MfWireREdgeElement : MfBorderREdgeElement,
-                          MfSelectRelimited));
-            } else if (domain) {
-              result = build(MfDomainElement, MfSelectRelimited);
-            }
-            return;
-          case QORCellDimension::Face:
-            if (IsCharacteristic(type))
-              result = build(type, MfSelectRelimited);
-            else if (cell)
-              result = build(MfRSurElement, MfSelectRelimited);
-            else if (domain)
-              result = build(MfDomainElement, MfSelectRelimited);
-            return;
-          case QORCellDimension::Volume:
-            if (cell)
-              result = build(MfVolumeElement, MfSelectRelimited);
-            else if (domain)
-              result = build(MfDomainElement, MfSelectRelimited);
-            return;
-          default:
-            return;
-        }
-      case MfDecodeBorderOrWire:
-        if (dimension == QORCellDimension::Vertex) {
-          result = build(MfBorderFVertexElement, MfSelectRelimited);
-          if (!result) result = build(MfWireFVertexElement, selectType);
-        } else if (dimension == QORCellDimension::Edge) {
-          result = build(MfWireREdgeElement, MfSelectRelimited);
-        }
-        return;
-      case MfDecodeBorderOrPlain:
-      case MfDecodePlain:
-        if (dimension == QORCellDimension::Vertex)
-          result = build(MfFVertexElement, selectType);
-        else if (dimension == QORCellDimension::Edge)
-          result = decodeType == MfDecodePlain ? build(MfREdgeElement, selectType)
-                                               : edgeOrPlain(build(MfBorderREdgeElement, MfSelectRelimited));
-        else if (dimension == QORCellDimension::Face)
-          result = build(IsCharacteristic(type) ? type : MfRSurElement, MfSelectRelimited);
-        return;
-      default:
-        return;
-    }
+    if (decodeType == MfDecodeDefault && SearchBRep(topology, dimension, scope, type, mode, result) && result) return;
+    const auto holds = [&](const DecodeRow& row) { return AsksHold(row, cell, domain, type); };
+    if (const DecodeRow* row = QORDimensionTables::DecodeRowOf(Decodes::kRows, decodeType, dimension, holds))
+      result = BuildRow(*this, *row, topology, scope, type, selectType, mode);
   });
 }
 
@@ -246,28 +232,11 @@ QORIBRepAccess_var QORBRepAccessFactory::DecodeInScopeWithDomain(const QORCell_v
   const short cellDimension = cell->GetDimension();
   const auto asDomain = As<QORDomain>(domain);
   const short domainDimension = asDomain ? asDomain->GetLowDimension() : -1;
-  const double version = BRepAccessVersion_CURRENT;
-  auto build = [&](QORMfBRepAccessElementType code, QORMfBRepSelectType select) {
-    return GetBRep(topology, scope, nullptr, code, select, mode, version);
-  };
   return GuardedDecode(__LINE__, [&](QORIBRepAccess_var& result) {
-    if (cellDimension == QORCellDimension::Vertex) {
-      if (domainDimension == QORCellDimension::Edge)
-        result = build(MfBorderFVertexElement, MfSelectRelimited);
-      else if (domainDimension == QORCellDimension::Face || domainDimension == QORCellDimension::Volume)
-        result = build(MfFVertexElement, selectType);
-    } else if (cellDimension == QORCellDimension::Edge) {
-      if (domainDimension == QORCellDimension::Edge) {
-        result = build(MfWireREdgeElement, MfSelectRelimited);
-      } else if (domainDimension == QORCellDimension::Face) {
-        result = build(MfBorderREdgeElement, MfSelectRelimited);
-        if (!result) result = build(MfREdgeElement, selectType);
-      } else if (domainDimension == QORCellDimension::Volume) {
-        result = build(MfREdgeElement, selectType);
-      }
-    } else if (cellDimension == QORCellDimension::Face) {
-      result = build(IsCharacteristic(type) ? type : MfRSurElement, MfSelectRelimited);
-    }
+    const auto holds = [&](const DecodeRow& row) { return AsksHold(row, true, false, type); };
+    if (const DecodeRow* row =
+            QORDimensionTables::DecodeRowOf(DecodesInDomain::kRows, domainDimension, cellDimension, holds))
+      result = BuildRow(*this, *row, topology, scope, type, selectType, mode);
   });
 }
 
@@ -766,24 +735,15 @@ bool QORBRepAccessFactory::SearchBRep(const QORTopology_var& topology, int dimen
     return manager_->FindReusable(topology, scope, type, access) != 0;
   const bool cell = static_cast<bool>(As<QORCell>(topology));
   const bool domain = !cell && As<QORDomain>(topology);
-  auto first = [&](std::initializer_list<QORMfBRepAccessElementType> codes) {
-    for (QORMfBRepAccessElementType code : codes)
-      if (manager_->FindReusable(topology, scope, code, access)) return true;
+  for (const QORDimensionTables::ReuseRow& row : QORDimensionTables::Reuses::kRows) {
+    if (row.dimension != dimension || !QORDimensionTables::TopologyHolds(row.topology, cell, domain)) continue;
+    for (QORMfBRepAccessElementType kind : row.kinds) {
+      if (kind == QORDimensionTables::Reuses::kEnd) break;
+      if (manager_->FindReusable(topology, scope, kind, access)) return true;
+    }
     return false;
-  };
-  switch (dimension) {
-    case QORCellDimension::Vertex:
-      return first({MfBorderFVertexElement, MfWireFVertexElement, MfFVertexElement});
-    case QORCellDimension::Edge:
-      return cell ? first({MfWireREdgeElement, MfBorderREdgeElement, MfREdgeElement})
-                  : domain && first({MfDomainElement});
-    case QORCellDimension::Face:
-      return cell ? first({MfRSurElement}) : domain && first({MfDomainElement});
-    case QORCellDimension::Volume:
-      return cell ? first({MfVolumeElement}) : domain && first({MfDomainElement});
-    default:
-      return false;
   }
+  return false;
 }
 
 // Characteristic getters.

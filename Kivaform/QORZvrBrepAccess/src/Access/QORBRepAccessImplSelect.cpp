@@ -11,6 +11,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
+#include "Kivaform/QORZvrBrepAccess/QORDimensionTables.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -33,7 +34,7 @@ QORBrpGraph* GraphOf(QORBrpScope* scope) { return scope ? scope->GetGraph() : nu
 /// Resolves a selector into cells, with their orientations and domains for edges and faces.
 void ResolveInto(QORReportSelect* selector, QORBrpScope* scope, int dimension, QORListValQORBaseUnknown_var& cells,
                  QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains) {
-  if (dimension == QORCellDimension::Edge || dimension == QORCellDimension::Face) {
+  if (QORDimensionTables::ResolvesWithOrientations(dimension)) {
     QORMfBRepResolve::ResolveEdgeOrientations(selector, scope, kResolveMode, cells, orientations, domains);
   } else {
     QORMfBRepResolve::Resolve(selector, scope, kResolveMode, cells);

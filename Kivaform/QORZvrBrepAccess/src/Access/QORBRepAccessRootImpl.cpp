@@ -20,6 +20,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
 #include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
+#include "Kivaform/QORZvrBrepAccess/QORDimensionTables.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
@@ -116,18 +117,11 @@ QORMfBRepAccessElementType QORBRepAccessRootImpl::GetElementType() {
   if (!cell) return MfUndeterminedElement;
   QORMfBRepAccessElementType derived = MfUndeterminedElement;
   const short dimension = cell->GetDimension();
-  if (dimension == QORCellDimension::Vertex || dimension == QORCellDimension::Edge) {
+  if (const QORDimensionTables::CellKinds* kinds = QORDimensionTables::CellKindsOf(dimension)) {
     const QORBody_var body = GetBody();
     if (!body) return MfUndeterminedElement;
     // The wire test comes before the border test.
-    if (dimension == QORCellDimension::Vertex)
-      derived = QORMfTopoServices::IsAWireVertex(cell, body)     ? MfWireFVertexElement
-                : QORMfTopoServices::IsABorderVertex(cell, body) ? MfBorderFVertexElement
-                                                                 : MfFVertexElement;
-    else
-      derived = QORMfTopoServices::IsAWireEdge(cell, body)     ? MfWireREdgeElement
-                : QORMfTopoServices::IsABorderEdge(cell, body) ? MfBorderREdgeElement
-                                                               : MfREdgeElement;
+    derived = kinds->isWire(cell, body) ? kinds->wire : kinds->isBorder(cell, body) ? kinds->border : kinds->plain;
   } else if (dimension == QORCellDimension::Face || dimension == QORCellDimension::Volume) {
     // A volume cell never reaches here from the factory, which stores 10 for it.
     derived = MfRSurElement;

@@ -3,6 +3,7 @@
 
 #include "Kivaform/QORZvrBrepAccess/QORDomainImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
+#include "Kivaform/QORZvrBrepAccess/QORDimensionTables.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include <utility>
@@ -141,7 +142,7 @@ HRESULT QORDomainImpl::CalculateInternalTopologies(QORBrpScope* scope, QORMfBRep
     if (!resolution) return fail(9303);
     Resolution found;
     const int dimension = GetDimension();
-    if (dimension == QORCellDimension::Edge || dimension == QORCellDimension::Face)
+    if (QORDimensionTables::ResolvesWithOrientations(dimension))
       QORMfBRepResolve::ResolveEdgeOrientations(resolution.Get(), scope, kResolveMode, found.topologies,
                                                 found.orientations, found.orientationObjects);
     else

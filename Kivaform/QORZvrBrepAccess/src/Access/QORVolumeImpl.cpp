@@ -9,6 +9,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
+#include "Kivaform/QORZvrBrepAccess/QORDimensionTables.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrGeneaBRepFinder.h"
@@ -65,22 +66,24 @@ Objects QORVolumeImpl::GetBRepsOfDimension(QORBrpScope* scope, int dimension, QO
   if (own && own->GetGraph() && scope->GetGraph() && own->GetGraph() != scope->GetGraph()) return {};
   if (!CheckValidity() || !GetFactory()) return {};
   QORBrpScope* resolution = GetResolutionScope(scope, 1);
-  switch (dimension) {
-    case QORCellDimension::Vertex:
-      return CellAccesses(resolution, QORCellDimension::Vertex, type, MfFVertexElement);
-    case QORCellDimension::Edge:
-      return CellAccesses(resolution, QORCellDimension::Edge, type, MfREdgeElement);
-    case QORCellDimension::Face: {
+  if (!QORDimensionTables::IsTabled(dimension)) return {};
+  using QORDimensionTables::VolumeRecipe;
+  const QORDimensionTables::VolumeStep& step = QORDimensionTables::kVolumeSteps[dimension];
+  switch (step.recipe) {
+    case VolumeRecipe::CellsAs:
+      return CellAccesses(resolution, dimension, type, step.element);
+    case VolumeRecipe::FacesWhenNamed: {
       int named = 0;
       if (SUCCEEDED(IsDefinedByDomainName(named)) && named)
-        return CellAccesses(resolution, QORCellDimension::Face, type, MfRSurElement);
+        return CellAccesses(resolution, dimension, type, step.element);
       return GetNodeBReps(scope, type);
     }
-    case QORCellDimension::Volume:
+    case VolumeRecipe::OwnInOwnScope:
       return GetBReps(own, type);
-    default:
-      return {};
+    case VolumeRecipe::Empty:
+      break;
   }
+  return {};
 }
 
 Accesses QORVolumeImpl::GetGenealogy(const QORISpecObject_var& feature, int reportType, int navigationMode,
