@@ -158,17 +158,13 @@ HRESULT QORBRepAccessRootImplExt::GetTargetSpecFromSelector(QORISpecObject_var& 
   if (!context || KindOf() != BRepAccessTarget) return E_FAIL;
   const auto access = As<QORIBRepAccessPriv>(Target());
   if (!access) return E_FAIL;
-  QORZvrHandedSelector selector;
-  return QORZvrGuardHostErrors(
-      E_FAIL,
-      [&] {
-        selector.Hold(*access, access->GetSelector());
-        if (!selector) return E_FAIL;
-        spec = As<QORISpecObject>(selector->GetSpecification(context));
-        selector.GiveBack();
-        return S_OK;
-      },
-      [&] { selector.GiveBack(); });
+  // The holder gives the selector back on every way out, a flushed error's included.
+  return QORZvrGuardHostErrors(E_FAIL, [&] {
+    const QORZvrHandedSelector selector(*access, access->GetSelector());
+    if (!selector) return E_FAIL;
+    spec = As<QORISpecObject>(selector->GetSpecification(context));
+    return S_OK;
+  });
 }
 
 HRESULT QORBRepAccessRootImplExt::GetFormattedBRepAccess(QORIZviContract_var contract, QORIBRepAccess_var& access) {
@@ -206,17 +202,11 @@ HRESULT QORBRepAccessRootImplExt::GetTargetSpecLevel(QORDocument* document, QORZ
 HRESULT QORBRepAccessRootImplExt::GetTargetSelector(QORReportSelect_var& selector) {
   const auto access = As<QORIBRepAccessPriv>(Target());
   if (!access) return E_FAIL;
-  QORZvrHandedSelector own;
   QORReportSelect_var copy;
-  try {
-    own.Hold(*access, access->GetSelector());
-    if (own) {
-      copy = own->Duplicate();
-      own.GiveBack();
-    }
-  } catch (const QORThrown& thrown) {
-    if (own && thrown->IsAKindOf("QORError")) own.GiveBack();
-    throw;
+  {
+    // Given back before the copy is handed out, or before an error passes on.
+    const QORZvrHandedSelector own(*access, access->GetSelector());
+    if (own) copy = own->Duplicate();
   }
   if (!copy) return E_FAIL;
   selector = copy;
