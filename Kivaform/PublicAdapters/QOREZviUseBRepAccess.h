@@ -56,23 +56,23 @@ class QOREZviUseBRepAccess : public QORIZviUseBRepAccess, public QORIZviUseBRep,
   HRESULT GetBrepFtrGeometryType(QORZviDimension& dimension, QORZviDimensionType& type) override;
   /// Border and wire edges asked for their functional element resolve the access's selector in the
   /// result-out scope of the feature, or of the support's master feature without one.
-  HRESULT GetBrepCells(QORListPtrQORCell& cells, int dimension, int mode,
+  HRESULT GetBrepCells(QORListValQORCell_var& cells, int dimension, int mode,
                        const QORIZviMechanicalFeature_var& feature) override;
-  HRESULT GetBrepCells(QORListPtrQORCell& cells, int mode, const QORIZviMechanicalFeature_var& feature) override;
-  HRESULT GetBrepCells(QORListPtrQORFace& faces, QORRawCollint& counts, int mode,
+  HRESULT GetBrepCells(QORListValQORCell_var& cells, int mode, const QORIZviMechanicalFeature_var& feature) override;
+  HRESULT GetBrepCells(QORListValQORFace_var& faces, QORRawCollint& counts, int mode,
                        const QORIZviMechanicalFeature_var& feature) override;
   /// The geometry of each cell, a geometry shared by two cells twice.
-  HRESULT GetBrepGeometries(QORListPtrQORGeometry& geometries, int dimension, int mode,
+  HRESULT GetBrepGeometries(QORListValQORGeometry_var& geometries, int dimension, int mode,
                             const QORIZviMechanicalFeature_var& feature) override;
-  HRESULT GetBrepGeometries(QORListPtrQORGeometry& geometries, int mode,
+  HRESULT GetBrepGeometries(QORListValQORGeometry_var& geometries, int mode,
                             const QORIZviMechanicalFeature_var& feature) override;
   HRESULT GetConnexity(int& connexity, int mode, const QORIZviMechanicalFeature_var& feature) override;
   /// S_OK, the body untouched, when the support holds no body.
   HRESULT GetBodySupport(QORBody_var& body) override;
   /// A domain gives its internal cells; asked for another dimension than its own, it gives nothing.
-  HRESULT GetBrepTopologies(QORListPtrQORTopology& topologies, int dimension, int mode,
+  HRESULT GetBrepTopologies(QORListValQORTopology_var& topologies, int dimension, int mode,
                             const QORIZviMechanicalFeature_var& feature) override;
-  HRESULT GetBrepTopologies(QORListPtrQORTopology& topologies, int mode,
+  HRESULT GetBrepTopologies(QORListValQORTopology_var& topologies, int mode,
                             const QORIZviMechanicalFeature_var& feature) override;
   ///@}
 
@@ -109,7 +109,7 @@ class QOREZviUseBRepAccess : public QORIZviUseBRepAccess, public QORIZviUseBRep,
   /// The support of the access with its master feature, for a feature that the caller did not give; 0 or the
   /// failure code (`missing` when there is none).
   int SupportAsFeature(QORISpecObject_var& feature, int failed, int missing);
-  /// The geometries of the cells of a GetBrepCells form, each with one reference.
+  /// The geometries of the cells of a GetBrepCells form.
   template <class Cells>
-  HRESULT CollectGeometries(QORListPtrQORGeometry& geometries, Cells&& cells);
+  HRESULT CollectGeometries(QORListValQORGeometry_var& geometries, Cells&& cells);
 };

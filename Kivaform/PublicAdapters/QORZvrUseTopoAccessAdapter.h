@@ -13,23 +13,24 @@ class QORZvrUseTopoAccessAdapter : public QORIZviUseTopoAccess {
  public:
   HRESULT GetBrepFtrGeometryType(QORZviDimension& dimension, QORZviDimensionType& type) override;
   /// Resolved anew with the dimension, under the limitation's match.
-  HRESULT GetBrepCells(QORListPtrQORCell& cells, int dimension, int limitation,
+  HRESULT GetBrepCells(QORListValQORCell_var& cells, int dimension, int limitation,
                        const QORIZviMechanicalFeature_var& feature) override;
-  HRESULT GetBrepCells(QORListPtrQORCell& cells, int limitation, const QORIZviMechanicalFeature_var& feature) override;
+  HRESULT GetBrepCells(QORListValQORCell_var& cells, int limitation,
+                       const QORIZviMechanicalFeature_var& feature) override;
   /// A face gives its faces, an ordinary edge the faces of each side, a count per side, and another element
   /// every face around it.
-  HRESULT GetBrepCells(QORListPtrQORFace& faces, QORRawCollint& counts, int limitation,
+  HRESULT GetBrepCells(QORListValQORFace_var& faces, QORRawCollint& counts, int limitation,
                        const QORIZviMechanicalFeature_var& feature) override;
   /// Each geometry once.
-  HRESULT GetBrepGeometries(QORListPtrQORGeometry& geometries, int dimension, int limitation,
+  HRESULT GetBrepGeometries(QORListValQORGeometry_var& geometries, int dimension, int limitation,
                             const QORIZviMechanicalFeature_var& feature) override;
-  HRESULT GetBrepGeometries(QORListPtrQORGeometry& geometries, int limitation,
+  HRESULT GetBrepGeometries(QORListValQORGeometry_var& geometries, int limitation,
                             const QORIZviMechanicalFeature_var& feature) override;
   HRESULT GetConnexity(int& connexity, int limitation, const QORIZviMechanicalFeature_var& feature) override;
   HRESULT GetBodySupport(QORBody_var& body) override;
-  HRESULT GetBrepTopologies(QORListPtrQORTopology& topologies, int dimension, int limitation,
+  HRESULT GetBrepTopologies(QORListValQORTopology_var& topologies, int dimension, int limitation,
                             const QORIZviMechanicalFeature_var& feature) override;
-  HRESULT GetBrepTopologies(QORListPtrQORTopology& topologies, int limitation,
+  HRESULT GetBrepTopologies(QORListValQORTopology_var& topologies, int limitation,
                             const QORIZviMechanicalFeature_var& feature) override;
 
   /// Whether the requested limitation is the feature's own; E_INVALIDARG for a relimited request on a
@@ -46,7 +47,8 @@ class QORZvrUseTopoAccessAdapter : public QORIZviUseTopoAccess {
                                const QORIZviMechanicalFeature_var& feature);
   /// The faces of the face form by the feature's dimension; `code` receives a failure's breadcrumb.
   HRESULT CollectFaces(QORIMfBRep& brep, QORZviDimension dimension, QORZviDimensionType type, int limitation,
-                       const QORIZviMechanicalFeature_var& feature, QORListPtrQORFace& faces, QORRawCollint& counts);
+                       const QORIZviMechanicalFeature_var& feature, QORListValQORFace_var& faces,
+                       QORRawCollint& counts);
 };
 
 class QORZvrUseTopoAccessImpl : public QORZvrUseTopoAccessAdapter {

@@ -3,29 +3,28 @@
 // interfaces.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
-#include "Host/Kernel/QORDomain.h"
 #include "Host/Kernel/QORFace.h"
-#include "Host/Kernel/QORGeometry.h"
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORIZviUseTopoAccess.h"
 #include "Host/Modeler/BRepFeatures/QORIZviUseMfBRep.h"
 #include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 
 /// Each conversion appends to the output, after what it holds, every entry of the input asked for the
 /// output's type. An entry that is null or does not offer that type is appended as null when `keepNulls` is
-/// 1, and left out otherwise. A pointer list filled here holds one reference per entry that is not null,
-/// which `ReleaseList` gives back. The answer is S_FALSE for an empty input and S_OK otherwise.
+/// 1, and left out otherwise. The answer is S_FALSE for an empty input and S_OK otherwise.
 class QORZvrZNDConversionsServices {
  public:
   QORZvrZNDConversionsServices() = delete;
 
-  static HRESULT ConvertListForZND(const QORListPtrQORCell& input, QORListPtrQORFace& output, int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORCell_var& input, QORListValQORFace_var& output, int keepNulls);
   static HRESULT ConvertListForZND(const QORListPtrQORCell& input, QORListValQORBaseUnknown_var& output, int keepNulls);
-  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& input, QORListPtrQORCell& output, int keepNulls);
-  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& input, QORListPtrQORFace& output, int keepNulls);
-  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& input, QORListPtrQORTopology& output,
+  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& input, QORListValQORCell_var& output,
+                                   int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& input, QORListValQORFace_var& output,
+                                   int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& input, QORListValQORTopology_var& output,
                                    int keepNulls);
   static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& input,
                                    QORListValQORIZviMechanicalFeature_var& output, int keepNulls);
@@ -49,14 +48,4 @@ class QORZvrZNDConversionsServices {
   /// objects themselves.
   static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& cells, QORListValQORBaseUnknown_var& output,
                                    int keepNulls);
-
-  /// Releases the reference of every entry that is not null, then empties the list.
-  static HRESULT ReleaseList(QORListPtrQORBody& list);
-  static HRESULT ReleaseList(QORListPtrQORCell& list);
-  static HRESULT ReleaseList(QORListPtrQORDomain& list);
-  static HRESULT ReleaseList(QORListPtrQORFace& list);
-  static HRESULT ReleaseList(QORListPtrQORGeometry& list);
-  static HRESULT ReleaseList(QORListPtrQORTopology& list);
-  /// Empties a handle list that was handed out.
-  static void ReleaseList(QORListValQORBaseUnknown_var& list);
 };

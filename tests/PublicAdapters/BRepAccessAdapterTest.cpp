@@ -17,7 +17,6 @@
 #include "Kivaform/QORZvrBrepAccess/QORRSurImpl.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
-#include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 #include "tests/PublicAdapters/PadPart.h"
 
 namespace {
@@ -111,7 +110,7 @@ TEST_F(PublicAccess, SamenessComparesTheDesignations) {
 
 TEST_F(PublicAccess, CellsFacesAndGeometriesOfTheDesignatedElement) {
   const auto top = As<QORIZviUseTopoAccess>(Top());
-  QORListPtrQORCell cells;
+  QORListValQORCell_var cells;
   ASSERT_EQ(top->GetBrepCells(cells, 0, Pad()), S_OK);
   ASSERT_EQ(cells.Size(), 1);
   EXPECT_EQ(QORBaseUnknown_var(cells[1]), pad.FaceAt({50, 25, 20}).cell);
@@ -121,19 +120,18 @@ TEST_F(PublicAccess, CellsFacesAndGeometriesOfTheDesignatedElement) {
   EXPECT_EQ(top->GetBrepCells(cells, -1, 0, Pad()), E_FAIL);
   EXPECT_TRUE(crumbs.Has(9003, "QOREZviUseBRepAccess::GetBrepCells"));
   EXPECT_EQ(cells.Size(), 1);
-  QORZvrZNDConversionsServices::ReleaseList(cells);
+  cells.RemoveAll();
 
   ASSERT_EQ(top->GetBrepCells(cells, 1, 0, Pad()), S_OK);
   EXPECT_EQ(cells.Size(), 4) << "the edges around the top";
-  QORZvrZNDConversionsServices::ReleaseList(cells);
+  cells.RemoveAll();
 
-  QORListPtrQORGeometry geometries;
+  QORListValQORGeometry_var geometries;
   ASSERT_EQ(top->GetBrepGeometries(geometries, 1, 0, Pad()), S_OK);
   EXPECT_EQ(geometries.Size(), 4) << "a line for each edge";
-  QORZvrZNDConversionsServices::ReleaseList(geometries);
 
   // The faces that meet at the edge, one count for it.
-  QORListPtrQORFace faces;
+  QORListValQORFace_var faces;
   QORRawCollint counts;
   ASSERT_EQ(As<QORIZviUseTopoAccess>(FrontEdge())->GetBrepCells(faces, counts, 0, Pad()), S_OK);
   ASSERT_EQ(faces.Size(), 2);
@@ -141,13 +139,11 @@ TEST_F(PublicAccess, CellsFacesAndGeometriesOfTheDesignatedElement) {
   EXPECT_EQ(counts[1] + counts[2], 2);
   EXPECT_EQ(As<QORIZviUseTopoAccess>(FrontEdge())->GetBrepCells(faces, counts, 0, Pad()), E_FAIL);
   EXPECT_TRUE(crumbs.Has(1000, "QOREZviUseBRepAccess::GetBrepCells"));
-  QORZvrZNDConversionsServices::ReleaseList(faces);
 
-  QORListPtrQORTopology topologies;
+  QORListValQORTopology_var topologies;
   ASSERT_EQ(As<QORIZviUseTopoAccess>(Corner())->GetBrepTopologies(topologies, 0, Pad()), S_OK);
   ASSERT_EQ(topologies.Size(), 1);
-  EXPECT_TRUE(Near(dynamic_cast<QORVertex*>(topologies[1])->EstimateCenter(), 100, 50, 20));
-  QORZvrZNDConversionsServices::ReleaseList(topologies);
+  EXPECT_TRUE(Near(dynamic_cast<QORVertex*>(topologies[1].Get())->EstimateCenter(), 100, 50, 20));
 
   int connexity = -1;
   EXPECT_EQ(top->GetConnexity(connexity, 0, Pad()), S_OK);
@@ -190,7 +186,7 @@ TEST_F(PublicAccess, TheCommonFrameRefusesWithItsBreadcrumbs) {
   EXPECT_EQ(alone->GetBrepFtrGeometryType(dimension, dimensionType), E_FAIL);
   EXPECT_EQ(dimension, -1);
   EXPECT_EQ(dimensionType, 0);
-  QORListPtrQORCell cells;
+  QORListValQORCell_var cells;
   EXPECT_EQ(alone->GetBrepCells(cells, 0, QORIZviMechanicalFeature_var()), E_FAIL);
   EXPECT_TRUE(crumbs.Has(9001, "QOREZviUseBRepAccess::GetBrepCells"));
 
@@ -267,17 +263,16 @@ TEST_F(PublicAccess, ABorderEdgeAskedForItsFunctionalElementResolvesItsSelectorI
   const QORIBRepAccess_var border = Decode(surface.EdgeAt({20, 0, 10}));
   ASSERT_TRUE(border);
   const auto topology = As<QORIZviUseTopoAccess>(border);
-  QORListPtrQORCell cells;
+  QORListValQORCell_var cells;
   QORBreadcrumbRecorder crumbs;
   ASSERT_EQ(topology->GetBrepCells(cells, -1, 1, As<QORIZviMechanicalFeature>(surface.Spec())), S_OK)
       << ::testing::PrintToString(crumbs.Codes());
   // The strip's top edge, which the sweep keys as its end: its selector names it alone.
   ASSERT_EQ(cells.Size(), 1);
   EXPECT_EQ(QORBaseUnknown_var(cells[1]), surface.EdgeAt({20, 0, 10}).cell);
-  QORZvrZNDConversionsServices::ReleaseList(cells);
+  cells.RemoveAll();
   ASSERT_EQ(topology->GetBrepCells(cells, 0, 1, As<QORIZviMechanicalFeature>(surface.Spec())), S_OK);
   EXPECT_EQ(cells.Size(), 2) << "brought down to the edge's vertices";
-  QORZvrZNDConversionsServices::ReleaseList(cells);
 }
 
 TEST_F(PublicAccess, ADomainGivesItsInternalCellsOfItsOwnDimensionOnly) {
@@ -288,13 +283,12 @@ TEST_F(PublicAccess, ADomainGivesItsInternalCellsOfItsOwnDimensionOnly) {
   ASSERT_TRUE(lump);
   ASSERT_EQ(lump->GetDimension(), 3);
   const auto topology = As<QORIZviUseTopoAccess>(lump);
-  QORListPtrQORTopology topologies;
+  QORListValQORTopology_var topologies;
   ASSERT_EQ(topology->GetBrepTopologies(topologies, 2, 0, Pad()), S_OK) << "not the domain's dimension";
   EXPECT_TRUE(topologies.IsEmpty());
   ASSERT_EQ(topology->GetBrepTopologies(topologies, 3, 0, Pad()), S_OK);
   ASSERT_EQ(topologies.Size(), 1) << "the pad's volume";
-  EXPECT_EQ(dynamic_cast<QORCell*>(topologies[1])->GetDimension(), 3);
-  QORZvrZNDConversionsServices::ReleaseList(topologies);
+  EXPECT_EQ(dynamic_cast<QORCell*>(topologies[1].Get())->GetDimension(), 3);
 }
 
 TEST_F(PublicAccess, TheBodySupportOfAnAccessIsTheSolidOfThePadItLiesOn) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Host/Modeler/BRepAccess/QORIZviUseBRep.h"
 #include "Host/Modeler/BRepAccess/QORIZviUseTopoAccess.h"
 #include "Host/Modeler/BRepFeatures/QORIZviUseFeaturize.h"
@@ -17,7 +19,6 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfRedge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
-#include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "tests/PublicAdapters/PadPart.h"
 
@@ -212,13 +213,12 @@ TEST_F(PublicBRepFeature, AnEdgeFeatureGivesItsEdgeSharpnessAndTheFacesOfEachSid
   ASSERT_EQ(edges->GetSharpness(sharpness, QORBaseUnknown_var(pad.Spec().Get())), S_OK);
   EXPECT_EQ(sharpness, 1) << "a box edge";
 
-  QORListPtrQORFace faces;
+  QORListValQORFace_var faces;
   QORRawCollint counts;
   ASSERT_EQ(As<QORIZviUseTopoAccess>(edge)->GetBrepCells(faces, counts, 2, Pad()), S_OK);
   ASSERT_EQ(counts.Size(), 2);
   EXPECT_EQ(counts[1] + counts[2], faces.Size());
   EXPECT_EQ(faces.Size(), 2);
-  QORZvrZNDConversionsServices::ReleaseList(faces);
 
   // A feature of neither edge kind has no edges to give.
   const auto alone = QORMake<QORZvrUseMfEdge>();
@@ -247,25 +247,53 @@ TEST_F(PublicBRepFeature, AFaceFeaturizedThroughThePublicAdapterFollowsItsFaceWh
   pad.SetLength(30);
   part.Update();
   face->Build();
-  QORListPtrQORCell cells;
+  QORListValQORCell_var cells;
   ASSERT_EQ(topology->GetBrepCells(cells, 2, QORIZviMechanicalFeature_var()), S_OK);
   ASSERT_EQ(cells.Size(), 1);
   EXPECT_EQ(QORBaseUnknown_var(cells[1]), pad.FaceAt({50, 25, 30}).cell);
-  QORZvrZNDConversionsServices::ReleaseList(cells);
+  cells.RemoveAll();
 
   ASSERT_EQ(topology->GetBrepCells(cells, 1, 2, Pad()), S_OK);
   EXPECT_EQ(cells.Size(), 4) << "the edges of the new top";
-  QORListPtrQORTopology topologies;
+  QORListValQORTopology_var topologies;
   EXPECT_EQ(topology->GetBrepTopologies(topologies, 1, 1, Pad()), S_OK)
       << "another limitation is resolved anew, not refused";
-  QORZvrZNDConversionsServices::ReleaseList(topologies);
-  QORListPtrQORGeometry geometries;
+  QORListValQORGeometry_var geometries;
   ASSERT_EQ(topology->GetBrepGeometries(geometries, 1, 2, Pad()), S_OK);
   EXPECT_EQ(geometries.Size(), 4) << "a line for each edge";
-  QORZvrZNDConversionsServices::ReleaseList(geometries);
-  QORZvrZNDConversionsServices::ReleaseList(cells);
   ASSERT_EQ(topology->GetBrepCells(cells, 1, 2, Pad()), S_OK);
-  EXPECT_EQ(topology->GetBrepCells(cells, -1, 2, Pad()), S_OK) << "the out list is released first";
+  EXPECT_EQ(topology->GetBrepCells(cells, -1, 2, Pad()), S_OK) << "the out list is emptied first";
   EXPECT_EQ(cells.Size(), 1);
-  QORZvrZNDConversionsServices::ReleaseList(cells);
+}
+
+TEST_F(PublicBRepFeature, AnOutListHandedInAgainGivesBackWhatItHeld) {
+  const QORISpecObject_var face = FeaturizeOnResult(pad.FaceAt({50, 25, 20}));
+  ASSERT_TRUE(face);
+  const auto topology = As<QORIZviUseTopoAccess>(face);
+  // The edges of the top, then the face alone into the same list.
+  QORListValQORCell_var cells;
+  ASSERT_EQ(topology->GetBrepCells(cells, 1, 2, Pad()), S_OK);
+  ASSERT_EQ(cells.Size(), 4);
+  const QORBaseUnknown_var edge(cells[1]);
+  const auto edgeHeld = edge->GetReferenceCount();
+  ASSERT_EQ(topology->GetBrepCells(cells, 2, Pad()), S_OK);
+  EXPECT_EQ(cells.Size(), 1);
+  EXPECT_EQ(edge->GetReferenceCount(), edgeHeld - 1) << "the edge's reference in the list goes back";
+
+  // Either geometry form, given the lines of the top's edges.
+  using Geometries = std::function<HRESULT(QORListValQORGeometry_var&)>;
+  const Geometries forms[] = {
+      [&](QORListValQORGeometry_var& list) { return topology->GetBrepGeometries(list, 2, 2, Pad()); },
+      [&](QORListValQORGeometry_var& list) { return topology->GetBrepGeometries(list, 2, Pad()); },
+  };
+  for (const Geometries& again : forms) {
+    QORListValQORGeometry_var geometries;
+    ASSERT_EQ(topology->GetBrepGeometries(geometries, 1, 2, Pad()), S_OK);
+    ASSERT_EQ(geometries.Size(), 4);
+    const QORBaseUnknown_var line(geometries[1]);
+    const auto lineHeld = line->GetReferenceCount();
+    ASSERT_EQ(again(geometries), S_OK);
+    EXPECT_EQ(geometries.Size(), 1) << "the top's plane";
+    EXPECT_EQ(line->GetReferenceCount(), lineHeld - 1) << "the line's reference in the list goes back";
+  }
 }

@@ -666,3 +666,18 @@ TEST_F(ClassicFeature, ReadsItsResolutionFeatureOnlyThroughAResolutionContract) 
   EXPECT_EQ(priv->GetResolutionFeature(resolution), S_OK);
   EXPECT_EQ(resolution, As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(pad.Spec(), 0, 0)));
 }
+
+TEST_F(ClassicFeature, ItsCellsTakeNoReferenceThatOutlivesTheList) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  QORListValQORBaseUnknown_var cells;
+  ASSERT_EQ(feature->GetBrepFtrCells(0, QORBaseUnknown_var(), cells), S_OK);
+  ASSERT_EQ(cells.Size(), 1);
+  const QORBaseUnknown_var top = cells[1];
+  cells.RemoveAll();
+  const auto held = top->GetReferenceCount();
+  ASSERT_EQ(feature->GetBrepFtrCells(0, QORBaseUnknown_var(), cells), S_OK);
+  EXPECT_EQ(cells, QORListValQORBaseUnknown_var{top});
+  cells.RemoveAll();
+  EXPECT_EQ(top->GetReferenceCount(), held);
+}

@@ -22,28 +22,28 @@ struct Pad {
 
 }  // namespace
 
-TEST(ZNDConversions, CellsBecomeFacesWithOneReferenceEachAndReleaseGivesThemBack) {
+TEST(ZNDConversions, CellsBecomeFacesThatHoldTheirOwnReference) {
   Pad pad;
-  QORCell* first = pad.body->GetAllCells(2)[1];
-  QORCell* second = pad.body->GetAllCells(2)[2];
-  const QORListPtrQORCell cells{first, pad.Edge(), second};
-  const auto before = first->GetReferenceCount();
+  const QORCell_var first(pad.body->GetAllCells(2)[1]), second(pad.body->GetAllCells(2)[2]);
+  const QORListValQORCell_var cells{first, QORCell_var(pad.Edge()), second};
+  const QORFace_var firstFace = As<QORFace>(first), secondFace = As<QORFace>(second);
   // Only the value 1 keeps the empty entries.
   const struct {
     int keepNulls;
-    QORListPtrQORFace expected;
+    QORListValQORFace_var expected;
   } cases[] = {
-      {0, {static_cast<QORFace*>(first), static_cast<QORFace*>(second)}},
-      {1, {static_cast<QORFace*>(first), nullptr, static_cast<QORFace*>(second)}},
-      {2, {static_cast<QORFace*>(first), static_cast<QORFace*>(second)}},
+      {0, {firstFace, secondFace}},
+      {1, {firstFace, QORFace_var(), secondFace}},
+      {2, {firstFace, secondFace}},
   };
+  const auto before = first->GetReferenceCount();
   for (const auto& [keepNulls, expected] : cases) {
-    QORListPtrQORFace faces;
-    EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(cells, faces, keepNulls), S_OK);
-    EXPECT_EQ(faces, expected) << keepNulls;
-    EXPECT_EQ(first->GetReferenceCount(), before + 1);
-    EXPECT_EQ(QORZvrZNDConversionsServices::ReleaseList(faces), S_OK);
-    EXPECT_TRUE(faces.IsEmpty());
+    {
+      QORListValQORFace_var faces;
+      EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(cells, faces, keepNulls), S_OK);
+      EXPECT_EQ(faces, expected) << keepNulls;
+      EXPECT_EQ(first->GetReferenceCount(), before + 1);
+    }
     EXPECT_EQ(first->GetReferenceCount(), before);
   }
 }
@@ -89,18 +89,18 @@ TEST(ZNDConversions, ObjectsBecomeCellsFacesAndTopologies) {
   Pad pad;
   const QORBaseUnknown_var face(pad.Face()), edge(pad.Edge()), foreign = QORMake<QORBaseUnknown>();
   const QORListValQORBaseUnknown_var input{face, edge, foreign};
-  QORListPtrQORCell cells;
-  QORListPtrQORFace faces;
-  QORListPtrQORTopology topologies;
-  EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(input, cells, 1), S_OK);
-  EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(input, faces, 0), S_OK);
-  EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(input, topologies, 0), S_OK);
-  EXPECT_EQ(cells, (QORListPtrQORCell{pad.Face(), pad.Edge(), nullptr}));
-  EXPECT_EQ(faces, (QORListPtrQORFace{static_cast<QORFace*>(pad.Face())}));
-  EXPECT_EQ(topologies.Size(), 2);
   const auto held = pad.Edge()->GetReferenceCount();
-  QORZvrZNDConversionsServices::ReleaseList(cells);
-  QORZvrZNDConversionsServices::ReleaseList(faces);
-  QORZvrZNDConversionsServices::ReleaseList(topologies);
-  EXPECT_EQ(pad.Edge()->GetReferenceCount(), held - 2);
+  {
+    QORListValQORCell_var cells;
+    QORListValQORFace_var faces;
+    QORListValQORTopology_var topologies;
+    EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(input, cells, 1), S_OK);
+    EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(input, faces, 0), S_OK);
+    EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(input, topologies, 0), S_OK);
+    EXPECT_EQ(cells, (QORListValQORCell_var{QORCell_var(pad.Face()), QORCell_var(pad.Edge()), QORCell_var()}));
+    EXPECT_EQ(faces, (QORListValQORFace_var{As<QORFace>(face)}));
+    EXPECT_EQ(topologies, (QORListValQORTopology_var{As<QORTopology>(face), As<QORTopology>(edge)}));
+    EXPECT_EQ(pad.Edge()->GetReferenceCount(), held + 2);
+  }
+  EXPECT_EQ(pad.Edge()->GetReferenceCount(), held);
 }

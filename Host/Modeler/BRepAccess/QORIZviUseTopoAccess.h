@@ -22,30 +22,33 @@ inline constexpr QORZviDimensionType ZviCellDimensionType = 1;
 inline constexpr QORZviDimensionType ZviBorderDimensionType = 2;
 inline constexpr QORZviDimensionType ZviWireDimensionType = 3;
 
-/// Pointer lists handed out carry one reference per entry, which the caller gives back (the list
-/// conversions' ReleaseList). A dimension of -1 means every dimension; `mode` is as for QORIZviUseBRep.
-/// Declaration order is the interface order.
+/// The handle lists of faces and topologies that the interface hands out.
+using QORListValQORFace_var = QORList<QORFace_var>;
+using QORListValQORTopology_var = QORList<QORTopology_var>;
+
+/// The lists handed out hold their entries. A dimension of -1 means every dimension; `mode` is as for
+/// QORIZviUseBRep. Declaration order is the interface order.
 class QORIZviUseTopoAccess : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviUseTopoAccess);
 
  public:
   virtual HRESULT GetBrepFtrGeometryType(QORZviDimension& dimension, QORZviDimensionType& type) = 0;
-  virtual HRESULT GetBrepCells(QORListPtrQORCell& cells, int dimension, int mode,
+  virtual HRESULT GetBrepCells(QORListValQORCell_var& cells, int dimension, int mode,
                                const QORIZviMechanicalFeature_var& feature) = 0;
-  virtual HRESULT GetBrepCells(QORListPtrQORCell& cells, int mode, const QORIZviMechanicalFeature_var& feature) = 0;
+  virtual HRESULT GetBrepCells(QORListValQORCell_var& cells, int mode, const QORIZviMechanicalFeature_var& feature) = 0;
   /// The faces of or around the designated elements, with a count of faces per element.
-  virtual HRESULT GetBrepCells(QORListPtrQORFace& faces, QORRawCollint& counts, int mode,
+  virtual HRESULT GetBrepCells(QORListValQORFace_var& faces, QORRawCollint& counts, int mode,
                                const QORIZviMechanicalFeature_var& feature) = 0;
-  virtual HRESULT GetBrepGeometries(QORListPtrQORGeometry& geometries, int dimension, int mode,
+  virtual HRESULT GetBrepGeometries(QORListValQORGeometry_var& geometries, int dimension, int mode,
                                     const QORIZviMechanicalFeature_var& feature) = 0;
-  virtual HRESULT GetBrepGeometries(QORListPtrQORGeometry& geometries, int mode,
+  virtual HRESULT GetBrepGeometries(QORListValQORGeometry_var& geometries, int mode,
                                     const QORIZviMechanicalFeature_var& feature) = 0;
   /// 0 not connex, 1 connex, 2 undetermined.
   virtual HRESULT GetConnexity(int& connexity, int mode, const QORIZviMechanicalFeature_var& feature) = 0;
   virtual HRESULT GetBodySupport(QORBody_var& body) = 0;
-  virtual HRESULT GetBrepTopologies(QORListPtrQORTopology& topologies, int dimension, int mode,
+  virtual HRESULT GetBrepTopologies(QORListValQORTopology_var& topologies, int dimension, int mode,
                                     const QORIZviMechanicalFeature_var& feature) = 0;
-  virtual HRESULT GetBrepTopologies(QORListPtrQORTopology& topologies, int mode,
+  virtual HRESULT GetBrepTopologies(QORListValQORTopology_var& topologies, int mode,
                                     const QORIZviMechanicalFeature_var& feature) = 0;
 };
 using QORIZviUseTopoAccess_var = QORHandle<QORIZviUseTopoAccess>;

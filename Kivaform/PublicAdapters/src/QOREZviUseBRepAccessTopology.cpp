@@ -158,31 +158,31 @@ HRESULT QOREZviUseBRepAccess::GiveElements(const QORTrail& trail, bool topologie
   return S_OK;
 }
 
-HRESULT QOREZviUseBRepAccess::GetBrepCells(QORListPtrQORCell& cells, int dimension, int mode,
+HRESULT QOREZviUseBRepAccess::GetBrepCells(QORListValQORCell_var& cells, int dimension, int mode,
                                            const QORIZviMechanicalFeature_var& feature) {
   constexpr QORTrail trail{"QOREZviUseBRepAccess::GetBrepCells"};
   return GiveElements(trail, false, cells, dimension, mode, feature);
 }
 
-HRESULT QOREZviUseBRepAccess::GetBrepCells(QORListPtrQORCell& cells, int mode,
+HRESULT QOREZviUseBRepAccess::GetBrepCells(QORListValQORCell_var& cells, int mode,
                                            const QORIZviMechanicalFeature_var& feature) {
   constexpr QORTrail trail{"QOREZviUseBRepAccess::GetBrepCells"};
   return trail.Guard(2000, [&] { return GetBrepCells(cells, kAllDimensions, mode, feature); });
 }
 
-HRESULT QOREZviUseBRepAccess::GetBrepTopologies(QORListPtrQORTopology& topologies, int dimension, int mode,
+HRESULT QOREZviUseBRepAccess::GetBrepTopologies(QORListValQORTopology_var& topologies, int dimension, int mode,
                                                 const QORIZviMechanicalFeature_var& feature) {
   constexpr QORTrail trail{"QOREZviUseBRepAccess::GetBrepTopologies"};
   return GiveElements(trail, true, topologies, dimension, mode, feature);
 }
 
-HRESULT QOREZviUseBRepAccess::GetBrepTopologies(QORListPtrQORTopology& topologies, int mode,
+HRESULT QOREZviUseBRepAccess::GetBrepTopologies(QORListValQORTopology_var& topologies, int mode,
                                                 const QORIZviMechanicalFeature_var& feature) {
   constexpr QORTrail trail{"QOREZviUseBRepAccess::GetBrepTopologies"};
   return trail.Guard(2000, [&] { return GetBrepTopologies(topologies, kAllDimensions, mode, feature); });
 }
 
-HRESULT QOREZviUseBRepAccess::GetBrepCells(QORListPtrQORFace& faces, QORRawCollint& counts, int mode,
+HRESULT QOREZviUseBRepAccess::GetBrepCells(QORListValQORFace_var& faces, QORRawCollint& counts, int mode,
                                            const QORIZviMechanicalFeature_var& feature) {
   constexpr QORTrail trail{"QOREZviUseBRepAccess::GetBrepCells"};
   const auto access = As<QORIBRepAccess>(Identity());
@@ -199,43 +199,33 @@ HRESULT QOREZviUseBRepAccess::GetBrepCells(QORListPtrQORFace& faces, QORRawColli
 // ---- Geometries, connexity and support body ----------------------------------------------------------------
 
 template <class Cells>
-HRESULT QOREZviUseBRepAccess::CollectGeometries(QORListPtrQORGeometry& geometries, Cells&& cells) {
+HRESULT QOREZviUseBRepAccess::CollectGeometries(QORListValQORGeometry_var& geometries, Cells&& cells) {
   constexpr QORTrail trail{"QOREZviUseBRepAccess::GetBrepGeometries"};
   if (!geometries.IsEmpty()) {
-    QORZvrZNDConversionsServices::ReleaseList(geometries);
+    geometries.RemoveAll();
     return trail.Fail(500);
   }
-  QORListPtrQORCell found;
-  if (FAILED(cells(found))) {
-    QORZvrZNDConversionsServices::ReleaseList(found);
-    return trail.Fail(1000);
-  }
+  QORListValQORCell_var found;
+  if (FAILED(cells(found))) return trail.Fail(1000);
   const HRESULT status = trail.Guard(2000, [&] {
-    for (int index = 1; index <= found.Size(); ++index) {
-      QORCell* cell = found[index];
-      found[index] = nullptr;
-      const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(QORBaseUnknown_var(cell));
-      if (cell) cell->Release();
-      if (!geometry) continue;
-      geometry->AddRef();
-      geometries.Append(geometry.Get());
-    }
+    for (const QORCell_var& cell : found)
+      if (const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(cell)) geometries.Append(geometry);
     return S_OK;
   });
-  QORZvrZNDConversionsServices::ReleaseList(found);
-  if (FAILED(status)) QORZvrZNDConversionsServices::ReleaseList(geometries);
+  if (FAILED(status)) geometries.RemoveAll();
   return status;
 }
 
-HRESULT QOREZviUseBRepAccess::GetBrepGeometries(QORListPtrQORGeometry& geometries, int dimension, int mode,
+HRESULT QOREZviUseBRepAccess::GetBrepGeometries(QORListValQORGeometry_var& geometries, int dimension, int mode,
                                                 const QORIZviMechanicalFeature_var& feature) {
   return CollectGeometries(geometries,
-                           [&](QORListPtrQORCell& cells) { return GetBrepCells(cells, dimension, mode, feature); });
+                           [&](QORListValQORCell_var& cells) { return GetBrepCells(cells, dimension, mode, feature); });
 }
 
-HRESULT QOREZviUseBRepAccess::GetBrepGeometries(QORListPtrQORGeometry& geometries, int mode,
+HRESULT QOREZviUseBRepAccess::GetBrepGeometries(QORListValQORGeometry_var& geometries, int mode,
                                                 const QORIZviMechanicalFeature_var& feature) {
-  return CollectGeometries(geometries, [&](QORListPtrQORCell& cells) { return GetBrepCells(cells, mode, feature); });
+  return CollectGeometries(geometries,
+                           [&](QORListValQORCell_var& cells) { return GetBrepCells(cells, mode, feature); });
 }
 
 HRESULT QOREZviUseBRepAccess::GetConnexity(int& connexity, int mode, const QORIZviMechanicalFeature_var& feature) {

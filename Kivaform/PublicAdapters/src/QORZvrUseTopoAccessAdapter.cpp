@@ -46,14 +46,12 @@ QORZviDimensionType DimensionTypeOf(QORBaseUnknown* feature) {
   return ZviUnknownDimensionType;
 }
 
-/// Appends the geometry of each cell with one reference, unless the list holds it already.
-void AppendGeometries(const QORListPtrQORCell& cells, QORListPtrQORGeometry& geometries) {
-  for (QORCell* cell : cells) {
+/// Appends the geometry of each cell, unless the list holds it already.
+void AppendGeometries(const QORListValQORCell_var& cells, QORListValQORGeometry_var& geometries) {
+  for (const QORCell_var& cell : cells) {
     if (!cell) continue;
-    const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(QORBaseUnknown_var(cell));
-    if (!geometry || geometries.Locate(geometry.Get())) continue;
-    geometry->AddRef();
-    geometries.Append(geometry.Get());
+    const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(cell);
+    if (geometry && !geometries.Locate(geometry)) geometries.Append(geometry);
   }
 }
 }  // namespace
@@ -91,7 +89,7 @@ template <class Out>
 HRESULT QORZvrUseTopoAccessAdapter::ResolveWithDimension(const char* text, Out& out, int dimension, int limitation,
                                                          const QORIZviMechanicalFeature_var& feature) {
   const QORTrail trail{text};
-  QORZvrZNDConversionsServices::ReleaseList(out);
+  out.RemoveAll();
   const auto priv = As<QORIMfBRepPriv>(Identity());
   if (!BRep() || !priv) return trail.Fail(9301);
   bool matches = true;
@@ -103,39 +101,38 @@ HRESULT QORZvrUseTopoAccessAdapter::ResolveWithDimension(const char* text, Out& 
     const HRESULT status = priv->ResolveBRepWithParameters(AsContext(feature), dimension, kAnyFond, kAnyConnexity,
                                                            matches ? 1 : 0, resolved, counts);
     if (FAILED(status)) {
-      QORZvrZNDConversionsServices::ReleaseList(out);
+      out.RemoveAll();
       return trail.Fail(9303, status);
     }
     QORZvrZNDConversionsServices::ConvertListForZND(resolved, out, 0);
   } catch (const QORThrown& thrown) {
     thrown.Flush();
-    QORZvrZNDConversionsServices::ReleaseList(out);
+    out.RemoveAll();
     return trail.Fail(9399);
   }
   return S_OK;
 }
 
-HRESULT QORZvrUseTopoAccessAdapter::GetBrepCells(QORListPtrQORCell& cells, int dimension, int limitation,
+HRESULT QORZvrUseTopoAccessAdapter::GetBrepCells(QORListValQORCell_var& cells, int dimension, int limitation,
                                                  const QORIZviMechanicalFeature_var& feature) {
   return ResolveWithDimension("Erreur QORZvrUseTopoAccessAdapter::GetBrepCells 2;", cells, dimension, limitation,
                               feature);
 }
 
-HRESULT QORZvrUseTopoAccessAdapter::GetBrepTopologies(QORListPtrQORTopology& topologies, int dimension, int limitation,
-                                                      const QORIZviMechanicalFeature_var& feature) {
+HRESULT QORZvrUseTopoAccessAdapter::GetBrepTopologies(QORListValQORTopology_var& topologies, int dimension,
+                                                      int limitation, const QORIZviMechanicalFeature_var& feature) {
   return ResolveWithDimension("Erreur QORZvrUseTopoAccessAdapter::GetBrepTopologies 2;", topologies, dimension,
                               limitation, feature);
 }
 
-HRESULT QORZvrUseTopoAccessAdapter::GetBrepTopologies(QORListPtrQORTopology& topologies, int limitation,
+HRESULT QORZvrUseTopoAccessAdapter::GetBrepTopologies(QORListValQORTopology_var& topologies, int limitation,
                                                       const QORIZviMechanicalFeature_var& feature) {
   return GetBrepTopologies(topologies, kAllDimensions, limitation, feature);
 }
 
-HRESULT QORZvrUseTopoAccessAdapter::GetBrepCells(QORListPtrQORCell& cells, int limitation,
+HRESULT QORZvrUseTopoAccessAdapter::GetBrepCells(QORListValQORCell_var& cells, int limitation,
                                                  const QORIZviMechanicalFeature_var& feature) {
   constexpr QORTrail trail{"Erreur QORZvrUseTopoAccessAdapter::GetBrepCells 1;"};
-  // The caller's entries are not this call's to release.
   cells.RemoveAll();
   const auto brep = BRep();
   if (!brep) return trail.Fail(9201);
@@ -167,13 +164,12 @@ HRESULT QORZvrUseTopoAccessAdapter::GetBrepCells(QORListPtrQORCell& cells, int l
 
 HRESULT QORZvrUseTopoAccessAdapter::CollectFaces(QORIMfBRep& brep, QORZviDimension dimension, QORZviDimensionType type,
                                                  int limitation, const QORIZviMechanicalFeature_var& feature,
-                                                 QORListPtrQORFace& faces, QORRawCollint& counts) {
+                                                 QORListValQORFace_var& faces, QORRawCollint& counts) {
   const QORISpecObject_var context = As<QORISpecObject>(feature);
   if (dimension == 2) {
-    QORListPtrQORCell cells;
+    QORListValQORCell_var cells;
     const HRESULT status = GetBrepCells(cells, limitation, feature);
     QORZvrZNDConversionsServices::ConvertListForZND(cells, faces, 0);
-    QORZvrZNDConversionsServices::ReleaseList(cells);
     counts.Append(faces.Size());
     return status;
   }
@@ -193,7 +189,7 @@ HRESULT QORZvrUseTopoAccessAdapter::CollectFaces(QORIMfBRep& brep, QORZviDimensi
   return E_FAIL;
 }
 
-HRESULT QORZvrUseTopoAccessAdapter::GetBrepCells(QORListPtrQORFace& faces, QORRawCollint& counts, int limitation,
+HRESULT QORZvrUseTopoAccessAdapter::GetBrepCells(QORListValQORFace_var& faces, QORRawCollint& counts, int limitation,
                                                  const QORIZviMechanicalFeature_var& feature) {
   constexpr QORTrail trail{"Erreur QORZvrUseTopoAccessAdapter::GetBrepFaces;"};
   const auto brep = BRep();
@@ -219,7 +215,7 @@ HRESULT QORZvrUseTopoAccessAdapter::GetBrepCells(QORListPtrQORFace& faces, QORRa
     status = E_FAIL;
   }
   if (code) {
-    QORZvrZNDConversionsServices::ReleaseList(faces);
+    faces.RemoveAll();
     return trail.Fail(code, status);
   }
   return status;
@@ -227,12 +223,12 @@ HRESULT QORZvrUseTopoAccessAdapter::GetBrepCells(QORListPtrQORFace& faces, QORRa
 
 // ---- Geometries, connexity and support body ----------------------------------------------------------------
 
-HRESULT QORZvrUseTopoAccessAdapter::GetBrepGeometries(QORListPtrQORGeometry& geometries, int dimension, int limitation,
-                                                      const QORIZviMechanicalFeature_var& feature) {
+HRESULT QORZvrUseTopoAccessAdapter::GetBrepGeometries(QORListValQORGeometry_var& geometries, int dimension,
+                                                      int limitation, const QORIZviMechanicalFeature_var& feature) {
   constexpr QORTrail trail{"Erreur QORZvrUseTopoAccessAdapter::GetBrepGeometries 2;"};
   geometries.RemoveAll();
   if (!BRep()) return trail.Fail(9601);
-  QORListPtrQORCell cells;
+  QORListValQORCell_var cells;
   int code = 0;
   try {
     if (FAILED(GetBrepCells(cells, dimension, limitation, feature)))
@@ -243,13 +239,12 @@ HRESULT QORZvrUseTopoAccessAdapter::GetBrepGeometries(QORListPtrQORGeometry& geo
     thrown.Flush();
     code = 9599;
   }
-  QORZvrZNDConversionsServices::ReleaseList(cells);
   if (code == 0) return S_OK;
-  QORZvrZNDConversionsServices::ReleaseList(geometries);
+  geometries.RemoveAll();
   return trail.Fail(code);
 }
 
-HRESULT QORZvrUseTopoAccessAdapter::GetBrepGeometries(QORListPtrQORGeometry& geometries, int limitation,
+HRESULT QORZvrUseTopoAccessAdapter::GetBrepGeometries(QORListValQORGeometry_var& geometries, int limitation,
                                                       const QORIZviMechanicalFeature_var& feature) {
   constexpr QORTrail trail{"Erreur QORZvrUseTopoAccessAdapter::GetBrepGeometries 1;"};
   geometries.RemoveAll();
@@ -266,10 +261,7 @@ HRESULT QORZvrUseTopoAccessAdapter::GetBrepGeometries(QORListPtrQORGeometry& geo
       status = E_NOTIMPL;
     } else {
       for (const QORBaseUnknown_var& entry : brep->GetCellGeometries(AsContext(feature)))
-        if (const auto geometry = entry ? As<QORGeometry>(entry) : QORGeometry_var()) {
-          geometry->AddRef();
-          geometries.Append(geometry.Get());
-        }
+        if (const auto geometry = entry ? As<QORGeometry>(entry) : QORGeometry_var()) geometries.Append(geometry);
       status = S_OK;
     }
   } catch (const QORThrown& thrown) {
@@ -278,7 +270,7 @@ HRESULT QORZvrUseTopoAccessAdapter::GetBrepGeometries(QORListPtrQORGeometry& geo
     status = E_FAIL;
   }
   if (code == 0) return status;
-  QORZvrZNDConversionsServices::ReleaseList(geometries);
+  geometries.RemoveAll();
   return trail.Fail(code, status);
 }
 

@@ -219,9 +219,9 @@ HRESULT QORMfBrepFtrClassic::GetBrepFtrCells(int, const QORBaseUnknown_var& cont
   QORListValQORBaseUnknown_var found;
   const auto element = context ? As<QORIGeometricalElement>(context) : QORIGeometricalElement_var();
   if (FAILED(element ? delegate_->GetCells(element, found) : delegate_->GetCells(found))) return fail(91602, E_FAIL);
-  QORListPtrQORCell pointers;
-  if (FAILED(QORZvrZNDConversionsServices::ConvertListForZND(found, pointers, 0))) return fail(91603, E_FAIL);
-  for (QORCell* cell : pointers) cells.Append(QORBaseUnknown_var(cell));
+  QORListValQORCell_var converted;
+  if (FAILED(QORZvrZNDConversionsServices::ConvertListForZND(found, converted, 0))) return fail(91603, E_FAIL);
+  for (const QORCell_var& cell : converted) cells.Append(cell);
   return S_OK;
 }
 

@@ -550,7 +550,7 @@ HRESULT QORMfBRep::GetBrepFtrCells(int mode, const QORBaseUnknown_var& context, 
     }
   }
   if (SUCCEEDED(result)) return result;
-  QORZvrZNDConversionsServices::ReleaseList(cells);
+  cells.RemoveAll();
   kBrepFtrCellsTrail.Leave(code);
   return result;
 }

@@ -14,18 +14,6 @@ constexpr int kKeepNulls = 1;
 /// The overloads between pointer lists leave no breadcrumb.
 constexpr int kNoBreadcrumb = 0;
 
-template <class Item, class Converted>
-void Put(QORList<Item*>& output, const QORHandle<Converted>& converted) {
-  Item* item = converted.Get();
-  if (item) item->AddRef();
-  output.Append(item);
-}
-
-template <class Target>
-void Put(QORList<QORHandle<Target>>& output, const QORHandle<Target>& converted) {
-  output.Append(converted);
-}
-
 template <class Entry>
 QORBaseUnknown* ObjectOf(const Entry& entry) {
   if constexpr (std::is_pointer_v<Entry>)
@@ -41,7 +29,7 @@ HRESULT ConvertEach(const Input& input, Output& output, int keepNulls, int code,
   for (const auto& entry : input) {
     const auto converted = convert(entry);
     if (converted) {
-      Put(output, converted);
+      output.Append(converted);
       continue;
     }
     if (code != kNoBreadcrumb && ObjectOf(entry)) kTrail.Leave(code);
@@ -55,18 +43,10 @@ auto Ask() {
   return [](const auto& entry) { return As<Target>(ObjectOf(entry)); };
 }
 
-template <class Item>
-HRESULT ReleaseEach(QORList<Item*>& list) {
-  for (Item* item : list)
-    if (item) item->Release();
-  list.RemoveAll();
-  return S_OK;
-}
-
 }  // namespace
 
-HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListPtrQORCell& input, QORListPtrQORFace& output,
-                                                        int keepNulls) {
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORCell_var& input,
+                                                        QORListValQORFace_var& output, int keepNulls) {
   return ConvertEach(input, output, keepNulls, kNoBreadcrumb, Ask<QORFace>());
 }
 
@@ -76,17 +56,17 @@ HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListPtrQORCell&
 }
 
 HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORBaseUnknown_var& input,
-                                                        QORListPtrQORCell& output, int keepNulls) {
+                                                        QORListValQORCell_var& output, int keepNulls) {
   return ConvertEach(input, output, keepNulls, kNoBreadcrumb, Ask<QORCell>());
 }
 
 HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORBaseUnknown_var& input,
-                                                        QORListPtrQORFace& output, int keepNulls) {
+                                                        QORListValQORFace_var& output, int keepNulls) {
   return ConvertEach(input, output, keepNulls, kNoBreadcrumb, Ask<QORFace>());
 }
 
 HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORBaseUnknown_var& input,
-                                                        QORListPtrQORTopology& output, int keepNulls) {
+                                                        QORListValQORTopology_var& output, int keepNulls) {
   return ConvertEach(input, output, keepNulls, kNoBreadcrumb, Ask<QORTopology>());
 }
 
@@ -139,12 +119,3 @@ HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORBaseU
                                                         QORListValQORBaseUnknown_var& output, int keepNulls) {
   return ConvertEach(cells, output, keepNulls, kNoBreadcrumb, Ask<QORBaseUnknown>());
 }
-
-HRESULT QORZvrZNDConversionsServices::ReleaseList(QORListPtrQORBody& list) { return ReleaseEach(list); }
-HRESULT QORZvrZNDConversionsServices::ReleaseList(QORListPtrQORCell& list) { return ReleaseEach(list); }
-HRESULT QORZvrZNDConversionsServices::ReleaseList(QORListPtrQORDomain& list) { return ReleaseEach(list); }
-HRESULT QORZvrZNDConversionsServices::ReleaseList(QORListPtrQORFace& list) { return ReleaseEach(list); }
-HRESULT QORZvrZNDConversionsServices::ReleaseList(QORListPtrQORGeometry& list) { return ReleaseEach(list); }
-HRESULT QORZvrZNDConversionsServices::ReleaseList(QORListPtrQORTopology& list) { return ReleaseEach(list); }
-
-void QORZvrZNDConversionsServices::ReleaseList(QORListValQORBaseUnknown_var& list) { list.RemoveAll(); }
