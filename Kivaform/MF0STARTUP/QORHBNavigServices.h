@@ -24,6 +24,7 @@ class QORHBNavigServices {
 
   // The working list and the input relations.
 
+  // QORHBNavigServices.cpp: the working list of an ordered root set and the input relations between its features.
   /// Appends the features under `object` that lie in its root set, in tree order, expanded by `mode`;
   /// sketches not aggregated by `object` go to `excluded` instead when `object` is in `exclusion`. S_OK
   /// when `out` is not empty at the end.
@@ -68,6 +69,7 @@ class QORHBNavigServices {
 
   // Searches that stop at a place in the list.
 
+  // QORHBNavigServicesSearch.cpp: searches along the chains of a working list that stop at a place in the list.
   static HRESULT FindNextMainInput(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& feature,
                                    int start, QORBaseUnknown_var& out);
   static HRESULT FindNextMainInputUntil(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& feature,
@@ -93,9 +95,12 @@ class QORHBNavigServices {
 
   // Change of aggregation, move check and move.
 
+  // QORHBNavigServicesAggregation.cpp: the change of aggregation.
   /// Puts the feature just after the target in the target's father, re-linking the plugs of the solids it
   /// leaves and joins. 1 when it already stands there, E_INVALIDARG for a null argument or a part as target.
   static HRESULT ChangeAggregation(const QORISpecObject_var& feature, const QORISpecObject_var& target, int* modified);
+
+  // QORHBNavigServicesCheck.cpp: the check made before a feature moves after a target.
   /// S_OK when the feature may go just after the target, 1 when it already stands there, E_FAIL when it may
   /// not; some refusals put a text for the user in `message`.
   static HRESULT CanMoveAfter(const QORISpecObject_var& feature, const QORISpecObject_var& target,
@@ -104,12 +109,15 @@ class QORHBNavigServices {
   /// The refusal of a move of `first` after `second`: the display name of `first`, the catalog's text, then
   /// the display name of `second`; a name missing is left out.
   static QORUnicodeString MessageImpossibleAfter(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second);
+
+  // QORHBNavigServicesMove.cpp: the move of a feature after a target in one ordered root set.
   /// Moves the feature just after the target and re-plugs the chains of main inputs around both places:
   /// 0, 1 when a replace did not complete, or a failure.
   static HRESULT MoveAfter(const QORISpecObject_var& feature, const QORISpecObject_var& target);
 
   // Public replace and the dependant-spec flag.
 
+  // QORHBNavigServicesReplace.cpp: the replace of a feature by another, and the dependant-spec flag.
   /// Replaces `old` by `replacing` in its users through the public replace operation; the run's status.
   /// `modified` is neither read nor written.
   static HRESULT ReplaceFeatByFeat(const QORBaseUnknown_var& old, const QORBaseUnknown_var& replacing, int* modified);
