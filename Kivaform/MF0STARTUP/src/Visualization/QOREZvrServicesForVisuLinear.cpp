@@ -490,6 +490,7 @@ HRESULT QOREZvrServicesForVisu::FindInputsToRemoveFromVisualization(const QORBas
   const HRESULT inside = QORZvlSetServices::IsInsideOrderedRoot(object);
   if (FAILED(inside)) return trail.Fail(200);
   const auto behavior = As<QORIMf3DBehavior>(object);
+  // Only the plain "no" hides nothing: an object its behaviour cannot read answers another failure.
   if (inside == S_FALSE && (!behavior || behavior->IsASolid() == E_FAIL)) return S_OK;
   const bool inactive = IsInactive(object);
   if (inactive && mode == 1 && IsSolid(object)) {

@@ -310,6 +310,7 @@ QORISpecObject_var QORZvrInterPartCopy::CreateWithoutLink(const Sources& sources
   if (copyMode != 0 && internal) internal->ReportViewProperties(copy, sourceFeature, copyMode, colourOption, 0, 0);
   if (record_->attributeMode == 0 && sourceFeature) {
     const auto behaviour = As<QORIMf3DBehavior>(sourceFeature);
+    // Only the plain "no" reports properties: a source its behaviour cannot read answers another failure.
     if (!behaviour || behaviour->IsASolid() == E_FAIL) {
       const int mode = record_->colourMode;
       QORZvrVisPropServices::ReportGraphicProperties(sourceFeature, copy, mode == 1 || mode == 2 || mode == 4);
