@@ -5,6 +5,8 @@
 // configuration, StoreConfiguration with the same configuration once the build succeeded, then
 // DeleteTopData. No instance exists; the services keep no state.
 
+#include <memory>
+
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/Configuration/QORIAlgorithmConfiguration.h"
 #include "Host/Runtime/QORString.h"
@@ -45,15 +47,16 @@ class QORMfAlgoConfigServices {
   static HRESULT CreateCurrentConfiguration(QORSoftwareConfiguration_var& configuration);
   /// A top data on the configuration and the journal; a null journal is first made on the configuration
   /// and handed back. The top data owns neither.
-  static HRESULT CreateTopData(QORSoftwareConfiguration* configuration, QORRZLJournalList*& journal,
-                               QORTopData*& topData);
+  static HRESULT CreateTopData(QORSoftwareConfiguration* configuration, std::unique_ptr<QORRZLJournalList>& journal,
+                               std::unique_ptr<QORTopData>& topData);
   /// A current configuration, its journal and a top data on both.
-  static HRESULT CreateTopDataWithCurrentConfiguration(QORSoftwareConfiguration*& configuration,
-                                                       QORRZLJournalList*& journal, QORTopData*& topData);
-  /// Deletes the top data, releases the configuration and deletes the journal, each when present, and
-  /// nulls the three.
-  static HRESULT DeleteTopData(QORSoftwareConfiguration*& configuration, QORRZLJournalList*& journal,
-                               QORTopData*& topData);
+  static HRESULT CreateTopDataWithCurrentConfiguration(QORSoftwareConfiguration_var& configuration,
+                                                       std::unique_ptr<QORRZLJournalList>& journal,
+                                                       std::unique_ptr<QORTopData>& topData);
+  /// Ends the top data, then the hold on the configuration, then the journal, each when present, and empties
+  /// the three.
+  static HRESULT DeleteTopData(QORSoftwareConfiguration_var& configuration, std::unique_ptr<QORRZLJournalList>& journal,
+                               std::unique_ptr<QORTopData>& topData);
 };
 
 /// The top data of one call: on the caller's configuration, or, when none is given, on a current one that
@@ -61,20 +64,15 @@ class QORMfAlgoConfigServices {
 /// caller's.
 class QORMfScopedTopData {
  public:
-  explicit QORMfScopedTopData(QORSoftwareConfiguration* configuration) {
-    if (configuration)
-      QORMfAlgoConfigServices::CreateTopData(configuration, journal_, topData_);
-    else
-      QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(owned_, journal_, topData_);
-  }
-  ~QORMfScopedTopData() { QORMfAlgoConfigServices::DeleteTopData(owned_, journal_, topData_); }
+  explicit QORMfScopedTopData(QORSoftwareConfiguration* configuration);
+  ~QORMfScopedTopData();
   QORMfScopedTopData(const QORMfScopedTopData&) = delete;
   QORMfScopedTopData& operator=(const QORMfScopedTopData&) = delete;
-  QORTopData* Get() const { return topData_; }
-  QORRZLJournalList* Journal() const { return journal_; }
+  QORTopData* Get() const { return topData_.get(); }
+  QORRZLJournalList* Journal() const { return journal_.get(); }
 
  private:
-  QORSoftwareConfiguration* owned_ = nullptr;
-  QORRZLJournalList* journal_ = nullptr;
-  QORTopData* topData_ = nullptr;
+  QORSoftwareConfiguration_var owned_;
+  std::unique_ptr<QORRZLJournalList> journal_;
+  std::unique_ptr<QORTopData> topData_;
 };

@@ -7,11 +7,11 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORDomain.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Runtime/QORList.h"
 
 class QORGeoFactory;
 class QORTopData;
-class QORSoftwareConfiguration;
 class QORRZLJournalList;
 
 /// The types of propagation: 0 "ExtractC0", 1 "ExtractC1", 2 "ExtractC2", 10 "FilletManual",
@@ -72,7 +72,7 @@ class QORMfTopoPropagator {
   std::unique_ptr<QORListPtrQORDomain> resultDomains_;
   // For the duration of one run.
   QORGeoFactory* factory_ = nullptr;
-  QORSoftwareConfiguration* configuration_ = nullptr;
-  QORRZLJournalList* journal_ = nullptr;
-  QORTopData* topData_ = nullptr;
+  QORSoftwareConfiguration_var configuration_;
+  std::unique_ptr<QORRZLJournalList> journal_;
+  std::unique_ptr<QORTopData> topData_;
 };

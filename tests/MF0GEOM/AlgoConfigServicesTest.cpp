@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORFeatCont.h"
@@ -186,46 +188,50 @@ TEST(TopData, ATopDataIsMadeOnItsConfigurationAndJournal) {
   EXPECT_EQ(current->GetReferenceCount(), 1) << "the caller's handle holds the only reference";
   QORSoftwareConfiguration* configuration = current.Get();
 
-  auto* given = new QORRZLJournalList(configuration);
-  QORRZLJournalList* journal = given;
-  QORTopData* topData = nullptr;
+  auto journal = std::make_unique<QORRZLJournalList>(configuration);
+  QORRZLJournalList* given = journal.get();
+  std::unique_ptr<QORTopData> topData;
   ASSERT_EQ(QORMfAlgoConfigServices::CreateTopData(configuration, journal, topData), S_OK);
-  EXPECT_EQ(journal, given);
+  EXPECT_EQ(journal.get(), given);
   ASSERT_NE(topData, nullptr);
   EXPECT_EQ(topData->GetJournal(), given);
   EXPECT_EQ(topData->GetSoftwareConfiguration(), configuration);
-  delete topData;
-  topData = nullptr;
 
-  QORRZLJournalList* made = nullptr;
-  ASSERT_EQ(QORMfAlgoConfigServices::CreateTopData(configuration, made, topData), S_OK);
+  std::unique_ptr<QORRZLJournalList> made;
+  std::unique_ptr<QORTopData> other;
+  ASSERT_EQ(QORMfAlgoConfigServices::CreateTopData(configuration, made, other), S_OK);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetParent(), nullptr);
   EXPECT_EQ(made->GetConfiguration(), configuration);
-  EXPECT_EQ(topData->GetJournal(), made);
-  delete made;
+  EXPECT_EQ(other->GetJournal(), made.get());
   // The configuration stays the caller's handle's: the top data and its journal go.
-  QORSoftwareConfiguration* kept = nullptr;
+  QORSoftwareConfiguration_var kept;
   EXPECT_EQ(QORMfAlgoConfigServices::DeleteTopData(kept, journal, topData), S_OK);
   EXPECT_EQ(journal, nullptr);
   EXPECT_EQ(topData, nullptr);
+  EXPECT_EQ(QORMfAlgoConfigServices::DeleteTopData(kept, made, other), S_OK);
+  EXPECT_EQ(current->GetReferenceCount(), 1) << "the journals gave back what they held of the configuration";
 
-  QORRZLJournalList* untouched = nullptr;
-  QORTopData* none = nullptr;
+  std::unique_ptr<QORRZLJournalList> untouched;
+  std::unique_ptr<QORTopData> none;
   EXPECT_EQ(QORMfAlgoConfigServices::CreateTopData(nullptr, untouched, none), E_INVALIDARG);
   EXPECT_EQ(untouched, nullptr);
+  EXPECT_EQ(none, nullptr);
   EXPECT_EQ(QORMfAlgoConfigServices::DeleteTopData(kept, untouched, none), S_OK);
 }
 
 TEST(TopData, AFreshContextCarriesTheCurrentConfiguration) {
-  QORSoftwareConfiguration* configuration = nullptr;
-  QORRZLJournalList* journal = nullptr;
-  QORTopData* topData = nullptr;
+  QORSoftwareConfiguration_var configuration;
+  std::unique_ptr<QORRZLJournalList> journal;
+  std::unique_ptr<QORTopData> topData;
   ASSERT_EQ(QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(configuration, journal, topData), S_OK);
   ASSERT_TRUE(configuration && journal && topData);
-  EXPECT_EQ(topData->GetSoftwareConfiguration(), configuration);
-  EXPECT_EQ(topData->GetJournal(), journal);
-  EXPECT_EQ(GetGNVersionningLevel(configuration), GetBestGNVersionningLevel());
+  EXPECT_EQ(topData->GetSoftwareConfiguration(), configuration.Get());
+  EXPECT_EQ(topData->GetJournal(), journal.get());
+  EXPECT_EQ(GetGNVersionningLevel(configuration.Get()), GetBestGNVersionningLevel());
+  const QORSoftwareConfiguration_var watched = configuration;
+  EXPECT_EQ(watched->GetReferenceCount(), 3) << "the caller's, the journal's and this test's";
   EXPECT_EQ(QORMfAlgoConfigServices::DeleteTopData(configuration, journal, topData), S_OK);
   EXPECT_TRUE(!configuration && !journal && !topData);
+  EXPECT_EQ(watched->GetReferenceCount(), 1) << "nothing of the context holds the configuration any more";
 }

@@ -1,6 +1,9 @@
 #pragma once
 // What the geometric utilities share: their tolerances and the topological data of one call.
 
+#include <memory>
+
+#include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTolerance.h"
 #include "Host/Kernel/QORTopData.h"
@@ -20,20 +23,17 @@ inline double ReferenceArea() { return QORTolerance().GetResolution() * QORToler
 /// The caller's topological data, or one made on a current configuration for the call and deleted with it.
 class QORZvrGeomTopData {
  public:
-  explicit QORZvrGeomTopData(QORTopData* given) : topData_(given) {
-    if (!given) QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(configuration_, journal_, topData_);
-    own_ = !given;
+  explicit QORZvrGeomTopData(QORTopData* given) : given_(given) {
+    if (!given) QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(configuration_, journal_, owned_);
   }
-  ~QORZvrGeomTopData() {
-    if (own_) QORMfAlgoConfigServices::DeleteTopData(configuration_, journal_, topData_);
-  }
+  ~QORZvrGeomTopData() { QORMfAlgoConfigServices::DeleteTopData(configuration_, journal_, owned_); }
   QORZvrGeomTopData(const QORZvrGeomTopData&) = delete;
   QORZvrGeomTopData& operator=(const QORZvrGeomTopData&) = delete;
-  QORTopData* Get() const { return topData_; }
+  QORTopData* Get() const { return given_ ? given_ : owned_.get(); }
 
  private:
-  bool own_ = false;
-  QORSoftwareConfiguration* configuration_ = nullptr;
-  QORRZLJournalList* journal_ = nullptr;
-  QORTopData* topData_ = nullptr;
+  QORTopData* given_;
+  QORSoftwareConfiguration_var configuration_;
+  std::unique_ptr<QORRZLJournalList> journal_;
+  std::unique_ptr<QORTopData> owned_;
 };

@@ -6,36 +6,31 @@
 #include <new>
 
 #include "Host/Kernel/QORRZLJournalList.h"
-#include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopData.h"
 
-HRESULT QORZvlAlgoConfigServices::CreateTopData(QORSoftwareConfiguration* configuration, QORRZLJournalList*& journal,
-                                                QORTopData*& topData) {
-  topData = nullptr;
+HRESULT QORZvlAlgoConfigServices::CreateTopData(QORSoftwareConfiguration* configuration,
+                                                std::unique_ptr<QORRZLJournalList>& journal,
+                                                std::unique_ptr<QORTopData>& topData) {
+  topData.reset();
   if (!configuration) return E_INVALIDARG;
-  if (!journal) journal = new QORRZLJournalList(configuration, nullptr);
-  topData = new QORTopData(configuration, journal);
+  if (!journal) journal = std::make_unique<QORRZLJournalList>(configuration, nullptr);
+  topData = std::make_unique<QORTopData>(configuration, journal.get());
   return S_OK;
 }
 
-HRESULT QORZvlAlgoConfigServices::CreateTopDataWithCurrentConfiguration(QORSoftwareConfiguration*& configuration,
-                                                                        QORRZLJournalList*& journal,
-                                                                        QORTopData*& topData) {
-  configuration = nullptr;
-  journal = nullptr;
-  topData = nullptr;
-  configuration = new (std::nothrow) QORSoftwareConfiguration();
-  if (configuration) configuration->AddRef();
-  return FAILED(CreateTopData(configuration, journal, topData)) ? E_FAIL : S_OK;
+HRESULT QORZvlAlgoConfigServices::CreateTopDataWithCurrentConfiguration(QORSoftwareConfiguration_var& configuration,
+                                                                        std::unique_ptr<QORRZLJournalList>& journal,
+                                                                        std::unique_ptr<QORTopData>& topData) {
+  DeleteTopData(configuration, journal, topData);
+  configuration = QORSoftwareConfiguration_var(new (std::nothrow) QORSoftwareConfiguration());
+  return FAILED(CreateTopData(configuration.Get(), journal, topData)) ? E_FAIL : S_OK;
 }
 
-HRESULT QORZvlAlgoConfigServices::DeleteTopData(QORSoftwareConfiguration*& configuration, QORRZLJournalList*& journal,
-                                                QORTopData*& topData) {
-  delete topData;
-  topData = nullptr;
-  if (configuration) configuration->Release();
+HRESULT QORZvlAlgoConfigServices::DeleteTopData(QORSoftwareConfiguration_var& configuration,
+                                                std::unique_ptr<QORRZLJournalList>& journal,
+                                                std::unique_ptr<QORTopData>& topData) {
+  topData.reset();
   configuration = nullptr;
-  delete journal;
-  journal = nullptr;
+  journal.reset();
   return S_OK;
 }

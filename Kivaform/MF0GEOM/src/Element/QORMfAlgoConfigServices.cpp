@@ -116,18 +116,29 @@ HRESULT QORMfAlgoConfigServices::CreateCurrentConfiguration(QORSoftwareConfigura
   return S_OK;
 }
 
-HRESULT QORMfAlgoConfigServices::CreateTopData(QORSoftwareConfiguration* configuration, QORRZLJournalList*& journal,
-                                               QORTopData*& topData) {
+HRESULT QORMfAlgoConfigServices::CreateTopData(QORSoftwareConfiguration* configuration,
+                                               std::unique_ptr<QORRZLJournalList>& journal,
+                                               std::unique_ptr<QORTopData>& topData) {
   return QORZvlAlgoConfigServices::CreateTopData(configuration, journal, topData);
 }
 
-HRESULT QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(QORSoftwareConfiguration*& configuration,
-                                                                       QORRZLJournalList*& journal,
-                                                                       QORTopData*& topData) {
+HRESULT QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(QORSoftwareConfiguration_var& configuration,
+                                                                       std::unique_ptr<QORRZLJournalList>& journal,
+                                                                       std::unique_ptr<QORTopData>& topData) {
   return QORZvlAlgoConfigServices::CreateTopDataWithCurrentConfiguration(configuration, journal, topData);
 }
 
-HRESULT QORMfAlgoConfigServices::DeleteTopData(QORSoftwareConfiguration*& configuration, QORRZLJournalList*& journal,
-                                               QORTopData*& topData) {
+HRESULT QORMfAlgoConfigServices::DeleteTopData(QORSoftwareConfiguration_var& configuration,
+                                               std::unique_ptr<QORRZLJournalList>& journal,
+                                               std::unique_ptr<QORTopData>& topData) {
   return QORZvlAlgoConfigServices::DeleteTopData(configuration, journal, topData);
 }
+
+QORMfScopedTopData::QORMfScopedTopData(QORSoftwareConfiguration* configuration) {
+  if (configuration)
+    QORMfAlgoConfigServices::CreateTopData(configuration, journal_, topData_);
+  else
+    QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(owned_, journal_, topData_);
+}
+
+QORMfScopedTopData::~QORMfScopedTopData() { QORMfAlgoConfigServices::DeleteTopData(owned_, journal_, topData_); }

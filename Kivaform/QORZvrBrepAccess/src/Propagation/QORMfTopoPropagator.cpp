@@ -10,6 +10,7 @@
 #include "Host/Kernel/QORPGMTopTools.h"
 #include "Host/Kernel/QORPGMTopologicalBasic.h"
 #include "Host/Kernel/QORPropagationOperator.h"
+#include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/QORTopData.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
@@ -200,7 +201,7 @@ HRESULT QORMfTopoPropagator::RunAsExtract() {
       auto* edge = dynamic_cast<QOREdge*>(cell);
       if (!edge) return kExtractTrail.Fail(9210);
       std::unique_ptr<QORIPGMTopEdgePropagation> propagation =
-          QORPGMCreateTopEdgePropagation(factory_, topData_, body_, edge);
+          QORPGMCreateTopEdgePropagation(factory_, topData_.get(), body_, edge);
       if (!propagation) return kExtractTrail.Fail(9211);
       propagation->SetContinuity(continuity);
       QORFace* face = nullptr;
@@ -255,7 +256,7 @@ HRESULT QORMfTopoPropagator::RunAsFillet() {
       if (!edge) return kFilletTrail.Fail(9310);
       const QORListPtrQOREdge start{edge};
       std::unique_ptr<QORPropagationOperator> propagation =
-          QORPGMCreatePropagationEdge(factory_, topData_, body_, start, kind);
+          QORPGMCreatePropagationEdge(factory_, topData_.get(), body_, start, kind);
       if (!propagation) return kFilletTrail.Fail(9311);
       if (propagation->Run() != 1) return kFilletTrail.Fail(9321);
       const QORListPtrQORCell propagated = propagation->GetResult();

@@ -3,10 +3,12 @@
 
 #include "Kivaform/QORZvrServices/QORZvrSubBodyExtraction.h"
 
+#include <memory>
 #include <ostream>
 #include <unordered_set>
 
 #include "Host/Kernel/QORPGMTopTools.h"
+#include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopCreateDomainsOperator.h"
@@ -244,9 +246,9 @@ HRESULT QORZvrSubBodyExtraction::RunSubBodyExtraction(QORBody_var& extracted, QO
   extracted = nullptr;
   if (!body_) return kRunTrail.Fail(9001);
   // A configuration made here is given back with the top data; the caller's stays the caller's.
-  QORSoftwareConfiguration* made = nullptr;
-  QORRZLJournalList* journal = nullptr;
-  QORTopData* topData = nullptr;
+  QORSoftwareConfiguration_var made;
+  std::unique_ptr<QORRZLJournalList> journal;
+  std::unique_ptr<QORTopData> topData;
   HRESULT result = S_OK;
   try {
     if (configuration) {
@@ -265,7 +267,7 @@ HRESULT QORZvrSubBodyExtraction::RunSubBodyExtraction(QORBody_var& extracted, QO
     if (SUCCEEDED(result) && mode == QORZvrExtractionMode::SingleCell && cells.Size() != 1)
       result = kRunTrail.Fail(9018);
     if (SUCCEEDED(result) && mode == QORZvrExtractionMode::Body)
-      result = BuildBody(cells, orientations, topData, extracted);
+      result = BuildBody(cells, orientations, topData.get(), extracted);
   } catch (const QORThrown& thrown) {
     thrown.Flush();
     extracted = nullptr;
