@@ -39,6 +39,7 @@ class QORZvrBRepAttributeServices {
 
   /// @name Parent search and reading.
   ///@{
+  // QORZvrBRepAttributeServicesParents.cpp: the parent search of a face.
   /// The parents of a node grouped by owning feature; the number of parents, -1 on a null node or when a
   /// parent could not be placed.
   static int SortParentsOfNode(QORBrpObject* node, QORListPtrQORBrpObject& parents);
@@ -55,6 +56,9 @@ class QORZvrBRepAttributeServices {
   /// Fills the list with the master features of the ancestors of the access's naming nodes; the number of
   /// entries.
   static int FindParents(const QORIBRepAccess_var& access, QORZvrNodesAndFeatureList& list, QORZvrBAS_Type type);
+  /// For a datum: S_OK without the mechanical-import interface, S_FALSE with it; E_FAIL for other features.
+  static HRESULT IsImportWithoutLink(const QORBaseUnknown_var& feature);
+  // QORZvrBRepAttributeServicesRead.cpp: reading the applicative attributes of faces.
   /// The attributes of the manager's access along the list (filled when empty): with `values` nonzero names
   /// and values, else names only. The lists are made here and handed to the caller, null on failure.
   static HRESULT FindAllAttributes(QORIZviFtrBRepManagerForZVD* manager,
@@ -71,10 +75,9 @@ class QORZvrBRepAttributeServices {
   /// With a name: 1 when the node's data of the name gave a parameter; without: the count of the node's
   /// attribute names. 0 for a null node or when `parameter` is already given.
   static int GetKnqOnNode(QORBrpObject* node, QORIKnqParm_var& parameter, const QORUnicodeString& name);
-  /// For a datum: S_OK without the mechanical-import interface, S_FALSE with it; E_FAIL for other features.
-  static HRESULT IsImportWithoutLink(const QORBaseUnknown_var& feature);
   ///@}
 
+  // QORZvrBRepAttributeServicesClean.cpp: the check and clean of colour and attribute B-rep features.
   /// @name Check and clean of colour and attribute B-rep features.
   ///@{
   /// The candidates that no longer designate a node of their father's (or of `feature`'s) scope.
@@ -91,6 +94,7 @@ class QORZvrBRepAttributeServices {
 
   /// @name Writing and removing.
   ///@{
+  // QORZvrBRepAttributeServicesWrite.cpp: writing applicative attributes and legacy colours onto faces.
   /// Writes attributes (type 0) or colours and opacities (type 4) on faces; `failed` lists the sorted
   /// positions of the faces that failed.
   static HRESULT SetAttributesOrColorOnFaces(const QORListPtrQORIBRepAccess& faces, QORListValQORUnicodeString** names,
@@ -106,6 +110,7 @@ class QORZvrBRepAttributeServices {
   static HRESULT ModifyColor(const QORIMfBRep_var& brep, int red, int green, int blue, int opacity);
   static HRESULT SetOpacityOnFaces(const QORListValQORBaseUnknown_var& faces, const QORRawCollint& opacity,
                                    QORRawCollint& failed);
+  // QORZvrBRepAttributeServicesRemove.cpp: removing applicative attributes and legacy colours.
   static HRESULT RemoveAttributesOnFtrBRep(const QORIMfBRep_var& brep, const QORListValQORUnicodeString& names,
                                            QORListValQORUnicodeString& removed, int& count);
   static HRESULT RemoveGNAttributesOnNode(QORBrpObject*& node, const QORListValQORUnicodeString& names);
@@ -120,6 +125,7 @@ class QORZvrBRepAttributeServices {
 
   /// @name Synchronisation after update and copy-paste.
   ///@{
+  // QORZvrBRepAttributeServicesSynchro.cpp: colours and attributes carried over to imports and copies.
   /// Whether the colours (mode 1 or 3) or attributes (2 or 3) of a copied scope have holders upstream, in the
   /// scope of its master and the scopes above it: `colour` and `attributes` are set to 1 for what must be
   /// carried over, never cleared. `seen` records the masters examined (one is made when none is given);
@@ -127,6 +133,15 @@ class QORZvrBRepAttributeServices {
   /// no scope or when its ancestors cannot be listed.
   static HRESULT IsSynchronizationNecessary(QORBrpScope* scope, int mode, int& colour, int& attributes, int option,
                                             QORBrpBucketTable* seen, QORBrpScopeSorter* sorter);
+  /// Carries the colours and attributes of an import's source onto it again, once its colour and attribute
+  /// features whose face is gone were removed. An inactive import or source is refused with the attribute
+  /// error that says so, handed to the host's error return.
+  static HRESULT SynchroAttributes(const QORISpecObject_var& import);
+  /// Synchronises the colours and attributes of a pasted scope with those of the scope it was copied from,
+  /// in mode 1 colours, 2 attributes, 3 both; modes 2 and 3 also stamp the source's part time on the copy.
+  static HRESULT SynchroAttributesOnCopyPaste(QORBrpScope* source, QORBrpScope* target, int mode, int priorityLevel,
+                                              int flag);
+  // QORZvrBRepAttributeServicesModified.cpp: whether a feature or its inputs changed after a stamp.
   /// S_OK with both flags set to 1 when the feature was modified after the stamp (seconds since the epoch, 64
   /// bits so that a time after 2038 is not cut; at least 1);
   /// E_FAIL when it was not.
@@ -140,13 +155,5 @@ class QORZvrBRepAttributeServices {
   /// the stamp.
   static HRESULT AreMyInputsModified(QORISpecObject_var feature, std::int64_t stamp, QORBrpBucketTable*& seen,
                                      int& first, int& second);
-  /// Carries the colours and attributes of an import's source onto it again, once its colour and attribute
-  /// features whose face is gone were removed. An inactive import or source is refused with the attribute
-  /// error that says so, handed to the host's error return.
-  static HRESULT SynchroAttributes(const QORISpecObject_var& import);
-  /// Synchronises the colours and attributes of a pasted scope with those of the scope it was copied from,
-  /// in mode 1 colours, 2 attributes, 3 both; modes 2 and 3 also stamp the source's part time on the copy.
-  static HRESULT SynchroAttributesOnCopyPaste(QORBrpScope* source, QORBrpScope* target, int mode, int priorityLevel,
-                                              int flag);
   ///@}
 };
