@@ -7,7 +7,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/BRepAccess/QORMfBRepAccessTypes.h"
-#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 /// One table per question, each row an element type and what each asked dimension, vertex to volume, gives;

@@ -11,6 +11,7 @@
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/PublicAdapters/QORZvrBRepFeatureLateTypes.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
@@ -29,7 +30,6 @@ QOR_REGISTER(QORZvrUseMfBRepImpl)
 QOR_REGISTER(QORZvrUseMfEdge).Kind(4).Component("Kivaform").Extends(MfREDGE, MfFEDGE).Answers<QORIZviUseMfEdge>();
 
 namespace {
-constexpr int kFaceDimension = 2;
 /// The faces of an element, whatever side they lie on.
 constexpr int kAllSides = 0;
 
@@ -208,7 +208,7 @@ HRESULT QORZvrUseBRepAdapter::GetBreps(QORListValQORIZviUseBRepAccess_var& acces
     if (!matches) {
       code = 9303;
       status = E_NOTIMPL;
-    } else if (dimension == kFaceDimension) {
+    } else if (dimension == QORCellDimension::Face) {
       AppendAccesses(brep->GetRSurs(AsSpec(feature), 0), accesses);
       status = S_OK;
     } else if (dimension != own) {

@@ -12,6 +12,7 @@
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Host/Visualization/QORViews.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 
@@ -25,7 +26,6 @@ QOR_REGISTER(QORZvrTopologySearch)
 namespace {
 
 constexpr int kCellTableSize = 200;
-constexpr short kVolumeDimension = 3;
 constexpr const char* kPartType = "MechanicalPart";
 
 /// The cell type strings and the dimensions they select.
@@ -156,7 +156,7 @@ void QORZvrTopologySearch::SearchElement(const QORBaseUnknown_var& object, int d
   CellTable kept;
   for (QORCell* cell : body->GetAllCells(static_cast<short>(dimension))) {
     const short cellDimension = cell->GetDimension();
-    if (cellDimension == kVolumeDimension || kept.Contains(cell)) continue;
+    if (cellDimension == QORCellDimension::Volume || kept.Contains(cell)) continue;
     const QORIBRepAccess_var access = QORBRepDecode(QORCell_var(cell), element);
     if (!access || access->GetDimension() != cellDimension) continue;
     if (keep(access)) kept.Enter(access->GetBRepCells());

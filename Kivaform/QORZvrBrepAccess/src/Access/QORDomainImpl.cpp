@@ -2,8 +2,8 @@
 // when asked in its own resolution scope, and their cells of one dimension.
 
 #include "Kivaform/QORZvrBrepAccess/QORDomainImpl.h"
-#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORDimensionTables.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include <utility>

@@ -6,8 +6,8 @@
 #include "Host/Kernel/QORTolerance.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORZvrGeomUtil.h"
-#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORICharacteristicAxis.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 
 namespace {
 

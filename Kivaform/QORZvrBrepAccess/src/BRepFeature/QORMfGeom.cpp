@@ -8,8 +8,8 @@
 #include "Host/Runtime/QORAnswerer.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
-#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 

@@ -13,9 +13,9 @@
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
-#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfInitialEdge.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "Host/Naming/QORGngTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepTools.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Host/Naming/QORReportTopoAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMonitorPoint.h"
-#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 
 QOR_REGISTER(QORZvrWithBATopoGroupOperator).Kind(1).LateType("QORNull").Base("QORBaseUnknown");

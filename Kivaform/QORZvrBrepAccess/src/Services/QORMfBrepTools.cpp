@@ -1,7 +1,7 @@
 // The tools of semantic edges and of the reroute of B-rep features.
 
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepTools.h"
-#include "Kivaform/QORZvrBrepAccess/QORCellDimension.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include <algorithm>

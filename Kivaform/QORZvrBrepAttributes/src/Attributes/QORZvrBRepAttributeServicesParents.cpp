@@ -18,6 +18,7 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrFtrBrepsAndFeature.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrNodesAndFeatureList.h"
 #include "Kivaform/QORZvrBrepAttributes/src/QORZvrAttributeManager.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
@@ -30,7 +31,6 @@ constexpr int kMaxExpanded = 100000;
 constexpr int kSpecificElementCounter = 1000;
 /// From this retrieving level on, parents are grouped in the ancestor features' own order.
 constexpr int kForwardOrderLevel = 100;
-constexpr int kFaceDimension = 2;
 
 QORListPtrQORBrpObject NamingNodesOf(const QORIBRepAccess_var& access) {
   QORListPtrQORBrpObject nodes;
@@ -64,7 +64,7 @@ QORBrpObject* FaceNodeOf(QORBrpScope* scope) {
   if (!scope) return nullptr;
   for (QORBrpObject* node : scope->GetNodes()) {
     const auto cell = As<QORCell>(node->GetAssociatedObject(1));
-    if (cell && cell->GetDimension() == kFaceDimension) return node;
+    if (cell && cell->GetDimension() == QORCellDimension::Face) return node;
   }
   return nullptr;
 }

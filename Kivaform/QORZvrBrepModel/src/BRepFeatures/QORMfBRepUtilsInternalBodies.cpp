@@ -13,6 +13,7 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfDelegServices.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -135,9 +136,9 @@ void NodesOfOldVersion(const QORBaseUnknown_var& cell, QORBrpScope* supportScope
 QORMfNodeReportType ReportTypeOf(int axisSystemCode, int nodeCount, int cellDimension) {
   const bool plane = axisSystemCode == 1 || axisSystemCode == 2 || axisSystemCode == 3;
   const bool axis = axisSystemCode == 12 || axisSystemCode == 23 || axisSystemCode == 31;
-  if (plane && nodeCount == 1 && cellDimension == 2) return MfNodeModification;
-  if (axis && nodeCount == 2 && cellDimension == 1) return MfNodeModification;
-  if (axisSystemCode == 123 && nodeCount == 3 && cellDimension == 0) return MfNodeModification;
+  if (plane && nodeCount == 1 && cellDimension == QORCellDimension::Face) return MfNodeModification;
+  if (axis && nodeCount == 2 && cellDimension == QORCellDimension::Edge) return MfNodeModification;
+  if (axisSystemCode == 123 && nodeCount == 3 && cellDimension == QORCellDimension::Vertex) return MfNodeModification;
   return MfNodeGeneration;
 }
 
@@ -185,12 +186,14 @@ void NameCell(PermanentBuild& build, const QORBaseUnknown_var& cell, int kind, c
     QORMfBRepUtils::CreateBrpObject(kernelCell, build.scope, found.nodes, type);
     return;
   }
-  if ((build.dimension == 2 && kind == kBorderEdgeKind) || (build.dimension == 1 && kind == kBorderVertexKind)) {
+  if ((build.dimension == QORCellDimension::Face && kind == kBorderEdgeKind) ||
+      (build.dimension == QORCellDimension::Edge && kind == kBorderVertexKind)) {
     QORMfBRepUtils::CreateBrpObject(kernelCell, build.scope, kNoLabel);
     return;
   }
   if (build.connexityErrors > 0) QORMfBRepResolve::ThrowErrorIfUnresolve(nullptr);
-  if ((build.dimension == 1 && kind == kWireEdgeKind) || (build.dimension == 0 && kind == kBorderVertexKind))
+  if ((build.dimension == QORCellDimension::Edge && kind == kWireEdgeKind) ||
+      (build.dimension == QORCellDimension::Vertex && kind == kBorderVertexKind))
     QORMfBRepUtils::CreateBrpObject(kernelCell, build.scope, 1);
 }
 

@@ -13,6 +13,7 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -124,8 +125,8 @@ int AppendAxisNodes(const AxisCode& entry, QORBrpScope* scope, QORListPtrQORBrpO
 
 bool OrientationComputed(const QORCell_var& cell, int mode) {
   const int dimension = cell->GetDimension();
-  if (mode == EdgesOnly) return dimension == 1;
-  if (mode == EdgesAndFaces) return dimension == 1 || dimension == 2;
+  if (mode == EdgesOnly) return dimension == QORCellDimension::Edge;
+  if (mode == EdgesAndFaces) return dimension == QORCellDimension::Edge || dimension == QORCellDimension::Face;
   return false;
 }
 

@@ -17,6 +17,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -215,7 +216,7 @@ bool HasSelector(const Checked& checked, const QORCell_var& cell) {
 /// cell that it bounds.
 bool IsExcused(const Checked& checked, const QORCell_var& cell) {
   if (cell->IsInfinite()) return true;
-  if (cell->GetDimension() >= 2) return false;
+  if (cell->GetDimension() >= QORCellDimension::Face) return false;
   const QORList<QORBoundedCell> bounded = checked.body->GetBoundedCells(cell.Get());
   return bounded.Size() > 0 && bounded[1].cell && bounded[1].cell->IsInfinite();
 }

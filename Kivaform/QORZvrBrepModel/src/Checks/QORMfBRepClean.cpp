@@ -22,6 +22,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepClean.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -190,7 +191,7 @@ void CleanPointDatum(const Cleaned& cleaned, Count& count) {
   QORBrpScope* scope = QORMfGNServices::GetScope(cleaned.feature, nullptr, 0);
   if (!scope || !scope->IsLive() || !scope->GetGraph()) return;
   const QORBody_var body = QORMfGNServices::GetBody(scope);
-  if (!body || QORMfTopoServices::GetLowDimension(body) != 0) return;
+  if (!body || QORMfTopoServices::GetLowDimension(body) != QORCellDimension::Vertex) return;
   const QORSoftwareConfiguration_var config = ConfigurationOf(cleaned.feature);
   if (!config.Get() || !QORMfTopoServices::DatumiserIsApropriate(body, config.Get())) return;
   Error(cleaned.feature, " Invalid support geometry for Point Datum Body");

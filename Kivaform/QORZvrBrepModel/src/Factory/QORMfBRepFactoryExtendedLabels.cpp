@@ -10,6 +10,7 @@
 #include "Host/Product/QORISketch.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -218,13 +219,6 @@ void QORMfBRepFactory::CreateMfRedgeFromKeywords(QORIMfBRepFeature_var& created,
 
 // ---- Vertices, edges and faces by dimension ---------------------------------------------------------------
 
-namespace {
-
-/// The dimensions of what the label of parallel lists names.
-enum LabelDimension : int { kVertex = 0, kEdge = 1, kFace = 2 };
-
-}  // namespace
-
 void QORMfBRepFactory::CreateMfFBRep(QORIMfBRep_var& created, const QORListValQORISpecObject_var& features,
                                      const QORListValQORUnicodeString& keys,
                                      const QORListValQORISpecObject_var& contexts, const QORBaseUnknown_var& support,
@@ -236,21 +230,21 @@ void QORMfBRepFactory::CreateMfFBRep(QORIMfBRep_var& created, const QORListValQO
   const int count = features.Size();
   QORBaseUnknown_var chosen = support;
   switch (dimension) {
-    case kVertex: {
+    case QORCellDimension::Vertex: {
       if (!chosen && count > 2) chosen = AsSupport(QORMfProceduralServices::GetInitialFeature(features));
       QORIMfFvertex_var vertex;
       CreateMfFvertexFromLabel(vertex, label, chosen, container, 0);
       created = vertex;
       return;
     }
-    case kEdge: {
+    case QORCellDimension::Edge: {
       if (!chosen && count == 2) chosen = AsSupport(QORMfProceduralServices::GetInitialFeature(features));
       QORIMfFedge_var edge;
       CreateMfFedgeFromLabel(edge, label, chosen, container, 0);
       created = edge;
       return;
     }
-    case kFace: {
+    case QORCellDimension::Face: {
       if (!chosen && count > 0) chosen = AsSupport(features[1]);
       QORIMfFsur_var face;
       CreateMfFsurFromLabel(face, label, chosen, container, 0);
@@ -274,11 +268,11 @@ void QORMfBRepFactory::CreateMfRBRep(QORIMfBRep_var& created, const QORListValQO
   QORBaseUnknown_var chosen = support;
   QORIMfBRepFeature_var made;
   switch (dimension) {
-    case kEdge:
+    case QORCellDimension::Edge:
       if (!chosen && count == 2) chosen = AsSupport(QORMfProceduralServices::GetLastFeature(features));
       CreateMfRedgeFromLabel(made, label, chosen, container, 0);
       break;
-    case kFace:
+    case QORCellDimension::Face:
       if (!chosen && count > 0) chosen = ResultOutOf(features[1]);
       CreateMfRsurFromLabel(made, label, chosen, container, 0);
       break;

@@ -10,6 +10,7 @@
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrGeneaSupportsGrouper.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
@@ -106,7 +107,7 @@ HRESULT QORZvrGeneaBRepFinder::GetGeneaSupports(const QORTopology_var& topology,
                                                 QORListValQORBaseUnknown_var& supports) {
   QORCell* cell = CellOf(topology);
   if (!topology) return kSupports.Fail(1);
-  if (!cell || cell->GetDimension() != 3) return S_OK;
+  if (!cell || cell->GetDimension() != QORCellDimension::Volume) return S_OK;
   const QORListPtrQORCell faces = body ? body->GetBoundaryCells(cell) : QORListPtrQORCell();
   if (FAILED(QORZvrZNDConversionsServices::ConvertListForZND(faces, supports, 0))) return kSupports.Fail(2);
   return S_OK;

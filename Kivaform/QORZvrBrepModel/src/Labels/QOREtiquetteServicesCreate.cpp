@@ -9,6 +9,7 @@
 #include "Host/Product/QORISketch.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 
 namespace {
@@ -17,9 +18,6 @@ namespace {
 constexpr int kFilletCode = 1;
 /// The code a mirrored face is built with.
 constexpr int kMirrorCode = 0;
-
-/// The dimensions a list of descriptions may name.
-enum LabelDimension : int { kNone = -1, kVertex = 0, kEdge = 1, kFace = 2 };
 
 [[noreturn]] void RaiseInternal(const wchar_t* text, int line) {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(text));
@@ -96,7 +94,7 @@ struct Descriptions {
 
   QORUnicodeString Face(int& dimension) const {
     const QORUnicodeString& key = keys[1];
-    dimension = kFace;
+    dimension = QORCellDimension::Face;
     if (IsKind(Feature(), "Shell") && IsBRep(generating[1]) &&
         (key == MfKeyOutsideThickness || key == MfKeyInsideThickness))
       return QOREtiquetteServices::CreateGNExtendedLabelContextual(Feature(), BRepLabel(generating[1]), key, mode);
@@ -106,22 +104,22 @@ struct Descriptions {
   QORUnicodeString Edge(int& dimension) const {
     if (IsKind(Feature(), "Sweep")) {
       if (features[2] == Feature() && AllKeysNone(keys)) {
-        dimension = kFace;
+        dimension = QORCellDimension::Face;
         return QOREtiquetteServices::CreateGNExtendedLabel(Feature(), keys[1], generating[1], generating[2], mode);
       }
     } else if (IsKind(Feature(), "Shell")) {
       const bool thickness =
           (keys[1] == MfKeyNone && keys[2] == MfKeyOutsideThickness) || keys[2] == MfKeyInsideThickness;
       if (IsBRep(generating[2]) && thickness) {
-        dimension = kFace;
+        dimension = QORCellDimension::Face;
         return QOREtiquetteServices::CreateGNExtendedLabelContextual(Feature(), BRepLabel(generating[2]), keys[2],
                                                                      mode);
       }
     } else if (DressUpKind(Feature()).Any() && IsBRep(generating[2]) && AllKeysNone(keys)) {
-      dimension = kFace;
+      dimension = QORCellDimension::Face;
       return QOREtiquetteServices::CreateGNExtendedLabelContextual(Feature(), BRepLabel(generating[2]), mode);
     }
-    dimension = kEdge;
+    dimension = QORCellDimension::Edge;
     return QOREtiquetteServices::CreateGNExtendedLabel(features[1], keys[1], generating[1], features[2], keys[2],
                                                        generating[2], mode);
   }
@@ -129,7 +127,7 @@ struct Descriptions {
   QORUnicodeString Vertex(int& dimension) const {
     QORListValQORUnicodeString faces;
     for (int position = 1; position <= features.Size(); ++position) faces.Append(FaceLabel(position));
-    dimension = kVertex;
+    dimension = QORCellDimension::Vertex;
     QORUnicodeString label;
     QOREtiquetteServices::BuildFVertexEtiquette(faces, label, mode);
     return label;
@@ -142,12 +140,12 @@ struct Descriptions {
     const DressUpKind kind(Feature());
     const bool facesBetween = AllKeysNone(keys) && BRepsFrom(generating, 2);
     if (count == 3 && (kind.fillet || kind.chamfer) && facesBetween) {
-      dimension = kFace;
+      dimension = QORCellDimension::Face;
       return QOREtiquetteServices::CreateGNExtendedLabelContextualFaceFace(Feature(), BRepLabel(generating[2]),
                                                                            BRepLabel(generating[3]), mode);
     }
     if (count == 4 && kind.fillet && facesBetween) {
-      dimension = kFace;
+      dimension = QORCellDimension::Face;
       return QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt(
           Feature(), BRepLabel(generating[2]), BRepLabel(generating[3]), BRepLabel(generating[4]), mode);
     }
@@ -206,7 +204,7 @@ QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabel(const QORListValQOR
                                                              const QORListValQORUnicodeString& keywords,
                                                              const QORListValQORISpecObject_var& generating,
                                                              int& dimension, int mode) {
-  dimension = kNone;
+  dimension = QORCellDimension::None;
   if (features.Size() != keywords.Size() || features.Size() != generating.Size())
     RaiseInternal(L"invalid Size of Lists", __LINE__);
   if (features.IsEmpty()) RaiseInternal(L"invalid number of features", __LINE__);

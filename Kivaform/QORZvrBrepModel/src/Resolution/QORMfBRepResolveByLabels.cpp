@@ -9,6 +9,7 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
@@ -182,13 +183,13 @@ void QORMfBRepResolve::ResolveBRep(const QORListValQORISpecObject_var& features,
                                    const QORListValQORISpecObject_var& profiles, QORBrpScope* finalScope,
                                    QORMfNodeReportType type, QORMfBRepSelectInitMode initMode, double version,
                                    QORListValQORBaseUnknown_var& accesses) {
-  /// The dimensions whose footprint is the first feature in procedural order.
-  constexpr int kVertex = 0, kEdge = 1;
+  // A vertex or an edge has its footprint on the first feature in procedural order.
   int dimension = -1;
   const QORUnicodeString label =
       QOREtiquetteServices::CreateGNExtendedLabel(features, keywords, profiles, dimension, kLabelMode);
-  const QORISpecObject_var footprint =
-      dimension == kVertex || dimension == kEdge ? QORMfProceduralServices::GetInitialFeature(features) : features[1];
+  const QORISpecObject_var footprint = dimension == QORCellDimension::Vertex || dimension == QORCellDimension::Edge
+                                           ? QORMfProceduralServices::GetInitialFeature(features)
+                                           : features[1];
   ResolveSingle(label, footprint, {finalScope, type, initMode, version}, Announce::Yes, accesses);
 }
 

@@ -23,6 +23,7 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -108,21 +109,21 @@ int KindCode(const QORTopology_var& topology, int brepType) {
   }
   const auto invalid = [] { RaiseInternal(QORRaiseSite::ErrorTrace, L"invalid Brep Type"); };
   switch (cell->GetDimension()) {
-    case 0:
+    case QORCellDimension::Vertex:
       if (brepType == 0 || brepType == 1 || brepType == 3) return QORReportSelect::Vertex;
       if (brepType == 2) return QORReportSelect::Border;
       break;
-    case 1:
+    case QORCellDimension::Edge:
       if (brepType == 0) return QORReportSelect::FunctionalEdge;
       if (brepType == 1) return QORReportSelect::RelimitedEdge;
       if (brepType == 2) return QORReportSelect::Border;
       if (brepType == 3) return QORReportSelect::WireEdge;
       break;
-    case 2:
+    case QORCellDimension::Face:
       if (brepType == 0) return QORReportSelect::FunctionalFace;
       if (brepType == 1) return QORReportSelect::RelimitedFace;
       break;
-    case 3:
+    case QORCellDimension::Volume:
       if (brepType == 0 || brepType == 1) return QORReportSelect::Volume;
       break;
     default:
@@ -142,17 +143,18 @@ QORMfBRepAccessElementType QORMfBRepResolve::GetBRepAccessElementType(const QORT
   const bool isCell = !!As<QORCell>(object);
   const bool isDomain = !!As<QORDomain>(object);
   const short dimension = QORZvlTopoServices::GetTopoDimension(object);
-  if (dimension == 0) {
+  if (dimension == QORCellDimension::Vertex) {
     if (IsKind<QORReportVertex>(selector))
       return IsWireVertex(topology, scope) ? MfWireFVertexElement : MfFVertexElement;
     if (IsKind<QORReportBRedge>(selector)) return MfBorderFVertexElement;
     if (IsKind<QORReportIRedge>(selector)) return MfWireFVertexElement;
     return MfUndeterminedElement;
   }
-  if (dimension < 1 || dimension > 3) RaiseInternal(QORRaiseSite::General, L"not a valid topology");
+  if (dimension < QORCellDimension::Edge || dimension > QORCellDimension::Volume)
+    RaiseInternal(QORRaiseSite::General, L"not a valid topology");
   if (isCell) {
-    if (dimension == 2) return MfRSurElement;
-    if (dimension == 3) return MfVolumeElement;
+    if (dimension == QORCellDimension::Face) return MfRSurElement;
+    if (dimension == QORCellDimension::Volume) return MfVolumeElement;
     if (IsKind<QORReportFedge>(selector) || IsKind<QORReportIRedge>(selector)) return MfREdgeElement;
     if (IsKind<QORReportBRedge>(selector)) return MfBorderREdgeElement;
     if (IsKind<QORReportRsur>(selector) || IsKind<QORReportWire>(selector)) return MfWireREdgeElement;
@@ -177,18 +179,18 @@ int QORMfBRepResolve::GetBRepType(const QORTopology_var& topology, QORReportSele
   if (!topology) RaiseNull(QORRaiseSite::General, L"Topology");
   if (!selector) RaiseNull(QORRaiseSite::General, L"Selector");
   switch (QORZvlTopoServices::GetTopoDimension(topology)) {
-    case 0:
+    case QORCellDimension::Vertex:
       if (IsKind<QORReportVertex>(selector)) return IsWireVertex(topology, scope) ? 3 : 0;
       if (IsKind<QORReportBRedge>(selector)) return 2;
       if (IsKind<QORReportIRedge>(selector)) return 3;
       return kNoBRepType;
-    case 1:
+    case QORCellDimension::Edge:
       if (IsKind<QORReportFedge>(selector)) return 0;
       if (IsKind<QORReportIRedge>(selector)) return 1;
       if (IsKind<QORReportBRedge>(selector)) return 2;
       if (IsKind<QORReportRsur>(selector) || IsKind<QORReportWire>(selector)) return 3;
       return kNoBRepType;
-    case 2:
+    case QORCellDimension::Face:
       if (IsKind<QORReportFsur>(selector) || IsKind<QORReportFedge>(selector) || IsKind<QORReportVertex>(selector))
         return 0;
       if (IsKind<QORReportRsur>(selector) || IsKind<QORReportIRedge>(selector)) return 1;

@@ -11,6 +11,7 @@
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
@@ -73,7 +74,7 @@ int IsAManifoldVertex(const QORListPtrQORCell& edges, const QORBody_var& body) {
   return 1;
 }
 
-int VertexCount(const QORBody& body) { return body.GetNbCells(0); }
+int VertexCount(const QORBody& body) { return body.GetNbCells(QORCellDimension::Vertex); }
 
 /// 1 when the two edges run between the same two points, either way.
 bool SameEnds(const QOREdge* first, const QOREdge* second) {
@@ -88,7 +89,7 @@ bool SameEnds(const QOREdge* first, const QOREdge* second) {
 }
 
 QORMfTopoServices::QORMfBaseElementType CircleBody(const QORBody& body) {
-  const QORListPtrQORCell edges = body.GetAllCells(1);
+  const QORListPtrQORCell edges = body.GetAllCells(QORCellDimension::Edge);
   if (edges.Size() == 1) return QORMfTopoServices::MfBaseCircle;
   if (edges.Size() != 2) return QORMfTopoServices::MfNotABaseElement;
   return SameEnds(static_cast<QOREdge*>(edges[1]), static_cast<QOREdge*>(edges[2]))
@@ -98,8 +99,8 @@ QORMfTopoServices::QORMfBaseElementType CircleBody(const QORBody& body) {
 
 /// A planar body: one face, on a plane, in a body of surfaces.
 bool IsPlanarBody(const QORBody& body) {
-  const QORListPtrQORCell faces = body.GetAllCells(2);
-  if (faces.Size() != 1 || body.GetHighDimension() != 2) return false;
+  const QORListPtrQORCell faces = body.GetAllCells(QORCellDimension::Face);
+  if (faces.Size() != 1 || body.GetHighDimension() != QORCellDimension::Face) return false;
   const QORGeometry_var surface = faces[1]->GetGeometry();
   return surface && surface->IsATypeOf(QORGeometryType::Plane);
 }
@@ -115,11 +116,11 @@ int QORMfTopoServices::IsAManifoldCell(const QORCell_var& cell, const QORBody_va
   if (!body) return 1;
   const QORList<QORBoundedCell> bounded = body->GetBoundedCells(cell.Get());
   switch (dimension) {
-    case 1:
+    case QORCellDimension::Edge:
       return bounded.Size() >= 3 ? 0 : 1;
-    case 2:
+    case QORCellDimension::Face:
       return bounded.Size() == 1 && bounded[bounded.Size()].side != 2 ? 1 : 0;
-    case 0: {
+    case QORCellDimension::Vertex: {
       if (bounded.Size() <= 2) return 1;
       QORListPtrQORCell edges;
       for (const QORBoundedCell& entry : bounded) edges.Append(entry.cell);
@@ -162,7 +163,8 @@ QORMfTopoServices::QORMfBaseElementType QORMfTopoServices::IsABaseElementBody(co
   const QORGeometry_var geometry = GetBodyGeometry(body, 1, -1);
   if (!geometry) return MfNotABaseElement;
   if (geometry->IsATypeOf(QORGeometryType::Point)) return VertexCount(*body) == 1 ? MfBasePoint : MfNotABaseElement;
-  if (geometry->IsATypeOf(QORGeometryType::Line)) return body->GetNbCells(1) == 1 ? MfBaseLine : MfNotABaseElement;
+  if (geometry->IsATypeOf(QORGeometryType::Line))
+    return body->GetNbCells(QORCellDimension::Edge) == 1 ? MfBaseLine : MfNotABaseElement;
   if (geometry->IsATypeOf(QORGeometryType::Circle)) return CircleBody(*body);
   if (geometry->IsATypeOf(QORGeometryType::Plane)) return IsPlanarBody(*body) ? MfBasePlane : MfNotABaseElement;
   return MfNotABaseElement;

@@ -17,6 +17,7 @@
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 namespace {
@@ -255,7 +256,7 @@ QORListPtrQORCell OtherEdges(const QORBody_var& body, QORFace* const (&planes)[3
   const QORCell_var axes[3] = {Intersection(planes[0], planes[1]), Intersection(planes[0], planes[2]),
                                Intersection(planes[1], planes[2])};
   QORListPtrQORCell edges;
-  for (QORCell* edge : body->GetAllCells(1))
+  for (QORCell* edge : body->GetAllCells(QORCellDimension::Edge))
     if (edge != axes[0].Get() && edge != axes[1].Get() && edge != axes[2].Get()) edges.Append(edge);
   return edges;
 }

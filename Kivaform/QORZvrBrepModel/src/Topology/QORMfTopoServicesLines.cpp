@@ -13,6 +13,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 namespace {
@@ -193,8 +194,8 @@ int QORMfTopoServices::GetMathLine(const QORBaseUnknown_var& object, QORMathPoin
   if (!object) return Fail(5001, kMathLineText);
   if (QORBody* body = AsBody(object)) {
     const QORBody_var held(body);
-    if (GetLowDimension(held) != 1) return Fail(5004, kMathLineText);
-    const QORListPtrQORCell edges = body->GetAllCells(1);
+    if (GetLowDimension(held) != QORCellDimension::Edge) return Fail(5004, kMathLineText);
+    const QORListPtrQORCell edges = body->GetAllCells(QORCellDimension::Edge);
     if (edges.IsEmpty()) return Fail(5006, kMathLineText);
     auto* edge = dynamic_cast<QOREdge*>(edges[1]);
     if (!edge) return Fail(5008, kMathLineText);
@@ -239,8 +240,8 @@ int QORMfTopoServices::GetMathPlane(const QORBaseUnknown_var& object, QORMathPla
   if (!object) return Fail(5030, kMathPlaneText);
   if (QORBody* body = AsBody(object)) {
     const QORBody_var held(body);
-    if (GetLowDimension(held) != 2) return Fail(5032, kMathPlaneText);
-    const QORListPtrQORCell faces = body->GetAllCells(2);
+    if (GetLowDimension(held) != QORCellDimension::Face) return Fail(5032, kMathPlaneText);
+    const QORListPtrQORCell faces = body->GetAllCells(QORCellDimension::Face);
     if (faces.IsEmpty()) return Fail(5034, kMathPlaneText);
     auto* flat = dynamic_cast<QORPlane*>(faces[1]->GetGeometry().Get());
     if (!flat) return 0;
@@ -277,7 +278,7 @@ int QORMfTopoServices::GetMathPoint(const QORBaseUnknown_var& object, QORMathPoi
   QORGeometry_var geometry(AsGeometry(object));
   if (QORBody* body = AsBody(object)) {
     if (GetLowDimension(QORBody_var(body)) != 0) return Fail(5022, kMathPointText);
-    const QORListPtrQORCell vertices = body->GetAllCells(0);
+    const QORListPtrQORCell vertices = body->GetAllCells(QORCellDimension::Vertex);
     if (vertices.IsEmpty()) return Fail(5023, kMathPointText);
     geometry = vertices[1]->GetGeometry();
   } else if (auto* vertex = dynamic_cast<QORVertex*>(object.Get())) {
@@ -401,11 +402,11 @@ HRESULT QORMfTopoServices::WireAnalysis(const QORGeoFactory_var& factory, const 
   }
   std::vector<QOREdge*> edges;
   for (QORCell* cell : body->GetAllCells()) {
-    if (cell->GetDimension() >= 2) {
+    if (cell->GetDimension() >= QORCellDimension::Face) {
       type = MfNotAWire;
       return S_OK;
     }
-    if (cell->GetDimension() == 1) edges.push_back(static_cast<QOREdge*>(cell));
+    if (cell->GetDimension() == QORCellDimension::Edge) edges.push_back(static_cast<QOREdge*>(cell));
   }
   if (edges.empty()) {
     type = MfNotAWire;
@@ -423,9 +424,11 @@ HRESULT QORMfTopoServices::WireAnalysis(const QORGeoFactory_var& factory, const 
 unsigned char QORMfTopoServices::IsAnOpenMonoDomainWire(const QORBody_var& body, int acceptClosed) {
   if (!body || body->GetNbDomains() != 1) return 0;
   QORDomain* domain = body->GetDomain(1);
-  if (!domain || domain->GetLowDimension() != 1 || domain->GetHighDimension() != 1) return 0;
+  if (!domain || domain->GetLowDimension() != QORCellDimension::Edge ||
+      domain->GetHighDimension() != QORCellDimension::Edge)
+    return 0;
   if (!domain->IsClosed()) return 1;
-  const int edges = domain->GetNbCells(1);
+  const int edges = domain->GetNbCells(QORCellDimension::Edge);
   if (acceptClosed == 1 && edges > 1) {
     QORSysBftier(-edges, "QORMfTopoServices::IsAnOpenMonoDomainWire OpenWire autorise ici", 0);
     return 1;

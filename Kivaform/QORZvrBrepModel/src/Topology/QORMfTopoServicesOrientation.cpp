@@ -16,6 +16,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -140,7 +141,7 @@ int QORMfTopoServices::GetCellDomainOrientation(const QORCell_var& cell, const Q
       return 0;
     }
     const short dimension = cell->GetDimension();
-    if (dimension != 1 && dimension != 2) return 0;
+    if (dimension != QORCellDimension::Edge && dimension != QORCellDimension::Face) return 0;
     const auto domains = body->GetCellDomains(cell.Get());
     if (domains.Size() != 1) return 0;
     const int orientation = static_cast<std::int16_t>(domains[1].second);
@@ -294,9 +295,9 @@ int QORMfTopoServices::GetTangencyPropagateCells(const QORBody_var& body, const 
   }
   const auto* first = dynamic_cast<const QORCell*>(cells[1].Get());
   switch (first ? first->GetDimension() : -1) {
-    case 1:
+    case QORCellDimension::Edge:
       return PropagateEdges(factory, body, cells, propagated, configuration);
-    case 2:
+    case QORCellDimension::Face:
       return PropagateFaces(factory, body, cells, propagated, configuration);
     default:
       propagated = cells;

@@ -6,6 +6,7 @@
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfConnectedGroups.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
@@ -73,7 +74,7 @@ short CellDimension(const QORCell_var& cell, const QORBody_var& body, Bound boun
 
 /// Two given cells touch when they share a boundary cell; two vertices when one edge of the body joins them.
 bool Touch(const QORCell* first, const QORCell* second, const QORBody* body) {
-  if (first->GetDimension() == 0 && second->GetDimension() == 0) {
+  if (first->GetDimension() == QORCellDimension::Vertex && second->GetDimension() == QORCellDimension::Vertex) {
     for (QOREdge* edge : body->GetVertexEdges(static_cast<const QORVertex*>(first)))
       for (QORVertex* end : body->GetEdgeVertices(edge))
         if (end == second) return true;
@@ -101,13 +102,13 @@ QORMfBRepAccessElementType QORMfTopoServices::GetBRepAccessElementType(const QOR
   }
   const QORCell_var cell(CellOf(topology.Get()));
   switch (QORZvlTopoServices::GetTopoDimension(topology)) {
-    case 0:
+    case QORCellDimension::Vertex:
       return VertexType(cell, body);
-    case 1:
+    case QORCellDimension::Edge:
       return cell ? EdgeType(cell, body) : NotACell(topology.Get());
-    case 2:
+    case QORCellDimension::Face:
       return cell ? MfRSurElement : NotACell(topology.Get());
-    case 3:
+    case QORCellDimension::Volume:
       return cell ? MfVolumeElement : NotACell(topology.Get());
     default:
       return MfUndeterminedElement;
@@ -115,7 +116,7 @@ QORMfBRepAccessElementType QORMfTopoServices::GetBRepAccessElementType(const QOR
 }
 
 int QORMfTopoServices::IsABorderEdge(const QORCell_var& cell, const QORBody_var& body) {
-  if (!cell || !body || cell->GetDimension() != 1) return 0;
+  if (!cell || !body || cell->GetDimension() != QORCellDimension::Edge) return 0;
   return IsABorderCell(cell, body);
 }
 
@@ -124,7 +125,7 @@ int QORMfTopoServices::IsABorderVertex(const QORCell_var& cell, const QORBody_va
     QORSysBftier(1037, "QORMfTopoServices::IsABorderVertex", 0);
     return 0;
   }
-  if (cell->GetDimension() != 0) return 0;
+  if (cell->GetDimension() != QORCellDimension::Vertex) return 0;
   return IsABorderCell(cell, body);
 }
 

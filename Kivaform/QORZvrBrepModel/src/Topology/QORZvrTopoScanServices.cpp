@@ -12,6 +12,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
@@ -23,7 +24,7 @@ constexpr QORMfBRepType kRelimited = MfRelimitedBRepType;
 constexpr std::uint32_t kResolveMode = 1;
 
 /// Only edges and faces carry orientations in the naming graph.
-bool IsEdgeOrFace(int dimension) { return dimension == 1 || dimension == 2; }
+bool IsEdgeOrFace(int dimension) { return dimension == QORCellDimension::Edge || dimension == QORCellDimension::Face; }
 
 void AppendNodes(const QORListPtrQORBrpObject& from, QORListValQORBaseUnknown_var& nodes) {
   for (QORBrpObject* node : from) nodes.Append(QORBaseUnknown_var(node));
@@ -72,7 +73,7 @@ void ScanGeometryAccess(const QORIMfGeometryAccess_var& geometry, const QORBaseU
 }
 
 void ScanBody(const QORBody_var& scanned, QORBody_var& body, QORListValQORBaseUnknown_var& cells) {
-  for (QORCell* face : scanned->GetAllCells(2)) cells.Append(QORBaseUnknown_var(face));
+  for (QORCell* face : scanned->GetAllCells(QORCellDimension::Face)) cells.Append(QORBaseUnknown_var(face));
   body = scanned;
 }
 

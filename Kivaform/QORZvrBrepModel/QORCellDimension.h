@@ -3,6 +3,8 @@
 
 /// The dimension of a cell, and of what an access or a B-rep feature designates.
 namespace QORCellDimension {
+/// No dimension: what a query answers before it has found one, or for what is no topology.
+inline constexpr int None = -1;
 inline constexpr int Vertex = 0;
 inline constexpr int Edge = 1;
 inline constexpr int Face = 2;
