@@ -26,13 +26,12 @@ namespace {
 QORIInputDescription_var Description(const Workbench::Feature& feature) {
   return As<QORIInputDescription>(feature.Spec());
 }
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
 /// A creation: its type, no main input and no modified feature, each query answering as its kind of feature
 /// answers for what it has not.
 void ExpectCreation(const QORIInputDescription_var& description, HRESULT inputAnswer, HRESULT modifiedAnswer) {
   Type type = QORIInputDescription::FeatureType_Other;
-  QORBaseUnknown_var input = QORBaseUnknown_var(description.Get());
+  QORBaseUnknown_var input = description;
   QORListValQORBaseUnknown_var modified;
   EXPECT_EQ(description->GetFeatureType(type), S_OK);
   EXPECT_EQ(type, QORIInputDescription::FeatureType_Creation);
@@ -50,10 +49,10 @@ void ExpectSoleModificationOf(const QORIInputDescription_var& description, const
   EXPECT_EQ(description->GetFeatureType(type), S_OK);
   EXPECT_EQ(type, QORIInputDescription::FeatureType_Modification);
   EXPECT_EQ(description->GetMainInput(input), S_OK);
-  EXPECT_EQ(input, Unknown(feature));
+  EXPECT_EQ(input, feature);
   EXPECT_EQ(description->GetListOfModifiedFeatures(modified), S_OK);
   ASSERT_EQ(modified.Size(), 1);
-  EXPECT_EQ(modified[1], Unknown(feature));
+  EXPECT_EQ(modified[1], feature);
 }
 
 /// A feature whose description is computed by the test, counting the computations.
@@ -103,8 +102,8 @@ class CachedDescription : public ::testing::Test {
     IdcCachedDescription::status = S_OK;
     IdcCachedDescription::type = QORIInputDescription::FeatureType_Modification;
     IdcCachedDescription::modified = {};
-    IdcCachedDescription::modified.Append(Unknown(pad.Spec()));
-    IdcCachedDescription::modified.Append(Unknown(fillet.Spec()));
+    IdcCachedDescription::modified.Append(pad.Spec());
+    IdcCachedDescription::modified.Append(fillet.Spec());
   }
   void TearDown() override { IdcCachedDescription::modified = {}; }
 
@@ -148,9 +147,9 @@ TEST(ShapeInputDescription, ABooleanModifiesThePreviousShapeAndTheConsumedBody) 
   QORListValQORBaseUnknown_var modified;
   EXPECT_EQ(Description(boolean)->GetListOfModifiedFeatures(modified), S_OK);
   ASSERT_EQ(modified.Size(), 2);
-  EXPECT_EQ(modified[1], Unknown(pad.Spec()));
-  EXPECT_EQ(modified[2], Unknown(As<QORIMechanicalTool>(other.Spec())->GetLastShapeFeature()));
-  EXPECT_EQ(modified[2], Unknown(tool.Spec()));
+  EXPECT_EQ(modified[1], pad.Spec());
+  EXPECT_EQ(modified[2], As<QORIMechanicalTool>(other.Spec())->GetLastShapeFeature());
+  EXPECT_EQ(modified[2], tool.Spec());
 
   // Taken out of the chain, the boolean modifies only the shape before it.
   part.Deactivate(boolean);
@@ -158,7 +157,7 @@ TEST(ShapeInputDescription, ABooleanModifiesThePreviousShapeAndTheConsumedBody) 
   QORListValQORBaseUnknown_var inactive;
   EXPECT_EQ(Description(boolean)->GetListOfModifiedFeatures(inactive), S_OK);
   ASSERT_EQ(inactive.Size(), 1);
-  EXPECT_EQ(inactive[1], Unknown(pad.Spec()));
+  EXPECT_EQ(inactive[1], pad.Spec());
 }
 
 TEST(ShapeInputDescriptionAdaptor, APreviousShapeIsTheMainInputAndTheOnlyModifiedFeature) {
@@ -179,9 +178,9 @@ TEST(ShapeInputDescriptionAdaptor, APreviousShapeIsTheMainInputAndTheOnlyModifie
   ASSERT_TRUE(plain);
   // The list already holds an entry, which the failure leaves where it is.
   Type type = QORIInputDescription::FeatureType_Other;
-  QORBaseUnknown_var input = Unknown(second.Spec());
+  QORBaseUnknown_var input = second.Spec();
   QORListValQORBaseUnknown_var modified;
-  modified.Append(Unknown(first.Spec()));
+  modified.Append(first.Spec());
   EXPECT_EQ(plain->GetFeatureType(type), E_FAIL);
   EXPECT_EQ(type, QORIInputDescription::FeatureType_Other);
   EXPECT_EQ(plain->GetMainInput(input), E_FAIL);
@@ -198,21 +197,21 @@ TEST_F(CachedDescription, OneComputationPerUpdateStampServesTypeInputAndModified
   EXPECT_EQ(Description()->GetFeatureType(type), S_OK);
   EXPECT_EQ(type, QORIInputDescription::FeatureType_Modification);
   EXPECT_EQ(Description()->GetMainInput(input), S_OK);
-  EXPECT_EQ(input, Unknown(pad.Spec()));
+  EXPECT_EQ(input, pad.Spec());
   EXPECT_EQ(Description()->GetListOfModifiedFeatures(features), S_OK);
   ASSERT_EQ(features.Size(), 2);
-  EXPECT_EQ(features[2], Unknown(fillet.Spec()));
+  EXPECT_EQ(features[2], fillet.Spec());
   EXPECT_EQ(IdcCachedDescription::computations, 1);
 
   const std::int64_t before = feature->GetUpdateStamp();
   Modify();
   ASSERT_NE(feature->GetUpdateStamp(), before);
   IdcCachedDescription::modified.RemoveAll();
-  IdcCachedDescription::modified.Append(Unknown(fillet.Spec()));
+  IdcCachedDescription::modified.Append(fillet.Spec());
   EXPECT_EQ(Description()->GetListOfModifiedFeatures(features), S_OK);
   ASSERT_EQ(features.Size(), 1) << "a new stamp computes again and drops the old entries";
   EXPECT_EQ(Description()->GetMainInput(input), S_OK);
-  EXPECT_EQ(input, Unknown(fillet.Spec()));
+  EXPECT_EQ(input, fillet.Spec());
   EXPECT_EQ(IdcCachedDescription::computations, 2);
 }
 
@@ -252,8 +251,8 @@ TEST_F(CachedDescription, AModifiedFeatureDeletedSinceCachingIsLeftOutAndFails) 
   QORListValQORBaseUnknown_var features;
   EXPECT_EQ(Description()->GetListOfModifiedFeatures(features), E_FAIL);
   ASSERT_EQ(features.Size(), 2);
-  EXPECT_EQ(features[1], Unknown(pad.Spec()));
-  EXPECT_EQ(features[2], Unknown(fillet.Spec()));
+  EXPECT_EQ(features[1], pad.Spec());
+  EXPECT_EQ(features[2], fillet.Spec());
   EXPECT_EQ(IdcCachedDescription::computations, 1);
 }
 
@@ -263,7 +262,7 @@ TEST_F(CachedDescription, AMainInputWithoutModifiedFeaturesIsServedAlone) {
   QORListValQORBaseUnknown_var features;
   EXPECT_EQ(Description()->GetMainInput(input), S_OK);
   EXPECT_EQ(Description()->GetMainInput(input), S_OK);
-  EXPECT_EQ(input, Unknown(pad.Spec()));
+  EXPECT_EQ(input, pad.Spec());
   EXPECT_EQ(Description()->GetListOfModifiedFeatures(features), E_FAIL);
   EXPECT_EQ(features.Size(), 0);
   EXPECT_EQ(IdcCachedDescription::computations, 1);

@@ -255,7 +255,7 @@ std::int32_t ContextValue(const QORIIdentifyContext_var& context, bool first) {
 
 void TellSheetMetal(const QORISpecObject_var& part, const QORISpecObject_var& destination,
                     const QORISpecObject_var& feature) {
-  if (!part || !QORKivaInternalServices::SheetMetal(QORBaseUnknown_var(part.Get()))) return;
+  if (!part || !QORKivaInternalServices::SheetMetal(part)) return;
   if (const auto caution = As<QORITwbCaution>(part)) caution->BeforeInsertion(destination, feature);
 }
 
@@ -394,7 +394,7 @@ void MakeCurrent(const QORISpecObject_var& feature, const QORISpecObject_var& pa
 }
 
 bool OwnedBy(const QORIShapeInOutPlugs_var& plugs, const QORISpecObject_var& feature) {
-  return plugs && SameObject(QORBaseUnknown_var(plugs.Get()), feature);
+  return plugs && SameObject(plugs, feature);
 }
 }  // namespace
 

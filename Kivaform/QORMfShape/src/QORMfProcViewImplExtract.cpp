@@ -102,10 +102,10 @@ void ShowInputAgain(const QORISpecObject_var& feature) {
   const auto behavior = As<QORIMf3DBehavior>(feature);
   if (!behavior || FAILED(behavior->IsAShape())) return;
   if (const QORISpecObject_var father = feature->GetFather())
-    if (QORZvrSetServices::IsAnOrderedSet(QORBaseUnknown_var(father.Get()), 0) == S_OK) return;
+    if (QORZvrSetServices::IsAnOrderedSet(father, 0) == S_OK) return;
   const QORISpecAttribute_var in = feature->GetAttribute(MaResultIN);
   QORBaseUnknown_var input = in ? in->GetObject() : QORBaseUnknown_var();
-  if (const auto slave = As<QORISlaveGeometry>(input)) input = QORBaseUnknown_var(slave->IsSlaveTo().Get());
+  if (const auto slave = As<QORISlaveGeometry>(input)) input = slave->IsSlaveTo();
   const auto properties = As<QORIVisProperties>(input);
   if (!properties) return;
   QORVisPropertiesValues values;

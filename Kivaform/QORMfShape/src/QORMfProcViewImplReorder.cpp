@@ -75,7 +75,7 @@ QORListValQORISpecObject_var NeededBy(const QORIMfBRep_var& brep) {
 
 bool HoldsOneOf(const QORISpecObject_var& set, const QORListValQORISpecObject_var& needed) {
   for (const auto& entry : needed)
-    if (entry && SameObject(QORBaseUnknown_var(entry->GetFather().Get()), QORBaseUnknown_var(set.Get()))) return true;
+    if (entry && SameObject(entry->GetFather(), set)) return true;
   return false;
 }
 
@@ -101,7 +101,7 @@ void WalkForBRep(const QORIMfBRep_var& brep, const QORIShapeFeatureBody_var& sta
         break;
       }
       irrelevant.Append(spec);
-    } else if (!brep->IsSolvable(QORBaseUnknown_var(spec.Get()))) {
+    } else if (!brep->IsSolvable(spec)) {
       limitReached = true;
       break;
     }
@@ -165,7 +165,7 @@ void QORMfProcViewImpl::GetLimitPositionsForReorder(QORListValQORISpecObject_var
     return;
   }
   QORListValQORBaseUnknown_var candidates;
-  for (const auto& entry : selected) candidates.Append(QORBaseUnknown_var(entry.Get()));
+  for (const auto& entry : selected) candidates.Append(entry);
   const auto mechanical = As<QORIMechanicalFeature>(feature);
   if (!mechanical) return;
   if (const auto last = mechanical->GetLastParents("QORISpecObject", candidates))

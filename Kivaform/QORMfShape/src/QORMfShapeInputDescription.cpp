@@ -40,8 +40,7 @@ HRESULT QORMfShapeInputDescription::GetMainInput(QORBaseUnknown_var& input) {
     return E_FAIL;
   }
   if (type == FeatureType_Modification)
-    if (const auto shape = As<QORIShapeFeatureBody>(Identity()))
-      input = QORBaseUnknown_var(shape->GetPreviousShape().Get());
+    if (const auto shape = As<QORIShapeFeatureBody>(Identity())) input = shape->GetPreviousShape();
   return status;
 }
 
@@ -51,8 +50,7 @@ HRESULT QORMfShapeInputDescription::GetListOfModifiedFeatures(QORListValQORBaseU
   const HRESULT status = GetFeatureType(type);
   if (FAILED(status) || type == FeatureType_Creation || type == FeatureType_Other) return E_FAIL;
   if (type != FeatureType_Modification) return status;
-  if (const auto shape = As<QORIShapeFeatureBody>(Identity()))
-    features.Append(QORBaseUnknown_var(shape->GetPreviousShape().Get()));
+  if (const auto shape = As<QORIShapeFeatureBody>(Identity())) features.Append(shape->GetPreviousShape());
   const auto properties = As<QORIMechanicalProperties>(Identity());
   if (!(properties && properties->IsInactive())) AppendConsumedBody(features);
   return status;
@@ -63,6 +61,5 @@ void QORMfShapeInputDescription::AppendConsumedBody(QORListValQORBaseUnknown_var
   if (!boolean) return;
   const QORISpecObject_var operand = boolean->GetBody();
   if (!operand) QORThrowError<QORNullHandleError>(kSource, __LINE__, "QORIPrtBooleanOperation::GetBody");
-  if (const auto tool = As<QORIMechanicalTool>(operand))
-    features.Append(QORBaseUnknown_var(tool->GetLastShapeFeature().Get()));
+  if (const auto tool = As<QORIMechanicalTool>(operand)) features.Append(tool->GetLastShapeFeature());
 }

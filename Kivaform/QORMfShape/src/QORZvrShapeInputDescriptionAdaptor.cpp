@@ -11,7 +11,7 @@ HRESULT QORZvrShapeInputDescriptionAdaptor::GetTypeAndInput(FeatureType& type, Q
   if (!shape) return E_FAIL;
   const QORIShapeFeatureBody_var previous = shape->GetPreviousShape();
   type = previous ? FeatureType_Modification : FeatureType_Creation;
-  if (previous) input = QORBaseUnknown_var(previous.Get());
+  if (previous) input = previous;
   return S_OK;
 }
 
