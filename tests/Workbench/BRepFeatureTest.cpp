@@ -45,8 +45,7 @@ TEST(BRepFeature, AFaceFeatureBuildsItsInternalBodyAndFollowsItsFace) {
   const QORUnicodeString label = RelimitedLabel(pad.FaceAt({50, 25, 20}));
   const auto container = part.Document()->Container("QORPrtCont");
   QORIMfBRepFeature_var created;
-  As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, label, QORBaseUnknown_var(pad.Spec().Get()),
-                                                          As<QORIContainer>(container), 0);
+  As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, label, pad.Spec(), As<QORIContainer>(container), 0);
   ASSERT_TRUE(created);
   auto* brep = dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(created).Get());
   ASSERT_NE(brep, nullptr);
@@ -73,8 +72,8 @@ TEST(BRepFeature, APermanentFaceFeatureNamesItsFaceWithThePadsNode) {
   std::uint32_t mode = 0;
   QORMfBRepUtils::SetBuildTypeFeaturizeMode(MfPermanentBodyType, mode);
   QORIMfBRepFeature_var created;
-  As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, label, QORBaseUnknown_var(pad.Spec().Get()),
-                                                          As<QORIContainer>(container), mode);
+  As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, label, pad.Spec(), As<QORIContainer>(container),
+                                                          mode);
   ASSERT_TRUE(created);
   auto* brep = dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(created).Get());
   ASSERT_NE(brep, nullptr);
@@ -109,8 +108,8 @@ TEST(BRepFeature, IsRebuiltByThePartsUpdateAndFindsItsInternalScopeAfterOpening)
   std::uint32_t mode = 0;
   QORMfBRepUtils::SetBuildTypeFeaturizeMode(MfPermanentBodyType, mode);
   QORIMfBRepFeature_var created;
-  As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, label, QORBaseUnknown_var(pad.Spec().Get()),
-                                                          As<QORIContainer>(container), mode);
+  As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, label, pad.Spec(), As<QORIContainer>(container),
+                                                          mode);
   ASSERT_TRUE(created);
   const auto face = As<QORISpecObject>(created);
   face->SetName(L"Top");

@@ -79,8 +79,8 @@ TEST(Insertion, AShapeTakenOutIsPutBackAfterItsSketchThroughTheInsertionOperatio
   QORIZviInsertionOperation_var operation;
   ASSERT_EQ(QORZviServicesAccess::CreateZviInsertionOperation(operation), S_OK);
   operation->Begin();
-  ASSERT_EQ(operation->SetObjectToInsert(QORBaseUnknown_var(pocket.Spec().Get())), S_OK);
-  ASSERT_EQ(operation->SetDestination(QORZviDestination(QORBaseUnknown_var(sketch.Spec().Get()), QORZviAfter)), S_OK);
+  ASSERT_EQ(operation->SetObjectToInsert(pocket.Spec()), S_OK);
+  ASSERT_EQ(operation->SetDestination(QORZviDestination(sketch.Spec(), QORZviAfter)), S_OK);
   EXPECT_EQ(operation->Insert(0), S_OK);
   EXPECT_EQ(operation->End(), S_OK);
 

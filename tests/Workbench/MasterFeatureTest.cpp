@@ -18,10 +18,10 @@ using Workbench::Part;
 using Workbench::Rectangle;
 
 QORISpecObject_var Master(const QORISpecObject_var& feature, int type) {
-  return QORZvlGNServices::GetMasterFeature(QORBaseUnknown_var(feature.Get()), type);
+  return QORZvlGNServices::GetMasterFeature(feature, type);
 }
 QORISpecObject_var Visible(const QORISpecObject_var& feature, int type) {
-  return QORZvlGNServices::GetVisibleFeature(QORBaseUnknown_var(feature.Get()), type);
+  return QORZvlGNServices::GetVisibleFeature(feature, type);
 }
 QORISpecObject_var SolidOf(const Feature& shape) {
   return Workbench::WbFeatureServices::GetObject(shape.Spec(), Workbench::kSolid);
@@ -108,7 +108,7 @@ TEST(MasterFeature, NothingIsTheMasterOfWhatIsNoFeatureOrOfAnUnknownType) {
   const Feature pad = part.Pad(Rectangle(10, 10), 5);
   EXPECT_FALSE(QORZvlGNServices::GetMasterFeature(QORBaseUnknown_var(), MfProceduralMaster));
   EXPECT_FALSE(QORZvlGNServices::GetVisibleFeature(QORBaseUnknown_var(), MfVisibleMaster));
-  EXPECT_FALSE(QORZvlGNServices::GetMasterFeature(QORBaseUnknown_var(part.Document().Get()), MfVisibleMaster));
+  EXPECT_FALSE(QORZvlGNServices::GetMasterFeature(part.Document(), MfVisibleMaster));
   EXPECT_FALSE(Master(SolidOf(pad), 7));
   EXPECT_FALSE(Visible(SolidOf(pad), -1));
 }

@@ -268,8 +268,7 @@ TEST(SolidUserFeature, ItIsInsertedIntoABodyByItsOrderedOperationAndItsPadBuilds
   int replug = 0;
   int position = QORIOrderedOperation::AfterTarget;
   ASSERT_EQ(As<QORIOrderedOperation>(part.MainBody())
-                ->Insert({QORBaseUnknown_var(profile.Spec().Get()), QORBaseUnknown_var(userFeature.Spec().Get())},
-                         QORBaseUnknown_var(plate.Spec().Get()), messages, 0, &replug, 1, &position, 0),
+                ->Insert({profile.Spec(), userFeature.Spec()}, plate.Spec(), messages, 0, &replug, 1, &position, 0),
             S_OK);
   part.Update();
   const auto body = As<QORIDescendants>(part.MainBody());

@@ -102,11 +102,11 @@ TEST(InputDescription, ShapesModifyTheShapeBeforeThemAndCreationsCreate) {
   EXPECT_EQ(TypeOf(sketch), QORIInputDescription::FeatureType_Creation);
   EXPECT_EQ(TypeOf(pad), QORIInputDescription::FeatureType_Creation) << "the first shape of its body";
   EXPECT_EQ(TypeOf(fillet), QORIInputDescription::FeatureType_Modification);
-  EXPECT_EQ(MainInputOf(fillet), QORBaseUnknown_var(pad.Spec().Get()));
+  EXPECT_EQ(MainInputOf(fillet), pad.Spec());
   EXPECT_EQ(TypeOf(plane), QORIInputDescription::FeatureType_Creation);
   EXPECT_EQ(TypeOf(surface), QORIInputDescription::FeatureType_Creation);
   EXPECT_EQ(TypeOf(moved), QORIInputDescription::FeatureType_Modification);
-  EXPECT_EQ(MainInputOf(moved), QORBaseUnknown_var(surface.Spec().Get()));
+  EXPECT_EQ(MainInputOf(moved), surface.Spec());
   QORListValQORBaseUnknown_var modified;
   EXPECT_EQ(As<QORIInputDescription>(moved.Spec())->GetListOfModifiedFeatures(modified), S_OK);
   EXPECT_EQ(modified.Size(), 1);

@@ -56,7 +56,7 @@ void Feature::Activate() { Switch(feature_, true); }
 
 bool Feature::IsActive() const {
   unsigned char active = 1;
-  QORZvrActivityServices::ActivityStatus(QORBaseUnknown_var(feature_.Get()), active);
+  QORZvrActivityServices::ActivityStatus(feature_, active);
   return active != 0;
 }
 

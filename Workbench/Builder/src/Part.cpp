@@ -64,7 +64,7 @@ class LoadModeWatch : public QORLoadModeListenerAdapter {
   QOR_CLASS(LoadModeWatch);
 
  public:
-  explicit LoadModeWatch(const QORISpecObject_var& part) : part_(QORBaseUnknown_var(part.Get())) {}
+  explicit LoadModeWatch(const QORISpecObject_var& part) : part_(part) {}
 
   HRESULT ModeChanged(QORDocument*, const QORUnicodeString&, const QORUnicodeString&) override {
     const QORBaseUnknown_var part = part_.Get();
@@ -134,7 +134,7 @@ Part Part::Open(const std::string& path) {
   };
   Part opened = whole();
   // As the frame does for every part it opens, so that the checks configured on the opening run.
-  QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::OpenPart, QORBaseUnknown_var(opened.part_.Get()));
+  QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::OpenPart, opened.part_);
   return opened;
 }
 
@@ -169,7 +169,7 @@ void Part::Close() {
   // where an error that a check raises is dropped rather than left to end the process.
   if (part_) {
     try {
-      QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::ClosePart, QORBaseUnknown_var(part_.Get()));
+      QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::ClosePart, part_);
     } catch (const QORThrown& thrown) {
       thrown.Flush();
     }
@@ -253,7 +253,7 @@ void Part::ResolveReferencesAgain() {
     // lay on may be no more: until the next update it rests on the body itself, which resolves it in the
     // body's last shape not in error, as faces and edges are.
     if (const QORISpecObject_var body = BodyFollowedBy(reference); body && WouldResolveInAShapeInError(*brep))
-      if (As<QORIMechanicalTool>(body)->GetLastUpdatedSolid()) brep->SetInputSupport(QORBaseUnknown_var(body.Get()));
+      if (As<QORIMechanicalTool>(body)->GetLastUpdatedSolid()) brep->SetInputSupport(body);
     try {
       brep->Build();
     } catch (const QORThrown& thrown) {
@@ -518,7 +518,7 @@ void Part::FollowBody(const QORISpecObject_var& reference, const QORISpecAttribu
   // current result, whatever shapes come after or before the one it was picked on.
   QORMfBRep* brep = WbReferenceServices::BRepOf(reference);
   if (!brep) Refuse("the body gives out no result to follow");
-  brep->SetInputSupport(QORBaseUnknown_var(output.Get()));
+  brep->SetInputSupport(output);
   reference->MarkForRebuild();
 }
 
@@ -834,7 +834,7 @@ void Part::Remove(const Feature& feature, bool withChildren) {
   if (FAILED(QORZviServicesAccess::CreateZviRemoveOperation(operation))) Refuse("the library has no remove operation");
   const QORISpecObject_var body = feature.Spec()->GetFather();
   operation->Begin();
-  operation->SetObjectsToRemove({QORBaseUnknown_var(feature.Spec().Get())});
+  operation->SetObjectsToRemove({feature.Spec()});
   const bool removed = (!withChildren || operation->AllowRemoveChildren() == S_OK) && operation->Remove() == S_OK;
   QORListValQORUnicodeString diagnoses;
   operation->GetDiagnosis(diagnoses);

@@ -28,8 +28,7 @@ HRESULT WbBooleanBuild::Build() {
   if (kind < static_cast<long>(QORBooleanType::Union) || kind > static_cast<long>(QORBooleanType::Intersection))
     WbFeatureServices::RaiseUpdate(feature, L": the operation is not a union, a difference or an intersection.");
 
-  WbReport report(feature, {QORBaseUnknown_var(previous.Get()), QORBaseUnknown_var(operandShape.Get())},
-                  {MfKeyNone, MfKeyNone});
+  WbReport report(feature, {previous, operandShape}, {MfKeyNone, MfKeyNone});
   auto combine = QORPGMCreateTopBoolean(report.Factory(), &report.Data(), static_cast<QORBooleanType>(kind),
                                         before.Get(), other.Get());
   WbFeatureServices::Run(feature, *combine);

@@ -42,7 +42,7 @@ HRESULT WbDressUpBuild::Build() {
   if (!(size > 0)) WbFeatureServices::RaiseUpdate(feature, L": the size must be positive.");
   const QORListPtrQOREdge edges = EdgesOf(feature, previous);
 
-  WbReport report(feature, {QORBaseUnknown_var(previous.Get())}, {MfKeyNone});
+  WbReport report(feature, {previous}, {MfKeyNone});
   auto operation = feature->IsSubTypeOf(kChamferType)
                        ? QORPGMCreateTopChamfer(report.Factory(), &report.Data(), before.Get(), edges, size)
                        : QORPGMCreateTopFillet(report.Factory(), &report.Data(), before.Get(), edges, size);

@@ -44,7 +44,7 @@ HRESULT WbExtrusionElement::GetObjectsOfKey(const QORUnicodeString& key, QORList
                                             bool& known) {
   known = key == SurfaceRole() || key == MfKeyTop || key == MfKeyBottom;
   if (key == SurfaceRole())
-    if (const QORISpecObject_var surface = InputOf(SurfaceRole())) objects.Append(QORBaseUnknown_var(surface.Get()));
+    if (const QORISpecObject_var surface = InputOf(SurfaceRole())) objects.Append(surface);
   return S_OK;
 }
 
@@ -57,7 +57,7 @@ HRESULT WbExtrusionElement::GetRoleNames(const QORBaseUnknown_var& element, QORL
 
 int WbExtrusionElement::IsUsedUnder(const QORBaseUnknown_var& element, const QORUnicodeString& role) {
   const QORISpecObject_var input = InputOf(role);
-  return input && element && QORBaseUnknown_var(input.Get()) == element ? 1 : 0;
+  return input && element && input == element ? 1 : 0;
 }
 
 HRESULT WbExtrusionElement::GetExternalSpecifications(QORListValQORISpecObject_var& pointing,

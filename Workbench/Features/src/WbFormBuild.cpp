@@ -133,10 +133,10 @@ HRESULT WbFormBuild::Build() {
   const QORBody_var before = WbFeatureServices::ResultOf(previous);
   if (rule.needsBody && !before) WbFeatureServices::RaiseUpdate(feature, L": there is no body to take it from.");
 
-  QORListValQORBaseUnknown_var inputs{QORBaseUnknown_var(sketch.Get())};
+  QORListValQORBaseUnknown_var inputs{sketch};
   QORListValQORUnicodeString keys{MfKeyNone};
   if (before) {
-    inputs.Append(QORBaseUnknown_var(previous.Get()));
+    inputs.Append(previous);
     keys.Append(MfKeyNone);
   }
   WbReport report(feature, inputs, keys);

@@ -56,7 +56,7 @@ HRESULT WbHoleBuild::Build() {
     WbFeatureServices::RaiseUpdate(hole, L": its diameter and depth must be positive, its position a point.");
   const WbPlacement frame = FaceFrameOf(hole, previous);
 
-  WbReport report(hole, {QORBaseUnknown_var(previous.Get())}, {MfKeyNone});
+  WbReport report(hole, {previous}, {MfKeyNone});
   QORTopProfile circle;
   circle.AddCircle(frame.ToSpace(position[1], position[2]), frame.Normal(), diameter / 2);
   auto disc = QORPGMCreateTopFace(report.Factory(), &report.Data(), circle);

@@ -26,7 +26,7 @@ HRESULT WbInputDescription::GetFeatureType(FeatureType& type) {
 
 HRESULT WbInputDescription::GetMainInput(QORBaseUnknown_var& input) {
   const QORISpecObject_var modified = Modified();
-  input = QORBaseUnknown_var(modified.Get());
+  input = modified;
   return modified ? S_OK : E_FAIL;
 }
 
@@ -34,7 +34,7 @@ HRESULT WbInputDescription::GetListOfModifiedFeatures(QORListValQORBaseUnknown_v
   features = {};
   const QORISpecObject_var modified = Modified();
   if (!modified) return E_FAIL;
-  features.Append(QORBaseUnknown_var(modified.Get()));
+  features.Append(modified);
   return S_OK;
 }
 

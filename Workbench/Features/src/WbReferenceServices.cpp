@@ -62,7 +62,7 @@ void WbReferenceServices::RestOn(const QORISpecObject_var& reference, const QORI
   if (!brep || !input) return;
   const QORISpecObject_var result = ResultOf(input);
   if (brep->GetSupport() == result) return;
-  brep->SetInputSupport(QORBaseUnknown_var(result.Get()));
+  brep->SetInputSupport(result);
   reference->MarkForRebuild();
 }
 

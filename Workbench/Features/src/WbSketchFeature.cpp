@@ -149,7 +149,7 @@ QORI2DLine_var WbSketchFeature::GetAxisLine() { return QORMake<WbAxisLine>(); }
 QORBaseUnknown_var WbSketchFeature::GetPositioning() {
   auto positioning = QORMake<WbSketchPositioning>();
   positioning->SetSketch(As<QORISpecObject>(Identity()));
-  return QORBaseUnknown_var(positioning.Get());
+  return positioning;
 }
 
 HRESULT WbSketchFeature::GetReportedFeature(QORISpecObject_var& feature) {
@@ -169,7 +169,7 @@ void WbSketchPositioning::Move(const QORMathTransformation& transformation) {
 
 QORListValQORBaseUnknown_var WbSketchPositioning::GetMovable() {
   QORListValQORBaseUnknown_var movable;
-  if (sketch_) movable.Append(QORBaseUnknown_var(sketch_.Get()));
+  if (sketch_) movable.Append(sketch_);
   return movable;
 }
 

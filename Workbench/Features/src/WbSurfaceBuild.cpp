@@ -44,7 +44,7 @@ void SweepSketch(const QORISpecObject_var& surface) {
   const auto access = WbFeatureServices::Access(surface);
   const double length = access->GetDouble(access->GetAttrKey(kLength));
   if (!(length > 0)) WbFeatureServices::RaiseUpdate(surface, L": the length must be positive.");
-  WbReport report(surface, {QORBaseUnknown_var(sketch.Get())}, {MfKeyNone});
+  WbReport report(surface, {sketch}, {MfKeyNone});
   auto operation = QORPGMCreateTopPrism(report.Factory(), &report.Data(), profile.Get(),
                                         WbSketchFeature::PlacementOf(sketch).Normal(), 0, length);
   operation->Run();
@@ -59,7 +59,7 @@ void Translate(const QORISpecObject_var& translation) {
   const auto access = WbFeatureServices::Access(translation);
   const QORRawColldouble vector = access->GetListOfDoubles(access->GetAttrKey(kCoordinates));
   if (vector.Size() != 3) WbFeatureServices::RaiseUpdate(translation, L": its vector is incomplete.");
-  WbReport report(translation, {QORBaseUnknown_var(input.Get())}, {MfKeyNone});
+  WbReport report(translation, {input}, {MfKeyNone});
   auto operation = QORPGMCreateTopTransformation(report.Factory(), &report.Data(), before.Get(),
                                                  QORMathTransformation(QORMathVector(vector[1], vector[2], vector[3])));
   operation->Run();
