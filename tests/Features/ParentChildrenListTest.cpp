@@ -18,7 +18,7 @@ TEST_F(FeatureFixture, AFeatureListsItsComponentsAsItsChildrenButNotWhatItOnlyPo
   QORListValQORBaseUnknown_var children;
   ASSERT_EQ(list->GetChildren(children), S_OK);
   ASSERT_EQ(children.Size(), 2);
-  EXPECT_TRUE(children.Locate(QORBaseUnknown_var(pad.Get())));
-  EXPECT_TRUE(children.Locate(QORBaseUnknown_var(sketch.Get())));
-  EXPECT_FALSE(children.Locate(QORBaseUnknown_var(pointed.Get())));
+  EXPECT_TRUE(children.Locate(pad));
+  EXPECT_TRUE(children.Locate(sketch));
+  EXPECT_FALSE(children.Locate(pointed));
 }

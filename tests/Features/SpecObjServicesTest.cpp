@@ -17,9 +17,6 @@ class SpecObjServices : public FeatureFixture {
     const auto access = As<QORISpecAttrAccess>(feature);
     return access->GetDouble(access->GetAttrKey("Length"));
   }
-  static QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) {
-    return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
-  }
 };
 
 }  // namespace
@@ -27,12 +24,12 @@ class SpecObjServices : public FeatureFixture {
 TEST_F(SpecObjServices, AssociationsAnswerBothWays) {
   const auto pad = Make("Pad"), copy = Make("Pad"), other = Make("Pad");
   QORBaseUnknown_Associations associations;
-  associations.Associate(Unknown(pad), Unknown(copy));
+  associations.Associate(pad, copy);
   EXPECT_EQ(associations.Size(), 1);
-  EXPECT_EQ(associations.IsAssociatedTo(1), Unknown(copy));
+  EXPECT_EQ(associations.IsAssociatedTo(1), copy);
   EXPECT_FALSE(associations.IsAssociatedTo(2));
-  EXPECT_EQ(associations.IsAssociatedTo(pad.Get()), Unknown(copy));
-  EXPECT_EQ(associations.WasAssociatedTo(copy.Get()), Unknown(pad));
+  EXPECT_EQ(associations.IsAssociatedTo(pad.Get()), copy);
+  EXPECT_EQ(associations.WasAssociatedTo(copy.Get()), pad);
   EXPECT_FALSE(associations.WasAssociatedTo(other.Get()));
 }
 
@@ -81,7 +78,7 @@ TEST_F(SpecObjServices, ClonesShareTheReferenceOfTheirOriginalAndInstancesPointA
   const auto copy = As<QORISpecObject>(InstanciateForCopy(pad, L"Copy", Container(), "", &forCopy));
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->GetName(), QORUnicodeString(L"Copy"));
-  EXPECT_EQ(forCopy.WasAssociatedTo(copy.Get()), Unknown(pad));
+  EXPECT_EQ(forCopy.WasAssociatedTo(copy.Get()), pad);
 }
 
 TEST_F(SpecObjServices, AnInstancesComponentsMapToItsSourcesAndItsReferenceCanBeCut) {
@@ -121,8 +118,8 @@ TEST_F(SpecObjServices, ResetTakesTheValuesOfTheReferences) {
   ResetByList(&list, &references, &associations);
   EXPECT_EQ(Length(pad), 35);
   ASSERT_EQ(associations.Size(), 1);
-  EXPECT_EQ(associations.IsAssociatedTo(1), Unknown(reference));
-  EXPECT_EQ(associations.WasAssociatedTo(reference.Get()), Unknown(pad));
+  EXPECT_EQ(associations.IsAssociatedTo(1), reference);
+  EXPECT_EQ(associations.WasAssociatedTo(reference.Get()), pad);
 }
 
 TEST_F(SpecObjServices, SynchronisationFollowsTheReferencesOfTheFeatureAndItsComponents) {

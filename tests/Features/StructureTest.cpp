@@ -236,12 +236,9 @@ TEST_F(FeatureFixture, AScanListsWhatTheFeatureHoldsAndPointsAtButNotWhatPointsA
   access(pocket)->SetSpecObject(access(pocket)->GetAttrKey("Input"), pad.Get());
 
   const auto scanOf = [](const QORISpecObject_var& feature) { return *As<QORISpecScan>(feature)->ScanFeatures(); };
-  EXPECT_EQ(scanOf(pad),
-            (QORListValQORBaseUnknown_var{QORBaseUnknown_var(plane.Get()), QORBaseUnknown_var(solid.Get())}))
+  EXPECT_EQ(scanOf(pad), (QORListValQORBaseUnknown_var{plane, solid}))
       << "the plane once, though the solid points at it too; not the pocket that points at the pad";
-  EXPECT_EQ(scanOf(body),
-            (QORListValQORBaseUnknown_var{QORBaseUnknown_var(pad.Get()), QORBaseUnknown_var(plane.Get()),
-                                          QORBaseUnknown_var(solid.Get()), QORBaseUnknown_var(pocket.Get())}))
+  EXPECT_EQ(scanOf(body), (QORListValQORBaseUnknown_var{pad, plane, solid, pocket}))
       << "components are followed down, links are not";
   EXPECT_TRUE(scanOf(plane).IsEmpty());
 }

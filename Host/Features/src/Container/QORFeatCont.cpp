@@ -165,7 +165,7 @@ void QORFeatCont::RemoveForClosing(const std::vector<QORSpecObject_var>& held) {
     if (feature->container_ != this) continue;
     const QORSpecObject* father = feature->Father();
     if (father && father->container_ == this) continue;
-    if (const LifeCycleObject_var life = As<LifeCycleObject>(QORBaseUnknown_var(feature.Get()))) life->remove(kClosing);
+    if (const LifeCycleObject_var life = As<LifeCycleObject>(feature)) life->remove(kClosing);
   }
 }
 

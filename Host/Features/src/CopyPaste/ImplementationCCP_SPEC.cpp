@@ -57,7 +57,7 @@ QORListValQORBaseUnknown_var TopLevelContent(QORBaseUnknown* container) {
   if (QORFeatCont* features = FeaturesOf(container))
     for (const auto& [number, feature] : features->Features()) {
       const auto spec = As<QORISpecObject>(static_cast<QORBaseUnknown*>(feature.Get()));
-      if (spec && !spec->GetFather()) content.Append(QORBaseUnknown_var(spec.Get()));
+      if (spec && !spec->GetFather()) content.Append(spec);
     }
   return content;
 }
@@ -93,7 +93,7 @@ QORBaseUnknown_Associations TableFor(const QORListValQORISpecObject_var& feature
                                      QORBaseUnknown* receiving) {
   QORBaseUnknown_Associations associations;
   associations.Associate(QORBaseUnknown_var(source), QORBaseUnknown_var(receiving));
-  for (const QORISpecObject_var& feature : features) associations.Associate(QORBaseUnknown_var(feature.Get()), {});
+  for (const QORISpecObject_var& feature : features) associations.Associate(feature, {});
   return associations;
 }
 

@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* kSource = "Host/Features/src/ObjectCCP_SPEC";
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 /// Whether the table holds the object as a source, with or without its copy.
 bool IsSource(const QORBaseUnknown_Associations& associations, const QORBaseUnknown* object) {
   for (int position = 1; position <= associations.Size(); ++position) {
@@ -165,11 +163,11 @@ int ObjectCCP_SPEC::Create(QORBaseUnknown_Associations& associations, const QORF
   if (!target) return 0;
   const QORISpecObject_var copy = feature->Instanciate(feature->GetName(), target, 0);
   if (!copy) return 0;
-  associations.AddAssociation(Unknown(feature), Unknown(copy));
+  associations.AddAssociation(feature, copy);
   const QORListValQORISpecObject_var components = feature->ListComponentsTree("QORBaseUnknown");
   const QORListValQORISpecObject_var copies = copy->ListComponentsTree("QORBaseUnknown");
   for (int position = 1; position <= components.Size() && position <= copies.Size(); ++position)
-    associations.AddAssociation(Unknown(components[position]), Unknown(copies[position]));
+    associations.AddAssociation(components[position], copies[position]);
   return 1;
 }
 

@@ -18,19 +18,15 @@ QORSpecObject* FeatureOfObject(const QORBaseUnknown* object) {
   return object ? dynamic_cast<QORSpecObject*>(object->Identity()) : nullptr;
 }
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) {
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
-}
-
 /// Associates a source with its copy, and each component of the source with the component at the same
 /// place in the copy (both trees list parents before their components, in attribute order).
 void AssociateTrees(const QORISpecObject_var& source, const QORISpecObject_var& copy,
                     QORBaseUnknown_Associations& associations) {
-  associations.Associate(Unknown(source), Unknown(copy));
+  associations.Associate(source, copy);
   const QORListValQORISpecObject_var sources = source->ListComponentsTree("QORBaseUnknown");
   const QORListValQORISpecObject_var copies = copy->ListComponentsTree("QORBaseUnknown");
   for (int position = 1; position <= sources.Size() && position <= copies.Size(); ++position)
-    associations.Associate(Unknown(sources[position]), Unknown(copies[position]));
+    associations.Associate(sources[position], copies[position]);
 }
 
 bool Listed(const QORListValQORISpecAttribute_var* attributes, const std::string& name) {
@@ -128,7 +124,7 @@ int QORSpecMapComponents(const QORISpecObject_var& source, const QORISpecObject_
   const QORListValQORISpecObject_var copies = instance->ListComponentsTree("QORBaseUnknown");
   int mapped = 0;
   for (int position = 1; position <= sources.Size() && position <= copies.Size(); ++position, ++mapped)
-    associations->AddAssociation(Unknown(sources[position]), Unknown(copies[position]));
+    associations->AddAssociation(sources[position], copies[position]);
   return mapped;
 }
 
@@ -177,7 +173,7 @@ QORBaseUnknown_var InstanciateForCopy(const QORISpecObject_var& instance, const 
   if (!instance) return {};
   const QORISpecObject_var copy = instance->Instanciate(name, container, 0);
   if (copy && associations) AssociateTrees(instance, copy, *associations);
-  return Unknown(copy);
+  return copy;
 }
 
 void ResetByList(const QORListValQORISpecObject_var* list, const QORListValQORISpecObject_var* references,
@@ -188,7 +184,7 @@ void ResetByList(const QORListValQORISpecObject_var* list, const QORListValQORIS
     const QORSpecObject* reference = FeatureOfObject((*references)[position].Get());
     if (!feature || !reference || feature == reference) continue;
     if (TakeValues(*feature, *reference, nullptr, nullptr, false)) feature->Touch();
-    if (associations) associations->Associate(Unknown((*list)[position]), Unknown((*references)[position]));
+    if (associations) associations->Associate((*list)[position], (*references)[position]);
   }
 }
 

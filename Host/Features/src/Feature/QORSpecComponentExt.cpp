@@ -15,7 +15,7 @@ class QORSpecComponentExt : public QORISpecComponent {
     const auto feature = As<QORISpecObject>(GetImpl(0));
     if (!feature) return components;
     for (const auto& component : feature->ListComponentsTree(QORBaseUnknown::InterfaceName()))
-      components->Append(QORBaseUnknown_var(component.Get()));
+      components->Append(component);
     return components;
   }
 };

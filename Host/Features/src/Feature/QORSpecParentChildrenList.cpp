@@ -13,7 +13,7 @@ class QORSpecParentChildrenList : public QORIParentChildrenList {
     const auto feature = As<QORISpecObject>(Identity());
     if (!feature) return E_FAIL;
     for (const QORISpecObject_var& component : feature->ListComponents(QORBaseUnknown::InterfaceName()))
-      children.Append(QORBaseUnknown_var(component.Get()));
+      children.Append(component);
     return S_OK;
   }
 };

@@ -55,7 +55,7 @@ QORBaseUnknown_var QORProxyTarget::Locate() const {
   if (identifier_.empty()) return {};
   const QORDocument_var document = QORDocumentServices::FindDocument(docId_);
   const QORContainer_var container = document ? document->Container(container_.c_str()) : QORContainer_var();
-  const auto context = container ? As<QORINamingContext>(QORBaseUnknown_var(container.Get())) : QORINamingContext_var();
+  const auto context = container ? As<QORINamingContext>(container) : QORINamingContext_var();
   if (!context) return {};
   try {
     const QORBaseUnknown_var found = QOROmbBindServices::BindFromContext(

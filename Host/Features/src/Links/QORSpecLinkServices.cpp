@@ -26,7 +26,7 @@ HRESULT QORSpecLinkServices::GetContainerAndIdFromExternalLink(const QORISpecObj
   const QORISpecObject_var target = access->GetSpecObject(key, index);
   const auto linkable = As<QORILinkableObject>(target);
   if (!linkable || !linkable->GetContainer()) return E_FAIL;
-  container = QORBaseUnknown_var(linkable->GetContainer().Get());
+  container = linkable->GetContainer();
   number = target->GetUniqueIdentifier();
   return S_OK;
 }
