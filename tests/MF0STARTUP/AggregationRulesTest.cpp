@@ -157,10 +157,6 @@ constexpr unsigned char NoCheck = 0, Check = 1;
 
 QORIZviAggregationRules_var Rules(const QORISpecObject_var& father) { return As<QORIZviAggregationRules>(father); }
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) {
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
-}
-
 /// A part document of its own, with a part and a main body, for the tests of switches read once.
 struct SwitchedPart {
   SwitchedPart() {
@@ -224,8 +220,7 @@ class AggregationRules : public ::testing::Test {
     QORUnicodeString text;
     EXPECT_EQ(QORMsgCatalog::Lookup("QORZvrModelCheck", key, text), 1) << key;
     auto named = [](const QORISpecObject_var& feature) {
-      return feature ? feature->GetName().Str() + L"(#" +
-                           std::to_wstring(QORZvlGNServices::GetDiezele(Unknown(feature))) + L")"
+      return feature ? feature->GetName().Str() + L"(#" + std::to_wstring(QORZvlGNServices::GetDiezele(feature)) + L")"
                      : std::wstring();
     };
     const QORUnicodeString parameters[2] = {named(first), named(second)};
@@ -242,7 +237,7 @@ TEST_F(AggregationRules, ListFormsStopAtTheFirstRefusal) {
   EXPECT_EQ(rules->CanAggregate(QORListValQORBaseUnknown_var(), NoCheck), S_OK);
   const auto solid = Make("AggSolid", L"Solid");
   QORListValQORBaseUnknown_var children;
-  for (const auto& child : {Unknown(solid), Unknown(part_), Unknown(part_)}) children.Append(child);
+  for (const auto& child : {solid, part_, part_}) children.Append(child);
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(rules->CanAggregate(children, NoCheck), S_FALSE);
   EXPECT_EQ(recorder.Count(5551), 1) << "the third child is not asked";
@@ -285,9 +280,9 @@ TEST_F(AggregationRules, BodiesAndSetsHoldWhatTheirKindAllows) {
       ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("_ReferencePlanes"), child.Get()), S_OK);
     }
     SCOPED_TRACE(father->GetName().ConvertToChar() + " holding " + type);
-    EXPECT_EQ(Rules(father)->CanAggregate(Unknown(child), NoCheck), answer);
+    EXPECT_EQ(Rules(father)->CanAggregate(child, NoCheck), answer);
     QORListValQORUnicodeString messages;
-    EXPECT_EQ(Rules(father)->IsAggregationValid(Unknown(child), &messages), answer);
+    EXPECT_EQ(Rules(father)->IsAggregationValid(child, &messages), answer);
     ASSERT_EQ(messages.Size(), key ? 1 : 0);
     if (key) {
       EXPECT_EQ(messages[1].Str(), Message(key, child));
@@ -298,11 +293,11 @@ TEST_F(AggregationRules, BodiesAndSetsHoldWhatTheirKindAllows) {
 TEST_F(AggregationRules, BodiesRefuseBodiesAPartAndAValidityCheck) {
   QORBreadcrumbRecorder recorder;
   const auto other = Make(MfTool, L"Body.2");
-  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(other), NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(body_)->CanAggregate(other, NoCheck), S_FALSE);
   EXPECT_TRUE(recorder.Has(43400001));
-  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(part_), NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(body_)->CanAggregate(part_, NoCheck), S_FALSE);
   EXPECT_TRUE(recorder.Has(5551));
-  EXPECT_EQ(Rules(body_)->IsAggregationValidWithRules(Unknown(Make("AggSolid", L"S")), nullptr, 1), S_OK);
+  EXPECT_EQ(Rules(body_)->IsAggregationValidWithRules(Make("AggSolid", L"S"), nullptr, 1), S_OK);
   EXPECT_EQ(Rules(body_)->CanAggregate(QORBaseUnknown_var(), Check), S_OK) << "an empty body holds nothing wrong";
 }
 
@@ -312,20 +307,20 @@ TEST_F(AggregationRules, AnOrderedSetGoesOnlyUnderOrderedFathers) {
   const auto ordered = Make("Open_body", L"Ordered");
   As<QORISpecAttrAccess>(ordered)->SetInteger(As<QORISpecAttrAccess>(ordered)->GetAttrKey("_Type"), 1);
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(Rules(surfaces)->IsAggregationValid(Unknown(ordered), &messages), S_FALSE);
+  EXPECT_EQ(Rules(surfaces)->IsAggregationValid(ordered, &messages), S_FALSE);
   ASSERT_EQ(messages.Size(), 1);
   EXPECT_EQ(messages[1].Str(), Message("OGSNotUnderOGS", ordered));
-  EXPECT_EQ(Rules(hybrid)->CanAggregate(Unknown(ordered), NoCheck), S_OK);
+  EXPECT_EQ(Rules(hybrid)->CanAggregate(ordered, NoCheck), S_OK);
   QORScopedLevel noHybrid("IRD_HYBRIDBODY", 0);
-  EXPECT_EQ(Rules(hybrid)->CanAggregate(Unknown(ordered), NoCheck), S_FALSE);
-  EXPECT_EQ(Rules(hybrid)->IsAggregationValid(Unknown(ordered), nullptr), S_OK) << "validity keeps what exists";
+  EXPECT_EQ(Rules(hybrid)->CanAggregate(ordered, NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(hybrid)->IsAggregationValid(ordered, nullptr), S_OK) << "validity keeps what exists";
 }
 
 TEST_F(AggregationRules, APrivateSetIsASetOnlyForWhatItAlreadyHolds) {
   const auto hidden = GeometricalSet(part_, 0, 1, L"Hidden");
   const auto surface = Under(hidden, "AggSurface", L"Surface");
-  EXPECT_EQ(Rules(hidden)->CanAggregate(Unknown(surface), NoCheck), S_FALSE);
-  EXPECT_EQ(Rules(hidden)->IsAggregationValid(Unknown(surface), nullptr), S_OK);
+  EXPECT_EQ(Rules(hidden)->CanAggregate(surface, NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(hidden)->IsAggregationValid(surface, nullptr), S_OK);
 }
 
 TEST_F(AggregationRules, AllComponentsAreExaminedButOnlyTheFirstRefusalIsClassified) {
@@ -346,12 +341,12 @@ TEST_F(AggregationRules, TheBodiesForExternalReferencesHoldOnlyLinksAndDatums) {
   const auto link = Make("AggLink", L"Link");
   const auto solid = Make("AggSolid", L"Solid");
   const auto datum = Make("AggDatumSolid", L"Datum");
-  EXPECT_EQ(Rules(external)->IsAggregationValid(Unknown(link), nullptr), S_OK);
-  EXPECT_EQ(Rules(external)->CanAggregate(Unknown(link), NoCheck), S_FALSE) << "nothing new comes in";
+  EXPECT_EQ(Rules(external)->IsAggregationValid(link, nullptr), S_OK);
+  EXPECT_EQ(Rules(external)->CanAggregate(link, NoCheck), S_FALSE) << "nothing new comes in";
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(Rules(external)->IsAggregationValid(Unknown(solid), &messages), S_FALSE);
-  EXPECT_EQ(Rules(isolated)->IsAggregationValid(Unknown(datum), &messages), S_OK);
-  EXPECT_EQ(Rules(isolated)->IsAggregationValid(Unknown(solid), &messages), S_FALSE);
+  EXPECT_EQ(Rules(external)->IsAggregationValid(solid, &messages), S_FALSE);
+  EXPECT_EQ(Rules(isolated)->IsAggregationValid(datum, &messages), S_OK);
+  EXPECT_EQ(Rules(isolated)->IsAggregationValid(solid, &messages), S_FALSE);
   ASSERT_EQ(messages.Size(), 2);
   EXPECT_EQ(messages[1].Str(), Message("NotExternalLinkUnderExternalreferences", solid));
   EXPECT_EQ(messages[2].Str(), Message("NotDatumUnderIsolatedExternalreferences", solid));
@@ -360,39 +355,39 @@ TEST_F(AggregationRules, TheBodiesForExternalReferencesHoldOnlyLinksAndDatums) {
 TEST_F(AggregationRules, ADatumSolidStaysInTheSetThatHoldsIt) {
   const auto other = Under(part_, "HybridBody", L"Hybrid");
   const auto datum = Under(other, "AggDatumSolid", L"Datum");
-  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(datum), NoCheck), S_FALSE);
-  EXPECT_EQ(Rules(other)->CanAggregate(Unknown(datum), NoCheck), S_OK);
+  EXPECT_EQ(Rules(body_)->CanAggregate(datum, NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(other)->CanAggregate(datum, NoCheck), S_OK);
 }
 
 TEST_F(AggregationRules, TheOlderRulesCheckTheSideOfTheCurrentFather) {
   QORScopedLevel older("NewAggregationRules", 0);
   const auto hybrid = Under(part_, "HybridBody", L"Hybrid");
   const auto loose = Make("AggSolid", L"Loose");
-  EXPECT_EQ(Rules(hybrid)->CanAggregate(Unknown(loose), Check), S_OK) << "no father, nothing to compare";
+  EXPECT_EQ(Rules(hybrid)->CanAggregate(loose, Check), S_OK) << "no father, nothing to compare";
   const auto held = Under(body_, "AggSolid", L"Held");
-  EXPECT_EQ(Rules(hybrid)->CanAggregate(Unknown(held), Check), S_FALSE);
-  EXPECT_EQ(Rules(hybrid)->CanAggregate(Unknown(held), NoCheck), S_OK);
+  EXPECT_EQ(Rules(hybrid)->CanAggregate(held, Check), S_FALSE);
+  EXPECT_EQ(Rules(hybrid)->CanAggregate(held, NoCheck), S_OK);
 }
 
 TEST_F(AggregationRules, FeaturesWithoutBehaviourAreLetThroughAtRuleLevelTwo) {
   const auto plain = Make("AggPlain", L"Plain");
   const auto unreadable = Make("AggUnreadable", L"Unreadable");
-  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(plain), NoCheck), S_OK);
-  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(unreadable), NoCheck), S_OK) << "same document";
+  EXPECT_EQ(Rules(body_)->CanAggregate(plain, NoCheck), S_OK);
+  EXPECT_EQ(Rules(body_)->CanAggregate(unreadable, NoCheck), S_OK) << "same document";
   const auto stranger = Make("AggUnreadable", L"Stranger", [] {
     QORDocument_var other;
     QORDocumentServices::New("QORPart", other);
     return other;
   }());
-  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(stranger), NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(body_)->CanAggregate(stranger, NoCheck), S_FALSE);
   QORScopedLevel strict("ZVR_AggRules_BEHAVIOUR", 1);
-  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(plain), NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(body_)->CanAggregate(plain, NoCheck), S_FALSE);
 }
 
 TEST_F(AggregationRules, AChildsOwnRulesHaveTheLastWord) {
   const auto stubborn = Make("AggStubborn", L"Stubborn");
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(Rules(body_)->IsAggregationValid(Unknown(stubborn), &messages), S_FALSE);
+  EXPECT_EQ(Rules(body_)->IsAggregationValid(stubborn, &messages), S_FALSE);
   ASSERT_EQ(messages.Size(), 2);
   EXPECT_EQ(messages[1].Str(), L"no father for me");
   EXPECT_EQ(messages[2].Str(), Message("DelegatedUnexpectedAggregation", stubborn, body_));
@@ -400,34 +395,34 @@ TEST_F(AggregationRules, AChildsOwnRulesHaveTheLastWord) {
 
 TEST_F(AggregationRules, AMoveIsCheckedForItsOriginAndItsDestination) {
   const auto solid = Under(body_, "AggSolid", L"Solid");
-  EXPECT_EQ(Rules(body_)->CanMoveAndAggregate(Unknown(solid), Check), S_OK) << "already there";
+  EXPECT_EQ(Rules(body_)->CanMoveAndAggregate(solid, Check), S_OK) << "already there";
   EXPECT_EQ(Rules(body_)->CanMoveAndAggregate(QORBaseUnknown_var(), Check), E_FAIL);
   const auto other = Under(part_, MfTool, L"Body.2");
-  EXPECT_EQ(Rules(other)->CanMoveAndAggregate(Unknown(body_), NoCheck), S_FALSE) << "the main body stays";
+  EXPECT_EQ(Rules(other)->CanMoveAndAggregate(body_, NoCheck), S_FALSE) << "the main body stays";
   const auto outer = GeometricalSet(part_, 0, 0, L"Outer");
   const auto inner = GeometricalSet(outer, 0, 0, L"Inner");
-  EXPECT_EQ(Rules(inner)->CanMoveAndAggregate(Unknown(outer), NoCheck), S_FALSE) << "into its own descendant";
+  EXPECT_EQ(Rules(inner)->CanMoveAndAggregate(outer, NoCheck), S_FALSE) << "into its own descendant";
   const auto surface = Under(outer, "AggSurface", L"Surface");
-  EXPECT_EQ(Rules(inner)->CanMoveAndAggregate(Unknown(surface), NoCheck), S_OK);
-  EXPECT_EQ(Rules(other)->CanMoveAndAggregate(Unknown(surface), NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(inner)->CanMoveAndAggregate(surface, NoCheck), S_OK);
+  EXPECT_EQ(Rules(other)->CanMoveAndAggregate(surface, NoCheck), S_FALSE);
 }
 
 TEST_F(AggregationRules, ThePartHoldsBodiesSetsAndAFewKindsOfItsOwn) {
   const auto rules = Rules(part_);
   ASSERT_TRUE(rules);
   EXPECT_EQ(rules->CanAggregate(QORBaseUnknown_var(), NoCheck), E_FAIL);
-  EXPECT_EQ(rules->CanAggregate(Unknown(Make(MfTool, L"Body.2")), NoCheck), S_OK);
+  EXPECT_EQ(rules->CanAggregate(Make(MfTool, L"Body.2"), NoCheck), S_OK);
   {
     QORBreadcrumbRecorder recorder;
-    EXPECT_EQ(rules->CanAggregate(Unknown(Make("AggStubbornBody", L"Stubborn")), NoCheck), S_FALSE)
+    EXPECT_EQ(rules->CanAggregate(Make("AggStubbornBody", L"Stubborn"), NoCheck), S_FALSE)
         << "a body whose own rules accept no father";
     EXPECT_TRUE(recorder.Has(40200, "        QORZvrPartAggregationRules::CanAggregate returns S_FALSE"));
   }
-  EXPECT_EQ(rules->CanAggregate(Unknown(Make("AggSurface", L"Surface")), NoCheck), S_FALSE);
+  EXPECT_EQ(rules->CanAggregate(Make("AggSurface", L"Surface"), NoCheck), S_FALSE);
   const auto hidden = GeometricalSet(part_, 0, 1, L"Hidden");
-  EXPECT_EQ(rules->CanAggregate(Unknown(hidden), NoCheck), S_FALSE);
+  EXPECT_EQ(rules->CanAggregate(hidden, NoCheck), S_FALSE);
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(rules->CanMoveAndAggregate(Unknown(hidden), NoCheck), S_FALSE);
+  EXPECT_EQ(rules->CanMoveAndAggregate(hidden, NoCheck), S_FALSE);
   EXPECT_TRUE(recorder.Has(40033));
 
   Under(part_, "AggAxisSystem", L"Axes");
@@ -453,29 +448,29 @@ TEST_F(AggregationRules, AMechanicalSetHoldsOnlyElementsAndSets) {
   const auto surface = Make("AggSurface", L"Surface");
   QORBreadcrumbRecorder recorder;
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(rules->IsAggregationValid(Unknown(surface), &messages), S_FALSE);
+  EXPECT_EQ(rules->IsAggregationValid(surface, &messages), S_FALSE);
   ASSERT_EQ(messages.Size(), 1);
   EXPECT_EQ(messages[1].Str(), Message("MechanicalSetAggregationRulesKO", surface, set));
-  EXPECT_EQ(Rules(inner)->CanMoveAndAggregate(Unknown(set), NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(inner)->CanMoveAndAggregate(set, NoCheck), S_FALSE);
   EXPECT_TRUE(recorder.Has(4024));
   const auto stranger = [] {
     QORDocument_var other;
     QORDocumentServices::New("QORPart", other);
     return other;
   }();
-  EXPECT_EQ(rules->CanMoveAndAggregate(Unknown(Make("AggElement", L"Far", stranger)), NoCheck), S_FALSE);
+  EXPECT_EQ(rules->CanMoveAndAggregate(Make("AggElement", L"Far", stranger), NoCheck), S_FALSE);
   EXPECT_TRUE(recorder.Has(4023));
 }
 
 TEST_F(AggregationRules, A3DElementAsksItsSetAndChecksItsTree) {
   const auto solid = Make("AggSolid", L"Solid");
-  EXPECT_EQ(Rules(solid)->CanAggregate(Unknown(Make("AggSurface", L"S")), NoCheck), S_FALSE) << "no set";
+  EXPECT_EQ(Rules(solid)->CanAggregate(Make("AggSurface", L"S"), NoCheck), S_FALSE) << "no set";
   const auto element = Under(body_, "AggElementWithASet", L"Element");
   const auto surfaces = GeometricalSet(part_, 0, 0, L"Surfaces");
-  EXPECT_EQ(Rules(element)->CanAggregate(Unknown(Make("AggSurface", L"S")), NoCheck), E_FAIL) << "no set yet";
+  EXPECT_EQ(Rules(element)->CanAggregate(Make("AggSurface", L"S"), NoCheck), E_FAIL) << "no set yet";
   Set("Set", element, surfaces);
-  EXPECT_EQ(Rules(element)->CanAggregate(Unknown(Make("AggSurface", L"S")), NoCheck), S_OK);
-  EXPECT_EQ(Rules(element)->CanMoveAndAggregate(Unknown(Make("AggSolid", L"S")), NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(element)->CanAggregate(Make("AggSurface", L"S"), NoCheck), S_OK);
+  EXPECT_EQ(Rules(element)->CanMoveAndAggregate(Make("AggSolid", L"S"), NoCheck), S_FALSE);
 
   const auto held = Under(element, "AggSurface", L"Held");
   const auto access = As<QORISpecAttrAccess>(element);
@@ -498,14 +493,14 @@ TEST_F(AggregationRules, A3DElementInAnOrderedRootTakesANewChildWhoseSideCannotB
   const auto hybrid = Under(part_, "HybridBody", L"Hybrid");
   const auto surface = Under(hybrid, "AggSurface", L"Surface");
   const auto loose = Make("AggPlain", L"Loose");
-  EXPECT_EQ(Rules(surface)->IsAggregationValidWithRules(Unknown(loose), nullptr, 0), E_FAIL)
+  EXPECT_EQ(Rules(surface)->IsAggregationValidWithRules(loose, nullptr, 0), E_FAIL)
       << "a feature that no father holds is on neither side";
-  EXPECT_EQ(Rules(surface)->IsAggregationValidWithRules(Unknown(loose), nullptr, 1), S_OK);
+  EXPECT_EQ(Rules(surface)->IsAggregationValidWithRules(loose, nullptr, 1), S_OK);
   EXPECT_EQ(As<QORIDescendants>(surface)->Append(loose), S_OK) << "the insertion asks the lenient rules";
   EXPECT_EQ(loose->GetFather(), surface);
   const auto unordered = GeometricalSet(part_, 0, 0, L"Unordered");
   const auto moved = Under(unordered, "AggPlain", L"Moved");
-  EXPECT_EQ(Rules(surface)->IsAggregationValidWithRules(Unknown(moved), nullptr, 1), S_FALSE)
+  EXPECT_EQ(Rules(surface)->IsAggregationValidWithRules(moved, nullptr, 1), S_FALSE)
       << "a child that lies outside ordered roots is still refused";
 }
 
@@ -525,13 +520,13 @@ TEST_F(AggregationRules, A3DElementNamesTheSideOfTheOrderedRootsAChildStandsOn) 
   for (const auto& one : cases) {
     QORBreadcrumbRecorder recorder;
     QORListValQORUnicodeString messages;
-    EXPECT_EQ(Rules(one.element)->IsAggregationValid(Unknown(one.child), &messages), S_FALSE) << one.key;
+    EXPECT_EQ(Rules(one.element)->IsAggregationValid(one.child, &messages), S_FALSE) << one.key;
     ASSERT_EQ(messages.Size(), 1) << one.key;
     EXPECT_EQ(messages[1].Str(), Message(one.key, one.child, one.element));
     EXPECT_TRUE(recorder.Has(one.crumb)) << one.key;
     EXPECT_TRUE(recorder.Has(4326)) << one.key;
   }
-  EXPECT_EQ(Rules(ordered)->IsAggregationValid(Unknown(Under(hybrid, "AggSurface", L"Beside")), nullptr), S_OK)
+  EXPECT_EQ(Rules(ordered)->IsAggregationValid(Under(hybrid, "AggSurface", L"Beside"), nullptr), S_OK)
       << "the same side";
 }
 
@@ -543,7 +538,7 @@ TEST_F(AggregationRules, OnlyVolumesAreVolumeFeatures) {
 TEST_F(AggregationRules, ACharacteristicAskedTwiceIsReadOnce) {
   const auto set = Make("AggCountedSet", L"Counted");
   AggTestCountedSet::reads = 0;
-  QORZvrAggregationCharacteristics traits(Unknown(set));
+  QORZvrAggregationCharacteristics traits(set);
   EXPECT_EQ(traits.IsAGS(QORZvrAggregationCharacteristics::Any), 1);
   EXPECT_EQ(traits.IsAGS(QORZvrAggregationCharacteristics::PublicOnly), 1);
   EXPECT_EQ(traits.IsAnOGS(QORZvrAggregationCharacteristics::Any), 0);
@@ -555,10 +550,9 @@ TEST_F(AggregationRules, AMessageNamesAnObjectByAliasAndNumber) {
   QORListValQORUnicodeString messages;
   // Every mechanical feature has an alias; an object that is none has no name in the message.
   const auto toolBox = Make("ToolBox", L"Tools");
-  QORZvrAggregationRulesAdaptor::AddMessage("UnexpectedAggregation", Unknown(body_), Unknown(toolBox), messages);
-  QORZvrAggregationRulesAdaptor::AddMessage("UnexpectedAggregation", Unknown(body_), QORMake<QORBaseUnknown>(),
-                                            messages);
-  const std::wstring number = std::to_wstring(QORZvlGNServices::GetDiezele(Unknown(body_)));
+  QORZvrAggregationRulesAdaptor::AddMessage("UnexpectedAggregation", body_, toolBox, messages);
+  QORZvrAggregationRulesAdaptor::AddMessage("UnexpectedAggregation", body_, QORMake<QORBaseUnknown>(), messages);
+  const std::wstring number = std::to_wstring(QORZvlGNServices::GetDiezele(body_));
   ASSERT_EQ(messages.Size(), 2);
   EXPECT_NE(messages[1].Str().find(L"PartBody(#" + number + L")"), std::wstring::npos) << messages[1].Str();
   EXPECT_EQ(messages[1].Str(), Message("UnexpectedAggregation", body_, toolBox));
@@ -570,18 +564,18 @@ TEST(AggregationRulesSwitches, TheDisableSwitchLetsEverythingThrough) {
   QORSetEnv("QORZvrAggregationRulesDisable", "1");
   SwitchedPart fixture;
   EXPECT_EQ(Rules(fixture.part)->CanAggregate(QORBaseUnknown_var(), NoCheck), S_OK);
-  EXPECT_EQ(Rules(fixture.part)->IsAggregationValid(Unknown(fixture.Make("AggPlain")), nullptr), S_OK);
-  EXPECT_EQ(Rules(fixture.body)->CanAggregate(Unknown(fixture.part), NoCheck), S_OK);
+  EXPECT_EQ(Rules(fixture.part)->IsAggregationValid(fixture.Make("AggPlain"), nullptr), S_OK);
+  EXPECT_EQ(Rules(fixture.body)->CanAggregate(fixture.part, NoCheck), S_OK);
   EXPECT_EQ(Rules(fixture.body)->CanMoveAndAggregate(QORBaseUnknown_var(), NoCheck), S_OK);
   unsigned char ok = 1;
-  EXPECT_EQ(Rules(fixture.body)->CanBeAggregatedUnder(Unknown(fixture.part), ok, nullptr), E_NOTIMPL);
+  EXPECT_EQ(Rules(fixture.body)->CanBeAggregatedUnder(fixture.part, ok, nullptr), E_NOTIMPL);
 }
 
 TEST(AggregationRulesSwitches, FeaturesWithoutBehaviourCanBeChecked) {
   QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("CHECK_Features_WhichDontAdhere_To_QORIMf3DBehavior_For_QORIZviAggregationRules", "1");
   SwitchedPart fixture;
-  EXPECT_EQ(Rules(fixture.body)->CanAggregate(Unknown(fixture.Make("AggPlain")), NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(fixture.body)->CanAggregate(fixture.Make("AggPlain"), NoCheck), S_FALSE);
 }
 
 TEST(AggregationRulesSwitches, PrivateSetsUnderThePartCanBeChecked) {

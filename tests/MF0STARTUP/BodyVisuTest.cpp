@@ -16,7 +16,6 @@
 namespace {
 
 QORIMechanicalVisu_var Visu(const Workbench::Feature& feature) { return As<QORIMechanicalVisu>(feature.Spec()); }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
 
 /// A part of solid bodies: the main body, and a tool body with a boss that a boolean of the main body
 /// joins to it.
@@ -44,27 +43,27 @@ TEST_F(OperatedBody, ABodyIsOperatedWhileABooleanOperationConsumesIt) {
   EXPECT_EQ(Visu(main)->GetVisuStatus(), 1);
   ASSERT_TRUE(Visu(boss)) << "a shape feature answers too";
   EXPECT_EQ(Visu(boss)->GetVisuStatus(), 1);
-  EXPECT_EQ(QORZVServicesForVisu::IsAnOperatedTool(Unknown(tool)), 1);
-  EXPECT_EQ(QORZVServicesForVisu::IsAnOperatedTool(Unknown(main)), 0);
+  EXPECT_EQ(QORZVServicesForVisu::IsAnOperatedTool(tool.Spec()), 1);
+  EXPECT_EQ(QORZVServicesForVisu::IsAnOperatedTool(main.Spec()), 0);
 
   part.Remove(boolean);
   part.Update();
   EXPECT_EQ(Visu(tool)->GetVisuStatus(), 1) << "nothing consumes it any more";
-  EXPECT_EQ(QORZVServicesForVisu::IsAnOperatedTool(Unknown(tool)), 0);
+  EXPECT_EQ(QORZVServicesForVisu::IsAnOperatedTool(tool.Spec()), 0);
 }
 
 TEST_F(OperatedBody, TheServicesFindTheOperationThatConsumesABodyAndKeepOnlyItHidden) {
-  EXPECT_EQ(QORZVServicesForVisu::GetBooleanOperation(Unknown(tool)), boolean.Spec());
-  EXPECT_EQ(QORZVServicesForVisu::GetBooleanOperationWithReferencedBody(Unknown(tool)), boolean.Spec());
-  EXPECT_FALSE(QORZVServicesForVisu::GetBooleanOperation(Unknown(main)));
-  EXPECT_FALSE(QORZVServicesForVisu::GetBooleanOperationWithReferencedBody(Unknown(main)));
+  EXPECT_EQ(QORZVServicesForVisu::GetBooleanOperation(tool.Spec()), boolean.Spec());
+  EXPECT_EQ(QORZVServicesForVisu::GetBooleanOperationWithReferencedBody(tool.Spec()), boolean.Spec());
+  EXPECT_FALSE(QORZVServicesForVisu::GetBooleanOperation(main.Spec()));
+  EXPECT_FALSE(QORZVServicesForVisu::GetBooleanOperationWithReferencedBody(main.Spec()));
   EXPECT_FALSE(QORZVServicesForVisu::GetBooleanOperationWithReferencedBody({}));
   const auto set = part.NewGeometricalSet();
-  EXPECT_EQ(QORZVServicesForVisu::IsAnOperatedTool(Unknown(set)), 0) << "not a solid set";
-  EXPECT_FALSE(QORZVServicesForVisu::GetBooleanOperationWithReferencedBody(Unknown(set)));
+  EXPECT_EQ(QORZVServicesForVisu::IsAnOperatedTool(set.Spec()), 0) << "not a solid set";
+  EXPECT_FALSE(QORZVServicesForVisu::GetBooleanOperationWithReferencedBody(set.Spec()));
 
-  EXPECT_EQ(QORZVServicesForVisu::VisualizeDeactivatedBooleanOperation(Unknown(boolean)), 0);
-  EXPECT_EQ(QORZVServicesForVisu::VisualizeDeactivatedBooleanOperation(Unknown(boss)), 1);
+  EXPECT_EQ(QORZVServicesForVisu::VisualizeDeactivatedBooleanOperation(boolean.Spec()), 0);
+  EXPECT_EQ(QORZVServicesForVisu::VisualizeDeactivatedBooleanOperation(boss.Spec()), 1);
   EXPECT_EQ(QORZVServicesForVisu::VisualizeDeactivatedBooleanOperation({}), 0);
 }
 
@@ -94,12 +93,12 @@ TEST_F(OperatedBody, ABodyShowsItsSketchOnlyWhileNeitherIsHidden) {
   const auto sketch = part.NewSketch(Workbench::Rectangle(0, 0, 5, 5));
   const auto show = As<QORIZvuShowManage>(tool.Spec());
   ASSERT_TRUE(show);
-  EXPECT_EQ(show->IsToBeShown(Unknown(sketch)), 1);
+  EXPECT_EQ(show->IsToBeShown(sketch.Spec()), 1);
   EXPECT_EQ(show->IsToBeShown(QORBaseUnknown_var()), 0);
   ASSERT_EQ(As<QORIMechanicalVisu>(sketch.Spec())->VisuOnOff(0), S_OK);
-  EXPECT_EQ(show->IsToBeShown(Unknown(sketch)), 0) << "the sketch hidden";
+  EXPECT_EQ(show->IsToBeShown(sketch.Spec()), 0) << "the sketch hidden";
   ASSERT_EQ(As<QORIMechanicalVisu>(sketch.Spec())->VisuOnOff(1), S_OK);
   ASSERT_EQ(Visu(tool)->VisuOnOff(0), S_OK);
-  EXPECT_EQ(show->IsToBeShown(Unknown(sketch)), 0) << "the body hidden";
-  EXPECT_EQ(As<QORIZvuShowManage>(sketch.Spec())->IsToBeShown(Unknown(sketch)), 1) << "the sketch itself is not";
+  EXPECT_EQ(show->IsToBeShown(sketch.Spec()), 0) << "the body hidden";
+  EXPECT_EQ(As<QORIZvuShowManage>(sketch.Spec())->IsToBeShown(sketch.Spec()), 1) << "the sketch itself is not";
 }

@@ -28,9 +28,6 @@ QORIZviServicesForVisu_var Services() {
   return QORIZviServicesForVisu_var::Adopt(made);
 }
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
-
 std::vector<QORBaseUnknown*> Objects(const QORListValQORBaseUnknown_var& list) {
   std::vector<QORBaseUnknown*> objects;
   for (const QORBaseUnknown_var& element : list) objects.push_back(element ? element->Identity() : nullptr);
@@ -89,11 +86,11 @@ TEST(ServicesForVisu, EachRequestGetsAFreshObject) {
 
 TEST_F(VisuParts, OnlyBodiesSetsAndToolBoxesListVisibleChildren) {
   const auto services = Services();
-  QORListValQORBaseUnknown_var children{Unknown(pad)};
-  EXPECT_EQ(services->GetVisibleChildren(Unknown(pad), children, MfDefault3DView, 0), E_FAIL);
+  QORListValQORBaseUnknown_var children{pad.Spec()};
+  EXPECT_EQ(services->GetVisibleChildren(pad.Spec(), children, MfDefault3DView, 0), E_FAIL);
   EXPECT_TRUE(children.IsEmpty());
   EXPECT_EQ(services->GetVisibleChildren(QORBaseUnknown_var(), children, MfDefault3DView, 0), E_INVALIDARG);
-  EXPECT_EQ(services->GetVisibleChildren(Unknown(hybrid), children, MfDefault3DView, 0), S_FALSE)
+  EXPECT_EQ(services->GetVisibleChildren(hybrid.Spec(), children, MfDefault3DView, 0), S_FALSE)
       << "an empty body shows nothing";
   EXPECT_TRUE(children.IsEmpty());
 }
@@ -101,19 +98,18 @@ TEST_F(VisuParts, OnlyBodiesSetsAndToolBoxesListVisibleChildren) {
 TEST_F(VisuParts, AnUnorderedBodyListsItsFeaturesInOrder) {
   const auto services = Services();
   QORListValQORBaseUnknown_var children;
-  EXPECT_EQ(services->GetVisibleChildren(Unknown(part.MainBody()), children, MfDefault3DView, 0), S_OK);
-  EXPECT_EQ(Objects(children), Objects({Unknown(sketch.Spec()), Unknown(pad)}));
+  EXPECT_EQ(services->GetVisibleChildren(part.MainBody(), children, MfDefault3DView, 0), S_OK);
+  EXPECT_EQ(Objects(children), Objects({sketch.Spec(), pad.Spec()}));
 }
 
 TEST_F(VisuParts, OnlyTheSolidsOfABodyAreItsSolidChildren) {
   FillSet();
   const auto services = Services();
-  QORListValQORBaseUnknown_var solids{Unknown(hybrid)};
-  EXPECT_EQ(services->GetAllSolidChildren(Unknown(set), solids), S_OK);
+  QORListValQORBaseUnknown_var solids{hybrid.Spec()};
+  EXPECT_EQ(services->GetAllSolidChildren(set.Spec(), solids), S_OK);
   EXPECT_TRUE(solids.IsEmpty()) << "a point of a geometrical set is no solid";
-  EXPECT_EQ(services->GetAllSolidChildren(Unknown(part.MainBody()), solids), S_OK);
-  EXPECT_EQ(Objects(solids), Objects({Unknown(sketch.Spec()), Unknown(pad)}))
-      << "what a body holds is solid, its sketch too";
+  EXPECT_EQ(services->GetAllSolidChildren(part.MainBody(), solids), S_OK);
+  EXPECT_EQ(Objects(solids), Objects({sketch.Spec(), pad.Spec()})) << "what a body holds is solid, its sketch too";
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(services->GetAllSolidChildren(QORBaseUnknown_var(), solids), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QOREZvrServicesForVisu::GetAllSolidChildren"));
@@ -123,25 +119,25 @@ TEST_F(VisuParts, ALinearBodyHidesTheInputsItsFeaturesModify) {
   FillHybridBody();
   const auto services = Services();
   std::unique_ptr<QORListValQORBaseUnknown_var> visible;
-  ASSERT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, nullptr,
-                                                     nullptr, nullptr, QORBaseUnknown_var()),
+  ASSERT_EQ(services->GetVisibleChildrenInLinearBody(hybrid.Spec(), visible, MfDefault3DView, nullptr, nullptr, nullptr,
+                                                     nullptr, QORBaseUnknown_var()),
             S_OK);
   ASSERT_NE(visible, nullptr);
-  EXPECT_EQ(Objects(*visible), Objects({Unknown(profile.Spec()), Unknown(moved), Unknown(point)}))
+  EXPECT_EQ(Objects(*visible), Objects({profile.Spec(), moved.Spec(), point.Spec()}))
       << "the translation hides the surface it moves";
 
   QORListValQORBaseUnknown_var inputs;
-  EXPECT_EQ(services->FindInputsToRemoveFromVisualization(Unknown(moved), inputs, 0), S_OK);
-  EXPECT_EQ(Objects(inputs), Objects({Unknown(surface)}));
-  EXPECT_EQ(services->FindInputsToRemoveFromVisualization(Unknown(point), inputs, 0), S_OK);
+  EXPECT_EQ(services->FindInputsToRemoveFromVisualization(moved.Spec(), inputs, 0), S_OK);
+  EXPECT_EQ(Objects(inputs), Objects({surface.Spec()}));
+  EXPECT_EQ(services->FindInputsToRemoveFromVisualization(point.Spec(), inputs, 0), S_OK);
   EXPECT_TRUE(inputs.IsEmpty());
 }
 
 TEST_F(VisuParts, AnEmptyLinearBodyShowsNoList) {
   const auto services = Services();
   auto visible = std::make_unique<QORListValQORBaseUnknown_var>();
-  EXPECT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, nullptr,
-                                                     nullptr, nullptr, QORBaseUnknown_var()),
+  EXPECT_EQ(services->GetVisibleChildrenInLinearBody(hybrid.Spec(), visible, MfDefault3DView, nullptr, nullptr, nullptr,
+                                                     nullptr, QORBaseUnknown_var()),
             S_OK);
   EXPECT_EQ(visible, nullptr);
 }
@@ -151,11 +147,11 @@ TEST_F(VisuParts, WithTheCurrentFeatureCheckedWhatComesAfterItIsLeftOut) {
   const auto services = Services();
   services->SetBuildRepMode(QOREZvrServicesForVisu::CheckCurrent);
   std::unique_ptr<QORListValQORBaseUnknown_var> visible, all;
-  ASSERT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, &all, nullptr,
-                                                     nullptr, Unknown(surface)),
+  ASSERT_EQ(services->GetVisibleChildrenInLinearBody(hybrid.Spec(), visible, MfDefault3DView, nullptr, &all, nullptr,
+                                                     nullptr, surface.Spec()),
             S_OK);
   ASSERT_NE(visible, nullptr);
-  EXPECT_EQ(Objects(*visible), Objects({Unknown(profile.Spec()), Unknown(surface)}));
+  EXPECT_EQ(Objects(*visible), Objects({profile.Spec(), surface.Spec()}));
   ASSERT_NE(all, nullptr);
   EXPECT_EQ(all->Size(), 4);
 }
@@ -163,13 +159,13 @@ TEST_F(VisuParts, WithTheCurrentFeatureCheckedWhatComesAfterItIsLeftOut) {
 TEST_F(VisuParts, TheBodyAsCurrentFeatureStandsForItsLastVisibleChild) {
   FillHybridBody();
   const auto services = Services();
-  QORListValQORBaseUnknown_var shown{Unknown(moved), Unknown(point)};
+  QORListValQORBaseUnknown_var shown{moved.Spec(), point.Spec()};
   QORBaseUnknown_var found;
-  EXPECT_EQ(services->CheckCurrentInLinearBody(Unknown(hybrid), found, Unknown(hybrid), &shown, MfDefault3DView), S_OK);
-  EXPECT_TRUE(found == Unknown(point));
-  EXPECT_EQ(services->CheckCurrentInLinearBody(Unknown(moved), found, Unknown(hybrid), nullptr, MfDefault3DView), S_OK);
-  EXPECT_TRUE(found == Unknown(moved)) << "without a list the current feature stands for itself";
-  EXPECT_EQ(services->CheckCurrentInLinearBody(QORBaseUnknown_var(), found, Unknown(hybrid), &shown, MfDefault3DView),
+  EXPECT_EQ(services->CheckCurrentInLinearBody(hybrid.Spec(), found, hybrid.Spec(), &shown, MfDefault3DView), S_OK);
+  EXPECT_TRUE(found == point.Spec());
+  EXPECT_EQ(services->CheckCurrentInLinearBody(moved.Spec(), found, hybrid.Spec(), nullptr, MfDefault3DView), S_OK);
+  EXPECT_TRUE(found == moved.Spec()) << "without a list the current feature stands for itself";
+  EXPECT_EQ(services->CheckCurrentInLinearBody(QORBaseUnknown_var(), found, hybrid.Spec(), &shown, MfDefault3DView),
             E_INVALIDARG);
 }
 
@@ -188,17 +184,17 @@ TEST_F(VisuParts, TheVisualParentOfABodyUnderThePartIsThePart) {
 TEST_F(VisuParts, TheVisuPathRunsFromThePartDownToTheFeature) {
   const auto services = Services();
   QORPathElement_var path;
-  ASSERT_EQ(services->GetVisuPathElementToFeature(Unknown(pad), path), S_OK);
+  ASSERT_EQ(services->GetVisuPathElementToFeature(pad.Spec(), path), S_OK);
   ASSERT_TRUE(path);
   ASSERT_EQ(path->GetSize(), 3);
-  EXPECT_TRUE(path->GetTop() == Unknown(part.PartFeature()));
-  EXPECT_TRUE(path->GetElement(2) == Unknown(part.MainBody()));
-  EXPECT_TRUE(path->GetLeaf() == Unknown(pad));
+  EXPECT_TRUE(path->GetTop() == part.PartFeature());
+  EXPECT_TRUE(path->GetElement(2) == part.MainBody());
+  EXPECT_TRUE(path->GetLeaf() == pad.Spec());
 
   QORPathElement_var given = QORMake<QORPathElement>();
   QORPathElement_var kept = given;
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(services->GetVisuPathElementToFeature(Unknown(pad), given), E_FAIL);
+  EXPECT_EQ(services->GetVisuPathElementToFeature(pad.Spec(), given), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QOREZvrServicesForVisu::GetVisuPathElementToFeature"));
   EXPECT_TRUE(given == kept);
   EXPECT_TRUE(given->IsEmpty());
@@ -208,17 +204,17 @@ TEST_F(VisuParts, ASolidImpactsItsSolidBodyAndAFeatureOfALinearBodyItsShapeBody)
   FillHybridBody();
   const auto services = Services();
   int kind = -1;
-  EXPECT_EQ(services->WhichImpacts(Unknown(pad), kind), S_OK);
+  EXPECT_EQ(services->WhichImpacts(pad.Spec(), kind), S_OK);
   EXPECT_EQ(kind, 1);
   QORBaseUnknown_var body = services->GetShapeBody(surface.Spec().Get(), nullptr);
-  EXPECT_TRUE(body == Unknown(hybrid));
+  EXPECT_TRUE(body == hybrid.Spec());
   QORBaseUnknown_var top;
-  EXPECT_EQ(services->GetTopShapeBody(Unknown(surface), top), S_OK);
-  EXPECT_TRUE(top == Unknown(hybrid));
+  EXPECT_EQ(services->GetTopShapeBody(surface.Spec(), top), S_OK);
+  EXPECT_TRUE(top == hybrid.Spec());
   FillSet();
   EXPECT_FALSE(services->GetShapeBody(setPoint.Spec().Get(), nullptr)) << "an unordered set is no shape body";
-  EXPECT_EQ(services->GetTopShapeBody(Unknown(setPoint), top), E_FAIL);
-  EXPECT_EQ(services->WhichImpacts(Unknown(setPoint), kind), S_OK);
+  EXPECT_EQ(services->GetTopShapeBody(setPoint.Spec(), top), E_FAIL);
+  EXPECT_EQ(services->WhichImpacts(setPoint.Spec(), kind), S_OK);
   EXPECT_EQ(kind, 0);
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(services->WhichImpacts(QORBaseUnknown_var(), kind), E_FAIL);
@@ -228,7 +224,7 @@ TEST_F(VisuParts, ASolidImpactsItsSolidBodyAndAFeatureOfALinearBodyItsShapeBody)
 TEST_F(VisuParts, OnlyABooleanOperationAbsorbsTheMastersOfItsOperands) {
   const auto services = Services();
   auto absorbed = std::make_unique<QORListValQORBaseUnknown_var>();
-  EXPECT_EQ(services->GetVisuAbsorption(Unknown(pad), absorbed), S_OK);
+  EXPECT_EQ(services->GetVisuAbsorption(pad.Spec(), absorbed), S_OK);
   EXPECT_EQ(absorbed, nullptr);
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(services->GetVisuAbsorption(QORBaseUnknown_var(), absorbed), E_FAIL);
@@ -242,9 +238,9 @@ TEST_F(VisuParts, ABooleanAbsorbsTheShapesWhoseSolidsItCombines) {
   const Workbench::Feature boolean = part.Boolean(tool, Workbench::Part::Operation::Union);
   part.Update();
   std::unique_ptr<QORListValQORBaseUnknown_var> owned;
-  ASSERT_EQ(Services()->GetVisuAbsorption(Unknown(boolean), owned), S_OK);
+  ASSERT_EQ(Services()->GetVisuAbsorption(boolean.Spec(), owned), S_OK);
   ASSERT_TRUE(owned);
-  EXPECT_EQ(Objects(*owned), Objects({Unknown(pad), Unknown(toolPad)}));
+  EXPECT_EQ(Objects(*owned), Objects({pad.Spec(), toolPad.Spec()}));
 }
 
 TEST_F(VisuParts, ABooleanAfterADeactivatedShapeAbsorbsTheShapeWhoseSolidComesThrough) {
@@ -256,9 +252,9 @@ TEST_F(VisuParts, ABooleanAfterADeactivatedShapeAbsorbsTheShapeWhoseSolidComesTh
   part.Deactivate(pocket);
   part.Update();
   std::unique_ptr<QORListValQORBaseUnknown_var> owned;
-  ASSERT_EQ(Services()->GetVisuAbsorption(Unknown(boolean), owned), S_OK);
+  ASSERT_EQ(Services()->GetVisuAbsorption(boolean.Spec(), owned), S_OK);
   ASSERT_TRUE(owned);
-  EXPECT_EQ(Objects(*owned), Objects({Unknown(pad), Unknown(toolPad)})) << "the pocket makes no solid of its own";
+  EXPECT_EQ(Objects(*owned), Objects({pad.Spec(), toolPad.Spec()})) << "the pocket makes no solid of its own";
 }
 
 TEST_F(VisuParts, ARootLinearBodyShowsTheChildrenOfItsSetsUnlessTheyAreBags) {
@@ -272,12 +268,12 @@ TEST_F(VisuParts, ARootLinearBodyShowsTheChildrenOfItsSetsUnlessTheyAreBags) {
     QORZvrBuildRepMode mode;
     std::vector<QORBaseUnknown*> expected;
   };
-  for (const Case& test : {Case{0, Objects({Unknown(set), Unknown(inSet)})},
-                           Case{QOREZvrServicesForVisu::BagForAggregatedOGS, Objects({Unknown(set)})}}) {
+  for (const Case& test :
+       {Case{0, Objects({set, inSet.Spec()})}, Case{QOREZvrServicesForVisu::BagForAggregatedOGS, Objects({set})}}) {
     const auto services = Services();
     services->SetBuildRepMode(test.mode);
     QORListValQORBaseUnknown_var children;
-    EXPECT_EQ(services->GetVisibleChildren(Unknown(hybrid), children, MfDefault3DView, 0), S_OK) << test.mode;
+    EXPECT_EQ(services->GetVisibleChildren(hybrid.Spec(), children, MfDefault3DView, 0), S_OK) << test.mode;
     EXPECT_EQ(Objects(children), test.expected) << test.mode;
   }
 }
@@ -295,12 +291,12 @@ TEST_F(VisuParts, ANestedLinearBodyShowsItsSetsOnlyAsBags) {
     QORZvrBuildRepMode mode;
     std::vector<QORBaseUnknown*> expected;
   };
-  for (const Case& test : {Case{0, Objects({Unknown(inBody)})}, Case{QOREZvrServicesForVisu::BagForAggregatedOGS,
-                                                                     Objects({Unknown(set), Unknown(inBody)})}}) {
+  for (const Case& test : {Case{0, Objects({inBody.Spec()})},
+                           Case{QOREZvrServicesForVisu::BagForAggregatedOGS, Objects({set, inBody.Spec()})}}) {
     const auto services = Services();
     services->SetBuildRepMode(test.mode);
     QORListValQORBaseUnknown_var children;
-    EXPECT_EQ(services->GetVisibleChildren(Unknown(nested), children, MfDefault3DView, 0), S_OK) << test.mode;
+    EXPECT_EQ(services->GetVisibleChildren(nested, children, MfDefault3DView, 0), S_OK) << test.mode;
     EXPECT_EQ(Objects(children), test.expected) << test.mode;
   }
 }
@@ -321,13 +317,13 @@ TEST_F(VisuParts, ALinearBodyListsItsOrderedSetsOnlyAsBagsAndItsBodiesAlways) {
     const auto services = Services();
     services->SetBuildRepMode(test.mode);
     std::unique_ptr<QORListValQORBaseUnknown_var> shown, children;
-    ASSERT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), shown, MfDefault3DView, nullptr, &children,
+    ASSERT_EQ(services->GetVisibleChildrenInLinearBody(hybrid.Spec(), shown, MfDefault3DView, nullptr, &children,
                                                        nullptr, nullptr, QORBaseUnknown_var()),
               S_OK);
     ASSERT_TRUE(children);
-    ASSERT_NE(children->Locate(Unknown(set)), 0) << test.mode;
-    ASSERT_NE(children->Locate(Unknown(nested)), 0) << test.mode;
-    const auto listed = [&](const QORISpecObject_var& object) { return shown && shown->Locate(Unknown(object)) != 0; };
+    ASSERT_NE(children->Locate(set), 0) << test.mode;
+    ASSERT_NE(children->Locate(nested), 0) << test.mode;
+    const auto listed = [&](const QORISpecObject_var& object) { return shown && shown->Locate(object) != 0; };
     EXPECT_EQ(listed(set), test.setListed) << test.mode;
     EXPECT_EQ(listed(nested), test.nestedListed) << test.mode;
   }
@@ -339,13 +335,13 @@ TEST_F(VisuParts, SketchesGetAListOfTheirOwnAndFeaturesInErrorCanBeLeftOut) {
   const auto services = Services();
   services->SetBuildRepMode(QOREZvrServicesForVisu::OwnLists | QOREZvrServicesForVisu::SkipInError);
   std::unique_ptr<QORListValQORBaseUnknown_var> visible;
-  QORListValQORBaseUnknown_var sketches{Unknown(point)};
-  ASSERT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, nullptr,
-                                                     nullptr, &sketches, QORBaseUnknown_var()),
+  QORListValQORBaseUnknown_var sketches{point.Spec()};
+  ASSERT_EQ(services->GetVisibleChildrenInLinearBody(hybrid.Spec(), visible, MfDefault3DView, nullptr, nullptr, nullptr,
+                                                     &sketches, QORBaseUnknown_var()),
             S_OK);
   ASSERT_NE(visible, nullptr);
-  EXPECT_EQ(Objects(*visible), Objects({Unknown(profile.Spec()), Unknown(moved)})) << "the point in error is left out";
-  EXPECT_EQ(Objects(sketches), Objects({Unknown(profile.Spec())}));
+  EXPECT_EQ(Objects(*visible), Objects({profile.Spec(), moved.Spec()})) << "the point in error is left out";
+  EXPECT_EQ(Objects(sketches), Objects({profile.Spec()}));
 }
 
 TEST_F(VisuParts, TheCurrentBodyCanBeShownWhenTheCurrentFeatureLiesInIt) {
@@ -357,24 +353,24 @@ TEST_F(VisuParts, TheCurrentBodyCanBeShownWhenTheCurrentFeatureLiesInIt) {
     unsigned char expected;
   };
   const std::vector<Case> cases = {
-      {"the body itself", Unknown(hybrid), 0, 1},
-      {"a feature of the body", Unknown(point), 0, 1},
-      {"a feature of another body, without the flag", Unknown(pad), 0, 0},
-      {"a feature of another body, with the flag", Unknown(pad), 1, 1},
+      {"the body itself", hybrid.Spec(), 0, 1},
+      {"a feature of the body", point.Spec(), 0, 1},
+      {"a feature of another body, without the flag", pad.Spec(), 0, 0},
+      {"a feature of another body, with the flag", pad.Spec(), 1, 1},
   };
   for (const Case& test : cases) {
     const auto services = Services();
-    QORListValQORBaseUnknown_var children{Unknown(moved)};
+    QORListValQORBaseUnknown_var children{moved.Spec()};
     unsigned char can = 7;
     EXPECT_EQ(
-        services->SelectCurrentBodyChildren(Unknown(hybrid), test.current, &children, test.flag, MfDefault3DView, can),
+        services->SelectCurrentBodyChildren(hybrid.Spec(), test.current, &children, test.flag, MfDefault3DView, can),
         S_OK)
         << test.what;
     EXPECT_EQ(can, test.expected) << test.what;
     EXPECT_EQ(children.Size(), 1) << test.what;
   }
   unsigned char can = 7;
-  EXPECT_EQ(Services()->SelectCurrentBodyChildren(Unknown(hybrid), Unknown(point), nullptr, 0, MfDefault3DView, can),
+  EXPECT_EQ(Services()->SelectCurrentBodyChildren(hybrid.Spec(), point.Spec(), nullptr, 0, MfDefault3DView, can),
             E_INVALIDARG);
   EXPECT_EQ(can, 0);
 }

@@ -15,9 +15,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
-
 /// A box 100 x 50 x 20, and on request a geometrical set with a point and a surface swept from two lines.
 class Box : public ::testing::Test {
  protected:
@@ -49,7 +46,7 @@ class Box : public ::testing::Test {
 }  // namespace
 
 TEST_F(Box, APartGivesEveryCellOfItsBodyByType) {
-  const auto whole = Unknown(part.PartFeature());
+  const QORBaseUnknown_var whole = part.PartFeature();
   EXPECT_EQ(Search({whole}, "RZLFace").Size(), 6);
   EXPECT_EQ(Search({whole}, "RZLEdge").Size(), 12);
   EXPECT_EQ(Search({whole}, "RZLVertex").Size(), 8);
@@ -59,18 +56,18 @@ TEST_F(Box, APartGivesEveryCellOfItsBodyByType) {
     EXPECT_EQ(access->GetDimension(), 2);
   }
   AddSetWithPoint();
-  EXPECT_EQ(Search({Unknown(point), Unknown(set), whole}, "RZLFace").Size(), 6)
+  EXPECT_EQ(Search({point.Spec(), set.Spec(), whole}, "RZLFace").Size(), 6)
       << "elements and sets before the part are ignored";
 }
 
 TEST_F(Box, ASetGivesTheCellsOfTheFeaturesUnderIt) {
   AddSetWithPoint();
-  const auto faces = Search({Unknown(set)}, "RZLFace");
+  const auto faces = Search({set.Spec()}, "RZLFace");
   ASSERT_EQ(faces.Size(), 2) << "the two sides of the surface swept from two lines";
   for (const QORBaseUnknown_var& found : faces) EXPECT_EQ(As<QORIBRepAccess>(found)->GetFeature(), surface.Spec());
-  EXPECT_EQ(Search({Unknown(surface)}, "RZLFace").Size(), 2);
-  EXPECT_EQ(Search({Unknown(set), Unknown(surface)}, "RZLFace").Size(), 4) << "once per object matched";
-  EXPECT_EQ(Search({Unknown(point)}, "RZLFace").Size(), 0);
+  EXPECT_EQ(Search({surface.Spec()}, "RZLFace").Size(), 2);
+  EXPECT_EQ(Search({set.Spec(), surface.Spec()}, "RZLFace").Size(), 4) << "once per object matched";
+  EXPECT_EQ(Search({point.Spec()}, "RZLFace").Size(), 0);
 }
 
 TEST_F(Box, EveryCellIsCoveredByTheAccessesAndDecodedOnce) {
@@ -78,7 +75,7 @@ TEST_F(Box, EveryCellIsCoveredByTheAccessesAndDecodedOnce) {
   const QORBody_var body = surface.Result();
   ASSERT_TRUE(body);
   std::set<QORCell*> covered;
-  for (const QORBaseUnknown_var& found : Search({Unknown(surface)}, "RZLEdge"))
+  for (const QORBaseUnknown_var& found : Search({surface.Spec()}, "RZLEdge"))
     for (const QORCell_var& cell : As<QORIBRepAccess>(found)->GetBRepCells()) covered.insert(cell.Get());
   std::set<QORCell*> edges;
   for (QORCell* edge : body->GetAllCells(1)) edges.insert(edge);
@@ -87,11 +84,11 @@ TEST_F(Box, EveryCellIsCoveredByTheAccessesAndDecodedOnce) {
 
 TEST_F(Box, OtherObjectsAndCellTypes) {
   const auto other = QORMake<QORObject>("QORTestThing");
-  EXPECT_EQ(Search({Unknown(part.MainBody()), other}, "RZLFace", E_FAIL).Size(), 0);
+  EXPECT_EQ(Search({part.MainBody(), other}, "RZLFace", E_FAIL).Size(), 0);
   EXPECT_EQ(Search({QORBaseUnknown_var()}, "RZLFace", E_FAIL).Size(), 0);
   // A shape feature is no geometrical element here: only its body or a set above it finds its cells.
-  EXPECT_EQ(Search({Unknown(pad)}, "RZLFace", E_FAIL).Size(), 0);
-  EXPECT_EQ(Search({Unknown(part.PartFeature())}, "RZLSolid").Size(), 6 + 12 + 8)
+  EXPECT_EQ(Search({pad.Spec()}, "RZLFace", E_FAIL).Size(), 0);
+  EXPECT_EQ(Search({part.PartFeature()}, "RZLSolid").Size(), 6 + 12 + 8)
       << "the kernel's cells of every dimension, volumes left out";
   EXPECT_EQ(Search({}, "RZLFace").Size(), 0);
 }

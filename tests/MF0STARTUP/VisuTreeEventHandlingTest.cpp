@@ -24,9 +24,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
-
 class VisuTreeEvents : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -52,24 +49,24 @@ class VisuTreeEvents : public ::testing::Test {
 
   QORMfVisuTree_var Tree(const Workbench::Feature& body) {
     QORMfVisuTree_var tree;
-    manager->RetrieveLinearVisuTree(Unknown(body), tree);
+    manager->RetrieveLinearVisuTree(body.Spec(), tree);
     return tree;
   }
   QORMfVisuTree_var MakeTree(const Workbench::Feature& body) {
     QORMfVisuTree_var tree;
-    EXPECT_EQ(manager->GetOrCreateLinearVisuTree(Unknown(body), MfDefault3DView, tree), S_OK);
+    EXPECT_EQ(manager->GetOrCreateLinearVisuTree(body.Spec(), MfDefault3DView, tree), S_OK);
     return tree;
   }
   HRESULT Handle(const Workbench::Feature& object, QORNotification& notification) {
-    const auto handling = As<QORIZviVisuTreeEventHandling>(Unknown(object));
+    const auto handling = As<QORIZviVisuTreeEventHandling>(object.Spec());
     return handling ? handling->HandleEvent(notification) : E_NOINTERFACE;
   }
   /// The part hands out its configuration from a cache, so the level set here is the one read after.
   void SetConstructionLevel(int level) {
-    auto configuration = QORZvlVisu3DAlgoConfig::RetrieveConfigOnPart(Unknown(part.PartFeature()));
+    auto configuration = QORZvlVisu3DAlgoConfig::RetrieveConfigOnPart(part.PartFeature());
     ASSERT_TRUE(configuration);
     configuration->ForceModification(QORZvlSoftModifVISU_3D_ZVD_CONSTRUCTION_ALGO::Id, level);
-    auto read = QORZvlVisu3DAlgoConfig::RetrieveConfigOnPart(Unknown(point));
+    auto read = QORZvlVisu3DAlgoConfig::RetrieveConfigOnPart(point.Spec());
     ASSERT_TRUE(read);
     ASSERT_EQ(QORZvlSoftModifVISU_3D_ZVD_CONSTRUCTION_ALGO::GetZvrSoftModifValueInConfig(*read), level);
   }
@@ -156,7 +153,7 @@ TEST_F(VisuTreeEvents, ACurrentFeatureChangeMovesTheCurrentFeatureOfTheTreeWitho
   EXPECT_EQ(Tree(Workbench::Feature(part.MainBody())).Get(), tree.Get()) << "the same tree";
   QORBaseUnknown_var current;
   tree->GetCurrentFeature(current);
-  EXPECT_EQ(current, Unknown(pad));
+  EXPECT_EQ(current, pad.Spec());
 }
 
 TEST_F(VisuTreeEvents, AModificationInALinearBodyRebuildsInMode0AndPatchesInMode1) {
@@ -183,13 +180,13 @@ TEST_F(VisuTreeEvents, ADeletedSetLosesItsTreeOrItsBranch) {
   const auto unordered = MakeTree(set);
   ASSERT_TRUE(unordered);
   QORMfVisuTreeBranch* branch = nullptr;
-  ASSERT_EQ(unordered->GetBranch(Unknown(inner), branch), S_OK);
+  ASSERT_EQ(unordered->GetBranch(inner.Spec(), branch), S_OK);
   ASSERT_TRUE(branch) << "the inner set has its branch";
 
   QORDelete deleteInner(inner.Spec().Get());
   EXPECT_EQ(Handle(inner, deleteInner), S_OK);
   EXPECT_EQ(Tree(set).Get(), unordered.Get()) << "the root set keeps its tree";
-  EXPECT_EQ(unordered->GetBranch(Unknown(inner), branch), S_OK);
+  EXPECT_EQ(unordered->GetBranch(inner.Spec(), branch), S_OK);
   EXPECT_FALSE(branch);
 
   QORDelete deleteBody(part.MainBody().Get());
@@ -206,7 +203,7 @@ TEST_F(VisuTreeEvents, AnAppendedChildRebuildsUnderThePartAndJoinsTheTreeUnderAS
   QORMuiAppend toSet(set.Spec().Get(), added.Spec().Get());
   EXPECT_EQ(Handle(set, toSet), S_OK);
   EXPECT_EQ(Tree(set).Get(), unordered.Get());
-  EXPECT_EQ(unordered->IsChildVisible(Unknown(added)), S_OK);
+  EXPECT_EQ(unordered->IsChildVisible(added.Spec()), S_OK);
 
   QORMuiAppend toPart(part.PartFeature().Get(), set.Spec().Get());
   const auto handling = As<QORIZviVisuTreeEventHandling>(part.PartFeature());
@@ -227,7 +224,7 @@ TEST_F(VisuTreeEvents, TheFeatureACommandWorksOnIsPatchedInItsBodyWithTheInputsI
   const auto events = As<QORIZviPartModelEventManagementPriv>(part.PartFeature());
   ASSERT_TRUE(events);
   events->WorkOnObject(pad.Spec().Get(), QORMuiStartWorking);
-  ASSERT_EQ(events->SetAbsorbedInputs(QORListValQORBaseUnknown_var{Unknown(sketch.Spec())}, 0), S_OK);
+  ASSERT_EQ(events->SetAbsorbedInputs(QORListValQORBaseUnknown_var{sketch.Spec()}, 0), S_OK);
 
   QORMuiModifyInLinearBody replace(part.MainBody().Get(), pad.Spec().Get(), QORZvuModifyReplace, nullptr, nullptr);
   EXPECT_EQ(Handle(Workbench::Feature(part.MainBody()), replace), S_OK);
@@ -256,7 +253,7 @@ TEST_F(VisuTreeEvents, AnInputThatASurfaceSetACommandWorksOnAbsorbsIsPatchedInIt
   const auto rebuilt = Tree(body);
   EXPECT_NE(rebuilt.Get(), tree.Get());
 
-  ASSERT_EQ(events->SetAbsorbedInputs(QORListValQORBaseUnknown_var{Unknown(point), Unknown(pad)}, 0), S_OK);
+  ASSERT_EQ(events->SetAbsorbedInputs(QORListValQORBaseUnknown_var{point.Spec(), pad.Spec()}, 0), S_OK);
   QORMuiModifyInLinearBody absorbed(part.MainBody().Get(), point.Spec().Get(), QORZvuModifyReplace, nullptr, nullptr);
   EXPECT_EQ(Handle(body, absorbed), S_OK);
   EXPECT_EQ(absorbed.GetRebuildVisuMode(), 1) << "patched, not rebuilt";
@@ -264,8 +261,8 @@ TEST_F(VisuTreeEvents, AnInputThatASurfaceSetACommandWorksOnAbsorbsIsPatchedInIt
   QORBaseUnknown_var working;
   QORListValQORBaseUnknown_var inputs;
   ASSERT_EQ(events->GetWorkingObject(working, inputs), S_OK);
-  EXPECT_EQ(working, Unknown(set));
-  EXPECT_EQ(inputs, (QORListValQORBaseUnknown_var{Unknown(point), Unknown(pad), Unknown(point)}))
+  EXPECT_EQ(working, set.Spec());
+  EXPECT_EQ(inputs, (QORListValQORBaseUnknown_var{point.Spec(), pad.Spec(), point.Spec()}))
       << "the patched feature is added to the inputs";
 
   QORMuiModifyInLinearBody removed(part.MainBody().Get(), pad.Spec().Get(), QORZvuModifyRemove, nullptr, nullptr);

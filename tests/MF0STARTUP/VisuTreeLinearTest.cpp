@@ -17,9 +17,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
-
 std::vector<std::uint32_t> Ids(const QORListValQORBaseUnknown_var& list) {
   std::vector<std::uint32_t> ids;
   for (const auto& element : list) ids.push_back(QORZvlGNServices::GetDiezele(element));
@@ -72,50 +69,49 @@ class LinearTrees : public ::testing::Test {
 // The host keeps no geometry values on features, so no feature here has geometry to draw: a feature that
 // modifies its main input is drawn through that input, back to the feature that created the result.
 TEST_F(LinearTrees, AFeatureThatCannotDrawIsDrawnThroughItsMainInput) {
-  auto tree = MakeTree(Unknown(hybrid), Unknown(point), 0);
+  auto tree = MakeTree(hybrid.Spec(), point.Spec(), 0);
   ASSERT_EQ(tree->BuildVisuTree(), S_OK);
   auto* main = Main(tree);
   ASSERT_TRUE(main);
   QORBaseUnknown_var drawn;
-  EXPECT_EQ(main->GetFeatureToBeDrawn(Unknown(moved), drawn), S_OK);
-  EXPECT_EQ(Ids({drawn}), Ids({Unknown(surface)}));
-  EXPECT_EQ(main->GetFeatureToBeDrawn(Unknown(surface), drawn), S_OK) << "a creation is drawn through itself";
-  EXPECT_EQ(Ids({drawn}), Ids({Unknown(surface)}));
-  EXPECT_EQ(main->GetFeatureToBeDrawn(Unknown(profile.Spec()), drawn), S_OK) << "a sketch is its own drawing";
-  EXPECT_EQ(Ids({drawn}), Ids({Unknown(profile.Spec())}));
+  EXPECT_EQ(main->GetFeatureToBeDrawn(moved.Spec(), drawn), S_OK);
+  EXPECT_EQ(Ids({drawn}), Ids({surface.Spec()}));
+  EXPECT_EQ(main->GetFeatureToBeDrawn(surface.Spec(), drawn), S_OK) << "a creation is drawn through itself";
+  EXPECT_EQ(Ids({drawn}), Ids({surface.Spec()}));
+  EXPECT_EQ(main->GetFeatureToBeDrawn(profile.Spec(), drawn), S_OK) << "a sketch is its own drawing";
+  EXPECT_EQ(Ids({drawn}), Ids({profile.Spec()}));
 
   // After the build the drawing feature is not in the table, and the feature drawn through it is.
   QORZvrOptimizedList* table = nullptr;
   ASSERT_EQ(tree->GetTableOfFeatureToRemoveFromVisualization(table), S_OK);
-  EXPECT_GE(table->Locate(Unknown(moved)), 0);
-  EXPECT_LT(table->Locate(Unknown(surface)), 0);
-  EXPECT_EQ(tree->IsChildVisible(Unknown(moved)), S_OK);
+  EXPECT_GE(table->Locate(moved.Spec()), 0);
+  EXPECT_LT(table->Locate(surface.Spec()), 0);
+  EXPECT_EQ(tree->IsChildVisible(moved.Spec()), S_OK);
   QORListValQORBaseUnknown_var visualized;
-  EXPECT_EQ(tree->GetVisualizedChildren(Unknown(hybrid), visualized), S_OK);
-  EXPECT_LT(visualized.Locate(Unknown(moved)), 1) << "what is in the table is not visualized";
-  EXPECT_GE(visualized.Locate(Unknown(surface)), 1);
-  EXPECT_EQ(tree->RemoveFromTableOfFeatureToRemoveFromVisualization(QORZvlGNServices::GetDiezele(Unknown(moved))),
-            S_OK);
+  EXPECT_EQ(tree->GetVisualizedChildren(hybrid.Spec(), visualized), S_OK);
+  EXPECT_LT(visualized.Locate(moved.Spec()), 1) << "what is in the table is not visualized";
+  EXPECT_GE(visualized.Locate(surface.Spec()), 1);
+  EXPECT_EQ(tree->RemoveFromTableOfFeatureToRemoveFromVisualization(QORZvlGNServices::GetDiezele(moved.Spec())), S_OK);
   visualized.RemoveAll();
-  tree->GetVisualizedChildren(Unknown(hybrid), visualized);
-  EXPECT_GE(visualized.Locate(Unknown(moved)), 1);
+  tree->GetVisualizedChildren(hybrid.Spec(), visualized);
+  EXPECT_GE(visualized.Locate(moved.Spec()), 1);
 }
 
 TEST_F(LinearTrees, ModificationAndRemovalTellWhatToShowAndHide) {
-  auto tree = MakeTree(Unknown(hybrid), Unknown(point), 0);
+  auto tree = MakeTree(hybrid.Spec(), point.Spec(), 0);
   ASSERT_EQ(tree->BuildVisuTree(), S_OK);
   QORMfVisuTreeBranch* shows = nullptr;
-  ASSERT_EQ(tree->GetBranchOfFeature(Unknown(moved), shows), S_OK);
+  ASSERT_EQ(tree->GetBranchOfFeature(moved.Spec(), shows), S_OK);
   auto* branch = dynamic_cast<QORMfVisuTreeBranchLinear*>(shows);
   ASSERT_TRUE(branch);
   QORListValQORBaseUnknown_var toAdd, toRemove;
-  EXPECT_EQ(branch->ModifyGeomInLinearBody(Unknown(moved), toAdd, toRemove), S_OK);
-  EXPECT_EQ(Ids(toAdd), Ids({Unknown(surface)})) << "the feature that draws the modified one is shown";
+  EXPECT_EQ(branch->ModifyGeomInLinearBody(moved.Spec(), toAdd, toRemove), S_OK);
+  EXPECT_EQ(Ids(toAdd), Ids({surface.Spec()})) << "the feature that draws the modified one is shown";
   EXPECT_TRUE(toRemove.IsEmpty());
-  EXPECT_EQ(branch->RemoveInLinearBody(Unknown(moved), toAdd, toRemove), S_OK);
-  EXPECT_EQ(Ids(toRemove), Ids({Unknown(moved)}));
+  EXPECT_EQ(branch->RemoveInLinearBody(moved.Spec(), toAdd, toRemove), S_OK);
+  EXPECT_EQ(Ids(toRemove), Ids({moved.Spec()}));
   EXPECT_TRUE(toAdd.IsEmpty());
-  QORListValQORBaseUnknown_var none, some{Unknown(point)};
+  QORListValQORBaseUnknown_var none, some{point.Spec()};
   EXPECT_EQ(branch->ModifyOneChildInLinearBody(none, none), S_FALSE);
   EXPECT_EQ(branch->ModifyOneChildInLinearBody(some, none), S_OK);
   QORBreadcrumbRecorder recorder;
@@ -126,7 +122,7 @@ TEST_F(LinearTrees, ModificationAndRemovalTellWhatToShowAndHide) {
 TEST_F(LinearTrees, OnlyOrderedBodiesBuildAndTheOptionsAreReported) {
   part.WorkIn(part.MainBody());
   const auto set = part.NewGeometricalSet();
-  auto tree = MakeTree(Unknown(set), Unknown(set), 0);
+  auto tree = MakeTree(set.Spec(), set.Spec(), 0);
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(tree->BuildVisuTree(), E_FAIL);
   EXPECT_TRUE(recorder.Has(200, "QORMfVisuTreeLinear::BuildVisuTree"));
@@ -140,7 +136,7 @@ TEST_F(LinearTrees, OnlyOrderedBodiesBuildAndTheOptionsAreReported) {
   };
   for (const Case& test : {Case{0x02, {1, 0, 0, 0, 0, 0, 0}}, Case{0x08 | 0x10, {0, 0, 1, 1, 0, 0, 0}},
                            Case{0x20 | 0x40, {1, 0, 0, 0, 1, 1, 1}}}) {
-    auto options = MakeTree(Unknown(hybrid), Unknown(point), test.option);
+    auto options = MakeTree(hybrid.Spec(), point.Spec(), test.option);
     std::vector<unsigned char> o(7, 9);
     EXPECT_EQ(options->ComputeOptions(o[0], o[1], o[2], o[3], o[4], o[5], o[6]), S_OK);
     EXPECT_EQ(o, test.expected) << test.option;
@@ -150,9 +146,8 @@ TEST_F(LinearTrees, OnlyOrderedBodiesBuildAndTheOptionsAreReported) {
 // The list's lookup by object and by #id gives every feature's current place, through insertions, refused
 // duplicates, removals from the middle and the ends, re-insertions, copies and emptying.
 TEST_F(LinearTrees, AnOptimizedListLocatesEachFeatureWhereItNowStands) {
-  const std::vector<QORBaseUnknown_var> features{Unknown(sketch.Spec()),  Unknown(pad),     Unknown(hybrid),
-                                                 Unknown(profile.Spec()), Unknown(surface), Unknown(moved),
-                                                 Unknown(point)};
+  const std::vector<QORBaseUnknown_var> features{sketch.Spec(),  pad.Spec(),   hybrid.Spec(), profile.Spec(),
+                                                 surface.Spec(), moved.Spec(), point.Spec()};
   QORZvrOptimizedList list;
   std::vector<std::uint32_t> expected;  // the order the list must keep
   auto check = [&](const QORZvrOptimizedList& checked, const char* step) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-
 std::vector<std::uint32_t> Ids(const QORListValQORBaseUnknown_var& list) {
   std::vector<std::uint32_t> ids;
   for (const auto& element : list) ids.push_back(QORZvlGNServices::GetDiezele(element));
@@ -39,15 +37,15 @@ class NonLinearTree : public ::testing::Test {
 
   QORMfVisuTreeNonLinear_var Make(const Workbench::Feature& root) {
     QORMfVisuTreeNonLinear_var made(new QORMfVisuTreeNonLinear);
-    EXPECT_EQ(made->SetRootFeature(Unknown(root)), S_OK);
-    EXPECT_EQ(made->SetCurrentFeature(Unknown(root)), S_OK);
-    EXPECT_EQ(made->SetMainBranch(Unknown(root)), S_OK);
+    EXPECT_EQ(made->SetRootFeature(root.Spec()), S_OK);
+    EXPECT_EQ(made->SetCurrentFeature(root.Spec()), S_OK);
+    EXPECT_EQ(made->SetMainBranch(root.Spec()), S_OK);
     return made;
   }
 
   QORListValQORBaseUnknown_var Visualized(const Workbench::Feature& feature) const {
     QORListValQORBaseUnknown_var shown;
-    tree->GetVisualizedChildren(Unknown(feature), shown);
+    tree->GetVisualizedChildren(feature.Spec(), shown);
     return shown;
   }
   QORListValQORBaseUnknown_var AllVisible() const {
@@ -65,15 +63,15 @@ class NonLinearTree : public ::testing::Test {
 
 TEST_F(NonLinearTree, BuildsTheSetAndItsSubSet) {
   ASSERT_EQ(tree->BuildVisuTree(), S_OK);
-  EXPECT_EQ(Ids(AllVisible()), Ids({Unknown(point), Unknown(inner), Unknown(innerPoint)}));
+  EXPECT_EQ(Ids(AllVisible()), Ids({point.Spec(), inner.Spec(), innerPoint.Spec()}));
   QORMfVisuTreeBranch* sub = nullptr;
-  ASSERT_EQ(tree->GetBranch(Unknown(inner), sub), S_OK);
+  ASSERT_EQ(tree->GetBranch(inner.Spec(), sub), S_OK);
   ASSERT_TRUE(sub);
   QORMfVisuTreeBranch* main = nullptr;
   tree->GetMainBranch(main);
   EXPECT_EQ(sub->GetFatherBranch(), main);
-  EXPECT_EQ(Ids(Visualized(set)), Ids({Unknown(point), Unknown(inner)}));
-  EXPECT_EQ(Ids(Visualized(inner)), Ids({Unknown(innerPoint)}));
+  EXPECT_EQ(Ids(Visualized(set)), Ids({point.Spec(), inner.Spec()}));
+  EXPECT_EQ(Ids(Visualized(inner)), Ids({innerPoint.Spec()}));
 }
 
 TEST_F(NonLinearTree, AnOrderedRootIsRefused) {
@@ -88,33 +86,33 @@ TEST_F(NonLinearTree, AnOrderedRootIsRefused) {
 
   // Appended after the build, the ordered body is refused by the set's branch and is not shown there.
   ASSERT_EQ(tree->BuildVisuTree(), S_OK);
-  EXPECT_EQ(tree->AppendChild(Unknown(Workbench::Feature(body)), Unknown(set)), S_OK);
-  EXPECT_EQ(Ids(Visualized(set)), Ids({Unknown(point), Unknown(inner)}));
-  EXPECT_EQ(tree->IsChildVisible(Unknown(Workbench::Feature(body))), E_FAIL);
+  EXPECT_EQ(tree->AppendChild(Workbench::Feature(body).Spec(), set.Spec()), S_OK);
+  EXPECT_EQ(Ids(Visualized(set)), Ids({point.Spec(), inner.Spec()}));
+  EXPECT_EQ(tree->IsChildVisible(Workbench::Feature(body).Spec()), E_FAIL);
 }
 
 TEST_F(NonLinearTree, AppendsAndRemovesChildren) {
   ASSERT_EQ(tree->BuildVisuTree(), S_OK);
   const auto added = part.Point({9, 9, 9});
-  ASSERT_EQ(tree->AppendChild(Unknown(added), Unknown(set)), S_OK);
-  EXPECT_EQ(Ids(Visualized(set)), Ids({Unknown(point), Unknown(inner), Unknown(added)}));
+  ASSERT_EQ(tree->AppendChild(added.Spec(), set.Spec()), S_OK);
+  EXPECT_EQ(Ids(Visualized(set)), Ids({point.Spec(), inner.Spec(), added.Spec()}));
   QORMfVisuTreeBranch* main = nullptr;
   tree->GetMainBranch(main);
   unsigned char ga = 0;
-  EXPECT_EQ(dynamic_cast<QORMfVisuTreeBranchNonLinear*>(main)->GetNeedToApplyGA(Unknown(added), ga), S_OK);
+  EXPECT_EQ(dynamic_cast<QORMfVisuTreeBranchNonLinear*>(main)->GetNeedToApplyGA(added.Spec(), ga), S_OK);
   EXPECT_EQ(ga, 1);
 
   // A father without a branch changes nothing.
   const auto before = AllVisible().Size();
-  EXPECT_EQ(tree->AppendChild(Unknown(added), Unknown(point)), S_OK);
+  EXPECT_EQ(tree->AppendChild(added.Spec(), point.Spec()), S_OK);
   EXPECT_EQ(AllVisible().Size(), before);
 
-  EXPECT_EQ(tree->RemoveChild(Unknown(added), Unknown(set)), S_OK);
-  EXPECT_EQ(tree->IsChildVisible(Unknown(added)), E_FAIL);
+  EXPECT_EQ(tree->RemoveChild(added.Spec(), set.Spec()), S_OK);
+  EXPECT_EQ(tree->IsChildVisible(added.Spec()), E_FAIL);
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(tree->RemoveChild(Unknown(added), Unknown(point)), E_FAIL);
+  EXPECT_EQ(tree->RemoveChild(added.Spec(), point.Spec()), E_FAIL);
   EXPECT_TRUE(recorder.Has(500, "QORMfVisuTreeNonLinear::RemoveChild"));
-  EXPECT_EQ(tree->AppendChild(QORBaseUnknown_var(), Unknown(set)), E_FAIL);
+  EXPECT_EQ(tree->AppendChild(QORBaseUnknown_var(), set.Spec()), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QORMfVisuTreeNonLinear::AppendChild"));
 }
 
@@ -123,20 +121,20 @@ TEST_F(NonLinearTree, RecomputesAndRemovesABranch) {
   part.WorkIn(inner);
   const auto later = part.Point({2, 2, 2});
   const long count = QORMfVisuTreeNonLinear::RecomputeCount();
-  ASSERT_EQ(tree->RecomputeBranch(Unknown(inner)), S_OK);
+  ASSERT_EQ(tree->RecomputeBranch(inner.Spec()), S_OK);
   EXPECT_EQ(QORMfVisuTreeNonLinear::RecomputeCount(), count + 1);
-  EXPECT_EQ(Ids(Visualized(inner)), Ids({Unknown(innerPoint), Unknown(later)}));
+  EXPECT_EQ(Ids(Visualized(inner)), Ids({innerPoint.Spec(), later.Spec()}));
   EXPECT_EQ(AllVisible().Size(), 4) << "the erased children are not listed twice";
 
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(tree->RecomputeBranch(Unknown(point)), E_FAIL);
+  EXPECT_EQ(tree->RecomputeBranch(point.Spec()), E_FAIL);
   EXPECT_TRUE(recorder.Has(500, "QORMfVisuTreeNonLinear::RecomputeBranch"));
 
-  ASSERT_EQ(tree->RemoveBranch(Unknown(inner)), S_OK);
+  ASSERT_EQ(tree->RemoveBranch(inner.Spec()), S_OK);
   QORMfVisuTreeBranch* sub = nullptr;
-  EXPECT_EQ(tree->GetBranch(Unknown(inner), sub), S_OK);
+  EXPECT_EQ(tree->GetBranch(inner.Spec(), sub), S_OK);
   EXPECT_FALSE(sub);
-  EXPECT_EQ(tree->IsChildVisible(Unknown(innerPoint)), E_FAIL);
-  EXPECT_EQ(tree->RemoveBranch(Unknown(set)), E_FAIL) << "the main branch has no father";
+  EXPECT_EQ(tree->IsChildVisible(innerPoint.Spec()), E_FAIL);
+  EXPECT_EQ(tree->RemoveBranch(set.Spec()), E_FAIL) << "the main branch has no father";
   EXPECT_TRUE(recorder.Has(400, "QORMfVisuTreeNonLinear::RemoveBranch"));
 }

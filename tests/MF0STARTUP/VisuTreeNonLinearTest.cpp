@@ -26,9 +26,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
-
 /// A tree whose main branch is non-linear; its build is left to each test.
 class SetTree : public QORMfVisuTree {
  public:
@@ -59,9 +56,9 @@ class NonLinearBranches : public ::testing::Test {
     hybrid = Workbench::Feature(body);
 
     tree = SetTree_var(new SetTree);
-    ASSERT_EQ(tree->SetRootFeature(Unknown(set)), S_OK);
-    ASSERT_EQ(tree->SetCurrentFeature(Unknown(set)), S_OK);
-    ASSERT_EQ(tree->SetMainBranch(Unknown(set)), S_OK);
+    ASSERT_EQ(tree->SetRootFeature(set.Spec()), S_OK);
+    ASSERT_EQ(tree->SetCurrentFeature(set.Spec()), S_OK);
+    ASSERT_EQ(tree->SetMainBranch(set.Spec()), S_OK);
     QORMfVisuTreeBranch* branch = nullptr;
     ASSERT_EQ(tree->GetMainBranch(branch), S_OK);
     main = dynamic_cast<QORMfVisuTreeBranchNonLinear*>(branch);
@@ -84,28 +81,28 @@ class NonLinearBranches : public ::testing::Test {
 
 TEST_F(NonLinearBranches, AChildIsAddedOnceAndAnOrderedBodyIsRefused) {
   unsigned char isSet = 9;
-  EXPECT_EQ(main->AddChild(Unknown(point), isSet, -1), S_OK);
+  EXPECT_EQ(main->AddChild(point.Spec(), isSet, -1), S_OK);
   EXPECT_EQ(isSet, 0);
-  EXPECT_EQ(main->AddChild(Unknown(point), isSet, -1), S_OK);
+  EXPECT_EQ(main->AddChild(point.Spec(), isSet, -1), S_OK);
   QORListValQORBaseUnknown_var added;
   main->GetChildrenAddedByThisBranch(added);
   EXPECT_EQ(added.Size(), 1);
   EXPECT_EQ(AllVisible().Size(), 1);
   QORMfVisuTreeBranch* shows = nullptr;
-  EXPECT_EQ(tree->GetBranchOfFeature(Unknown(point), shows), S_OK);
+  EXPECT_EQ(tree->GetBranchOfFeature(point.Spec(), shows), S_OK);
   EXPECT_EQ(shows, main) << "the set's own branch shows the point";
 
-  EXPECT_EQ(main->AddChild(Unknown(hybrid), isSet, -1), S_FALSE) << "an ordered body under an unordered set";
+  EXPECT_EQ(main->AddChild(hybrid.Spec(), isSet, -1), S_FALSE) << "an ordered body under an unordered set";
   EXPECT_EQ(isSet, 1);
   added.RemoveAll();
   main->GetChildrenAddedByThisBranch(added);
   EXPECT_EQ(added.Size(), 1);
-  EXPECT_EQ(tree->IsChildVisible(Unknown(hybrid)), E_FAIL);
+  EXPECT_EQ(tree->IsChildVisible(hybrid.Spec()), E_FAIL);
 
-  EXPECT_EQ(main->AddChild(Unknown(inner), isSet, -1), S_OK);
+  EXPECT_EQ(main->AddChild(inner.Spec(), isSet, -1), S_OK);
   EXPECT_EQ(isSet, 1);
   QORMfVisuTreeBranch* sub = nullptr;
-  EXPECT_EQ(tree->GetBranch(Unknown(inner), sub), S_OK);
+  EXPECT_EQ(tree->GetBranch(inner.Spec(), sub), S_OK);
   ASSERT_TRUE(dynamic_cast<QORMfVisuTreeBranchNonLinear*>(sub));
   EXPECT_EQ(sub->GetFatherBranch(), main);
 }
@@ -113,45 +110,45 @@ TEST_F(NonLinearBranches, AChildIsAddedOnceAndAnOrderedBodyIsRefused) {
 TEST_F(NonLinearBranches, NeedToApplyGAKeepsTheFirstValue) {
   unsigned char value = 0;
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(main->GetNeedToApplyGA(Unknown(point), value), E_FAIL);
+  EXPECT_EQ(main->GetNeedToApplyGA(point.Spec(), value), E_FAIL);
   EXPECT_EQ(value, 1);
   EXPECT_TRUE(recorder.Has(300, "QORMfVisuTreeBranchNonLinear::GetNeedToApplyGA"));
-  EXPECT_EQ(main->InsertNeedToApplyGA(Unknown(point), 0), S_OK);
-  EXPECT_EQ(main->InsertNeedToApplyGA(Unknown(point), 1), S_OK);
-  EXPECT_EQ(main->GetNeedToApplyGA(Unknown(point), value), S_OK);
+  EXPECT_EQ(main->InsertNeedToApplyGA(point.Spec(), 0), S_OK);
+  EXPECT_EQ(main->InsertNeedToApplyGA(point.Spec(), 1), S_OK);
+  EXPECT_EQ(main->GetNeedToApplyGA(point.Spec(), value), S_OK);
   EXPECT_EQ(value, 0);
   EXPECT_EQ(main->InsertNeedToApplyGA(QORBaseUnknown_var(), 1), E_FAIL);
   EXPECT_EQ(main->ResetNeedToApplyGA(), S_OK);
-  EXPECT_EQ(main->GetNeedToApplyGA(Unknown(point), value), E_FAIL);
+  EXPECT_EQ(main->GetNeedToApplyGA(point.Spec(), value), E_FAIL);
 }
 
 TEST_F(NonLinearBranches, RemovingASetRenumbersTheLaterSubBranches) {
   unsigned char isSet = 0;
-  ASSERT_EQ(main->AddChild(Unknown(inner), isSet, -1), S_OK);
-  ASSERT_EQ(main->AddChild(Unknown(second), isSet, -1), S_OK);
+  ASSERT_EQ(main->AddChild(inner.Spec(), isSet, -1), S_OK);
+  ASSERT_EQ(main->AddChild(second.Spec(), isSet, -1), S_OK);
   QORMfVisuTreeBranch* secondBranch = nullptr;
   ASSERT_EQ(main->GetSubBranch(2, secondBranch), S_OK);
-  ASSERT_EQ(main->RemoveChild(Unknown(inner)), S_OK);
+  ASSERT_EQ(main->RemoveChild(inner.Spec()), S_OK);
   int count = 0;
   EXPECT_EQ(main->GetNbSubBranch(count), S_OK);
   EXPECT_EQ(count, 1);
   QORMfVisuTreeBranch* found = nullptr;
-  EXPECT_EQ(main->GetSubBranch(Unknown(second), found), S_OK);
+  EXPECT_EQ(main->GetSubBranch(second.Spec(), found), S_OK);
   EXPECT_EQ(found, secondBranch) << "the stored position follows the removal";
-  EXPECT_EQ(tree->IsChildVisible(Unknown(inner)), E_FAIL);
-  EXPECT_EQ(tree->IsChildVisible(Unknown(second)), S_OK);
+  EXPECT_EQ(tree->IsChildVisible(inner.Spec()), E_FAIL);
+  EXPECT_EQ(tree->IsChildVisible(second.Spec()), S_OK);
 }
 
 TEST_F(NonLinearBranches, ErasingEmptiesEveryListThatHeldTheChildren) {
   unsigned char isSet = 0;
-  ASSERT_EQ(main->AddChild(Unknown(point), isSet, -1), S_OK);
-  ASSERT_EQ(main->AddChild(Unknown(inner), isSet, -1), S_OK);
+  ASSERT_EQ(main->AddChild(point.Spec(), isSet, -1), S_OK);
+  ASSERT_EQ(main->AddChild(inner.Spec(), isSet, -1), S_OK);
   QORMfVisuTreeBranch* sub = nullptr;
-  ASSERT_EQ(tree->GetBranch(Unknown(inner), sub), S_OK);
+  ASSERT_EQ(tree->GetBranch(inner.Spec(), sub), S_OK);
   ASSERT_TRUE(sub);
-  ASSERT_EQ(sub->AddChild(Unknown(innerPoint), isSet, -1), S_OK);
+  ASSERT_EQ(sub->AddChild(innerPoint.Spec(), isSet, -1), S_OK);
   EXPECT_EQ(AllVisible().Size(), 3);
-  EXPECT_EQ(main->AddToVisualizedChildren(Unknown(point)), S_OK);
+  EXPECT_EQ(main->AddToVisualizedChildren(point.Spec()), S_OK);
 
   EXPECT_EQ(main->EraseBranch(), S_OK);
   EXPECT_TRUE(AllVisible().IsEmpty());
@@ -168,27 +165,27 @@ TEST_F(NonLinearBranches, ErasingEmptiesEveryListThatHeldTheChildren) {
 }
 
 TEST_F(NonLinearBranches, ASurfaceSetHasNoDrawnSolid) {
-  ASSERT_EQ(main->AddToMainSolidFeatures(Unknown(point)), S_OK);
+  ASSERT_EQ(main->AddToMainSolidFeatures(point.Spec()), S_OK);
   QORBaseUnknown_var drawn;
   EXPECT_EQ(main->GetDrawnSolid(drawn), S_OK);
   EXPECT_FALSE(drawn);
-  EXPECT_EQ(main->AddToAllSolidFeatures(Unknown(point)), S_OK);
-  QORListValQORBaseUnknown_var solids{Unknown(set)};
+  EXPECT_EQ(main->AddToAllSolidFeatures(point.Spec()), S_OK);
+  QORListValQORBaseUnknown_var solids{set.Spec()};
   EXPECT_EQ(main->GetAllSolidFeatures(solids), S_OK);
   EXPECT_EQ(solids.Size(), 1) << "the list replaces the caller's";
-  EXPECT_EQ(main->RemoveFromAllSolidFeatures(Unknown(point)), S_OK);
+  EXPECT_EQ(main->RemoveFromAllSolidFeatures(point.Spec()), S_OK);
   main->GetAllSolidFeatures(solids);
   EXPECT_TRUE(solids.IsEmpty());
-  EXPECT_EQ(main->RemoveFromVisualizedChildren(Unknown(point)), S_OK) << "an absent child is no failure";
+  EXPECT_EQ(main->RemoveFromVisualizedChildren(point.Spec()), S_OK) << "an absent child is no failure";
 }
 
 TEST_F(NonLinearBranches, SolidsPointingTheCurrentSketchAreAppendedToTheCallersList) {
   EXPECT_EQ(main->InsertSolidsPointingCurrentSketch(QORBaseUnknown_var()), E_FAIL);
-  ASSERT_EQ(main->InsertSolidsPointingCurrentSketch(Unknown(point)), S_OK);
-  QORListValQORBaseUnknown_var solids{Unknown(set)};
+  ASSERT_EQ(main->InsertSolidsPointingCurrentSketch(point.Spec()), S_OK);
+  QORListValQORBaseUnknown_var solids{set.Spec()};
   EXPECT_EQ(main->GetSolidsPointingCurrentSketch(solids), S_OK);
   EXPECT_EQ(solids.Size(), 2) << "unlike all solid features, this reading keeps the caller's list";
-  EXPECT_EQ(main->RemoveFromSolidsPointingCurrentSketch(Unknown(point)), S_OK);
+  EXPECT_EQ(main->RemoveFromSolidsPointingCurrentSketch(point.Spec()), S_OK);
   EXPECT_EQ(main->RemoveFromSolidsPointingCurrentSketch(QORBaseUnknown_var()), E_FAIL);
   QORListValQORBaseUnknown_var after;
   main->GetSolidsPointingCurrentSketch(after);
@@ -235,20 +232,20 @@ struct BodyTree {
 TEST_F(NonLinearBranches, ASetShowsItsPlainChildrenOnlyWhenTheyAreToBeAppended) {
   part.WorkIn(set);
   const auto other = part.Point({7, 7, 7});
-  BodyTree plain(Unknown(set), Unknown(set), 0, {Unknown(point), Unknown(other)});
+  BodyTree plain(set.Spec(), set.Spec(), 0, {point.Spec(), other.Spec()});
   ASSERT_EQ(plain.Compute(), S_OK);
   QORListValQORBaseUnknown_var shown;
   plain.main->GetVisualizedChildren(shown);
-  EXPECT_EQ(Ids(shown), Ids({Unknown(point), Unknown(other)}));
-  EXPECT_EQ(plain.GA(Unknown(point)), 0);
+  EXPECT_EQ(Ids(shown), Ids({point.Spec(), other.Spec()}));
+  EXPECT_EQ(plain.GA(point.Spec()), 0);
 
   // In main-solid mode a set whose current feature lies elsewhere looks at none of its plain children.
-  BodyTree elsewhere(Unknown(set), Unknown(innerPoint), 0x08, {Unknown(point), Unknown(other)});
+  BodyTree elsewhere(set.Spec(), innerPoint.Spec(), 0x08, {point.Spec(), other.Spec()});
   ASSERT_EQ(elsewhere.Compute(), S_OK);
   shown.RemoveAll();
   elsewhere.main->GetVisualizedChildren(shown);
   EXPECT_TRUE(shown.IsEmpty());
-  EXPECT_EQ(elsewhere.GA(Unknown(point)), 1) << "a skipped child gets no entry";
+  EXPECT_EQ(elsewhere.GA(point.Spec()), 1) << "a skipped child gets no entry";
 }
 
 TEST_F(NonLinearBranches, SolidsBeforeTheCurrentFeatureAreTheBodysMainSolids) {
@@ -259,20 +256,20 @@ TEST_F(NonLinearBranches, SolidsBeforeTheCurrentFeatureAreTheBodysMainSolids) {
   part.WorkIn(solidBody);
   const auto sketch = part.NewSketch(Workbench::Rectangle(0, 0, 100, 50));
   const auto pad = part.Pad(sketch, 20);
-  const auto body = Unknown(solidBody);
+  const QORBaseUnknown_var body = solidBody.Spec();
   for (const bool currentIsBody : {true, false}) {
     SCOPED_TRACE(currentIsBody);
-    BodyTree solid(body, currentIsBody ? body : Unknown(sketch.Spec()), 0x08, {Unknown(sketch.Spec()), Unknown(pad)});
+    BodyTree solid(body, currentIsBody ? body : sketch.Spec(), 0x08, {sketch.Spec(), pad.Spec()});
     ASSERT_EQ(solid.Compute(), S_OK);
     QORListValQORBaseUnknown_var mains;
     solid.main->GetMainSolidsChildren(mains);
     if (currentIsBody) {
-      EXPECT_EQ(Ids(mains), Ids({Unknown(sketch.Spec()), Unknown(pad)})) << "a body's sketch counts as solid";
-      EXPECT_EQ(solid.GA(Unknown(pad)), 0) << "a main solid is handled";
+      EXPECT_EQ(Ids(mains), Ids({sketch.Spec(), pad.Spec()})) << "a body's sketch counts as solid";
+      EXPECT_EQ(solid.GA(pad.Spec()), 0) << "a main solid is handled";
       EXPECT_EQ(solid.main->GetMainSolidsFlag(), 1);
     } else {
-      EXPECT_EQ(Ids(mains), Ids({Unknown(sketch.Spec())})) << "the pad comes after the current sketch";
-      EXPECT_EQ(solid.GA(Unknown(pad)), 1);
+      EXPECT_EQ(Ids(mains), Ids({sketch.Spec()})) << "the pad comes after the current sketch";
+      EXPECT_EQ(solid.GA(pad.Spec()), 1);
     }
   }
   QORBreadcrumbRecorder recorder;
@@ -290,25 +287,24 @@ TEST_F(NonLinearBranches, ACurrentSketchThatItsBodyHidesKeepsTheLaterSolidsMain)
   part.WorkIn(solidBody);
   const auto sketch = part.NewSketch(Workbench::Rectangle(0, 0, 100, 50));
   const auto pad = part.Pad(sketch, 20);
-  const auto body = Unknown(solidBody);
+  const QORBaseUnknown_var body = solidBody.Spec();
   const auto mainsWhenTheBodyIs = [&](int shown) {
     As<QORIMechanicalVisu>(made)->VisuOnOff(shown);
     traces.Clear();
-    BodyTree solid(body, Unknown(sketch.Spec()), 0x08, {Unknown(sketch.Spec()), Unknown(pad)});
+    BodyTree solid(body, sketch.Spec(), 0x08, {sketch.Spec(), pad.Spec()});
     EXPECT_EQ(solid.Compute(), S_OK);
     QORListValQORBaseUnknown_var mains;
     solid.main->GetMainSolidsChildren(mains);
     return Ids(mains);
   };
 
-  EXPECT_EQ(mainsWhenTheBodyIs(0), Ids({Unknown(sketch.Spec()), Unknown(pad)}))
-      << "the walk stays before the hidden sketch";
+  EXPECT_EQ(mainsWhenTheBodyIs(0), Ids({sketch.Spec(), pad.Spec()})) << "the walk stays before the hidden sketch";
   EXPECT_TRUE(
       traces.Holds("ComputeVisualizedChildrenInNonLinearBody : On devrait etre apres le current, mais le sketch "
                    "nous en empeche !"));
   EXPECT_FALSE(traces.Holds("We are now after current"));
 
-  EXPECT_EQ(mainsWhenTheBodyIs(1), Ids({Unknown(sketch.Spec())}));
+  EXPECT_EQ(mainsWhenTheBodyIs(1), Ids({sketch.Spec()}));
   EXPECT_TRUE(traces.Holds("ComputeVisualizedChildrenInNonLinearBody : We are now after current"));
   EXPECT_FALSE(traces.Holds("On devrait etre apres le current"));
   ZvrTraceObject::DisableTrace("TRACES_ZVR_VISUTREE");
@@ -330,12 +326,12 @@ TEST_F(NonLinearBranches, AChildThatTheBodysVisualizationSkipsIsNeitherDrawnNorF
   const auto plane = part.Plane({0, 0, 0}, {0, 0, 1});
   const auto line = part.Line({0, 0, 0}, {1, 0, 0});
   ASSERT_TRUE(As<QORIZvuSkippedInBodyVisu>(plane.Spec()));
-  BodyTree body(Unknown(set), Unknown(set), 0x08, {Unknown(point), Unknown(plane), Unknown(line)});
+  BodyTree body(set.Spec(), set.Spec(), 0x08, {point.Spec(), plane.Spec(), line.Spec()});
   ASSERT_EQ(body.Compute(), S_OK);
   QORListValQORBaseUnknown_var shown;
   body.main->GetVisualizedChildren(shown);
-  EXPECT_EQ(Ids(shown), Ids({Unknown(point), Unknown(line)}));
+  EXPECT_EQ(Ids(shown), Ids({point.Spec(), line.Spec()}));
   unsigned char value = 9;
-  EXPECT_EQ(body.main->GetNeedToApplyGA(Unknown(plane), value), E_FAIL) << "the skipped plane has no entry";
-  EXPECT_EQ(body.GA(Unknown(line)), 0);
+  EXPECT_EQ(body.main->GetNeedToApplyGA(plane.Spec(), value), E_FAIL) << "the skipped plane has no entry";
+  EXPECT_EQ(body.GA(line.Spec()), 0);
 }

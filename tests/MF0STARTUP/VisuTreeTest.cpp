@@ -21,9 +21,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
-
 std::vector<std::uint32_t> Ids(const QORListValQORBaseUnknown_var& list) {
   std::vector<std::uint32_t> ids;
   for (const auto& element : list) ids.push_back(QORZvlGNServices::GetDiezele(element));
@@ -92,9 +89,9 @@ class VisuTrees : public ::testing::Test {
 
   FlatTree_var MakeTree(const QORISpecObject_var& root, QORZvrBuildRepMode option) {
     auto tree = FlatTree_var(new FlatTree);
-    EXPECT_EQ(tree->SetRootFeature(Unknown(root)), S_OK);
-    EXPECT_EQ(tree->SetCurrentFeature(Unknown(root)), S_OK);
-    EXPECT_EQ(tree->SetMainBranch(Unknown(root)), S_OK);
+    EXPECT_EQ(tree->SetRootFeature(root), S_OK);
+    EXPECT_EQ(tree->SetCurrentFeature(root), S_OK);
+    EXPECT_EQ(tree->SetMainBranch(root), S_OK);
     EXPECT_EQ(tree->SetBuildOption(option), S_OK);
     return tree;
   }
@@ -108,27 +105,27 @@ class VisuTrees : public ::testing::Test {
 
 TEST_F(VisuTrees, VisibleChildrenKeepOneEntryEachAtItsPlace) {
   auto tree = MakeTree(part.MainBody(), 0);
-  EXPECT_EQ(tree->AddInAllVisibleChildren(Unknown(pad), -1), S_OK);
-  EXPECT_EQ(tree->AddInAllVisibleChildren(Unknown(point), 7), S_OK) << "a position past the end appends";
-  EXPECT_EQ(tree->AddInAllVisibleChildren(Unknown(sketch.Spec()), 1), S_OK);
-  EXPECT_EQ(tree->AddInAllVisibleChildren(Unknown(pad), 1), S_OK) << "a child already there stays where it is";
+  EXPECT_EQ(tree->AddInAllVisibleChildren(pad.Spec(), -1), S_OK);
+  EXPECT_EQ(tree->AddInAllVisibleChildren(point.Spec(), 7), S_OK) << "a position past the end appends";
+  EXPECT_EQ(tree->AddInAllVisibleChildren(sketch.Spec(), 1), S_OK);
+  EXPECT_EQ(tree->AddInAllVisibleChildren(pad.Spec(), 1), S_OK) << "a child already there stays where it is";
   QORListValQORBaseUnknown_var all;
   EXPECT_EQ(tree->GetVisibleChildrenInAllBranch(all), S_OK);
-  EXPECT_EQ(Ids(all), Ids({Unknown(sketch.Spec()), Unknown(pad), Unknown(point)}));
-  EXPECT_EQ(tree->IsChildVisible(Unknown(pad)), S_OK);
-  EXPECT_EQ(tree->IsChildVisible(Unknown(other)), E_FAIL);
+  EXPECT_EQ(Ids(all), Ids({sketch.Spec(), pad.Spec(), point.Spec()}));
+  EXPECT_EQ(tree->IsChildVisible(pad.Spec()), S_OK);
+  EXPECT_EQ(tree->IsChildVisible(other.Spec()), E_FAIL);
   EXPECT_EQ(tree->IsChildVisible(QORBaseUnknown_var()), E_INVALIDARG);
 
-  EXPECT_EQ(tree->RemoveInAllVisibleChildren(Unknown(pad)), S_OK);
-  EXPECT_EQ(tree->IsChildVisible(Unknown(pad)), E_FAIL);
+  EXPECT_EQ(tree->RemoveInAllVisibleChildren(pad.Spec()), S_OK);
+  EXPECT_EQ(tree->IsChildVisible(pad.Spec()), E_FAIL);
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(tree->RemoveInAllVisibleChildren(Unknown(pad)), E_FAIL);
+  EXPECT_EQ(tree->RemoveInAllVisibleChildren(pad.Spec()), E_FAIL);
   EXPECT_TRUE(recorder.Has(200, "QORMfVisuTree::RemoveInAllVisibleChildren"));
   EXPECT_EQ(tree->AddInAllVisibleChildren(QORBaseUnknown_var(), -1), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QORMfVisuTree::AddInAllVisibleChildren"));
   all.RemoveAll();
   tree->GetVisibleChildrenInAllBranch(all);
-  EXPECT_EQ(Ids(all), Ids({Unknown(sketch.Spec()), Unknown(point)}));
+  EXPECT_EQ(Ids(all), Ids({sketch.Spec(), point.Spec()}));
 }
 
 TEST_F(VisuTrees, SetUpKeepsItsValuesAndRefusesWhatIsMissing) {
@@ -144,13 +141,13 @@ TEST_F(VisuTrees, SetUpKeepsItsValuesAndRefusesWhatIsMissing) {
   EXPECT_EQ(tree->SetCurrentFeature(QORBaseUnknown_var()), E_FAIL);
   QORMfVisuTreeBranch* branch = nullptr;
   EXPECT_EQ(tree->GetMainBranch(branch), E_INVALIDARG);
-  EXPECT_EQ(tree->GetBranch(Unknown(pad), branch), E_FAIL);
+  EXPECT_EQ(tree->GetBranch(pad.Spec(), branch), E_FAIL);
   EXPECT_EQ(tree->GetView(), MfDefault3DView);
   EXPECT_EQ(tree->SetView(L"Other"), S_OK);
   EXPECT_EQ(tree->GetView(), L"Other");
-  EXPECT_EQ(tree->SetRootFeature(Unknown(part.MainBody())), S_OK);
+  EXPECT_EQ(tree->SetRootFeature(part.MainBody()), S_OK);
   EXPECT_EQ(tree->GetRootFeatureDiezele(diezele), S_OK);
-  EXPECT_EQ(diezele, QORZvlGNServices::GetDiezele(Unknown(part.MainBody())));
+  EXPECT_EQ(diezele, QORZvlGNServices::GetDiezele(part.MainBody()));
   tree = FlatTree_var();
   EXPECT_EQ(QORLeakTracker::LiveCount("QORMfVisuTree"), live);
 }
@@ -161,14 +158,14 @@ TEST_F(VisuTrees, ABuildShowsTheRootsChildrenThroughTheServices) {
   ASSERT_EQ(tree->BuildVisuTree(), S_OK);
   EXPECT_EQ(QORMfVisuTree::BuildCount(), before + 1);
   QORListValQORBaseUnknown_var shown;
-  EXPECT_EQ(tree->GetVisualizedChildren(Unknown(part.MainBody()), shown), S_OK);
-  EXPECT_EQ(Ids(shown), Ids({Unknown(sketch.Spec()), Unknown(pad)}));
-  shown.Append(Unknown(point));
-  EXPECT_EQ(tree->GetVisualizedChildren(Unknown(pad), shown), S_OK) << "a feature without branch shows nothing";
+  EXPECT_EQ(tree->GetVisualizedChildren(part.MainBody(), shown), S_OK);
+  EXPECT_EQ(Ids(shown), Ids({sketch.Spec(), pad.Spec()}));
+  shown.Append(point.Spec());
+  EXPECT_EQ(tree->GetVisualizedChildren(pad.Spec(), shown), S_OK) << "a feature without branch shows nothing";
   EXPECT_TRUE(shown.IsEmpty());
   EXPECT_EQ(tree->GetVisualizedChildren(QORBaseUnknown_var(), shown), E_INVALIDARG);
   EXPECT_EQ(tree->GetVisualizedChildrenInAllBranch(shown), S_OK);
-  EXPECT_EQ(Ids(shown), Ids({Unknown(sketch.Spec()), Unknown(pad)}));
+  EXPECT_EQ(Ids(shown), Ids({sketch.Spec(), pad.Spec()}));
 }
 
 TEST_F(VisuTrees, TheBranchOfAFeatureIsItsVisuParentsOrTheMainOneWhenAllowed) {
@@ -180,7 +177,7 @@ TEST_F(VisuTrees, TheBranchOfAFeatureIsItsVisuParentsOrTheMainOneWhenAllowed) {
     ASSERT_EQ(tree->GetMainBranch(main), S_OK);
     QORMfVisuTreeBranch* branch = nullptr;
     QORBreadcrumbRecorder recorder;
-    const HRESULT status = tree->GetBranchOfFeature(Unknown(point), branch);
+    const HRESULT status = tree->GetBranchOfFeature(point.Spec(), branch);
     if (option == 0) {
       EXPECT_EQ(status, E_FAIL);
       EXPECT_TRUE(recorder.Has(600, "QORMfVisuTree::GetBranchOfFeature"));
@@ -189,18 +186,18 @@ TEST_F(VisuTrees, TheBranchOfAFeatureIsItsVisuParentsOrTheMainOneWhenAllowed) {
     EXPECT_EQ(status, S_OK);
     EXPECT_EQ(branch, main);
     // The answer is remembered: once the main branch has a sub-branch for the set, it still answers main.
-    ASSERT_EQ(main->CreateSubBranchIfNeeded(Unknown(set)), S_OK);
+    ASSERT_EQ(main->CreateSubBranchIfNeeded(set.Spec()), S_OK);
     QORMfVisuTreeBranch* setBranch = nullptr;
-    ASSERT_EQ(tree->GetBranch(Unknown(set), setBranch), S_OK);
+    ASSERT_EQ(tree->GetBranch(set.Spec(), setBranch), S_OK);
     ASSERT_TRUE(setBranch);
-    EXPECT_EQ(tree->GetBranchOfFeature(Unknown(point), branch), S_OK);
+    EXPECT_EQ(tree->GetBranchOfFeature(point.Spec(), branch), S_OK);
     EXPECT_EQ(branch, main);
-    EXPECT_EQ(tree->GetBranchOfFeature(Unknown(other), branch), S_OK) << "a fresh feature finds its parent's";
+    EXPECT_EQ(tree->GetBranchOfFeature(other.Spec(), branch), S_OK) << "a fresh feature finds its parent's";
     EXPECT_EQ(branch, setBranch);
-    EXPECT_EQ(tree->RemoveFromQORDiezeleVoidHTableChildrenAndBranch(Unknown(point)), S_OK);
-    EXPECT_EQ(tree->GetBranchOfFeature(Unknown(point), branch), S_OK);
+    EXPECT_EQ(tree->RemoveFromQORDiezeleVoidHTableChildrenAndBranch(point.Spec()), S_OK);
+    EXPECT_EQ(tree->GetBranchOfFeature(point.Spec(), branch), S_OK);
     EXPECT_EQ(branch, setBranch);
-    EXPECT_EQ(tree->RemoveFromQORDiezeleVoidHTableChildrenAndBranch(Unknown(pad)), E_FAIL);
+    EXPECT_EQ(tree->RemoveFromQORDiezeleVoidHTableChildrenAndBranch(pad.Spec()), E_FAIL);
     EXPECT_TRUE(recorder.Has(300, "QORMfVisuTree::RemoveFromQORDiezeleVoidHTableChildrenAndBranch"));
   }
 }
@@ -210,14 +207,14 @@ TEST_F(VisuTrees, SubBranchesAreFoundByTheirRootAndMadeOfTheRightKind) {
   QORMfVisuTreeBranch* main = nullptr;
   ASSERT_EQ(tree->GetMainBranch(main), S_OK);
   QORMfVisuTreeBranch* found = nullptr;
-  EXPECT_EQ(main->GetSubBranch(Unknown(part.MainBody()), found), S_OK);
+  EXPECT_EQ(main->GetSubBranch(part.MainBody(), found), S_OK);
   EXPECT_EQ(found, main);
   found = nullptr;
-  EXPECT_EQ(main->GetSubBranch(Unknown(pad), found), S_OK);
+  EXPECT_EQ(main->GetSubBranch(pad.Spec(), found), S_OK);
   EXPECT_EQ(found, nullptr);
 
-  ASSERT_EQ(main->CreateSubBranchIfNeeded(Unknown(hybrid)), S_OK);
-  ASSERT_EQ(main->CreateSubBranchIfNeeded(Unknown(hybrid)), S_OK);
+  ASSERT_EQ(main->CreateSubBranchIfNeeded(hybrid.Spec()), S_OK);
+  ASSERT_EQ(main->CreateSubBranchIfNeeded(hybrid.Spec()), S_OK);
   int count = 0;
   EXPECT_EQ(main->GetNbSubBranch(count), S_OK);
   EXPECT_EQ(count, 1) << "a body gets one branch";
@@ -226,9 +223,9 @@ TEST_F(VisuTrees, SubBranchesAreFoundByTheirRootAndMadeOfTheRightKind) {
   EXPECT_EQ(found->GetFatherBranch(), main);
   EXPECT_EQ(found->GetVisuTree(), tree.Get());
   // A branch under the sub-branch is found from the main branch, depth first.
-  ASSERT_EQ(found->CreateSubBranchIfNeeded(Unknown(set)), S_OK);
+  ASSERT_EQ(found->CreateSubBranchIfNeeded(set.Spec()), S_OK);
   QORMfVisuTreeBranch* deep = nullptr;
-  EXPECT_EQ(tree->GetBranch(Unknown(set), deep), S_OK);
+  EXPECT_EQ(tree->GetBranch(set.Spec(), deep), S_OK);
   ASSERT_TRUE(deep);
   EXPECT_TRUE(dynamic_cast<QORMfVisuTreeBranchNonLinear*>(deep)) << "an unordered set, at the current level";
   EXPECT_EQ(deep->GetFatherBranch(), found);
@@ -240,32 +237,32 @@ TEST_F(VisuTrees, SubBranchesAreFoundByTheirRootAndMadeOfTheRightKind) {
 }
 
 TEST_F(VisuTrees, BranchListsKeepOneEntryAndResetSparesSecondarySolids) {
-  ShowingBranch branch(Unknown(part.MainBody()));
-  EXPECT_EQ(branch.AddSketchChild(Unknown(sketch.Spec())), S_OK);
-  EXPECT_EQ(branch.AddSketchChild(Unknown(sketch.Spec())), S_OK);
+  ShowingBranch branch(part.MainBody());
+  EXPECT_EQ(branch.AddSketchChild(sketch.Spec()), S_OK);
+  EXPECT_EQ(branch.AddSketchChild(sketch.Spec()), S_OK);
   QORListValQORBaseUnknown_var sketches, constraints;
   EXPECT_EQ(branch.GetBranchVisuChildren(nullptr, nullptr, nullptr, &sketches, &constraints), S_OK);
-  EXPECT_EQ(Ids(sketches), Ids({Unknown(sketch.Spec())}));
+  EXPECT_EQ(Ids(sketches), Ids({sketch.Spec()}));
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(branch.RemoveFromMainSolidChildren(Unknown(pad)), S_OK) << "a missing main solid is no failure";
-  EXPECT_EQ(branch.RemoveFromVisibleChildren(Unknown(pad)), E_FAIL) << "a missing visible child is";
+  EXPECT_EQ(branch.RemoveFromMainSolidChildren(pad.Spec()), S_OK) << "a missing main solid is no failure";
+  EXPECT_EQ(branch.RemoveFromVisibleChildren(pad.Spec()), E_FAIL) << "a missing visible child is";
   EXPECT_TRUE(recorder.Has(300, "QORMfVisuTreeBranch::RemoveFromVisibleChildren"));
 
-  EXPECT_EQ(branch.SetMainSolidChildren({Unknown(sketch.Spec()), QORBaseUnknown_var(), Unknown(pad)}), E_FAIL);
-  QORListValQORBaseUnknown_var solids{Unknown(point)};
+  EXPECT_EQ(branch.SetMainSolidChildren({sketch.Spec(), QORBaseUnknown_var(), pad.Spec()}), E_FAIL);
+  QORListValQORBaseUnknown_var solids{point.Spec()};
   branch.GetMainSolidsChildren(solids);
-  EXPECT_EQ(Ids(solids), Ids({Unknown(sketch.Spec())})) << "the elements before a null one stay in";
-  EXPECT_EQ(branch.SetMainSolidChildren({Unknown(pad)}), S_OK);
+  EXPECT_EQ(Ids(solids), Ids({sketch.Spec()})) << "the elements before a null one stay in";
+  EXPECT_EQ(branch.SetMainSolidChildren({pad.Spec()}), S_OK);
 
   QORBaseUnknown_var drawn;
   EXPECT_EQ(branch.GetDrawnSolid(drawn), S_OK);
-  EXPECT_EQ(QORZvlGNServices::GetDiezele(drawn), QORZvlGNServices::GetDiezele(Unknown(pad)));
+  EXPECT_EQ(QORZvlGNServices::GetDiezele(drawn), QORZvlGNServices::GetDiezele(pad.Spec()));
   EXPECT_EQ(branch.GetDrawnSolid(drawn), S_OK);
   EXPECT_EQ(branch.computed, 1) << "the drawn solid is computed once";
 
-  EXPECT_EQ(branch.AddToSecondarySolidFeatures(Unknown(pad)), S_OK);
-  EXPECT_EQ(branch.AddToVisibleChildren(Unknown(pad)), S_OK);
-  EXPECT_EQ(branch.CreateSubBranchIfNeeded(Unknown(hybrid)), S_OK);
+  EXPECT_EQ(branch.AddToSecondarySolidFeatures(pad.Spec()), S_OK);
+  EXPECT_EQ(branch.AddToVisibleChildren(pad.Spec()), S_OK);
+  EXPECT_EQ(branch.CreateSubBranchIfNeeded(hybrid.Spec()), S_OK);
   EXPECT_EQ(branch.InitComputedData(), S_OK);
   int count = -1;
   EXPECT_EQ(branch.GetNbSubBranch(count), S_OK);
@@ -276,7 +273,7 @@ TEST_F(VisuTrees, BranchListsKeepOneEntryAndResetSparesSecondarySolids) {
   EXPECT_TRUE(visible.IsEmpty());
   branch.GetMainSolidsChildren(solids);
   EXPECT_TRUE(solids.IsEmpty());
-  EXPECT_EQ(Ids(secondary), Ids({Unknown(pad)}));
+  EXPECT_EQ(Ids(secondary), Ids({pad.Spec()}));
 }
 
 TEST_F(VisuTrees, AFeatureWithoutResultInTheViewCannotBeJudged) {
@@ -284,20 +281,20 @@ TEST_F(VisuTrees, AFeatureWithoutResultInTheViewCannotBeJudged) {
   QORMfVisuTreeBranch* main = nullptr;
   ASSERT_EQ(tree->GetMainBranch(main), S_OK);
   unsigned char flag = 9;
-  EXPECT_EQ(main->SolidGeometryOK(Unknown(pad), flag), S_OK);
+  EXPECT_EQ(main->SolidGeometryOK(pad.Spec(), flag), S_OK);
   EXPECT_EQ(flag, 1) << "an active solid";
-  EXPECT_EQ(main->IsShapeUnresolved(Unknown(pad), flag), S_OK);
+  EXPECT_EQ(main->IsShapeUnresolved(pad.Spec(), flag), S_OK);
   EXPECT_EQ(flag, 0);
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(main->CanDrawGeometry(Unknown(pad), flag), E_FAIL) << "the workbench pad shows no result in a view";
+  EXPECT_EQ(main->CanDrawGeometry(pad.Spec(), flag), E_FAIL) << "the workbench pad shows no result in a view";
   EXPECT_TRUE(recorder.Has(300, "QORMfVisuTreeBranch::HasGeometryToDraw"));
   EXPECT_TRUE(recorder.Has(600, "QORMfVisuTreeBranch::CanDrawGeometry"));
   unsigned char participates = 0;
-  EXPECT_EQ(main->ParticipeToResult(Unknown(pad), participates), S_OK);
+  EXPECT_EQ(main->ParticipeToResult(pad.Spec(), participates), S_OK);
   EXPECT_EQ(participates, 1);
   EXPECT_EQ(main->CanDrawGeometry(QORBaseUnknown_var(), flag), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QORMfVisuTreeBranch::CanDrawGeometry"));
-  ShowingBranch lonely(Unknown(pad));
+  ShowingBranch lonely(pad.Spec());
   EXPECT_EQ(lonely.ParticipeToResult(participates), E_FAIL) << "a branch without a tree";
   EXPECT_TRUE(recorder.Has(200, "QORMfVisuTreeBranch::ParticipeToResult"));
 }
@@ -328,9 +325,9 @@ TEST(VisuTreeLeaks, ALiveTreeIsDescribedByItsRootFeatureUntilTheRootIsGone) {
   EXPECT_EQ(QORLeakTracker::ComponentOf("QORMfVisuTree"), "Kivaform");
   EXPECT_EQ(QORLeakTracker::DescribeLive("QORMfVisuTree"), before) << "a tree without a root says nothing";
 
-  ASSERT_EQ(tree->SetRootFeature(Unknown(part->MainBody())), S_OK);
+  ASSERT_EQ(tree->SetRootFeature(part->MainBody()), S_OK);
   std::vector<QORLeakDescription> described = before;
-  described.push_back({"Root Feature #", static_cast<long>(QORZvlGNServices::GetDiezele(Unknown(part->MainBody())))});
+  described.push_back({"Root Feature #", static_cast<long>(QORZvlGNServices::GetDiezele(part->MainBody()))});
   EXPECT_EQ(QORLeakTracker::DescribeLive("QORMfVisuTree"), described);
   referenced.clear();
   { const FlatTree_var copy = tree; }

@@ -203,7 +203,6 @@ struct ReferencedPad {
     sameVertex = part.Reference(pad.VertexAt({0, 0, 20}));
   }
   QORISpecObject_var Result() const { return QORMfProceduralServices::GetFeatResultOut(pad.Spec(), 0); }
-  static QORBaseUnknown_var Unknown(const Workbench::Reference& reference) { return reference.Spec(); }
 };
 
 /// The selector table of the pointing elements, given back when done.
@@ -224,9 +223,8 @@ TEST(SelectorTable, OnlyVertexSelectorsAreSharedBetweenTheirOwners) {
   ReferencedPad fixture;
   Table table;
   ASSERT_EQ(QORMfRerouteAggregate::GetSelectorsImpactedByFeatureBReps(
-                {ReferencedPad::Unknown(fixture.vertex), ReferencedPad::Unknown(fixture.top),
-                 ReferencedPad::Unknown(fixture.sameVertex)},
-                table.owners, table.selectors, table.index),
+                {fixture.vertex.Spec(), fixture.top.Spec(), fixture.sameVertex.Spec()}, table.owners, table.selectors,
+                table.index),
             S_OK);
   EXPECT_EQ(table.owners.Size(), 3);
   EXPECT_EQ(table.selectors.Size(), 2);
@@ -248,7 +246,7 @@ void ExpectThePadsReferencesCutIntoTheirFaces() {
   const QORISpecObject_var result = fixture.Result();
   QORListValQORISpecObject_var impacted;
   QORMfRerouteUtils::AnalyseSubElem(result, impacted);
-  QORListValQORBaseUnknown_var pointing{ReferencedPad::Unknown(fixture.top), ReferencedPad::Unknown(fixture.edge)};
+  QORListValQORBaseUnknown_var pointing{fixture.top.Spec(), fixture.edge.Spec()};
   QORListValQORBaseUnknown_var accesses;
   QORListValQORUnicodeString roles;
   QORRawCollint index, values, starts, labelOnly;
@@ -284,7 +282,7 @@ TEST(BasicAccesses, TheSecondCuttingCutsAPadsReferencesIntoTheSameFaces) {
 TEST(BasicAccesses, TheReplacedFeatureMustBeAGeometricalElementInANamingContext) {
   ReferencedPad fixture;
   constexpr const char* text = "Erreur QORMfRerouteAggregate::FindBasicBRepAccess;";
-  QORListValQORBaseUnknown_var pointing{ReferencedPad::Unknown(fixture.top)}, accesses;
+  QORListValQORBaseUnknown_var pointing{fixture.top.Spec()}, accesses;
   QORListValQORUnicodeString roles;
   QORRawCollint index, values, starts, labelOnly;
   QORBreadcrumbRecorder recorder;

@@ -16,9 +16,6 @@ QORIBRepAccess_var Decode(const Workbench::Element& element) {
   return QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature));
 }
 
-QORBaseUnknown_var Unknown(const QORBaseUnknown_var& object) { return object; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-
 unsigned char Equivalent(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second) {
   unsigned char equivalent = 7;
   EXPECT_EQ(QORMfRerouteUtils::IsEquivalentSelectionForFindValidSelection(first, second, equivalent), S_OK);
@@ -83,12 +80,12 @@ TEST(EquivalentSelection, AReferenceStandsForTheOneAccessItResolvesTo) {
 
 TEST(EquivalentSelection, AnAccessIsTheFeatureOnlyWhenItIsItsOnlyLowestCell) {
   Datums part;
-  const auto vertex = Unknown(Decode(part.point.VertexAt({1, 2, 3})));
-  const auto lineVertex = Unknown(Decode(part.line.VertexAt({0, 0, 0})));
-  EXPECT_EQ(Equivalent(vertex, Unknown(part.point)), 1);
-  EXPECT_EQ(Equivalent(vertex, Unknown(part.otherPoint)), 0) << "another point's vertex";
-  EXPECT_EQ(Equivalent(Unknown(part.point), vertex), 0) << "the feature comes second";
-  EXPECT_EQ(Equivalent(lineVertex, Unknown(part.line)), 0) << "a line's lowest cells are its edge's";
+  const QORBaseUnknown_var vertex = Decode(part.point.VertexAt({1, 2, 3}));
+  const QORBaseUnknown_var lineVertex = Decode(part.line.VertexAt({0, 0, 0}));
+  EXPECT_EQ(Equivalent(vertex, part.point.Spec()), 1);
+  EXPECT_EQ(Equivalent(vertex, part.otherPoint.Spec()), 0) << "another point's vertex";
+  EXPECT_EQ(Equivalent(part.point.Spec(), vertex), 0) << "the feature comes second";
+  EXPECT_EQ(Equivalent(lineVertex, part.line.Spec()), 0) << "a line's lowest cells are its edge's";
   EXPECT_EQ(Equivalent(vertex, QORBaseUnknown_var()), 0);
 }
 

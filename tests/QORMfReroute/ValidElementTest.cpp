@@ -21,9 +21,6 @@ namespace {
 using Finder = QORMfRerouteFindValidElementForReplace;
 constexpr const char* kRoleText = "Erreur QORMfRerouteFindValidElementForReplace::FindValidElementForReplace;";
 
-QORBaseUnknown_var Unknown(const QORBaseUnknown_var& object) { return object; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-
 QORIBRepAccess_var Decode(const Workbench::Element& element) {
   return QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature));
 }
@@ -87,22 +84,22 @@ TEST(ValidSupport, ANewSupportMustCoverTheDimensionsOfTheOldOne) {
   };
   for (const Case& entry : cases) {
     QORBreadcrumbRecorder recorder;
-    const Found found = Find(entry.reference->Spec(), "Support", PathTo(part.part, {Unknown(*entry.replacing)}),
-                             Unknown(*entry.replacing));
+    const Found found =
+        Find(entry.reference->Spec(), "Support", PathTo(part.part, {entry.replacing->Spec()}), entry.replacing->Spec());
     EXPECT_EQ(found.status, entry.valid ? S_OK : E_FAIL) << entry.what;
-    EXPECT_EQ(found.element, entry.valid ? Unknown(*entry.replacing) : QORBaseUnknown_var()) << entry.what;
+    EXPECT_EQ(found.element, entry.valid ? entry.replacing->Spec() : QORBaseUnknown_var()) << entry.what;
     EXPECT_EQ(recorder.Has(9208, kRoleText), !entry.valid) << entry.what;
   }
 }
 
 TEST(ValidSupport, BadArgumentsAndUnknownRolesAreRefused) {
   Parts part;
-  const auto path = PathTo(part.part, {Unknown(part.otherLine)});
+  const auto path = PathTo(part.part, {part.otherLine.Spec()});
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(Find(part.lineEdge.Spec(), "Support", QORPathElement_var(), Unknown(part.otherLine)).status, E_FAIL);
+  EXPECT_EQ(Find(part.lineEdge.Spec(), "Support", QORPathElement_var(), part.otherLine.Spec()).status, E_FAIL);
   EXPECT_TRUE(recorder.Has(9201, kRoleText));
   recorder.Clear();
-  const Found other = Find(part.lineEdge.Spec(), "Operand", path, Unknown(part.otherLine));
+  const Found other = Find(part.lineEdge.Spec(), "Operand", path, part.otherLine.Spec());
   EXPECT_EQ(other.status, E_FAIL);
   EXPECT_FALSE(other.element);
   EXPECT_TRUE(recorder.Codes().empty()) << "an unknown role leaves no breadcrumb";
@@ -110,17 +107,18 @@ TEST(ValidSupport, BadArgumentsAndUnknownRolesAreRefused) {
 
 TEST(ValidLabel, ThePickedSubElementOfTheOldOnesKindIsTaken) {
   Parts part;
-  const auto oldTop = Unknown(DecodeInResult(part.pad, part.pad.FaceAt({50, 25, 20})));
+  const QORBaseUnknown_var oldTop = DecodeInResult(part.pad, part.pad.FaceAt({50, 25, 20}));
   const QORListPtrQORCell faces = part.surface.Result()->GetAllCells(2);
   ASSERT_EQ(faces.Size(), 1);
-  const auto newFace = Unknown(QORBRepDecode(QORCell_var(faces[1]), As<QORIGeometricalElement>(part.surface.Spec())));
-  const auto newEdge = Unknown(Decode(part.otherLine.EdgeAt({5, 10, 0})));
+  const QORBaseUnknown_var newFace =
+      QORBRepDecode(QORCell_var(faces[1]), As<QORIGeometricalElement>(part.surface.Spec()));
+  const QORBaseUnknown_var newEdge = Decode(part.otherLine.EdgeAt({5, 10, 0}));
   ASSERT_TRUE(oldTop && newFace && newEdge);
-  const Found face = Find(part.top.Spec(), "label", PathTo(part.part, {Unknown(part.surface), newFace}), oldTop);
+  const Found face = Find(part.top.Spec(), "label", PathTo(part.part, {part.surface.Spec(), newFace}), oldTop);
   EXPECT_EQ(face.status, S_OK);
   EXPECT_EQ(face.element, newFace);
   const Found edge =
-      Find(part.top.Spec(), "labelNsupport", PathTo(part.part, {Unknown(part.otherLine), newEdge}), oldTop);
+      Find(part.top.Spec(), "labelNsupport", PathTo(part.part, {part.otherLine.Spec(), newEdge}), oldTop);
   EXPECT_EQ(edge.status, E_FAIL) << "an edge cannot stand for a face";
   EXPECT_FALSE(edge.element);
 }
@@ -128,8 +126,8 @@ TEST(ValidLabel, ThePickedSubElementOfTheOldOnesKindIsTaken) {
 TEST(ValidLabel, WithoutAPickedSubElementTheNewFeatureSelectionIsSearched) {
   Parts part;
   const auto reference = part.part.ReferenceOnItsFeature(part.point.VertexAt({1, 2, 3}));
-  const auto oldVertex = Unknown(Decode(part.point.VertexAt({1, 2, 3})));
-  const Found found = Find(reference.Spec(), "label", PathTo(part.part, {Unknown(part.otherPoint)}), oldVertex);
+  const QORBaseUnknown_var oldVertex = Decode(part.point.VertexAt({1, 2, 3}));
+  const Found found = Find(reference.Spec(), "label", PathTo(part.part, {part.otherPoint.Spec()}), oldVertex);
   ASSERT_EQ(found.status, S_OK);
   const auto access = As<QORIBRepAccess>(found.element);
   ASSERT_TRUE(access);
@@ -139,7 +137,7 @@ TEST(ValidLabel, WithoutAPickedSubElementTheNewFeatureSelectionIsSearched) {
 TEST(ValidLabel, APathEndingAtABodyIsSearchedForTheFaceInItsResult) {
   // A body is no geometrical element: its result stands for it in the search of the new selection.
   Parts part;
-  const auto oldTop = Unknown(DecodeInResult(part.pad, part.pad.FaceAt({50, 25, 20})));
+  const QORBaseUnknown_var oldTop = DecodeInResult(part.pad, part.pad.FaceAt({50, 25, 20}));
   ASSERT_TRUE(oldTop);
   const Found found = Find(part.top.Spec(), "label", PathTo(part.part, {part.part.MainBody()}), oldTop);
   ASSERT_EQ(found.status, S_OK);
@@ -151,23 +149,23 @@ TEST(ValidLabel, APathEndingAtABodyIsSearchedForTheFaceInItsResult) {
 
 TEST(ValidSelection, ANewFeatureOfTheOldDimensionGivesItsEquivalentAccess) {
   Parts part;
-  const auto oldVertex = Unknown(Decode(part.point.VertexAt({1, 2, 3})));
+  const QORBaseUnknown_var oldVertex = Decode(part.point.VertexAt({1, 2, 3}));
   QORListValQORBaseUnknown_var found;
-  EXPECT_EQ(Finder::FindValidSelectionForReplace(part.point.Spec(), Unknown(part.otherPoint), oldVertex, found), S_OK);
+  EXPECT_EQ(Finder::FindValidSelectionForReplace(part.point.Spec(), part.otherPoint.Spec(), oldVertex, found), S_OK);
   ASSERT_EQ(found.Size(), 1);
   EXPECT_EQ(As<QORIBRepAccess>(found[1])->GetBRepCells()[1], part.otherPoint.VertexAt({4, 5, 6}).cell);
   // The replace engine reaches the same search by name.
   QORListValQORBaseUnknown_var byName;
   EXPECT_EQ(
-      QORMfBRepReroute::FindValidSelectionForReplace(part.point.Spec(), Unknown(part.otherPoint), oldVertex, byName),
+      QORMfBRepReroute::FindValidSelectionForReplace(part.point.Spec(), part.otherPoint.Spec(), oldVertex, byName),
       S_OK);
   EXPECT_EQ(byName.Size(), 1);
 }
 
 TEST(ValidSelection, SelectionsThatCannotBeSearchedAreRefused) {
   Parts part;
-  const auto oldVertex = Unknown(Decode(part.point.VertexAt({1, 2, 3})));
-  const auto edge = Unknown(Decode(part.line.EdgeAt({5, 0, 0})));
+  const QORBaseUnknown_var oldVertex = Decode(part.point.VertexAt({1, 2, 3}));
+  const QORBaseUnknown_var edge = Decode(part.line.EdgeAt({5, 0, 0}));
   constexpr const char* text = "Erreur QORMfRerouteFindValidElementForReplace::FindValidSelectionForReplace;";
   struct Case {
     const char* what;
@@ -175,8 +173,8 @@ TEST(ValidSelection, SelectionsThatCannotBeSearchedAreRefused) {
     int code;
   };
   const Case cases[] = {
-      {"no old selection", Unknown(part.otherPoint), QORBaseUnknown_var(), 9101},
-      {"an old selection that designates no one access", Unknown(part.otherPoint), Unknown(part.pad), 9104},
+      {"no old selection", part.otherPoint.Spec(), QORBaseUnknown_var(), 9101},
+      {"an old selection that designates no one access", part.otherPoint.Spec(), part.pad.Spec(), 9104},
       // Neither a feature nor an access of the old dimension: refused rather than thrown.
       {"an edge for a vertex", edge, oldVertex, 9106},
   };
@@ -193,10 +191,10 @@ TEST(ValidSelection, SelectionsThatCannotBeSearchedAreRefused) {
 
 TEST(CompareSelections, SelectionsMustDesignateAccessesOfOneDimensionAndType) {
   Parts part;
-  const auto top = Unknown(DecodeInResult(part.pad, part.pad.FaceAt({50, 25, 20})));
-  const auto side = Unknown(DecodeInResult(part.pad, part.pad.FaceAt({50, 0, 10})));
-  const auto edge = Unknown(DecodeInResult(part.pad, part.pad.EdgeAt({50, 0, 20})));
-  const auto vertex = Unknown(Decode(part.otherPoint.VertexAt({4, 5, 6})));
+  const QORBaseUnknown_var top = DecodeInResult(part.pad, part.pad.FaceAt({50, 25, 20}));
+  const QORBaseUnknown_var side = DecodeInResult(part.pad, part.pad.FaceAt({50, 0, 10}));
+  const QORBaseUnknown_var edge = DecodeInResult(part.pad, part.pad.EdgeAt({50, 0, 20}));
+  const QORBaseUnknown_var vertex = Decode(part.otherPoint.VertexAt({4, 5, 6}));
   struct Case {
     const char* what;
     QORBaseUnknown_var oldSelection, newSelection;
@@ -205,8 +203,8 @@ TEST(CompareSelections, SelectionsMustDesignateAccessesOfOneDimensionAndType) {
   const Case cases[] = {
       {"a face for a face", top, side, S_OK},
       {"an edge for a face", top, edge, E_FAIL},
-      {"a point feature for a vertex", vertex, Unknown(part.point), S_OK},
-      {"a solid feature for a face", top, Unknown(part.pad), E_FAIL},
+      {"a point feature for a vertex", vertex, part.point.Spec(), S_OK},
+      {"a solid feature for a face", top, part.pad.Spec(), E_FAIL},
       {"nothing for a face", top, QORBaseUnknown_var(), E_FAIL},
   };
   for (const Case& entry : cases)
@@ -217,12 +215,12 @@ TEST(CompareSelections, SelectionsMustDesignateAccessesOfOneDimensionAndType) {
 
 TEST(ValidSpec, TheFeatureNearestTheLeafOfTheElementDimensionIsFound) {
   Parts part;
-  const auto path = PathTo(part.part, {Unknown(part.line), Unknown(part.otherPoint)});
+  const auto path = PathTo(part.part, {part.line.Spec(), part.otherPoint.Spec()});
   QORListValQORBaseUnknown_var found;
   EXPECT_EQ(Finder::FindValidElementForReplace(QORUnicodeString("Spec"), path.Get(), part.point.Spec().Get(), found),
             S_OK);
   ASSERT_EQ(found.Size(), 1);
-  EXPECT_EQ(found[1], Unknown(part.otherPoint));
+  EXPECT_EQ(found[1], part.otherPoint.Spec());
   EXPECT_EQ(Finder::FindValidElementForReplace(QORUnicodeString("Spec"), path.Get(), part.surface.Spec().Get(), found),
             E_FAIL)
       << "no feature of the path is a surface";
@@ -255,10 +253,10 @@ TEST(ValidLabel, AVertexPickedThroughAnEdgeIsTheMatchingEndOfTheNewWire) {
   const auto newWire = part.NewSketch(Workbench::Profile().Line(0, 5, 10, 5));
   part.Update();
   const auto reference = part.ReferenceOnItsFeature(oldWire.VertexAt({0, 0, 0}));
-  const auto oldVertex = Unknown(Decode(oldWire.VertexAt({0, 0, 0})));
-  const auto newEdge = Unknown(Decode(newWire.EdgeAt({5, 5, 0})));
+  const QORBaseUnknown_var oldVertex = Decode(oldWire.VertexAt({0, 0, 0}));
+  const QORBaseUnknown_var newEdge = Decode(newWire.EdgeAt({5, 5, 0}));
   ASSERT_TRUE(oldVertex && newEdge);
-  const auto path = PathTo(part, {Unknown(newWire), newEdge});
+  const auto path = PathTo(part, {newWire.Spec(), newEdge});
   const auto endFound = [&] {
     const Found found = Find(reference.Spec(), "label", path, oldVertex);
     const auto access = As<QORIBRepAccess>(found.element);
@@ -272,11 +270,11 @@ TEST(ValidLabel, AVertexPickedThroughAnEdgeIsTheMatchingEndOfTheNewWire) {
 TEST(ValidSupport, TheReplaceEngineTakesANewSupportThatAReferenceAccepts) {
   Parts part;
   const auto replaceOf = [&](const Workbench::Feature& replacing) {
-    auto replace = QORMake<QORMcoReplaceObject>(Unknown(part.line), &QORIPartReplaceInverse::IID(), nullptr, nullptr);
-    replace->SetForReplacePath(PathTo(part.part, {Unknown(replacing)}).Get(), 1);
+    auto replace = QORMake<QORMcoReplaceObject>(part.line.Spec(), &QORIPartReplaceInverse::IID(), nullptr, nullptr);
+    replace->SetForReplacePath(PathTo(part.part, {replacing.Spec()}).Get(), 1);
     return replace->GetForReplaceElement(1);
   };
-  EXPECT_EQ(replaceOf(part.otherLine), Unknown(part.otherLine));
+  EXPECT_EQ(replaceOf(part.otherLine), part.otherLine.Spec());
   EXPECT_FALSE(replaceOf(part.point)) << "the reference on the line's edge refuses a point";
 }
 
@@ -288,8 +286,8 @@ TEST(ReplaceArrow, TheArrowIsShownUnlessAReferenceOtherThanAnEdgeOnAnEdgeUsesThe
     pointed->AddPointingElement("label", user.Spec().Get());
     return QORMake<QORMcoReplaceObject>(pointed.Get(), nullptr)->ManageArrow();
   };
-  const QORBaseUnknown_var face = Unknown(DecodeInResult(part.pad, part.pad.FaceAt({50, 25, 20})));
-  const QORBaseUnknown_var edge = Unknown(DecodeInResult(part.pad, part.pad.EdgeAt({50, 0, 20})));
+  const QORBaseUnknown_var face = DecodeInResult(part.pad, part.pad.FaceAt({50, 25, 20}));
+  const QORBaseUnknown_var edge = DecodeInResult(part.pad, part.pad.EdgeAt({50, 0, 20}));
   ASSERT_TRUE(face && edge);
   const struct {
     const char* what;
@@ -297,25 +295,25 @@ TEST(ReplaceArrow, TheArrowIsShownUnlessAReferenceOtherThanAnEdgeOnAnEdgeUsesThe
     Workbench::Reference user;
     int arrow;
   } cases[] = {
-      {"a feature", Unknown(part.line), part.lineEdge, 1},
+      {"a feature", part.line.Spec(), part.lineEdge, 1},
       {"a face that a face reference uses", face, part.top, 0},
       {"an edge that an edge reference uses", edge, padEdge, 1},
       {"an edge that a face reference uses", edge, part.top, 0},
-      {"a wire's edge that an edge reference uses", Unknown(Decode(part.line.EdgeAt({5, 0, 0}))), part.lineEdge, 0},
+      {"a wire's edge that an edge reference uses", Decode(part.line.EdgeAt({5, 0, 0})), part.lineEdge, 0},
   };
   for (const auto& test : cases) EXPECT_EQ(arrow(test.replaced, test.user), test.arrow) << test.what;
 }
 
 TEST(ValidSupport, APathThatAReferenceRefusesGivesNoElementAndTheRefusalOfTheReferencesOwner) {
   Parts part;
-  auto replace = QORMake<QORMcoReplaceObject>(Unknown(part.line), &QORIPartReplaceInverse::IID(), nullptr, nullptr);
-  QORBaseUnknown_var element = Unknown(part.line);
+  auto replace = QORMake<QORMcoReplaceObject>(part.line.Spec(), &QORIPartReplaceInverse::IID(), nullptr, nullptr);
+  QORBaseUnknown_var element = part.line.Spec();
   QORUnicodeString message;
-  EXPECT_EQ(replace->CanBeReplacedBy(PathTo(part.part, {Unknown(part.point)}).Get(), element, message), S_OK);
+  EXPECT_EQ(replace->CanBeReplacedBy(PathTo(part.part, {part.point.Spec()}).Get(), element, message), S_OK);
   EXPECT_FALSE(element);
   EXPECT_EQ(message.Str(),
             As<QORIAlias>(part.lineEdge.Spec())->GetAlias().Str() + L" does not accept this element for replace");
-  EXPECT_EQ(replace->CanBeReplacedBy(PathTo(part.part, {Unknown(part.otherLine)}).Get(), element, message), S_OK);
-  EXPECT_EQ(element, Unknown(part.otherLine));
+  EXPECT_EQ(replace->CanBeReplacedBy(PathTo(part.part, {part.otherLine.Spec()}).Get(), element, message), S_OK);
+  EXPECT_EQ(element, part.otherLine.Spec());
   EXPECT_TRUE(message.IsEmpty());
 }

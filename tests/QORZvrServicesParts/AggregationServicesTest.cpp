@@ -12,8 +12,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-
 struct PadAndPocket {
   Workbench::Part part;
   Workbench::Sketch padSketch = part.NewSketch(Workbench::Rectangle(100, 50));
@@ -49,10 +47,10 @@ TEST(AggregationServices, ASolidPlacedBackIsPluggedToTheSolidBeforeIt) {
   FirstInPlug(fillet)->Unset();
   ASSERT_FALSE(FirstInput(fillet));
 
-  EXPECT_EQ(QORZvrAggregationServices::Aggregate(Unknown(fillet), QORZviDestination(Unknown(part.pocket), QORZviAfter)),
+  EXPECT_EQ(QORZvrAggregationServices::Aggregate(fillet.Spec(), QORZviDestination(part.pocket.Spec(), QORZviAfter)),
             S_OK);
   EXPECT_EQ(part.body->GetPosition(fillet.Spec()), 5);
-  EXPECT_EQ(FirstInput(fillet), Unknown(part.pocket)) << "the fillet takes in the pocket's result";
+  EXPECT_EQ(FirstInput(fillet), part.pocket.Spec()) << "the fillet takes in the pocket's result";
   part.part.Update();
   EXPECT_NEAR(part.part.Volume(), volume, 1e-6) << "the same solid as before";
 }
@@ -67,21 +65,20 @@ TEST(AggregationServices, AListGoesInOrderAfterItsDestination) {
   QORListValQORBaseUnknown_var moved;
   for (const auto& point : {first, second}) {
     ASSERT_EQ(points->RemoveChild(point.Spec()), S_OK);
-    moved.Append(Unknown(point));
+    moved.Append(point.Spec());
   }
   ASSERT_EQ(points->GetPosition(origin.Spec()), 1);
-  EXPECT_EQ(QORZvrAggregationServices::Aggregate(moved, QORZviDestination(Unknown(origin), QORZviBefore)), S_OK);
+  EXPECT_EQ(QORZvrAggregationServices::Aggregate(moved, QORZviDestination(origin.Spec(), QORZviBefore)), S_OK);
   EXPECT_EQ(points->GetPosition(first.Spec()), 1);
   EXPECT_EQ(points->GetPosition(second.Spec()), 2) << "each next object goes just after the one before it";
   EXPECT_EQ(points->GetPosition(origin.Spec()), 3);
 
   EXPECT_EQ(QORZvrAggregationServices::Aggregate(QORListValQORBaseUnknown_var(), QORZviDestination()), E_INVALIDARG);
-  EXPECT_EQ(
-      QORZvrAggregationServices::Aggregate(Unknown(first), QORZviDestination(part.part.PartFeature(), QORZviAfter)),
-      S_OK)
+  EXPECT_EQ(QORZvrAggregationServices::Aggregate(first.Spec(), QORZviDestination(part.part.PartFeature(), QORZviAfter)),
+            S_OK)
       << "the part has no father to place anything in";
   EXPECT_EQ(points->GetPosition(first.Spec()), 1);
-  EXPECT_EQ(QORZvrAggregationServices::Aggregate(Unknown(first), QORZviDestination(QORBaseUnknown_var(), QORZviAfter)),
+  EXPECT_EQ(QORZvrAggregationServices::Aggregate(first.Spec(), QORZviDestination(QORBaseUnknown_var(), QORZviAfter)),
             E_FAIL)
       << "no target";
 }
@@ -96,7 +93,7 @@ TEST(AggregationServices, PlugsFitBetweenSolidsAndNotIntoASketch) {
   EXPECT_EQ(QORZvrAggregationServices::EnsureInOutCompatibility(QORISpecObject_var(), part.pocket.Spec(), body, 0),
             S_OK);
 
-  EXPECT_EQ(QORZvrAggregationServices::CanBeFirstSolidOfASet(Unknown(part.pad), QORBaseUnknown_var()), S_OK);
+  EXPECT_EQ(QORZvrAggregationServices::CanBeFirstSolidOfASet(part.pad.Spec(), QORBaseUnknown_var()), S_OK);
   EXPECT_EQ(QORZvrAggregationServices::CanBeFirstSolidOfASet(QORBaseUnknown_var(), QORBaseUnknown_var()), E_INVALIDARG);
 }
 
@@ -104,8 +101,7 @@ TEST(AggregationServices, AnInsertionThatTheFatherRefusesIsNoPlacement) {
   PadAndPocket part;
   const auto point = part.part.Point({0, 0, 50});
   ASSERT_EQ(part.body->RemoveChild(point.Spec()), S_OK);
-  EXPECT_EQ(QORZvrAggregationServices::Aggregate(Unknown(point), QORZviDestination(Unknown(part.pad), QORZviAfter)),
-            E_FAIL)
+  EXPECT_EQ(QORZvrAggregationServices::Aggregate(point.Spec(), QORZviDestination(part.pad.Spec(), QORZviAfter)), E_FAIL)
       << "the body's aggregation rules take no point";
   EXPECT_EQ(part.body->GetPosition(point.Spec()), 0);
 }
@@ -126,9 +122,9 @@ TEST(AggregationServices, AHolePlacedBackIsOutOfDateUntilItIsDrilledAgain) {
   ASSERT_EQ(part.body->RemoveChild(hole.Spec()), S_OK);
   FirstInPlug(hole)->Unset();
   hole.Spec()->SetUpToDate(1);
-  EXPECT_EQ(QORZvrAggregationServices::Aggregate(Unknown(hole), QORZviDestination(Unknown(part.pocket), QORZviAfter)),
+  EXPECT_EQ(QORZvrAggregationServices::Aggregate(hole.Spec(), QORZviDestination(part.pocket.Spec(), QORZviAfter)),
             S_OK);
-  EXPECT_EQ(FirstInput(hole), Unknown(part.pocket));
+  EXPECT_EQ(FirstInput(hole), part.pocket.Spec());
   EXPECT_EQ(hole.Spec()->IsUpToDate({}), 0);
   part.part.Update();
   EXPECT_NEAR(part.part.Volume(), volume, 1e-6);

@@ -11,8 +11,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-
 /// A pad and two pockets, each pocket modifying the feature before it.
 struct Chain {
   Workbench::Part part;
@@ -36,26 +34,26 @@ Couples Isolate(const QORListValQORBaseUnknown_var& group) {
 
 TEST(BranchIsolation, AFeatureModifyingAnOutsideFeatureGivesOneCouple) {
   Chain chain;
-  const Couples couples = Isolate({Unknown(chain.first)});
+  const Couples couples = Isolate({chain.first.Spec()});
   EXPECT_EQ(couples.result, S_OK);
   ASSERT_EQ(couples.last.Size(), 1);
-  EXPECT_TRUE(couples.last[1] == Unknown(chain.first));
-  EXPECT_TRUE(couples.outside[1] == Unknown(chain.pad));
+  EXPECT_TRUE(couples.last[1] == chain.first.Spec());
+  EXPECT_TRUE(couples.outside[1] == chain.pad.Spec());
 }
 
 TEST(BranchIsolation, ABranchOfTwoGroupFeaturesIsRecordedOnceFromItsLastFeature) {
   Chain chain;
-  const Couples couples = Isolate({Unknown(chain.first), Unknown(chain.second)});
+  const Couples couples = Isolate({chain.first.Spec(), chain.second.Spec()});
   EXPECT_EQ(couples.result, S_OK);
   ASSERT_EQ(couples.last.Size(), 1);
-  EXPECT_TRUE(couples.last[1] == Unknown(chain.second));
-  EXPECT_TRUE(couples.outside[1] == Unknown(chain.pad));
+  EXPECT_TRUE(couples.last[1] == chain.second.Spec());
+  EXPECT_TRUE(couples.outside[1] == chain.pad.Spec());
 }
 
 TEST(BranchIsolation, AGroupWithoutOutsideInputRecordsNothing) {
   Chain chain;
   const auto point = chain.part.Point({0, 0, 0});
-  const Couples couples = Isolate({Unknown(point)});
+  const Couples couples = Isolate({point.Spec()});
   EXPECT_EQ(couples.result, S_OK) << "the point is the last feature of its own branch";
   EXPECT_TRUE(couples.last.IsEmpty());
   EXPECT_EQ(Isolate({}).result, E_INVALIDARG);
@@ -69,14 +67,14 @@ TEST(BranchIsolation, InputsThatTakeEachOtherInEndTheWalks) {
   const auto access = Workbench::WbFeatureServices::Access(first.Spec());
   access->SetSpecObject(access->GetAttrKey(Workbench::kInput), second.Spec().Get());
 
-  const Couples couples = Isolate({Unknown(first), Unknown(second)});
+  const Couples couples = Isolate({first.Spec(), second.Spec()});
   EXPECT_EQ(couples.result, S_OK);
   EXPECT_TRUE(couples.last.IsEmpty()) << "no input outside the group";
 }
 
 TEST(BranchIsolation, ACoupleIsAppendedOnceAndOnlyToListsOfOneLength) {
   Chain chain;
-  const auto pad = Unknown(chain.pad), first = Unknown(chain.first), second = Unknown(chain.second);
+  const QORBaseUnknown_var pad = chain.pad.Spec(), first = chain.first.Spec(), second = chain.second.Spec();
   QORListValQORBaseUnknown_var last, outside;
   EXPECT_EQ(QORKivaInternalServices::AppendCoupleInMemoLists(first, pad, last, outside), S_OK);
   EXPECT_EQ(QORKivaInternalServices::AppendCoupleInMemoLists(first, pad, last, outside), E_FAIL);

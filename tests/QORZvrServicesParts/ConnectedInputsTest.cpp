@@ -14,9 +14,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-
 int GroupOf(const QORZvrConnectedInputs& inputs, const QORBaseUnknown_var& feature) {
   int group = -1;
   EXPECT_EQ(inputs.GetSet(feature, group), S_OK);
@@ -37,25 +34,25 @@ struct Surfaces {
 
 TEST(ConnectedInputs, AChainOfModificationsIsOneGroupEndingInItsLastFeatureAndStandingOnItsCreation) {
   Surfaces surfaces;
-  QORZvrConnectedInputs inputs(Unknown(surfaces.set));
-  const int chain = GroupOf(inputs, Unknown(surfaces.second));
-  EXPECT_EQ(GroupOf(inputs, Unknown(surfaces.first)), chain);
-  EXPECT_EQ(GroupOf(inputs, Unknown(surfaces.surface)), chain);
-  EXPECT_NE(GroupOf(inputs, Unknown(surfaces.other)), chain);
+  QORZvrConnectedInputs inputs(surfaces.set.Spec());
+  const int chain = GroupOf(inputs, surfaces.second.Spec());
+  EXPECT_EQ(GroupOf(inputs, surfaces.first.Spec()), chain);
+  EXPECT_EQ(GroupOf(inputs, surfaces.surface.Spec()), chain);
+  EXPECT_NE(GroupOf(inputs, surfaces.other.Spec()), chain);
 
   QORBaseUnknown_var final, initial;
-  EXPECT_EQ(inputs.GetFinalSetFeature(Unknown(surfaces.surface), final), S_OK);
-  EXPECT_EQ(final, Unknown(surfaces.second));
+  EXPECT_EQ(inputs.GetFinalSetFeature(surfaces.surface.Spec(), final), S_OK);
+  EXPECT_EQ(final, surfaces.second.Spec());
   EXPECT_EQ(inputs.GetInitialSetInput(chain, initial), S_OK);
-  EXPECT_EQ(initial, Unknown(surfaces.surface));
-  EXPECT_EQ(inputs.GetInitialSetInput(Unknown(surfaces.other), initial), S_OK);
-  EXPECT_EQ(initial, Unknown(surfaces.other)) << "a creation stands on itself";
+  EXPECT_EQ(initial, surfaces.surface.Spec());
+  EXPECT_EQ(inputs.GetInitialSetInput(surfaces.other.Spec(), initial), S_OK);
+  EXPECT_EQ(initial, surfaces.other.Spec()) << "a creation stands on itself";
 
   EXPECT_EQ(inputs.GetInitialSetInput(0, initial), E_FAIL);
   EXPECT_FALSE(initial);
   EXPECT_EQ(inputs.GetInitialSetInput(99, initial), E_FAIL);
   int group = 0;
-  EXPECT_EQ(inputs.GetSet(Unknown(surfaces.part.MainBody()), group), E_FAIL) << "no node";
+  EXPECT_EQ(inputs.GetSet(surfaces.part.MainBody(), group), E_FAIL) << "no node";
 
   testing::internal::CaptureStdout();
   inputs.Dump();
@@ -71,9 +68,9 @@ TEST(ConnectedInputs, AChainOfModificationsIsOneGroupEndingInItsLastFeatureAndSt
 
 TEST(ConnectedInputs, TheInitialInputOfAChainThatLoopsIsNotFound) {
   Surfaces surfaces;
-  QORBaseUnknown_var start = Unknown(surfaces.second), input;
+  QORBaseUnknown_var start = surfaces.second.Spec(), input;
   EXPECT_EQ(QORZvrConnectedInputs::GetInitialInput(start, input), S_OK);
-  EXPECT_EQ(input, Unknown(surfaces.surface));
+  EXPECT_EQ(input, surfaces.surface.Spec());
 
   const auto access = Workbench::WbFeatureServices::Access(surfaces.first.Spec());
   access->SetSpecObject(access->GetAttrKey(Workbench::kInput), surfaces.second.Spec().Get());
@@ -92,15 +89,15 @@ TEST(ConnectedInputs, ABooleanJoinsTheGroupsOfTheTwoBodiesWhicheverComesFirst) {
     if (booleanFirst) part.WorkIn(Workbench::Feature(part.MainBody()));
     auto boolean =
         part.Boolean(booleanFirst ? tool : Workbench::Feature(part.MainBody()), Workbench::Part::Operation::Union);
-    QORZvrConnectedInputs inputs(Unknown(part.PartFeature()));
-    const int joined = GroupOf(inputs, Unknown(boolean));
-    EXPECT_EQ(GroupOf(inputs, Unknown(pad)), joined) << booleanFirst;
-    EXPECT_EQ(GroupOf(inputs, Unknown(toolPad)), joined) << booleanFirst;
-    EXPECT_EQ(GroupOf(inputs, Unknown(toolPocket)), joined) << booleanFirst;
-    EXPECT_NE(GroupOf(inputs, Unknown(toolSketch)), joined) << "the whole part was gone through";
+    QORZvrConnectedInputs inputs(part.PartFeature());
+    const int joined = GroupOf(inputs, boolean.Spec());
+    EXPECT_EQ(GroupOf(inputs, pad.Spec()), joined) << booleanFirst;
+    EXPECT_EQ(GroupOf(inputs, toolPad.Spec()), joined) << booleanFirst;
+    EXPECT_EQ(GroupOf(inputs, toolPocket.Spec()), joined) << booleanFirst;
+    EXPECT_NE(GroupOf(inputs, toolSketch.Spec()), joined) << "the whole part was gone through";
     QORBaseUnknown_var final;
     EXPECT_EQ(inputs.GetFinalSetFeature(joined, final), S_OK);
-    EXPECT_EQ(final, Unknown(boolean));
+    EXPECT_EQ(final, boolean.Spec());
     // Every group up to the count is in use: merged groups leave no hole.
     testing::internal::CaptureStdout();
     inputs.Dump();
@@ -116,11 +113,11 @@ TEST(BasicInsertion, PutsAFeatureInsideATargetOrJustAfterIt) {
   auto set = surfaces.part.NewGeometricalSet();
   const auto insertion = As<QORIZviUseBasicInsertion>(surfaces.other.Spec());
   ASSERT_TRUE(insertion);
-  EXPECT_EQ(insertion->InsertInside(Unknown(set)), S_OK);
+  EXPECT_EQ(insertion->InsertInside(set.Spec()), S_OK);
   EXPECT_EQ(surfaces.other.Spec()->GetFather(), set.Spec());
   EXPECT_EQ(insertion->InsertInside(QORBaseUnknown_var()), E_FAIL);
 
-  EXPECT_EQ(insertion->InsertAfter(Unknown(surfaces.surface)), S_OK);
+  EXPECT_EQ(insertion->InsertAfter(surfaces.surface.Spec()), S_OK);
   const auto children = As<QORIDescendants>(surfaces.set.Spec());
   EXPECT_EQ(children->GetPosition(surfaces.other.Spec()), children->GetPosition(surfaces.surface.Spec()) + 1);
 
@@ -132,5 +129,5 @@ TEST(BasicInsertion, PutsAFeatureInsideATargetOrJustAfterIt) {
   const auto held = fillet.Spec()->ListComponents(QORIMfBRep::InterfaceName());
   ASSERT_GE(held.Size(), 1);
   ASSERT_EQ(held[1]->GetFather(), fillet.Spec());
-  EXPECT_EQ(As<QORIZviUseBasicInsertion>(pad.Spec())->InsertAfter(Unknown(held[1])), E_FAIL);
+  EXPECT_EQ(As<QORIZviUseBasicInsertion>(pad.Spec())->InsertAfter(held[1]), E_FAIL);
 }

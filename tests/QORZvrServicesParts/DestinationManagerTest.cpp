@@ -20,9 +20,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
-
 std::wstring Alias(const QORISpecObject_var& feature) { return As<QORIAlias>(feature)->GetAlias().Str(); }
 
 std::wstring Message(const char* key, std::initializer_list<std::wstring> names) {
@@ -48,7 +45,7 @@ struct Block {
   Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
   Workbench::Sketch pocketSketch = part.NewSketch(Workbench::Rectangle(10, 10, 20, 20));
   Workbench::Feature pocket = part.Pocket(pocketSketch, 5);
-  QORListValQORBaseUnknown_var pockets{Unknown(pocket)};
+  QORListValQORBaseUnknown_var pockets{pocket.Spec()};
   Block() { As<QORIDescendants>(part.MainBody())->RemoveChild(pocket.Spec()); }
 };
 
@@ -63,24 +60,24 @@ TEST(DestinationManager, ADestinationIsCompletedFromThePartsCurrentFeatureAndThe
 
   As<QORIPrtPart>(part)->SetCurrentFeature(block.pad.Spec());
   ASSERT_EQ(manager.InitializeDestination(part, QORZviDestination(), out), S_OK);
-  EXPECT_EQ(Read(out).object, Unknown(block.pad));
+  EXPECT_EQ(Read(out).object, block.pad.Spec());
   EXPECT_EQ(Read(out).positioning, QORZviAfter);
 
-  ASSERT_EQ(manager.InitializeDestination(part, QORZviDestination(Unknown(set), QORZviNoPositioning), out), S_OK);
+  ASSERT_EQ(manager.InitializeDestination(part, QORZviDestination(set.Spec(), QORZviNoPositioning), out), S_OK);
   EXPECT_EQ(Read(out).positioning, QORZviInside) << "a set takes its features inside";
-  ASSERT_EQ(manager.InitializeDestination(part, QORZviDestination(Unknown(set), QORZviBefore), out), S_OK);
+  ASSERT_EQ(manager.InitializeDestination(part, QORZviDestination(set.Spec(), QORZviBefore), out), S_OK);
   EXPECT_EQ(Read(out).positioning, QORZviBefore) << "a positioning given stays";
 
-  QORZviDestination untouched(Unknown(block.pad), QORZviBefore);
+  QORZviDestination untouched(block.pad.Spec(), QORZviBefore);
   EXPECT_EQ(manager.InitializeDestination(QORISpecObject_var(), QORZviDestination(), untouched), E_FAIL);
   EXPECT_EQ(Read(untouched).positioning, QORZviBefore);
 
   const auto services = QORCreateInstance<QORIZviDestinationServicesPriv>("QOREZviDestinationServicesPriv");
   ASSERT_TRUE(services);
   QORZviDestination byDefault;
-  EXPECT_EQ(services->GetDefaultDestination(Unknown(part), byDefault), E_INVALIDARG) << "a part is no container";
+  EXPECT_EQ(services->GetDefaultDestination(part, byDefault), E_INVALIDARG) << "a part is no container";
   EXPECT_EQ(services->GetDefaultDestination(part->GetFeatContainer(), byDefault), S_OK);
-  EXPECT_EQ(Read(byDefault).object, Unknown(block.pad));
+  EXPECT_EQ(Read(byDefault).object, block.pad.Spec());
 }
 
 TEST(DestinationManager, AFathersRulesAndTheFirstSolidOfABodyDecide) {
@@ -89,14 +86,12 @@ TEST(DestinationManager, AFathersRulesAndTheFirstSolidOfABodyDecide) {
   QORZvrDestinationManager manager;
   QORUnicodeString diagnosis = L"untouched";
 
-  EXPECT_EQ(manager.CanBeAggregated(block.pockets, QORZviDestination(Unknown(block.pad), QORZviAfter), diagnosis),
-            S_OK);
-  EXPECT_EQ(manager.CanBeAggregated(block.pockets, QORZviDestination(Unknown(block.part.MainBody()), QORZviInside),
-                                    diagnosis),
+  EXPECT_EQ(manager.CanBeAggregated(block.pockets, QORZviDestination(block.pad.Spec(), QORZviAfter), diagnosis), S_OK);
+  EXPECT_EQ(manager.CanBeAggregated(block.pockets, QORZviDestination(block.part.MainBody(), QORZviInside), diagnosis),
             S_OK)
       << "the main body has a first solid to cut";
 
-  EXPECT_EQ(manager.CanBeAggregated(block.pockets, QORZviDestination(Unknown(set), QORZviInside), diagnosis), E_FAIL);
+  EXPECT_EQ(manager.CanBeAggregated(block.pockets, QORZviDestination(set.Spec(), QORZviInside), diagnosis), E_FAIL);
   EXPECT_EQ(diagnosis.Str(), Message("ACanNotAggregateB", {Alias(set.Spec()), Alias(block.pocket.Spec())}));
 
   diagnosis = L"untouched";
@@ -106,29 +101,29 @@ TEST(DestinationManager, AFathersRulesAndTheFirstSolidOfABodyDecide) {
     QORZviDestination destination;
     const char* what;
   } refusals[] = {
-      {QORZviDestination(Unknown(planes[1]), QORZviAfter), "a reference plane of the part"},
-      {QORZviDestination(Unknown(block.part.PartFeature()), QORZviAfter), "after the part: no father"},
-      {QORZviDestination(Unknown(block.pad), QORZviNoPositioning), "no positioning: no father"},
+      {QORZviDestination(planes[1], QORZviAfter), "a reference plane of the part"},
+      {QORZviDestination(block.part.PartFeature(), QORZviAfter), "after the part: no father"},
+      {QORZviDestination(block.pad.Spec(), QORZviNoPositioning), "no positioning: no father"},
   };
   for (const auto& refusal : refusals) {
     EXPECT_EQ(manager.CanBeAggregated(block.pockets, refusal.destination, diagnosis), E_FAIL) << refusal.what;
     EXPECT_EQ(diagnosis.Str(), L"untouched") << refusal.what;
   }
-  EXPECT_EQ(manager.CanBeAggregated({}, QORZviDestination(Unknown(block.pad), QORZviAfter), diagnosis), E_FAIL);
+  EXPECT_EQ(manager.CanBeAggregated({}, QORZviDestination(block.pad.Spec(), QORZviAfter), diagnosis), E_FAIL);
 }
 
 TEST(DestinationManager, TheSearchClimbsOutOfASetThatRefuses) {
   Block block;
   const auto set = block.part.NewGeometricalSet();
   QORZvrDestinationManager manager;
-  QORZviDestination destination(Unknown(set), QORZviInside);
+  QORZviDestination destination(set.Spec(), QORZviInside);
   EXPECT_EQ(manager.FindDestination(block.pockets, destination), E_FAIL)
       << "above the set there is only the part, which takes no pocket";
-  EXPECT_EQ(Read(destination).object, Unknown(block.part.PartFeature())) << "the last destination tried stays";
+  EXPECT_EQ(Read(destination).object, block.part.PartFeature()) << "the last destination tried stays";
 
-  destination = QORZviDestination(Unknown(block.pad), QORZviAfter);
+  destination = QORZviDestination(block.pad.Spec(), QORZviAfter);
   EXPECT_EQ(manager.FindDestination(block.pockets, destination), S_OK);
-  EXPECT_EQ(Read(destination).object, Unknown(block.pad));
+  EXPECT_EQ(Read(destination).object, block.pad.Spec());
   EXPECT_EQ(manager.FindDestination({}, destination), E_INVALIDARG);
 }
 
@@ -144,7 +139,7 @@ TEST(DestinationManager, FindOrCreateFallsBackOnTheMainBodyForASolidThatTheCurre
   EXPECT_EQ(manager.FindDestination(block.pockets, destination), E_FAIL);
   destination = QORZviDestination();
   EXPECT_EQ(manager.FindOrCreateDestination(block.pockets, destination), S_OK);
-  EXPECT_EQ(Read(destination).object, Unknown(block.part.MainBody()));
+  EXPECT_EQ(Read(destination).object, block.part.MainBody());
   EXPECT_EQ(Read(destination).positioning, QORZviInside);
   EXPECT_EQ(partChildren->GetNumberOfChildren(), before) << "nothing made";
   EXPECT_EQ(manager.FindOrCreateDestination({}, destination), E_INVALIDARG);
@@ -156,10 +151,10 @@ TEST(DestinationManager, APublicSolidDatumMayOnlyBeTheFirstSolidOfItsBody) {
   const QORISpecObject_var startUp = FindStartUp("QORISpecObject", "Solid", "Solid", container);
   ASSERT_TRUE(startUp);
   const QORISpecObject_var datum = startUp->Instanciate(L"Datum", container, 0);
-  ASSERT_TRUE(QORMfGraphServices::IsAPublicSolidDatum(Unknown(datum)));
+  ASSERT_TRUE(QORMfGraphServices::IsAPublicSolidDatum(datum));
   const auto body = block.part.NewBody();
-  const QORListValQORBaseUnknown_var alone{Unknown(datum)};
-  const QORListValQORBaseUnknown_var second{Unknown(block.pocket), Unknown(datum)};
+  const QORListValQORBaseUnknown_var alone{datum};
+  const QORListValQORBaseUnknown_var second{block.pocket.Spec(), datum};
   const std::wstring refused = Message("FirstSolidDatum", {L"Datum"});
   const struct {
     const QORListValQORBaseUnknown_var& objects;
@@ -167,14 +162,14 @@ TEST(DestinationManager, APublicSolidDatumMayOnlyBeTheFirstSolidOfItsBody) {
     const wchar_t* diagnosis;
     const char* what;
   } cases[] = {
-      {alone, QORZviDestination(Unknown(block.pad), QORZviBefore), nullptr, "before the first solid"},
-      {alone, QORZviDestination(Unknown(body), QORZviInside), nullptr, "into a body without solid"},
-      {alone, QORZviDestination(Unknown(block.pad), QORZviAfter), refused.c_str(), "after the first solid"},
-      {alone, QORZviDestination(Unknown(block.pocketSketch), QORZviBefore), refused.c_str(),
+      {alone, QORZviDestination(block.pad.Spec(), QORZviBefore), nullptr, "before the first solid"},
+      {alone, QORZviDestination(body.Spec(), QORZviInside), nullptr, "into a body without solid"},
+      {alone, QORZviDestination(block.pad.Spec(), QORZviAfter), refused.c_str(), "after the first solid"},
+      {alone, QORZviDestination(block.pocketSketch.Spec(), QORZviBefore), refused.c_str(),
        "before the feature that follows the first solid"},
-      {alone, QORZviDestination(Unknown(block.part.MainBody()), QORZviInside), refused.c_str(),
+      {alone, QORZviDestination(block.part.MainBody(), QORZviInside), refused.c_str(),
        "at the end of a body that has a first solid"},
-      {second, QORZviDestination(Unknown(body), QORZviInside), refused.c_str(), "the second solid of the list"},
+      {second, QORZviDestination(body.Spec(), QORZviInside), refused.c_str(), "the second solid of the list"},
   };
   QORZvrDestinationManager manager;
   for (const auto& each : cases) {
@@ -203,21 +198,21 @@ TEST(DestinationManager, ASolidThatCannotStartABodyMayNotComeBeforeItsFirstSolid
   const auto container = block.part.PartFeature()->GetFeatContainer();
   const QORISpecObject_var chamfer = FindStartUp("QORISpecObject", "DmContextualPad", "DmContextualPad", container)
                                          ->Instanciate(L"Chamfer", container, 0);
-  ASSERT_EQ(QORZvrAggregationServices::CanBeFirstSolidOfASet(Unknown(chamfer), QORBaseUnknown_var()), S_FALSE)
+  ASSERT_EQ(QORZvrAggregationServices::CanBeFirstSolidOfASet(chamfer, QORBaseUnknown_var()), S_FALSE)
       << "a contextual solid starts no body";
   const auto body = As<QORIDescendants>(block.part.MainBody());
   const QORISpecObject_var profile = body->GetChildAtPosition(1);
   ASSERT_EQ(body->GetChildAtPosition(2), block.pad.Spec()) << "the first solid is not the body's first child";
-  const QORListValQORBaseUnknown_var chamfers{Unknown(chamfer)};
+  const QORListValQORBaseUnknown_var chamfers{chamfer};
   const std::wstring refused = Message("FirstSolidContextual", {Alias(chamfer)});
   const struct {
     QORZviDestination destination;
     const wchar_t* diagnosis;
     const char* what;
   } cases[] = {
-      {QORZviDestination(Unknown(profile), QORZviAfter), refused.c_str(), "after the feature before the first solid"},
-      {QORZviDestination(Unknown(block.pad), QORZviBefore), refused.c_str(), "before the first solid"},
-      {QORZviDestination(Unknown(block.pad), QORZviAfter), nullptr, "after the first solid"},
+      {QORZviDestination(profile, QORZviAfter), refused.c_str(), "after the feature before the first solid"},
+      {QORZviDestination(block.pad.Spec(), QORZviBefore), refused.c_str(), "before the first solid"},
+      {QORZviDestination(block.pad.Spec(), QORZviAfter), nullptr, "after the first solid"},
   };
   QORZvrDestinationManager manager;
   for (const auto& each : cases) {
@@ -239,12 +234,12 @@ TEST(DestinationManager, FindOrCreateMakesABodyWhenNoneTakesASolidAndDeletesItWh
   QORZvrDestinationManager manager;
 
   QORZviDestination destination;
-  EXPECT_EQ(manager.FindOrCreateDestination({Unknown(block.pocket), Unknown(datum)}, destination), E_FAIL)
+  EXPECT_EQ(manager.FindOrCreateDestination({block.pocket.Spec(), datum}, destination), E_FAIL)
       << "a datum as second solid is refused even by a new body";
   EXPECT_EQ(partChildren->GetNumberOfChildren(), before) << "the body made for it is deleted again";
 
   destination = QORZviDestination();
-  EXPECT_EQ(manager.FindOrCreateDestination({Unknown(datum)}, destination), S_FALSE)
+  EXPECT_EQ(manager.FindOrCreateDestination({datum}, destination), S_FALSE)
       << "the main body has a first solid already";
   EXPECT_EQ(partChildren->GetNumberOfChildren(), before + 1);
   const auto made = As<QORISpecObject>(Read(destination).object);

@@ -21,9 +21,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
-
 /// The material a fillet of radius r takes off along an edge of length l between two square faces.
 double FilletLoss(double radius, double length) { return (1 - std::numbers::pi / 4) * radius * radius * length; }
 
@@ -65,11 +62,11 @@ struct FilletedBlock {
   QORListValQORBaseUnknown_var Prepare(const QORZviDestination& destination = {}) {
     QORListValQORBaseUnknown_var inputs;
     EXPECT_EQ(operation->Begin(), S_OK);
-    EXPECT_EQ(operation->SetObjectsToDuplicate({Unknown(block), Unknown(fillet)}), S_OK);
+    EXPECT_EQ(operation->SetObjectsToDuplicate({block.Spec(), fillet.Spec()}), S_OK);
     QORBaseUnknown_var object;
     QORZviPositioning positioning = QORZviNoPositioning;
     destination.GetDestination(object, positioning);
-    EXPECT_EQ(operation->SetDestination(object ? destination : QORZviDestination(Unknown(plate), QORZviAfter)), S_OK);
+    EXPECT_EQ(operation->SetDestination(object ? destination : QORZviDestination(plate.Spec(), QORZviAfter)), S_OK);
     EXPECT_EQ(operation->GetOldInputs(inputs), S_OK);
     return inputs;
   }
@@ -85,13 +82,13 @@ struct FilletedBlock {
 TEST(DuplicateOperation, StepsOutOfOrderFailWithTheirDiagnosis) {
   FilletedBlock fixture;
   auto& operation = *fixture.operation;
-  QORListValQORBaseUnknown_var list{Unknown(fixture.block)};
+  QORListValQORBaseUnknown_var list{fixture.block.Spec()};
   EXPECT_EQ(operation.SetObjectsToDuplicate(list), E_FAIL);
   operation.Begin();
-  EXPECT_EQ(operation.SetDestination(QORZviDestination(Unknown(fixture.plate), QORZviAfter)), E_FAIL);
+  EXPECT_EQ(operation.SetDestination(QORZviDestination(fixture.plate.Spec(), QORZviAfter)), E_FAIL);
   EXPECT_EQ(operation.GetOldInputs(list), E_FAIL);
   EXPECT_TRUE(list.IsEmpty());
-  EXPECT_EQ(operation.ReplaceInput(Unknown(fixture.block), Unknown(fixture.block)), E_FAIL);
+  EXPECT_EQ(operation.ReplaceInput(fixture.block.Spec(), fixture.block.Spec()), E_FAIL);
   EXPECT_EQ(operation.Duplicate(), E_FAIL);
   EXPECT_EQ(operation.GetNewObjects(list), E_FAIL);
   EXPECT_EQ(fixture.Diagnoses(),
@@ -110,11 +107,11 @@ TEST(DuplicateOperation, AGroupThatIsNotConsecutiveIsRefused) {
   fixture.operation->Begin();
   EXPECT_EQ(fixture.operation->SetObjectsToDuplicate({}), E_FAIL);
   EXPECT_TRUE(fixture.Diagnoses().IsEmpty());
-  EXPECT_TRUE(FAILED(fixture.operation->SetObjectsToDuplicate({Unknown(fixture.block), Unknown(fixture.plate)})));
+  EXPECT_TRUE(FAILED(fixture.operation->SetObjectsToDuplicate({fixture.block.Spec(), fixture.plate.Spec()})));
   const auto message = QORMsgCatalog::BuildMessage("KivoError", "MfErrNonConsecutive", nullptr, 0, QORUnicodeString());
   EXPECT_FALSE(message.IsEmpty());
   EXPECT_EQ(fixture.Diagnoses(), (QORListValQORUnicodeString{message}));
-  EXPECT_EQ(fixture.operation->SetDestination(QORZviDestination(Unknown(fixture.plate), QORZviAfter)), E_FAIL)
+  EXPECT_EQ(fixture.operation->SetDestination(QORZviDestination(fixture.plate.Spec(), QORZviAfter)), E_FAIL)
       << "nothing was stored";
 }
 
@@ -122,9 +119,9 @@ TEST(DuplicateOperation, APadAndItsFilletCopiedOntoAnotherPadBuildFromTheNewSket
   FilletedBlock fixture;
   const int before = fixture.FeaturesInBody();
   const auto inputs = fixture.Prepare();
-  ASSERT_EQ(inputs, (QORListValQORBaseUnknown_var{Unknown(fixture.blockSketch.Spec())}))
+  ASSERT_EQ(inputs, (QORListValQORBaseUnknown_var{fixture.blockSketch.Spec()}))
       << "the fillet's edge rests on the block, which is copied";
-  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[1], Unknown(fixture.onPlate.Spec())), S_OK);
+  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[1], fixture.onPlate.Spec()), S_OK);
   ASSERT_EQ(fixture.operation->Duplicate(), S_OK) << fixture.Diagnoses().Size();
   const auto created = fixture.Duplicated();
   ASSERT_EQ(created.Size(), 2);
@@ -160,22 +157,22 @@ TEST(DuplicateOperation, InputsAreReplacedByIndexFromTheDestinationDocumentOnly)
   const QORISpecObject_var plateSketch = ProfileOf(fixture.plate.Spec());
   fixture.operation->Begin();
   ASSERT_EQ(fixture.operation->SetObjectsToDuplicate(
-                {Unknown(fixture.block), Unknown(fixture.fillet), Unknown(plateSketch), Unknown(fixture.plate)}),
+                {fixture.block.Spec(), fixture.fillet.Spec(), plateSketch, fixture.plate.Spec()}),
             S_OK);
-  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(Unknown(fixture.plate), QORZviAfter)), S_OK);
+  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(fixture.plate.Spec(), QORZviAfter)), S_OK);
   QORListValQORBaseUnknown_var inputs;
   ASSERT_EQ(fixture.operation->GetOldInputs(inputs), S_OK);
   ASSERT_EQ(inputs.Size(), 2) << "the block's sketch and the plane the plate's sketch lies on";
-  const int sketchAt = inputs.Locate(Unknown(fixture.blockSketch.Spec()));
+  const int sketchAt = inputs.Locate(fixture.blockSketch.Spec());
   ASSERT_NE(sketchAt, 0);
   const int before = fixture.FeaturesInBody();
 
   const auto foreign = other.NewSketch(Workbench::Rectangle(0, 0, 5, 5));
-  EXPECT_EQ(fixture.operation->ReplaceInput(inputs[sketchAt], Unknown(foreign.Spec())), E_FAIL);
+  EXPECT_EQ(fixture.operation->ReplaceInput(inputs[sketchAt], foreign.Spec()), E_FAIL);
   EXPECT_TRUE(fixture.Diagnoses().IsEmpty()) << "another document is refused without diagnosis";
-  EXPECT_EQ(fixture.operation->ReplaceInput(Unknown(fixture.block), Unknown(fixture.onPlate.Spec())), E_FAIL);
+  EXPECT_EQ(fixture.operation->ReplaceInput(fixture.block.Spec(), fixture.onPlate.Spec()), E_FAIL);
   EXPECT_EQ(fixture.Diagnoses(), (QORListValQORUnicodeString{L"Input was not found"}));
-  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[sketchAt], Unknown(fixture.onPlate.Spec())), S_OK);
+  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[sketchAt], fixture.onPlate.Spec()), S_OK);
   EXPECT_EQ(fixture.operation->Duplicate(), E_FAIL) << "the plane has no replacement";
   EXPECT_EQ(fixture.Diagnoses().Size(), 2);
   EXPECT_EQ(fixture.Diagnoses()[2], QORUnicodeString("One input is not valuated"));
@@ -187,8 +184,8 @@ TEST(DuplicateOperation, ACopyThatThePartRefusesLeavesNothingBehind) {
   const auto point = fixture.part.Point({1, 2, 3});
   const int before = fixture.FeaturesInBody();
   fixture.operation->Begin();
-  ASSERT_EQ(fixture.operation->SetObjectsToDuplicate({Unknown(point)}), S_OK);
-  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(Unknown(fixture.block), QORZviAfter)), S_OK);
+  ASSERT_EQ(fixture.operation->SetObjectsToDuplicate({point.Spec()}), S_OK);
+  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(fixture.block.Spec(), QORZviAfter)), S_OK);
   QORListValQORBaseUnknown_var inputs;
   ASSERT_EQ(fixture.operation->GetOldInputs(inputs), S_OK);
   EXPECT_EQ(fixture.operation->Duplicate(), E_FAIL) << "the part takes no point pasted into a body";
@@ -203,9 +200,9 @@ TEST(DuplicateOperation, AGroupWithoutInputsIsDuplicatedAtOnce) {
   const auto set = fixture.part.NewGeometricalSet();
   const auto point = fixture.part.Point({1, 2, 3});
   fixture.operation->Begin();
-  ASSERT_EQ(fixture.operation->SetObjectsToDuplicate({Unknown(point)}), S_OK);
-  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(Unknown(point), QORZviAfter)), S_OK);
-  QORListValQORBaseUnknown_var inputs{Unknown(fixture.block)};
+  ASSERT_EQ(fixture.operation->SetObjectsToDuplicate({point.Spec()}), S_OK);
+  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(point.Spec(), QORZviAfter)), S_OK);
+  QORListValQORBaseUnknown_var inputs{fixture.block.Spec()};
   ASSERT_EQ(fixture.operation->GetOldInputs(inputs), S_OK);
   EXPECT_TRUE(inputs.IsEmpty());
   ASSERT_EQ(fixture.operation->Duplicate(), S_OK) << "no input waits for a replacement";
@@ -222,7 +219,7 @@ TEST(DuplicateOperation, WhileAnEditorShowsThePartIsUpdatedAfterTheCopy) {
   FilletedBlock fixture;
   const auto editor = QOREditor::Open(fixture.part.Document().Get());
   const auto inputs = fixture.Prepare();
-  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[1], Unknown(fixture.onPlate.Spec())), S_OK);
+  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[1], fixture.onPlate.Spec()), S_OK);
   ASSERT_EQ(fixture.operation->Duplicate(), S_OK);
   const auto created = fixture.Duplicated();
   ASSERT_EQ(created.Size(), 2);
@@ -235,8 +232,8 @@ TEST(DuplicateOperation, WhileAnEditorShowsThePartIsUpdatedAfterTheCopy) {
 TEST(DuplicateOperation, AFilletCopiedAloneRoundsTheEdgeGivenForItsOwn) {
   FilletedBlock fixture;
   fixture.operation->Begin();
-  ASSERT_EQ(fixture.operation->SetObjectsToDuplicate({Unknown(fixture.fillet)}), S_OK);
-  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(Unknown(fixture.plate), QORZviAfter)), S_OK);
+  ASSERT_EQ(fixture.operation->SetObjectsToDuplicate({fixture.fillet.Spec()}), S_OK);
+  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(fixture.plate.Spec(), QORZviAfter)), S_OK);
   QORListValQORBaseUnknown_var inputs;
   ASSERT_EQ(fixture.operation->GetOldInputs(inputs), S_OK);
   ASSERT_EQ(inputs.Size(), 1) << "the edge rests on the block, which stays";
@@ -257,8 +254,8 @@ TEST(DuplicateOperation, AGroupCopiedInsideAnotherBodyEndsItsFeatures) {
   FilletedBlock fixture;
   const auto body = fixture.part.NewBody();
   const auto boss = fixture.part.Pad(Workbench::Rectangle(300, 0, 310, 10), 5);
-  const auto inputs = fixture.Prepare(QORZviDestination(Unknown(body), QORZviInside));
-  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[1], Unknown(fixture.onPlate.Spec())), S_OK);
+  const auto inputs = fixture.Prepare(QORZviDestination(body.Spec(), QORZviInside));
+  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[1], fixture.onPlate.Spec()), S_OK);
   ASSERT_EQ(fixture.operation->Duplicate(), S_OK);
   const auto created = fixture.Duplicated();
   ASSERT_EQ(created.Size(), 2);
@@ -275,11 +272,11 @@ TEST(DuplicateOperation, AnEdgeReplacedByAFeatureFailsTheCopyAndTheCopiesMadeGo)
   FilletedBlock fixture;
   const int before = fixture.FeaturesInBody();
   fixture.operation->Begin();
-  ASSERT_EQ(fixture.operation->SetObjectsToDuplicate({Unknown(fixture.fillet)}), S_OK);
-  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(Unknown(fixture.plate), QORZviAfter)), S_OK);
+  ASSERT_EQ(fixture.operation->SetObjectsToDuplicate({fixture.fillet.Spec()}), S_OK);
+  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(fixture.plate.Spec(), QORZviAfter)), S_OK);
   QORListValQORBaseUnknown_var inputs;
   ASSERT_EQ(fixture.operation->GetOldInputs(inputs), S_OK);
-  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[1], Unknown(fixture.plate)), S_OK);
+  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[1], fixture.plate.Spec()), S_OK);
   EXPECT_EQ(fixture.operation->Duplicate(), E_FAIL);
   QORListValQORBaseUnknown_var created;
   EXPECT_EQ(fixture.operation->GetNewObjects(created), E_FAIL);

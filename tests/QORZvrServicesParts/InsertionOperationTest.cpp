@@ -17,9 +17,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
-
 std::wstring Alias(const Workbench::Feature& feature) { return As<QORIAlias>(feature.Spec())->GetAlias().Str(); }
 
 /// The text of the insertion catalog for the key, with the names of the features.
@@ -66,7 +63,7 @@ struct Block {
     TakeOut(pocket);
     auto operation = NewOperation();
     operation->Begin();
-    EXPECT_EQ(operation->SetObjectToInsert(Unknown(pocket)), S_OK);
+    EXPECT_EQ(operation->SetObjectToInsert(pocket.Spec()), S_OK);
     return operation;
   }
 };
@@ -82,8 +79,8 @@ TEST(InsertionOperation, AFeatureInsertedAfterAnotherLandsThereAndTakesItsPlaceI
 
   const auto operation = NewOperation();
   ASSERT_EQ(operation->Begin(), S_OK);
-  ASSERT_EQ(operation->SetObjectToInsert(Unknown(block.pocket)), S_OK);
-  ASSERT_EQ(operation->SetDestination(QORZviDestination(Unknown(block.pocketSketch.Spec()), QORZviAfter)), S_OK)
+  ASSERT_EQ(operation->SetObjectToInsert(block.pocket.Spec()), S_OK);
+  ASSERT_EQ(operation->SetDestination(QORZviDestination(block.pocketSketch.Spec(), QORZviAfter)), S_OK)
       << (Diagnoses(operation).empty() ? std::string("none")
                                        : QORUnicodeString(Diagnoses(operation)[0]).ConvertToChar());
   EXPECT_EQ(operation->Insert(0), S_OK);
@@ -101,18 +98,18 @@ TEST(InsertionOperation, ObjectsOfTwoPartsOrOfMixedPlacementAreRefusedWithTheirD
   const auto stranger = other.Point({0, 0, 0});
   const auto operation = NewOperation();
   operation->Begin();
-  EXPECT_EQ(operation->SetObjectsToInsert({Unknown(block.pad), Unknown(stranger), Unknown(stranger)}), E_FAIL);
+  EXPECT_EQ(operation->SetObjectsToInsert({block.pad.Spec(), stranger.Spec(), stranger.Spec()}), E_FAIL);
   EXPECT_EQ(Diagnoses(operation), std::vector<std::wstring>(2, Message("NotInSamePart", {Alias(stranger)})));
-  EXPECT_EQ(operation->SetObjectsToInsert({Unknown(block.pad)}), E_FAIL) << "the diagnoses of the call before stay";
+  EXPECT_EQ(operation->SetObjectsToInsert({block.pad.Spec()}), E_FAIL) << "the diagnoses of the call before stay";
 
   operation->Begin();
   block.TakeOut(block.pocket);
-  EXPECT_EQ(operation->SetObjectsToInsert({Unknown(block.pad), Unknown(block.pocket)}), E_FAIL);
+  EXPECT_EQ(operation->SetObjectsToInsert({block.pad.Spec(), block.pocket.Spec()}), E_FAIL);
   EXPECT_EQ(Diagnoses(operation), std::vector<std::wstring>{Message("MixedAggregatedFeature")});
 
   operation->Begin();
   EXPECT_EQ(operation->SetObjectsToInsert({}), E_INVALIDARG);
-  EXPECT_EQ(operation->SetObjectToInsert(Unknown(block.part.PartFeature())), E_INVALIDARG);
+  EXPECT_EQ(operation->SetObjectToInsert(block.part.PartFeature()), E_INVALIDARG);
   EXPECT_EQ(operation->SetObjectToInsert(QORBaseUnknown_var()), E_INVALIDARG);
   EXPECT_TRUE(Diagnoses(operation).empty());
   EXPECT_EQ(operation->End(), S_OK);
@@ -122,9 +119,9 @@ TEST(InsertionOperation, ASolidOfTheListMustTakeInTheSolidBeforeIt) {
   Block block;
   const auto operation = NewOperation();
   operation->Begin();
-  EXPECT_EQ(operation->SetObjectsToInsert({Unknown(block.pad), Unknown(block.pocket)}), S_OK);
+  EXPECT_EQ(operation->SetObjectsToInsert({block.pad.Spec(), block.pocket.Spec()}), S_OK);
   operation->Begin();
-  EXPECT_EQ(operation->SetObjectsToInsert({Unknown(block.pad), Unknown(block.boss)}), E_FAIL);
+  EXPECT_EQ(operation->SetObjectsToInsert({block.pad.Spec(), block.boss.Spec()}), E_FAIL);
   EXPECT_EQ(Diagnoses(operation),
             std::vector<std::wstring>{Message("WrongPlugBetweenAandB", {Alias(block.boss), Alias(block.pad)})})
       << "the boss takes in the pocket, which is not in the list";
@@ -136,8 +133,8 @@ TEST(InsertionOperation, PlacedObjectsRefuseADestinationAndAnInsertionAndKeepThe
   As<QORIAlias>(block.boss.Spec())->SetAlias(taken);
   const auto operation = NewOperation();
   operation->Begin();
-  ASSERT_EQ(operation->SetObjectToInsert(Unknown(block.boss)), S_OK);
-  QORZviDestination destination(Unknown(block.pad), QORZviAfter);
+  ASSERT_EQ(operation->SetObjectToInsert(block.boss.Spec()), S_OK);
+  QORZviDestination destination(block.pad.Spec(), QORZviAfter);
   EXPECT_EQ(operation->SetDestination(destination), E_FAIL);
   EXPECT_EQ(operation->ComputeDestination(destination, 1), E_FAIL);
   EXPECT_EQ(operation->Insert(1), E_FAIL);
@@ -153,9 +150,9 @@ TEST(InsertionOperation, ADestinationIsCheckedAgainstThePartItsPrivacyAndTheFath
   const auto elsewhere = other.Point({0, 0, 0});
   const auto operation = NewOperation();
   operation->Begin();
-  ASSERT_EQ(operation->SetObjectToInsert(Unknown(block.pocket)), S_OK);
+  ASSERT_EQ(operation->SetObjectToInsert(block.pocket.Spec()), S_OK);
 
-  EXPECT_EQ(operation->SetDestination(QORZviDestination(Unknown(elsewhere), QORZviAfter)), E_FAIL);
+  EXPECT_EQ(operation->SetDestination(QORZviDestination(elsewhere.Spec(), QORZviAfter)), E_FAIL);
   EXPECT_EQ(Diagnoses(operation), std::vector<std::wstring>{Message("NotInSamePart", {Alias(elsewhere)})});
   EXPECT_EQ(operation->SetDestination(QORZviDestination()), E_INVALIDARG);
   EXPECT_TRUE(Diagnoses(operation).empty()) << "each destination starts without diagnoses";
@@ -164,11 +161,11 @@ TEST(InsertionOperation, ADestinationIsCheckedAgainstThePartItsPrivacyAndTheFath
   const auto access = As<QORISpecAttrAccess>(hidden.Spec());
   hidden.Spec()->AddAttribute("_Hidden", QORAttr::Boolean, QORAttr::Neutral);
   access->SetBoolean(access->GetAttrKey("_Hidden"), 1);
-  EXPECT_EQ(operation->SetDestination(QORZviDestination(Unknown(hidden), QORZviAfter)), E_FAIL);
+  EXPECT_EQ(operation->SetDestination(QORZviDestination(hidden.Spec(), QORZviAfter)), E_FAIL);
   EXPECT_EQ(Diagnoses(operation), std::vector<std::wstring>{Message("PrivateAsTarget", {Alias(hidden)})});
 
   const auto set = block.part.NewGeometricalSet();
-  EXPECT_EQ(operation->SetDestination(QORZviDestination(Unknown(set), QORZviInside)), E_FAIL);
+  EXPECT_EQ(operation->SetDestination(QORZviDestination(set.Spec(), QORZviInside)), E_FAIL);
   EXPECT_EQ(Diagnoses(operation).size(), 1u) << "the set's rules refuse a solid";
   EXPECT_EQ(operation->Insert(0), E_FAIL) << "nothing accepted: the pocket goes nowhere, which is no success";
   EXPECT_FALSE(block.pocket.Spec()->GetFather());
@@ -179,8 +176,8 @@ TEST(InsertionOperation, WithoutBeginEveryStepButTheDiagnosesAndTheEndFails) {
   Block block;
   const auto operation = NewOperation();
   QORZviDestination destination;
-  EXPECT_EQ(operation->SetObjectToInsert(Unknown(block.pad)), E_FAIL);
-  EXPECT_EQ(operation->SetObjectsToInsert({Unknown(block.pad)}), E_FAIL);
+  EXPECT_EQ(operation->SetObjectToInsert(block.pad.Spec()), E_FAIL);
+  EXPECT_EQ(operation->SetObjectsToInsert({block.pad.Spec()}), E_FAIL);
   EXPECT_EQ(operation->SetDestination(destination), E_FAIL);
   EXPECT_EQ(operation->ComputeDestination(destination, 0), E_FAIL);
   EXPECT_EQ(operation->Insert(0), E_FAIL);
@@ -189,7 +186,7 @@ TEST(InsertionOperation, WithoutBeginEveryStepButTheDiagnosesAndTheEndFails) {
 
   operation->Begin();
   block.TakeOut(block.pocket);
-  operation->SetObjectsToInsert({Unknown(block.pocket), Unknown(block.pocket)});
+  operation->SetObjectsToInsert({block.pocket.Spec(), block.pocket.Spec()});
   EXPECT_EQ(operation->ComputeDestination(destination, 0), E_INVALIDARG) << "only one object has a destination found";
   EXPECT_EQ(operation->End(), S_OK) << "objects never placed leave nothing to re-route";
 }
@@ -217,8 +214,8 @@ TEST(InsertionOperation, RenamingIsOffDuringAnInsertionAndTheEndNamesTheInserted
   {
     const auto operation = NewOperation();
     operation->Begin();
-    ASSERT_EQ(operation->SetObjectToInsert(Unknown(block.pocket)), S_OK);
-    ASSERT_EQ(operation->SetDestination(QORZviDestination(Unknown(block.pocketSketch.Spec()), QORZviAfter)), S_OK);
+    ASSERT_EQ(operation->SetObjectToInsert(block.pocket.Spec()), S_OK);
+    ASSERT_EQ(operation->SetDestination(QORZviDestination(block.pocketSketch.Spec(), QORZviAfter)), S_OK);
     ASSERT_EQ(operation->Insert(0), S_OK);
     EXPECT_EQ(QORZvrRenamingServices::CheckAndChangeFeatureName(block.pocket.Spec(), newName), S_OK);
     EXPECT_EQ(Alias(block.pocket), taken.Str()) << "nothing is renamed while the insertion runs";

@@ -37,9 +37,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
-
 void SetOrdered(const Workbench::Feature& set) { ASSERT_EQ(As<QORIWFSTool>(set.Spec())->SetType(1), S_OK); }
 
 QORUnicodeString Alias(const QORISpecObject_var& feature) { return As<QORIAlias>(feature)->GetAlias(); }
@@ -65,11 +62,11 @@ TEST(KivaServices, LastUpdatedSolidIsTheLastActiveSolidOfTheBody) {
   part.Activate(pocket);
   part.Update();
   pocket.Spec()->AddAttribute("FeatureKeep", QORAttr::Integer, QORAttr::Neutral);
-  ASSERT_EQ(QORKivaServices::SetSolidDeactivateWithResult(Unknown(pocket)), S_OK);
+  ASSERT_EQ(QORKivaServices::SetSolidDeactivateWithResult(pocket.Spec()), S_OK);
   part.Deactivate(pocket);
   part.Update();
   unsigned char kept = 0;
-  EXPECT_EQ(QORKivaServices::GetSolidDeactivateWithResult(Unknown(pocket), kept), S_OK);
+  EXPECT_EQ(QORKivaServices::GetSolidDeactivateWithResult(pocket.Spec(), kept), S_OK);
   EXPECT_TRUE(kept);
   EXPECT_EQ(QORKivaServices::GetLastUpdatedSolid(body, QORKivaServices::SkipDeactivated).Get(), pad.Spec().Get());
   EXPECT_EQ(QORKivaServices::GetLastUpdatedSolid(body, QORKivaServices::KeepDeactivatedWithResult).Get(),
@@ -94,11 +91,11 @@ TEST(KivaServices, LastUpdatedSolidPassesOverASolidInUpdateError) {
 TEST(KivaServices, SetTypeTestsTellBodiesFromSets) {
   Workbench::Part part;
   part.Pad(Workbench::Rectangle(100, 50), 20);
-  const auto body = Unknown(part.MainBody());
+  const QORBaseUnknown_var body = part.MainBody();
   const auto set = part.NewGeometricalSet();
   const auto ordered = part.NewGeometricalSet();
   SetOrdered(ordered);
-  const auto point = Unknown(part.Point({0, 0, 0}));
+  const QORBaseUnknown_var point = part.Point({0, 0, 0}).Spec();
 
   struct Case {
     const char* name;
@@ -120,8 +117,8 @@ TEST(KivaServices, SetTypeTestsTellBodiesFromSets) {
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     EXPECT_EQ(test.test(body), test.body);
-    EXPECT_EQ(test.test(Unknown(set)), test.set);
-    EXPECT_EQ(test.test(Unknown(ordered)), test.ordered);
+    EXPECT_EQ(test.test(set.Spec()), test.set);
+    EXPECT_EQ(test.test(ordered.Spec()), test.ordered);
     EXPECT_EQ(test.test(point), test.point);
   }
 }
@@ -160,11 +157,11 @@ TEST(KivaServices, RelativeDisplayNameClimbsTheFathers) {
   const QORUnicodeString partName = Alias(part.PartFeature());
   ASSERT_FALSE(padName.IsEmpty());
 
-  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(pad), 0, false).Str(), padName.Str());
-  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(pad), 1, false).Str(), padName.Str());
-  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(pad), 2, false).Str(), (padName + L"/" + bodyName).Str());
-  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(pad), 2, true).Str(), (bodyName + L"/" + padName).Str());
-  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(pad), 3, true).Str(),
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(pad.Spec(), 0, false).Str(), padName.Str());
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(pad.Spec(), 1, false).Str(), padName.Str());
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(pad.Spec(), 2, false).Str(), (padName + L"/" + bodyName).Str());
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(pad.Spec(), 2, true).Str(), (bodyName + L"/" + padName).Str());
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(pad.Spec(), 3, true).Str(),
             (partName + L"/" + bodyName + L"/" + padName).Str());
 
   EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(QORBaseUnknown_var(), 0, false).Str(), L"Null Feature");
@@ -177,15 +174,15 @@ TEST(KivaServices, RelativeDisplayNameOfAReferenceGoesThroughItsSupport) {
   part.Update();
   const auto reference = part.Reference(pad.FaceAt({50, 25, 20}));
   const auto brep = reference.Spec();
-  const QORUnicodeString own = QORKivaServices::GetRelativeDisplayName(Unknown(brep), 1, false);
+  const QORUnicodeString own = QORKivaServices::GetRelativeDisplayName(brep, 1, false);
   const auto support = As<QORIMfBRep>(brep)->GetSupport();
   ASSERT_TRUE(support);
   const QORUnicodeString supportName = Alias(support);
   const QORUnicodeString supportFather = Alias(support->GetFather());
 
-  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(brep), 0, false).Str(), (supportName + L"\\" + own).Str());
-  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(brep), 0, true).Str(), (own + L"\\" + supportName).Str());
-  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(brep), 3, false).Str(),
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(brep, 0, false).Str(), (supportName + L"\\" + own).Str());
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(brep, 0, true).Str(), (own + L"\\" + supportName).Str());
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(brep, 3, false).Str(),
             (own + L"/" + supportName + L"/" + supportFather).Str());
 }
 
@@ -195,10 +192,10 @@ TEST(KivaServices, AbsorbingAndEmptyInputs) {
   const auto pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
   part.Update();
 
-  EXPECT_EQ(QORKivaServices::GetInverseMainInput(Unknown(pad)).Get(), Unknown(pocket).Get());
-  const auto modified = QORKivaServices::GetInverseModified(Unknown(pad));
+  EXPECT_EQ(QORKivaServices::GetInverseMainInput(pad.Spec()).Get(), pocket.Spec().Get());
+  const auto modified = QORKivaServices::GetInverseModified(pad.Spec());
   ASSERT_EQ(modified.Size(), 1);
-  EXPECT_EQ(modified[1].Get(), Unknown(pocket).Get());
+  EXPECT_EQ(modified[1].Get(), pocket.Spec().Get());
 
   QORISpecObject_var last;
   EXPECT_EQ(QORKivaServices::GetLastAbsorbingFeatureForPDF(pad.Spec(), last), S_OK);
@@ -207,7 +204,7 @@ TEST(KivaServices, AbsorbingAndEmptyInputs) {
   EXPECT_FALSE(last);
   QORISpecObject_var tool;
   EXPECT_EQ(QORKivaServices::GetHighestVisibleMechanicalTool(QORISpecObject_var(), tool), E_FAIL);
-  EXPECT_EQ(QORKivaServices::GetHighestPublicTool(Unknown(pocket), QORBaseUnknown_var()).Get(), part.MainBody().Get());
+  EXPECT_EQ(QORKivaServices::GetHighestPublicTool(pocket.Spec(), QORBaseUnknown_var()).Get(), part.MainBody().Get());
 }
 
 TEST(KivaServices, HighestVisibleBodyIsTheOneThatTakesInTheBodiesAboveTheFeature) {
@@ -283,7 +280,7 @@ TEST(ShapeBodyInsertion, TheReplaceRoadRefusesASolidOfABodyAndRepairsTheRest) {
   ASSERT_EQ(As<QORIMechanicalRootFactoryPriv>(part.PartFeature()->GetFeatContainer())
                 ->CreateBodyAfterDestination(L"", part.MainBody(), false, body),
             S_OK);
-  ASSERT_TRUE(QORKivaServices::IsAMechanicalTool(Unknown(body)));
+  ASSERT_TRUE(QORKivaServices::IsAMechanicalTool(body));
   part.WorkIn(body);
   const auto solid = part.Pad(part.NewSketch(Workbench::Rectangle(200, 0, 210, 10)), 5);
   ASSERT_EQ(solid.Spec()->GetFather().Get(), body.Get());
@@ -362,7 +359,7 @@ TEST(SetConversion, TheOrderAloneLeavesThePartAsItIsAndPutsTheSetFirst) {
   EXPECT_EQ(list[1].Get(), set.Spec().Get());
   EXPECT_GT(list.Locate(point.Spec()), 1);
   EXPECT_GT(list.Locate(line.Spec()), 1);
-  EXPECT_FALSE(QORKivaServices::IsAnOGS(Unknown(set)));
+  EXPECT_FALSE(QORKivaServices::IsAnOGS(set.Spec()));
   EXPECT_TRUE(message.IsEmpty());
 }
 
@@ -375,7 +372,7 @@ TEST(SetConversion, ASetIsConvertedIntoAnOrderedOne) {
   QORListValQORISpecObject_var list;
   QORUnicodeString message;
   EXPECT_EQ(QORKivaServices::SortListOfComponentsFor(set.Spec(), 2, list, message), S_OK);
-  EXPECT_TRUE(QORKivaServices::IsAnOGS(Unknown(set)));
+  EXPECT_TRUE(QORKivaServices::IsAnOGS(set.Spec()));
   EXPECT_EQ(point.Spec()->GetFather().Get(), set.Spec().Get());
   EXPECT_EQ(QORKivaServices::SortListOfComponentsFor(QORISpecObject_var(), 2, list, message), S_OK);
 }
@@ -416,7 +413,7 @@ TEST(SetConversion, EveryConversionModeSortsTheSetsChildren) {
     QORUnicodeString message;
     EXPECT_EQ(QORKivaServices::SortListOfComponentsFor(set.Spec(), mode, list, message), S_OK) << mode;
     EXPECT_LT(descendants->GetPosition(surface), descendants->GetPosition(moved)) << mode;
-    EXPECT_TRUE(QORKivaServices::IsAnOGS(Unknown(set))) << mode;
+    EXPECT_TRUE(QORKivaServices::IsAnOGS(set.Spec())) << mode;
   }
 }
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-
 struct Chain {
   Workbench::Part part;
   Workbench::Sketch padSketch = part.NewSketch(Workbench::Rectangle(100, 50));
@@ -59,8 +57,8 @@ TEST(OrderingRuleChecks, BrokenRulesAreTracedWhenTheModelConsistencyTraceIsOn) {
   ZvrTraceObject::EnableTrace("TRACES_ZVR_MODELCONSISTENCY");
   Chain chain;
   const std::vector<std::string>& traced = log.Lines();
-  QORZvrOrderingServices::CheckLink(Unknown(chain.pad), Unknown(chain.pocket), "Later", nullptr);
-  QORZvrOrderingServices::CheckLink(Unknown(chain.fillet), Unknown(chain.pad), "Absorbed", nullptr);
+  QORZvrOrderingServices::CheckLink(chain.pad.Spec(), chain.pocket.Spec(), "Later", nullptr);
+  QORZvrOrderingServices::CheckLink(chain.fillet.Spec(), chain.pad.Spec(), "Absorbed", nullptr);
   ASSERT_EQ(traced.size(), 2u);
   EXPECT_NE(traced[0].find("is before its parent ["), std::string::npos) << traced[0];
   EXPECT_NE(traced[0].find("(attr=\"Later\")."), std::string::npos) << traced[0];
@@ -71,31 +69,29 @@ TEST(OrderingRuleChecks, BrokenRulesAreTracedWhenTheModelConsistencyTraceIsOn) {
 TEST(OrderingRuleChecks, ALinkToALaterFeatureOfTheSameRootBreaksTheOrder) {
   Chain chain;
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(QORZvrOrderingServices::CheckLink(Unknown(chain.pad), Unknown(chain.pocket), "Later", &messages), S_FALSE);
+  EXPECT_EQ(QORZvrOrderingServices::CheckLink(chain.pad.Spec(), chain.pocket.Spec(), "Later", &messages), S_FALSE);
   ASSERT_EQ(messages.Size(), 1);
   EXPECT_TRUE(Says(messages[1], "lies before")) << messages[1].ConvertToChar();
   ASSERT_FALSE(Alias(chain.pad).empty());
   const std::string expected = Alias(chain.pad) + " lies before " + Alias(chain.pocket) + ",";
   EXPECT_TRUE(Says(messages[1], expected.c_str())) << "public names are aliases: " << messages[1].ConvertToChar();
-  EXPECT_EQ(QORZvrOrderingServices::CheckLink(Unknown(chain.pad), Unknown(chain.pocket), "Later", &messages), S_FALSE);
+  EXPECT_EQ(QORZvrOrderingServices::CheckLink(chain.pad.Spec(), chain.pocket.Spec(), "Later", &messages), S_FALSE);
   EXPECT_EQ(messages.Size(), 1) << "a repeated message is kept once";
 
   messages.RemoveAll();
-  EXPECT_EQ(QORZvrOrderingServices::CheckLink(Unknown(chain.otherPad), Unknown(chain.pad), "Across", &messages), S_OK)
+  EXPECT_EQ(QORZvrOrderingServices::CheckLink(chain.otherPad.Spec(), chain.pad.Spec(), "Across", &messages), S_OK)
       << "no rule holds between two ordered roots";
-  EXPECT_EQ(
-      QORZvrOrderingServices::CheckLink(Unknown(chain.pocket), Unknown(chain.pocketSketch), "WbProfile", &messages),
-      S_OK);
+  EXPECT_EQ(QORZvrOrderingServices::CheckLink(chain.pocket.Spec(), chain.pocketSketch.Spec(), "WbProfile", &messages),
+            S_OK);
   EXPECT_EQ(messages.Size(), 0);
 }
 
 TEST(OrderingRuleChecks, OnlyTheFirstAbsorbingFeatureMayUseWhatItAbsorbs) {
   Chain chain;
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(QORZvrOrderingServices::CheckLink(Unknown(chain.pocket), Unknown(chain.pad), "ResultIN", &messages), S_OK);
+  EXPECT_EQ(QORZvrOrderingServices::CheckLink(chain.pocket.Spec(), chain.pad.Spec(), "ResultIN", &messages), S_OK);
   EXPECT_EQ(messages.Size(), 0);
-  EXPECT_EQ(QORZvrOrderingServices::CheckLink(Unknown(chain.fillet), Unknown(chain.pad), "Absorbed", &messages),
-            S_FALSE)
+  EXPECT_EQ(QORZvrOrderingServices::CheckLink(chain.fillet.Spec(), chain.pad.Spec(), "Absorbed", &messages), S_FALSE)
       << "the pocket absorbed the pad before the fillet";
   ASSERT_EQ(messages.Size(), 1);
   EXPECT_TRUE(Says(messages[1], "has already absorbed")) << messages[1].ConvertToChar();
@@ -104,18 +100,17 @@ TEST(OrderingRuleChecks, OnlyTheFirstAbsorbingFeatureMayUseWhatItAbsorbs) {
 TEST(OrderingRuleChecks, AMoveBeforeAnInputOfTheMovedFeatureIsRefused) {
   Chain chain;
   const auto failures = QORZvrErrors::GetFailureCount();
-  EXPECT_EQ(
-      QORZvrOrderingServices::CheckMove(Unknown(chain.pocket), Unknown(chain.pad), QORZviPositionInvalid, 0, nullptr),
-      E_FAIL);
+  EXPECT_EQ(QORZvrOrderingServices::CheckMove(chain.pocket.Spec(), chain.pad.Spec(), QORZviPositionInvalid, 0, nullptr),
+            E_FAIL);
   EXPECT_EQ(QORZvrErrors::GetFailureCount(), failures + 1);
 
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(QORZvrOrderingServices::CheckMove(Unknown(chain.pocketSketch), Unknown(chain.padSketch),
-                                              QORZviPositionAfter, 0, &messages),
+  EXPECT_EQ(QORZvrOrderingServices::CheckMove(chain.pocketSketch.Spec(), chain.padSketch.Spec(), QORZviPositionAfter, 0,
+                                              &messages),
             S_OK)
       << "the pocket's sketch may go anywhere before the pocket";
   EXPECT_EQ(messages.Size(), 0);
-  EXPECT_EQ(QORZvrOrderingServices::CheckMove(Unknown(chain.pocket), Unknown(chain.padSketch), QORZviPositionBefore, 0,
+  EXPECT_EQ(QORZvrOrderingServices::CheckMove(chain.pocket.Spec(), chain.padSketch.Spec(), QORZviPositionBefore, 0,
                                               &messages),
             S_FALSE);
   EXPECT_GE(messages.Size(), 1);
@@ -125,27 +120,26 @@ TEST(OrderingRuleChecks, AMoveBeforeAnInputOfTheMovedFeatureIsRefused) {
 TEST(OrderingRuleChecks, ValidityLooksAtEveryLinkOfTheFeature) {
   Chain chain;
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(QORZvrOrderingServices::CheckValidity(Unknown(chain.fillet), 0, &messages), S_OK);
+  EXPECT_EQ(QORZvrOrderingServices::CheckValidity(chain.fillet.Spec(), 0, &messages), S_OK);
   EXPECT_EQ(messages.Size(), 0);
 
   Link(chain.pad, chain.fillet, "Later");
-  EXPECT_EQ(QORZvrOrderingServices::CheckValidity(Unknown(chain.pad), 0, &messages), S_FALSE);
+  EXPECT_EQ(QORZvrOrderingServices::CheckValidity(chain.pad.Spec(), 0, &messages), S_FALSE);
   EXPECT_EQ(messages.Size(), 1);
   QORListValQORBaseUnknown_var untouched;
-  EXPECT_EQ(QORZvrOrderingServicesP::CheckValidity(Unknown(chain.pad), 1, nullptr, &untouched), S_FALSE);
+  EXPECT_EQ(QORZvrOrderingServicesP::CheckValidity(chain.pad.Spec(), 1, nullptr, &untouched), S_FALSE);
   EXPECT_EQ(untouched.Size(), 0);
 }
 
 TEST(OrderingRuleChecks, AReplaceThatSwapsAFeatureWithItsUserBreaksTheOrder) {
   Chain chain;
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(QORZvrOrderingServices::CheckReplace(Unknown(chain.pocket), Unknown(chain.fillet), 0, &messages), S_FALSE)
+  EXPECT_EQ(QORZvrOrderingServices::CheckReplace(chain.pocket.Spec(), chain.fillet.Spec(), 0, &messages), S_FALSE)
       << "the pocket would come after the fillet that uses it";
   ASSERT_GE(messages.Size(), 1);
   EXPECT_TRUE(Says(messages[1], "lies before")) << messages[1].ConvertToChar();
 
   messages.RemoveAll();
-  EXPECT_EQ(QORZvrOrderingServices::CheckReplace(Unknown(chain.otherPad), Unknown(chain.otherPad), 0, &messages),
-            E_FAIL)
+  EXPECT_EQ(QORZvrOrderingServices::CheckReplace(chain.otherPad.Spec(), chain.otherPad.Spec(), 0, &messages), E_FAIL)
       << "one object cannot be moved twice";
 }

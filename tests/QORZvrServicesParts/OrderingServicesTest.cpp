@@ -15,9 +15,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-
 QORListValQORBaseUnknown_var ListOf(std::initializer_list<QORBaseUnknown_var> objects) {
   QORListValQORBaseUnknown_var list;
   for (const auto& object : objects) list.Append(object);
@@ -34,12 +31,12 @@ struct TwoBodies {
   Workbench::Sketch otherSketch = part.NewSketch(Workbench::Rectangle(200, 0, 210, 10));
   Workbench::Feature otherPad = part.Pad(otherSketch, 5);
 
-  QORBaseUnknown_var body = Unknown(part.MainBody());
-  QORBaseUnknown_var a = Unknown(padSketch.Spec());
-  QORBaseUnknown_var b = Unknown(pad);
-  QORBaseUnknown_var c = Unknown(pocketSketch.Spec());
-  QORBaseUnknown_var d = Unknown(pocket);
-  QORBaseUnknown_var e = Unknown(otherPad);
+  QORBaseUnknown_var body = part.MainBody();
+  QORBaseUnknown_var a = padSketch.Spec();
+  QORBaseUnknown_var b = pad.Spec();
+  QORBaseUnknown_var c = pocketSketch.Spec();
+  QORBaseUnknown_var d = pocket.Spec();
+  QORBaseUnknown_var e = otherPad.Spec();
 };
 
 /// Runs the check once with the cache off and once with it on: both must answer alike.
@@ -214,7 +211,7 @@ TEST(OrderingCache, AnswersTheOrderedRootAndKeepsNoFeatureAlive) {
   QORZvrOrderingServices::ActivateCache();
   EXPECT_EQ(QORZvrOrderingCache::GetOrderedRoot(part.b, root), S_OK);
   EXPECT_EQ(root, part.body);
-  EXPECT_EQ(QORZvrSetServices::GetOrderedRoot(part.e), Unknown(part.second));
+  EXPECT_EQ(QORZvrSetServices::GetOrderedRoot(part.e), part.second.Spec());
   const auto count = part.b->GetReferenceCount();
   int order = 0;
   QORZvrOrderingServices::ComparePosition(part.b, part.d, order);
@@ -231,8 +228,8 @@ TEST(OrderingCache, AComponentLevelWithItsHolderComesAfterItWithTheCacheOffAndBy
   const auto fillet = part.Fillet({pad.EdgeAt({50, 0, 20})}, 5);
   const auto components = fillet.Spec()->ListComponents(QORISpecObject::InterfaceName());
   ASSERT_GE(components.Size(), 1) << "the fillet holds a reference of its own for its edge";
-  const auto reference = Unknown(components[1]);
-  const auto holder = Unknown(fillet);
+  const QORBaseUnknown_var reference = components[1];
+  const QORBaseUnknown_var holder = fillet.Spec();
 
   const Order off = Compare(reference, holder);
   EXPECT_EQ(off.status, S_OK);

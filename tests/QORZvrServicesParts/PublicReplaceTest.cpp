@@ -9,8 +9,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-
 QORBaseUnknown_var InputOf(const Workbench::Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
   return access->GetSpecObject(access->GetAttrKey(Workbench::kInput));
@@ -33,24 +31,24 @@ struct TwoUsers {
 
 TEST(PublicReplace, AFeatureReplacedByAnotherIsReplacedInEveryUser) {
   TwoUsers part;
-  EXPECT_EQ(QORHBNavigServices::ReplaceFeatByFeat(Unknown(part.first), Unknown(part.second), nullptr), S_OK);
-  EXPECT_EQ(InputOf(part.near), Unknown(part.second));
-  EXPECT_EQ(InputOf(part.far), Unknown(part.second));
+  EXPECT_EQ(QORHBNavigServices::ReplaceFeatByFeat(part.first.Spec(), part.second.Spec(), nullptr), S_OK);
+  EXPECT_EQ(InputOf(part.near), part.second.Spec());
+  EXPECT_EQ(InputOf(part.far), part.second.Spec());
 }
 
 TEST(PublicReplace, ARestrictedReplaceReachesOnlyTheUsersInsideTheElement) {
   TwoUsers part;
-  EXPECT_EQ(QORHBNavigServices::RestrictedReplaceFeatByFeat(Unknown(part.first), Unknown(part.second),
-                                                            Unknown(part.otherSet), nullptr),
+  EXPECT_EQ(QORHBNavigServices::RestrictedReplaceFeatByFeat(part.first.Spec(), part.second.Spec(), part.otherSet.Spec(),
+                                                            nullptr),
             S_OK);
-  EXPECT_EQ(InputOf(part.near), Unknown(part.first));
-  EXPECT_EQ(InputOf(part.far), Unknown(part.second));
+  EXPECT_EQ(InputOf(part.near), part.first.Spec());
+  EXPECT_EQ(InputOf(part.far), part.second.Spec());
 }
 
 TEST(PublicReplace, AFeatureThatNoPathDesignatesIsNotReplaced) {
   TwoUsers part;
   part.part.WorkIn(part.part.MainBody());
   const auto pad = part.part.Pad(Workbench::Rectangle(10, 10), 5);
-  EXPECT_EQ(QORHBNavigServices::ReplaceFeatByFeat(Unknown(pad), Unknown(part.second), nullptr), E_FAIL)
+  EXPECT_EQ(QORHBNavigServices::ReplaceFeatByFeat(pad.Spec(), part.second.Spec(), nullptr), E_FAIL)
       << "a solid is no element the operation replaces";
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-
 struct Model {
   Workbench::Part part;
   Workbench::Sketch padSketch = part.NewSketch(Workbench::Rectangle(100, 50));
@@ -44,8 +42,9 @@ TEST(PublicSetServices, AnswerAsTheLibrarysOwnForEveryKindOfObject) {
   using Sets = QORZvrSetServices;
   const QORBaseUnknown_var body(model.part.MainBody().Get());
   const QORBaseUnknown_var part(model.part.PartFeature().Get());
-  for (const auto& object : {Unknown(model.pad), Unknown(model.pocketSketch), body, Unknown(model.second),
-                             Unknown(model.set), Unknown(model.point), part}) {
+  const QORListValQORBaseUnknown_var objects{model.pad.Spec(), model.pocketSketch.Spec(), body, model.second.Spec(),
+                                             model.set.Spec(), model.point.Spec(),        part};
+  for (const QORBaseUnknown_var& object : objects) {
     QORBaseUnknown_var expected;
     QORBaseUnknown_var found;
     EXPECT_EQ(services->GetRootSet(object, found, QORBaseUnknown_var()), Sets::GetRootSet(object, expected));
@@ -71,9 +70,9 @@ TEST(PublicSetServices, AnswerAsTheLibrarysOwnForEveryKindOfObject) {
     EXPECT_EQ(services->GetFederator(object), Sets::GetFederator(object));
     EXPECT_EQ(services->GetSolidRoot(object), Sets::GetSolidRoot(object));
   }
-  EXPECT_EQ(services->GetOrderedRoot(Unknown(model.pocket)), body) << "the main body is the pocket's ordered root";
-  EXPECT_EQ(services->IsABody(Unknown(model.second)), S_OK);
-  EXPECT_EQ(services->IsABody(Unknown(model.set)), S_FALSE);
+  EXPECT_EQ(services->GetOrderedRoot(model.pocket.Spec()), body) << "the main body is the pocket's ordered root";
+  EXPECT_EQ(services->IsABody(model.second.Spec()), S_OK);
+  EXPECT_EQ(services->IsABody(model.set.Spec()), S_FALSE);
 }
 
 TEST(PublicOrderingServices, RefuseWhatBreaksTheOrderWithTheLibrarysMessages) {
@@ -82,9 +81,9 @@ TEST(PublicOrderingServices, RefuseWhatBreaksTheOrderWithTheLibrarysMessages) {
   ASSERT_TRUE(services);
   QORListValQORUnicodeString messages;
   QORListValQORUnicodeString expected;
-  const auto pad = Unknown(model.pad);
-  const auto pocket = Unknown(model.pocket);
-  const auto padSketch = Unknown(model.padSketch);
+  const QORBaseUnknown_var pad = model.pad.Spec();
+  const QORBaseUnknown_var pocket = model.pocket.Spec();
+  const QORBaseUnknown_var padSketch = model.padSketch.Spec();
 
   EXPECT_EQ(services->CheckLink(pad, pocket, "Later", &messages), S_FALSE);
   EXPECT_EQ(QORZvrOrderingServices::CheckLink(pad, pocket, "Later", &expected), S_FALSE);
@@ -97,10 +96,10 @@ TEST(PublicOrderingServices, RefuseWhatBreaksTheOrderWithTheLibrarysMessages) {
       << "the pocket would come before the sketch it uses";
   QORZvrOrderingServices::CheckMove(pocket, padSketch, QORZviPositionBefore, 0, &expected);
   EXPECT_EQ(messages, expected);
-  const QORListValQORBaseUnknown_var block{Unknown(model.pocketSketch), pocket};
+  const QORListValQORBaseUnknown_var block{model.pocketSketch.Spec(), pocket};
   EXPECT_EQ(services->CheckBlockMove(block, padSketch, QORZviPositionBefore, 0),
             QORZvrOrderingServices::CheckBlockMove(block, padSketch, QORZviPositionBefore, 0, nullptr));
-  EXPECT_EQ(services->CheckMove(Unknown(model.pocketSketch), padSketch, QORZviPositionAfter, 0), S_OK);
+  EXPECT_EQ(services->CheckMove(model.pocketSketch.Spec(), padSketch, QORZviPositionAfter, 0), S_OK);
   EXPECT_EQ(services->CheckReplace(pocket, pad, 0), QORZvrOrderingServices::CheckReplace(pocket, pad, 0, nullptr));
   EXPECT_EQ(services->CheckValidity(pocket, 0), S_OK);
 }
@@ -110,8 +109,8 @@ TEST(PublicSetServices, TheHostsAccessMakesTheLibrarysSetServices) {
   QORIZviSetServices_var services;
   ASSERT_EQ(QORZviImplementServicesAccess::CreateZviSetServices(services), S_OK);
   QORBaseUnknown_var found, expected;
-  EXPECT_EQ(services->GetDirectSet(Unknown(model.point), found),
-            QORZvrSetServices::GetDirectSet(Unknown(model.point), expected));
+  EXPECT_EQ(services->GetDirectSet(model.point.Spec(), found),
+            QORZvrSetServices::GetDirectSet(model.point.Spec(), expected));
   EXPECT_EQ(found, expected);
-  EXPECT_EQ(found, Unknown(model.set));
+  EXPECT_EQ(found, model.set.Spec());
 }

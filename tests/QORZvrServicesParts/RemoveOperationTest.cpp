@@ -9,8 +9,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-
 QORIZviRemoveOperation_var NewOperation() {
   QORIZviRemoveOperation_var operation;
   EXPECT_EQ(QORZviServicesAccess::CreateZviRemoveOperation(operation), S_OK);
@@ -32,7 +30,7 @@ TEST(RemoveOperation, StepsOutOfOrderOrRepeatedFailWithTheirDiagnoses) {
   const auto point = part.Point({0, 0, 0});
   const auto operation = NewOperation();
 
-  EXPECT_EQ(operation->SetObjectsToRemove({Unknown(point)}), E_FAIL);
+  EXPECT_EQ(operation->SetObjectsToRemove({point.Spec()}), E_FAIL);
   EXPECT_EQ(operation->AllowRemoveChildren(), E_FAIL);
   EXPECT_EQ(operation->Remove(), E_FAIL);
   EXPECT_EQ(Diagnoses(operation), (std::vector<std::wstring>{L"Begin function was not first called",
@@ -42,8 +40,8 @@ TEST(RemoveOperation, StepsOutOfOrderOrRepeatedFailWithTheirDiagnoses) {
   ASSERT_EQ(operation->Begin(), S_OK);
   EXPECT_TRUE(Diagnoses(operation).empty()) << "Begin empties the diagnoses";
   EXPECT_EQ(operation->SetObjectsToRemove({}), E_FAIL);
-  EXPECT_EQ(operation->SetObjectsToRemove({Unknown(point)}), S_OK);
-  EXPECT_EQ(operation->SetObjectsToRemove({Unknown(point)}), E_FAIL) << "a repeated step starts the state over";
+  EXPECT_EQ(operation->SetObjectsToRemove({point.Spec()}), S_OK);
+  EXPECT_EQ(operation->SetObjectsToRemove({point.Spec()}), E_FAIL) << "a repeated step starts the state over";
   EXPECT_EQ(operation->AllowRemoveParents(), E_FAIL);
   EXPECT_EQ(Diagnoses(operation),
             (std::vector<std::wstring>{L"No object to remove", L"Begin function was not first called",
@@ -65,7 +63,7 @@ TEST(RemoveOperation, TheFeaturesGivenLeaveThePartAndAnEntryThatFailsIsReportedW
 
   const auto operation = NewOperation();
   operation->Begin();
-  ASSERT_EQ(operation->SetObjectsToRemove({Unknown(first), Unknown(second), Unknown(first)}), S_OK);
+  ASSERT_EQ(operation->SetObjectsToRemove({first.Spec(), second.Spec(), first.Spec()}), S_OK);
   EXPECT_EQ(operation->Remove(), S_OK);
   EXPECT_TRUE(Diagnoses(operation).empty());
   EXPECT_EQ(points->GetNumberOfChildren(), 2);
@@ -80,11 +78,11 @@ TEST(RemoveOperation, TheFeaturesGivenLeaveThePartAndAnEntryThatFailsIsReportedW
     std::wstring diagnosis;
   } cases[] = {
       {"an object that is no feature", QORMake<QORBaseUnknown>(), kept, L"Invalid feature: "},
-      {"a feature removed already", Unknown(first), last, L"Failed to remove: Point.1"},
+      {"a feature removed already", first.Spec(), last, L"Failed to remove: Point.1"},
   };
   for (const auto& failing : cases) {
     operation->Begin();
-    ASSERT_EQ(operation->SetObjectsToRemove({failing.failing, Unknown(failing.removed)}), S_OK) << failing.what;
+    ASSERT_EQ(operation->SetObjectsToRemove({failing.failing, failing.removed.Spec()}), S_OK) << failing.what;
     EXPECT_EQ(operation->Remove(), E_FAIL) << failing.what << ": a later success does not hide the failure";
     EXPECT_EQ(Diagnoses(operation), std::vector<std::wstring>{failing.diagnosis}) << failing.what;
     EXPECT_FALSE(failing.removed.Spec()->GetFeatContainer()) << failing.what << ": the next entry is still removed";

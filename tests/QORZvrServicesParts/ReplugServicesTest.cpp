@@ -43,8 +43,6 @@ QOR_REGISTER(ReplicaCopyInfo).Kind(2).Extends("ReplugTestReplica").Answers<QORIC
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-
 QORBaseUnknown_var ProfileOf(const Workbench::Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
   return access->GetSpecObject(access->GetAttrKey(Workbench::kProfile));
@@ -71,20 +69,20 @@ TEST(ReplugServices, KeyShapeFeaturesAreTheFirstAndLastSolidsWithTheirNeighbours
   const auto pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
   const auto last = part.Pad(part.NewSketch(Workbench::Rectangle(200, 0, 210, 10)), 5);
 
-  const Keys both = FindKeys({Unknown(point), Unknown(pocket), Unknown(point), Unknown(last)});
+  const Keys both = FindKeys({point.Spec(), pocket.Spec(), point.Spec(), last.Spec()});
   EXPECT_EQ(both.result, S_OK);
   EXPECT_EQ(both.first.Get(), pocket.Spec().Get());
   EXPECT_EQ(both.firstInput.Get(), pad.Spec().Get());
   EXPECT_EQ(both.last.Get(), last.Spec().Get());
   EXPECT_FALSE(both.lastNext);
 
-  const Keys one = FindKeys({Unknown(point), Unknown(pad)});
+  const Keys one = FindKeys({point.Spec(), pad.Spec()});
   EXPECT_EQ(one.result, S_FALSE);
   EXPECT_EQ(one.first.Get(), pad.Spec().Get());
   EXPECT_EQ(one.last.Get(), pad.Spec().Get());
   EXPECT_EQ(one.lastNext.Get(), pocket.Spec().Get());
 
-  EXPECT_EQ(FindKeys({Unknown(point)}).result, E_FAIL);
+  EXPECT_EQ(FindKeys({point.Spec()}).result, E_FAIL);
   EXPECT_EQ(FindKeys({}).result, E_FAIL);
 }
 
@@ -97,17 +95,17 @@ TEST(ReplugServices, SignificantFeaturesKeepGeometryWithItsDescendantsAndOpenOrd
   const QORBaseUnknown_var partFeature(part.PartFeature().Get());
 
   QORListValQORBaseUnknown_var unordered;
-  QORKivaInternalServices::GetSignificantFeaturesForReplug({Unknown(set), partFeature}, unordered);
+  QORKivaInternalServices::GetSignificantFeaturesForReplug({set.Spec(), partFeature}, unordered);
   EXPECT_TRUE(unordered.IsEmpty());
 
   const auto access = As<QORISpecAttrAccess>(set.Spec());
   access->SetInteger(access->GetAttrKey("_Type"), 1);
   QORListValQORBaseUnknown_var significant;
-  QORKivaInternalServices::GetSignificantFeaturesForReplug({Unknown(point), partFeature, Unknown(set)}, significant);
+  QORKivaInternalServices::GetSignificantFeaturesForReplug({point.Spec(), partFeature, set.Spec()}, significant);
   ASSERT_EQ(significant.Size(), 3);
-  EXPECT_EQ(significant[1].Get(), Unknown(point).Get());
-  EXPECT_EQ(significant[2].Get(), Unknown(point).Get());
-  EXPECT_EQ(significant[3].Get(), Unknown(line).Get());
+  EXPECT_EQ(significant[1].Get(), point.Spec().Get());
+  EXPECT_EQ(significant[2].Get(), point.Spec().Get());
+  EXPECT_EQ(significant[3].Get(), line.Spec().Get());
 }
 
 TEST(ReplugServices, ListsOfDifferentSizesAreNotReplaced) {
@@ -115,7 +113,7 @@ TEST(ReplugServices, ListsOfDifferentSizesAreNotReplaced) {
   const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
   const auto point = part.Point({0, 0, 0});
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({Unknown(pad)}, {Unknown(point), Unknown(pad)}, messages, 1),
+  EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({pad.Spec()}, {point.Spec(), pad.Spec()}, messages, 1),
             E_INVALIDARG);
   EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({}, {}, messages, 0), E_INVALIDARG);
   EXPECT_TRUE(messages.IsEmpty());
@@ -131,14 +129,14 @@ TEST(ReplugServices, APairLeftInPlaceIsReportedByNameAndTheNextPairsAreStillRepl
   part.Update();
 
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({Unknown(first), Unknown(second)},
-                                                       {QORBaseUnknown_var(), Unknown(larger)}, messages, 0),
+  EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({first.Spec(), second.Spec()},
+                                                       {QORBaseUnknown_var(), larger.Spec()}, messages, 0),
             S_FALSE);
   ASSERT_EQ(messages.Size(), 1);
   EXPECT_EQ(messages[1], first.Spec()->GetName() + QORUnicodeString(" could not be replaced by ."))
       << "nothing to replace by has no name";
-  EXPECT_EQ(ProfileOf(onFirst), Unknown(first));
-  EXPECT_EQ(ProfileOf(onSecond), Unknown(larger)) << "the second pair is replaced all the same";
+  EXPECT_EQ(ProfileOf(onFirst), first.Spec());
+  EXPECT_EQ(ProfileOf(onSecond), larger.Spec()) << "the second pair is replaced all the same";
 }
 
 TEST(ReplugServices, TheReplacingElementIsUpdatedFirstUnlessTheSwitchOrItsErrorSaysOtherwise) {
@@ -153,9 +151,9 @@ TEST(ReplugServices, TheReplacingElementIsUpdatedFirstUnlessTheSwitchOrItsErrorS
     large.Spec()->SetUpToDate(0);
     if (inError) As<QORIUpdateError>(large.Spec())->SetUpdateError(QORMake<QORMfErrUpdate>().Get());
     QORListValQORUnicodeString messages;
-    EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({Unknown(small)}, {Unknown(large)}, messages, testUpdateError),
+    EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({small.Spec()}, {large.Spec()}, messages, testUpdateError),
               S_OK);
-    EXPECT_EQ(ProfileOf(pad), Unknown(large)) << withoutUpdate;
+    EXPECT_EQ(ProfileOf(pad), large.Spec()) << withoutUpdate;
     return large.Spec()->IsUpToDate(QORBaseUnknown_var());
   };
   EXPECT_NE(replaceAndTell(0, false, 1), 0);
@@ -182,7 +180,7 @@ TEST(ReplugServices, TheFeatureToSetCurrentIsTheLastShownOneOrTheSetThatHoldsIt)
   EXPECT_FALSE(find({}));
 
   ASSERT_EQ(As<QORIWFSTool>(set.Spec())->SetType(1), S_OK);
-  ASSERT_EQ(QORZvrSetServices::IsAnOrderedSet(Unknown(set), 0), S_OK);
+  ASSERT_EQ(QORZvrSetServices::IsAnOrderedSet(set.Spec(), 0), S_OK);
   EXPECT_EQ(find({point.Spec()}).Get(), point.Spec().Get()) << "in an ordered set the point itself";
 }
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-
 QORListValQORBaseUnknown_var ListOf(std::initializer_list<QORBaseUnknown_var> objects) {
   QORListValQORBaseUnknown_var list;
   for (const auto& object : objects) list.Append(object);
@@ -38,7 +35,7 @@ struct Joined {
   Workbench::Feature otherPad = part.Pad(Workbench::Rectangle(200, 0, 210, 10), 5);
   Workbench::Feature boolean = JoinSecond();
 
-  QORBaseUnknown_var body = Unknown(part.MainBody());
+  QORBaseUnknown_var body = part.MainBody();
 
   Workbench::Feature FilletFrontEdge() {
     part.Update();
@@ -68,7 +65,7 @@ TEST(SpecificationServices, PointedFeaturesAreThePublicEndsOfTheInputLinks) {
   QORListValQORBaseUnknown_var pointed;
   QORListValQORUnicodeString names;
   EXPECT_EQ(QORZvrSpecificationServices::GetPublicPointed(joined.pocket.Spec(), pointed, &names), S_OK);
-  EXPECT_EQ(pointed, ListOf({Unknown(joined.pad), Unknown(joined.pocketSketch.Spec())}))
+  EXPECT_EQ(pointed, ListOf({joined.pad.Spec(), joined.pocketSketch.Spec()}))
       << "the shape before it stands for the solid its result comes from";
   EXPECT_EQ(names, NamesOf({L"ResultIN", L"WbProfile"}));
 
@@ -76,15 +73,15 @@ TEST(SpecificationServices, PointedFeaturesAreThePublicEndsOfTheInputLinks) {
   pointed.RemoveAll();
   names.RemoveAll();
   QORZvrSpecificationServices::GetPublicPointed(joined.fillet.Spec(), pointed, &names);
-  EXPECT_EQ(pointed, ListOf({Unknown(joined.pocket), Unknown(joined.pocket)}));
+  EXPECT_EQ(pointed, ListOf({joined.pocket.Spec(), joined.pocket.Spec()}));
   EXPECT_EQ(names, NamesOf({L"ResultIN", L"Support"}));
   pointed.RemoveAll();
   QORZvrSpecificationServices::GetPublicPointed(joined.fillet.Spec(), pointed);
-  EXPECT_EQ(pointed, ListOf({Unknown(joined.pocket)})) << "without names each feature is listed once";
+  EXPECT_EQ(pointed, ListOf({joined.pocket.Spec()})) << "without names each feature is listed once";
 
   pointed.RemoveAll();
   QORZvrSpecificationServices::GetPublicPointed(joined.boolean.Spec(), pointed);
-  EXPECT_EQ(pointed, ListOf({Unknown(joined.fillet), Unknown(joined.otherPad)}))
+  EXPECT_EQ(pointed, ListOf({joined.fillet.Spec(), joined.otherPad.Spec()}))
       << "the operation takes the second body's result, which its last shape makes";
 }
 
@@ -94,7 +91,7 @@ TEST(SpecificationServices, AFeatureIsNeverItsOwnPointedFeature) {
   QORListValQORBaseUnknown_var pointed;
   QORListValQORUnicodeString names;
   QORZvrSpecificationServices::GetPublicPointed(joined.otherPad.Spec(), pointed, &names);
-  EXPECT_FALSE(pointed.Locate(Unknown(joined.otherPad)));
+  EXPECT_FALSE(pointed.Locate(joined.otherPad.Spec()));
   EXPECT_EQ(pointed.Size(), names.Size());
 }
 
@@ -102,18 +99,18 @@ TEST(SpecificationServices, PointingsAreTheUsersOfAFeatureAndNotItsFather) {
   Joined joined;
   QORListValQORBaseUnknown_var pointings;
   QORListValQORUnicodeString names;
-  EXPECT_EQ(QORZvrSpecificationServices::GetPublicPointings(Unknown(joined.pad), pointings, &names), S_OK);
-  EXPECT_EQ(pointings, ListOf({Unknown(joined.pocket)})) << "the body holds the pad through its feature list";
+  EXPECT_EQ(QORZvrSpecificationServices::GetPublicPointings(joined.pad.Spec(), pointings, &names), S_OK);
+  EXPECT_EQ(pointings, ListOf({joined.pocket.Spec()})) << "the body holds the pad through its feature list";
   EXPECT_EQ(names, NamesOf({L"ResultIN"})) << "a link to the result is one link";
 
   // The fillet's reference points at the pocket: the fillet is the public user.
   pointings.RemoveAll();
-  QORZvrSpecificationServices::GetPublicPointings(Unknown(joined.pocket), pointings);
-  EXPECT_EQ(pointings, ListOf({Unknown(joined.fillet)}));
+  QORZvrSpecificationServices::GetPublicPointings(joined.pocket.Spec(), pointings);
+  EXPECT_EQ(pointings, ListOf({joined.fillet.Spec()}));
 
   pointings.RemoveAll();
-  QORZvrSpecificationServices::GetPublicPointings(Unknown(joined.second), pointings);
-  EXPECT_EQ(pointings, ListOf({Unknown(joined.boolean)}));
+  QORZvrSpecificationServices::GetPublicPointings(joined.second.Spec(), pointings);
+  EXPECT_EQ(pointings, ListOf({joined.boolean.Spec()}));
 
   pointings.RemoveAll();
   EXPECT_EQ(QORZvrSpecificationServices::GetPublicPointings(QORBaseUnknown_var(), pointings), E_FAIL);
@@ -124,21 +121,21 @@ TEST(SpecificationServices, APointingThroughTwoLinksIsListedOncePerLinkOnlyWithN
   Link(joined.otherPad, joined.pad, {"First", "Second"});
   QORListValQORBaseUnknown_var pointings;
   QORListValQORUnicodeString names;
-  QORZvrSpecificationServices::GetPublicPointings(Unknown(joined.pad), pointings, &names);
-  EXPECT_EQ(pointings, ListOf({Unknown(joined.pocket), Unknown(joined.otherPad), Unknown(joined.otherPad)}));
+  QORZvrSpecificationServices::GetPublicPointings(joined.pad.Spec(), pointings, &names);
+  EXPECT_EQ(pointings, ListOf({joined.pocket.Spec(), joined.otherPad.Spec(), joined.otherPad.Spec()}));
   EXPECT_EQ(names, NamesOf({L"ResultIN", L"First", L"Second"}));
   pointings.RemoveAll();
-  QORZvrSpecificationServices::GetPublicPointings(Unknown(joined.pad), pointings);
-  EXPECT_EQ(pointings, ListOf({Unknown(joined.pocket), Unknown(joined.otherPad)}));
+  QORZvrSpecificationServices::GetPublicPointings(joined.pad.Spec(), pointings);
+  EXPECT_EQ(pointings, ListOf({joined.pocket.Spec(), joined.otherPad.Spec()}));
 }
 
 TEST(SpecificationServices, TheBooleanThatConsumesABodyIsFoundAndCyclesAreTold) {
   Joined joined;
   QORListValQORBaseUnknown_var operations;
-  QORZvrSpecificationServices::GetBooleanOperations(Unknown(joined.second), operations);
-  EXPECT_EQ(operations, ListOf({Unknown(joined.boolean)}));
+  QORZvrSpecificationServices::GetBooleanOperations(joined.second.Spec(), operations);
+  EXPECT_EQ(operations, ListOf({joined.boolean.Spec()}));
   operations.RemoveAll();
-  QORZvrSpecificationServices::GetBooleanOperations(Unknown(joined.pad), operations);
+  QORZvrSpecificationServices::GetBooleanOperations(joined.pad.Spec(), operations);
   EXPECT_EQ(operations.Size(), 0) << "a pad is no body";
 
   struct Case {
@@ -148,11 +145,11 @@ TEST(SpecificationServices, TheBooleanThatConsumesABodyIsFoundAndCyclesAreTold) 
     HRESULT expected;
   };
   const Case cases[] = {
-      {"an object of the body itself", Unknown(joined.pocket), joined.body, S_FALSE},
-      {"outside any body", Unknown(joined.part.PartFeature()), joined.body, S_OK},
-      {"the main body consumes the second already", Unknown(joined.otherPad), joined.body, S_FALSE},
-      {"the second body consumes nothing", Unknown(joined.pad), Unknown(joined.second), S_OK},
-      {"no body", Unknown(joined.pad), QORBaseUnknown_var(), E_FAIL},
+      {"an object of the body itself", joined.pocket.Spec(), joined.body, S_FALSE},
+      {"outside any body", joined.part.PartFeature(), joined.body, S_OK},
+      {"the main body consumes the second already", joined.otherPad.Spec(), joined.body, S_FALSE},
+      {"the second body consumes nothing", joined.pad.Spec(), joined.second.Spec(), S_OK},
+      {"no body", joined.pad.Spec(), QORBaseUnknown_var(), E_FAIL},
   };
   for (const Case& test : cases)
     EXPECT_EQ(QORZvrSpecificationServices::CheckBooleanOperationCyclicity(test.object, test.body), test.expected)
@@ -161,48 +158,45 @@ TEST(SpecificationServices, TheBooleanThatConsumesABodyIsFoundAndCyclesAreTold) 
 
 TEST(SpecificationServices, OnlyAnAddOfAVolumeMakesAnInsertedAddedVolume) {
   Joined joined;
-  QORBaseUnknown_var volume = Unknown(joined.pad);
-  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(Unknown(joined.pad), volume), S_FALSE);
+  QORBaseUnknown_var volume = joined.pad.Spec();
+  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(joined.pad.Spec(), volume), S_FALSE);
   EXPECT_FALSE(volume) << "the answer is emptied first";
-  EXPECT_EQ(
-      QORZvrSpecificationServices::IsInputOfInsertAddedVolume(QORBaseUnknown_var(), Unknown(joined.pocket), volume),
-      S_FALSE)
+  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(QORBaseUnknown_var(), joined.pocket.Spec(), volume),
+            S_FALSE)
       << "a pocket is no add";
   const auto failures = QORZvrErrors::GetFailureCount();
-  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(Unknown(joined.pad), QORBaseUnknown_var(), volume),
+  EXPECT_EQ(QORZvrSpecificationServices::IsInputOfInsertAddedVolume(joined.pad.Spec(), QORBaseUnknown_var(), volume),
             E_FAIL);
   EXPECT_EQ(QORZvrErrors::GetFailureCount(), failures + 1) << "a missing add is a registered failure";
-  EXPECT_EQ(QORZvrSpecificationServices::IsResultOfInsertAddedVolume(Unknown(joined.boolean), volume), S_FALSE);
+  EXPECT_EQ(QORZvrSpecificationServices::IsResultOfInsertAddedVolume(joined.boolean.Spec(), volume), S_FALSE);
 
-  EXPECT_EQ(QORZvrSpecificationServices::IsAVolumicBooleanOperation(Unknown(joined.pad), 0), S_FALSE);
-  EXPECT_EQ(QORZvrSpecificationServices::IsAVolumicBooleanOperation(Unknown(joined.boolean), 0), E_FAIL)
+  EXPECT_EQ(QORZvrSpecificationServices::IsAVolumicBooleanOperation(joined.pad.Spec(), 0), S_FALSE);
+  EXPECT_EQ(QORZvrSpecificationServices::IsAVolumicBooleanOperation(joined.boolean.Spec(), 0), E_FAIL)
       << "a solid boolean has no volume behaviour to ask";
 }
 
 TEST(AbsorptionThroughPointings, APocketAbsorbsThePadAndTheFilletThePocket) {
   Joined joined;
   QORListValQORBaseUnknown_var absorbings;
-  EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorbings(Unknown(joined.pad), joined.body, absorbings), S_OK);
-  EXPECT_EQ(absorbings, ListOf({Unknown(joined.pocket)}));
+  EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorbings(joined.pad.Spec(), joined.body, absorbings), S_OK);
+  EXPECT_EQ(absorbings, ListOf({joined.pocket.Spec()}));
   QORBaseUnknown_var absorbing;
-  EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorbing(Unknown(joined.pocket), absorbing), S_OK);
-  EXPECT_EQ(absorbing, Unknown(joined.fillet));
+  EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorbing(joined.pocket.Spec(), absorbing), S_OK);
+  EXPECT_EQ(absorbing, joined.fillet.Spec());
 
   absorbings.RemoveAll();
-  EXPECT_EQ(QORZvrAbsorptionServices::GetFullAbsorbings(Unknown(joined.pad), joined.body, absorbings), S_OK);
-  EXPECT_EQ(absorbings, ListOf({Unknown(joined.pocket), Unknown(joined.fillet), Unknown(joined.boolean)}));
+  EXPECT_EQ(QORZvrAbsorptionServices::GetFullAbsorbings(joined.pad.Spec(), joined.body, absorbings), S_OK);
+  EXPECT_EQ(absorbings, ListOf({joined.pocket.Spec(), joined.fillet.Spec(), joined.boolean.Spec()}));
   QORBaseUnknown_var last;
-  EXPECT_EQ(QORZvrAbsorptionServices::GetLastAbsorbing(Unknown(joined.pad), last), S_OK);
-  EXPECT_EQ(last, Unknown(joined.boolean));
+  EXPECT_EQ(QORZvrAbsorptionServices::GetLastAbsorbing(joined.pad.Spec(), last), S_OK);
+  EXPECT_EQ(last, joined.boolean.Spec());
 
-  EXPECT_EQ(QORZvrAbsorptionServices::IsAbsorbedBefore(Unknown(joined.pad), Unknown(joined.fillet), 0, &absorbing),
-            S_OK);
-  EXPECT_EQ(absorbing, Unknown(joined.pocket));
-  EXPECT_EQ(QORZvrAbsorptionServices::IsAbsorbedBefore(Unknown(joined.pad), Unknown(joined.pocket), 0), S_FALSE)
+  EXPECT_EQ(QORZvrAbsorptionServices::IsAbsorbedBefore(joined.pad.Spec(), joined.fillet.Spec(), 0, &absorbing), S_OK);
+  EXPECT_EQ(absorbing, joined.pocket.Spec());
+  EXPECT_EQ(QORZvrAbsorptionServices::IsAbsorbedBefore(joined.pad.Spec(), joined.pocket.Spec(), 0), S_FALSE)
       << "the pocket is the reference itself";
 
   absorbings.RemoveAll();
-  EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorbings(Unknown(joined.otherPad), Unknown(joined.second), absorbings),
-            S_FALSE)
+  EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorbings(joined.otherPad.Spec(), joined.second.Spec(), absorbings), S_FALSE)
       << "nothing modifies the pad of the second body in it";
 }
