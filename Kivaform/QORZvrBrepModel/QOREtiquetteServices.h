@@ -14,6 +14,7 @@ class QOREtiquetteServices {
  public:
   QOREtiquetteServices() = delete;
 
+  // QOREtiquetteServicesDecode.cpp: the reading of mechanical extended labels.
   /// Splits a mechanical extended label into its fields: the generic-naming label after the type letter,
   /// the type letter (B, A, X or T), the featurize mode bits, the view, the access version and the level.
   /// Answers 0 when the label decodes, 1 otherwise; it never throws.
@@ -23,6 +24,7 @@ class QOREtiquetteServices {
   /// The view that the next dynamic label decoded without a view receives, once; only 1 and 2 are taken.
   static void ForceNumView(int view);
 
+  // QOREtiquetteServicesKeys.cpp: the key syntax of faces.
   /// The modeler code text of a face keyword for the kind of `feature`.
   static QORString SyntaxeFsurKey(const QORISpecObject_var& feature, const QORUnicodeString& keyword);
   /// The keyword of a modeler code text for the kind of `feature`.
@@ -31,7 +33,10 @@ class QOREtiquetteServices {
   static int SyntaxeFsur(const QORISpecObject_var& feature, const QORUnicodeString& keyword);
   /// The keyword of a modeler code for the kind of `feature`.
   static QORUnicodeString SyntaxeFsur(const QORISpecObject_var& feature, int code);
+  /// The keyword of the node for the kind of `feature`; raises for a null feature or node.
+  static QORUnicodeString GetKey(const QORISpecObject_var& feature, const QORBrpObject* node);
 
+  // QOREtiquetteServicesBuild.cpp: the building of extended labels.
   /// @name Building of labels: each composes its text through the host's label builders and hands the
   /// mode on to them unchanged. A builder that gives no text leaves the label as it was.
   ///@{
@@ -95,6 +100,7 @@ class QOREtiquetteServices {
   static QORUnicodeString ConvertToString(int value);
   ///@}
 
+  // QOREtiquetteServicesCreate.cpp: the creation of extended labels.
   /// @name Creation of labels: each chooses its building rule from the feature's kind and the keys.
   ///@{
   /// The face of a feature named by a keyword and a generating feature (none when empty).
@@ -146,11 +152,12 @@ class QOREtiquetteServices {
                                           const QORUnicodeString& keyword2, const QORISpecObject_var& element2,
                                           QORListValQORUnicodeString& labels, int mode);
   ///@}
-  /// The keyword of the node for the kind of `feature`; raises for a null feature or node.
-  static QORUnicodeString GetKey(const QORISpecObject_var& feature, const QORBrpObject* node);
+
+  // QOREtiquetteServicesSimilar.cpp: the nodes that carry the same key as a node in the result of a feature.
   /// Appends the nodes of the feature's scope that carry the same key as `node`, ungrouped into that scope.
   static void GetSimilarKeyNodes(const QORISpecObject_var& feature, QORBrpObject* node, QORListPtrQORBrpObject& nodes);
 
+  // QOREtiquetteServicesParse.cpp: edge and vertex labels parsed into face labels, and label queries.
   /// The labels of the two faces an edge label is named by; raises for a label that names no such edge.
   static void ReadREdgeEtiquettes(const QORUnicodeString& label, QORUnicodeString& first, QORUnicodeString& second);
   /// The names a face label is made of: its own name, then the names of the sketch elements its fathers name.
