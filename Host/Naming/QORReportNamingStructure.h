@@ -64,3 +64,13 @@ class QORReportNamingStructure : public QORReportAppliElt {
   int level_ = 0;
   std::vector<std::pair<QORUnicodeString, QORBaseUnknown_var>> keyed_;
 };
+
+/// The scope of a report's operand in the graph: the structure's own, else the one the graph associates with
+/// its geometry; null for an operand that is no naming structure, and without a graph to look in.
+inline QORBrpScope* OperandScopeIn(QORReportAppliElt* operand, QORBrpGraph* graph) {
+  const auto* structure = dynamic_cast<QORReportNamingStructure*>(operand);
+  if (!structure) return nullptr;
+  if (QORBrpScope* own = structure->GetScope()) return own;
+  const QORBaseUnknown_var geometry = structure->GetGeometry();
+  return graph && geometry ? graph->FindScopeAssociatedTo(geometry.Get()) : nullptr;
+}

@@ -43,3 +43,9 @@ class QORIGeometricalElement : public virtual QORBaseUnknown {
   virtual QORListValQORISpecObject_var GetBRepFeatures(const char* interfaceName) = 0;
 };
 using QORIGeometricalElement_var = QORHandle<QORIGeometricalElement>;
+
+/// The naming scope an object has as a geometrical element; null when it is none or has no scope.
+inline QORBrpScope* ElementScopeOf(const QORBaseUnknown_var& object) {
+  const auto element = As<QORIGeometricalElement>(object);
+  return element ? element->GetScope() : nullptr;
+}

@@ -218,3 +218,9 @@ class QORZvlGNServices {
   static unsigned char WithSameFond(const QORBaseUnknown_var& cell, const QORBaseUnknown_var& reference,
                                     QORGeometry_var& geometry);
 };
+
+/// The feature's naming scope in its own graph, as GetScope finds it; null for a null feature or one that has
+/// none.
+inline QORBrpScope* ScopeOf(const QORBaseUnknown_var& feature) {
+  return QORZvlGNServices::GetScope(feature, nullptr, 0);
+}

@@ -47,7 +47,7 @@ void UndoSketchOffsets(const QORISpecObject_var& form, const QORISpecObject_var&
 }
 
 /// The objects of `feature`'s tree, with the feature itself, that are not in `excluded`'s tree.
-QORListValQORISpecObject_var ScopeOf(const QORISpecObject_var& feature, const QORISpecObject_var& excluded) {
+QORListValQORISpecObject_var TreeOutside(const QORISpecObject_var& feature, const QORISpecObject_var& excluded) {
   const QORListValQORISpecObject_var left = excluded->ListComponentsTree(QORISpecObject::InterfaceName());
   QORListValQORISpecObject_var scope;
   for (const QORISpecObject_var& object : feature->ListComponentsTree(QORISpecObject::InterfaceName()))
@@ -117,7 +117,7 @@ HRESULT QORMfPrtContCCP::SwapSketchAfterPaste(const QORISpecObject_var& formFeat
                                               const QORISpecObject_var& newSketch,
                                               const QORISpecObject_var& oldSketch) {
   if (!formFeature || !oldSketch || !As<QORISketch>(oldSketch) || oldSketch == newSketch) return S_OK;
-  const QORListValQORISpecObject_var scope = ScopeOf(formFeature, oldSketch);
+  const QORListValQORISpecObject_var scope = TreeOutside(formFeature, oldSketch);
   for (const QORISpecAttribute_var& attribute : oldSketch->InverseAttrLink(QORISpecObject::InterfaceName(), "", ""))
     if (attribute && scope.Locate(attribute->GetOwner())) Repoint(*attribute, oldSketch, newSketch);
   if (newSketch) {

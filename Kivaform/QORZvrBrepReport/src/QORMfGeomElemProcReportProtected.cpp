@@ -51,13 +51,9 @@ QORBody* BodyOf(const QORBrpScope* scope, int noneCode, int notABodyCode) {
   return body;
 }
 
-/// The scope of an operand of the report in the graph: its own, else the one the graph associates with
-/// its geometry.
+/// The scope of an operand of the report in the graph, when it belongs to that graph.
 QORBrpScope* ScopeOfOperand(QORReportAppliElt* operand, QORBrpGraph* graph) {
-  const auto* structure = dynamic_cast<QORReportNamingStructure*>(operand);
-  if (!structure) return nullptr;
-  QORBrpScope* scope = structure->GetScope();
-  if (!scope && structure->GetGeometry()) scope = graph->FindScopeAssociatedTo(structure->GetGeometry().Get());
+  QORBrpScope* scope = OperandScopeIn(operand, graph);
   return scope && scope->GetGraph() == graph ? scope : nullptr;
 }
 

@@ -45,15 +45,6 @@ int ScopeSorterDigit() {
   return digit;
 }
 
-/// The operand's scope in the graph: its own, else the one the graph associates with its geometry.
-QORBrpScope* ScopeOf(QORReportAppliElt* operand, QORBrpGraph* graph) {
-  const auto* structure = dynamic_cast<QORReportNamingStructure*>(operand);
-  if (!structure) return nullptr;
-  if (QORBrpScope* scope = structure->GetScope()) return scope;
-  const QORBaseUnknown_var geometry = structure->GetGeometry();
-  return geometry ? graph->FindScopeAssociatedTo(geometry.Get()) : nullptr;
-}
-
 /// Whether the node carries a colour or opacity of somebody's.
 bool HasGraphicOwner(QORBrpObject* node) {
   QORBrpVisuAttributeOnNode_var attribute;
@@ -77,7 +68,7 @@ HRESULT QORMfGeomGPReportDataOnProcReport::StoreGPInReport(const QORBaseUnknown_
   for (int index = 0; index < count; ++index) {
     QORReportAppliElt* operand = operands[index];
     if (!operand) return trail.Fail(300);
-    QORBrpScope* scope = ScopeOf(operand, graph);
+    QORBrpScope* scope = OperandScopeIn(operand, graph);
     if (!scope) return trail.Fail(400);
     const QORBaseUnknown_var operandFeature = QORMfBRepServices::FindFeature(scope, 0);
     if (!operandFeature) return trail.Fail(500);
@@ -173,7 +164,7 @@ HRESULT QORMfGeomGPReportDataOnProcReport::SynchroGPInReport(const QORBaseUnknow
   for (int index = 0; index < count; ++index) {
     QORReportAppliElt* operand = operands[index];
     if (!operand) return trail.Fail(400);
-    QORBrpScope* scope = ScopeOf(operand, graph);
+    QORBrpScope* scope = OperandScopeIn(operand, graph);
     if (!scope) return trail.Fail(500);
     if (!QORMfBRepServices::FindFeature(scope, 0)) return trail.Fail(600);
     if (FAILED(QORZvrBRepAttributeServices::SynchroAttributesOnCopyPaste(scope, featureScope, kCopyPasteSynchroMode, 0,

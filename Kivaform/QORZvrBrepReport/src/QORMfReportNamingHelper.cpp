@@ -13,6 +13,7 @@
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Configuration/QORKivoVersionning.h"
 #include "Host/Modeler/GenericFeatures/QORIZviLog.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Host/Modeler/Structure/QORMfModes.h"
 #include "Host/Naming/QORIGnAssociatedObject.h"
@@ -21,7 +22,6 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
-#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrBrepReport/QORMfReportNamingStructure.h"
 
@@ -40,10 +40,6 @@ struct OperandSource {
   QORBaseUnknown_var geometry;
   std::vector<QORBaseUnknown_var> associated;
 };
-
-QORBrpScope* ScopeOf(const QORBaseUnknown_var& feature) {
-  return QORMfGNServices::GetScope(As<QORISpecObject>(feature), nullptr, 0);
-}
 
 [[noreturn]] void RaiseNull(const wchar_t* what, int line) {
   QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(what));
@@ -107,7 +103,7 @@ OperandSource RelimitedSource(const QORBaseUnknown_var& operand, bool keyed, con
 /// journal while its geometry is taken as it is.
 OperandSource FunctionalSource(const QORBaseUnknown_var& operand, bool keyed, QORRZLJournalList* journal) {
   OperandSource source;
-  source.scope = ScopeOf(QORBaseUnknown_var(SupportOf(operand).Get()));
+  source.scope = ScopeOf(SupportOf(operand));
   const std::vector<QORBaseUnknown_var> cells = ResolvedOf<QORCell>(operand);
   if (cells.empty()) RaiseNull(L"Geometrys", __LINE__);
   if (!journal) RaiseNull(L"Journal", __LINE__);

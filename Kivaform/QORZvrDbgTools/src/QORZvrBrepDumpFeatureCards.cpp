@@ -56,7 +56,7 @@ bool IsCardMode(int mode, std::initializer_list<int> modes) {
 }
 
 /// The naming scope of a feature: the one it gives as a geometrical element, else as a B-rep feature.
-QORBrpScope* ScopeOf(const QORISpecObject_var& feature) {
+QORBrpScope* ElementOrResolutionScopeOf(const QORISpecObject_var& feature) {
   if (const QORHandle<QORIGeometricalElement> element = As<QORIGeometricalElement>(feature)) return element->GetScope();
   if (const QORHandle<QORIMfBRepPriv> brep = As<QORIMfBRepPriv>(feature))
     return brep->GetResolutionScope(QORBaseUnknown_var());
@@ -317,7 +317,7 @@ QORMfCheckCode QORZvrBrepDump::GetFeatureCard(const QORISpecObject_var& feature,
         fields.number = Number(feature);
         if (const QORISpecObject_var father = feature->GetFather()) fields.father = Number(father);
         ReadStatus(feature, fields);
-        QORBrpScope* scope = ScopeOf(feature);
+        QORBrpScope* scope = ElementOrResolutionScopeOf(feature);
         ReadScope(feature, scope, graph, fields);
         const QORBody_var body = BodyOf(scope);
         if (body) {

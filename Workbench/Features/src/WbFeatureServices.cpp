@@ -14,6 +14,7 @@
 #include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Host/Modeler/Errors/QORIUpdateError.h"
 #include "Host/Modeler/Errors/QORMfErrUpdate.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -33,9 +34,7 @@ QORGeoFactory* WbFeatureServices::FactoryOf(const QORISpecObject_var& feature) {
   return access ? access->GetGeoFactory() : nullptr;
 }
 
-QORBrpScope* WbFeatureServices::ScopeOf(const QORISpecObject_var& feature) {
-  return feature ? QORMfGNServices::GetScope(feature, nullptr, 0) : nullptr;
-}
+QORBrpScope* WbFeatureServices::ScopeOf(const QORISpecObject_var& feature) { return ::ScopeOf(feature); }
 
 QORBody_var WbFeatureServices::ResultOf(const QORISpecObject_var& feature) {
   QORBrpScope* scope = ScopeOf(feature);

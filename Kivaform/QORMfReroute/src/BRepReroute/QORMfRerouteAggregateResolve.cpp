@@ -42,11 +42,6 @@ bool NamesTheSelector(const QORIBRepAccess_var& access, QORReportSelect* selecto
   return equal;
 }
 
-QORBrpScope* ScopeOf(const QORISpecObject_var& feature) {
-  const auto element = feature ? As<QORIGeometricalElement>(feature) : QORIGeometricalElement_var();
-  return element ? element->GetScope() : nullptr;
-}
-
 /// Of the accesses found elsewhere, the one on the replaced feature that the basic selector names.
 QORIBRepAccess_var OnTheReplacedFeature(const QORIBRepAccess_var& found, const QORISpecObject_var& replaced,
                                         QORReportSelect* selector) {
@@ -161,7 +156,7 @@ QORIBRepAccess_var QORMfRerouteAggregate::ResolveSelectorInScope(QORReportSelect
 void QORMfRerouteAggregate::ResolveBasicSelector(const QORISpecObject_var& replacedFeature, QORBrpScope* scope,
                                                  QORReportSelect* selector, QORIBRepAccess_var& access) {
   access = {};
-  QORBrpScope* replacedScope = ScopeOf(replacedFeature);
+  QORBrpScope* replacedScope = ElementScopeOf(replacedFeature);
   if (!scope) scope = replacedScope;
   if (!scope) return;
   const QORIBRepAccess_var found = ResolveSelectorInScope(selector, scope);

@@ -9,6 +9,7 @@
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORReportFsur.h"
@@ -69,10 +70,6 @@ QORISpecObject_var Spec(const QORBaseUnknown_var& object) {
 }
 QORIZviMechanicalFeature_var Mechanical(const QORBaseUnknown_var& object) {
   return object ? As<QORIZviMechanicalFeature>(object) : QORIZviMechanicalFeature_var();
-}
-QORBrpScope* ScopeOf(const QORIZviMechanicalFeature_var& feature) {
-  const QORISpecObject_var spec = Spec(feature);
-  return spec ? QORMfGNServices::GetScope(spec, nullptr, 0) : nullptr;
 }
 
 /// The label with every item that names what `from` names replaced by `to`; `replaced` tells whether one was.

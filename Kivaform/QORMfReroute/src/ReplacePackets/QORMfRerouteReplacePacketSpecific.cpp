@@ -7,6 +7,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Modeler/ExternalLinks/QORIExternalView.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Modeler/UserFeatures/QORISpecificElement.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -38,10 +39,6 @@ struct Concerned {
   /// Whether the output is the feature of the new access.
   bool isNewFeature = false;
 };
-
-QORBrpScope* ScopeOf(const QORISpecObject_var& feature) {
-  return feature ? QORMfGNServices::GetScope(feature, nullptr, 0) : nullptr;
-}
 
 QORBody_var BodyOf(QORBrpScope* scope) {
   return scope ? QORMfKernelCast<QORBody>(scope->GetAssociatedObject(1)) : QORBody_var();

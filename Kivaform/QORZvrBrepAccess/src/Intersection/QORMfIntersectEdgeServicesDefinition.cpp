@@ -73,7 +73,8 @@ void CompleteFeature(EdgeDefinition& definition) {
   }
 }
 
-QORBrpScope* ScopeOf(const QORISpecObject_var& feature) {
+/// The feature's scope as a geometrical element; a feature that is none, or has none, fails.
+QORBrpScope* RequiredScopeOf(const QORISpecObject_var& feature) {
   const auto element = As<QORIGeometricalElement>(feature);
   if (!element) throw Failure{9111};
   QORBrpScope* scope = element->GetScope();
@@ -89,7 +90,7 @@ HRESULT ResolveDefinition(EdgeDefinition& definition) {
   if (priv && definition.operands.Size() < 1) operand = OperandOfEdge(definition, priv, simplify);
   CompleteFeature(definition);
   if (!operand) operand = definition.operands[1];
-  QORBrpScope* scope = ScopeOf(definition.feature);
+  QORBrpScope* scope = RequiredScopeOf(definition.feature);
   int nonNaming = 0;
   const HRESULT naming = QORMfBrepTools::IsANonNamingFeature(operand.Get(), nonNaming);
   if (SUCCEEDED(naming) && nonNaming) return naming;

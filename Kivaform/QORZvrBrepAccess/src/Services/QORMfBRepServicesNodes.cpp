@@ -1,6 +1,7 @@
 // The B-rep services on the naming nodes of cells: the cells that share a label, and the string
 // attributes that nodes carry.
 
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -14,11 +15,6 @@ constexpr const char* kSameAttributeError = "QORMfBRepServices::GetCellsOfSameAt
 constexpr const char* kGetAttributeError = "QORMfBRepServices::GetStringAttributeOnNode, erreur";
 constexpr const char* kPutAttributeError = "QORMfBRepServices::PutStringAttributeOnNode, erreur";
 constexpr const char* kPutAttributesError = "QORMfBRepServices::PutStringAttributeOnNodes, erreur";
-
-/// The scope of a feature's result, as the naming services keep it.
-QORBrpScope* ScopeOf(const QORISpecObject_var& feature) {
-  return feature ? QORMfGNServices::GetScope(feature, nullptr, 0) : nullptr;
-}
 
 /// The one node of the cell in the scope; null when it has none or several.
 QORBrpObject* SingleNodeOf(QORBrpScope* scope, const QORBaseUnknown_var& cell) {

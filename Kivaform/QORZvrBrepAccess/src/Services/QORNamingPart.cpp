@@ -92,11 +92,6 @@ QORMfNodeReportType SearchedReportType(const QORISpecObject_var& master, int lev
   return MfNodeModification;
 }
 
-QORBrpScope* ScopeOf(const QORISpecObject_var& feature) {
-  const auto element = As<QORIGeometricalElement>(feature);
-  return element ? element->GetScope() : nullptr;
-}
-
 /// The graphic-property operator of the feature, owned by the caller; null when it has none.
 std::unique_ptr<QORZvrGPOperator> OperatorOf(const QORISpecObject_var& feature) {
   QORZvrGPOperator* op = nullptr;
@@ -162,7 +157,7 @@ HRESULT QORNamingPart::InitialFeatureAnswer(const QORISpecObject_var& feature, c
 void QORNamingPart::DescentAnswer(const QORISpecObject_var& feature, const QORBaseUnknown_var& element,
                                   QORListPtrQORBrpObject& selected) {
   QORBrpScope* search = QORZvlGNServices::GetScopeResultOut(element, 0);
-  QORBrpScope* own = ScopeOf(feature);
+  QORBrpScope* own = ElementScopeOf(feature);
   if (!search || !own) return;
   NodeSet targets;
   targets.reserve(2 * static_cast<std::size_t>(own->GetNbNodes(QORBrpScope::All)));
@@ -225,7 +220,7 @@ HRESULT QORNamingPart::NodeQuestionScopes(QORBrpObject* node, const QORISpecObje
   if (!node || !feature || !As<QORIMfGeometryAccess>(feature)) return E_FAIL;
   if (!searchScope) searchScope = QORZvlGNServices::GetScopeResultOut(object, 0);
   if (!searchScope) return E_FAIL;
-  if (!nodeScope) nodeScope = ScopeOf(feature);
+  if (!nodeScope) nodeScope = ElementScopeOf(feature);
   if (!nodeScope) return E_FAIL;
   return S_OK;
 }

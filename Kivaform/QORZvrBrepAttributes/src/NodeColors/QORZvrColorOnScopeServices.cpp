@@ -39,8 +39,6 @@ QORISpecObject_var MasterOf(const QORBaseUnknown_var& feature) {
   return QORZvlGNServices::GetMasterFeatForRO_or_ROC(feature);
 }
 
-QORBrpScope* ScopeOf(const QORBaseUnknown_var& feature) { return QORZvlGNServices::GetScope(feature, nullptr, 0); }
-
 bool IsGeometricalElement(const QORISpecObject_var& feature) {
   return static_cast<bool>(As<QORI3DGeometricalElement>(feature));
 }
@@ -48,7 +46,7 @@ bool IsGeometricalElement(const QORISpecObject_var& feature) {
 /// Writes the status into the attribute of each listed feature that has a scope.
 void WriteStatusOfInputs(const QORListValQORISpecObject_var& features, int status) {
   for (const QORISpecObject_var& input : features) {
-    QORBrpScope* scope = input ? ScopeOf(QORBaseUnknown_var(input)) : nullptr;
+    QORBrpScope* scope = ScopeOf(input);
     if (!scope) continue;
     const auto attribute = scope->GetVisuAttribute();
     if (!attribute) continue;
@@ -83,14 +81,14 @@ HRESULT QORZvrColorOnScopeServices::SetScopeVisibilityStatus(QORBrpScope* scope,
 
 HRESULT QORZvrColorOnScopeServices::GetFeatureAbsorptionStatus(const QORISpecObject_var& feature, int& status) {
   const QORISpecObject_var master = MasterOf(QORBaseUnknown_var(feature));
-  return GetScopeVisibilityStatus(master ? ScopeOf(QORBaseUnknown_var(master)) : nullptr, 0, status);
+  return GetScopeVisibilityStatus(ScopeOf(master), 0, status);
 }
 
 HRESULT QORZvrColorOnScopeServices::InitializeAbsorptionStatus(QORBrpScope*, const QORISpecObject_var& feature,
                                                                unsigned char mode) {
   if (!feature || !IsGeometricalElement(feature)) return E_INVALIDARG;
   const QORISpecObject_var master = MasterOf(QORBaseUnknown_var(feature));
-  QORBrpScope* masterScope = master ? ScopeOf(QORBaseUnknown_var(master)) : nullptr;
+  QORBrpScope* masterScope = ScopeOf(master);
   if (!masterScope) return E_FAIL;
   // Here a failed read counts as inactive: the byte stays at 0.
   unsigned char activity = 0;
@@ -188,7 +186,7 @@ HRESULT QORZvrColorOnScopeServices::GetListOfNonAbsorbedVisibleFeatures(QORBrpSc
     if (!candidate || GetScopeVisibilityStatus(candidate, showTest, status) != S_OK || status != 1) continue;
     const QORBaseUnknown_var owner = QORZvlGNServices::FindFeatureFromSpecID(candidate);
     const QORISpecObject_var master = owner ? MasterOf(owner) : QORISpecObject_var();
-    QORBrpScope* masterScope = master ? ScopeOf(QORBaseUnknown_var(master)) : nullptr;
+    QORBrpScope* masterScope = ScopeOf(master);
     if (!masterScope) continue;
     const std::uint32_t number = candidate->GetIdentifier().GetULong32();
     if (number != 0 && number == masterScope->GetIdentifier().GetULong32()) list->Append(master);

@@ -74,7 +74,7 @@ HRESULT OperandGeometryAccess(const QORBaseUnknown_var& feature, QORIMfGeometryA
 }
 
 /// The scope each node is read in: one for all, or one per node; null when the two lists disagree.
-QORBrpScope* ScopeOf(const QORListPtrQORBrpScope& scopes, const QORListPtrQORBrpObject& nodes, int position) {
+QORBrpScope* ScopeAt(const QORListPtrQORBrpScope& scopes, const QORListPtrQORBrpObject& nodes, int position) {
   if (scopes.Size() == 1) return scopes[1];
   return scopes.Size() == nodes.Size() ? scopes[position] : nullptr;
 }
@@ -125,7 +125,7 @@ int QORMfGeomElemGeometryAccess::GetBReps(const QORIGeometricalElement_var& elem
   QORBRepAccessFactory* factory = GetBRepAccessFactory();
   if (!factory) return accesses.Size();
   for (int position = 1; position <= nodes.Size(); ++position) {
-    QORBrpScope* scope = ScopeOf(scopes, nodes, position);
+    QORBrpScope* scope = ScopeAt(scopes, nodes, position);
     if (!scope) continue;
     const QORMfBRepAccessElementType type = QORMfGNServices::GetBRepAccessElementType(nodes[position], scope);
     if (type == MfUndeterminedElement) continue;

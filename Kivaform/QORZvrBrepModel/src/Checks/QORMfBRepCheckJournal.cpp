@@ -40,14 +40,6 @@ QORBaseUnknown_var GeometryOf(QORReportAppliElt* element) {
   return structure ? structure->GetGeometry() : QORBaseUnknown_var();
 }
 
-QORBrpScope* ScopeOf(QORReportAppliElt* element, QORBrpGraph* graph) {
-  const auto* structure = dynamic_cast<QORReportNamingStructure*>(element);
-  if (!structure) return nullptr;
-  if (QORBrpScope* own = structure->GetScope()) return own;
-  const QORBaseUnknown_var geometry = structure->GetGeometry();
-  return graph && geometry ? graph->FindScopeAssociatedTo(geometry.Get()) : nullptr;
-}
-
 QORBody_var AsBody(const QORBaseUnknown_var& object) { return QORBody_var(dynamic_cast<QORBody*>(object.Get())); }
 
 QORGeometry_var AsGeometry(const QORBaseUnknown_var& object) {
@@ -225,7 +217,7 @@ void QORMfBRepCheck::GetTopoObjectForMainResult(QORBrpGraph* graph, QORReportApp
   if (!element) RaiseNull(L"MainResult", __LINE__);
   body = AsBody(GeometryOf(element));
   if (body || !graph) return;
-  QORBrpScope* scope = ScopeOf(element, graph);
+  QORBrpScope* scope = OperandScopeIn(element, graph);
   if (!scope) return;
   if (scope->GetNbAssociatedObjects() == 0)
     QORSysBftier(8765, "QORMfBRepCheck::GetTopoObjectForMainResult scope sans objet asso", 0);
@@ -240,7 +232,7 @@ void QORMfBRepCheck::GetTopoObjectForOperand(QORBrpGraph* graph, QORReportAppliE
   body = AsBody(object);
   geometry = AsGeometry(object);
   if (body || geometry || !graph) return;
-  QORBrpScope* scope = ScopeOf(element, graph);
+  QORBrpScope* scope = OperandScopeIn(element, graph);
   if (!scope) return;
   if (scope->GetNbAssociatedObjects() == 0)
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::Error, __FILE__, __LINE__,
