@@ -8,14 +8,14 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Kivaform/QORMfAnalyse/QORIMfAnalysisManager.h"
 #include "Kivaform/QORMfAnalyse/QORMfAnalyseAdaptor.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
 namespace QORMfAnalysisTerms {
 
 /// The element's answer for the interface of that name; empty when it does not answer.
 QORBaseUnknown_var Answer(QORBaseUnknown* element, const char* interfaceName);
 
-/// Whether the object's implementation is of the late type, or of any of them.
-bool IsKind(QORBaseUnknown* object, const char* kind);
+/// Whether the object's implementation is of any of the late types (see IsKind).
 bool IsAnyKind(QORBaseUnknown* object, std::initializer_list<const char*> kinds);
 
 /// Whether the object's implementation is a user feature.

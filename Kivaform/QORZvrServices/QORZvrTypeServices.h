@@ -18,3 +18,10 @@ class QORZvrTypeServices {
   /// S_OK for a kind of 3D annotation; E_FAIL for an empty object or one without metaclass.
   static HRESULT IsAnAnnotation(const QORBaseUnknown_var& object);
 };
+
+/// Whether the object's late type or class is `type` or derives from it; false for a null object.
+bool IsKind(const QORBaseUnknown* object, const char* type);
+inline bool IsKind(const QORBaseUnknown_var& object, const char* type) { return IsKind(object.Get(), type); }
+/// Whether the object is of the kind, or is a feature of that type by its start-up as well (`IsSubTypeOf`).
+/// The object is not null.
+bool IsKindOrSubType(const QORBaseUnknown_var& object, const char* type);

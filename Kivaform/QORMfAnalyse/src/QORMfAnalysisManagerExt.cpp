@@ -25,7 +25,6 @@ int CompareEntries(void* left, void* right) {
 
 using QORMfAnalysisTerms::IsAnyKind;
 using QORMfAnalysisTerms::IsAUserFeature;
-using QORMfAnalysisTerms::IsKind;
 
 /// Roots whose wireframe components are their own, except the geometry they show as features.
 bool WireframeRuleApplies(QORBaseUnknown* root) {

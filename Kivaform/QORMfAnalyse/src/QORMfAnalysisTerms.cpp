@@ -17,11 +17,6 @@ QORBaseUnknown_var Answer(QORBaseUnknown* element, const char* interfaceName) {
   return QORBaseUnknown_var(element->Identity());
 }
 
-bool IsKind(QORBaseUnknown* object, const char* kind) {
-  QORBaseUnknown* implementation = object ? object->GetImpl() : nullptr;
-  return implementation && implementation->IsAKindOf(kind);
-}
-
 bool IsAnyKind(QORBaseUnknown* object, std::initializer_list<const char*> kinds) {
   for (const char* kind : kinds)
     if (IsKind(object, kind)) return true;

@@ -38,7 +38,6 @@ bool IsType(const QORISpecObject_var& object, const char* type) { return object 
 using QORMfAnalysisTerms::ContextOf;
 using QORMfAnalysisTerms::IsAnyKind;
 using QORMfAnalysisTerms::IsAUserFeature;
-using QORMfAnalysisTerms::IsKind;
 using QORMfAnalysisTerms::ShownFeature;
 
 bool IsComponentKey(int type, int listType) {

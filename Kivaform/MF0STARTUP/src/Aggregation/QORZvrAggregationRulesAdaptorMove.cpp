@@ -7,15 +7,11 @@
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
 namespace {
 
 using Characteristics = QORZvrAggregationCharacteristics;
-
-bool IsKind(const QORBaseUnknown_var& object, const char* type) {
-  const QORBaseUnknown* implementation = object ? object->GetImpl() : nullptr;
-  return implementation && implementation->IsAKindOf(type);
-}
 
 bool InDifferentContainers(Characteristics& father, Characteristics& child) {
   const auto fatherContainer = father.GetObject()->GetFeatContainer();

@@ -64,11 +64,6 @@ enum class Verdict {
   RefusedUnexpected,
 };
 
-bool IsKind(const QORBaseUnknown_var& object, const char* type) {
-  const QORBaseUnknown* implementation = object ? object->GetImpl() : nullptr;
-  return implementation && implementation->IsAKindOf(type);
-}
-
 bool FeaturesWithoutBehaviourAreChecked() {
   static const bool checked =
       QORGetEnv("CHECK_Features_WhichDontAdhere_To_QORIMf3DBehavior_For_QORIZviAggregationRules") != nullptr;

@@ -11,15 +11,11 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
 QOR_REGISTER(QORZvrGeom3DAggregationRules).Kind(4).Extends("GeometricalElement3D").Answers<QORIZviAggregationRules>();
 
 namespace {
-
-bool IsKind(const QORBaseUnknown_var& object, const char* type) {
-  const QORBaseUnknown* implementation = object ? object->GetImpl() : nullptr;
-  return implementation && implementation->IsAKindOf(type);
-}
 
 std::string NameOf(const QORBaseUnknown_var& object) {
   const auto feature = As<QORISpecObject>(object);

@@ -9,17 +9,13 @@
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/MF0STARTUP/QORZvrAggregationCharacteristics.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
 QOR_REGISTER(QORZvrPartAggregationRules).Kind(4).Extends("MechanicalPart").Answers<QORIZviAggregationRules>();
 
 namespace {
 
 using Characteristics = QORZvrAggregationCharacteristics;
-
-bool IsKind(const QORBaseUnknown_var& object, const char* type) {
-  const QORBaseUnknown* implementation = object ? object->GetImpl() : nullptr;
-  return implementation && implementation->IsAKindOf(type);
-}
 
 bool PrivateSurfaceSetsAreChecked() {
   static const bool checked = QORGetEnv("CHECK_PrivateSurfaceSetUnderPart_For_QORIZviAggregationRules") != nullptr;

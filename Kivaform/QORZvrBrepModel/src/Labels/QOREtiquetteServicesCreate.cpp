@@ -23,20 +23,20 @@ constexpr int kMirrorCode = 0;
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(text));
 }
 
-bool IsKind(const QORISpecObject_var& feature, const char* type) { return feature && feature->IsSubTypeOf(type); }
+bool IsSubType(const QORISpecObject_var& feature, const char* type) { return feature && feature->IsSubTypeOf(type); }
 
 /// The dress-up kinds whose faces are named on the face they were made on.
 struct DressUpKind {
   bool fillet, chamfer, thickness, draft, mirror, scaling, split;
 
   explicit DressUpKind(const QORISpecObject_var& feature)
-      : fillet(IsKind(feature, "Fillet")),
-        chamfer(IsKind(feature, "Chamfer")),
-        thickness(IsKind(feature, "Thickness")),
-        draft(IsKind(feature, "Draft")),
-        mirror(IsKind(feature, "Mirror")),
-        scaling(IsKind(feature, "Scaling")),
-        split(IsKind(feature, "Split")) {}
+      : fillet(IsSubType(feature, "Fillet")),
+        chamfer(IsSubType(feature, "Chamfer")),
+        thickness(IsSubType(feature, "Thickness")),
+        draft(IsSubType(feature, "Draft")),
+        mirror(IsSubType(feature, "Mirror")),
+        scaling(IsSubType(feature, "Scaling")),
+        split(IsSubType(feature, "Split")) {}
   int Count() const { return fillet + chamfer + thickness + draft + mirror + scaling + split; }
   bool Any() const { return Count() > 0; }
 };
@@ -95,19 +95,19 @@ struct Descriptions {
   QORUnicodeString Face(int& dimension) const {
     const QORUnicodeString& key = keys[1];
     dimension = QORCellDimension::Face;
-    if (IsKind(Feature(), "Shell") && IsBRep(generating[1]) &&
+    if (IsSubType(Feature(), "Shell") && IsBRep(generating[1]) &&
         (key == MfKeyOutsideThickness || key == MfKeyInsideThickness))
       return QOREtiquetteServices::CreateGNExtendedLabelContextual(Feature(), BRepLabel(generating[1]), key, mode);
     return FaceLabel(1);
   }
 
   QORUnicodeString Edge(int& dimension) const {
-    if (IsKind(Feature(), "Sweep")) {
+    if (IsSubType(Feature(), "Sweep")) {
       if (features[2] == Feature() && AllKeysNone(keys)) {
         dimension = QORCellDimension::Face;
         return QOREtiquetteServices::CreateGNExtendedLabel(Feature(), keys[1], generating[1], generating[2], mode);
       }
-    } else if (IsKind(Feature(), "Shell")) {
+    } else if (IsSubType(Feature(), "Shell")) {
       const bool thickness =
           (keys[1] == MfKeyNone && keys[2] == MfKeyOutsideThickness) || keys[2] == MfKeyInsideThickness;
       if (IsBRep(generating[2]) && thickness) {
@@ -216,7 +216,7 @@ QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextual(const QOR
                                                                        const QORUnicodeString& supportLabel,
                                                                        const QORUnicodeString& keyword, int mode) {
   QORMfAssume(static_cast<bool>(feature), "!!(feature )");
-  if (!IsKind(feature, "Shell")) RaiseInternal(L"Shell only", __LINE__);
+  if (!IsSubType(feature, "Shell")) RaiseInternal(L"Shell only", __LINE__);
   const QORISpecObject_var result = ContextualResult(feature);
   QORUnicodeString label;
   BuildShellEtiquette(result, SyntaxeFsur(feature, keyword), supportLabel, label, mode);
@@ -261,7 +261,7 @@ QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt(con
                                                                              const QORUnicodeString& label2,
                                                                              const QORUnicodeString& label3, int mode) {
   const QORISpecObject_var result = ContextualResult(feature);
-  if (!IsKind(feature, "Fillet")) RaiseInternal(L"Unknown Mechanical Feature", __LINE__);
+  if (!IsSubType(feature, "Fillet")) RaiseInternal(L"Unknown Mechanical Feature", __LINE__);
   QORUnicodeString label;
   BuildFilletEtiquette(result, kFilletCode, label1, label2, label3, label, mode);
   return label;

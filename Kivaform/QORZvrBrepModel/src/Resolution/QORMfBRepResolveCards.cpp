@@ -51,7 +51,7 @@ QORBrpGraph* GraphOf(QORBrpScope* scope) {
 }
 
 template <class Kind>
-bool IsKind(QORReportSelect* selector) {
+bool IsSelectorOf(QORReportSelect* selector) {
   return std::strcmp(selector->IsA(), Kind::GetSelectType()) == 0;
 }
 
@@ -378,10 +378,11 @@ QORMfSharpnessType QORMfBRepResolve::IsSharp(QORReportSelect* selector, QORBrpSc
 QORISpecObject_var QORMfBRepResolve::GetInitialFeature(QORReportSelect* selector, QORINamingContext_var& context) {
   if (!selector) RaiseNull(L"Selector");
   if (!context) RaiseNull(L"namingContext");
-  if (IsKind<QORReportRsur>(selector) || IsKind<QORReportBRedge>(selector) || IsKind<QORReportWire>(selector))
+  if (IsSelectorOf<QORReportRsur>(selector) || IsSelectorOf<QORReportBRedge>(selector) ||
+      IsSelectorOf<QORReportWire>(selector))
     return FeatureOfNumber(ScopeNumber(selector), context);
-  if (IsKind<QORReportIRedge>(selector)) return EdgeInitialFeature(selector, context);
-  if (IsKind<QORReportVertex>(selector)) return VertexInitialFeature(selector, context);
+  if (IsSelectorOf<QORReportIRedge>(selector)) return EdgeInitialFeature(selector, context);
+  if (IsSelectorOf<QORReportVertex>(selector)) return VertexInitialFeature(selector, context);
   return {};
 }
 

@@ -47,7 +47,7 @@ constexpr int kSameFondCrumb = 666;
 }
 
 template <class Kind>
-bool IsKind(QORReportSelect* selector) {
+bool IsSelectorOf(QORReportSelect* selector) {
   return std::strcmp(selector->IsA(), Kind::GetSelectType()) == 0;
 }
 
@@ -144,10 +144,10 @@ QORMfBRepAccessElementType QORMfBRepResolve::GetBRepAccessElementType(const QORT
   const bool isDomain = !!As<QORDomain>(object);
   const short dimension = QORZvlTopoServices::GetTopoDimension(object);
   if (dimension == QORCellDimension::Vertex) {
-    if (IsKind<QORReportVertex>(selector))
+    if (IsSelectorOf<QORReportVertex>(selector))
       return IsWireVertex(topology, scope) ? MfWireFVertexElement : MfFVertexElement;
-    if (IsKind<QORReportBRedge>(selector)) return MfBorderFVertexElement;
-    if (IsKind<QORReportIRedge>(selector)) return MfWireFVertexElement;
+    if (IsSelectorOf<QORReportBRedge>(selector)) return MfBorderFVertexElement;
+    if (IsSelectorOf<QORReportIRedge>(selector)) return MfWireFVertexElement;
     return MfUndeterminedElement;
   }
   if (dimension < QORCellDimension::Edge || dimension > QORCellDimension::Volume)
@@ -155,9 +155,9 @@ QORMfBRepAccessElementType QORMfBRepResolve::GetBRepAccessElementType(const QORT
   if (isCell) {
     if (dimension == QORCellDimension::Face) return MfRSurElement;
     if (dimension == QORCellDimension::Volume) return MfVolumeElement;
-    if (IsKind<QORReportFedge>(selector) || IsKind<QORReportIRedge>(selector)) return MfREdgeElement;
-    if (IsKind<QORReportBRedge>(selector)) return MfBorderREdgeElement;
-    if (IsKind<QORReportRsur>(selector) || IsKind<QORReportWire>(selector)) return MfWireREdgeElement;
+    if (IsSelectorOf<QORReportFedge>(selector) || IsSelectorOf<QORReportIRedge>(selector)) return MfREdgeElement;
+    if (IsSelectorOf<QORReportBRedge>(selector)) return MfBorderREdgeElement;
+    if (IsSelectorOf<QORReportRsur>(selector) || IsSelectorOf<QORReportWire>(selector)) return MfWireREdgeElement;
     return MfUndeterminedElement;
   }
   return isDomain ? MfDomainElement : MfUndeterminedElement;
@@ -180,20 +180,21 @@ int QORMfBRepResolve::GetBRepType(const QORTopology_var& topology, QORReportSele
   if (!selector) RaiseNull(QORRaiseSite::General, L"Selector");
   switch (QORZvlTopoServices::GetTopoDimension(topology)) {
     case QORCellDimension::Vertex:
-      if (IsKind<QORReportVertex>(selector)) return IsWireVertex(topology, scope) ? 3 : 0;
-      if (IsKind<QORReportBRedge>(selector)) return 2;
-      if (IsKind<QORReportIRedge>(selector)) return 3;
+      if (IsSelectorOf<QORReportVertex>(selector)) return IsWireVertex(topology, scope) ? 3 : 0;
+      if (IsSelectorOf<QORReportBRedge>(selector)) return 2;
+      if (IsSelectorOf<QORReportIRedge>(selector)) return 3;
       return kNoBRepType;
     case QORCellDimension::Edge:
-      if (IsKind<QORReportFedge>(selector)) return 0;
-      if (IsKind<QORReportIRedge>(selector)) return 1;
-      if (IsKind<QORReportBRedge>(selector)) return 2;
-      if (IsKind<QORReportRsur>(selector) || IsKind<QORReportWire>(selector)) return 3;
+      if (IsSelectorOf<QORReportFedge>(selector)) return 0;
+      if (IsSelectorOf<QORReportIRedge>(selector)) return 1;
+      if (IsSelectorOf<QORReportBRedge>(selector)) return 2;
+      if (IsSelectorOf<QORReportRsur>(selector) || IsSelectorOf<QORReportWire>(selector)) return 3;
       return kNoBRepType;
     case QORCellDimension::Face:
-      if (IsKind<QORReportFsur>(selector) || IsKind<QORReportFedge>(selector) || IsKind<QORReportVertex>(selector))
+      if (IsSelectorOf<QORReportFsur>(selector) || IsSelectorOf<QORReportFedge>(selector) ||
+          IsSelectorOf<QORReportVertex>(selector))
         return 0;
-      if (IsKind<QORReportRsur>(selector) || IsKind<QORReportIRedge>(selector)) return 1;
+      if (IsSelectorOf<QORReportRsur>(selector) || IsSelectorOf<QORReportIRedge>(selector)) return 1;
       return kNoBRepType;
     default:
       RaiseInternal(QORRaiseSite::General, L"not a valid topology");

@@ -17,6 +17,7 @@
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
 
 namespace {
@@ -27,13 +28,7 @@ constexpr QORTrail kFullAbsorbings{"QORZvrAbsorptionServices::GetFullAbsorbings"
 constexpr int kUncheckedSteps = 40;
 
 /// A kind by late type or, for features, by feature type: start-up types need not be late types.
-bool IsKind(const QORBaseUnknown_var& object, const char* type) {
-  if (object->IsAKindOf(type)) return true;
-  const auto feature = As<QORISpecObject>(object);
-  return feature && feature->IsSubTypeOf(type);
-}
-
-bool IsBackUp(const QORBaseUnknown_var& feature) { return feature && IsKind(feature, kBackUpType); }
+bool IsBackUp(const QORBaseUnknown_var& feature) { return feature && IsKindOrSubType(feature, kBackUpType); }
 
 /// The feature's own description when it declares a modification, else null.
 QORIInputDescription_var OwnModification(const QORBaseUnknown_var& feature) {
@@ -91,15 +86,15 @@ QORBaseUnknown_var QORZvrAbsorptionServices::GetAbsorptionRoot(const QORBaseUnkn
   QORBaseUnknown_var current = feature;
   QORBaseUnknown_var federator = current ? QORZvrSetServices::GetFederator(current, positioning) : QORBaseUnknown_var();
   while (federator) {
-    if (IsKind(current, "MechanicalTool")) {
+    if (IsKindOrSubType(current, "MechanicalTool")) {
       // A body is a root unless a solid feature consumes it; then the enclosing body is looked for.
       const auto behaviour = As<QORIMf3DBehavior>(federator);
       if (!behaviour || FAILED(behaviour->IsASolid())) return current;
     }
     if (!current->GetMetaObject()) return {};
-    if (IsKind(current, "MechanicalPart")) return candidate;
-    if (IsKind(current, "HybridBody")) candidate = current;
-    if (IsKind(current, "WFSTool")) {
+    if (IsKindOrSubType(current, "MechanicalPart")) return candidate;
+    if (IsKindOrSubType(current, "HybridBody")) candidate = current;
+    if (IsKindOrSubType(current, "WFSTool")) {
       const auto set = As<QORIWFSTool>(current);
       int type = 0;
       if (!set || FAILED(set->GetType(type)) || type == 0) return {};

@@ -20,6 +20,7 @@
 #include "Host/Runtime/QORWeakRef.h"
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
 namespace {
 
@@ -261,12 +262,9 @@ HRESULT FillAbsorbings(QORZvrOrderingCacheEntry& entry) {
 // Positions.
 
 /// A kind by late type or, for features, by feature type: start-up types need not be late types.
-bool IsKind(const QORISpecObject_var& feature, const char* type) {
-  return feature->IsAKindOf(type) || feature->IsSubTypeOf(type);
-}
-
 bool IsPositionFather(const QORISpecObject_var& father) {
-  return IsKind(father, "MechanicalRoot") && !IsKind(father, "WFSMultiSel") && !IsKind(father, "WFSGridSubset");
+  return IsKindOrSubType(father, "MechanicalRoot") && !IsKindOrSubType(father, "WFSMultiSel") &&
+         !IsKindOrSubType(father, "WFSGridSubset");
 }
 
 /// The levels from the feature up to its root, at each father that orders its children; empty when the

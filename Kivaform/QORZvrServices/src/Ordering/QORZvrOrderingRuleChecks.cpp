@@ -28,6 +28,7 @@
 #include "Kivaform/QORZvrServices/QORZvrOrderingServicesP.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
 
 namespace {
@@ -46,12 +47,6 @@ constexpr const char* kHolderRelease = "VELOXRelease";
 /// Links of B-rep features held by a holder of an earlier release than this take no part in the checks.
 constexpr long kFirstCheckedRelease = 51402;
 
-bool IsKind(const QORBaseUnknown_var& object, const char* type) {
-  if (object->IsAKindOf(type)) return true;
-  const auto feature = As<QORISpecObject>(object);
-  return feature && feature->IsSubTypeOf(type);
-}
-
 /// A public feature: one that says so, or a component its father holds in its feature list.
 bool IsPublic(const QORBaseUnknown_var& object) {
   if (As<QORIMfPublicFeature>(object)) return true;
@@ -65,7 +60,7 @@ bool IsPublic(const QORBaseUnknown_var& object) {
 QORUnicodeString GetPublicName(const QORBaseUnknown_var& object) {
   QORUnicodeString name = AliasOf(object);
   if (IsPublic(object)) return name;
-  for (QORBaseUnknown_var father = FatherOf(object); father && !IsKind(father, kRelationType);
+  for (QORBaseUnknown_var father = FatherOf(object); father && !IsKindOrSubType(father, kRelationType);
        father = FatherOf(father)) {
     if (As<QORIAlias>(father)) {
       QORUnicodeString prefixed = AliasOf(father);
@@ -120,7 +115,7 @@ void TraceAbsorbedUse(const QORBaseUnknown_var& user, const QORBaseUnknown_var& 
 HRESULT ReportAbsorbedUse(const QORBaseUnknown_var& user, const QORBaseUnknown_var& pointed,
                           const QORBaseUnknown_var& absorbing, const char* attribute,
                           QORListValQORUnicodeString* messages) {
-  const bool potential = IsKind(absorbing, kBackUpType);
+  const bool potential = IsKindOrSubType(absorbing, kBackUpType);
   GenerateMsg(potential ? kUsingPotentialAbsorbed : kUsingAbsorbed, user, pointed, absorbing, nullptr, messages);
   TraceAbsorbedUse(user, pointed, absorbing, potential, attribute);
   return S_FALSE;
@@ -133,7 +128,7 @@ HRESULT ReplaceBRep(const QORBaseUnknown_var& brep, bool pointing, QORBaseUnknow
   const auto priv = As<QORIMfBRepPriv>(brep);
   if (!priv) return E_FAIL;
   const QORBaseUnknown_var holder = FatherOf(brep);
-  if (holder && IsKind(holder, kOldHolderType)) {
+  if (holder && IsKindOrSubType(holder, kOldHolderType)) {
     const auto access = As<QORISpecAttrAccess>(holder);
     const QORISpecAttrKey_var key = access ? access->GetAttrKey(kHolderRelease) : QORISpecAttrKey_var();
     if (key && access->TestAttributeValue(key)) {
@@ -457,7 +452,7 @@ HRESULT QORZvrOrderingServices::CheckReplace(const QORBaseUnknown_var& replaced,
 
 HRESULT QORZvrOrderingServices::CheckValidity(const QORBaseUnknown_var& object, unsigned char stopAtFirst,
                                               QORListValQORUnicodeString* messages) {
-  if (QORZvrSetServices::IsInsideOrderedRoot(object) == S_FALSE && !IsKind(object, kPartType)) return S_OK;
+  if (QORZvrSetServices::IsInsideOrderedRoot(object) == S_FALSE && !IsKindOrSubType(object, kPartType)) return S_OK;
   const QORZvrVirtualPositioning positioning;
   const HRESULT result = CheckPointed(object, true, positioning, stopAtFirst != 0, false, messages);
   RemoveDuplicates(messages);

@@ -11,6 +11,7 @@
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
 namespace {
 
@@ -18,14 +19,8 @@ constexpr const char* kAddType = "Add";
 constexpr const char* kBodyType = "MechanicalTool";
 constexpr const char* kHybridBodyType = "HybridBody";
 
-bool IsKind(const QORBaseUnknown_var& object, const char* type) {
-  if (object->IsAKindOf(type)) return true;
-  const auto feature = As<QORISpecObject>(object);
-  return feature && feature->IsSubTypeOf(type);
-}
-
 bool IsABodyKind(const QORBaseUnknown_var& object) {
-  return IsKind(object, kBodyType) || IsKind(object, kHybridBodyType);
+  return IsKindOrSubType(object, kBodyType) || IsKindOrSubType(object, kHybridBodyType);
 }
 
 /// The father's feature list, empty when it has none.
@@ -67,7 +62,7 @@ HRESULT IsAtOrBefore(const QORBaseUnknown_var& feature, const QORBaseUnknown_var
 /// The body that the add feature starts, when it is the first feature of a body under another "Add".
 HRESULT InsertingAdd(const QORBaseUnknown_var& add, QORBaseUnknown_var& volume) {
   if (!add) return QORZvrErrors::RegisterFailure();
-  if (!IsKind(add, kAddType)) return S_FALSE;
+  if (!IsKindOrSubType(add, kAddType)) return S_FALSE;
   if (const HRESULT solid = SolidStatus(add); solid != S_OK) return solid;
   const QORBaseUnknown_var body = FatherOf(add);
   if (!body) return QORZvrErrors::RegisterFailure();
@@ -77,7 +72,7 @@ HRESULT InsertingAdd(const QORBaseUnknown_var& add, QORBaseUnknown_var& volume) 
   if (!SameObject(features[1], add)) return S_FALSE;
   const QORBaseUnknown_var outer = FatherOf(body);
   if (!outer) return QORZvrErrors::RegisterFailure();
-  if (!IsKind(outer, kAddType)) return S_FALSE;
+  if (!IsKindOrSubType(outer, kAddType)) return S_FALSE;
   if (const HRESULT isVolume = IsAVolume(outer); isVolume != S_OK) return isVolume;
   volume = outer;
   return S_OK;
@@ -219,7 +214,7 @@ HRESULT InsertedBodyOperation(const QORBaseUnknown_var& add, QORIPrtBooleanOpera
   const QORListValQORBaseUnknown_var features = FeatureList(body);
   if (!features.Size()) return S_FALSE;
   const QORBaseUnknown_var first = features[1];
-  if (!first || !IsKind(first, kAddType)) return QORZvrErrors::RegisterFailure();
+  if (!first || !IsKindOrSubType(first, kAddType)) return QORZvrErrors::RegisterFailure();
   if (const HRESULT solid = SolidStatus(first); solid != S_OK) return solid;
   operation = As<QORIPrtBooleanOperation>(first);
   return operation ? S_OK : QORZvrErrors::RegisterFailure();
@@ -231,7 +226,7 @@ HRESULT QORZvrSpecificationServices::IsResultOfInsertAddedVolume(const QORBaseUn
                                                                  QORBaseUnknown_var& operated) {
   operated = {};
   if (!object || !object->GetImpl(0)) return QORZvrErrors::RegisterFailure();
-  if (!IsKind(object, kAddType)) return S_FALSE;
+  if (!IsKindOrSubType(object, kAddType)) return S_FALSE;
   if (const HRESULT volume = IsAVolume(object); volume != S_OK) return volume;
   QORIPrtBooleanOperation_var operation;
   if (const HRESULT found = InsertedBodyOperation(object, operation); found != S_OK) return found;

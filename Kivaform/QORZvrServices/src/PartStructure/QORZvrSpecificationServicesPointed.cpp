@@ -16,6 +16,7 @@
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ constexpr const char* kNotALink = "Valby";
 constexpr const char* kBooleanComponent = "BooleanComponent";
 constexpr const char* kShapeFeatureOut = "ShapeFeatureOut";
 constexpr const char* kOperatedSolid = "OperatedSolid";
-
-bool IsKind(const QORBaseUnknown_var& object, const char* type) {
-  if (object->IsAKindOf(type)) return true;
-  const auto feature = As<QORISpecObject>(object);
-  return feature && feature->IsSubTypeOf(type);
-}
 
 void Report(const QORBaseUnknown_var& feature, const QORString& name, QORListValQORBaseUnknown_var& list,
             QORListValQORUnicodeString* names) {
@@ -154,14 +149,14 @@ void QORZvrSpecificationServices::GetPublicPointed(const QORISpecObject_var& fea
     if (IsComponentKey(key)) {
       // Internal components are walked through: what they point at is the holder's.
       for (const QORBaseUnknown_var& component : ValuesOf(access, key)) {
-        if (IsKind(component, kLocationType)) continue;
+        if (IsKindOrSubType(component, kLocationType)) continue;
         const auto brep = As<QORIMfBRep>(component);
         if (brep && keepBRep) {
           Report(component, key->GetName(), pointed, names);
           continue;
         }
         const QORBaseUnknown_var judged = brep ? QORBaseUnknown_var(brep->GetSupport()) : component;
-        if ((judged && IsPublic(judged)) || IsKind(component, kRelationType)) continue;
+        if ((judged && IsPublic(judged)) || IsKindOrSubType(component, kRelationType)) continue;
         GetPublicPointed(As<QORISpecObject>(component), keepBRep, pointed, names, visited, depth + 1);
       }
       continue;
@@ -264,7 +259,8 @@ HRESULT QORZvrSpecificationServices::GetPublicPointings(const QORBaseUnknown_var
   for (const QORSpecPointing& link : links) {
     if (!link.key || !link.object) continue;
     const QORBaseUnknown_var source(link.object);
-    if (IsKind(source, kLocationType) || QORZvrSetServices::IsAggregatedUnderMechanicalPart(source) != S_OK) continue;
+    if (IsKindOrSubType(source, kLocationType) || QORZvrSetServices::IsAggregatedUnderMechanicalPart(source) != S_OK)
+      continue;
     if (!names && reportedBySource.Locate(source->GetImpl(0))) continue;
     const QORBaseUnknown_var reported = keepBRep && As<QORIMfBRep>(source)
                                             ? source

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Knowledge/QORIKnqParm.h"
 #include "Host/Knowledge/QORIKnqType.h"
 
@@ -58,4 +59,12 @@ HRESULT QORZvrTypeServices::IsAKnowledgeElement(const QORBaseUnknown_var& object
 
 HRESULT QORZvrTypeServices::IsAnAnnotation(const QORBaseUnknown_var& object) {
   return IsAKindOfOne(object, kAnnotationTypes);
+}
+
+bool IsKind(const QORBaseUnknown* object, const char* type) { return object && object->IsAKindOf(type); }
+
+bool IsKindOrSubType(const QORBaseUnknown_var& object, const char* type) {
+  if (object->IsAKindOf(type)) return true;
+  const auto feature = As<QORISpecObject>(object);
+  return feature && feature->IsSubTypeOf(type);
 }
