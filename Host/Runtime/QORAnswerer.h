@@ -10,3 +10,17 @@
 /// The object that answers the interface of that name for `object`, with a reference held by the handle;
 /// empty when `object` is null or nothing answers.
 QORBaseUnknown_var QORQueryAnswerer(QORBaseUnknown* object, const char* interfaceName);
+
+/// Whether the object answers the interface of that name (or is of the class of that name, as
+/// QORQueryAnswerer finds it); false for a null object or name. No reference is left behind.
+inline bool Answers(QORBaseUnknown* object, const char* interfaceName) {
+  return object && interfaceName && QORQueryAnswerer(object, interfaceName);
+}
+inline bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
+  return Answers(object.Get(), interfaceName);
+}
+/// Whether the object answers the interface `T`.
+template <class T>
+bool Answers(const QORBaseUnknown_var& object) {
+  return static_cast<bool>(As<T>(object));
+}

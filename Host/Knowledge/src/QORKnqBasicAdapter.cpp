@@ -10,12 +10,6 @@
 
 QOR_REGISTER(QORKnqBasicAdapter).Kind(2).Extends("QORSpecObject").Answers<QORIParmPublisher>();
 
-namespace {
-bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
-  return object && QORQueryAnswerer(object.Get(), interfaceName ? interfaceName : "");
-}
-}  // namespace
-
 QOR_REGISTER(QORKnqStoppingVisitor).Answers<QORIVisitor>();
 
 HRESULT QORKnqStoppingVisitor::Visit(const QORBaseUnknown_var& object) {

@@ -54,10 +54,6 @@ namespace {
 /// The depth to which the platform's recursive visitor walks a part.
 constexpr int kRecursiveDepth = 100;
 
-bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
-  return object && QORQueryAnswerer(object.Get(), interfaceName ? interfaceName : "");
-}
-
 bool IsOfType(const QORISpecObject_var& feature, const char* type) { return feature && feature->GetType() == type; }
 
 /// True while a captured or replayed session was recorded by software that let the platform visit. A

@@ -21,15 +21,13 @@ namespace {
 
 constexpr const char* kSource = "Kivaform/QORMfAnalyse/src/QORMfBrepAnalysisExt";
 
-bool Answers(HRESULT status) { return status == S_OK; }
-
 bool IsShape(QORBaseUnknown* object) {
   const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && Answers(behaviour->IsAShape());
+  return behaviour && behaviour->IsAShape() == S_OK;
 }
 bool IsVolume(QORBaseUnknown* object) {
   const auto behaviour = As<QORIMf3DBehavior2>(object);
-  return behaviour && Answers(behaviour->IsAVolume());
+  return behaviour && behaviour->IsAVolume() == S_OK;
 }
 
 bool IsColourFeature(QORBaseUnknown* feature) {

@@ -29,16 +29,14 @@ using namespace QORMfAnalysisTerms;
 
 namespace {
 
-bool Answers(HRESULT status) { return status == S_OK; }
-
 bool IsShape(QORBaseUnknown* object) {
   const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && Answers(behaviour->IsAShape());
+  return behaviour && behaviour->IsAShape() == S_OK;
 }
 
 bool IsVolume(QORBaseUnknown* object) {
   const auto behaviour = As<QORIMf3DBehavior2>(object);
-  return behaviour && Answers(behaviour->IsAVolume());
+  return behaviour && behaviour->IsAVolume() == S_OK;
 }
 
 QORISpecObject_var ValueOf(const QORISpecObject_var& feature, const QORISpecAttrKey_var& key) {
@@ -129,8 +127,8 @@ void QORMfGeomAnalysisExt::ShapeBodyInput(const QORISpecObject_var& feature, con
   const auto input = ValueOf(feature, access ? access->GetAttrKey(MaResultIN) : QORISpecAttrKey_var());
   if (!input) return;
   const auto behaviour = As<QORIMf3DBehavior>(input);
-  if (!behaviour || Answers(behaviour->IsASolid())) return;
-  if (Answers(QORZviUdfServices::IsAUserFeature(input))) return;
+  if (!behaviour || behaviour->IsASolid() == S_OK) return;
+  if (QORZviUdfServices::IsAUserFeature(input) == S_OK) return;
   const auto analyser = As<QORIMfAnalyse>(input);
   if (question.direct == 0 && DetectCycle() == 0)
     SubAnalyse(analyser.Get(), question.interfaceName, question.list, question.mode, 0);

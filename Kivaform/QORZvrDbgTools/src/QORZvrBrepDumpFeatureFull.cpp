@@ -23,6 +23,7 @@
 #include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfShape/QORIMfSolidBodyAccess.h"
@@ -60,14 +61,6 @@ enum ScopeDumpMode : int { Scopes = 10, ScopesInDetail = 11, ScopesWithResult = 
 constexpr const char* kResultInterfaces[] = {"QORIMfZeroDimResult", "QORIMfMonoDimResult",  "QORIMfBiDimResult",
                                              "QORIMfTriDimResult",  "QORIMfInfiniteResult", "QORIMfPlane",
                                              "QORIMfLine",          "QORIMfPoint",          "QORIMechanicalRefPlane"};
-
-bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
-  void* answer = nullptr;
-  if (!object || object->QueryInterface(interfaceName, &answer) != S_OK || !answer) return false;
-  // The answer points at the interface, not at the object: the reference the query took is the identity's.
-  const auto taken = QORBaseUnknown_var::Adopt(object->Identity());
-  return true;
-}
 
 void WriteIdentity(const QORBaseUnknown_var& object) { QORZvrBrepDump::DumpFTR(As<QORISpecObject>(object), 0); }
 

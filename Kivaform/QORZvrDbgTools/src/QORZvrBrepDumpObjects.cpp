@@ -23,6 +23,7 @@
 #include "Host/Modeler/Delegation/QORIZviGeometryAccess.h"
 #include "Host/Modeler/Errors/QORIDump.h"
 #include "Host/Naming/QORBrpObject.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -244,11 +245,6 @@ struct AdhesionKind {
   bool detail;
   bool (*answers)(const QORBaseUnknown_var&);
 };
-
-template <class Kind>
-bool Answers(const QORBaseUnknown_var& object) {
-  return static_cast<bool>(As<Kind>(object));
-}
 
 bool AnswersKinds(const QORBaseUnknown_var& object, std::initializer_list<QORGeometryType> kinds) {
   const QORGeometry_var geometry = As<QORGeometry>(object);

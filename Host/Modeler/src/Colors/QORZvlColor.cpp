@@ -91,8 +91,6 @@ constexpr DefaultsAddress kDefaults[] = {
     {Solid, kMeshSection, QORValuesForStandardTheme::SolidObject},
 };
 
-bool Answers(HRESULT answer) { return answer == S_OK; }
-
 }  // namespace
 
 HRESULT QORZvlColor::GetFtrScopeForVisuAttAccordingFtrType(const QORBaseUnknown_var& feature, QORBrpScope*& scope) {
@@ -121,9 +119,9 @@ QORZvrBehaviorType QORZvlColor::GetScopeTypeForColor(QORBrpScope* scope) {
   const QORBaseUnknown_var feature = QORZvlGNServices::FindFeatureFromSpecID(scope);
   if (!feature) return NoContext;
   const auto behaviour = As<QORIMf3DBehavior>(feature);
-  if (behaviour && Answers(behaviour->IsASolid())) return Solid;
-  if (const auto volume = As<QORIMf3DBehavior2>(feature); volume && Answers(volume->IsAVolume())) return Volume;
-  if (behaviour && Answers(behaviour->IsAShape())) return Surface;
+  if (behaviour && behaviour->IsASolid() == S_OK) return Solid;
+  if (const auto volume = As<QORIMf3DBehavior2>(feature); volume && volume->IsAVolume() == S_OK) return Volume;
+  if (behaviour && behaviour->IsAShape() == S_OK) return Surface;
   return Wireframe;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Host/Frame/QOREditor.h"
 #include "Host/Modeler/CopyPaste/QORIZviCCPEditorManagement.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Host/Visualization/QORIPathAccess.h"
@@ -20,19 +21,15 @@ Record& Recorded() {
   return *record;
 }
 
-bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
-  if (!interfaceName || !*interfaceName) return true;
-  void* answer = nullptr;
-  const QORIID iid = QORIID::Find(interfaceName);
-  if (!object || !iid.IsValid() || object->QueryInterface(iid, &answer) != S_OK) return false;
-  const auto taken = QORBaseUnknown_var::Adopt(object->Identity());  // the query's reference, on the shared count
-  return true;
+/// Whether the leaf answers the interface asked; any leaf does when none is asked.
+bool AnswersAsked(const QORBaseUnknown_var& leaf, const char* interfaceName) {
+  return !interfaceName || !*interfaceName || Answers(leaf, interfaceName);
 }
 
 QORPathElement_var PathOfFeature(const QORISpecObject_var& feature, const char* interfaceName) {
   const auto access = feature ? As<QORIPathAccess>(feature) : QORIPathAccess_var();
   const QORPathElement_var path = access ? access->GetPathElement() : QORPathElement_var();
-  return path && Answers(path->GetLeaf(), interfaceName) ? path : QORPathElement_var();
+  return path && AnswersAsked(path->GetLeaf(), interfaceName) ? path : QORPathElement_var();
 }
 }  // namespace
 

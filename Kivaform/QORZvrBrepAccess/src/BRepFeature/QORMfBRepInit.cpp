@@ -15,6 +15,7 @@
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Naming/QORBrpLocationRoot.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -401,11 +402,6 @@ struct KindType {
   bool (*is)(const QORBaseUnknown_var&);
   QORMfBRepType type;
 };
-
-template <class Kind>
-bool Answers(const QORBaseUnknown_var& object) {
-  return static_cast<bool>(As<Kind>(object));
-}
 
 constexpr KindType kKindTypes[] = {
     {Answers<QORIMfFsur>, MfFunctionalBRepType},      {Answers<QORIMfFedge>, MfFunctionalBRepType},

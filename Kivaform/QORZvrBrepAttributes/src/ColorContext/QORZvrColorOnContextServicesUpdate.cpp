@@ -81,8 +81,6 @@ constexpr const wchar_t* kColorData = L"_ColorData";
 constexpr const wchar_t* kEffectData = L"_EffectData";
 constexpr const wchar_t* kOpacityData = L"_OpacityData";
 
-bool Answers(HRESULT answer) { return answer == S_OK; }
-
 }  // namespace
 
 HRESULT QORZvrColorOnContextServicesImpl::InitForUpdate() {
@@ -101,7 +99,7 @@ HRESULT QORZvrColorOnContextServicesImpl::InitForUpdate() {
     const HRESULT status = QORZvrActivityServices::ActivityStatus(feature_, active);
     active_ = status == S_FALSE || (status == S_OK && active == 1) ? 1 : 0;
   }
-  if (masterFeature_ && Answers(QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(masterFeature_.Get()))) &&
+  if (masterFeature_ && QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(masterFeature_.Get())) == S_OK &&
       QORZvlGNServices::GetDiezele(masterFeature_) == QORZvlGNServices::GetDiezele(feature_)) {
     int kind = kAllButModificationNodes;
     QORZvrColorOnNodeServices::DeclaregenerCopyNodesForTransformationFeature(masterScope_, kind);

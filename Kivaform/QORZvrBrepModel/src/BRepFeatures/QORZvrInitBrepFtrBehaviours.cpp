@@ -155,7 +155,7 @@ void WalkDescendantsOf(QORBaseUnknown* object) {
 
 /// Whether the object answers the interface, with the status of the query.
 template <class Interface>
-bool Answers(QORBaseUnknown* object, HRESULT& status) {
+bool AnswersWithStatus(QORBaseUnknown* object, HRESULT& status) {
   void* answer = nullptr;
   status = object->QueryInterface(Interface::IID(), &answer);
   return SUCCEEDED(status) && QORHandle<Interface>::Adopt(static_cast<Interface*>(answer));
@@ -168,7 +168,7 @@ HRESULT QORZvrInitBrepFtrDelegate(const QORIContainer_var& container, const _SEQ
   if (!container || objects.empty()) return status;
   for (QORBaseUnknown* object : objects) {
     if (!object) continue;
-    if (!Answers<QORIMfBRep>(object, status)) continue;
+    if (!AnswersWithStatus<QORIMfBRep>(object, status)) continue;
     void* answer = nullptr;
     status = object->QueryInterface(QORIZviDelegateAccess::IID(), &answer);
     const auto delegate = QORIZviDelegateAccess_var::Adopt(static_cast<QORIZviDelegateAccess*>(answer));
