@@ -39,6 +39,7 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   /// The values of `GetReplaceStatus`.
   enum Status { NotRun = -1, NotReplaced = 0, Replaced = 1 };
 
+  // QORMcoReplaceObject.cpp: one node of the replace engine.
   /// A node on `element`: its pointing elements come through the replace-inverse interface `inverse` (null:
   /// the feature modeler's inverse links), its sub-element children through the replace-aggregate interface
   /// `aggregate` (null: none); `path` is its working context, or null.
@@ -48,18 +49,21 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
                       const QORPathElement* path, QORMcoReplObjContextOfUse use);
   /// A node for an existing pointed box (a sub-element child): no interfaces, no children.
   QORMcoReplaceObject(QORMcoPointedObject* box, const QORPathElement* path);
+
+  // QORMcoReplaceFromInput.cpp: the replace object of a generic edit input.
   /// A node that re-points one attribute of a generic edit input: the element that the input's link
   /// designates, pointed at by the feature holding the attribute, with the sub-element children whose users
   /// depend on that feature. `input` must not be null.
   QORMcoReplaceObject(QORZvrInput* input, const QORPathElement* path);
   QORMcoReplaceObject(const QORMcoReplaceObject&) = delete;
   QORMcoReplaceObject& operator=(const QORMcoReplaceObject&) = delete;
-  ~QORMcoReplaceObject() override;
 
+  // QORMcoReplaceObject.cpp
+  ~QORMcoReplaceObject() override;
   /// The name of the event dispatched whenever the replacing path changes; the children listen to it.
   static const char* ForReplaceChangeEvent();
 
-  // Options.
+  // QORMcoReplaceObject.cpp: options.
   void SetCycleDetection(int mode);
   /// 0 to 3: how pointings whose position cannot be compared are treated.
   void SetPartialReplace(int mode);
@@ -80,19 +84,14 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   void SetForReplacePath(const QORPathElement* path, int recompute);
   void SetWorkingContext(const QORPathElement* path);
   void SetToReplacePointedObject(QORMcoPointedObject* box);
+
+  // QORMcoReplacingElement.cpp: the replacing element.
   /// Sets the replacing path as given, without search or import.
   void SetReplacingWithoutRecompute(const QORPathElement* path);
 
-  // Queries.
-  int IsReadOnly() const { return readOnly_; }
-  /// -1 before the first replace, 0 nothing changed, 1 at least one link changed.
-  int GetModifiedStatus() const { return modifiedStatus_; }
-  /// 1 when the end-of-replace check cut at least one link.
-  int GetDevaluateBadLinksAtEndStatus() const { return badLinksCut_ ? 1 : 0; }
+  // QORMcoReplaceObject.cpp: queries.
   /// `Status` of this object, or with `withChildren` of this object and its children.
   int GetReplaceStatus(int withChildren) const;
-  const QORIID* GetReplaceInverseInterface() const { return inverse_; }
-  const QORIID* GetReplaceAggregateInterface() const { return aggregate_; }
   /// The replace object this one is a child of, or null.
   QORHandle<QORMcoReplaceObject> GetFather() const;
   QORPathElement_var GetWorkingContext() const;
@@ -101,9 +100,18 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   QORBaseUnknown_var GetToReplaceElement() const;
   /// The pointed box's own list of pointing boxes, or null.
   QORListValQORBaseUnknown_var* GetPointingObjects() const;
+
+  // Defined in this header.
+  int IsReadOnly() const { return readOnly_; }
+  /// -1 before the first replace, 0 nothing changed, 1 at least one link changed.
+  int GetModifiedStatus() const { return modifiedStatus_; }
+  /// 1 when the end-of-replace check cut at least one link.
+  int GetDevaluateBadLinksAtEndStatus() const { return badLinksCut_ ? 1 : 0; }
+  const QORIID* GetReplaceInverseInterface() const { return inverse_; }
+  const QORIID* GetReplaceAggregateInterface() const { return aggregate_; }
   QORUnicodeString GetMessage() const { return message_; }
 
-  // Pointings.
+  // QORMcoReplacePointings.cpp: pointings.
   /// Builds the pointed box of `element` with its pointing elements and makes it this object's.
   void SetToReplaceElement(const QORBaseUnknown_var& element);
   /// The pointings to re-point under cycle-detection `mode`: refilled with `keepLists` 0, else filtered in
@@ -117,6 +125,8 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   HRESULT GetPublicPointingElemForReplace(QORListValQORBaseUnknown_var& owners, int mode);
   /// The owners of every pointing, unfiltered, without duplicates.
   HRESULT GetPublicPointingElements(QORListValQORBaseUnknown_var& owners);
+
+  // QORMcoReplaceScopes.cpp: scope filters.
   /// Keeps only the pointings that are components of the scope(s); on every descendant with `recursive`.
   HRESULT KeepPointingsBelongingTo(const QORBaseUnknown_var& scope, int recursive);
   HRESULT KeepPointingsBelongingTo(const QORListValQORBaseUnknown_var& scopes, int recursive);
@@ -125,7 +135,7 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   HRESULT RemovePointingsBelongingTo(const QORBaseUnknown_var& scope, int recursive);
   HRESULT RemovePointingsBelongingTo(const QORSysSimpleHashTable* table, int recursive);
 
-  // Running.
+  // QORMcoReplaceRun.cpp: running.
   /// Replaces the element alone, without its children.
   HRESULT Replace(QORBaseUnknown_var& element);
   /// The same, answering the replacing element.
@@ -139,7 +149,7 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   /// Empties the links of the element's pointings that lie before it: the number of links cut.
   int BreakPointingBadLink();
 
-  // Children.
+  // QORMcoReplaceChildren.cpp: children.
   HRESULT InitChildrenReplaceObjects(const QORBaseUnknown_var& element, const QORIID* aggregate,
                                      const QORPathElement* path);
   /// `sorted` 1 keeps sub-element children in the order of their dimension and label.
@@ -149,7 +159,6 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   HRESULT GetChildren(QORListPtrQORMcoReplaceObject& children) const;
   HRESULT GetChildrenToKeep(QORListPtrQORMcoReplaceObject& children, int mode);
   int ToKeep(int mode);
-  int NChildren() const { return children_.Size(); }
   /// Gives the children's sub-elements that share a name the suffixes ".1", ".2"...
   HRESULT NameChildren();
   /// The children with pointings to re-point and no replacing element.
@@ -159,14 +168,16 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   HRESULT MapWithOldMcoReplaceObject(QORMcoReplaceObject* old);
   void OnReplaceFatherChange();
 
+  // Defined in this header.
+  int NChildren() const { return children_.Size(); }
+
   // Replacing element.
+  // QORMcoReplacingElement.cpp
   QORBaseUnknown_var FindForReplaceElement();
   QORPathElement_var FindForReplacePath();
   /// The replacing path; with `compute` 0 only one computed earlier.
   QORPathElement_var GetReplacingPathImport(int compute);
   QORBaseUnknown_var GetForReplaceElement(int compute);
-  /// A new path of the element to replace in the working context.
-  QORPathElement_var GetToReplacePath() const;
   HRESULT CanBeReplacedBy(const QORBaseUnknown_var& element, int& ok);
   HRESULT CanBeReplacedBy(const QORBaseUnknown_var& element, int& ok, QORUnicodeString& message);
   /// The element of `path` that every pointing accepts, or an empty handle.
@@ -175,7 +186,11 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   int GetPossibleForReplaceSize();
   QORPathElement_var GetPossibleForReplacePath(int index);
 
-  // Orientation of the replacing element.
+  // QORMcoReplaceObject.cpp
+  /// A new path of the element to replace in the working context.
+  QORPathElement_var GetToReplacePath() const;
+
+  // QORMcoReplacingElement.cpp: orientation of the replacing element.
   void InverseReplaceElement();
   HRESULT PropagateInverseStatus();
   int GetInverseReplaceElementStatus();
@@ -189,19 +204,28 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
     QORBaseUnknown_var reference;
     QORListValQORBaseUnknown_var parents;
   };
+
+  // QORMcoReplaceObject.cpp
   void Initialise(const QORBaseUnknown_var& element, const QORIID* inverse, const QORIID* aggregate,
                   const QORPathElement* path, bool withChildren);
   void ClearComputedOnce();
+  void SetReplaceInverseInterface(const QORIID* inverse);
+  void SetReplacingPath(const QORPathElement* path);
+
+  // QORMcoReplaceFromInput.cpp
   /// Adds the sub-element children of `element` whose pointings lie in `scopes`.
   void AddChildrenWithin(const QORBaseUnknown_var& element, const QORListValQORBaseUnknown_var& scopes,
                          const QORPathElement* path);
-  void SetReplaceInverseInterface(const QORIID* inverse);
-  void SetReplaceAggregateInterface(const QORIID* aggregate) { aggregate_ = aggregate; }
-  void SetReplacingPath(const QORPathElement* path);
-  void SetMessage(const QORUnicodeString& message) { message_ = message; }
+
+  // QORMcoReplacingElement.cpp
   void SetReplacingPathImport(const QORPathElement* path);
 
+  // Defined in this header.
+  void SetReplaceAggregateInterface(const QORIID* aggregate) { aggregate_ = aggregate; }
+  void SetMessage(const QORUnicodeString& message) { message_ = message; }
+
   // Choosing the pointings.
+  // QORMcoReplacePointings.cpp
   HRESULT GetAuthorizedPointings(QORListValQORUnicodeString& roles, QORListValQORBaseUnknown_var& pointings) const;
   void DropClipboardPointings(QORListValQORUnicodeString& roles, QORListValQORBaseUnknown_var& pointings) const;
   bool KeepForCycle(const CycleInfo& cycle, const QORUnicodeString& role, const QORBaseUnknown_var& pointing,
@@ -213,9 +237,11 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   bool KeptWhenPositionFails(const QORBaseUnknown_var& pointing) const;
   bool RerouteWhenPositionFails(const QORBaseUnknown_var& pointing) const;
   CycleInfo GetInfosForCycleDetection(const QORPathElement* path, int mode);
+
+  // QORMcoReplaceScopes.cpp
   HRESULT FilterPointings(const QORSysSimpleHashTable* table, int recursive, bool keepMembers);
 
-  // Running.
+  // QORMcoReplaceRun.cpp: running.
   HRESULT Replace(const QORBaseUnknown_var& newElement, const QORListValQORUnicodeString& roles,
                   const QORListValQORBaseUnknown_var& pointings);
   /// False when the pointing was left as it is; `status` is the re-pointing's otherwise.
@@ -226,7 +252,7 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   void CutBadLinksOf(const QORBaseUnknown_var& newElement);
   QORBaseUnknown_var OldValue() const;
 
-  // Children.
+  // QORMcoReplaceChildren.cpp: children.
   void ReplaceChildren(int recursive);
   void ReplaceSubElementChild(QORMcoReplaceObject& child, const QORBaseUnknown_var& subElement,
                               QORListValQORBaseUnknown_var& packets, QORListValQORBaseUnknown_var& olds,
@@ -242,7 +268,7 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   /// Takes the child out of this object's events and gives it no father.
   void UnhookChild(QORMcoReplaceObject* child);
 
-  // Replacing element.
+  // QORMcoReplacingElement.cpp: replacing element.
   HRESULT CanBeReplaced(const QORBaseUnknown_var& candidate, const QORListValQORUnicodeString& roles,
                         const QORListValQORBaseUnknown_var& pointings, int withMessage, int& ok,
                         QORUnicodeString& message);
