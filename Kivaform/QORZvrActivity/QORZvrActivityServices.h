@@ -59,6 +59,13 @@ class QORZvrActivityServices {
   static void GetBaseObject(const QORHandle<QORIOsmExtension>& extension, QORBaseUnknown_var& base);
 };
 
+/// Whether the activity services read the feature as inactive: ActivityStatus answers S_OK with 0. A feature
+/// whose own activity does not count, or cannot be read, is not.
+inline bool HasInactiveStatus(const QORBaseUnknown_var& feature) {
+  unsigned char active = 1;
+  return QORZvrActivityServices::ActivityStatus(feature, active) == S_OK && active == 0;
+}
+
 /// The public face of the activity services, for other libraries.
 class QORIZviActivityServices : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviActivityServices);

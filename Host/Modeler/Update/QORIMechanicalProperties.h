@@ -13,3 +13,10 @@ class QORIMechanicalProperties : public virtual QORBaseUnknown {
   virtual void InActivate() = 0;
 };
 using QORIMechanicalProperties_var = QORHandle<QORIMechanicalProperties>;
+
+/// Whether the object has mechanical properties that say it is inactive: any answer but 0, which alone means
+/// active.
+inline bool IsInactive(const QORBaseUnknown_var& object) {
+  const auto properties = As<QORIMechanicalProperties>(object);
+  return properties && properties->IsInactive() != 0;
+}

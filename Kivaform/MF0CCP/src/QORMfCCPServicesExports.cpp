@@ -56,11 +56,6 @@ bool IsCopyable(const QORBaseUnknown_var& element, const QORFormat* format) {
   return ccp && ccp->BoundaryExtract(boundary, QORListValQORBaseUnknown_var(), format) && boundary.Size() > 0;
 }
 
-bool IsInactive(const QORBaseUnknown_var& element) {
-  const auto properties = As<QORIMechanicalProperties>(element);
-  return properties && properties->IsInactive() == 1;
-}
-
 /// The source's colours go to the import by sub-element or as a whole, as the settings ask.
 void CarryColours(const QORIMfInternalImportFactory_var& factory, const QORISpecObject_var& source,
                   const QORISpecObject_var& import) {

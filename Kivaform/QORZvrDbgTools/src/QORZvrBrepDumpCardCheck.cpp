@@ -186,11 +186,6 @@ unsigned char CompareWithFile(const QORIContainer_var& container, const QORUnico
   return same;
 }
 
-bool IsInactive(const QORISpecObject_var& feature) {
-  const QORHandle<QORIMechanicalProperties> properties = As<QORIMechanicalProperties>(feature);
-  return properties && properties->IsInactive() != 0;
-}
-
 bool IsInUpdateError(const QORISpecObject_var& feature) {
   const QORHandle<QORIUpdateError> error = As<QORIUpdateError>(feature);
   return error && error->TestExistingUpdateError() != 0;

@@ -27,11 +27,6 @@
 
 namespace {
 
-bool IsInactive(const QORBaseUnknown_var& object) {
-  const auto properties = As<QORIMechanicalProperties>(object);
-  return properties && properties->IsInactive() != 0;
-}
-
 int PositionIn(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& object) {
   for (int position = 1; position <= list.Size(); ++position)
     if (list[position] == object) return position;

@@ -62,11 +62,6 @@ bool SameNodes(const QORListPtrQORBrpObject& first, const QORListPtrQORBrpObject
 /// Where the comparison with the owner's nodes stands for one candidate.
 enum class Verdict { Next, Answer, Fail };
 
-bool IsInactive(const QORISpecObject_var& feature) {
-  const auto properties = As<QORIMechanicalProperties>(feature);
-  return properties && properties->IsInactive() != 0;
-}
-
 }  // namespace
 
 HRESULT QOREZvrFtrBRepManagerForZVD::GetBRepFeatureOfFeature(const QORISpecObject_var& feature,

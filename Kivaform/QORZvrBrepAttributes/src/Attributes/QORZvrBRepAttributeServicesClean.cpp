@@ -44,11 +44,6 @@ bool IsColourOrAttributeFeature(const QORBaseUnknown_var& object) {
   return As<QORIMfBRep>(object) && (HasProperty(object, kColourKey) || HasProperty(object, kAttributeKey));
 }
 
-bool IsInactive(const QORBaseUnknown_var& feature) {
-  const auto properties = As<QORIMechanicalProperties>(feature);
-  return properties && properties->IsInactive() == 1;
-}
-
 /// The scope in which the features under `owner` are resolved: its delegation's, else that of its
 /// result-out feature. `delegated` false skips the delegation.
 QORBrpScope* ResolutionScope(const QORISpecObject_var& owner, bool delegated) {

@@ -26,11 +26,6 @@ constexpr const char* kTrace = "TRACES_ZVR_APPLICATIVEATTRIBUTES";
 constexpr const char* kAttributesList = "ZNDMfAttributesList";
 constexpr int kAttributeManager = 1;
 
-bool IsInactive(const QORISpecObject_var& feature) {
-  const auto properties = As<QORIMechanicalProperties>(feature);
-  return properties && properties->IsInactive() == 1;
-}
-
 /// The names that an attribute B-rep feature lists.
 QORListValQORUnicodeString ListedNames(const QORISpecObject_var& brep) {
   const auto access = As<QORISpecAttrAccess>(brep);

@@ -48,12 +48,6 @@ bool HasProperty(const QORISpecObject_var& feature, const char* key) {
   return property && property->HasProperty(key);
 }
 
-/// Inactive as its activity reads; a feature whose own activity does not count is active.
-bool IsInactive(const QORBaseUnknown_var& feature) {
-  unsigned char active = 1;
-  return QORZvrActivityServices::ActivityStatus(feature, active) == S_OK && active == 0;
-}
-
 /// One decision of IsSynchronizationNecessary: a walk from the master of the copied scope up through its
 /// ancestor scopes, which sets the colour and attribute flags as it meets their holders.
 class SynchronisationSearch {
@@ -253,7 +247,7 @@ const char* RefusalOfChildren(const QORISpecObject_var& source, const QORTrail& 
       failed = trail.Fail(800);
       return nullptr;
     }
-    anyActive = anyActive || !IsInactive(QORBaseUnknown_var(child));
+    anyActive = anyActive || !HasInactiveStatus(QORBaseUnknown_var(child));
   }
   return anyActive ? nullptr : QORZvrBrepAttributesError::kInactiveSource;
 }
@@ -267,7 +261,7 @@ HRESULT QORZvrBRepAttributeServices::SynchroAttributes(const QORISpecObject_var&
   const QORHandle<QORMfGeomGPReportDataOnCCP> data(new QORMfGeomGPReportDataOnCCP(object));
   const auto notifier = As<QORIZVNotifier>(feature);
   if (FAILED(Clean_FB_on_Feature(feature, 1, 0))) return trail.Fail(200);
-  if (IsInactive(object)) return Refuse(QORZvrBrepAttributesError::kInactiveImport, __LINE__);
+  if (HasInactiveStatus(object)) return Refuse(QORZvrBrepAttributesError::kInactiveImport, __LINE__);
 
   QORISpecObject_var import;
   if (QORMfImportServices::GetImportedFeature(object, import) != 1 || !import) return trail.Fail(300);
@@ -275,7 +269,8 @@ HRESULT QORZvrBRepAttributeServices::SynchroAttributes(const QORISpecObject_var&
   if (!link) return trail.Fail(400);
   const QORISpecObject_var source = link->GetSelectedFeatureInSourceProduct();
   if (!source) return trail.Fail(500);
-  if (IsInactive(QORBaseUnknown_var(source))) return Refuse(QORZvrBrepAttributesError::kInactiveSource, __LINE__);
+  if (HasInactiveStatus(QORBaseUnknown_var(source)))
+    return Refuse(QORZvrBrepAttributesError::kInactiveSource, __LINE__);
   if (!QORMfProceduralServices::GetFeatResultOut(source, 0)) {
     HRESULT failed = S_OK;
     if (const char* refusal = RefusalOfChildren(source, trail, failed)) return Refuse(refusal, __LINE__);

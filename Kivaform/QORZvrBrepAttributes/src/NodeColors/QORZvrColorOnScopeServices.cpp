@@ -29,12 +29,6 @@ constexpr unsigned char kMainInputOfSolid = 1;
 constexpr unsigned char kUpdateMode = 0;
 constexpr unsigned char kDemandMode = 1;
 
-/// Inactive for the search of inputs: the activity call answers S_OK with 0.
-bool IsInactive(const QORBaseUnknown_var& feature) {
-  unsigned char active = 1;
-  return QORZvrActivityServices::ActivityStatus(feature, active) == S_OK && active == 0;
-}
-
 QORISpecObject_var MasterOf(const QORBaseUnknown_var& feature) {
   return QORZvlGNServices::GetMasterFeatForRO_or_ROC(feature);
 }
@@ -122,7 +116,7 @@ HRESULT QORZvrColorOnScopeServices::LookForActiveInputsAccordingActivationFilter
   const auto behaviour = As<QORIMf3DBehavior>(feature);
   const auto searchFrom = [&](const QORBaseUnknown_var& input) {
     const QORISpecObject_var master = MasterOf(input);
-    if (master && IsInactive(QORBaseUnknown_var(master)))
+    if (master && HasInactiveStatus(QORBaseUnknown_var(master)))
       LookForActiveInputsAccordingActivationFilter(master, list, filter);
     else
       list.Append(master);
@@ -149,7 +143,7 @@ HRESULT QORZvrColorOnScopeServices::InitializeAbsorptionStatusOnMigration(QORBrp
   if (!attribute) return E_FAIL;
   attribute->SetIntValue(Attribute::AbsorptionStatus, absorbed ? kAbsorbed : kNotAbsorbed);
   scope->SetVisuAttribute(*attribute);
-  if (!absorbed && IsInactive(QORBaseUnknown_var(feature))) {
+  if (!absorbed && HasInactiveStatus(QORBaseUnknown_var(feature))) {
     attribute->SetIntValue(Attribute::AbsorptionStatus, kAbsorbed);
     scope->SetVisuAttribute(*attribute);
     QORListValQORISpecObject_var inputs;

@@ -200,11 +200,6 @@ std::uint32_t OwnNumber(const QORISpecObject_var& feature) {
   return NumberOf(feature);
 }
 
-bool IsInactive(const QORISpecObject_var& feature) {
-  unsigned char active = 1;
-  return QORZvrActivityServices::ActivityStatus(feature, active) == S_OK && active == 0;
-}
-
 /// Under the bag level a solid set does not lend its colour to a volume, nor a solid set that is no root
 /// set to a shape, nor an ordered geometrical set to a solid: such an owner does not count.
 bool IsIgnoredOwner(const QORISpecObject_var& feature, const QORBaseUnknown_var& owner) {
@@ -328,7 +323,7 @@ HRESULT QORZvrColorOnFeatureServices::ResetFeatureGraphicProperties(const QORISp
 HRESULT QORZvrColorOnFeatureServices::WillColoringFeatureModifyPropertyOnCurrentFeature(
     const QORISpecObject_var& feature, unsigned int colouring, const QORVisPropertiesValues& values,
     QORVisPropertyType type) {
-  if (!feature || colouring == 0 || IsInactive(feature) || (type != QORVPColor && type != QORVPOpacity))
+  if (!feature || colouring == 0 || HasInactiveStatus(feature) || (type != QORVPColor && type != QORVPOpacity))
     return E_INVALIDARG;
   QORBrpScope* scope = nullptr;
   std::unique_ptr<Attribute> attribute;

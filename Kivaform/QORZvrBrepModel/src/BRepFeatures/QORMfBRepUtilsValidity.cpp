@@ -80,11 +80,6 @@ bool IsAnyType(const QORISpecObject_var& feature, std::initializer_list<const ch
   return false;
 }
 
-bool IsInactive(const QORISpecObject_var& feature) {
-  const auto properties = As<QORIMechanicalProperties>(feature);
-  return properties && properties->IsInactive() == 1;
-}
-
 bool HasUpdateError(const QORISpecObject_var& feature) {
   const auto errors = As<QORIUpdateError>(feature);
   return errors && errors->TestExistingUpdateError() == 1;

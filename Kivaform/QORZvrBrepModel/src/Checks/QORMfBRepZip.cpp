@@ -111,11 +111,6 @@ int IsColourOrAttributeHolder(const QORISpecObject_var& feature) {
   return PropertyIsOne(properties.Get(), "FeatureForColor") || PropertyIsOne(properties.Get(), "FeatureForAttributes");
 }
 
-bool IsInactive(const QORISpecObject_var& feature) {
-  const auto properties = As<QORIMechanicalProperties>(feature);
-  return properties && properties->IsInactive() == 1;
-}
-
 bool UnderInactiveFather(const QORISpecObject_var& feature) {
   for (QORISpecObject_var father = feature->GetFather(); father; father = father->GetFather())
     if (IsInactive(father)) return true;

@@ -72,11 +72,6 @@ QORBaseUnknown_var VisibleRepresentativeOf(const QORBaseUnknown* object) {
   return shown;
 }
 
-bool IsInactive(const QORBaseUnknown_var& feature) {
-  const auto properties = As<QORIMechanicalProperties>(feature.Get());
-  return properties && properties->IsInactive();
-}
-
 /// The part's current feature, or the one the visualization takes as current.
 QORBaseUnknown_var CurrentFeatureFor(const QORBaseUnknown_var& body, int useVisuCurrent, bool& known) {
   known = true;
