@@ -28,6 +28,7 @@ class QORMfJNServices {
  public:
   QORMfJNServices() = delete;
 
+  // QORMfJNSimple.cpp: the simplest references.
   /// @name Simple references.
   ///@{
   /// The atom "None".
@@ -43,6 +44,7 @@ class QORMfJNServices {
                                                                   QORListPtrQORNamingReference& references);
   ///@}
 
+  // QORMfJNFeatures.cpp: feature atoms, lists of features, and the generic-naming references of selectors.
   /// @name Features and selectors.
   ///@{
   /// The atom of a feature: its journaling name, else its name.
@@ -67,6 +69,7 @@ class QORMfJNServices {
   static QORISpecObject_var GetSpecLabel(QORNamingReference* reference, const QORINamingContext_var& context);
   ///@}
 
+  // QORMfJNBRep.cpp: references of B-rep features.
   /// @name B-rep feature references.
   ///@{
   /// The reference of a B-rep feature: its kind label around the generic-naming reference, one atom per
@@ -103,11 +106,13 @@ class QORMfJNServices {
   static int DecodeSuperBRepTypeNamingReference(QORNamingReference* atom, std::uint32_t& bodyMode);
   static int DecodeBRepVersionNamingReference(QORNamingReference* atom, double& version);
   ///@}
+
   /// The kind label of an oldest-form reference, from the selector and the cell it resolves to in the
   /// scope; "Unknown" when it tells nothing.
   static void GetBRepStrTypeKVL2(QORReportSelect* selector, QORBrpScope* scope, QORUnicodeString& label);
   ///@}
 
+  // QORMfJNAccess.cpp: references of B-rep accesses.
   /// @name B-rep access references.
   ///@{
   /// The reference of an access: its "Selection_" label, the generic-naming reference, the atom of the
@@ -131,6 +136,7 @@ class QORMfJNServices {
                                      double& version, int& level);
   ///@}
 
+  // QORMfJNResolve.cpp: resolution of B-rep feature references and B-rep access references into B-rep accesses.
   /// @name Resolution into B-rep accesses, appended to the list.
   ///@{
   /// A B-rep feature reference, in the given scope.
@@ -141,6 +147,7 @@ class QORMfJNServices {
                           QORMfBRepSelectInitMode initMode, QORListValQORBaseUnknown_var& accesses);
   ///@}
 
+  // QORMfJNIntersection.cpp: references of intersection edges and intersection B-reps.
   /// @name Intersection edges and intersection B-reps.
   ///@{
   /// The reference of an intersection edge; null on failure.
@@ -175,6 +182,7 @@ class QORMfJNServices {
                                             QORISpecObject_var& shape2);
   ///@}
 
+  // QORMfJNSuperBRep.cpp: references of super B-reps.
   /// @name Super B-reps.
   ///@{
   /// The labelled list "SuperBRep" of the initial B-rep, the propagation, the "Inits" and "Secours" lists;
