@@ -21,3 +21,11 @@ class QORIInputDescription : public virtual QORBaseUnknown {
   virtual HRESULT GetListOfDimensioningFeatures(QORListValQORBaseUnknown_var& features) = 0;
 };
 using QORIInputDescription_var = QORHandle<QORIInputDescription>;
+
+/// Whether the object describes itself as a modification of its main input; false when it gives no type.
+inline bool IsModification(const QORBaseUnknown_var& object) {
+  const auto description = As<QORIInputDescription>(object);
+  QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Creation;
+  return description && SUCCEEDED(description->GetFeatureType(type)) &&
+         type == QORIInputDescription::FeatureType_Modification;
+}

@@ -66,13 +66,6 @@ QORListValQORBaseUnknown_var OrderedList(const QORISpecObject_var& set) {
   return AsUnknowns(children);
 }
 
-bool IsModification(const QORBaseUnknown_var& feature) {
-  const auto description = feature ? As<QORIInputDescription>(feature) : QORIInputDescription_var();
-  QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Creation;
-  return description && SUCCEEDED(description->GetFeatureType(type)) &&
-         type == QORIInputDescription::FeatureType_Modification;
-}
-
 QORBaseUnknown_var MainInputOf(const QORBaseUnknown_var& feature) {
   const auto description = As<QORIInputDescription>(feature);
   QORBaseUnknown_var input;

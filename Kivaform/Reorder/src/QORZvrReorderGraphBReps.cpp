@@ -36,13 +36,6 @@ namespace {
 constexpr int kSolvable = 1;
 constexpr int kPlainFeatures = 2;
 
-bool IsModification(const QORBaseUnknown_var& feature) {
-  const auto description = As<QORIInputDescription>(feature);
-  QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Creation;
-  return description && SUCCEEDED(description->GetFeatureType(type)) &&
-         type == QORIInputDescription::FeatureType_Modification;
-}
-
 bool IsOrderedSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsAnOrderedSet(object, 0) == S_OK; }
 
 QORBaseUnknown_var RootOf(const QORBaseUnknown_var& object) {

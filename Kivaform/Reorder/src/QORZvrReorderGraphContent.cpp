@@ -17,13 +17,6 @@ namespace {
 constexpr const char* kFtrList = "_FtrList";
 constexpr const char* kSpecObject = "QORISpecObject";
 
-bool IsModification(const QORBaseUnknown_var& feature) {
-  const auto description = As<QORIInputDescription>(feature);
-  QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Creation;
-  return description && SUCCEEDED(description->GetFeatureType(type)) &&
-         type == QORIInputDescription::FeatureType_Modification;
-}
-
 bool IsOrderedSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsAnOrderedSet(object, 0) == S_OK; }
 
 QORListValQORBaseUnknown_var AllSpecObjectsBelow(const QORBaseUnknown_var& set) {

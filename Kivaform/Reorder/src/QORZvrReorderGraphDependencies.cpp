@@ -35,11 +35,6 @@ bool TypeOf(const QORBaseUnknown_var& feature, FeatureType& type) {
   return description && SUCCEEDED(description->GetFeatureType(type));
 }
 
-bool IsModification(const QORBaseUnknown_var& feature) {
-  FeatureType type = QORIInputDescription::FeatureType_Creation;
-  return TypeOf(feature, type) && type == QORIInputDescription::FeatureType_Modification;
-}
-
 bool IsShape(const QORBaseUnknown_var& object) {
   const auto behaviour = As<QORIMf3DBehavior>(object);
   return behaviour && SUCCEEDED(behaviour->IsAShape());

@@ -32,17 +32,6 @@ constexpr int kOppositeOrientation = -1;
 
 bool SecondBranch() { return QORZvrLevelManagerCommon::ZVR_REORDER_SECBRANCH() != 0; }
 
-QORIInputDescription::FeatureType TypeOf(const QORBaseUnknown_var& feature) {
-  const auto description = As<QORIInputDescription>(feature);
-  QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Other;
-  if (!description || FAILED(description->GetFeatureType(type))) return QORIInputDescription::FeatureType_Other;
-  return type;
-}
-
-bool IsModification(const QORBaseUnknown_var& feature) {
-  return TypeOf(feature) == QORIInputDescription::FeatureType_Modification;
-}
-
 QORBaseUnknown_var MainInputOf(const QORBaseUnknown_var& feature) {
   const auto description = As<QORIInputDescription>(feature);
   QORBaseUnknown_var input;

@@ -12,7 +12,7 @@
 namespace {
 
 bool IsCreation(const QORRZLJournalItem* item) { return item->GetType() == QORRZLCreation; }
-bool IsModification(const QORRZLJournalItem* item) { return item->IsModification() != 0; }
+bool IsModificationItem(const QORRZLJournalItem* item) { return item->IsModification() != 0; }
 
 QORRZLJournalInfo_var NewInfo(std::int32_t number) { return QORMake<QORRZLJournalInfo>(number); }
 QORRZLJournalInfo_var CopyOf(const QORRZLJournalInfo* info) { return info ? info->Copy() : QORRZLJournalInfo_var(); }
@@ -185,7 +185,7 @@ void QORMfJournalToolsBox::ChangeCreationIntoModification(QORRZLJournalList* jou
 
 void QORMfJournalToolsBox::ChangeModificationIntoCreationAndDeletion(QORRZLJournalList* journal) {
   ForEachItem(journal, [](QORRZLJournalItem* item, QORRZLJournalList* level) {
-    if (!IsModification(item)) return;
+    if (!IsModificationItem(item)) return;
     item->ChangeType(QORRZLCreation);
     item->SetAssociatedInfo(nullptr);
     level->ReportDeletion(item->GetFirstObjs());
@@ -230,7 +230,7 @@ void QORMfJournalToolsBox::RemoveInfos(QORRZLJournalList* journal) {
 void QORMfJournalToolsBox::RemoveInfosOnCreation(QORRZLJournalList* journal) { RemoveInfosWhere(journal, IsCreation); }
 
 void QORMfJournalToolsBox::RemoveInfosOnModification(QORRZLJournalList* journal) {
-  RemoveInfosWhere(journal, IsModification);
+  RemoveInfosWhere(journal, IsModificationItem);
 }
 
 void QORMfJournalToolsBox::RemoveSpecificInfos(QORRZLJournalList* journal, const QORRawCollQORLONG32& numbers) {
@@ -251,7 +251,7 @@ void QORMfJournalToolsBox::RemoveSpecificInfosOnModification(QORRZLJournalList* 
                                                              const QORRawCollQORLONG32& numbers) {
   if (numbers.IsEmpty()) return;
   RemoveInfosWhere(journal, [&](QORRZLJournalItem* item) {
-    return IsModification(item) && Contains(numbers, item->GetAssociatedInfo()->GetNumber());
+    return IsModificationItem(item) && Contains(numbers, item->GetAssociatedInfo()->GetNumber());
   });
 }
 

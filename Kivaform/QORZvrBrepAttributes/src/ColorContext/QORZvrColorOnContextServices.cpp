@@ -42,9 +42,6 @@ std::int16_t Mapped(std::uint16_t priority) {
   return static_cast<std::int16_t>(QORZvlColor::ManagePriorityLegacy(priority));
 }
 
-bool IsModification(const QORBrpObject* node) {
-  return (node->GetStatus() & QORBrpObject::KindMask) == QORBrpObject::KindModification;
-}
 bool IsCopy(const QORBrpObject* node) { return (node->GetStatus() & QORBrpObject::GeneratedCopy) != 0; }
 
 /// The owner of a scope's property (colour from index 1, opacity from index 0); 0 when it has none.
@@ -105,7 +102,7 @@ HRESULT WalkUpToOwner(Computer* computer, QORBrpScope* scope, QORBrpObject* star
     end.node = father;
     end.computer = std::move(fatherComputer);
     end.scope = fatherScope;
-    if (!IsModification(father)) return S_OK;
+    if (!father->IsAModificationNode()) return S_OK;
     current = father;
   }
   return S_OK;
@@ -115,12 +112,12 @@ HRESULT WalkUpToOwner(Computer* computer, QORBrpScope* scope, QORBrpObject* star
 /// any other node a property of at least its priority.
 HRESULT OverwritesOnSeveralFathers(QORBrpObject* node, std::int16_t currentPriority, std::int16_t newPriority,
                                    QORBrpObject* source, unsigned char& canOverwrite) {
-  if (IsModification(node)) {
+  if (node->IsAModificationNode()) {
     QORBrpObject* father = nullptr;
     if (FAILED(QORZvrGPGNSubElemHelper(node).GetHigherFatherNode(father)) || !father) return E_FAIL;
     if (source && source->GetKey() == father->GetKey()) canOverwrite = 1;
   }
-  if (!canOverwrite && !IsModification(node) && currentPriority <= newPriority) canOverwrite = 1;
+  if (!canOverwrite && !node->IsAModificationNode() && currentPriority <= newPriority) canOverwrite = 1;
   return S_OK;
 }
 
@@ -209,7 +206,7 @@ HRESULT QORZvrColorOnContextServices::CanIDisplayMyNodeProperty(Computer* comput
     canDisplay = SameColourTypeAsOwner(scope, owner) ? 1 : 0;
   else if (priority == kNodeOwnPriority)
     canDisplay = owner == node->GetKey() ? 1 : 0;
-  if (canDisplay || !IsModification(node)) return S_OK;
+  if (canDisplay || !node->IsAModificationNode()) return S_OK;
 
   WalkEnd end;
   WalkUpToOwner(computer, scope, node, owner, type, flag, end);
@@ -282,7 +279,7 @@ HRESULT QORZvrColorOnContextServices::CreateComputerForParentNode(QORBrpScope* s
 HRESULT QORZvrColorOnContextServices::GetChildrenToPropagateTo(QORBrpObject* node, QORListPtrQORBrpObject& children) {
   if (!node) return E_INVALIDARG;
   for (QORBrpObject* child : node->GetSons()) {
-    if (!child || !(IsModification(child) || IsCopy(child))) continue;
+    if (!child || !(child->IsAModificationNode() || IsCopy(child))) continue;
     const QORBrpScope* scope = child->GetScope();
     if (scope && (scope->GetStatus() & kNoPropagationFlag) == 0) children.Append(child);
   }

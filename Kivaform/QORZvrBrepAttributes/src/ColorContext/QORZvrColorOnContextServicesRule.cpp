@@ -20,9 +20,6 @@ constexpr std::uint16_t kNodeOwnPriority = 60;
 /// The colour software level from which propagation first types the scopes it crosses for colour.
 constexpr int kTypedPropagationLevel = 200;
 
-bool IsModification(const QORBrpObject* node) {
-  return (node->GetStatus() & QORBrpObject::KindMask) == QORBrpObject::KindModification;
-}
 bool IsCopy(const QORBrpObject* node) { return (node->GetStatus() & QORBrpObject::GeneratedCopy) != 0; }
 bool IsCovering(const QORBrpObject* node) { return QORMfGNServices::GetReportType(node) == MfNodeCovering; }
 
@@ -62,7 +59,7 @@ HRESULT QORZvrColorOnContextServicesImpl::GetNodeNewProperty(QORBrpObject* node,
   QORBrpObject* father = parent ? parent->father : nullptr;
   Computer* parentComputer = parent && parent->father ? parent->computer.get() : nullptr;
 
-  if (continuity && IsModification(node) && hasFathers && !IsCopy(node) && !IsCovering(node)) {
+  if (continuity && node->IsAModificationNode() && hasFathers && !IsCopy(node) && !IsCovering(node)) {
     TraceCase("QORZvrColorOnContextServicesImpl::GetNodeNewProperty : CAS 1 : Traitement du noeud : ", node,
               " On ne casse pas la continuite et on est Modif ");
     if (parentComputer) {

@@ -56,9 +56,6 @@ constexpr unsigned int kOpaque = 255;
 /// nothing: it changes nothing here.
 constexpr int kThirdPass = 1;
 
-bool IsModification(const QORBrpObject* node) {
-  return (node->GetStatus() & QORBrpObject::KindMask) == QORBrpObject::KindModification;
-}
 bool IsCopy(const QORBrpObject* node) { return (node->GetStatus() & QORBrpObject::GeneratedCopy) != 0; }
 
 /// Set, the update of a feature that is not its own result-out tells the scene graph nothing.
@@ -157,7 +154,7 @@ bool QORZvrColorOnContextServicesImpl::ResultOutNamedInFeatureScope() const {
 
 HRESULT QORZvrColorOnContextServicesImpl::RecomputeNodeFromItsFather(QORBrpObject* node, int missing, int failed) {
   constexpr QORTrail trail{"QORZvrColorOnContextServicesImpl::UpdateGPOnScopeAndNodes"};
-  if (!node->GetFathers().empty() && (IsModification(node) || IsCopy(node)))
+  if (!node->GetFathers().empty() && (node->IsAModificationNode() || IsCopy(node)))
     if (FAILED(BuildParentContext(node, cachedParent_)) && cachedParent_.father) return trail.Fail(missing);
   if (FAILED(GetNodeNewProperty(node, Computer::ColorAttribute, 0))) return trail.Fail(failed);
   if (FAILED(GetNodeNewProperty(node, Computer::OpacityAttribute, 0))) return trail.Fail(failed + 100);

@@ -38,12 +38,6 @@ QORMcoReplaceObject_var NewReplace(const QORBaseUnknown_var& element) {
   return QORMake<QORMcoReplaceObject>(element, &inverse, &aggregate, nullptr);
 }
 
-bool IsModification(const QORIInputDescription_var& description) {
-  QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Creation;
-  return description && SUCCEEDED(description->GetFeatureType(type)) &&
-         type == QORIInputDescription::FeatureType_Modification;
-}
-
 QORPathElement_var PathOf(const QORBaseUnknown_var& object) {
   const auto access = As<QORIPathAccess>(object);
   return access ? access->GetPathElement() : QORPathElement_var();
