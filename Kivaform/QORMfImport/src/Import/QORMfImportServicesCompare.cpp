@@ -28,10 +28,6 @@ bool SameWithinEpsilon(const QORMathTriple& first, const QORMathTriple& second) 
          std::fabs(first.GetZ() - second.GetZ()) <= epsilon;
 }
 
-bool SameWithinEpsilon(const QORMathDirection& first, const QORMathDirection& second) {
-  return SameWithinEpsilon(first.Vector(), second.Vector());
-}
-
 /// The source body placed by the transformation, made in the source's factory; null when the kernel
 /// failed to move it.
 QORBody_var TransformedBody(const QORBody_var& source, QORGeoFactory* factory,
@@ -74,14 +70,14 @@ HRESULT CompareInfinite(const QORGeometry_var& importGeometry, const QORBody_var
     const auto other = As<QORPlane>(FirstCellGeometry(moved, 2));
     if (!other) return E_FAIL;
     same = SameWithinEpsilon(plane->GetOrigin(), other->GetOrigin()) &&
-           SameWithinEpsilon(plane->GetNormal(), other->GetNormal());
+           SameWithinEpsilon(plane->GetNormal().Vector(), other->GetNormal().Vector());
     return S_OK;
   }
   if (const auto line = As<QORLine>(importGeometry)) {
     const auto other = As<QORLine>(FirstCellGeometry(moved, 1));
     if (!other) return E_FAIL;
     same = SameWithinEpsilon(line->GetOrigin(), other->GetOrigin()) &&
-           SameWithinEpsilon(line->GetDirection(), other->GetDirection());
+           SameWithinEpsilon(line->GetDirection().Vector(), other->GetDirection().Vector());
     return S_OK;
   }
   return E_FAIL;
