@@ -27,7 +27,7 @@ class ContainerOfContainers : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK);
     holder_ = QORMake<QORContainerOfContainers>("Holder", "Holder");
-    EXPECT_TRUE(As<QORIFactoryOfContainers>(QORBaseUnknown_var(holder_.Get()))) << "its kind answers as a factory";
+    EXPECT_TRUE(As<QORIFactoryOfContainers>(holder_)) << "its kind answers as a factory";
     ASSERT_EQ(document_->AddContainer(QORContainer_var(holder_.Get())), S_OK);
   }
   void TearDown() override {

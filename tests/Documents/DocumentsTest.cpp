@@ -949,14 +949,14 @@ TEST(DocumentLife, TheSessionHearsOfEachDocumentMadeOpenedOrClosedAndContainersK
   QORDocument_var document;
   ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
   QORUuid features, naming, reopened;
-  ASSERT_EQ(As<QORIUuid>(QORBaseUnknown_var(document->Container("QORPrtCont").Get()))->GetUuid(features), S_OK);
-  As<QORIUuid>(QORBaseUnknown_var(document->Container("QORMFBRP").Get()))->GetUuid(naming);
+  ASSERT_EQ(As<QORIUuid>(document->Container("QORPrtCont"))->GetUuid(features), S_OK);
+  As<QORIUuid>(document->Container("QORMFBRP"))->GetUuid(naming);
   EXPECT_FALSE(features == naming);
   const auto path = TempDir() / "Uuids.QORPart";
   QORDocumentServices::SaveAs(document, Text(path));
   QORDocumentServices::Close(document);
   const QORDocument_var opened = QORDocumentServices::Open(Text(path));
-  As<QORIUuid>(QORBaseUnknown_var(opened->Container("QORPrtCont").Get()))->GetUuid(reopened);
+  As<QORIUuid>(opened->Container("QORPrtCont"))->GetUuid(reopened);
   EXPECT_TRUE(features == reopened) << "a container is known by the same UUID after an open";
   QORDocumentServices::Close(opened);
   GetDefaultCallbackManager(session)->RemoveCallback(cookie);

@@ -9,9 +9,9 @@ TEST(NavigNode, ANodeIsTypedAfterItsElementAndRecordsWhatItWouldDraw) {
   const QORNavigNode_var node = QORMake<QORNavigNode>("PlainElement", &controller);
   EXPECT_STREQ(node->IsA(), "PlainElement_node");
   EXPECT_TRUE(node->IsAKindOf("QORNavigNode"));
-  const auto graph = As<QORIGraphNode>(QORBaseUnknown_var(node.Get()));
+  const auto graph = As<QORIGraphNode>(node);
   ASSERT_TRUE(graph);
-  EXPECT_FALSE(As<QORINavigModify>(QORBaseUnknown_var(node.Get()))) << "no library extends this element's nodes";
+  EXPECT_FALSE(As<QORINavigModify>(node)) << "no library extends this element's nodes";
   graph->SetIconName(QORString("I_Point"));
   graph->ShowElement(0);
   graph->RefreshName(0);

@@ -88,10 +88,10 @@ QOR_REGISTER(PubVisitor).Answers<QORIVisitor>();
 TEST_F(Publisher, AParameterGivenToAFeatureIsItsOwnAndIsVisitedAfterItsComponents) {
   const QORIKnqParm_var offset = Factory()->CreateLength(L"Offset", 5);
   const QORIKnqParm_var note = Factory()->CreateString(L"Note", L"first");
-  PublisherOf(body)->Append(QORBaseUnknown_var(offset.Get()));
-  PublisherOf(pad)->Append(QORBaseUnknown_var(note.Get()));
+  PublisherOf(body)->Append(offset);
+  PublisherOf(pad)->Append(note);
 
-  EXPECT_EQ(QORKnq_GetFather(offset.Get()), QORBaseUnknown_var(body.Get()));
+  EXPECT_EQ(QORKnq_GetFather(offset.Get()), body);
   EXPECT_EQ(Factory()->ListParameters().Size(), 0) << "the container no longer keeps what it gave away";
   EXPECT_DOUBLE_EQ(offset->Value().AsReal(), 5);
   EXPECT_EQ(Visit(body, 0), (std::vector<std::wstring>{L"Pad", L"Offset"}));
@@ -101,7 +101,7 @@ TEST_F(Publisher, AParameterGivenToAFeatureIsItsOwnAndIsVisitedAfterItsComponent
   QORListValQORBaseUnknown_var collected;
   PublisherOf(body)->VisitChildren(Factory()->CreateCollector(QORIKnqParm::InterfaceName(), collected), 1);
   ASSERT_EQ(collected.Size(), 2);
-  EXPECT_EQ(collected[2], QORBaseUnknown_var(offset.Get())) << "the collector keeps parameters only";
+  EXPECT_EQ(collected[2], offset) << "the collector keeps parameters only";
 
   QORListValQORISpecObject_var children;
   PublisherOf(body)->GetAllChildren(QORISpecObject::InterfaceName(), children);
@@ -117,10 +117,10 @@ TEST_F(Publisher, PublishedParametersComeBackWithTheirDocument) {
   const QORIKnqParm_var offset = Factory()->CreateLength(L"Offset", 5);
   const QORIKnqParm_var count = Factory()->CreateInteger(L"Count", 3);
   const QORIKnqParm_var unset = Factory()->CreateBoolean(L"Flag", true);
-  for (const auto& parameter : {offset, count, unset}) PublisherOf(pad)->Append(QORBaseUnknown_var(parameter.Get()));
+  for (const auto& parameter : {offset, count, unset}) PublisherOf(pad)->Append(parameter);
   ASSERT_EQ(offset->ValuateReal(12.25), S_OK);
   unset->Unset();
-  PublisherOf(pad)->RemoveChild(QORBaseUnknown_var(count.Get()));
+  PublisherOf(pad)->RemoveChild(count);
   EXPECT_EQ(count->Value().AsInteger(), 3) << "a withdrawn parameter keeps its value";
   EXPECT_FALSE(QORKnq_GetFather(count.Get()));
 
@@ -133,7 +133,7 @@ TEST_F(Publisher, PublishedParametersComeBackWithTheirDocument) {
   EXPECT_EQ(length->GetName(), QORUnicodeString(L"Offset"));
   EXPECT_EQ(length->IsaKindOf("LENGTH"), 1);
   EXPECT_DOUBLE_EQ(length->Value().AsReal(), 12.25);
-  EXPECT_EQ(QORKnq_GetFather(length.Get()), QORBaseUnknown_var(opened.Get()));
+  EXPECT_EQ(QORKnq_GetFather(length.Get()), opened);
   EXPECT_FALSE(As<QORIKnqParm>(published[2])->IsSet());
   EXPECT_EQ(QORKnqPublishedParms::List(opened.Get())[1], published[1]) << "one parameter object per name";
 
@@ -147,7 +147,7 @@ TEST_F(Publisher, AnIntegerBeyondThirtyTwoBitsComesBackWholeWithItsDocument) {
   const QORIKnqParm_var typed = Factory()->CreateInteger(L"Typed", 0);
   ASSERT_EQ(typed->ValuateFromString(L"-5000000001"), S_OK) << "a text beyond long's 32 bits is a number";
   EXPECT_EQ(typed->Show(), QORUnicodeString(L"-5000000001"));
-  for (const auto& parameter : {count, typed}) PublisherOf(pad)->Append(QORBaseUnknown_var(parameter.Get()));
+  for (const auto& parameter : {count, typed}) PublisherOf(pad)->Append(parameter);
 
   const QORISpecObject_var opened = ReopenedPad("publisher-large");
   ASSERT_TRUE(opened);
@@ -166,7 +166,7 @@ TEST_F(Publisher, ANameIsPublishedOnceAndAParameterMovesBetweenFeatures) {
 
   EXPECT_EQ(QORKnqPublishedParms::Publish(body.Get(), offset), S_OK);
   EXPECT_EQ(QORKnqPublishedParms::List(pad.Get()).Size(), 0) << "it left the pad";
-  EXPECT_EQ(QORKnq_GetFather(offset.Get()), QORBaseUnknown_var(body.Get()));
+  EXPECT_EQ(QORKnq_GetFather(offset.Get()), body);
   EXPECT_DOUBLE_EQ(offset->Value().AsReal(), 1);
   EXPECT_EQ(QORKnqPublishedParms::Withdraw(pad.Get(), offset), S_FALSE);
 }
@@ -174,13 +174,13 @@ TEST_F(Publisher, ANameIsPublishedOnceAndAParameterMovesBetweenFeatures) {
 TEST_F(Publisher, ARenamedParameterComesBackUnderItsNewNameAndATakenNameIsRefused) {
   const QORIKnqParm_var offset = Factory()->CreateLength(L"Offset", 5);
   const QORIKnqParm_var depth = Factory()->CreateLength(L"Depth", 8);
-  for (const auto& parameter : {offset, depth}) PublisherOf(pad)->Append(QORBaseUnknown_var(parameter.Get()));
+  for (const auto& parameter : {offset, depth}) PublisherOf(pad)->Append(parameter);
   offset->SetName(L"Depth");
   EXPECT_EQ(offset->GetName(), QORUnicodeString(L"Offset")) << "the pad publishes a Depth already";
   offset->SetName(L"Width");
   EXPECT_EQ(offset->GetName(), QORUnicodeString(L"Width"));
   ASSERT_EQ(offset->ValuateReal(6.5), S_OK);
-  EXPECT_EQ(QORKnqPublishedParms::List(pad.Get())[1], QORBaseUnknown_var(offset.Get())) << "the same object";
+  EXPECT_EQ(QORKnqPublishedParms::List(pad.Get())[1], offset) << "the same object";
 
   const QORISpecObject_var opened = ReopenedPad("publisher-rename");
   ASSERT_TRUE(opened);
@@ -202,15 +202,15 @@ TEST_F(Publisher, AHiddenParameterIsRepresentedByItsFeatureAndComesBackHiddenWit
   ASSERT_TRUE(As<QORKnqParm>(offset));
   As<QORKnqParm>(depth)->SetHidden(1);
   EXPECT_EQ(shownState(depth), 1) << "a parameter of no feature keeps its mark too";
-  for (const auto& parameter : {offset, depth}) PublisherOf(pad)->Append(QORBaseUnknown_var(parameter.Get()));
+  for (const auto& parameter : {offset, depth}) PublisherOf(pad)->Append(parameter);
   EXPECT_EQ(shownState(offset), 0);
   EXPECT_EQ(shownState(depth), 1) << "the mark moves into the feature with the parameter";
 
   QORBaseUnknown_var shown;
   EXPECT_EQ(As<QORISpecVisible>(offset)->GetVisibleRepresentative(nullptr, shown), S_OK);
-  EXPECT_EQ(shown, QORBaseUnknown_var(offset.Get()));
+  EXPECT_EQ(shown, offset);
   EXPECT_EQ(As<QORISpecVisible>(depth)->GetVisibleRepresentative(nullptr, shown), S_OK);
-  EXPECT_EQ(shown, QORBaseUnknown_var(pad.Get())) << "the feature stands for what it hides";
+  EXPECT_EQ(shown, pad) << "the feature stands for what it hides";
 
   As<QORKnqParm>(offset)->SetHidden(1);
   As<QORKnqParm>(depth)->SetHidden(0);
@@ -226,14 +226,14 @@ TEST_F(Publisher, AHiddenParameterIsRepresentedByItsFeatureAndComesBackHiddenWit
   ASSERT_EQ(QORKnqPublishedParms::Withdraw(opened.Get(), width), S_OK);
   EXPECT_EQ(shownState(width), 1) << "a withdrawn parameter keeps its mark";
   const QORIKnqParm_var again = Factory()->CreateLength(L"Width", 1);
-  PublisherOf(opened)->Append(QORBaseUnknown_var(again.Get()));
+  PublisherOf(opened)->Append(again);
   EXPECT_EQ(shownState(again), 0) << "the feature forgot the name it hid";
 }
 
 TEST_F(Publisher, AParameterMadeAsANewLiteralIsOneAgainWhenItsDocumentIsOpened) {
   const QORIKnqParm_var offset = Factory()->CreateLength(L"Offset", 5);
   const QORIKnqParm_var plain = QORKnqVolatileFactory().CreateReal(L"Plain", 2);
-  for (const auto& parameter : {offset, plain}) PublisherOf(pad)->Append(QORBaseUnknown_var(parameter.Get()));
+  for (const auto& parameter : {offset, plain}) PublisherOf(pad)->Append(parameter);
   offset->SetName(L"Width");
   EXPECT_EQ(offset->IsNewLiteral(), 1);
   EXPECT_EQ(plain->IsNewLiteral(), 0);
@@ -248,7 +248,7 @@ TEST_F(Publisher, AParameterMadeAsANewLiteralIsOneAgainWhenItsDocumentIsOpened) 
 }
 
 TEST_F(Publisher, ADocumentSavedWithoutTheNewLiteralMarksOpensWithItsParametersAsNoNewLiterals) {
-  PublisherOf(pad)->Append(QORBaseUnknown_var(Factory()->CreateLength(L"Offset", 5).Get()));
+  PublisherOf(pad)->Append(Factory()->CreateLength(L"Offset", 5));
   // As a document saved before the marks were kept holds them.
   ASSERT_EQ(pad->RemoveAttribute(QORKnqPublishedParms::kLiterals), S_OK);
 
@@ -258,6 +258,6 @@ TEST_F(Publisher, ADocumentSavedWithoutTheNewLiteralMarksOpensWithItsParametersA
   ASSERT_EQ(published.Size(), 1);
   const auto offset = As<QORIKnqParm>(published[1]);
   EXPECT_DOUBLE_EQ(offset->Value().AsReal(), 5);
-  EXPECT_EQ(QORKnq_GetFather(offset.Get()), QORBaseUnknown_var(opened.Get()));
+  EXPECT_EQ(QORKnq_GetFather(offset.Get()), opened);
   EXPECT_EQ(offset->IsNewLiteral(), 0);
 }

@@ -50,14 +50,14 @@ TEST_F(AnalyseImpact, TheFeaturesOnLabelsOfAFeaturesElementsAreListedOnce) {
   const QORISpecObject_var edge = OnLabel(NamingPart::Select(sketch, QORReportSelect::RelimitedEdge, 1, 50, 0, 0));
 
   QORListValQORBaseUnknown_var impacted;
-  impacted.Append(QORBaseUnknown_var(top.Get()));
+  impacted.Append(top);
   EXPECT_EQ(QORBrpAnalyseImpact(As<QORISpecAttrAccess>(padFeature).Get(), impacted), 1);
   ASSERT_EQ(impacted.Size(), 2);
-  EXPECT_EQ(impacted[2], QORBaseUnknown_var(side.Get()));
+  EXPECT_EQ(impacted[2], side);
 
   // The sketch's edge is named by the sketch alone.
   QORListValQORBaseUnknown_var bySketch;
   EXPECT_GE(QORBrpAnalyseImpact(As<QORISpecAttrAccess>(other).Get(), bySketch), 1);
-  EXPECT_NE(std::find(bySketch.begin(), bySketch.end(), QORBaseUnknown_var(edge.Get())), bySketch.end());
+  EXPECT_NE(std::find(bySketch.begin(), bySketch.end(), edge), bySketch.end());
   EXPECT_EQ(QORBrpAnalyseImpact(nullptr, bySketch), 0);
 }

@@ -179,7 +179,7 @@ TEST_F(BridgeServices, ACopyIsBridgedToItsSourceAsItsNamingTypeSays) {
     auto op = QORPGMCreateTopTransformation(part.factory.Get(), &data, NamingPart::Body(pad), shift);
     op->Run();
     QORBody_var moved = op->GetResult();
-    QORReportNamingStructure result(++number, QORBaseUnknown_var(moved.Get()), 0);
+    QORReportNamingStructure result(++number, moved, 0);
     report.StoreInCopy(&result, part.graph, each.namingType);
     QORBrpScope* copy = report.GetStoredScope();
     ASSERT_NE(copy, nullptr) << each.namingType;
@@ -211,7 +211,7 @@ TEST_F(BridgeServices, ACopyIntoAnotherGraphPointsIntoNoneAndIsNamedByTheSources
                                           QORMathTransformation(QORMathVector(0, 0, 100)));
   op->Run();
   QORBody_var moved = op->GetResult();
-  QORReportNamingStructure result(20, QORBaseUnknown_var(moved.Get()), 0);
+  QORReportNamingStructure result(20, moved, 0);
   report.StoreInCopy(&result, other.Get(), QORProcReport::NamingByBridge);
   QORBrpScope* copy = report.GetStoredScope();
   ASSERT_NE(copy, nullptr);

@@ -46,8 +46,8 @@ struct ImportedTop : NamingPart {
     return QORBody_var(dynamic_cast<QORBody*>(clone.ReadImage(alone.Get()).Get()));
   }
   QORBrpScope* Report(QORBrpGraph* into, int namingType = QORProcReport::NamingByBridge) {
-    return QORProcReportServices::ReportForImportSubElem(into, QORBaseUnknown_var(import.Get()), copy, pad, {},
-                                                         journal.get(), namingType, QORBrpScope::All);
+    return QORProcReportServices::ReportForImportSubElem(into, import, copy, pad, {}, journal.get(), namingType,
+                                                         QORBrpScope::All);
   }
   QORBrpObject* NodeOf(QORBrpScope* scope, QORCell* cell) {
     QORListPtrQORBrpObject nodes;

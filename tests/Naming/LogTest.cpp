@@ -63,9 +63,9 @@ struct LoggedPlate : Plate {
     EXPECT_EQ(op.SetJournal(&journal), S_OK);
     QORGNOperand* operand = nullptr;
     EXPECT_EQ(op.AddOperand(operand), S_OK);
-    EXPECT_EQ(operand->SetAssociatedObject(QORBaseUnknown_var(owner.Get())), S_OK);
+    EXPECT_EQ(operand->SetAssociatedObject(owner), S_OK);
     EXPECT_EQ(op.Run(), E_FAIL) << "the feature has no scope of its own";
-    EXPECT_EQ(operand->SetAssociatedObject(QORBaseUnknown_var(owner.Get())), S_OK);
+    EXPECT_EQ(operand->SetAssociatedObject(owner), S_OK);
     QORBrpScope* padOfOwner = graph->CreateScope(30u);
     padOfOwner->SetAssociatedObject(pad->GetAssociatedObject(1));
     for (QORBrpObject* node : pad->GetNodes(QORBrpScope::All)) padOfOwner->AddToScope(node);

@@ -36,7 +36,7 @@ class NamingPart {
     auto op = QORPGMCreateTopFace(factory.Get(), &data, QORTopProfile::Rectangle(x0, y0, x1, y1));
     op->Run();
     QORBody_var body = op->GetResult();
-    QORReportNamingStructure names(number, QORBaseUnknown_var(body.Get()), 0);
+    QORReportNamingStructure names(number, body, 0);
     for (QORCell* edge : body->GetAllCells(1)) {
       const QORMathPoint middle = edge->EstimateCenter();
       const char* name = std::abs(middle.GetY() - y0) < 1e-6   ? "Line.1"
@@ -46,7 +46,7 @@ class NamingPart {
       names.SetAssociatedObject(QORUnicodeString(name), QORBaseUnknown_var(edge));
     }
     QORReportAppliElt* operands[] = {&names};
-    QORReportNamingStructure result(number, QORBaseUnknown_var(body.Get()), 0);
+    QORReportNamingStructure result(number, body, 0);
     report.Store(&result, operands, 1);
     return report.GetStoredScope();
   }
@@ -61,7 +61,7 @@ class NamingPart {
     auto op = QORPGMCreateTopPrism(factory.Get(), &data, face, {0, 0, 1}, 0, length);
     op->Run();
     QORBody_var body = op->GetResult();
-    QORReportNamingStructure caps(number, QORBaseUnknown_var(body.Get()), 0);
+    QORReportNamingStructure caps(number, body, 0);
     int cap = 0;
     for (QORRZLJournalItem* item : report.GetRZLJournal()->GetItems()) {
       const auto firsts = item->GetFirstObjs();
@@ -70,7 +70,7 @@ class NamingPart {
       for (QORGeometry* last : item->GetLastObjs())
         caps.SetAssociatedObject(cap++ == 0 ? MfKeyBottom : MfKeyTop, QORBaseUnknown_var(last));
     }
-    QORReportNamingStructure result(number, QORBaseUnknown_var(body.Get()), 0);
+    QORReportNamingStructure result(number, body, 0);
     QORReportAppliElt* all[] = {&profile, &caps};
     report.Store(&result, all, 2);
     return report.GetStoredScope();
@@ -89,7 +89,7 @@ class NamingPart {
     auto op = QORPGMCreateTopBoolean(factory.Get(), &data, QORBooleanType::Difference, Body(solid), tool.Get());
     op->Run();
     QORBody_var body = op->GetResult();
-    QORReportNamingStructure result(number, QORBaseUnknown_var(body.Get()), 0);
+    QORReportNamingStructure result(number, body, 0);
     report.Store(&result);
     return report.GetStoredScope();
   }
@@ -105,7 +105,7 @@ class NamingPart {
     auto op = QORPGMCreateTopFillet(factory.Get(), &data, Body(solid), edges, radius);
     op->Run();
     QORBody_var body = op->GetResult();
-    QORReportNamingStructure result(number, QORBaseUnknown_var(body.Get()), 0);
+    QORReportNamingStructure result(number, body, 0);
     report.Store(&result);
     return report.GetStoredScope();
   }

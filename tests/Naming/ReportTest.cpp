@@ -64,7 +64,7 @@ QORBrpScope* BareFace(NamingPart& part, std::uint32_t number) {
   auto op = QORPGMCreateTopFace(part.factory.Get(), &data, QORTopProfile::Rectangle(0, 0, 100, 50));
   op->Run();
   QORBody_var body = op->GetResult();
-  QORReportNamingStructure result(number, QORBaseUnknown_var(body.Get()), 0);
+  QORReportNamingStructure result(number, body, 0);
   report.Store(&result, nullptr, 0);
   return report.GetStoredScope();
 }

@@ -106,7 +106,7 @@ TEST_F(Placed, AProductHasOneConnectorForEachElementItPlaces) {
   Movable(otherIn)->SetPosition(Moved(10, 0, 0));
   const auto asConnector = As<QORIConnector>(connector);
   ASSERT_TRUE(asConnector);
-  EXPECT_EQ(QORBaseUnknown_var(asConnector->GetConnectable().Get()), QORBaseUnknown_var(otherIn));
+  EXPECT_EQ(asConnector->GetConnectable(), QORBaseUnknown_var(otherIn));
   EXPECT_EQ(asConnector->GetConnectedObject(), QORBaseUnknown_var(element));
   EXPECT_EQ(asConnector->GetConnectorType(), QORUnicodeString(element->IsA()));
   EXPECT_LT((TranslationOf(*asConnector->GetConnectorTransformation()) - QORMathVector(10, 0, 0)).Norm(), 1e-12);
@@ -143,7 +143,7 @@ TEST_F(Placed, AContextGivenAsAProductIsNamedByItsAssemblysDocument) {
 TEST_F(Placed, AContextInputStandsForTheContextItIsFiledUnder) {
   const QORISpecObject_var input = ContextInput();
   ASSERT_TRUE(input);
-  EXPECT_EQ(QORBaseUnknown_var(input->GetFeatContainer().Get()), QORBaseUnknown_var(Specs(designedDocument).Get()));
+  EXPECT_EQ(input->GetFeatContainer(), Specs(designedDocument));
   const auto contextInput = As<QORIPrdContextInput>(input);
   QORBaseUnknown_var context;
   ASSERT_EQ(contextInput->GetContext(context), S_OK);

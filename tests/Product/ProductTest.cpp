@@ -16,7 +16,7 @@ class ProductTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
-    partContainer = QORBaseUnknown_var(document->Container("QORPrtCont").Get());
+    partContainer = document->Container("QORPrtCont");
     ASSERT_TRUE(partContainer);
   }
   void TearDown() override { QORDocumentServices::Close(document); }

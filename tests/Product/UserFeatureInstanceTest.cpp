@@ -45,10 +45,9 @@ class UserFeatureInstance : public ::testing::Test {
   void Aggregate(const QORISpecObject_var& member) {
     Access()->SetSpecObject(Access()->GetAttrKey(MaUdfMembers), member.Get(), 0);
   }
-  static QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
   QORListValQORUnicodeString RolesOf(const QORISpecObject_var& feature) const {
     QORListValQORUnicodeString roles;
-    EXPECT_EQ(As<QORISpecificElement>(instance_)->GetRoleNames(Unknown(feature), roles), S_OK);
+    EXPECT_EQ(As<QORISpecificElement>(instance_)->GetRoleNames(feature, roles), S_OK);
     return roles;
   }
 
@@ -67,8 +66,8 @@ TEST_F(UserFeatureInstance, ItTakesEachInputUnderItsRoleAndPointsAtItsInputsOuts
   EXPECT_EQ(RolesOf(surface_), (QORListValQORUnicodeString{surfaceRole_, QORUnicodeString(L"Reference")}))
       << "one input may stand under two roles";
   EXPECT_TRUE(RolesOf(member_).IsEmpty());
-  EXPECT_EQ(specific->IsUsedUnder(Unknown(line_), directionRole_), 1);
-  EXPECT_EQ(specific->IsUsedUnder(Unknown(line_), surfaceRole_), 0);
+  EXPECT_EQ(specific->IsUsedUnder(line_, directionRole_), 1);
+  EXPECT_EQ(specific->IsUsedUnder(line_, surfaceRole_), 0);
   EXPECT_EQ(specific->IsUsedUnder(QORBaseUnknown_var(), directionRole_), 0);
   QORListValQORUnicodeString roles;
   EXPECT_EQ(specific->GetRoleNames(QORBaseUnknown_var(), roles), E_INVALIDARG);
@@ -117,7 +116,7 @@ TEST_F(UserFeatureInstance, ARoleIsAKeyThatGivesItsInput) {
   bool known = false;
   EXPECT_EQ(specific->GetObjectsOfKey(directionRole_, objects, known), S_OK);
   EXPECT_TRUE(known);
-  EXPECT_EQ(objects, QORListValQORBaseUnknown_var{Unknown(line_)});
+  EXPECT_EQ(objects, QORListValQORBaseUnknown_var{line_});
   objects.RemoveAll();
   Aggregate(member_);
   EXPECT_EQ(specific->GetObjectsOfKey(QORUnicodeString(L"Top"), objects, known), S_OK);
@@ -140,7 +139,7 @@ TEST_F(UserFeatureInstance, ItAggregatesItsMembersAndPublishesTheOneItGivesOut) 
   EXPECT_EQ(member, 1);
   EXPECT_EQ(As<QORIUserFeatureSpec>(instance_)->IsAMember(surface_, member), S_OK);
   EXPECT_EQ(member, 0) << "an input is no member";
-  EXPECT_EQ(QORZviUdfServices::IsAUserFeature(Unknown(instance_)), S_OK);
+  EXPECT_EQ(QORZviUdfServices::IsAUserFeature(instance_), S_OK);
   EXPECT_FALSE(As<QORISpecificElement>(Make("UserFeatureSpec", "Template.1")))
       << "a user feature that is no instance takes no inputs";
 }

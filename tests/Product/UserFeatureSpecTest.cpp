@@ -50,8 +50,8 @@ TEST_F(UserFeatureSpec, ItsMembersAreTheFeaturesItAggregatesAtAnyDepth) {
   EXPECT_EQ(member, 0) << "a user feature is not its own member";
   EXPECT_EQ(membership->IsAMember(QORISpecObject_var(), member), E_INVALIDARG);
   EXPECT_FALSE(As<QORIUserFeatureSpec>(outside));
-  EXPECT_EQ(QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(udf.Get())), S_OK);
-  EXPECT_EQ(QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(outside.Get())), S_FALSE);
+  EXPECT_EQ(QORZviUdfServices::IsAUserFeature(udf), S_OK);
+  EXPECT_EQ(QORZviUdfServices::IsAUserFeature(outside), S_FALSE);
   EXPECT_EQ(QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var()), E_FAIL);
 }
 

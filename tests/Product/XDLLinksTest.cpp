@@ -91,7 +91,7 @@ class XDLLinks : public ::testing::Test {
     const QORIXDLLinkFactory_var factory = QORXDLLinkServices::GetLinkContainer(Linkable(holder).Get(), 1);
     EXPECT_TRUE(factory);
     QORListValQORBaseUnknown_var path;
-    path.Append(QORBaseUnknown_var(element.Get()));
+    path.Append(element);
     QORBaseUnknown_var link;
     EXPECT_EQ(factory->CreateLink(path, kind, role, link), S_OK);
     const auto access = As<QORISpecAttrAccess>(holder);
@@ -119,7 +119,7 @@ TEST_F(XDLLinks, ALinkFindsItsTargetInTheOtherDocumentAndTellsItsKind) {
   EXPECT_EQ(Linkable(As<QORISpecObject>(link))->GetDocument(), pointing) << "the link lives in the pointing document";
   QORBaseUnknown_var target;
   ASSERT_EQ(link->GetPointedElement(target, 0), S_OK);
-  EXPECT_EQ(target, QORBaseUnknown_var(element.Get()));
+  EXPECT_EQ(target, element);
   QORString kind, role;
   link->GetLinkKind(kind, role);
   EXPECT_EQ(kind.Str(), "RefRef");
@@ -257,14 +257,14 @@ TEST_F(XDLLinks, ALinkIsRepointedToTheSameElementOfAnotherDocumentOrRefusesWhenT
 
   ASSERT_EQ(link->Repoint(Linkable(element).Get()), S_OK);
   ASSERT_EQ(link->GetPointedElement(target, 0), S_OK);
-  EXPECT_EQ(target, QORBaseUnknown_var(element.Get()));
+  EXPECT_EQ(target, element);
   EXPECT_EQ(XDLTestPointingExt::revaluated, 1);
 
   QORDocument_var empty;
   ASSERT_EQ(QORDocumentServices::New("QORPart", empty), S_OK);
   EXPECT_EQ(link->Repoint(As<QORILinkableObject>(Specs(empty)).Get()), E_FAIL);
   ASSERT_EQ(link->GetPointedElement(target, 0), S_OK);
-  EXPECT_EQ(target, QORBaseUnknown_var(element.Get())) << "a refused re-pointing leaves the link as it was";
+  EXPECT_EQ(target, element) << "a refused re-pointing leaves the link as it was";
   EXPECT_EQ(XDLTestPointingExt::revaluated, 1);
 }
 
@@ -278,7 +278,7 @@ TEST_F(XDLLinks, ALinkIsReroutedOnlyToAnObjectOfAnotherDocument) {
   ASSERT_EQ(link->SetPointedElement(other.Get()), S_OK);
   QORBaseUnknown_var target;
   ASSERT_EQ(link->GetPointedElement(target, 0), S_OK);
-  EXPECT_EQ(target, QORBaseUnknown_var(other.Get()));
+  EXPECT_EQ(target, other);
   EXPECT_EQ(XDLTestPointingExt::rerouted, 1);
 }
 
@@ -289,22 +289,21 @@ TEST_F(XDLLinks, TheFactoryMakesLinksOnlyAcrossDocumentsAndRemovesItsOwn) {
   QORBaseUnknown_var link;
   EXPECT_EQ(factory->CreateLink(QORListValQORBaseUnknown_var(), "RefRef", "Geometry", link), E_INVALIDARG);
   QORListValQORBaseUnknown_var local;
-  local.Append(QORBaseUnknown_var(holder.Get()));
+  local.Append(holder);
   EXPECT_EQ(factory->CreateLink(local, "RefRef", "Geometry", link), E_INVALIDARG);
   EXPECT_FALSE(link);
 
   const QORIXDLInput_var made = MakeLink();
   const QORIXDLLinkFactory_var sourceFactory = QORXDLLinkServices::GetLinkContainer(Linkable(element).Get(), 1);
-  EXPECT_EQ(sourceFactory->RemoveLink(QORBaseUnknown_var(made.Get())), E_INVALIDARG) << "not a link of the source";
-  EXPECT_EQ(factory->RemoveLink(QORBaseUnknown_var(holder.Get())), E_INVALIDARG) << "no link at all";
-  EXPECT_EQ(factory->RemoveLink(QORBaseUnknown_var(made.Get())), S_OK);
+  EXPECT_EQ(sourceFactory->RemoveLink(made), E_INVALIDARG) << "not a link of the source";
+  EXPECT_EQ(factory->RemoveLink(holder), E_INVALIDARG) << "no link at all";
+  EXPECT_EQ(factory->RemoveLink(made), S_OK);
   EXPECT_FALSE(Linkable(As<QORISpecObject>(made))->GetDocument());
 }
 
 TEST_F(XDLLinks, ALinkToAPublishedElementIsNamedByItsPublication) {
-  const QORIProduct_var product =
-      As<QORIAsmPiecesFactory>(QORBaseUnknown_var(source->Container("QORPrtCont").Get()))->CreateProduct(L"Part1", 1);
-  As<QORIPrdPublications>(product)->Publish(L"Face", QORBaseUnknown_var(element.Get()));
+  const QORIProduct_var product = As<QORIAsmPiecesFactory>(source->Container("QORPrtCont"))->CreateProduct(L"Part1", 1);
+  As<QORIPrdPublications>(product)->Publish(L"Face", element);
   const QORIXDLInput_var link = MakeLink();
   QORUnicodeString name;
   ASSERT_EQ(link->GetLinkName(name), S_OK);
@@ -316,7 +315,7 @@ TEST_F(XDLLinks, ANameBindsTheElementOfTheSamePlaceInTheDocumentItIsGiven) {
   QORDocumentServices::SaveAs(source, Text(dir / "source.part"));
   QOROctets name = QORGetLinkableName(element.Get());
   ASSERT_FALSE(name.empty());
-  EXPECT_EQ(QORBindInterface_B(name, QORISpecObject::IID(), nullptr), QORBaseUnknown_var(element.Get()));
+  EXPECT_EQ(QORBindInterface_B(name, QORISpecObject::IID(), nullptr), element);
 
   // The copy is closed: binding the name moved to it opens it from its file.
   const QORIDocId_var original = QORDocId::Of(source.Get());

@@ -63,8 +63,7 @@ HRESULT QORContainerOfContainers::CreateContainer(const char* type, const char* 
   const char* memberName = name && *name ? name : type;
   if (Member(memberName)) return E_FAIL;
   const QORContainer_var made = QORDocumentServices::MakeContainer(memberName, type);
-  QORBaseUnknown_var answer =
-      interfaceName && *interfaceName ? QORQueryAnswerer(made.Get(), interfaceName) : QORBaseUnknown_var(made.Get());
+  QORBaseUnknown_var answer = interfaceName && *interfaceName ? QORQueryAnswerer(made.Get(), interfaceName) : made;
   if (!answer) return E_FAIL;
   Adopt(made);
   container = answer;

@@ -27,8 +27,7 @@ std::vector<QORILoadModeListener_var> Audience(QORDocument* document) {
   std::vector<QORILoadModeListener_var> audience;
   if (!document) return audience;
   for (const QORContainer_var& container : document->Containers())
-    if (const auto listener = As<QORILoadModeListener>(QORBaseUnknown_var(container.Get())))
-      audience.push_back(listener);
+    if (const auto listener = As<QORILoadModeListener>(container)) audience.push_back(listener);
   if (const auto found = Listeners().find(document); found != Listeners().end())
     for (const QORWeakRef<QORILoadModeListener>& weak : found->second)
       if (QORILoadModeListener_var listener = weak.Get()) audience.push_back(listener);

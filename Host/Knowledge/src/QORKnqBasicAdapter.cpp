@@ -62,12 +62,12 @@ void QORKnqBasicAdapter::RemoveChild(const QORBaseUnknown_var& child) {
 
 void QORKnqBasicAdapter::GetDirectChildren(const char* interfaceName, QORListValQORISpecObject_var& children) {
   for (const QORISpecObject_var& child : PublishedFeatures())
-    if (Answers(QORBaseUnknown_var(child.Get()), interfaceName)) children.Append(child);
+    if (Answers(child, interfaceName)) children.Append(child);
 }
 
 void QORKnqBasicAdapter::GetAllChildren(const char* interfaceName, QORListValQORISpecObject_var& children) {
   for (const QORISpecObject_var& child : PublishedFeatures()) {
-    if (Answers(QORBaseUnknown_var(child.Get()), interfaceName)) children.Append(child);
+    if (Answers(child, interfaceName)) children.Append(child);
     if (const auto publisher = As<QORIParmPublisher>(child)) publisher->GetAllChildren(interfaceName, children);
   }
 }
@@ -83,7 +83,7 @@ void QORKnqBasicAdapter::VisitChildren(const QORIVisitor_var& visitor, int recur
   const auto watch = QORKnqStoppingVisitor::Over(visitor);
   const auto shared = As<QORIVisitor>(watch);
   for (const QORISpecObject_var& child : PublishedFeatures()) {
-    if (shared->Visit(QORBaseUnknown_var(child.Get())) < 0) return;
+    if (shared->Visit(child) < 0) return;
     if (recursive)
       if (const auto publisher = As<QORIParmPublisher>(child)) publisher->VisitChildren(shared, 1);
     if (watch->Stopped()) return;

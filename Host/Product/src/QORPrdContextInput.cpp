@@ -33,7 +33,7 @@ QORIProductConnector_var ConnectorOf(const QORBaseUnknown_var& object) {
 
 HRESULT QORPrdContextInputExt::GetContext(QORBaseUnknown_var& context) {
   Reach();
-  context = QORBaseUnknown_var(context_.Get().Get());
+  context = context_.Get();
   return context ? S_OK : E_FAIL;
 }
 
@@ -47,8 +47,8 @@ HRESULT QORPrdContextInputExt::LinkToConnector(const QORBaseUnknown_var& connect
   const QORIProductConnector_var linked = ConnectorOf(connector);
   if (!linked) return E_INVALIDARG;
   Reach();
-  if (QORBaseUnknown_var(linked.Get()) == connector_) return S_OK;
-  connector_ = QORBaseUnknown_var(linked.Get());
+  if (linked == connector_) return S_OK;
+  connector_ = linked;
   connectorProduct_ = QORPrdProductName::Of(linked->GetProduct());
   connectorNumber_ = PrdConnectorNumber(linked->GetProduct(), connector_);
   takenOnce_ = false;

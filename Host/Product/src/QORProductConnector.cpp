@@ -78,7 +78,7 @@ HRESULT PrdGetConnector(const QORIProduct_var& product, const QORBaseUnknown_var
       connector = kept;
       return S_OK;
     }
-  connector = QORBaseUnknown_var(QORMake<QORProductConnector>(product, element).Get());
+  connector = QORMake<QORProductConnector>(product, element);
   list->connectors.push_back(connector);
   return S_OK;
 }
@@ -108,7 +108,7 @@ void PrdReadConnectors(const QORIProduct_var& product, QORStreamReader& in) {
     target.Read(in);
     const auto connector = QORMake<QORProductConnector>(product, QORBaseUnknown_var());
     connector->SetTarget(target);
-    made->connectors.push_back(QORBaseUnknown_var(connector.Get()));
+    made->connectors.push_back(connector);
   }
 }
 

@@ -17,8 +17,7 @@ QORBaseUnknown_var PublicationOfConnector(const QORIProduct_var& product, const 
   publications->ListPublications(names, objects);
   for (int index = 1; index <= objects.Size(); ++index) {
     const auto connector = objects[index] ? As<QORIProductConnector>(objects[index]) : QORIProductConnector_var();
-    if (connector && connector->GetConnectedElement() == element)
-      return QORBaseUnknown_var(publications->GetPublication(names[index]).Get());
+    if (connector && connector->GetConnectedElement() == element) return publications->GetPublication(names[index]);
   }
   return {};
 }

@@ -332,14 +332,13 @@ HRESULT QORXDLLinkFactoryExt::CreateLink(const QORListValQORBaseUnknown_var& pat
   Aim(made, element);
   // Made for an element that its reader copies as it now is.
   As<QORISpecObject>(made)->SetUpToDate(1);
-  link = QORBaseUnknown_var(made.Get());
+  link = made;
   return S_OK;
 }
 
 HRESULT QORXDLLinkFactoryExt::RemoveLink(const QORBaseUnknown_var& link) {
   const QORISpecObject_var feature = link ? As<QORISpecObject>(link) : QORISpecObject_var();
-  if (!feature || !feature->IsSubTypeOf(kLinkType) ||
-      QORBaseUnknown_var(feature->GetFeatContainer().Get()) != QORBaseUnknown_var(Identity()))
+  if (!feature || !feature->IsSubTypeOf(kLinkType) || feature->GetFeatContainer() != QORBaseUnknown_var(Identity()))
     return E_INVALIDARG;
   As<LifeCycleObject>(feature)->remove(0);
   return S_OK;

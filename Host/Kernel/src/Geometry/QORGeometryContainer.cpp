@@ -32,7 +32,7 @@ QORListValQORBaseUnknown_var QORGeometryContainer::ListMembers(const char* inter
   const bool any = !interfaceName || !*interfaceName || std::strcmp(interfaceName, "QORBaseUnknown") == 0;
   for (const QORHandle<QORGeometry>& object : factory->ListObjects()) {
     if (any)
-      members.Append(QORBaseUnknown_var(object.Get()));
+      members.Append(object);
     else if (QORBaseUnknown_var answer = QORQueryAnswerer(object.Get(), interfaceName))
       members.Append(answer);
   }

@@ -18,7 +18,7 @@ QORContainer_var ContainerOf(QORGeoFactory* factory) {
   if (!factory) return {};
   for (const QORDocument_var& document : QORDocumentServices::ListOpenDocuments()) {
     const QORContainer_var geometry = document->Container("RZLGeom");
-    if (geometry && As<QORGeoFactory>(QORBaseUnknown_var(geometry.Get())).Get() == factory) return geometry;
+    if (geometry && As<QORGeoFactory>(geometry).Get() == factory) return geometry;
   }
   return {};
 }

@@ -29,7 +29,7 @@ class TagCodec : public QORBrpTopologyCodec {
   }
   QORBaseUnknown_var Decode(std::uint64_t code) const override {
     if (!factory_ || code == 0 || code > 0x7FFFFFFFu) return {};
-    return QORBaseUnknown_var(factory_->FindObjectFromTag(static_cast<std::int32_t>(code)).Get());
+    return factory_->FindObjectFromTag(static_cast<std::int32_t>(code));
   }
 
  private:

@@ -111,7 +111,7 @@ QORBrpScope* BuildImportScope(QORBrpGraph& graph, const QORGnIdentifier& identif
   for (QORBrpScope* old : earlier)
     if (old != &source) graph.DeleteScope(old);
   QORBrpScope* scope = graph.CreateScope(identifier);
-  scope->SetAssociatedObject(QORBaseUnknown_var(body.Get()));
+  scope->SetAssociatedObject(body);
   // Nodes of one graph only point at nodes of the same graph: the history of a copy of another document is
   // its key alone, and its name holds the key of one of its origins, by which its bridge lists them.
   const bool sameGraph = source.GetGraph() == &graph;

@@ -28,8 +28,7 @@ std::uint32_t MakerNumber(const QORBrpGraph& graph, std::uint32_t number) {
   const QORISpecObject_var result = QORSpecFindByNumber(features.Get(), static_cast<std::int32_t>(number));
   const QORISpecObject_var maker = result ? result->GetFather() : QORISpecObject_var();
   const QORISpecAttribute_var out = maker ? maker->GetAttribute("ResultOUT") : QORISpecAttribute_var();
-  if (!out || !out->IsValuated() || !(QORBaseUnknown_var(out->GetObject()) == QORBaseUnknown_var(result.Get())))
-    return 0;
+  if (!out || !out->IsValuated() || !(QORBaseUnknown_var(out->GetObject()) == result)) return 0;
   const std::int32_t own = maker->GetUniqueIdentifier();
   return own > 0 ? static_cast<std::uint32_t>(own) : 0;
 }
