@@ -109,8 +109,7 @@ QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
 /// Imports a surface of another document into a part, so that the part's graph keeps a bridge to a scope
 /// of another graph.
 void ImportInto(Workbench::Part& part, Workbench::Part& source, const Workbench::Feature& surface) {
-  const auto factory =
-      As<QORIMechanicalImportFactory>(QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()));
+  const auto factory = As<QORIMechanicalImportFactory>(part.Document()->Container("QORPrtCont"));
   factory->CreateImport(PathOf({source.PartFeature().Get(), surface.Spec().Get()}).Get(), "QORIGeometricalElement",
                         PathOf({part.PartFeature().Get()}).Get(), nullptr);
   part.Update();
@@ -149,7 +148,7 @@ struct Model {
   }
 
   QORIMfBRepFactory_var Factory() const { return As<QORIMfBRepFactory>(part.Document()->Container("QORPrtCont")); }
-  QORBaseUnknown_var PadContext() const { return QORBaseUnknown_var(pad.Spec().Get()); }
+  QORBaseUnknown_var PadContext() const { return pad.Spec(); }
 
   std::filesystem::path directory;
   Workbench::Part part;
@@ -399,8 +398,7 @@ Outcome ResolveLabel(const QORUnicodeString& label, short dimension) {
     if (dimension == 2)
       factory->CreateMfRsurFromLabel(made, label, model.PadContext(), container, 0);
     else
-      factory->CreateMfRedgeFromLabel(made, label, QORBaseUnknown_var(model.part.LastShape().Spec().Get()), container,
-                                      0);
+      factory->CreateMfRedgeFromLabel(made, label, model.part.LastShape().Spec(), container, 0);
     if (!made) return Outcome::Refused;
     const QORListValQORBaseUnknown_var cells = Workbench::Reference(As<QORISpecObject>(made)).Cells();
     return cells.Size() > 0 ? Outcome::Decoded : Outcome::Refused;
@@ -478,7 +476,7 @@ Outcome ReadProducts(const Bytes& bytes) {
     QORPrdStore* store = QORPrdStore::Of(document.Get(), 1);
     if (store->UnstreamPayload(in) != S_OK) outcome = Outcome::Refused;
     store->FindNamed();
-    for (const QORBaseUnknown_var& root : As<QORIDocRoots>(QORBaseUnknown_var(document.Get()))->GiveDocRoots())
+    for (const QORBaseUnknown_var& root : As<QORIDocRoots>(document)->GiveDocRoots())
       for (int context = 1; context <= PrdGetContextCount(As<QORIProduct>(root)); ++context)
         PrdListContextInputs(As<QORIProduct>(root), context);
   } catch (const QORThrown& thrown) {
@@ -959,8 +957,7 @@ Outcome ReadReference(QORNamingReference* reference) {
   }
   try {
     QORIMfBRep_var made;
-    TheModel().Factory()->CreateMfBRepFromNamingReference(made, reference,
-                                                          QORBaseUnknown_var(TheModel().part.LastShape().Spec().Get()));
+    TheModel().Factory()->CreateMfBRepFromNamingReference(made, reference, TheModel().part.LastShape().Spec());
     if (!made) return Outcome::Refused;
     return Workbench::Reference(As<QORISpecObject>(made)).Cells().Size() > 0 ? Outcome::Decoded : Outcome::Refused;
   } catch (const QORThrown&) {
@@ -1097,7 +1094,7 @@ TEST(DamagedDocument, AnInstanceNamedAfterTheProductThatHoldsItIsLeftWithoutItsR
 
   const QORDocument_var opened = QORDocumentServices::Open(QORUnicodeString(path.c_str()));
   QORIProduct_var openedRoot;
-  for (const QORBaseUnknown_var& top : As<QORIDocRoots>(QORBaseUnknown_var(opened.Get()))->GiveDocRoots())
+  for (const QORBaseUnknown_var& top : As<QORIDocRoots>(opened)->GiveDocRoots())
     if (PrdGetProductName(As<QORIProduct>(top)) == QORUnicodeString(L"Root")) openedRoot = As<QORIProduct>(top);
   ASSERT_TRUE(openedRoot);
   const QORListValQORBaseUnknown_var components = PrdListComponents(openedRoot);

@@ -56,8 +56,8 @@ class BodyResultCopy : public ::testing::Test {
   void CopyInto(const QORMathTransformation& move, const QORMathBox& box, int namingType = 0) {
     const auto copier = As<QORIGeometricalElementProtected>(target.Spec());
     ASSERT_TRUE(copier);
-    copier->NewCopyBodyResultOf(QORBaseUnknown_var(source.Spec().Get()), move, box,
-                                static_cast<QORMfStoreProcReportNamingType>(namingType), configuration);
+    copier->NewCopyBodyResultOf(source.Spec(), move, box, static_cast<QORMfStoreProcReportNamingType>(namingType),
+                                configuration);
   }
   QORBrpScope* TargetScope() const { return QORMfGNServices::GetScope(target.Spec(), nullptr, 0); }
   QORBody_var TargetBody() const { return QORMfGNServices::GetBody(TargetScope()); }
@@ -96,8 +96,7 @@ class BodyResultCopyBetweenParts : public ::testing::Test {
   }
   void Copy() {
     As<QORIGeometricalElementProtected>(target.Spec())
-        ->NewCopyBodyResultOf(QORBaseUnknown_var(source.Spec().Get()), kUp, QORMathBox(), QORMfStoreNamingDefault,
-                              configuration);
+        ->NewCopyBodyResultOf(source.Spec(), kUp, QORMathBox(), QORMfStoreNamingDefault, configuration);
   }
   QORBody_var TargetBody() const {
     return QORMfGNServices::GetBody(QORMfGNServices::GetScope(target.Spec(), nullptr, 0));
@@ -123,7 +122,7 @@ class BridgedBodyResultCopy : public BodyResultCopyBetweenParts {
     EXPECT_TRUE(bridge) << "the copy is bridged to its source";
     if (!bridge) return -1;
     bridge->SetUseCache(1);
-    bridge->SetCachePair(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(source.Spec().Get())), 1, 2);
+    bridge->SetCachePair(QORMfBRepServices::GetDiezele(source.Spec()), 1, 2);
     bridge->SetCachePair(999999, 3, 4);
     Copy();
     return bridge->GetCacheSize();
@@ -236,7 +235,7 @@ TEST_F(BodyResultCopy, ASourceWhoseScopeNamesFewerCellsThanItsBodyHasCannotNameE
   ASSERT_EQ(block.Result()->GetNbCells(2), kSides + 2);
   QORBrpScope* sourceScope = QORMfGNServices::GetScope(source.Spec(), nullptr, 0);
   ASSERT_TRUE(sourceScope);
-  sourceScope->SetAssociatedObject(QORBaseUnknown_var(block.Result().Get()));
+  sourceScope->SetAssociatedObject(block.Result());
   const QORBody_var before = TargetBody();
 
   EXPECT_EQ(QORTestSupport::RaisedBy([&] { CopyInto(kUp, QORMathBox(), 1); }).errorClass, "QORReportInputError");
@@ -346,9 +345,7 @@ TEST_F(BodyResultCopy, AUserFeatureCopyNeedsItsInstance) {
   QORBreadcrumbRecorder recorder;
   for (int mode : {0, 1}) {
     copier->SetUserFeatureCopyMode(mode);
-    EXPECT_EQ(
-        copier->CopyBodyResultUDF(QORBaseUnknown_var(source.Spec().Get()), QORMfStoreNamingDefault, configuration),
-        E_FAIL);
+    EXPECT_EQ(copier->CopyBodyResultUDF(source.Spec(), QORMfStoreNamingDefault, configuration), E_FAIL);
   }
   EXPECT_EQ(recorder.Count(9002), 2);
 }
@@ -363,10 +360,9 @@ TEST_F(BodyResultCopy, AUserFeatureCopyRebuildsTheScopeOnTheSourcesNodes) {
   EXPECT_EQ(copier->SetUserFeatureCopyMode(0), S_OK);
   QORBrpScope* old = TargetScope();
   ASSERT_TRUE(old);
-  EXPECT_EQ(copier->CopyBodyResultUDF(QORBaseUnknown_var(source.Spec().Get()), QORMfStoreNamingDefault, configuration),
-            S_OK);
+  EXPECT_EQ(copier->CopyBodyResultUDF(source.Spec(), QORMfStoreNamingDefault, configuration), S_OK);
   QORBrpGraph* graph = QORMfBRepUtils::GetGraph(target.Spec()->GetFeatContainer());
-  QORBrpScope* scope = graph->FindScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(target.Spec().Get())));
+  QORBrpScope* scope = graph->FindScope(QORMfBRepServices::GetDiezele(target.Spec()));
   ASSERT_TRUE(scope);
   EXPECT_NE(scope, old) << "the old scope is replaced";
   QORBrpScope* sourceScope = QORMfGNServices::GetScope(source.Spec(), nullptr, 0);
@@ -390,8 +386,7 @@ TEST_F(BodyResultCopy, AUserFeatureCopyInThePartialBridgeModeIsRefusedAndLeavesT
   QORBrpScope* scopeBefore = TargetScope();
   const QORBody_var bodyBefore = TargetBody();
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(copier->CopyBodyResultUDF(QORBaseUnknown_var(source.Spec().Get()), QORMfStoreNamingDefault, configuration),
-            E_FAIL);
+  EXPECT_EQ(copier->CopyBodyResultUDF(source.Spec(), QORMfStoreNamingDefault, configuration), E_FAIL);
   EXPECT_TRUE(recorder.Has(12345, "QORMfGeomElemProcReport::StoreReportWithPartialBridge on passe par ici"))
       << "asked of the report's partial bridge";
   EXPECT_TRUE(recorder.Has(9031, "QORMfGeometricalElementPriv::CopyBodyResultUDF"));
@@ -401,12 +396,10 @@ TEST_F(BodyResultCopy, AUserFeatureCopyInThePartialBridgeModeIsRefusedAndLeavesT
 
   // An instance that is no user feature cannot sort the source's nodes; only the partial bridge needs them sorted.
   copier->SetUserFeatureInstance(source.Spec());
-  EXPECT_EQ(copier->CopyBodyResultUDF(QORBaseUnknown_var(source.Spec().Get()), QORMfStoreNamingDefault, configuration),
-            E_FAIL);
+  EXPECT_EQ(copier->CopyBodyResultUDF(source.Spec(), QORMfStoreNamingDefault, configuration), E_FAIL);
   EXPECT_TRUE(recorder.Has(9010, "QORMfGeometricalElementPriv::CopyBodyResultUDF"));
   copier->SetUserFeatureCopyMode(0);
-  EXPECT_EQ(copier->CopyBodyResultUDF(QORBaseUnknown_var(source.Spec().Get()), QORMfStoreNamingDefault, configuration),
-            S_OK);
+  EXPECT_EQ(copier->CopyBodyResultUDF(source.Spec(), QORMfStoreNamingDefault, configuration), S_OK);
 }
 
 TEST_F(BodyResultCopy, TheTraceOfTransformationsTellsHowFarTheCopyMoved) {

@@ -36,7 +36,7 @@ namespace {
 
 class DatumFactory : public ::testing::Test {
  protected:
-  QORBaseUnknown_var Container() const { return QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()); }
+  QORBaseUnknown_var Container() const { return part.Document()->Container("QORPrtCont"); }
   QORIDatumFactory_var Factory() const { return As<QORIDatumFactory>(Container()); }
   /// The factory's builders, which no interface exposes: the extension behind its interface.
   QORMfDatumFactory& Builders() const {
@@ -78,7 +78,7 @@ TEST_F(DatumFactory, InstanciatesASolidOnACopyOfABoxThatBelongsToAPad) {
   const auto pad = part.Pad(Workbench::Rectangle(2, 4), 6);
   part.Update();
   QORListValQORBaseUnknown_var geometries;
-  geometries.Append(QORBaseUnknown_var(pad.Result().Get()));
+  geometries.Append(pad.Result());
 
   const QORISpecObject_var datum = Factory()->InstanciateDatum(L"Box copy", &geometries);
 
@@ -89,7 +89,7 @@ TEST_F(DatumFactory, InstanciatesASolidOnACopyOfABoxThatBelongsToAPad) {
   EXPECT_TRUE(As<QORIMfTriDimResult>(datum));
   EXPECT_FALSE(As<QORIMfPoint>(datum));
   // The pad keeps its body: the datum was built on a copy, which the caller's list now holds.
-  EXPECT_NE(geometries[1], QORBaseUnknown_var(pad.Result().Get()));
+  EXPECT_NE(geometries[1], pad.Result());
   const QORMathPoint centre = ResultOf(datum)->GetBoundingBox().GetCenter();
   EXPECT_NEAR(centre.GetX(), 1, 1e-6);
   EXPECT_NEAR(centre.GetY(), 2, 1e-6);
@@ -177,8 +177,8 @@ TEST_F(DatumFactory, CirclesMakeOneDatumCircleOnOneWire) {
   const auto second =
       geometry->CreateCircle({20, 0, 0}, QORMathDirection(0, 0, 1), QORMathDirection(1, 0, 0), 2, 0, 2 * M_PI);
   QORListValQORBaseUnknown_var circles;
-  circles.Append(QORBaseUnknown_var(first.Get()));
-  circles.Append(QORBaseUnknown_var(second.Get()));
+  circles.Append(first);
+  circles.Append(second);
 
   const QORISpecObject_var circle = Builders().CreateCircleDatum(&circles);
 
@@ -198,8 +198,8 @@ TEST_F(DatumFactory, MixedGeometriesMakeAGeneric3DElementHoldingCopiesOfAll) {
   const auto point = geometry->CreatePoint({1, 1, 1});
   const auto line = geometry->CreateLine({0, 0, 0}, {3, 0, 0});
   QORListValQORBaseUnknown_var geometries;
-  geometries.Append(QORBaseUnknown_var(point.Get()));
-  geometries.Append(QORBaseUnknown_var(line.Get()));
+  geometries.Append(point);
+  geometries.Append(line);
 
   const QORISpecObject_var datum = Builders().CreateDatumFromGeometries(L"Mixed", &geometries);
 
@@ -223,11 +223,11 @@ TEST_F(DatumFactory, BuildersRaiseTheirErrors) {
   const auto pad = part.Pad(Workbench::Rectangle(2, 4), 6);
   part.Update();
   QORListValQORBaseUnknown_var circleThenCell, withBody, empty, justPoint;
-  circleThenCell.Append(QORBaseUnknown_var(circle.Get()));
+  circleThenCell.Append(circle);
   circleThenCell.Append(QORBaseUnknown_var(pad.Result()->GetAllCells(1)[1]));
-  withBody.Append(QORBaseUnknown_var(point.Get()));
-  withBody.Append(QORBaseUnknown_var(pad.Result().Get()));
-  justPoint.Append(QORBaseUnknown_var(point.Get()));
+  withBody.Append(point);
+  withBody.Append(pad.Result());
+  justPoint.Append(point);
   QORMfDatumFactory& builders = Builders();
   QORListPtrQORCell cells;
   const struct {
@@ -254,8 +254,8 @@ TEST_F(DatumFactory, TwoPointsGiveAnExplicitPointOfTheFirstByDefault) {
   const auto first = geometry->CreatePoint({1, 2, 3});
   const auto second = geometry->CreatePoint({4, 5, 6});
   QORListValQORBaseUnknown_var points;
-  points.Append(QORBaseUnknown_var(first.Get()));
-  points.Append(QORBaseUnknown_var(second.Get()));
+  points.Append(first);
+  points.Append(second);
 
   const QORISpecObject_var datum = Factory()->InstanciateDatum(&points);
 
@@ -273,8 +273,8 @@ TEST_F(DatumFactory, TwoPointsGiveOneDatumPointHoldingCopiesOfBothWithTheNewInst
   const auto first = geometry->CreatePoint({1, 2, 3});
   const auto second = geometry->CreatePoint({4, 5, 6});
   QORListValQORBaseUnknown_var points;
-  points.Append(QORBaseUnknown_var(first.Get()));
-  points.Append(QORBaseUnknown_var(second.Get()));
+  points.Append(first);
+  points.Append(second);
 
   const QORISpecObject_var datum = Factory()->InstanciateDatum(L"Two points", &points);
 
@@ -292,7 +292,7 @@ TEST_F(DatumFactory, ABodyOfAFeatureIsRefusedWhenTheSwitchSaysSo) {
   const auto container = As<QORIContainer>(Container());
   const int before = container->ListMembers(QORISpecObject::InterfaceName()).Size();
   QORListValQORBaseUnknown_var geometries;
-  geometries.Append(QORBaseUnknown_var(pad.Result().Get()));
+  geometries.Append(pad.Result());
 
   bool refused = false;
   try {
@@ -304,7 +304,7 @@ TEST_F(DatumFactory, ABodyOfAFeatureIsRefusedWhenTheSwitchSaysSo) {
 
   EXPECT_TRUE(refused);
   EXPECT_EQ(container->ListMembers(QORISpecObject::InterfaceName()).Size(), before);
-  EXPECT_EQ(geometries[1], QORBaseUnknown_var(pad.Result().Get()));
+  EXPECT_EQ(geometries[1], pad.Result());
 }
 
 TEST_F(DatumFactory, ThePublicFormAnswersTheMechanicalFeature) {

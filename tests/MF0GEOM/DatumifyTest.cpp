@@ -22,7 +22,7 @@ namespace {
 
 class Datumify : public ::testing::Test {
  protected:
-  QORBaseUnknown_var Container() const { return QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()); }
+  QORBaseUnknown_var Container() const { return part.Document()->Container("QORPrtCont"); }
   static QORBrpScope* ScopeOf(const QORISpecObject_var& feature) {
     return QORZvlGNServices::GetScope(QORBaseUnknown_var(feature), nullptr, 0);
   }

@@ -48,9 +48,7 @@ struct ExternalReference : ::testing::Test {
               S_OK);
   }
 
-  QORIDatumFactory_var Factory() const {
-    return As<QORIDatumFactory>(QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()));
-  }
+  QORIDatumFactory_var Factory() const { return As<QORIDatumFactory>(part.Document()->Container("QORPrtCont")); }
   static std::string TypeOf(const QORISpecObject_var& feature) {
     return feature ? std::string(feature->GetType().c_str()) : std::string();
   }

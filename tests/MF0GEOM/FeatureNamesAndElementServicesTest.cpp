@@ -69,7 +69,7 @@ TEST(GeometricalElementConnector, AnElementConnectsThroughItsFatherAndEvaluatesI
   const QORMathTransformation moved(QORMathVector(10, 0, 0));
   EXPECT_EQ(&connector->Evaluate(evaluated, QORUnicodeString(L"moved"), &moved), &evaluated);
 
-  EXPECT_TRUE(connector->GetConnectedObject() == QORBaseUnknown_var(point.Get()));
+  EXPECT_TRUE(connector->GetConnectedObject() == point);
 }
 
 TEST(GeometricalElementConnector, AMissingTransformationRaisesBeforeAnythingElse) {

@@ -151,8 +151,8 @@ TEST_F(GeometricalElements, TheBodyOfTheScopeGivesTheResultAndCharacteristicPoin
   const auto element = As<QORIGeometricalElement>(feature);
   EXPECT_EQ(element->GetScope(), scope);
   EXPECT_TRUE(element->GetBodyResult() == box);
-  EXPECT_TRUE(QORBaseUnknown_var(element->GetGeometryResult().Get()) == QORBaseUnknown_var(box.Get()));
-  EXPECT_TRUE(QORBaseUnknown_var(As<QORIMfGeom>(feature)->GetQORGeometry().Get()) == QORBaseUnknown_var(box.Get()));
+  EXPECT_TRUE(element->GetGeometryResult() == box);
+  EXPECT_TRUE(As<QORIMfGeom>(feature)->GetQORGeometry() == box);
   // Associated objects that are no volume cell answer no cell type: an empty list, not none.
   const auto cells = feature->GetImplementationValue("QORCell");
   ASSERT_NE(cells, nullptr);
@@ -301,8 +301,8 @@ TEST_F(GeometricalElements, TheAncestryOfASolidIsItsFatherAndTheFathersInput) {
 
   const QORListValQORBaseUnknown_var ancestors = As<QORIAncestry>(solid)->GetAncestry();
   ASSERT_EQ(ancestors.Size(), 2);
-  EXPECT_TRUE(ancestors[1] == QORBaseUnknown_var(shape.Get()));
-  EXPECT_TRUE(ancestors[2] == QORBaseUnknown_var(input.Get()));
+  EXPECT_TRUE(ancestors[1] == shape);
+  EXPECT_TRUE(ancestors[2] == input);
   EXPECT_EQ(As<QORIAncestry>(input)->GetAncestry().Size(), 0);
 }
 
@@ -315,7 +315,7 @@ TEST_F(GeometricalElements, TheOutputSolidOfAFormFeatureHasItsFathersScopeWhileI
   const QORBaseUnknown_var prismObject(prism->Identity());
   QORListValQORBaseUnknown_var result;
   QORBody_var box = Box(10, 20, 5);
-  result.Append(QORBaseUnknown_var(box.Get()));
+  result.Append(box);
   QORBrpScope* prismScope = QORZvlGNServices::CreateScopeAndNodes(prismObject, nullptr, result);
   ASSERT_NE(prismScope, nullptr);
 

@@ -173,7 +173,7 @@ class ElementRemoval : public ::testing::Test {
     instance->AddListener(QORIInstanceListener_var(listener.Get()));
     QORBrpScope* scope = As<QORIGeometricalElement>(point)->GetScope();
     ASSERT_TRUE(scope);
-    graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(point.Get()));
+    graph = QORMfGNServices::GetGraph(point);
     scopeKey = scope->GetKey();
     ASSERT_TRUE(graph && ScopeKept());
   }

@@ -43,8 +43,7 @@ TEST_F(Configurations, TheStartUpsAreFoundByTypeAndTheWireframeGeometriesMadeOnc
   const auto factory = As<QORIMechanicalStartUpsFactory>(Container());
   ASSERT_TRUE(factory);
   EXPECT_TRUE(factory->GetGeomEltStartUp(Container()));
-  EXPECT_TRUE(factory->GetGeomEltOfStartUp(QORBaseUnknown_var(Container().Get())) ==
-              factory->GetGeomEltStartUp(Container()));
+  EXPECT_TRUE(factory->GetGeomEltOfStartUp(Container()) == factory->GetGeomEltStartUp(Container()));
   EXPECT_TRUE(factory->GetSolidGeomStartUp(Container()) == factory->GetSolidGeomStartUp(Container()));
   EXPECT_EQ(factory->GetSolidGeomStartUp(Container())->GetType(), QORString(MfSolidGeom));
   EXPECT_FALSE(factory->GetGeom3DWFStartUp(QORIContainer_var()));

@@ -19,8 +19,6 @@ using Workbench::Part;
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& object) { return QORBaseUnknown_var(object.Get()); }
-
 QORListValQORBaseUnknown_var ResultsIn(const Workbench::Feature& body, const QORUnicodeString& view,
                                        HRESULT expected = S_OK) {
   QORListValQORBaseUnknown_var results;
@@ -69,12 +67,11 @@ TEST_F(BodyRequests, AnUnorderedSetShowsItsElementsInThe3DViewOnly) {
   part.Update();
 
   const auto results = ResultsIn(set, MfDefault3DView);
-  EXPECT_NE(results.Locate(Unknown(p1.Spec())), 0);
-  EXPECT_NE(results.Locate(Unknown(p2.Spec())), 0);
+  EXPECT_NE(results.Locate(p1.Spec()), 0);
+  EXPECT_NE(results.Locate(p2.Spec()), 0);
   for (const auto& view : {MfUnfoldedView, MfViewForSimulation, QORUnicodeString(L"Other"), QORUnicodeString()})
     EXPECT_TRUE(ResultsIn(set, view).IsEmpty());
-  EXPECT_EQ(ContentOf(set), (QORListValQORBaseUnknown_var{Unknown(p1.Spec()), Unknown(p2.Spec())}))
-      << "the set inside is left out";
+  EXPECT_EQ(ContentOf(set), (QORListValQORBaseUnknown_var{p1.Spec(), p2.Spec()})) << "the set inside is left out";
 }
 
 TEST_F(BodyRequests, AnOrderedSetUnderThePartShowsTheResultsOfItsVisibleChildren) {
@@ -85,7 +82,7 @@ TEST_F(BodyRequests, AnOrderedSetUnderThePartShowsTheResultsOfItsVisibleChildren
   auto results = ResultsIn(set, MfDefault3DView);
   const auto shown = As<QORIMfViewResult>(point.Spec())->GetResultInView(MfDefault3DView);
   ASSERT_TRUE(shown);
-  EXPECT_NE(results.Locate(Unknown(shown)), 0);
+  EXPECT_NE(results.Locate(shown), 0);
   EXPECT_EQ(results.RemoveDuplicates(), 0);
 }
 
@@ -106,12 +103,12 @@ TEST_F(BodyRequests, ABodyShowsItsSketchesAndListsItsFeatures) {
   part.Update();
 
   const auto content = ContentOf(body);
-  EXPECT_NE(content.Locate(Unknown(sketch.Spec())), 0);
-  EXPECT_NE(content.Locate(Unknown(pad.Spec())), 0);
+  EXPECT_NE(content.Locate(sketch.Spec()), 0);
+  EXPECT_NE(content.Locate(pad.Spec()), 0);
   for (const auto& object : content) EXPECT_FALSE(As<QORIBasicTool>(object));
 
   const auto results = ResultsIn(body, MfDefault3DView);
-  EXPECT_EQ(results.Locate(Unknown(pad.Spec())), 0) << "a shape feature outside a user feature is no result";
+  EXPECT_EQ(results.Locate(pad.Spec()), 0) << "a shape feature outside a user feature is no result";
   EXPECT_TRUE(ResultsIn(body, MfUnfoldedView).IsEmpty()) << "no sketch is looked for in the unfolded view";
   EXPECT_TRUE(ResultsIn(body, QORUnicodeString()).IsEmpty());
 }
@@ -122,8 +119,7 @@ TEST_F(BodyRequests, AnOrderedBodyShowsItsResultOnceAndFirst) {
   part.Update();
   const auto result = ResultOutOf(part.MainBody());
   ASSERT_TRUE(result);
-  EXPECT_EQ(ResultsIn(Workbench::Feature(part.MainBody()), MfDefault3DView),
-            (QORListValQORBaseUnknown_var{Unknown(result)}))
+  EXPECT_EQ(ResultsIn(Workbench::Feature(part.MainBody()), MfDefault3DView), (QORListValQORBaseUnknown_var{result}))
       << "the last solid is the body's result: listed once";
   EXPECT_TRUE(ResultsIn(Workbench::Feature(part.MainBody()), MfViewForSimulation).IsEmpty());
 }
@@ -144,15 +140,15 @@ TEST_F(BodyRequests, ASolidBodyShowsItsResultItsSketchesAndThoseOfTheBodiesItsBo
   const auto result = ResultOutOf(first);
   ASSERT_TRUE(result);
   EXPECT_EQ(ResultsIn(Workbench::Feature(first), MfDefault3DView),
-            (QORListValQORBaseUnknown_var{Unknown(result), Unknown(sketch.Spec()), Unknown(inner.Spec())}));
+            (QORListValQORBaseUnknown_var{result, sketch.Spec(), inner.Spec()}));
   EXPECT_EQ(ResultsIn(Workbench::Feature(first), MfViewForSimulation),
-            (QORListValQORBaseUnknown_var{Unknown(sketch.Spec()), Unknown(inner.Spec())}))
+            (QORListValQORBaseUnknown_var{sketch.Spec(), inner.Spec()}))
       << "a result out only in the 3D view";
   EXPECT_TRUE(ResultsIn(Workbench::Feature(first), MfUnfoldedView).IsEmpty()) << "no sketch in the unfolded view";
   EXPECT_TRUE(ResultsIn(Workbench::Feature(first), L"Unfolded").IsEmpty()) << "the old name of the unfolded view";
   EXPECT_TRUE(ResultsIn(Workbench::Feature(first), QORUnicodeString()).IsEmpty()) << "no view to convert";
   EXPECT_EQ(ResultsIn(Workbench::Feature(second), MfDefault3DView),
-            (QORListValQORBaseUnknown_var{Unknown(ResultOutOf(second)), Unknown(inner.Spec())}));
+            (QORListValQORBaseUnknown_var{ResultOutOf(second), inner.Spec()}));
 }
 
 TEST_F(BodyRequests, BooleansBringInTheirBodiesAtEveryLevelEachVisitedOnce) {
@@ -197,9 +193,9 @@ TEST_F(BodyRequests, ASolidBodyShowsTheFeaturesInsideItsUserFeatures) {
   ASSERT_TRUE(extrusion->GetFather() == instance.Spec());
 
   const auto results = ResultsIn(Workbench::Feature(body), MfDefault3DView);
-  EXPECT_NE(results.Locate(Unknown(extrusion)), 0) << "the extrusion lies inside the user feature";
-  EXPECT_EQ(results.Locate(Unknown(instance.Spec())), 0) << "the instance itself lies in the body";
-  EXPECT_EQ(results.Locate(Unknown(surface.Spec())), 0) << "so does its input";
+  EXPECT_NE(results.Locate(extrusion), 0) << "the extrusion lies inside the user feature";
+  EXPECT_EQ(results.Locate(instance.Spec()), 0) << "the instance itself lies in the body";
+  EXPECT_EQ(results.Locate(surface.Spec()), 0) << "so does its input";
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ using Workbench::Part;
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& object) { return QORBaseUnknown_var(object.Get()); }
-
 class PartRequest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -81,10 +79,10 @@ TEST_F(PartRequest, AHybridBodyABooleanConsumesIsARootBodyAndAnOperatedBodyBesid
   part.Update();
 
   const auto roots = RootBodies();
-  EXPECT_NE(roots.Locate(Unknown(part.MainBody())), 0);
-  EXPECT_NE(roots.Locate(Unknown(tool.Spec())), 0);
-  EXPECT_EQ(roots.Locate(Unknown(set.Spec())), 0);
-  EXPECT_EQ(SetsAndOperated(), (QORListValQORBaseUnknown_var{Unknown(tool.Spec()), Unknown(set.Spec())}))
+  EXPECT_NE(roots.Locate(part.MainBody()), 0);
+  EXPECT_NE(roots.Locate(tool.Spec()), 0);
+  EXPECT_EQ(roots.Locate(set.Spec()), 0);
+  EXPECT_EQ(SetsAndOperated(), (QORListValQORBaseUnknown_var{tool.Spec(), set.Spec()}))
       << "the direct bodies come before the sets; the main body is consumed by nothing";
 }
 
@@ -102,8 +100,8 @@ TEST_F(PartRequest, SetsAreCollectedThroughUnorderedContainersOnly) {
 
   const auto sets = Sets();
   for (const auto& set : {outer.Spec(), inner.Spec(), ordered.Spec(), inside})
-    EXPECT_NE(sets.Locate(Unknown(set)), 0) << set->GetName().ConvertToChar();
-  EXPECT_EQ(sets.Locate(Unknown(hidden.Spec())), 0) << "an ordered set is not looked into";
+    EXPECT_NE(sets.Locate(set), 0) << set->GetName().ConvertToChar();
+  EXPECT_EQ(sets.Locate(hidden.Spec()), 0) << "an ordered set is not looked into";
   EXPECT_EQ(SetsAndOperated().Size(), sets.Size()) << "no body is consumed: only the sets";
 }
 
@@ -121,17 +119,16 @@ TEST_F(PartRequest, TheSetsBelowAContainerComeBeforeThoseOfTheNextOne) {
   ASSERT_TRUE(first.Spec()->GetFather() == part.PartFeature());
   ASSERT_TRUE(fourth.Spec()->GetFather() == part.PartFeature());
 
-  EXPECT_EQ(Sets(), (QORListValQORBaseUnknown_var{Unknown(first.Spec()), Unknown(fourth.Spec()), Unknown(second),
-                                                  Unknown(third), Unknown(fifth)}));
+  EXPECT_EQ(Sets(), (QORListValQORBaseUnknown_var{first.Spec(), fourth.Spec(), second, third, fifth}));
 }
 
 TEST_F(PartRequest, TheShownToolsAreTheBasicToolsUnderThePartAndReplaceTheList) {
   const auto set = part.NewGeometricalSet();
-  QORListValQORBaseUnknown_var tools{Unknown(set.Spec()), Unknown(set.Spec())};
+  QORListValQORBaseUnknown_var tools{set.Spec(), set.Spec()};
   EXPECT_EQ(request->ListShownBasicTools(MfDefault3DView, tools), S_OK);
-  EXPECT_NE(tools.Locate(Unknown(part.MainBody())), 0);
+  EXPECT_NE(tools.Locate(part.MainBody()), 0);
   const auto direct = set.Spec()->GetFather() == part.PartFeature();
-  EXPECT_EQ(tools.Locate(Unknown(set.Spec())) != 0, direct);
+  EXPECT_EQ(tools.Locate(set.Spec()) != 0, direct);
   EXPECT_EQ(tools.RemoveDuplicates(), 0) << "the list was emptied first";
 }
 
@@ -143,9 +140,9 @@ TEST_F(PartRequest, ABodyThatABooleanOperationConsumesIsNoShownTool) {
   part.Boolean(tool, Workbench::Part::Operation::Union);
   QORListValQORBaseUnknown_var tools;
   EXPECT_EQ(request->ListShownBasicTools(MfDefault3DView, tools), S_OK);
-  EXPECT_EQ(tools.Locate(Unknown(tool.Spec())), 0) << "shown under its boolean operation";
-  EXPECT_NE(tools.Locate(Unknown(other.Spec())), 0);
-  EXPECT_NE(tools.Locate(Unknown(part.MainBody())), 0);
+  EXPECT_EQ(tools.Locate(tool.Spec()), 0) << "shown under its boolean operation";
+  EXPECT_NE(tools.Locate(other.Spec()), 0);
+  EXPECT_NE(tools.Locate(part.MainBody()), 0);
 }
 
 TEST_F(PartRequest, OnlyTheUnfoldedViewFiltersBodies) {

@@ -143,7 +143,7 @@ TEST_F(InputFeature, AnImportRelinkedToTheFeatureOfASelectedFaceCopiesThatFace) 
   const QORISpecObject_var relay = featurize->FeaturizeF(MfDynamicFeatureSupport | MfLastFeatureSupport);
   ASSERT_TRUE(relay);
   const auto factory = As<QORIMfInternalImportFactory>(target.Document()->Container("QORPrtCont"));
-  EXPECT_EQ(factory->ReplaceImportSource(import, QORBaseUnknown_var(relay.Get()), 0), S_OK);
+  EXPECT_EQ(factory->ReplaceImportSource(import, relay, 0), S_OK);
   EXPECT_NEAR(AreaOf(import), 100 * 50, 1e-6) << "the top face, from its support's result";
 }
 

@@ -168,10 +168,10 @@ TEST_F(SketchElementSource, AnElementWithoutItsSketchHasNoAttributesToSynchronis
   auto* input = dynamic_cast<QORMfInputExt*>(Input().Get());
   ASSERT_TRUE(input);
   input->ChangeSource(element);
-  const QORHandle<QORMfGeomGPReportDataOnCCP> data(new QORMfGeomGPReportDataOnCCP(QORBaseUnknown_var(import.Get())));
+  const QORHandle<QORMfGeomGPReportDataOnCCP> data(new QORMfGeomGPReportDataOnCCP(import));
   constexpr const char* kText = "QORMfGeomGPReportDataOnCCP::SynchroAttributes";
   QORBreadcrumbRecorder crumbs;
-  EXPECT_EQ(data->SynchroAttributes(QORBaseUnknown_var(import.Get()), 0, 0, 0), E_FAIL);
+  EXPECT_EQ(data->SynchroAttributes(import, 0, 0, 0), E_FAIL);
   EXPECT_TRUE(crumbs.Has(400, kText)) << "an element without sketch has nothing to stand for it";
   EXPECT_FALSE(crumbs.Has(500, kText));
 }

@@ -121,15 +121,13 @@ TEST_F(DownwardCompatibility, TheCurrentVersionIsTheRunningRelease) {
 }
 
 TEST_F(DownwardCompatibility, ConvertingTakesTheDefaultColoursAndUpdatesTheTargetPart) {
-  QORBrpGraph* source = QORZvlGNServices::GetGraph(QORBaseUnknown_var(part_.PartFeature().Get()));
+  QORBrpGraph* source = QORZvlGNServices::GetGraph(part_.PartFeature());
   ASSERT_EQ(source->PutData(QORBrpAttribute::DefaultColorAndOpacity, {10, 20, 30, 255}), S_OK);
   int converted = -1;
   EXPECT_EQ(Compatibility()->Convert(target_.Get(), converted), S_OK) << ::testing::PrintToString(Lines());
   EXPECT_EQ(converted, 1);
   _SEQUENCE_octet colours;
-  ASSERT_EQ(QORZvlGNServices::GetGraph(QORBaseUnknown_var(TargetPart().Get()))
-                ->GetData(QORBrpAttribute::DefaultColorAndOpacity, colours),
-            S_OK);
+  ASSERT_EQ(QORZvlGNServices::GetGraph(TargetPart())->GetData(QORBrpAttribute::DefaultColorAndOpacity, colours), S_OK);
   EXPECT_EQ(colours, (_SEQUENCE_octet{10, 20, 30, 255}));
   EXPECT_TRUE(TargetPart()->IsUpToDate(QORBaseUnknown_var()));
 }
@@ -216,7 +214,7 @@ TEST_F(DownwardCompatibility, AFailedLinkRecordedInThePartsReportGivesItsTextAnd
   const auto manager = As<QORIMfSynchroFailureReportMng>(part_.PartFeature());
   ASSERT_TRUE(report && manager);
   ASSERT_EQ(manager->RecordFailure(link, QORUnicodeString(L"source document not found")), S_OK);
-  TestExternalLinks::links.Append(QORBaseUnknown_var(link.Get()));
+  TestExternalLinks::links.Append(link);
 
   int synchronized = -1;
   EXPECT_EQ(Compatibility()->Synchronize(nullptr, synchronized), E_FAIL);

@@ -48,8 +48,8 @@ TEST(FeatureContainerDump, AFeatureOfAPartNamesItsFatherByNumber) {
   As<QORIDump>(part.Document()->Container("QORPrtCont"))->Dump(0);
   const auto father = pad.Spec()->GetFather();
   ASSERT_TRUE(father);
-  const std::string padNumber = std::to_string(QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec().Get())));
-  const std::string fatherNumber = std::to_string(QORZvlGNServices::GetDiezele(QORBaseUnknown_var(father.Get())));
+  const std::string padNumber = std::to_string(QORZvlGNServices::GetDiezele(pad.Spec()));
+  const std::string fatherNumber = std::to_string(QORZvlGNServices::GetDiezele(father));
   const std::size_t line = log.Text().find("   #" + padNumber);
   ASSERT_NE(line, std::string::npos) << log.Text();
   const std::string padLine = log.Text().substr(line, log.Text().find('\n', line) - line);

@@ -236,7 +236,7 @@ TEST_F(PartLinks, ImportsAreListedOnceWithTheDocumentOfTheirInput) {
   const auto missing = Make("LinkImport", L"Missing");
   const auto context = Make("LinkContext", L"Context");
   Point(context, "_ShapeConnector", source_);
-  LinkTestContextInput::Context() = QORBaseUnknown_var(context.Get());
+  LinkTestContextInput::Context() = context;
   ImportOf(L"InContext", Make("LinkContextInput", L"Input"));
   ImportOf(L"Local", source_);
 

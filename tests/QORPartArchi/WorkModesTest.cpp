@@ -15,7 +15,7 @@ class WorkModes : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK);
-    const auto factory = As<QORIAsmPiecesFactory>(QORBaseUnknown_var(document_->Container("QORPrtCont").Get()));
+    const auto factory = As<QORIAsmPiecesFactory>(document_->Container("QORPrtCont"));
     product_ = factory->CreateProduct(L"Part1", 1);
     ASSERT_TRUE(product_);
   }

@@ -36,8 +36,6 @@ namespace {
 
 const std::string kPark = std::string("_KivoInactive") + MaResultOUT;
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 /// Gives the feature its activity parameter and lets its changes reach it, as the application does when it
 /// makes the feature and again when it opens the part.
 QORIKnqParm_var Subscribe(const QORISpecObject_var& feature) {
@@ -84,7 +82,7 @@ TEST_F(PadPocketPad, DeactivatingThePocketParksItsSolidAndTakesItsShapeOutOfTheB
   ASSERT_NEAR(part.Volume(), kWhole, 1e-6);
   const QORISpecObject_var solid = ResultOutObject(pocket.Spec());
 
-  EXPECT_EQ(QORZvrActivityServices::InActivate(Unknown(pocket.Spec())), S_OK);
+  EXPECT_EQ(QORZvrActivityServices::InActivate(pocket.Spec()), S_OK);
   part.Update();
 
   EXPECT_EQ(As<QORIMechanicalProperties>(pocket.Spec())->IsInactive(), 1);
@@ -93,19 +91,19 @@ TEST_F(PadPocketPad, DeactivatingThePocketParksItsSolidAndTakesItsShapeOutOfTheB
   EXPECT_NEAR(part.Volume(), kWithoutPocket, 1e-6);
   EXPECT_EQ(ActivityNotifier::Changes(), (std::vector<int>{0, 0}));
   unsigned char active = 1;
-  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(pocket.Spec()), active), S_OK);
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(pocket.Spec(), active), S_OK);
   EXPECT_EQ(active, 0);
   int level = 0;
-  QORZvrActivityServices::GetActivityLevel(Unknown(pocket.Spec()), level);
+  QORZvrActivityServices::GetActivityLevel(pocket.Spec(), level);
   EXPECT_EQ(level, 1);
 }
 
 TEST_F(PadPocketPad, ActivatingAgainRestoresTheSolidAndTheVolume) {
   const QORISpecObject_var solid = ResultOutObject(pocket.Spec());
-  QORZvrActivityServices::InActivate(Unknown(pocket.Spec()));
+  QORZvrActivityServices::InActivate(pocket.Spec());
   part.Update();
 
-  EXPECT_EQ(QORZvrActivityServices::Activate(Unknown(pocket.Spec())), S_OK);
+  EXPECT_EQ(QORZvrActivityServices::Activate(pocket.Spec()), S_OK);
   part.Update();
 
   EXPECT_EQ(As<QORIMechanicalProperties>(pocket.Spec())->IsInactive(), 0);
@@ -116,7 +114,7 @@ TEST_F(PadPocketPad, ActivatingAgainRestoresTheSolidAndTheVolume) {
 }
 
 TEST_F(PadPocketPad, ADeactivationSurvivesSaveAndOpenAndIsUndoneThen) {
-  QORZvrActivityServices::InActivate(Unknown(pocket.Spec()));
+  QORZvrActivityServices::InActivate(pocket.Spec());
   part.Update();
   const std::string name = pocket.Name();
 
@@ -129,7 +127,7 @@ TEST_F(PadPocketPad, ADeactivationSurvivesSaveAndOpenAndIsUndoneThen) {
   EXPECT_NEAR(part.Volume(), kWithoutPocket, 1e-6);
 
   Subscribe(opened);
-  QORZvrActivityServices::Activate(Unknown(opened));
+  QORZvrActivityServices::Activate(opened);
   part.Update();
 
   EXPECT_FALSE(opened->GetAttribute(kPark.c_str()));
@@ -138,18 +136,18 @@ TEST_F(PadPocketPad, ADeactivationSurvivesSaveAndOpenAndIsUndoneThen) {
 
 TEST_F(PadPocketPad, DeactivatingTwiceKeepsTheFirstParking) {
   const QORISpecObject_var solid = ResultOutObject(pocket.Spec());
-  QORZvrActivityServices::InActivate(Unknown(pocket.Spec()));
-  QORZvrActivityServices::ReactWhenInActivated(Unknown(pocket.Spec()));
+  QORZvrActivityServices::InActivate(pocket.Spec());
+  QORZvrActivityServices::ReactWhenInActivated(pocket.Spec());
 
   EXPECT_TRUE(Parked(pocket.Spec()) == solid);
   EXPECT_TRUE(ResultOutLink(pocket.Spec()) == pocket.Spec()->GetAttribute(MaResultIN));
 }
 
 TEST_F(PadPocketPad, ABypassWhoseParkingWentParksNotTheResultItLetsThrough) {
-  QORZvrActivityServices::InActivate(Unknown(pocket.Spec()));
+  QORZvrActivityServices::InActivate(pocket.Spec());
   pocket.Spec()->RemoveAttribute(kPark.c_str());
 
-  QORZvrActivityServices::ReactWhenInActivated(Unknown(pocket.Spec()));
+  QORZvrActivityServices::ReactWhenInActivated(pocket.Spec());
 
   // The plug designates the pad's solid through the bypass: that solid is not the pocket's to keep.
   EXPECT_FALSE(pocket.Spec()->GetAttribute(kPark.c_str()));
@@ -157,11 +155,11 @@ TEST_F(PadPocketPad, ABypassWhoseParkingWentParksNotTheResultItLetsThrough) {
 }
 
 TEST_F(PadPocketPad, AParkedLinkThatWasLostBringsANewSolidChild) {
-  QORZvrActivityServices::InActivate(Unknown(pocket.Spec()));
+  QORZvrActivityServices::InActivate(pocket.Spec());
   const auto access = As<QORISpecAttrAccess>(pocket.Spec());
   access->UnsetAttributeValue(access->GetAttrKey(kPark.c_str()));
 
-  QORZvrActivityServices::ReactWhenActivated(Unknown(pocket.Spec()));
+  QORZvrActivityServices::ReactWhenActivated(pocket.Spec());
 
   const QORISpecObject_var made = ResultOutObject(pocket.Spec());
   ASSERT_TRUE(made);
@@ -171,7 +169,7 @@ TEST_F(PadPocketPad, AParkedLinkThatWasLostBringsANewSolidChild) {
 }
 
 TEST_F(PadPocketPad, TheFeatureReadsAsActiveWhileItsActivityIsChanged) {
-  QORZvrActivityServices::InActivate(Unknown(pocket.Spec()));
+  QORZvrActivityServices::InActivate(pocket.Spec());
   QORBaseUnknown* identity = pocket.Spec()->Identity();
   EXPECT_EQ(QORZvrActivityServices::LocateProcessedFeature(identity), 0);
 
@@ -246,7 +244,7 @@ TEST(ActivityParking, PlugListsThatDoNotPairAreRefusedBeforeAnythingIsParked) {
   const auto access = As<QORISpecAttrAccess>(shape);
   access->SetSpecObject(access->GetAttrKey(MaResultOUT), solid.Get());
 
-  const auto raised = QORTestSupport::RaisedBy([&] { QORZvrActivityServices::ReactWhenInActivated(Unknown(shape)); });
+  const auto raised = QORTestSupport::RaisedBy([&] { QORZvrActivityServices::ReactWhenInActivated(shape); });
 
   EXPECT_EQ(raised.errorClass, "QORMfErrInternalError");
   EXPECT_FALSE(shape->GetAttribute(kPark.c_str()));

@@ -28,8 +28,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
-
 struct ActivityServices : ::testing::Test {
   Workbench::Part part;
   Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
@@ -54,10 +52,10 @@ TEST_F(ActivityServices, AnObjectWithoutCarrierHasNoActivityOfItsOwn) {
 
 TEST_F(ActivityServices, AShapeFeatureCarriesItsActivityInItsMechanicalProperties) {
   QORIID carrier;
-  EXPECT_EQ(QORZvrActivityServices::ActivityInterface(Unknown(pad.Spec()), carrier), S_OK);
+  EXPECT_EQ(QORZvrActivityServices::ActivityInterface(pad.Spec(), carrier), S_OK);
   EXPECT_TRUE(carrier == QORIMechanicalProperties::IID());
   unsigned char status = 0;
-  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(pad.Spec()), status), S_OK);
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(pad.Spec(), status), S_OK);
   EXPECT_EQ(status, 1);
 }
 
@@ -113,15 +111,15 @@ TEST_F(ActivityServices, AnActiveSolidIsMarkedToKeepItsResult) {
   const QORISpecObject_var solid = Make(MfSolidGeom);
   ASSERT_TRUE(solid);
   const auto access = As<QORISpecAttrAccess>(solid);
-  EXPECT_EQ(QORZvrActivityServices::SetSolidDeactivateWithResult(Unknown(solid)), E_FAIL);  // no "FeatureKeep"
+  EXPECT_EQ(QORZvrActivityServices::SetSolidDeactivateWithResult(solid), E_FAIL);  // no "FeatureKeep"
   solid->AddAttribute("FeatureKeep", QORAttr::Integer, QORAttr::Neutral);
   access->SetInteger(access->GetAttrKey("FeatureKeep"), 3);
 
-  EXPECT_EQ(QORZvrActivityServices::SetSolidDeactivateWithResult(Unknown(solid)), S_OK);
+  EXPECT_EQ(QORZvrActivityServices::SetSolidDeactivateWithResult(solid), S_OK);
 
   EXPECT_EQ(access->GetInteger(access->GetAttrKey("FeatureKeep")), 7);
   unsigned char kept = 0;
-  EXPECT_EQ(QORZvrActivityServices::GetSolidDeactivateWithResult(Unknown(solid), kept), S_OK);
+  EXPECT_EQ(QORZvrActivityServices::GetSolidDeactivateWithResult(solid, kept), S_OK);
   EXPECT_EQ(kept, 1);
 }
 
@@ -135,7 +133,7 @@ TEST_F(ActivityServices, AnInactiveSolidIsNotMarkedToKeepItsResult) {
   parameter->ValuateBoolean(false);
   ASSERT_EQ(As<QORIMechanicalProperties>(solid)->IsInactive(), 1);
 
-  EXPECT_EQ(QORZvrActivityServices::SetSolidDeactivateWithResult(Unknown(solid)), E_FAIL);
+  EXPECT_EQ(QORZvrActivityServices::SetSolidDeactivateWithResult(solid), E_FAIL);
   EXPECT_EQ(access->GetInteger(access->GetAttrKey("FeatureKeep")), 3);
 }
 
@@ -211,11 +209,11 @@ TEST_F(ActivityServices, ThePublicServicesAnswerAsTheStaticOnes) {
   const auto services = QORCreateInstance<QORIZviActivityServices>("ImplementServices");
   ASSERT_TRUE(services);
   unsigned char status = 0;
-  EXPECT_EQ(services->ActivityStatus(Unknown(pad.Spec()), status), S_OK);
+  EXPECT_EQ(services->ActivityStatus(pad.Spec(), status), S_OK);
   EXPECT_EQ(status, 1);
   int finding = 0;
   EXPECT_EQ(services->IsValid(QORBaseUnknown_var(), finding), E_FAIL);
-  EXPECT_EQ(services->IsValid(Unknown(pad.Spec()), finding), 0);
+  EXPECT_EQ(services->IsValid(pad.Spec(), finding), 0);
   EXPECT_EQ(finding, 0);
 }
 
@@ -254,7 +252,7 @@ TEST_F(ActivityServices, ASwitchWarnsTheListenersOfTheFeature) {
   QORIZviGlobalListener_var asListener = As<QORIZviGlobalListener>(listener);
   ASSERT_EQ(As<QORIZviGlobalDispatcher>(pad.Spec())->AddZvrListener(asListener), S_OK);
 
-  EXPECT_EQ(QORZvrActivityServices::InActivate(Unknown(pad.Spec())), S_OK);
+  EXPECT_EQ(QORZvrActivityServices::InActivate(pad.Spec()), S_OK);
 
   EXPECT_EQ(listener->heard, (std::vector<QORZvrWarningType>{3}));
 }
@@ -294,12 +292,12 @@ TEST_F(ActivityServices, ASupportUnderAFatherHasNoActivityOfItsOwn) {
   const QORISpecObject_var support = Make("WFSWSupport");
   ASSERT_TRUE(support);
   unsigned char status = 7;
-  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(support), status), S_OK);
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(support, status), S_OK);
   EXPECT_EQ(status, 1);
 
   As<QORIDescendants>(part.MainBody())->Append(support);
   status = 7;
-  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(support), status), S_FALSE);
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(support, status), S_FALSE);
   EXPECT_EQ(status, 1);
 }
 
@@ -325,16 +323,16 @@ TEST_F(ActivityServices, APlaneWithoutDefinitionHasNoActivityOfItsOwn) {
   part.NewGeometricalSet();
   Workbench::Feature plane = part.Plane({0, 0, 5}, QORMathDirection(0, 0, 1));
   unsigned char status = 7;
-  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(plane.Spec()), status), S_OK);
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(plane.Spec(), status), S_OK);
   EXPECT_EQ(status, 1);
 
   plane.SetCoordinates({0, 0, 5, 0, 0, 0});
   status = 7;
-  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(plane.Spec()), status), S_FALSE);
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(plane.Spec(), status), S_FALSE);
   EXPECT_EQ(status, 1) << "the status is read before the plane is asked";
   As<QORIMechanicalProperties>(plane.Spec())->InActivate();
   status = 7;
-  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(plane.Spec()), status), S_FALSE);
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(plane.Spec(), status), S_FALSE);
   EXPECT_EQ(status, 0);
 }
 

@@ -26,13 +26,9 @@ const QORMathPoint kSide{0, 25, 10};
 QORMathPoint Top(double height) { return {10, 10, height}; }
 
 QORIKnqParmFactory_var Volatile() { return QORParmDictionary::GetVolatileFactory(); }
-QORBaseUnknown_var Text(const char* value) {
-  return QORBaseUnknown_var(Volatile()->CreateString(L"", QORUnicodeString(value)).Get());
-}
-QORBaseUnknown_var Integer(std::int64_t value) {
-  return QORBaseUnknown_var(Volatile()->CreateInteger(L"", value).Get());
-}
-QORBaseUnknown_var Real(double value) { return QORBaseUnknown_var(Volatile()->CreateReal(L"", value).Get()); }
+QORBaseUnknown_var Text(const char* value) { return Volatile()->CreateString(L"", QORUnicodeString(value)); }
+QORBaseUnknown_var Integer(std::int64_t value) { return Volatile()->CreateInteger(L"", value); }
+QORBaseUnknown_var Real(double value) { return Volatile()->CreateReal(L"", value); }
 
 /// The descendants of a feature that carry the property.
 QORListValQORISpecObject_var BRepFeaturesOf(const Workbench::Feature& feature, const char* key) {
@@ -58,7 +54,7 @@ class AttributesOnAPad : public ::testing::Test {
   }
   QORBaseUnknown_var FaceOf(const Workbench::Feature& feature, const QORMathPoint& point) {
     QORBrpScope* scope = QORMfGNServices::GetScope(feature.Spec(), nullptr, 0);
-    return QORBaseUnknown_var(QORBRepDecode(As<QORCell>(feature.FaceAt(point).cell), scope).Get());
+    return QORBRepDecode(As<QORCell>(feature.FaceAt(point).cell), scope);
   }
   /// Reads the attributes of the faces: the result and, per face, what was found.
   HRESULT Read(const QORListValQORBaseUnknown_var& faces, std::vector<std::vector<std::string>>& shown) {

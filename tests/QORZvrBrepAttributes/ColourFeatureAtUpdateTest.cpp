@@ -92,7 +92,7 @@ TEST_F(ColourFeatureAtUpdate, ARecomputationOfThePartsColoursGivesEachColourFeat
   ASSERT_TRUE(Colour(pad, {0, 25, 10}, 0, 90, 0));
   const auto component = QORCreateInstance<QORIZvrColorOnContextServices>("ZvrColorOnContextServices");
   ASSERT_TRUE(component);
-  ASSERT_EQ(component->RecomputePartColorsInfosOnNodes(QORBaseUnknown_var(part.PartFeature().Get())), S_OK);
+  ASSERT_EQ(component->RecomputePartColorsInfosOnNodes(part.PartFeature()), S_OK);
   const Shown top = ColourShownBy(NodeOf(pad, {50, 25, 20}));
   const Shown side = ColourShownBy(NodeOf(pad, {0, 25, 10}));
   EXPECT_EQ((std::vector<unsigned int>{top.red, top.green, top.blue}), (std::vector<unsigned int>{200, 10, 20}));
@@ -102,7 +102,7 @@ TEST_F(ColourFeatureAtUpdate, ARecomputationOfThePartsColoursGivesEachColourFeat
   EXPECT_NE(bottom.owner.GetPriority(), kColourFeaturePriority) << "a face no colour feature designates";
 
   QORBreadcrumbRecorder crumbs;
-  EXPECT_EQ(component->RecomputePartColorsInfosOnNodes(QORBaseUnknown_var(pad.Spec().Get())), E_FAIL)
+  EXPECT_EQ(component->RecomputePartColorsInfosOnNodes(pad.Spec()), E_FAIL)
       << "a pad cannot start a recomputation of the part's colours";
   EXPECT_TRUE(crumbs.Has(1007, "QORZvrColorOnContextServicesImpl::RecomputePartColorsInfosOnNodes erreur"));
   EXPECT_EQ(component->RecomputePartColorsInfosOnNodes(QORBaseUnknown_var()), E_FAIL) << "no graph";

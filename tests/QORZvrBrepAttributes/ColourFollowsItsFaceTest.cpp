@@ -57,10 +57,9 @@ class ColouredSide : public ::testing::TestWithParam<Storage> {
       values.SetColor(kRed, kGreen, kBlue);
       unsigned int owner = 0;
       unsigned short priority = 0;
-      ASSERT_EQ(
-          QORZvrColorOnFeatureServices::Dispatch(QORBaseUnknown_var(ColourFeatures()[1].Get()), 1, QORVPColor, values,
-                                                 owner, priority, 0, QORIZvrColorOnContextServices::OnDemand),
-          S_OK);
+      ASSERT_EQ(QORZvrColorOnFeatureServices::Dispatch(ColourFeatures()[1], 1, QORVPColor, values, owner, priority, 0,
+                                                       QORIZvrColorOnContextServices::OnDemand),
+                S_OK);
     }
   }
   bool OnNodes() const { return GetParam() == Storage::NamingNodes; }

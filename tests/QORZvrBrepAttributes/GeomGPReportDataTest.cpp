@@ -42,7 +42,7 @@ Shown ShownBy(QORBrpObject* node) {
 }
 
 QORHandle<QORMfGeomGPReportData> DataFor(const QORISpecObject_var& feature) {
-  return QORHandle<QORMfGeomGPReportData>(new QORMfGeomGPReportData(QORBaseUnknown_var(feature.Get())));
+  return QORHandle<QORMfGeomGPReportData>(new QORMfGeomGPReportData(feature));
 }
 
 class GeomGPReportData : public ::testing::Test {
@@ -125,14 +125,14 @@ TEST_F(GeomGPReportData, ListsTheNodesOfAFeatureResultWithTheirAccesses) {
   const auto data = DataFor(pad.Spec());
   QORListPtrQORBrpObject nodes;
   QORListValQORBaseUnknown_var accesses;
-  ASSERT_EQ(data->GetBRepListFromFeature(QORBaseUnknown_var(pad.Spec().Get()), nodes, accesses), S_OK);
+  ASSERT_EQ(data->GetBRepListFromFeature(pad.Spec(), nodes, accesses), S_OK);
   ASSERT_EQ(nodes.Size(), scope->GetNbNodes(QORBrpScope::Cells));
   ASSERT_EQ(accesses.Size(), nodes.Size());
   EXPECT_GE(nodes.Size(), 6);
   for (int position = 1; position <= nodes.Size(); ++position) {
     const auto access = As<QORIBRepAccess>(accesses[position]);
     ASSERT_TRUE(access);
-    EXPECT_EQ(QORBaseUnknown_var(access->GetCell().Get()), nodes[position]->GetAssociatedObject(1)) << position;
+    EXPECT_EQ(access->GetCell(), nodes[position]->GetAssociatedObject(1)) << position;
   }
   QORBreadcrumbRecorder crumbs;
   EXPECT_EQ(data->GetBRepListFromFeature(QORBaseUnknown_var(), nodes, accesses), E_FAIL);
@@ -145,15 +145,15 @@ TEST_F(GeomGPReportData, AFeatureOfTheSamePartIsACopyWithinThePart) {
   const auto foreign = elsewhere.Pad(Workbench::Rectangle(10, 10), 5);
   const auto data = DataFor(pad.Spec());
   unsigned char intra = 0;
-  ASSERT_EQ(data->IsIntraPartCCP(QORBaseUnknown_var(foreign.Spec().Get()), intra), S_OK);
+  ASSERT_EQ(data->IsIntraPartCCP(foreign.Spec(), intra), S_OK);
   EXPECT_EQ(intra, 0);
-  ASSERT_EQ(data->IsIntraPartCCP(QORBaseUnknown_var(other.Spec().Get()), intra), S_OK);
+  ASSERT_EQ(data->IsIntraPartCCP(other.Spec(), intra), S_OK);
   EXPECT_EQ(intra, 1);
   // The answer is not cleared by a foreign feature afterwards.
-  ASSERT_EQ(data->IsIntraPartCCP(QORBaseUnknown_var(foreign.Spec().Get()), intra), S_OK);
+  ASSERT_EQ(data->IsIntraPartCCP(foreign.Spec(), intra), S_OK);
   EXPECT_EQ(intra, 1);
   EXPECT_EQ(data->IsIntraPartCCP(QORBaseUnknown_var(), intra), E_FAIL);
-  EXPECT_EQ(DataFor(QORISpecObject_var())->IsIntraPartCCP(QORBaseUnknown_var(other.Spec().Get()), intra), E_FAIL);
+  EXPECT_EQ(DataFor(QORISpecObject_var())->IsIntraPartCCP(other.Spec(), intra), E_FAIL);
 }
 
 TEST_F(GeomGPReportData, RefusesMissingFeaturesScopesAndFaces) {

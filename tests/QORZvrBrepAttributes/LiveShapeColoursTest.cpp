@@ -176,7 +176,7 @@ TEST_F(LivePad, FeaturesOutsideALiveShapeAreRefused) {
 
 TEST_F(LivePad, ALiveFeatureWithoutAScopeHasNothingToTakeBack) {
   const QORISpecObject_var point = part.Point({1, 2, 3}).Spec();
-  ASSERT_EQ(QORZvlGNServices::GetScope(QORBaseUnknown_var(point.Get()), nullptr, 0), nullptr) << "not built yet";
+  ASSERT_EQ(QORZvlGNServices::GetScope(point, nullptr, 0), nullptr) << "not built yet";
   liveFeatures.Append(point);
   QORListPtrQORBrpObject all;
   EXPECT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(point, all), S_FALSE);

@@ -117,8 +117,8 @@ TEST_F(SubElementsOfAPad, AddedAttributesAreReadBackOneByOneAndTogether) {
 TEST_F(SubElementsOfAPad, ValuesChangeOnlyForNamesTheSubElementShows) {
   const auto top = Face(kTop);
   QORListValQORUnicodeString names{L"Material", L"Finish"};
-  QORListValQORBaseUnknown_var values{QORBaseUnknown_var(Text("Steel").Get()), QORBaseUnknown_var(Text("Matt").Get())};
-  QORListValQORBaseUnknown_var one{QORBaseUnknown_var(Text("Steel").Get())};
+  QORListValQORBaseUnknown_var values{Text("Steel"), Text("Matt")};
+  QORListValQORBaseUnknown_var one{Text("Steel")};
   QORListValQORUnicodeString empty;
   EXPECT_EQ(top->SetAttributes(&names, &one), E_INVALIDARG);
   EXPECT_EQ(top->SetAttributes(&empty, &one), E_INVALIDARG);

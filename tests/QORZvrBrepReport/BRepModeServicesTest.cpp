@@ -174,7 +174,7 @@ class BodyBuffering : public ::testing::Test {
   QORWeakRef<QORBody> GiveScopeAFreshBody() {
     QORBody_var body = factory->CreateBody();
     QORWeakRef<QORBody> weak(body);
-    scope->SetAssociatedObject(QORBaseUnknown_var(body.Get()));
+    scope->SetAssociatedObject(body);
     return weak;
   }
   void SwitchWarmStartOn() {
@@ -226,7 +226,7 @@ TEST_F(BodyBuffering, TheBodiesOfAGraphThatGoesAreHeldToo) {
     QORBrpScope* ownScope = own->CreateScope(7u);
     QORBody_var body = factory->CreateBody();
     held = QORWeakRef<QORBody>(body);
-    ownScope->SetAssociatedObject(QORBaseUnknown_var(body.Get()));
+    ownScope->SetAssociatedObject(body);
   }
   EXPECT_TRUE(held.Get());
   QORBRepModeServices::StopRZLBuffer();

@@ -42,8 +42,7 @@ class FastRunData : public ::testing::Test {
   void OpenReport() {
     QORISpecObject_var none;
     As<QORIMfProcReport>(moved.Spec())
-        ->CreateProcReport(Workbench::WbFeatureServices::Configuration(), {QORBaseUnknown_var(surface.Spec().Get())},
-                           {MfKeyNone}, 0, none);
+        ->CreateProcReport(Workbench::WbFeatureServices::Configuration(), {surface.Spec()}, {MfKeyNone}, 0, none);
     open = true;
   }
   static QORBody* BodyOf(const Workbench::Feature& feature) {
@@ -72,13 +71,13 @@ TEST_F(FastRunData, OnlyTheInputsOfTheListedFeaturesAreReplaced) {
   OpenReport();
   QORFastRunData data;
   QORListValQORBaseUnknown_var features;
-  features.Append(QORBaseUnknown_var(surface.Spec().Get()));
+  features.Append(surface.Spec());
   EXPECT_EQ(report->ComputeFastRunData(&data, 0, 0, &features), 0);
   EXPECT_TRUE(crumbs.Has(-1945));
 
   QORFastRunData other;
   features.RemoveAll();
-  features.Append(QORBaseUnknown_var(moved.Spec().Get()));
+  features.Append(moved.Spec());
   EXPECT_EQ(report->ComputeFastRunData(&other, 0, 0, &features), 1) << "no input of the translation's own";
   EXPECT_TRUE(crumbs.Has(8034, "QORMfGeomElemProcReportProtected::ComputeFastRunData"));
   EXPECT_EQ(other.GetMessage().Str(), "Erreur qui annule tout, cf aussi code bftier");
@@ -220,8 +219,7 @@ class ShapeFastRunData : public ::testing::Test {
 TEST_F(ShapeFastRunData, TheSecondKindReadsTheFeaturesOwnScopeAndItsOutput) {
   QORISpecObject_var none;
   As<QORIMfProcReport>(fillet.Spec())
-      ->CreateProcReport(Workbench::WbFeatureServices::Configuration(), {QORBaseUnknown_var(pad.Spec().Get())},
-                         {MfKeyNone}, 0, none);
+      ->CreateProcReport(Workbench::WbFeatureServices::Configuration(), {pad.Spec()}, {MfKeyNone}, 0, none);
   QORFastRunData data;
   const int result = report->ComputeFastRunData(&data, 1, 0, nullptr);
   As<QORIMfProcReport>(fillet.Spec())->DeleteProcReport();

@@ -42,7 +42,7 @@ class GPReportDataOnProcReport : public ::testing::Test {
     EXPECT_EQ(PadScope()->FindNodesAssociatedToObject(cell, nodes), 1);
     return nodes.IsEmpty() ? nullptr : nodes[1];
   }
-  QORHandle<Report> NewReport() const { return QORHandle<Report>(new Report(QORBaseUnknown_var(pad.Spec().Get()))); }
+  QORHandle<Report> NewReport() const { return QORHandle<Report>(new Report(pad.Spec())); }
 
   Workbench::Part part;
   Workbench::Feature pad;

@@ -133,8 +133,8 @@ TEST_F(GeomElemJournaling, AHiddenElementWithoutFinalMasterHasNoNameOutsideAutom
   QORMfTrace::trace.SetOstream(&page, 0);
   EXPECT_EQ(JournalingName(point_.Spec(), E_FAIL), QORUnicodeString(L"untouched"));
   QORMfTrace::trace.ResetOstream();
-  const std::string line = " Invalid JournalingName (#" +
-                           std::to_string(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(point_.Spec().Get()))) + ")";
+  const std::string line =
+      " Invalid JournalingName (#" + std::to_string(QORMfBRepServices::GetDiezele(point_.Spec())) + ")";
   EXPECT_NE(page.str().find(line), std::string::npos) << page.str();
 
   hiddenPoint = {};

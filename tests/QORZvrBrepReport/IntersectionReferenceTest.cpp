@@ -33,8 +33,7 @@ class IntersectionReference : public ReferenceFixture {
   }
   QORNamingReference_var Write(int type, int mode, int version = MfIE_R25SP4, int tangent = 1) {
     QORListPtrQORNamingReference initialEdges{init_.Get()};
-    return JN::GetIntersectionEdgeNamingReference(type, mode, version, tangent, {a_}, {b_, c_}, initialEdges,
-                                                  QORBaseUnknown_var(c_.Get()));
+    return JN::GetIntersectionEdgeNamingReference(type, mode, version, tangent, {a_}, {b_, c_}, initialEdges, c_);
   }
   Decoded Decode(QORNamingReference* reference) {
     Decoded d;

@@ -35,7 +35,7 @@ class OperandNaming : public ::testing::Test {
 
   std::unique_ptr<QORMfReportNamingStructure> Build(const QORBaseUnknown_var& operand, const QORUnicodeString& key,
                                                     const QORBaseUnknown_var& fallback = {}, bool versioned = true) {
-    QORMfReportNamingHelper helper(QORBaseUnknown_var(pad.Spec().Get()));
+    QORMfReportNamingHelper helper(pad.Spec());
     keyUsed = -1;
     return std::unique_ptr<QORMfReportNamingStructure>(helper.CreateNamingStructure(
         versioned ? configuration : nullptr, Graph(), operand, key, fallback, {}, journal.get(), keyUsed));
@@ -88,7 +88,7 @@ TEST_F(OperandNaming, AFunctionalOperandNeedsAJournal) {
   const auto corner = CornerReference();
   journal.reset();
   try {
-    Build(QORBaseUnknown_var(corner.Spec().Get()), MfKeyNone);
+    Build(corner.Spec(), MfKeyNone);
     FAIL() << "an operand whose cells cannot be journalled should raise";
   } catch (const QORThrown& thrown) {
     EXPECT_TRUE(thrown->IsAKindOf("QORMfErrNullPointerAccess"));
@@ -106,7 +106,7 @@ TEST_F(OperandNaming, ARelimitedFaceInItsSupportsBodyTakesTheFallbacksScopeOrThe
 
   const auto wall = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 900, 10, 900)), 5);
   part.Update();
-  const auto byFeature = Build(operand, MfKeyNone, QORBaseUnknown_var(wall.Spec().Get()));
+  const auto byFeature = Build(operand, MfKeyNone, wall.Spec());
   ASSERT_TRUE(byFeature);
   EXPECT_EQ(byFeature->GetScope(), ScopeOf(wall.Spec()));
 

@@ -46,8 +46,7 @@ class GeomElemProcReport : public ::testing::Test {
     auto& report = ReportOf(feature);
     report.PushProcReportBloc();
     report.AllocateOperands(static_cast<int>(inputs.size()) + 1);
-    for (QORBrpScope* scope : inputs)
-      report.AddOperand(std::make_unique<QORMfReportNamingStructure>(scope, QORBaseUnknown_var(feature.Get())));
+    for (QORBrpScope* scope : inputs) report.AddOperand(std::make_unique<QORMfReportNamingStructure>(scope, feature));
     QORProcReport* host =
         report.CreateInternalProcReport(part_.configuration.Get(), part_.graph, nullptr, 0, nullptr, 0);
     host->SetOperands(report.GetOperands(), report.GetNbOperands(), report.GetOperandKeyIndices(),
@@ -59,7 +58,7 @@ class GeomElemProcReport : public ::testing::Test {
   QORBrpScope* StoreOn(const QORISpecObject_var& feature, std::uint32_t number, const QORBody_var& body) {
     auto& report = ReportOf(feature);
     QORProcReport* host = report.GetCurrentProcReport();
-    QORMfReportNamingStructure result(number, QORBaseUnknown_var(body.Get()), QORBaseUnknown_var(feature.Get()));
+    QORMfReportNamingStructure result(number, body, feature);
     EXPECT_EQ(report.Store(feature, host, &result, 1, report.GetOperands(), report.GetNbOperands(), 1, 0), S_OK);
     QORBrpScope* scope = host->GetStoredScope();
     EXPECT_EQ(report.DeleteProcReport(), 0);
@@ -76,8 +75,7 @@ class GeomElemProcReport : public ::testing::Test {
     auto prism = QORPGMCreateTopPrism(part_.factory.Get(), &data, face, {0, 0, 1}, 0, 20);
     prism->Run();
     QORBody_var body = prism->GetResult();
-    auto caps =
-        std::make_unique<QORMfReportNamingStructure>(2, QORBaseUnknown_var(body.Get()), QORBaseUnknown_var(pad_.Get()));
+    auto caps = std::make_unique<QORMfReportNamingStructure>(2, body, pad_);
     caps->SetAssociatedObject(MfKeyBottom, QORBaseUnknown_var(CapAt(body, 0)));
     caps->SetAssociatedObject(MfKeyTop, QORBaseUnknown_var(CapAt(body, 20)));
     report.AddOperand(std::move(caps));

@@ -104,10 +104,10 @@ bool IsCell(const QORBaseUnknown_var& access, const QORBaseUnknown_var& cell) {
 }  // namespace
 
 TEST_F(ResolveOnAPart, AFaceReferenceResolvesToItsFaceAfterWhatTheListHeld) {
-  QORListValQORBaseUnknown_var accesses{QORBaseUnknown_var(pad.Spec().Get())};
+  QORListValQORBaseUnknown_var accesses{pad.Spec()};
   JN::ResolveBRep(reference.Get(), context, scope, MfSelectInitReuseForDecode, accesses);
   ASSERT_EQ(accesses.Size(), 2) << "the list is appended to";
-  EXPECT_EQ(accesses[1], QORBaseUnknown_var(pad.Spec().Get()));
+  EXPECT_EQ(accesses[1], pad.Spec());
   EXPECT_TRUE(IsCell(accesses[2], face.cell));
 
   // A model older than the current one resolves with an access of unknown version.

@@ -24,7 +24,7 @@ class StoreReportOperator : public ::testing::Test {
     op_.SetGraph(part_.graph);
     op_.SetConfiguration(part_.configuration.Get());
     op_.SetJournal(&journal_);
-    op_.SetConstructionLog(QORBaseUnknown_var(part_.configuration.Get()), face_);
+    op_.SetConstructionLog(part_.configuration, face_);
   }
 
   /// The structure the operator makes of `operand`, and its result.
@@ -109,7 +109,7 @@ TEST_F(StoreReportOperator, AnOperandThatNamesNothingFails) {
   QORBreadcrumbRecorder recorder;
   std::unique_ptr<QORReportNamingStructure> structure;
   int keyUsed = 0;
-  EXPECT_EQ(Name(QORGNOperand(QORBaseUnknown_var(part_.configuration.Get()), 2), structure, keyUsed), E_FAIL);
+  EXPECT_EQ(Name(QORGNOperand(part_.configuration, 2), structure, keyUsed), E_FAIL);
   EXPECT_EQ(structure, nullptr);
   EXPECT_TRUE(recorder.Has(900, kTrail));
 }
@@ -127,7 +127,7 @@ TEST(ReportAppliDatum, NamesATopologyByItsNumberAndHasNoNodes) {
   std::unique_ptr<QORString> name(datum.GetExternalName(QORBaseUnknown_var(body)));
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->Str(), std::to_string(body->GetPersistentTag()));
-  std::unique_ptr<QORString> none(datum.GetExternalName(QORBaseUnknown_var(part.configuration.Get())));
+  std::unique_ptr<QORString> none(datum.GetExternalName(part.configuration));
   EXPECT_EQ(none->Str(), "0");
 
   EXPECT_EQ(datum.Check(part.graph), S_OK);

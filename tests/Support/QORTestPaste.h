@@ -57,8 +57,7 @@ inline QORISpecObject_var PasteAsResult(const Workbench::Part& source, const QOR
                                         const Workbench::Part& target) {
   const QORIContainer_var from = source.PartFeature()->GetFeatContainer();
   for (const QORISpecObject_var& pasted :
-       CopyPaste(from, {QORBaseUnknown_var(body.Get())}, target.PartFeature()->GetFeatContainer(),
-                 ExtractFormat(from, "QORPrtResult")))
+       CopyPaste(from, {body}, target.PartFeature()->GetFeatContainer(), ExtractFormat(from, "QORPrtResult")))
     if (pasted && As<QORIBasicTool>(pasted)) return pasted;
   return {};
 }

@@ -31,6 +31,5 @@ QORBaseUnknown_var QORMfKnqServices::GetObjectFromParameter(const QORIKnqParm_va
   if (!dictionary || FAILED(dictionary->FindType(QORUnicodeString("QORCell"), cellType)) || !type->IsaKindOf(cellType))
     return {};
   const auto* cellInstance = dynamic_cast<QORZvKnqCellAsInstance*>(instance->GetImpl(1));
-  return cellInstance && cellInstance->GetCell() ? QORBaseUnknown_var(cellInstance->GetCell().Get())
-                                                 : QORBaseUnknown_var();
+  return cellInstance && cellInstance->GetCell() ? cellInstance->GetCell() : QORBaseUnknown_var();
 }

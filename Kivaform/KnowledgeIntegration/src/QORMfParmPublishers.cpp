@@ -72,7 +72,7 @@ bool VisitParametersAndPublishers(const QORListValQORBaseUnknown_var& objects, c
 
 QORListValQORBaseUnknown_var AsObjects(const QORListValQORISpecObject_var& features) {
   QORListValQORBaseUnknown_var objects;
-  for (const QORISpecObject_var& feature : features) objects.Append(QORBaseUnknown_var(feature.Get()));
+  for (const QORISpecObject_var& feature : features) objects.Append(feature);
   return objects;
 }
 

@@ -51,14 +51,12 @@ QORListValQORISpecObject_var DirectChildren(const QORBaseUnknown_var& object, co
   return descendants ? descendants->GetDirectChildren(interfaceName) : QORListValQORISpecObject_var();
 }
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& object) { return QORBaseUnknown_var(object.Get()); }
-
 bool IsOrdered(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsAnOrderedSet(object, 0) == S_OK; }
 
 /// The features of a body: its direct mechanical features that are neither bodies nor sets.
 void ListFeaturesOf(const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var& content) {
   for (const auto& child : DirectChildren(body, QORIZviMechanicalFeature::InterfaceName()))
-    if (!As<QORIBasicTool>(child)) content.Append(Unknown(child));
+    if (!As<QORIBasicTool>(child)) content.Append(child);
 }
 
 /// What the visualization shows along with a sketch, a user feature or a geometrical feature: the two lists
@@ -78,7 +76,7 @@ void AppendVisuChildren(const QORBaseUnknown_var& child, QORListValQORBaseUnknow
     results.Append(*before);
     results.Append(*after);
   } else if (sketch && As<QORIDescendants>(child)) {
-    for (const auto& output : DirectChildren(child, QORI2DOutput::InterfaceName())) results.Append(Unknown(output));
+    for (const auto& output : DirectChildren(child, QORI2DOutput::InterfaceName())) results.Append(output);
   }
 }
 
@@ -88,7 +86,7 @@ void AppendViewResults(const QORListValQORBaseUnknown_var& children, const QORUn
   for (const auto& child : children) {
     const auto viewResult = As<QORIMfViewResult>(child);
     const QORISpecObject_var result = viewResult ? viewResult->GetResultInView(view) : QORISpecObject_var();
-    if (result) results.Append(Unknown(result));
+    if (result) results.Append(result);
   }
 }
 
@@ -127,7 +125,7 @@ void AppendWhenAnswering(const QORISpecObject_var& object, const char* interface
 void VisitViewComponents(const QORISpecObject_var& body, const char* interfaceName, QORBrpBucketTable& visited,
                          QORListValQORISpecObject_var& list) {
   int seen = 0;
-  const std::uint32_t id = QORMfBRepServices::GetDiezele(Unknown(body));
+  const std::uint32_t id = QORMfBRepServices::GetDiezele(body);
   if (visited.Find(id, seen)) return;
   visited.Put(id, 1);
   for (QORISpecObject_var component : body->ListComponents(QORISpecObject::InterfaceName())) {
@@ -177,7 +175,7 @@ HRESULT QORMfWfsToolRequest::OrderedSetResults(const QORUnicodeString& view, QOR
 void QORMfWfsToolRequest::UnorderedSetResults(QORListValQORBaseUnknown_var& results) {
   const QORBaseUnknown_var set(Identity());
   QORListValQORBaseUnknown_var work;
-  for (const auto& child : DirectChildren(set, QORI3DGeometricalElement::InterfaceName())) work.Append(Unknown(child));
+  for (const auto& child : DirectChildren(set, QORI3DGeometricalElement::InterfaceName())) work.Append(child);
   const auto visibility = As<QORISpecVisibleChild>(set);
   for (int position = 1; position <= work.Size(); ++position) {
     const QORBaseUnknown_var child = work[position];
@@ -186,8 +184,7 @@ void QORMfWfsToolRequest::UnorderedSetResults(QORListValQORBaseUnknown_var& resu
       int state = kPublicChild;
       visibility->GetChildStatus(0, child.Get(), &state);
       if (state == kPrivateHoldingPublic)
-        for (const auto& inner : DirectChildren(child, QORI3DGeometricalElement::InterfaceName()))
-          work.Append(Unknown(inner));
+        for (const auto& inner : DirectChildren(child, QORI3DGeometricalElement::InterfaceName())) work.Append(inner);
       listed = state == kPublicChild || ListedWhenHidden(child);
     }
     if (!listed) continue;
@@ -207,7 +204,7 @@ HRESULT QORMfPrtToolRequest::GetResultsInView(const QORUnicodeString& view, QORL
   const QORISpecObject_var body = As<QORISpecObject>(Identity());
   const QORISpecObject_var resultOut =
       body ? QORKivaInternalServices::GetToolResultOut(body, view) : QORISpecObject_var();
-  if (resultOut) results.Append(Unknown(resultOut));
+  if (resultOut) results.Append(resultOut);
   QORUnicodeString converted;
   if (FAILED(QORMfViewDefs::ConvertOldViewName(view, converted))) return S_OK;
   if (!IsOrdered(QORBaseUnknown_var(Identity()))) {
@@ -227,9 +224,8 @@ void QORMfPrtToolRequest::UnorderedBodyResults(const QORUnicodeString& view, QOR
   if (const auto components = As<QORIUserViewComponents>(body)) components->ListOperatedBodies(operated);
   for (const auto& other : operated) {
     if (!As<QORIDescendants>(other)) continue;
-    for (const auto& sketch : DirectChildren(Unknown(other), QORISketch::InterfaceName()))
-      sketches.Append(Unknown(sketch));
-    SplitVisuChildren(Unknown(other), view, sketches, results);
+    for (const auto& sketch : DirectChildren(other, QORISketch::InterfaceName())) sketches.Append(sketch);
+    SplitVisuChildren(other, view, sketches, results);
   }
   sketches.RemoveDuplicates();
   for (const auto& sketch : sketches) {
@@ -249,7 +245,7 @@ HRESULT QORMfPrtToolRequest::OrderedBodyResults(const QORUnicodeString& view, co
   std::unique_ptr<QORListValQORBaseUnknown_var> owned;
   const HRESULT status = QORZvrToolForVisu::GetVisibleChildrenInLinearBody(
       body, owned, view, kOrderedBodyBuildMode, nullptr, nullptr, nullptr, nullptr, QORBaseUnknown_var());
-  if (resultOut && owned) owned->RemoveValue(Unknown(resultOut));
+  if (resultOut && owned) owned->RemoveValue(resultOut);
   if (FAILED(status) || !owned) return S_OK;
   const auto descendants = As<QORIDescendants>(body);
   for (const auto& child : *owned) {
@@ -260,7 +256,7 @@ HRESULT QORMfPrtToolRequest::OrderedBodyResults(const QORUnicodeString& view, co
     const bool directSolid =
         behavior && behavior->IsASolid() == S_OK && descendants && descendants->GetPosition(result) >= 1;
     if (directSolid && resultOut) continue;
-    results.Append(Unknown(result));
+    results.Append(result);
   }
   results.RemoveDuplicates();
   return S_OK;

@@ -57,7 +57,7 @@ bool BelongsToUnfoldedView(const QORISpecObject_var& body) {
 }
 
 void AppendAll(const QORListValQORISpecObject_var& from, QORListValQORBaseUnknown_var& to) {
-  for (const auto& object : from) to.Append(QORBaseUnknown_var(object.Get()));
+  for (const auto& object : from) to.Append(object);
 }
 }  // namespace
 
@@ -75,7 +75,7 @@ QORListValQORISpecObject_var QORMfPartRequest::CollectGeometricalSets() const {
 
 HRESULT QORMfPartRequest::GetPartMainBody(const QORUnicodeString&, QORBaseUnknown_var& body) {
   const auto part = As<QORIPrtPart>(Identity());
-  body = part ? QORBaseUnknown_var(part->GetMainTool().Get()) : QORBaseUnknown_var();
+  body = part ? part->GetMainTool() : QORBaseUnknown_var();
   return S_OK;
 }
 
@@ -84,7 +84,7 @@ HRESULT QORMfPartRequest::ListRootBodies(const QORUnicodeString& view, QORListVa
   FilterBodiesForView(view, tools);
   for (const auto& tool : tools) {
     const auto mechanical = As<QORIMechanicalTool>(tool);
-    if (mechanical && !mechanical->GetBooleanOperation()) bodies.Append(QORBaseUnknown_var(tool.Get()));
+    if (mechanical && !mechanical->GetBooleanOperation()) bodies.Append(tool);
   }
   return S_OK;
 }
@@ -114,7 +114,7 @@ HRESULT QORMfPartRequest::ListShownBasicTools(const QORUnicodeString&, QORListVa
   for (const auto& tool : DirectChildren(QORIBasicTool::InterfaceName())) {
     const auto visu = As<QORIMechanicalVisu>(tool);
     if (visu && visu->GetVisuStatus() == 0) continue;
-    tools.Append(QORBaseUnknown_var(tool.Get()));
+    tools.Append(tool);
   }
   return S_OK;
 }

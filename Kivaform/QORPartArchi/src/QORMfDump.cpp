@@ -41,6 +41,6 @@ void QORMfDump::DumpFeature(QORISpecObject& feature) {
   const QORString superType = feature.GetSuperType();
   if (!superType.Str().empty()) trace << "; s-type = " << superType.Str().c_str();
   if (const QORISpecObject_var father = feature.GetFather())
-    trace << "; father = #" << QORZvlGNServices::GetDiezele(QORBaseUnknown_var(father.Get()));
+    trace << "; father = #" << QORZvlGNServices::GetDiezele(father);
   trace << endl;
 }

@@ -42,7 +42,7 @@ QORISpecObject_var QORMfPartDownwardCompatibility::TargetPart(QORDocument* targe
                                                               QORBaseUnknown_var& targetContainer) {
   const auto init = target ? As<QORInit>(QORBaseUnknown_var(target)) : QORInit_var();
   const QORBaseUnknown_var root = init ? init->GetRootContainer("QORIPrtContainer") : QORBaseUnknown_var();
-  targetContainer = root ? QORBaseUnknown_var(As<QORIContainer>(root).Get()) : QORBaseUnknown_var();
+  targetContainer = root ? As<QORIContainer>(root) : QORBaseUnknown_var();
   return PartOfContainer(targetContainer);
 }
 
@@ -112,8 +112,8 @@ HRESULT QORMfPartDownwardCompatibility::ConvertPartBody(const QORISpecObject_var
 
 void QORMfPartDownwardCompatibility::CopyDefaultColours(const QORISpecObject_var& source,
                                                         const QORISpecObject_var& target) {
-  QORBrpGraph* from = QORZvlGNServices::GetGraph(QORBaseUnknown_var(source.Get()));
-  QORBrpGraph* to = QORZvlGNServices::GetGraph(QORBaseUnknown_var(target.Get()));
+  QORBrpGraph* from = QORZvlGNServices::GetGraph(source);
+  QORBrpGraph* to = QORZvlGNServices::GetGraph(target);
   if (!from || !to || from == to) return;
   _SEQUENCE_octet colours;
   if (from->GetData(QORBrpAttribute::DefaultColorAndOpacity, colours) == S_OK)
@@ -171,8 +171,7 @@ HRESULT QORMfPartDownwardCompatibility::SynchronizeLink(const QORBaseUnknown_var
   QORISpecObject_var failed;
   QORUnicodeString message;
   int entry = kLinkFailure;
-  if (failures && failures->GetFailure(entry, failed, message) == S_OK && failed &&
-      QORBaseUnknown_var(failed.Get()) == link) {
+  if (failures && failures->GetFailure(entry, failed, message) == S_OK && failed && failed == link) {
     line += message;
     if (const auto manager = As<QORIMfSynchroFailureReportMng>(part)) manager->RemoveFailure(failed);
   }

@@ -88,7 +88,7 @@ void ReleaseResult(const QORISpecObject_var& feature, const QORISpecObject_var& 
   if (master && !(master == feature)) return;
   element->DeleteScope();
   element->SetScope(nullptr);
-  QORMfBRepServices::Completed(QORBaseUnknown_var(result.Get()), kParkedCompletion);
+  QORMfBRepServices::Completed(result, kParkedCompletion);
 }
 
 /// Keeps what the out plug designates in a new park attribute of the feature.

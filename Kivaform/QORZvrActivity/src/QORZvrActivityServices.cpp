@@ -217,8 +217,8 @@ bool ActiveByEnvironment(QORBaseUnknown* feature) {
 QORBaseUnknown_var ActivityHolder(const QORBaseUnknown_var& feature) {
   const auto extension = As<QORIOsmExtension>(feature);
   const QORISpecObject_var base = extension ? extension->GetExtendedObject() : QORISpecObject_var();
-  if (base) return QORBaseUnknown_var(base.Get());
-  return QORBaseUnknown_var(As<QORISpecObject>(feature).Get());
+  if (base) return base;
+  return As<QORISpecObject>(feature);
 }
 
 /// Values the parameter as `active` when it says otherwise.
@@ -439,7 +439,7 @@ int QORZvrActivityServices::LocateProcessedFeature(QORBaseUnknown* object) {
 
 void QORZvrActivityServices::RespondingToChangeActivity(const QORISpecObject_var& feature,
                                                         QORNotification* notification) {
-  const bool wireframe = IsWireframeShape(QORBaseUnknown_var(feature.Get()));
+  const bool wireframe = IsWireframeShape(feature);
   if (!notification)
     QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__,
                                           L"Event Data in QORZvrActivityServices::RespondingToChangeActivity");
@@ -493,5 +493,5 @@ void QORZvrActivityServices::GetBaseObject(const QORIOsmExtension_var& extension
     base = nullptr;
     return;
   }
-  if (const QORISpecObject_var extended = extension->GetExtendedObject()) base = QORBaseUnknown_var(extended.Get());
+  if (const QORISpecObject_var extended = extension->GetExtendedObject()) base = extended;
 }

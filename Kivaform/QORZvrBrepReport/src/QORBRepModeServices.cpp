@@ -70,8 +70,7 @@ HRESULT MarkBodyScopes(QORVisuBodyIteratorBase& bodies, QORBrpGraph& graph) {
 /// Marks the scopes of the part's internal 3D axis systems.
 void MarkAxisSystemScopes(const QORIContainer_var& brepContainer) {
   QORIContainer_var specification, geometry, brep;
-  QORMfBRepUtils::GetInternalAssociatedContainers(QORBaseUnknown_var(brepContainer.Get()), specification, geometry,
-                                                  brep);
+  QORMfBRepUtils::GetInternalAssociatedContainers(brepContainer, specification, geometry, brep);
   const auto manager = As<QORIMf3DAxisSystemManager>(specification);
   if (!manager) return;
   QORListValQORISpecObject_var systems;

@@ -89,8 +89,8 @@ HRESULT QORMfGeomElemJournaling::GetJournalingName(QORUnicodeString& name) {
     return S_OK;
   } catch (const QORThrown& thrown) {
     QORMfTrace::trace << QORMfTraceManip::comError << " Invalid JournalingName (#"
-                      << static_cast<unsigned int>(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())))
-                      << ")" << QORMfTraceManip::endl;
+                      << static_cast<unsigned int>(QORMfBRepServices::GetDiezele(feature)) << ")"
+                      << QORMfTraceManip::endl;
     thrown.Flush();
     return E_FAIL;
   }

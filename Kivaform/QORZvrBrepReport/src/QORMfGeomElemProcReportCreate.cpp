@@ -71,7 +71,7 @@ void DumpOperand(QORReportAppliElt* element, QORBrpGraph* graph) {
       trace << "body"
             << " : ";
       if (body)
-        trace << QORMfTopoServices::GetTag(QORBaseUnknown_var(body.Get()));
+        trace << QORMfTopoServices::GetTag(body);
       else
         trace << "NULL";
     }
@@ -84,7 +84,7 @@ void DumpOperand(QORReportAppliElt* element, QORBrpGraph* graph) {
 QORBrpGraph* QORMfGeomElemProcReport::GetGraph() {
   const auto owner = Owner();
   const auto container = owner ? owner->GetFeatContainer() : QORIContainer_var();
-  return container ? QORMfGNServices::GetGraph(QORBaseUnknown_var(container.Get())) : nullptr;
+  return container ? QORMfGNServices::GetGraph(container) : nullptr;
 }
 
 QORProcReport* QORMfGeomElemProcReport::CreateInternalProcReport(QORSoftwareConfiguration* config, QORBrpGraph* graph,
@@ -146,16 +146,15 @@ void QORMfGeomElemProcReport::RecordOperands(QORSoftwareConfiguration* config, Q
   if (inputIsOperand) {
     if (QORBrpScope* scope = QORMfGNServices::GetScope(input, nullptr, 0)) {
       if (scope->GetGraph() != graph) RaiseForeignScope(input, __LINE__);
-      AddOperand(std::make_unique<QORMfReportNamingStructure>(scope, QORBaseUnknown_var(owner.Get())));
+      AddOperand(std::make_unique<QORMfReportNamingStructure>(scope, owner));
     }
   }
-  QORMfReportNamingHelper helper(QORBaseUnknown_var(owner.Get()));
+  QORMfReportNamingHelper helper(owner);
   for (int position = 1; position <= specs.Size(); ++position) {
     if (!specs[position]) continue;
     int keyUsed = 0;
-    std::unique_ptr<QORMfReportNamingStructure> operand =
-        helper.CreateNamingStructure(current, graph, specs[position], keys[position], QORBaseUnknown_var(input.Get()),
-                                     QORBaseUnknown_var(feature.Get()), GetRZLJournalList(), keyUsed);
+    std::unique_ptr<QORMfReportNamingStructure> operand = helper.CreateNamingStructure(
+        current, graph, specs[position], keys[position], input, feature, GetRZLJournalList(), keyUsed);
     if (!operand) continue;
     const int count = AddOperand(std::move(operand));
     if (keyUsed) AddOperandKeyIndex(count - 1);
@@ -184,7 +183,7 @@ HRESULT QORMfGeomElemProcReport::CreateReport(QORSoftwareConfiguration* config, 
   PushProcReportBloc();
   const auto owner = Owner();
   AllocateOperands(1);
-  AddOperand(std::make_unique<QORMfReportNamingStructure>(scope, QORBaseUnknown_var(owner.Get())));
+  AddOperand(std::make_unique<QORMfReportNamingStructure>(scope, owner));
   if (QORZvrBrepDump::Debug(DebugMask::Reports)) {
     QORMfTrace::trace << "---> CreateReport Copy/Paste  this : ";
     QORZvrBrepDump::DumpFTR(owner, 0);

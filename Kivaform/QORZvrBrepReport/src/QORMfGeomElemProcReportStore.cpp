@@ -46,8 +46,7 @@ constexpr TranslateRule kProcRules[] = {{0, 0}, {21, 5}, {21, 6}};
 
 /// The graphic-property data of a store made for the feature.
 QORHandle<QORMfGeomGPReportDataOnProcReport> NewGPReportData(const QORISpecObject_var& feature) {
-  return QORHandle<QORMfGeomGPReportDataOnProcReport>(
-      new QORMfGeomGPReportDataOnProcReport(QORBaseUnknown_var(feature.Get())));
+  return QORHandle<QORMfGeomGPReportDataOnProcReport>(new QORMfGeomGPReportDataOnProcReport(feature));
 }
 
 /// The host report's naming type of a copy's naming type, 1 to 7; 0 for any other.
@@ -102,8 +101,7 @@ void DeleteReportedScope(const QORIMfScopeAccess_var& access, QORBrpGraph* graph
   if (access->GetScope()) return access->DeleteScope();
   if (!graph) return;
   const auto feature = As<QORISpecObject>(access);
-  if (QORBrpScope* scope =
-          QORMfGNServices::GetScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())), graph))
+  if (QORBrpScope* scope = QORMfGNServices::GetScope(QORMfBRepServices::GetDiezele(feature), graph))
     QORMfGNServices::DeleteAllActivesScope(feature, graph, scope, nullptr);
 }
 
@@ -217,10 +215,10 @@ HRESULT QORMfGeomElemProcReport::PreStore_1(QORBaseUnknown_var& result, int mode
   if (!graph) return trail.Fail(3111);
   resultNames->Check(graph);
   DeleteProcReport();
-  QORMfBRepServices::Completed(QORBaseUnknown_var(target.Get()), 0);
+  QORMfBRepServices::Completed(target, 0);
   const auto colours = NewGPReportData(target);
   if (!colours) return trail.Fail(3102);
-  colours->UpdateNodesGP(QORBaseUnknown_var(target.Get()));
+  colours->UpdateNodesGP(target);
   return S_OK;
 }
 
@@ -249,12 +247,11 @@ HRESULT QORMfGeomElemProcReport::PreStore_2(QORBaseUnknown_var& result, const QO
   QORBrpScope* inputScope = input ? QORMfGNServices::GetScope(input, nullptr, 0) : nullptr;
   if (inputScope && inputScope->GetGraph() != report->GetGraph()) RaiseForeignScope(input, __LINE__);
   OwnedOperands operands;
-  QORMfReportNamingHelper helper(QORBaseUnknown_var(owner.Get()));
+  QORMfReportNamingHelper helper(owner);
   for (int position = 1; position <= specs.Size(); ++position) {
     int keyUsed = 0;
-    if (std::unique_ptr<QORMfReportNamingStructure> operand =
-            helper.CreateNamingStructure(config, graph, specs[position], keys[position], result,
-                                         QORBaseUnknown_var(feature.Get()), GetRZLJournalList(), keyUsed))
+    if (std::unique_ptr<QORMfReportNamingStructure> operand = helper.CreateNamingStructure(
+            config, graph, specs[position], keys[position], result, feature, GetRZLJournalList(), keyUsed))
       operands.Add(std::move(operand));
   }
   try {
@@ -268,11 +265,11 @@ HRESULT QORMfGeomElemProcReport::PreStore_2(QORBaseUnknown_var& result, const QO
     throw;
   }
   resultNames->Check(graph);
-  QORMfBRepServices::Completed(QORBaseUnknown_var(target.Get()), 0);
+  QORMfBRepServices::Completed(target, 0);
   DeleteProcReport();
   const auto colours = NewGPReportData(target);
   if (!colours) return trail.Fail(3102);
-  if (FAILED(colours->UpdateNodesGP(QORBaseUnknown_var(target.Get())))) return trail.Fail(4000);
+  if (FAILED(colours->UpdateNodesGP(target))) return trail.Fail(4000);
   return S_OK;
 }
 

@@ -139,7 +139,7 @@ HRESULT QORMfGeomGPReportDataOnProcReport::ValuePartReference(QORBrpObject* node
   if (!feature) return trail.Fail(400);
   QORIZviMechanicalFeature_var part;
   if (FAILED(feature->GetMechanicalPart(part)) || !part) return trail.Fail(500);
-  if (FAILED(SetFeatureReferenceForConfig(QORBaseUnknown_var(part.Get())))) return trail.Fail(600);
+  if (FAILED(SetFeatureReferenceForConfig(part))) return trail.Fail(600);
   if (!HasPartReference()) return trail.Fail(800);
   return S_OK;
 }

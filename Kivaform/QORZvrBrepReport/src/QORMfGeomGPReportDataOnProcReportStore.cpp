@@ -111,7 +111,7 @@ HRESULT QORMfGeomGPReportDataOnProcReport::StoreGPInReportTeka(const QORBaseUnkn
   if (!spec || !scope) return trail.Fail(100);
   const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(spec, 0);
   unsigned char active = 0;
-  if (master) QORZvrActivityServices::ActivityStatus(QORBaseUnknown_var(master.Get()), active);
+  if (master) QORZvrActivityServices::ActivityStatus(master, active);
   QORBrpScope* masterScope = active == 1 ? QORMfGNServices::GetScope(master, nullptr, 0) : nullptr;
 
   for (QORBrpObject* node : scope->GetNodes(QORBrpScope::All)) {

@@ -42,7 +42,7 @@ void ResolveCharacteristic(const Resolution& resolution, const QORUnicodeString&
                                 resolution.version, faces);
   if (faces.IsEmpty()) return;
   if (QORIBRepAccess_var access = (resolution.factory->*characteristic)(As<QORIBRepAccess>(faces[1])))
-    accesses.Append(QORBaseUnknown_var(access.Get()));
+    accesses.Append(access);
 }
 
 void ResolveSelector(const Resolution& resolution, int isSubElement, const QORUnicodeString& extension,

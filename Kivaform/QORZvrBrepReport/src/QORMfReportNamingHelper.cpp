@@ -78,7 +78,7 @@ QORBaseUnknown_var ToolAbove(const QORBaseUnknown_var& object) {
   const auto feature = As<QORIMechanicalFeature>(object);
   for (auto father = feature ? feature->GetMechanicalFather() : QORIMechanicalFeature_var(); father;
        father = father->GetMechanicalFather())
-    if (As<QORIMechanicalTool>(father)) return QORBaseUnknown_var(father.Get());
+    if (As<QORIMechanicalTool>(father)) return father;
   return {};
 }
 

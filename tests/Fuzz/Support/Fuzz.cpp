@@ -73,7 +73,7 @@ LivePart::LivePart() {
   part.Update();
 }
 
-QORBaseUnknown_var LivePart::PadContext() const { return QORBaseUnknown_var(pad.Spec().Get()); }
+QORBaseUnknown_var LivePart::PadContext() const { return pad.Spec(); }
 
 Bytes LivePart::LinkOf(const QORMathPoint& point) const {
   const auto owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));

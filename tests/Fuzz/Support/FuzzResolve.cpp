@@ -29,8 +29,7 @@ int ResolveLabel(const QORUnicodeString& label, short dimension) {
         if (dimension == 2)
           Factory()->CreateMfRsurFromLabel(made, label, live.PadContext(), container, 0);
         else
-          Factory()->CreateMfRedgeFromLabel(made, label, QORBaseUnknown_var(live.part.LastShape().Spec().Get()),
-                                            container, 0);
+          Factory()->CreateMfRedgeFromLabel(made, label, live.part.LastShape().Spec(), container, 0);
       },
       {"QORError"});
   const int cells = made ? CellsOf(As<QORISpecObject>(made)) : 0;
@@ -40,12 +39,8 @@ int ResolveLabel(const QORUnicodeString& label, short dimension) {
 
 int ResolveNamingReference(QORNamingReference* reference) {
   QORIMfBRep_var made;
-  Decode(
-      [&] {
-        Factory()->CreateMfBRepFromNamingReference(made, reference,
-                                                   QORBaseUnknown_var(Live().part.LastShape().Spec().Get()));
-      },
-      {"QORError"});
+  Decode([&] { Factory()->CreateMfBRepFromNamingReference(made, reference, Live().part.LastShape().Spec()); },
+         {"QORError"});
   const int cells = made ? CellsOf(As<QORISpecObject>(made)) : 0;
   if (made) MadeInLive();
   return cells;

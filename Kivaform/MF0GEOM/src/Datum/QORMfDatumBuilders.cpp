@@ -205,7 +205,7 @@ QORISpecObject_var QORMfDatumFactory::CreateCircleDatum(const QORListValQORBaseU
     if (As<QORCell>(object)) {
       if (source == Source::Circles) Raise<QORMfErrInternalError>(__LINE__, L"liste incoherente");
       source = Source::Cells;
-      curves.Append(QORBaseUnknown_var(QORMfTopoServices::GetCellGeometry(object).Get()));
+      curves.Append(QORMfTopoServices::GetCellGeometry(object));
     } else if (As<QORCircle>(object)) {
       if (source == Source::Cells) Raise<QORMfErrInternalError>(__LINE__, L"liste incoherente");
       source = Source::Circles;
@@ -333,7 +333,7 @@ QORISpecObject_var QORMfDatumFactory::CreateDatumFromGeometries(const QORUnicode
     const QORGeometry_var copy =
         QORMfTopoServices::DuplicateGeometry(geometry, QORMathTransformation(), nullptr, 1, nullptr);
     if (!copy) Raise<QORMfErrNullPointerAccess>(__LINE__, L"geom");
-    copies.Append(QORBaseUnknown_var(copy.Get()));
+    copies.Append(copy);
   }
   access->CreateScopeAndNodes(&copies);
   return datum;

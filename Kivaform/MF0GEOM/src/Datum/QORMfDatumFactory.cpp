@@ -57,7 +57,7 @@ QORListValQORBaseUnknown_var OneElement(const QORBaseUnknown_var& object) {
 void QORMfDatumFactory::GuardSharedBody(QORListValQORBaseUnknown_var* geometries) {
   if (!geometries || geometries->Size() < 1 || !(*geometries)[1]) return;
   QORBaseUnknown_var& first = (*geometries)[1];
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(As<QORIContainer>(this).Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(As<QORIContainer>(this));
   QORBrpScope* scope = graph ? graph->FindScopeAssociatedTo(first.Get()) : nullptr;
   if (!scope) return;
   if (QORMfBRepFLAGS::ZVR_IR355349_INSTANCIATEDATUM_THROW_WHEN_SHAREDBODY() != 0)
@@ -83,7 +83,7 @@ void QORMfDatumFactory::GuardSharedBody(QORListValQORBaseUnknown_var* geometries
                                                             &corresponding, nullptr, 1, nullptr, 0);
   if (!copy)
     RefuseImport("QORMfDatumFactory::InstanciateDatum - FAILED TO DUPLICATE BODY ==> THROW EXCEPTION !!!!", __LINE__);
-  first = QORBaseUnknown_var(copy.Get());
+  first = copy;
 }
 
 QORISpecObject_var QORMfDatumFactory::InstanciateDatum(QORListValQORBaseUnknown_var* geometries) {

@@ -83,10 +83,10 @@ HRESULT QORMfGeometricalElementPriv::CopyThroughPartialBridge(
   QORBaseUnknown_var startPoint = source;
   report->CreateReport(configuration, startPoint);
   QORListValQORBaseUnknown_var bodies;
-  bodies.Append(QORBaseUnknown_var(sourceBody.Get()));
+  bodies.Append(sourceBody);
   const HRESULT status = privateReport->StoreReportWithPartialBridge(bodies, namingType, inside, outside);
   if (status < 0) return kTrail.Fail(9031);
-  QORMfBRepServices::Completed(QORBaseUnknown_var(element.Get()), 0);
+  QORMfBRepServices::Completed(element, 0);
   return status;
 }
 
@@ -94,13 +94,13 @@ HRESULT QORMfGeometricalElementPriv::RebuildScope(const QORISpecObject_var& elem
                                                   const QORBody_var& copy) {
   QORBrpGraph* graph = QORMfBRepUtils::GetGraph(element->GetFeatContainer());
   if (!graph) return kTrail.Fail(9040);
-  const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(element.Get()));
+  const std::uint32_t number = QORMfBRepServices::GetDiezele(element);
   if (QORBrpScope* old = graph->FindScope(number)) graph->DeleteScope(old);
   QORBrpScope* scope = graph->CreateScope(number, 0);
   if (!scope) return kTrail.Fail(9031);
-  scope->SetAssociatedObject(QORBaseUnknown_var(copy.Get()));
+  scope->SetAssociatedObject(copy);
   for (QORBrpObject* node : sourceScope->GetNodes())
     if (node) scope->AddToScope(node, 1);
-  QORMfBRepServices::Completed(QORBaseUnknown_var(element.Get()), 0);
+  QORMfBRepServices::Completed(element, 0);
   return S_OK;
 }

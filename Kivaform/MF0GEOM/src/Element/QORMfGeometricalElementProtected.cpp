@@ -244,7 +244,7 @@ void QORMfGeometricalElementProtected::ApplyMultiView(Copy& copy, const QORMathT
   copy.journal = copy.viewJournal->GetJournalList();
   copy.report->DeleteProcReport();
   QORListValQORBaseUnknown_var operands;
-  operands.Append(QORBaseUnknown_var(viewFeature.Get()));
+  operands.Append(viewFeature);
   QORListValQORUnicodeString keys;
   keys.Append(QORUnicodeString(MfKeyNone));
   QORISpecObject_var none;

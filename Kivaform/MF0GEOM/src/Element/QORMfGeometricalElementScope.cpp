@@ -57,7 +57,7 @@ QORBrpScope* QORMfGeometricalElement::CreateScopeAndNodes(QORListValQORBaseUnkno
 
 QORBrpScope* QORMfGeometricalElement::CreateScopeAndNodes(QORBody_var& body) {
   QORListValQORBaseUnknown_var cells;
-  cells.Append(QORBaseUnknown_var(body.Get()));
+  cells.Append(body);
   return QORZvlGNServices::CreateScopeAndNodes(QORBaseUnknown_var(Identity()), nullptr, cells);
 }
 
@@ -117,6 +117,6 @@ void QORMfGeometricalElement::CopyGeometryResultOf(const QORBaseUnknown_var& sou
   if (!scopeAccess) RaiseNull(__LINE__, L"ScopeAccess");
   scopeAccess->DeleteScope();
   auto cells = std::make_unique<QORListValQORBaseUnknown_var>();
-  cells->Append(QORBaseUnknown_var(copy.Get()));
+  cells->Append(copy);
   scopeAccess->CreateScopeAndNodes(cells.get());
 }

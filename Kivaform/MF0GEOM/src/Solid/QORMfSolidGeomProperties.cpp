@@ -102,12 +102,11 @@ HRESULT QORMfSolidGeom::GetAncestry(QORListValQORBaseUnknown_var& ancestors) con
   const QORISpecObject_var father = const_cast<QORMfSolidGeom*>(this)->GetFather();
   if (!father) return S_OK;
   if (!father->GetImpl(1)->IsAKindOf(kMechanicalRoot) && !father->IsSubTypeOf(kMechanicalRoot))
-    ancestors.Append(QORBaseUnknown_var(father.Get()));
+    ancestors.Append(father);
   const auto access = As<QORISpecAttrAccess>(father);
   const QORISpecAttrKey_var resultIn = access ? access->GetAttrKey(MaResultIN) : QORISpecAttrKey_var();
   if (resultIn)
-    if (const QORISpecObject_var input = access->GetSpecObject(resultIn, 0))
-      ancestors.Append(QORBaseUnknown_var(input.Get()));
+    if (const QORISpecObject_var input = access->GetSpecObject(resultIn, 0)) ancestors.Append(input);
   return S_OK;
 }
 

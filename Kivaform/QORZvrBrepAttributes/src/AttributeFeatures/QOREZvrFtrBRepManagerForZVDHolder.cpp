@@ -214,7 +214,7 @@ QORBaseUnknown_var QOREZvrFtrBRepManagerForZVD::FindAttributeHolder(const QORUni
           const QORISpecAttrKey_var key = attributes ? attributes->GetAttrKey(kAttributesList) : QORISpecAttrKey_var();
           if (key && attributes->GetListOfStrings(key).Locate(name) != 0) {
             if (mode == kParameter)
-              holder = QORBaseUnknown_var(QORKnq_GetParm(attributes, name.ConvertToChar().c_str(), 1).Get());
+              holder = QORKnq_GetParm(attributes, name.ConvertToChar().c_str(), 1);
             else if (mode == kListingFeature)
               holder = QORBaseUnknown_var(brep);
             if (holder) {

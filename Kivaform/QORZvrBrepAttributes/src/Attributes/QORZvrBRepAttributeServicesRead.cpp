@@ -50,7 +50,7 @@ bool ReadFromBRepFeature(QORIZviFtrBRepManagerForZVD* manager, QORZvrNodesAndFea
     const QORIKnqParm_var value = QORKnq_GetParm(access, name.ConvertToChar().c_str(), 1);
     if (!value) return false;
     names.Append(name);
-    values.Append(QORBaseUnknown_var(value.Get()));
+    values.Append(value);
     ZvrTraceObject::Trace(kTrace, "Attribute found on FtrBrep #%u. Name : %s, Value : %s",
                           QORMfBRepServices::GetDiezele(QORBaseUnknown_var(brep)), name.ConvertToChar().c_str(),
                           value->Show().ConvertToChar().c_str());
@@ -73,7 +73,7 @@ bool ReadFromNodes(const QORZvrNodesAndFeature& entry, QORListValQORUnicodeStrin
       QORIKnqParm_var kept;
       if (QORZvrBRepAttributeServices::GetKnqOnNode(node, kept, name) != 1 || !kept) return false;
       names.Append(name);
-      values.Append(QORBaseUnknown_var(kept.Get()));
+      values.Append(kept);
       ZvrTraceObject::Trace(kTrace, "Attribute found on import node *%u. Name : %s, Value : %s", node->GetKey(),
                             name.ConvertToChar().c_str(), kept->Show().ConvertToChar().c_str());
     }

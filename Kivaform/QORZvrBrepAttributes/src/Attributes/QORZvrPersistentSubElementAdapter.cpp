@@ -93,7 +93,7 @@ HRESULT QORZvrPersistentSubElementAdapter::WriteAttributes(const QORListValQORUn
 
 HRESULT QORZvrPersistentSubElementAdapter::AddAttribute(const QORUnicodeString& name, const QORIKnqParm_var& value) {
   QORISpecObject_var brep;
-  const HRESULT result = WriteAttributes({name}, {QORBaseUnknown_var(value.Get())}, brep);
+  const HRESULT result = WriteAttributes({name}, {value}, brep);
   if (result == S_OK) ResetCache();
   return result;
 }
@@ -123,7 +123,7 @@ HRESULT QORZvrPersistentSubElementAdapter::SetAttributeValue(const QORUnicodeStr
   // An attribute inherited from the naming nodes of an import becomes the owner's own.
   if (!As<QORISpecObject>(holder) && As<QORIKnqParm>(holder)) {
     QORISpecObject_var brep;
-    result = WriteAttributes({name}, {QORBaseUnknown_var(value.Get())}, brep);
+    result = WriteAttributes({name}, {value}, brep);
   }
   if (result == S_OK) ResetCache();
   return result;

@@ -149,7 +149,7 @@ std::uint32_t MasterNumberOf(const QORBaseUnknown_var& owning) {
   if (const auto result = As<QORIMfResultBehaviour>(master)) {
     QORISpecObject_var given;
     if (SUCCEEDED(result->GetResultFeature(given)) && given)
-      master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(given.Get()));
+      master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(given);
   }
   return QORZvlGNServices::GetDiezele(master);
 }

@@ -177,11 +177,11 @@ HRESULT QORZvrColorOnContextServicesImpl::InitComputingContext() {
       computingFeature_ = resultOutFeature_;
     } else {
       computingScope_ = masterScope_;
-      computingFeature_ = QORBaseUnknown_var(masterFeature_.Get());
+      computingFeature_ = masterFeature_;
     }
   } else if (breaks) {
     computingScope_ = masterScope_;
-    computingFeature_ = QORBaseUnknown_var(masterFeature_.Get());
+    computingFeature_ = masterFeature_;
   } else {
     QORBrpObject* first = impactedNodes_.IsEmpty() ? nullptr : impactedNodes_[1];
     computingScope_ = first ? first->GetScope() : nullptr;

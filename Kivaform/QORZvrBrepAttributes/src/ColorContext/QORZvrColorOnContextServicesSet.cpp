@@ -77,9 +77,9 @@ HRESULT QORZvrColorOnContextServicesImpl::ComputeImpactedNodes(NodeManagement mo
   if (!feature_) return E_FAIL;
   QORBaseUnknown_var subject = feature_;
   if (brepFeature_)
-    subject = QORBaseUnknown_var(brepFeature_.Get());
+    subject = brepFeature_;
   else if (mode == RefinedNodes)
-    subject = unfolded_ ? QORZvlGNServices::FindFeatureFromSpecID(scope) : QORBaseUnknown_var(masterFeature_.Get());
+    subject = unfolded_ ? QORZvlGNServices::FindFeatureFromSpecID(scope) : masterFeature_;
   QORZvrGPGNFeatureHelper helper(subject);
   helper.SetNodeResearchMode(mode);
   helper.SetConfiguration(configuration_.Get());
@@ -264,7 +264,7 @@ HRESULT QORZvrColorOnContextServicesImpl::ResetPropagationOnChildren(QORBrpObjec
 HRESULT QORZvrColorOnContextServicesImpl::SwitchToUnfoldedView(QORBaseUnknown_var& feature) {
   if (newAlgorithm_) {
     computingScope_ = unfoldedScope_;
-    computingFeature_ = QORBaseUnknown_var(unfoldedResult_.Get());
+    computingFeature_ = unfoldedResult_;
   }
   feature = feature_;
   return CreateComputer();

@@ -96,7 +96,7 @@ HRESULT QORZvrColorOnContextServicesImpl::InitForUpdate() {
     const HRESULT status = QORZvrActivityServices::ActivityStatus(feature_, active);
     active_ = status == S_FALSE || (status == S_OK && active == 1) ? 1 : 0;
   }
-  if (masterFeature_ && QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(masterFeature_.Get())) == S_OK &&
+  if (masterFeature_ && QORZviUdfServices::IsAUserFeature(masterFeature_) == S_OK &&
       QORZvlGNServices::GetDiezele(masterFeature_) == QORZvlGNServices::GetDiezele(feature_)) {
     int kind = kAllButModificationNodes;
     QORZvrColorOnNodeServices::DeclaregenerCopyNodesForTransformationFeature(masterScope_, kind);
@@ -110,7 +110,7 @@ HRESULT QORZvrColorOnContextServicesImpl::UpdateGPOnScopeAndNodes(GPUpdateContex
   if (FAILED(InitForUpdate())) return trail.Fail(200);
   if (!updateNeeded_) return S_OK;
   if (FAILED(ComputeImpactedNodes(AllMasterNodes, nullptr))) return trail.Fail(300);
-  const QORBaseUnknown_var reference = ownMaster_ ? feature_ : QORBaseUnknown_var(masterFeature_.Get());
+  const QORBaseUnknown_var reference = ownMaster_ ? feature_ : masterFeature_;
   if (!reference) return trail.Fail(400);
   const auto referenceSpec = As<QORISpecObject>(reference);
 
@@ -170,8 +170,7 @@ HRESULT QORZvrColorOnContextServicesImpl::NotifyUpdate() {
   QORIZviGraphicPropertiesForSceneGraph_var sceneGraph;
   QORIZviGraphicPropertiesForSceneGraphFactory::CreateZvrGraphicPropertiesForSceneGraphFactory(feature_, sceneGraph);
   if (!sceneGraph) return trail.Fail(1900);
-  if (FAILED(sceneGraph->RefreshSceneGraphFeature(QORBaseUnknown_var(masterFeature_.Get()), QORVPAllPropertyType, 2)))
-    return trail.Fail(2000);
+  if (FAILED(sceneGraph->RefreshSceneGraphFeature(masterFeature_, QORVPAllPropertyType, 2))) return trail.Fail(2000);
   return S_OK;
 }
 
@@ -179,7 +178,7 @@ HRESULT QORZvrColorOnContextServicesImpl::RecomputeAgregatedFeatureGP() {
   constexpr QORTrail trail{"QORZvrColorOnContextServicesImpl::RecomputeAgregatedFeatureGP"};
   if (!masterFeature_) return trail.Fail(100);
   if (!visualScope_) return S_OK;
-  QORZvrGPGNFeatureHelper helper(QORBaseUnknown_var(masterFeature_.Get()));
+  QORZvrGPGNFeatureHelper helper(masterFeature_);
   QORISpecObject_var recomputed;
   if (FAILED(helper.GetFeatureForRecompute(recomputed))) return trail.Fail(200);
   const auto attribute = visualScope_->GetVisuAttribute();
@@ -209,7 +208,7 @@ HRESULT QORZvrColorOnContextServicesImpl::RecomputeAgregatedFeatureGP() {
 
 HRESULT QORZvrColorOnContextServicesImpl::RecomputeFeatureGP(GPUpdateContext context) {
   if (!masterFeature_ || !visualScope_) return E_FAIL;
-  QORZvrGPGNFeatureHelper helper(QORBaseUnknown_var(masterFeature_.Get()));
+  QORZvrGPGNFeatureHelper helper(masterFeature_);
   unsigned char should = 0;
   if (FAILED(helper.ShouldIRecomputeGPGNForGivenFeature(should))) return E_FAIL;
   if (!should) return S_OK;
@@ -288,8 +287,7 @@ HRESULT QORZvrColorOnContextServicesImpl::InitForSynchro(const QORBaseUnknown_va
   graph_ = featureScope_->GetGraph();
   if (!part_)
     if (const auto mechanical = As<QORIMechanicalFeature>(feature_)) part_ = mechanical->GetPart();
-  if (!configuration_ && part_)
-    configuration_ = QORZvlGPAlgoConfig::RetrieveConfigOnPart(QORBaseUnknown_var(part_.Get()));
+  if (!configuration_ && part_) configuration_ = QORZvlGPAlgoConfig::RetrieveConfigOnPart(part_);
   if (FAILED(InitFeatures())) return trail.Fail(400);
   if (FAILED(InitComputingContext())) return trail.Fail(500);
   if (FAILED(CreateComputer())) return trail.Fail(600);

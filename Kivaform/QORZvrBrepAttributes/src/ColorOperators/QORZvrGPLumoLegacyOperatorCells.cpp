@@ -201,7 +201,7 @@ HRESULT QORZvrGPLumoLegacyOperator::GetCellsToColor(QORListPtrQORBrpObject& node
   for (QORBrpObject* node : nodes) {
     if (!node || !visited.insert(node->GetKey()).second) continue;
     if (!WalkToFeature(node, feature, access, path, mirror, caches)) continue;
-    if (const QORCell_var cell = QORMfGNServices::GetFirstCell(node)) cells.Append(QORBaseUnknown_var(cell.Get()));
+    if (const QORCell_var cell = QORMfGNServices::GetFirstCell(node)) cells.Append(cell);
   }
   return cells.IsEmpty() ? E_FAIL : S_OK;
 }

@@ -74,7 +74,7 @@ QORIVisuBodyContainer_var SeeBodyContainerOf(const QORHandle<QORDocument>& docum
 /// Whether the document's tessellated representation lets the recorded colours be read: true when the
 /// document offers none to ask, or a usable one.
 bool RepresentationAllowsReading(const QORHandle<QORDocument>& document) {
-  const auto access = As<QORIPLQVisuAccess>(QORBaseUnknown_var(document.Get()));
+  const auto access = As<QORIPLQVisuAccess>(document);
   if (!access) return true;
   const std::uint8_t* buffer = nullptr;
   std::uint32_t length = 0;

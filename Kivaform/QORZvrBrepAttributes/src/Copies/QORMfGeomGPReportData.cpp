@@ -132,7 +132,7 @@ HRESULT QORMfGeomGPReportData::GetBRepListFromFeature(const QORBaseUnknown_var& 
       return E_FAIL;
     if (!access) return trail.Fail(600);
     nodes.Append(node);
-    accesses.Append(QORBaseUnknown_var(access.Get()));
+    accesses.Append(access);
   }
   return S_OK;
 }

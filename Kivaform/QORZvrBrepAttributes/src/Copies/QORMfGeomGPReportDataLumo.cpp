@@ -69,21 +69,21 @@ HRESULT TakeSisterFaces(const QORIBRepAccess_var& access, const QORVisProperties
   const QORListValQORCell_var cells = access->GetBRepCells(feature, MfDefaultBRepType);
   for (int position = 2; position <= cells.Size(); ++position) {
     const QORCell_var& sister = cells[position];
-    const auto tag = static_cast<std::uint32_t>(QORMfTopoServices::GetTag(QORBaseUnknown_var(sister.Get())));
+    const auto tag = static_cast<std::uint32_t>(QORMfTopoServices::GetTag(sister));
     if (tag == 0) return trail.Fail(1200);
     if (handled.count(tag)) {
       ZvrTraceObject::Trace(kTrace, "%s", " cell soeur deja traitee, on zap");
       continue;
     }
     bool failed = false;
-    const QORIBRepAccess_var sisterAccess = DecodeFace(sister, QORBaseUnknown_var(feature.Get()), trail, 1300, failed);
+    const QORIBRepAccess_var sisterAccess = DecodeFace(sister, feature, trail, 1300, failed);
     if (failed) return E_FAIL;
     if (!sisterAccess) return trail.Fail(1400);
     int same = -1;
     if (!comparer || FAILED(comparer->IsSameResult(sisterAccess, nullptr, same))) return trail.Fail(1500);
     if (same != 1) continue;
     auto copy = shared ? std::make_unique<QORVisPropertiesValues>(*shared) : nullptr;
-    if (copy) found.Append(QORBaseUnknown_var(sister.Get()));
+    if (copy) found.Append(sister);
     handled.emplace(tag, std::move(copy));
     ZvrTraceObject::Trace(kTrace, "%s",
                           " pointee par le meme BRepAccess, donc memes proprietes graphiques, optimisation perfo");

@@ -107,8 +107,7 @@ HRESULT QORZvrColorOnFeatureServices::manageVisPropertiesForCCPFromClipboard(con
   if (!IsResultFormat(format)) return trail.Fail(400);
   QORIZviGPAndAttributesServices_var services;
   if (FAILED(QORZviGPAndAttributesServicesFactory::CreateGPAndAttributesServices(services))) return trail.Fail(600);
-  if (FAILED(services->ReportGraphicPropertiesAndAttributes(QORBaseUnknown_var(source.Get()),
-                                                            QORBaseUnknown_var(target.Get()),
+  if (FAILED(services->ReportGraphicPropertiesAndAttributes(source, target,
                                                             QORIZviGPAndAttributesServices::AllProperties)))
     return trail.Fail(700);
   return S_OK;

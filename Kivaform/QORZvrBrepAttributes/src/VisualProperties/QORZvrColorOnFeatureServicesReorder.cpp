@@ -24,7 +24,7 @@ bool FindBodyOf(const QORISpecObject_var& feature, QORISpecObject_var& body) {
   QORIZviSetServices_var services;
   if (FAILED(QORZviImplementServicesAccess::CreateZviSetServices(services))) return false;
   QORBaseUnknown_var set;
-  services->GetDirectSet(QORBaseUnknown_var(feature.Get()), set);
+  services->GetDirectSet(feature, set);
   body = As<QORISpecObject>(set);
   return true;
 }
