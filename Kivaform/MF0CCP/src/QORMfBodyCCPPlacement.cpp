@@ -53,10 +53,6 @@ Kind KindOf(const QORISpecObject_var& object) {
   return Kind::Other;
 }
 
-QORISpecObject_var AsFeature(const QORBaseUnknown_var& object) {
-  return object ? As<QORISpecObject>(object) : QORISpecObject_var();
-}
-
 bool IsAPart(const QORISpecObject_var& feature) { return feature && static_cast<bool>(As<QORIPrtPart>(feature)); }
 
 /// What a rule decides.
@@ -80,7 +76,7 @@ struct Situation {
             QORBaseUnknown_Associations& table, QORPathElement* targetPath, Family kind)
       : object(pasted), target(container), format(pastedFormat), associations(table), family(kind) {
     part = PartOfContainer(pasted->GetFeatContainer());
-    source = AsFeature(associations.WasAssociatedTo(pasted.Get()));
+    source = As<QORISpecObject>(associations.WasAssociatedTo(pasted.Get()));
     sourceUnderPart = source && QORMfGraphServices::IsUnderPart(source);
     hybridFlag = TakeMark(kForHybridChangeFather);
     const bool sets = family == Family::Set || family == Family::OrderedSet;
@@ -102,9 +98,9 @@ struct Situation {
   void ReadDesignated(QORPathElement* path) {
     if (!path) return;
     designatedPath = true;
-    element = AsFeature(path->Search(QORIGeometricalElement::IID()));
-    if (!element) tool = AsFeature(path->Search(QORIBasicTool::IID()));
-    if (!element && !tool) designatedPart = AsFeature(path->Search(QORIPrtPart::IID()));
+    element = As<QORISpecObject>(path->Search(QORIGeometricalElement::IID()));
+    if (!element) tool = As<QORISpecObject>(path->Search(QORIBasicTool::IID()));
+    if (!element && !tool) designatedPart = As<QORISpecObject>(path->Search(QORIPrtPart::IID()));
     father = FatherOf(element ? element : tool);
   }
 
@@ -134,7 +130,7 @@ struct Situation {
   bool IsMainBody(const QORISpecObject_var& at) const {
     const auto prt = part ? As<QORIPrtPart>(part) : QORIPrtPart_var();
     const QORIBasicTool_var main = prt ? prt->GetMainTool() : QORIBasicTool_var();
-    return main && at && AsFeature(main) == at;
+    return main && at && As<QORISpecObject>(main) == at;
   }
   /// Into the part when a paste target exists and the source sat under its part; refused otherwise.
   Decision IntoPartWithTargetOr(const char* key) const {
@@ -176,7 +172,7 @@ QORISpecObject_var OwnSetOf(const QORISpecObject_var& feature) {
   QORBaseUnknown_var set;
   int flag = 0;
   if (!withSet || withSet->GetSet(set, flag) != S_OK || flag != 0) return {};
-  return AsFeature(set);
+  return As<QORISpecObject>(set);
 }
 
 void MakeOrdered(const QORISpecObject_var& set) {
@@ -571,7 +567,7 @@ QORISpecObject_var EarlierPastedBeside(const Situation& s, const QORISpecObject_
     const QORBaseUnknown_var entry(features[position].Get());
     const QORBaseUnknown_var origin = sets ? s.associations.WasAssociatedTo(entry.Get()) : entry;
     const QORBaseUnknown_var image = origin ? s.associations.IsAssociatedTo(origin.Get()) : QORBaseUnknown_var();
-    const QORISpecObject_var feature = AsFeature(image);
+    const QORISpecObject_var feature = As<QORISpecObject>(image);
     if (feature && FatherOf(feature) == beside) return feature;
   }
   return {};

@@ -40,10 +40,6 @@ constexpr int kPropertiesAndAttributes = 3;
 constexpr int kBothViews = 0;
 constexpr unsigned char kWithColours = 1;
 
-QORISpecObject_var AsFeature(const QORBaseUnknown_var& object) {
-  return object ? As<QORISpecObject>(object) : QORISpecObject_var();
-}
-
 bool IsAVolume(const QORBaseUnknown_var& element) {
   const auto behavior = As<QORIMf3DBehavior2>(element);
   return behavior && SUCCEEDED(behavior->IsAVolume());
@@ -125,7 +121,7 @@ void QORMfCCPServices::CopyExports(const QORPathElement* sourcePath, const QORPa
                                    const QORISpecObject_var& destination) {
   if (!sourcePath || !targetPath || !container || !format || !destination) return;
   const auto factory = As<QORIMfInternalImportFactory>(container);
-  const QORISpecObject_var source = AsFeature(sourcePath->Search(QORIBasicTool::IID()));
+  const QORISpecObject_var source = As<QORISpecObject>(sourcePath->Search(QORIBasicTool::IID()));
   if (!factory || !source || !As<QORIMechanicalExport>(source)) return;
   bool withSolids = false;
   const QORListValQORBaseUnknown_var elements = ElementsToExport(source, destination, withSolids);
@@ -138,7 +134,7 @@ void QORMfCCPServices::CopyExports(const QORPathElement* sourcePath, const QORPa
     const QORISpecObject_var import = factory->CreateImportFromGeometricalElement(
         path.Get(), kWithoutLink, kComputeResult, targetPath, kLeftUnplaced);
     if (!import) continue;
-    const QORISpecObject_var feature = AsFeature(element);
+    const QORISpecObject_var feature = As<QORISpecObject>(element);
     QORISpecObject_var copy = import;
     CopyProperties(feature, copy);
     CarryColours(factory, feature, import);

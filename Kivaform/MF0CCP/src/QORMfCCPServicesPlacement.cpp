@@ -40,10 +40,6 @@ constexpr std::int32_t kPasteOntoTarget = 2;
 /// The type that makes a geometrical set ordered.
 constexpr int kOrderedSetType = 1;
 
-QORISpecObject_var AsFeature(const QORBaseUnknown_var& object) {
-  return object ? As<QORISpecObject>(object) : QORISpecObject_var();
-}
-
 bool Carries(const QORISpecObject_var& feature, const char* property) {
   const auto properties = feature ? As<QORIProperty>(feature) : QORIProperty_var();
   return properties && properties->HasProperty(property);
@@ -90,15 +86,15 @@ bool IsEmptyBody(const QORBaseUnknown_var& tool) {
 bool InsertThroughView(const QORISpecObject_var& feature, const QORBaseUnknown_var& tool) {
   const auto view = As<QORIPrtProceduralView>(feature);
   if (!view) return false;
-  view->InsertInProceduralView(AsFeature(tool));
+  view->InsertInProceduralView(As<QORISpecObject>(tool));
   return true;
 }
 
 QORISpecObject_var NewBody(const QORIContainer_var& container, QORIPrtPart& part) {
   const auto factory = As<QORIMechanicalRootFactoryPriv>(container);
   QORISpecObject_var body;
-  if (!factory || FAILED(factory->CreateBodyInDestination(QORUnicodeString(), AsFeature(QORBaseUnknown_var(&part)), 0,
-                                                          false, body)))
+  if (!factory ||
+      FAILED(factory->CreateBodyInDestination(QORUnicodeString(), As<QORISpecObject>(&part), 0, false, body)))
     return {};
   return body;
 }
@@ -295,7 +291,8 @@ void QORMfCCPServices::PlaceGeometricalElement(const QORISpecObject_var& element
                                                const QORIContainer_var& target, const QORIContainer_var& own,
                                                QORIPrtPart& part, const QORIPrtContCCPManagement_var& management) {
   const QORBaseUnknown_var currentTool(part.GetCurrentTool().Get());
-  const QORISpecObject_var currentSet = As<QORIWFSTool>(currentTool) ? AsFeature(currentTool) : QORISpecObject_var();
+  const QORISpecObject_var currentSet =
+      As<QORIWFSTool>(currentTool) ? As<QORISpecObject>(currentTool) : QORISpecObject_var();
   PastePlace place;
   if (management) {
     management->GetCurrentForInsertion(place.point, place.mode);
@@ -321,7 +318,7 @@ void QORMfCCPServices::PlaceGeometricalElement(const QORISpecObject_var& element
   if (!destination) destination = SetAmongThePart(element, format, target, part);
   if (!destination) {
     if (QORZvrSetServices::IsAnOGS(element, kAnySet) == S_OK) {
-      Append(AsFeature(QORBaseUnknown_var(&part)), element);
+      Append(As<QORISpecObject>(&part), element);
       return;
     }
     destination = NewSetInMainBody(own, part, Carries(element, "ogs_aggregated"));
@@ -342,7 +339,7 @@ bool QORMfCCPServices::PlaceByPasteTarget(const QORISpecObject_var& element, con
     QORBaseUnknown_var set;
     int flag = 0;
     if (place.position == kInside && withASet->GetSet(set, flag) == S_OK && set && flag == 0) {
-      Append(AsFeature(set), element);
+      Append(As<QORISpecObject>(set), element);
       return true;
     }
     return false;
@@ -384,7 +381,7 @@ QORISpecObject_var QORMfCCPServices::SetAmongThePart(const QORISpecObject_var& e
 QORISpecObject_var QORMfCCPServices::NewSetInMainBody(const QORIContainer_var& container, QORIPrtPart& part,
                                                       bool ordered) {
   const auto factory = container ? As<QORIMechanicalRootFactory>(container) : QORIMechanicalRootFactory_var();
-  const QORISpecObject_var main = AsFeature(part.GetMainTool());
+  const QORISpecObject_var main = As<QORISpecObject>(part.GetMainTool());
   QORISpecObject_var set;
   if (!factory || !main || FAILED(factory->CreateGeometricalSet(QORUnicodeString(), main, set, 0)) || !set) return {};
   if (ordered)

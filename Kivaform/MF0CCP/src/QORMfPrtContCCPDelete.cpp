@@ -29,18 +29,14 @@ namespace {
 
 constexpr QORZviSetStatus kAnySet = 0;
 
-QORISpecObject_var AsFeature(const QORBaseUnknown_var& object) {
-  return object ? As<QORISpecObject>(object) : QORISpecObject_var();
-}
-
 QORISpecObject_var PreviousOf(const QORISpecObject_var& feature) {
   const auto mechanical = As<QORIMechanicalFeature>(feature);
-  return mechanical ? AsFeature(mechanical->GetPrevious()) : QORISpecObject_var();
+  return mechanical ? As<QORISpecObject>(mechanical->GetPrevious()) : QORISpecObject_var();
 }
 
 QORISpecObject_var PreviousShapeOf(const QORISpecObject_var& feature) {
   const auto shape = As<QORIShapeFeatureBody>(feature);
-  return shape ? AsFeature(shape->GetPreviousShape()) : QORISpecObject_var();
+  return shape ? As<QORISpecObject>(shape->GetPreviousShape()) : QORISpecObject_var();
 }
 
 /// A child that may stand for the feature before another: a mechanical feature that is no sketch.
@@ -113,7 +109,7 @@ void QORMfPrtContCCP::PrepareDeleteBloc(const QORISpecObject_var& bloc) {
     onTheBloc.Append(element);
   }
   for (const QORBaseUnknown_var& element : onTheBloc)
-    if (const QORISpecObject_var feature = AsFeature(element))
+    if (const QORISpecObject_var feature = As<QORISpecObject>(element))
       if (const QORISpecObject_var father = feature->GetFather()) father->Remove(feature, 0);
 }
 
@@ -127,7 +123,7 @@ void QORMfPrtContCCP::ChangeCurrentFeatureBeforeDelete(const QORISpecObject_var&
 
 QORISpecObject_var QORMfPrtContCCP::CurrentInPlaceOf(QORIPrtPart& part, const QORISpecObject_var& feature) {
   const QORISpecObject_var current = part.GetCurrentFeature();
-  const QORISpecObject_var main = AsFeature(part.GetMainTool());
+  const QORISpecObject_var main = As<QORISpecObject>(part.GetMainTool());
   if (feature->IsSubTypeOf(MfTool)) {
     QORISpecObject_var shape;
     if (const auto tool = As<QORIMechanicalTool>(main)) shape = tool->GetLastShapeFeature();
@@ -164,7 +160,7 @@ void QORMfPrtContCCP::RestoreOneCurrentFeatureAfterDelete(const QORListValQORISp
   }
   // A walk that finds no feature before the deleted ones falls back on the part's main tool.
   if (!candidate) {
-    candidate = AsFeature(part->GetMainTool());
+    candidate = As<QORISpecObject>(part->GetMainTool());
     if (!candidate || deleted.Locate(candidate)) return;
   } else if (candidate == last) {
     return;
@@ -181,7 +177,7 @@ QORISpecObject_var QORMfPrtContCCP::FindFeatureBefore(const QORISpecObject_var& 
     before = ElementBefore(feature);
   else if (part)
     before = ToolBefore(*part, feature);
-  if (part && before && static_cast<bool>(As<QORIPrtPart>(before))) return AsFeature(part->GetMainTool());
+  if (part && before && static_cast<bool>(As<QORIPrtPart>(before))) return As<QORISpecObject>(part->GetMainTool());
   return before;
 }
 
@@ -218,7 +214,7 @@ QORISpecObject_var QORMfPrtContCCP::ElementBefore(const QORISpecObject_var& feat
 }
 
 QORISpecObject_var QORMfPrtContCCP::ToolBefore(QORIPrtPart& part, const QORISpecObject_var& tool) {
-  const QORISpecObject_var main = AsFeature(part.GetMainTool());
+  const QORISpecObject_var main = As<QORISpecObject>(part.GetMainTool());
   const QORISpecObject_var father = tool->GetFather();
   const auto children = father ? As<QORIDescendants>(father) : QORIDescendants_var();
   if (!children) return main;

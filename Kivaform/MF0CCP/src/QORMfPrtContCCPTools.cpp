@@ -28,8 +28,6 @@ namespace {
 constexpr const char* kFeatureList = "_FtrList";
 constexpr QORZviSetStatus kAnySet = 0;
 
-QORISpecObject_var AsFeature(const QORBaseUnknown_var& object) { return As<QORISpecObject>(object); }
-
 /// A body that holds no shape feature yet.
 bool IsEmptyBody(const QORBaseUnknown_var& tool) {
   const auto body = As<QORIMechanicalTool>(tool);
@@ -77,12 +75,13 @@ QORISpecObject_var QORMfPrtContCCP::AddSolidInTool(const QORISpecObject_var& sol
 }
 
 QORISpecObject_var QORMfPrtContCCP::ToolForSolid(QORIPrtPart& part) {
-  if (const QORBaseUnknown_var current(part.GetCurrentTool().Get()); IsEmptyBody(current)) return AsFeature(current);
-  if (const QORBaseUnknown_var main(part.GetMainTool().Get()); IsEmptyBody(main)) return AsFeature(main);
+  if (const QORBaseUnknown_var current(part.GetCurrentTool().Get()); IsEmptyBody(current))
+    return As<QORISpecObject>(current);
+  if (const QORBaseUnknown_var main(part.GetMainTool().Get()); IsEmptyBody(main)) return As<QORISpecObject>(main);
   const auto factory = As<QORIMechanicalRootFactoryPriv>(Identity());
   QORISpecObject_var body;
-  if (!factory || FAILED(factory->CreateBodyInDestination(QORUnicodeString(), AsFeature(QORBaseUnknown_var(&part)), 0,
-                                                          false, body)))
+  if (!factory ||
+      FAILED(factory->CreateBodyInDestination(QORUnicodeString(), As<QORISpecObject>(&part), 0, false, body)))
     return {};
   return body;
 }
@@ -113,7 +112,7 @@ QORISpecObject_var QORMfPrtContCCP::BodyForExternalReferences(QORIPrtPart_var& p
 
 QORISpecObject_var QORMfPrtContCCP::ToolForElement(QORIPrtPart& part, bool volume) {
   const QORBaseUnknown_var current(part.GetCurrentTool().Get());
-  if (As<QORIWFSTool>(current) && !(volume && As<QORIMechanicalTool>(current))) return AsFeature(current);
+  if (As<QORIWFSTool>(current) && !(volume && As<QORIMechanicalTool>(current))) return As<QORISpecObject>(current);
   const QORISpecObject_var external = part.GetBodyForExternalReferences();
   const auto children = As<QORIDescendants>(QORBaseUnknown_var(&part));
   if (children)
@@ -125,7 +124,7 @@ QORISpecObject_var QORMfPrtContCCP::ToolForElement(QORIPrtPart& part, bool volum
 
 QORISpecObject_var QORMfPrtContCCP::NewGeometricalSet(QORIPrtPart& part) {
   const auto factory = As<QORIMechanicalRootFactory>(Identity());
-  const QORISpecObject_var main = AsFeature(part.GetMainTool());
+  const QORISpecObject_var main = As<QORISpecObject>(part.GetMainTool());
   QORISpecObject_var set;
   if (!factory || !main || FAILED(factory->CreateGeometricalSet(QORUnicodeString(), main, set, QORMfAfterDestination)))
     return {};

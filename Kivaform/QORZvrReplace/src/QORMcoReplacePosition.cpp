@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kSketch = "PRTSketch";
 
 /// The element as a feature: itself, or the feature on the path of an element that knows its path.
-QORISpecObject_var AsFeature(const QORBaseUnknown_var& element) {
+QORISpecObject_var ItselfOrFeatureOnPath(const QORBaseUnknown_var& element) {
   if (auto feature = As<QORISpecObject>(element)) return feature;
   const auto access = As<QORIPathAccess>(element);
   const auto path = access ? access->GetPathElement() : QORPathElement_var();
@@ -27,7 +27,7 @@ QORISpecObject_var AsFeature(const QORBaseUnknown_var& element) {
 /// The element as a feature, then its fathers up to the top.
 QORListValQORBaseUnknown_var ChainOf(const QORBaseUnknown_var& element) {
   QORListValQORBaseUnknown_var chain;
-  for (QORISpecObject_var current = AsFeature(element); current; current = current->GetFather()) {
+  for (QORISpecObject_var current = ItselfOrFeatureOnPath(element); current; current = current->GetFather()) {
     if (chain.Locate(current)) break;  // a broken tree must not loop
     chain.Append(current);
   }

@@ -20,8 +20,6 @@ bool IsKeyShapeFeature(const QORBaseUnknown_var& element) {
   return !slave || slave->IsSlave() == 0;
 }
 
-QORISpecObject_var AsFeature(const QORIShapeFeatureBody_var& shape) { return As<QORISpecObject>(shape); }
-
 void AppendGeometricalDescendants(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var& significant) {
   const QORHandle<QORIDescendants> descendants = As<QORIDescendants>(element);
   if (!descendants) return;
@@ -39,12 +37,12 @@ HRESULT QORKivaInternalServices::FindKeyShapeFeatures(const QORListValQORBaseUnk
     if (IsKeyShapeFeature(features[i])) firstAt = i;
   if (!firstAt) return E_FAIL;
   first = As<QORISpecObject>(features[firstAt]);
-  firstInput = AsFeature(As<QORIShapeFeatureBody>(features[firstAt])->GetPreviousShape());
+  firstInput = As<QORISpecObject>(As<QORIShapeFeatureBody>(features[firstAt])->GetPreviousShape());
   int lastAt = 0;
   for (int i = features.Size(); i >= firstAt && !lastAt; --i)
     if (IsKeyShapeFeature(features[i])) lastAt = i;
   last = As<QORISpecObject>(features[lastAt]);
-  lastNext = AsFeature(As<QORIShapeFeatureBody>(features[lastAt])->GetNextShape());
+  lastNext = As<QORISpecObject>(As<QORIShapeFeatureBody>(features[lastAt])->GetNextShape());
   return first.Get() == last.Get() ? S_FALSE : S_OK;
 }
 

@@ -35,11 +35,6 @@ QORIMfBRepFactory_var FactoryOf(QORMfBRep& feature) {
   return container ? As<QORIMfBRepFactory>(container) : QORIMfBRepFactory_var();
 }
 
-template <class Kind>
-QORISpecObject_var AsFeature(const QORHandle<Kind>& created) {
-  return created ? As<QORISpecObject>(created) : QORISpecObject_var();
-}
-
 /// A new feature made from this one by the factory's operation `create`, given the support when the
 /// operation takes one; the factory's absence is the null-handle error.
 template <class Kind, class... Support>
@@ -48,7 +43,7 @@ QORISpecObject_var NewBy(QORMfBRep& feature,
                          const std::type_identity_t<Support>&... support) {
   QORHandle<Kind> created;
   ((*FactoryOf(feature)).*create)(created, AsBRep(feature), support...);
-  return AsFeature(created);
+  return As<QORISpecObject>(created);
 }
 
 /// @name New features from this one, one family each

@@ -17,8 +17,6 @@ namespace {
 constexpr int kDynamicResolution = 0;
 constexpr int kRelimited = 1;
 
-QORISpecObject_var AsFeature(const QORBaseUnknown_var& object) { return As<QORISpecObject>(object); }
-
 }  // namespace
 
 QORISpecObject_var QORMfProceduralServices::GetResolveScopeAccess(int brepType, int resolutionType,
@@ -62,8 +60,8 @@ QORISpecObject_var QORMfProceduralServices::GetPreviousValidSupportR(const QORIS
   const auto master = GetMasterFeature(support, 0);
   if (!master || master == support) return support;
   auto shape = As<QORIShapeFeatureBody>(master);
-  while (shape && IsAShapeKO(AsFeature(shape))) shape = shape->GetPreviousShape();
-  if (!shape || AsFeature(shape) == master) return support;
+  while (shape && IsAShapeKO(As<QORISpecObject>(shape))) shape = shape->GetPreviousShape();
+  if (!shape || As<QORISpecObject>(shape) == master) return support;
   QORISpecObject_var candidate;
   if (const auto access = As<QORIShapeInOutAccess>(shape))
     access->GetFeatureOutOnCurrentContext(candidate);
