@@ -80,18 +80,6 @@ int UsesInputDescriptionAdaptor(const QORIInputDescription_var& description) {
   return dynamic_cast<QORIniInputDescriptionAdaptor*>(description.Get()) ? 1 : 0;
 }
 
-/// Removes every finding equal to one before it; the first of equal findings stays in place.
-void RemoveDuplicates(QORListValQORZvrCheckInvalidity& findings) {
-  for (int position = findings.Size(); position >= 2; --position) {
-    for (int before = 1; before < position; ++before) {
-      if (findings[position] == findings[before]) {
-        findings.RemovePosition(position);
-        break;
-      }
-    }
-  }
-}
-
 using AdhesionCheck = HRESULT (*)(const QORBaseUnknown_var&, QORListValQORZvrCheckInvalidity&);
 
 QORISpecAttribute_var FirstOf(const QORListValQORISpecAttribute_var* attributes) {
@@ -133,7 +121,7 @@ HRESULT QORZvrImplementationCheck::CheckAdhesion(const QORIID& interface, const 
     for (int position = 1; position <= objects.Size(); ++position)
       result = Accumulated(result, check(objects[position], findings));
   }
-  RemoveDuplicates(findings);
+  findings.RemoveDuplicates();
   return result;
 }
 

@@ -20,21 +20,7 @@ QOR_REGISTER(QORMfContextualPartExt)
     .Extends("MechanicalPart")
     .AnswersWhen<QORIMfContextualPart>(QORMfContextualPartPreCond);
 
-namespace {
-
-/// Keeps the first of equal entries.
-template <class List>
-void RemoveDuplicates(List& list) {
-  List kept;
-  for (const auto& entry : list) {
-    bool held = false;
-    for (const auto& earlier : kept) held = held || earlier == entry;
-    if (!held) kept.Append(entry);
-  }
-  list = kept;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int QORMfContextualPartPreCond(QORBaseUnknown* object, const QORIID& iid) {
   if (!object || (iid != QORIMfContextualPart::IID() && iid != QORIPartition::IID())) return 0;
@@ -66,7 +52,7 @@ HRESULT QORMfContextualPartExt::ListSourceParts(QORListValQORISpecObject_var& pa
     const QORISpecObject_var selected = internal ? internal->GetSelectedFeatureInSourceProduct() : QORISpecObject_var();
     if (const QORISpecObject_var part = PartOf(selected)) parts.Append(part);
   }
-  RemoveDuplicates(parts);
+  parts.RemoveDuplicates();
   return S_OK;
 }
 
@@ -79,6 +65,6 @@ HRESULT QORMfContextualPartExt::ListSourceProducts(QORListValQORBaseUnknown_var&
     if (const QORIConnectable_var product = connector ? connector->GetConnectable() : QORIConnectable_var())
       products.Append(QORBaseUnknown_var(product));
   }
-  RemoveDuplicates(products);
+  products.RemoveDuplicates();
   return S_OK;
 }

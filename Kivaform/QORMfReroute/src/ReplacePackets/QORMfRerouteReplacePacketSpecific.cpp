@@ -122,13 +122,6 @@ QORListPtrQORBrpObject Followed(QORBrpScope* masterScope, QORBrpScope* outputSco
   return descendants;
 }
 
-void RemoveDuplicates(QORListPtrQORBrpObject& nodes) {
-  QORListPtrQORBrpObject unique;
-  for (QORBrpObject* node : nodes)
-    if (unique.Locate(node) == 0) unique.Append(node);
-  nodes = unique;
-}
-
 /// Whether the cells of the output's lowest dimension are as many as what the old master feature, else the
 /// new one, leads to in the output's scope.
 bool CellCountsAgree(const QORISpecObject_var& output, const QORISpecObject_var& oldMaster,
@@ -146,7 +139,7 @@ bool CellCountsAgree(const QORISpecObject_var& output, const QORISpecObject_var&
   QORBrpScope* newScope = ScopeOf(newMaster);
   if (!newScope) return false;
   QORListPtrQORBrpObject followed = Followed(newScope, outputScope);
-  RemoveDuplicates(followed);
+  followed.RemoveDuplicates();
   return CountOfDimension(followed, dimension) == expected;
 }
 

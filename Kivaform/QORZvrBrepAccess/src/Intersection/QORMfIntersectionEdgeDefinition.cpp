@@ -17,17 +17,6 @@ namespace {
 
 constexpr QORTrail kNamingReferenceTrail{"QORMfIntersectionEdge::GetNamingReference"};
 
-/// Removes repeated features, keeping the first of each.
-void RemoveDuplicates(QORListValQORISpecObject_var& features) {
-  QORListValQORISpecObject_var unique;
-  for (const auto& feature : features) {
-    bool seen = false;
-    for (const auto& kept : unique) seen = seen || kept == feature;
-    if (!seen) unique.Append(feature);
-  }
-  features = unique;
-}
-
 }  // namespace
 
 // ---- References ----------------------------------------------------------------------------------------------
@@ -54,7 +43,7 @@ QORListValQORISpecObject_var QORMfIntersectionEdge::GetReferencedFeatures() {
   }
   if (!IsSupportOnShapeInOut())
     if (const QORISpecObject_var support = GetSupport()) features.Append(support);
-  if (initialFound) RemoveDuplicates(features);
+  if (initialFound) features.RemoveDuplicates();
   return features;
 }
 

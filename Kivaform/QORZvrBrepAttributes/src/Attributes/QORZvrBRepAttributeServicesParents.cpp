@@ -38,13 +38,6 @@ QORListPtrQORBrpObject NamingNodesOf(const QORIBRepAccess_var& access) {
   return nodes;
 }
 
-void RemoveDuplicates(QORListPtrQORBrpObject& nodes) {
-  QORListPtrQORBrpObject unique;
-  for (QORBrpObject* node : nodes)
-    if (node && unique.Locate(node) == 0) unique.Append(node);
-  nodes = unique;
-}
-
 /// Whether the part's applicative-attribute configuration asks for the ancestor features' own order.
 bool ForwardOrder(const QORISpecObject_var& feature) {
   const QORSoftwareConfiguration_var configuration =
@@ -213,7 +206,8 @@ int QORZvrBRepAttributeServices::FindParents(const QORIBRepAccess_var& access, Q
       int counter = 0;
       SearchGranFathers(node, collected, counter, type);
     }
-    RemoveDuplicates(collected);
+    collected.RemoveNulls();
+    collected.RemoveDuplicates();
     for (QORBrpObject* node : collected) {
       const QORISpecObject_var master = QORZvrMasterOf(GetSpec(node, context));
       if (!master) continue;

@@ -58,13 +58,6 @@ void AppendOnce(QORRawCollQORULONG32& list, std::uint32_t tag) {
   if (!list.Locate(tag)) list.Append(tag);
 }
 
-/// Keeps the first occurrence of each tag.
-void RemoveDuplicates(QORRawCollQORULONG32& tags) {
-  QORRawCollQORULONG32 kept;
-  for (std::uint32_t tag : tags) AppendOnce(kept, tag);
-  tags = std::move(kept);
-}
-
 }  // namespace
 
 // Filling the lists
@@ -198,7 +191,7 @@ HRESULT QORVisuBodyCont::GetTags(QORRawCollQORULONG32& tags, int mode) {
     }
   }
   tags.Append(context);
-  RemoveDuplicates(tags);
+  tags.RemoveDuplicates();
   return S_OK;
 }
 

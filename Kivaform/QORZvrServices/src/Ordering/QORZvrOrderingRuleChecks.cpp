@@ -84,11 +84,6 @@ void GenerateMsg(const char* key, const QORBaseUnknown_var& first, const QORBase
   messages->Append(QORMsgCatalog::BuildMessage(kCatalog, key, parameters, count, QORUnicodeString(key)));
 }
 
-/// Drops repeated messages, keeping the first of each.
-void RemoveDuplicates(QORListValQORUnicodeString* messages) {
-  if (messages) messages->RemoveDuplicates();
-}
-
 std::string TraceName(const QORBaseUnknown_var& object) {
   const auto feature = As<QORISpecObject>(object);
   return feature ? feature->GetDisplayName().ConvertToChar() : std::string("?");
@@ -362,7 +357,7 @@ HRESULT QORZvrOrderingServices::CheckLink(const QORBaseUnknown_var& pointing, co
   const QORZvrVirtualPositioning positioning;
   HRESULT result = E_FAIL;
   if (target) result = CheckOneLink(pointing, target, attributeName, positioning, checkAbsorption, messages);
-  RemoveDuplicates(messages);
+  if (messages) messages->RemoveDuplicates();
   return QORZvrErrors::RegisterCode(result);
 }
 
@@ -408,7 +403,7 @@ HRESULT QORZvrOrderingServices::CheckBlockMove(const QORListValQORBaseUnknown_va
     if (FAILED(result)) break;
     Fold(result, CheckPointings(object, true, positioning, false, true, messages));
   }
-  RemoveDuplicates(messages);
+  if (messages) messages->RemoveDuplicates();
   return result;
 }
 
@@ -435,7 +430,7 @@ HRESULT QORZvrOrderingServices::CheckReplace(const QORBaseUnknown_var& replaced,
   }
   if (!QORZvrSetServices::GetOrderedRoot(replaced) && !QORZvrSetServices::GetOrderedRoot(replacing)) return result;
   if (FAILED(result)) {
-    RemoveDuplicates(messages);
+    if (messages) messages->RemoveDuplicates();
     return result;
   }
   for (const QORBaseUnknown_var* object : {&replacing, &replaced}) {
@@ -446,7 +441,7 @@ HRESULT QORZvrOrderingServices::CheckReplace(const QORBaseUnknown_var& replaced,
     if (FAILED(result)) break;
     Fold(result, CheckPointings(*object, true, positioning, false, true, messages));
   }
-  RemoveDuplicates(messages);
+  if (messages) messages->RemoveDuplicates();
   return result;
 }
 
@@ -455,7 +450,7 @@ HRESULT QORZvrOrderingServices::CheckValidity(const QORBaseUnknown_var& object, 
   if (QORZvrSetServices::IsInsideOrderedRoot(object) == S_FALSE && !IsKindOrSubType(object, kPartType)) return S_OK;
   const QORZvrVirtualPositioning positioning;
   const HRESULT result = CheckPointed(object, true, positioning, stopAtFirst != 0, false, messages);
-  RemoveDuplicates(messages);
+  if (messages) messages->RemoveDuplicates();
   return result;
 }
 

@@ -55,13 +55,6 @@ void SetOrdered(const QORISpecObject_var& set) {
   if (const auto tool = As<QORIWFSTool>(set)) tool->SetType(kOrderedType);
 }
 
-void RemoveDuplicates(QORListValQORISpecObject_var& list) {
-  QORListValQORISpecObject_var unique;
-  for (const auto& item : list)
-    if (unique.Locate(item) == 0) unique.Append(item);
-  list = unique;
-}
-
 void CollectSetComponents(const QORISpecObject_var& set, QORListValQORISpecObject_var& components) {
   const bool isPart = static_cast<bool>(As<QORIPrtPart>(set));
   for (const auto& child : SpecChildren(set)) {
@@ -71,7 +64,7 @@ void CollectSetComponents(const QORISpecObject_var& set, QORListValQORISpecObjec
     else if (!isPart)
       components.Append(child);
   }
-  RemoveDuplicates(components);
+  components.RemoveDuplicates();
 }
 
 HRESULT FlattenSubSets(const QORISpecObject_var& set, int& count, QORListValQORUnicodeString& names) {
