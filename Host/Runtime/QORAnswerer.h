@@ -11,6 +11,10 @@
 /// empty when `object` is null or nothing answers.
 QORBaseUnknown_var QORQueryAnswerer(QORBaseUnknown* object, const char* interfaceName);
 
+/// The object that answers the interface for `object`, with a reference held by the handle; empty when
+/// `object` is null, the identifier unknown or nothing answers.
+QORBaseUnknown_var QORQueryAnswerer(QORBaseUnknown* object, const QORIID& iid);
+
 /// Whether the object answers the interface of that name (or is of the class of that name, as
 /// QORQueryAnswerer finds it); false for a null object or name. No reference is left behind.
 inline bool Answers(QORBaseUnknown* object, const char* interfaceName) {
@@ -19,6 +23,12 @@ inline bool Answers(QORBaseUnknown* object, const char* interfaceName) {
 inline bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
   return Answers(object.Get(), interfaceName);
 }
+/// Whether the object answers the interface, itself or through a delegate; false for a null object. The
+/// reference that the query takes is the answerer's, whichever that is, and goes back at once.
+inline bool Answers(QORBaseUnknown* object, const QORIID& iid) {
+  return static_cast<bool>(QORQueryAnswerer(object, iid));
+}
+inline bool Answers(const QORBaseUnknown_var& object, const QORIID& iid) { return Answers(object.Get(), iid); }
 /// Whether the object answers the interface `T`.
 template <class T>
 bool Answers(const QORBaseUnknown_var& object) {

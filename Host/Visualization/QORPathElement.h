@@ -85,7 +85,6 @@ class QORPathElement : public QORBaseUnknown {
     QORBaseUnknown_var object;
     QORListValQORBaseUnknown_var brothers;
   };
-  static bool Answers(QORBaseUnknown* object, const QORIID& iid);
   static bool Same(const QORBaseUnknown* left, const QORBaseUnknown* right);
   std::vector<Element> elements_;
   // The position of the element the cursor sits on: 0 above the top, size + 1 below the leaf.

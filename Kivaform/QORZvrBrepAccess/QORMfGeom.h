@@ -41,8 +41,6 @@ class QORMfGeom : public QORMfMechanicalFeature, public QORIMfGeom {
   /// Names a B-rep feature after its part once it is initialised with that featurize-mode word, as the
   /// automatic naming switch asks.
   void SetAutoNameOfFBRep(std::uint32_t featurizeMode);
-  /// 1 when the feature answers the interface of that name.
-  bool AnswersInterface(const char* interfaceName);
 
  private:
   void AppendCellGeometries(const QORListValQORBaseUnknown_var& cells, QORListValQORBaseUnknown_var& geometries);

@@ -277,6 +277,37 @@ TEST_F(StructureAnalysis, PointingElementsAreFilteredByQuality) {
   EXPECT_FALSE(QORZvSpecRelations(nullptr).GetPointingElements(QORISpecObject::IID(), QORZvInputLinks));
 }
 
+namespace {
+/// An interface that no feature answers of its own.
+class IStructureAnalysisTestMark : public virtual QORBaseUnknown {
+  QOR_INTERFACE(IStructureAnalysisTestMark);
+};
+
+/// A delegate that answers the mark for the object it is added to.
+class StructureAnalysisTestMark : public IStructureAnalysisTestMark {
+  QOR_CLASS(StructureAnalysisTestMark);
+};
+}  // namespace
+
+QOR_REGISTER(StructureAnalysisTestMark).Answers<IStructureAnalysisTestMark>();
+
+TEST_F(StructureAnalysis, APointingElementThatADelegateAnswersForKeepsItsCountAndTheDelegatesCount) {
+  Link(surface, "Beside", point, QORAttr::Neutral);
+  const auto mark = QORMake<StructureAnalysisTestMark>();
+  ASSERT_EQ(surface->AddDelegatedInterface(mark.Get()), 0);
+  const std::int32_t surfaceCount = surface->GetReferenceCount();
+  const std::int32_t markCount = mark->GetReferenceCount();
+  {
+    const auto pointing =
+        QORZvSpecRelations(point.Get()).GetPointingElements(IStructureAnalysisTestMark::IID(), QORZvNeutralLinks);
+    ASSERT_TRUE(pointing);
+    EXPECT_EQ(Names(*pointing), (std::vector<std::string>{Name(surface)}));
+  }
+  EXPECT_EQ(surface->GetReferenceCount(), surfaceCount) << "the surface keeps every reference it had";
+  EXPECT_EQ(mark->GetReferenceCount(), markCount) << "the delegate's reference that the query took goes back";
+  EXPECT_EQ(surface->RemoveDelegatedInterface(mark.Get(), 0), 0);
+}
+
 TEST_F(StructureAnalysis, WithCycleDetectionSwitchedOffALoopIsNoCycle) {
   QOR_TEST_IN_OWN_PROCESS();
   setenv("NO_CYCLE_DETECTION", "1", 1);

@@ -23,6 +23,21 @@ using QORTestSupport::RaisedBy;
 
 using QORTestSupport::PathOf;
 
+/// The host's solid management, which a geometry may answer without the library declaring it.
+class QORISolidManagement : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORISolidManagement);
+};
+
+/// A delegate that answers the solid management for the geometry it is added to.
+class ImportTestSolidManagement : public QORISolidManagement {
+  QOR_CLASS(ImportTestSolidManagement);
+};
+
+/// A counted object that answers nothing of its own, as bare geometry of another application.
+class ImportTestGeometry : public QORBaseUnknown {
+  QOR_CLASS(ImportTestGeometry);
+};
+
 /// A source part with one element of each kind, and an empty target part that imports them.
 struct TwoDocuments : ::testing::Test {
   Workbench::Part source, target;
@@ -88,6 +103,20 @@ TEST_F(TwoDocuments, ACopyWithoutLinkIsTypedByItsBody) {
   }
 }
 
+TEST_F(TwoDocuments, AGeometryWhoseSolidManagementADelegateAnswersKeepsBothCounts) {
+  const auto geometry = QORMake<ImportTestGeometry>();
+  const auto management = QORMake<ImportTestSolidManagement>();
+  ASSERT_EQ(geometry->AddDelegatedInterface(management.Get()), 0);
+  const std::int32_t geometryCount = geometry->GetReferenceCount();
+  const std::int32_t managementCount = management->GetReferenceCount();
+  const QORISpecObject_var made =
+      QORZvrImportCreationServices::CreateFeature(As<QORIContainer>(Container()), QORBody_var(), geometry);
+  EXPECT_TRUE(made) << "without a body the feature is of the default kind";
+  EXPECT_EQ(geometry->GetReferenceCount(), geometryCount) << "the geometry keeps every reference it had";
+  EXPECT_EQ(management->GetReferenceCount(), managementCount) << "the delegate's reference goes back";
+  EXPECT_EQ(geometry->RemoveDelegatedInterface(management.Get(), 0), 0);
+}
+
 TEST_F(TwoDocuments, SelectionsThatCannotBeImportedAreRefused) {
   const auto samePart = PathOf({target.PartFeature().Get(), target.Point({0, 0, 0}).Spec().Get()});
   EXPECT_EQ(RaisedBy([&] { Internal()->CheckSelection(samePart.Get(), TargetPath().Get(), 1); }).errorClass,
@@ -135,6 +164,9 @@ TEST_F(TwoDocuments, APointCopiedWithoutLinkLandsInTheTargetsCurrentBody) {
 }
 
 }  // namespace
+
+QOR_REGISTER(ImportTestSolidManagement).Answers<QORISolidManagement>();
+QOR_REGISTER(ImportTestGeometry);
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/CopyPaste/QORIMove.h"
+#include "Host/Modeler/GeometricalElements/QORIMfDimResults.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
@@ -35,6 +36,12 @@ class DumpTestMove : public QORIMove {
   QORListValQORBaseUnknown_var GetMovable() override { return {}; }
 };
 QOR_REGISTER(DumpTestMove).Kind(2).Extends("DumpPositioned").Answers<QORIMove>();
+
+/// A delegate that says a result is infinite, for the object it is added to.
+class DumpTestInfinite : public QORIMfInfiniteResult {
+  QOR_CLASS(DumpTestInfinite);
+};
+QOR_REGISTER(DumpTestInfinite).Answers<QORIMfInfiniteResult>();
 
 using DumpTesting::Capture;
 using Dump = QORZvrBrepDump;
@@ -81,6 +88,23 @@ TEST(FullFeatureDump, TheResultKindsThatASolidAnswersAreListed) {
   ASSERT_TRUE(solid);
   const std::string text = Capture([&] { Dump::DumpFeature(solid, 0); });
   Find(text, "--> Adhere a : (QORIMfTriDimResult)");
+}
+
+TEST(FullFeatureDump, AResultKindThatADelegateAnswersIsListedAndBothCountsStay) {
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const QORISpecObject_var solid = QORMfProceduralServices::GetFeatResultOut(pad.Spec(), 0);
+  ASSERT_TRUE(solid);
+  const auto infinite = QORMake<DumpTestInfinite>();
+  ASSERT_EQ(solid->AddDelegatedInterface(infinite.Get()), 0);
+  const std::int32_t solidCount = solid->GetReferenceCount();
+  const std::int32_t infiniteCount = infinite->GetReferenceCount();
+  const std::string text = Capture([&] { Dump::DumpFeature(solid, 0); });
+  Find(text, "--> Adhere a : (QORIMfTriDimResult,QORIMfInfiniteResult)");
+  EXPECT_EQ(solid->GetReferenceCount(), solidCount) << "the solid keeps every reference it had";
+  EXPECT_EQ(infinite->GetReferenceCount(), infiniteCount) << "the delegate's reference that the query took goes back";
+  EXPECT_EQ(solid->RemoveDelegatedInterface(infinite.Get(), 0), 0);
 }
 
 TEST(FullFeatureDump, ANullFeatureEndsInTheFailureFormWithoutClosingBanner) {

@@ -266,6 +266,23 @@ TEST(ObjectModel, AnInterfaceAskedByNameGivesTheObjectThatAnswersIt) {
   EXPECT_EQ(QORQueryAnswerer(object.Get(), "ITestShape").Get(), object.Get());
 }
 
+TEST(ObjectModel, WhetherAnObjectAnswersLeavesItsCountAndItsDelegatesCount) {
+  auto object = QORMake<TestThing>();
+  auto delegate = QORMake<TestThing>("TestPolygon");
+  ASSERT_EQ(object->AddDelegatedInterface(delegate.Get()), 0);
+  const std::int32_t objectCount = object->GetReferenceCount();
+  const std::int32_t delegateCount = delegate->GetReferenceCount();
+  EXPECT_TRUE(Answers(object.Get(), ITestColour::IID())) << "through its delegate";
+  EXPECT_TRUE(Answers(object.Get(), "ITestColour"));
+  EXPECT_TRUE(Answers(object.Get(), ITestShape::IID())) << "itself";
+  EXPECT_EQ(QORQueryAnswerer(object.Get(), ITestColour::IID()).Get(), delegate.Get());
+  EXPECT_EQ(object->GetReferenceCount(), objectCount);
+  EXPECT_EQ(delegate->GetReferenceCount(), delegateCount);
+  EXPECT_FALSE(Answers(object.Get(), ITestSecret::IID()));
+  EXPECT_FALSE(Answers(object.Get(), QORIID()));
+  EXPECT_FALSE(Answers(nullptr, ITestShape::IID()));
+}
+
 /// A counted class that answers no interface of its own, as a geometry does.
 class TestPlainGeometry : public QORBaseUnknown {
   QOR_CLASS(TestPlainGeometry);

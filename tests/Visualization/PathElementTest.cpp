@@ -131,4 +131,19 @@ TEST(PathElement, SearchesFindTheNearestElementToTheLeafThatAnswers) {
   EXPECT_EQ(lowerNamed->GetReferenceCount(), count);
 }
 
+TEST(PathElement, AnElementThatADelegateAnswersForKeepsItsCountAndTheDelegatesCount) {
+  ThreeLevels fixture;
+  auto plain = QORMake<TestNode>();
+  auto named = QORMake<TestNamedNode>(5);
+  ASSERT_EQ(plain->AddDelegatedInterface(named.Get()), 0);
+  fixture.path->AddChildElement(plain.Get());
+  const std::int32_t plainCount = plain->GetReferenceCount();
+  const std::int32_t namedCount = named->GetReferenceCount();
+  EXPECT_EQ(fixture.path->Search(ITestNamed::IID()), plain);
+  EXPECT_EQ(fixture.path->SearchObject("ITestNamed"), plain);
+  EXPECT_EQ(plain->GetReferenceCount(), plainCount);
+  EXPECT_EQ(named->GetReferenceCount(), namedCount);
+  EXPECT_EQ(plain->RemoveDelegatedInterface(named.Get(), 0), 0);
+}
+
 }  // namespace

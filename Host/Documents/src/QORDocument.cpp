@@ -1,6 +1,7 @@
 // Documents and their containers.
 
 #include "Host/Documents/QORDocument.h"
+#include "Host/Runtime/QORAnswerer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -48,12 +49,7 @@ QORListValQORBaseUnknown_var QORDocument::ListMembers(const char* interfaceName)
   const bool any = !interfaceName || !*interfaceName || std::strcmp(interfaceName, "QORBaseUnknown") == 0;
   const QORIID iid = any ? QORIID() : QORIID::Find(interfaceName);
   for (const QORContainer_var& container : containers_) {
-    if (!any) {
-      void* answer = nullptr;
-      if (!iid.IsValid() || container->QueryInterface(iid, &answer) != S_OK) continue;
-      const auto taken =
-          QORBaseUnknown_var::Adopt(container->Identity());  // the query's reference, on the shared count
-    }
+    if (!any && !Answers(container.Get(), iid)) continue;
     members.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(container.Get())));
   }
   return members;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 namespace QORSpecInternal {
@@ -11,21 +12,12 @@ namespace QORSpecInternal {
 inline bool Answers(QORBaseUnknown* object, const char* interfaceName) {
   if (!object) return false;
   if (!interfaceName || !*interfaceName || std::strcmp(interfaceName, "QORBaseUnknown") == 0) return true;
-  const QORIID iid = QORIID::Find(interfaceName);
-  if (!iid.IsValid()) return false;
-  void* answer = nullptr;
-  if (object->QueryInterface(iid, &answer) != S_OK) return false;
-  const auto taken = QORBaseUnknown_var::Adopt(object->Identity());  // the query's reference, on the shared count
-  return true;
+  return ::Answers(object, QORIID::Find(interfaceName));
 }
 
 inline bool Answers(QORBaseUnknown* object, const QORIID& iid) {
   if (!object) return false;
-  if (!iid.IsValid()) return true;
-  void* answer = nullptr;
-  if (object->QueryInterface(iid, &answer) != S_OK) return false;
-  const auto taken = QORBaseUnknown_var::Adopt(object->Identity());
-  return true;
+  return !iid.IsValid() || ::Answers(object, iid);
 }
 
 }  // namespace QORSpecInternal

@@ -17,8 +17,7 @@ class QORKnqCollector : public QORIVisitor {
       : interfaceName_(interfaceName ? interfaceName : ""), collected_(collected) {}
 
   HRESULT Visit(const QORBaseUnknown_var& object) override {
-    if (object && QORQueryAnswerer(object.Get(), interfaceName_.c_str()))
-      collected_.Append(QORBaseUnknown_var(object->Identity()));
+    if (Answers(object.Get(), interfaceName_.c_str())) collected_.Append(QORBaseUnknown_var(object->Identity()));
     return S_OK;
   }
 

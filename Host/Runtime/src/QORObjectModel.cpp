@@ -572,11 +572,15 @@ QORBaseUnknown* OfClass(QORBaseUnknown* object, const QORMetaClass* wanted) {
 
 }  // namespace
 
+QORBaseUnknown_var QORQueryAnswerer(QORBaseUnknown* object, const QORIID& iid) {
+  QORBaseUnknown* answerer = nullptr;
+  if (!object || !iid.IsValid() || !QORObjectModel::FindAnswer(object, iid, &answerer)) return {};
+  return QORBaseUnknown_var::Adopt(answerer);
+}
+
 QORBaseUnknown_var QORQueryAnswerer(QORBaseUnknown* object, const char* interfaceName) {
   if (!object || !interfaceName) return {};
-  const QORIID iid = QORIID::Find(interfaceName);
-  QORBaseUnknown* answerer = nullptr;
-  if (iid.IsValid() && QORObjectModel::FindAnswer(object, iid, &answerer)) return QORBaseUnknown_var::Adopt(answerer);
+  if (QORBaseUnknown_var answerer = QORQueryAnswerer(object, QORIID::Find(interfaceName))) return answerer;
   // A class that answers no interface of its own (a cell, a body) is asked for by its class name.
   const QORMetaClass* wanted = QORMetaClass::Find(interfaceName);
   return wanted ? QORBaseUnknown_var(OfClass(object, wanted)) : QORBaseUnknown_var();

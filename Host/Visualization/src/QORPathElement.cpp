@@ -89,14 +89,6 @@ QORListValQORBaseUnknown_var QORPathElement::BrotherList(const QORBaseUnknown* o
   return position ? elements_[position - 1].brothers : QORListValQORBaseUnknown_var();
 }
 
-bool QORPathElement::Answers(QORBaseUnknown* object, const QORIID& iid) {
-  void* answer = nullptr;
-  if (FAILED(object->QueryInterface(iid, &answer)) || !answer) return false;
-  // The answer shares the object's count: the reference the query took is the identity's.
-  const auto taken = QORBaseUnknown_var::Adopt(object->Identity());
-  return true;
-}
-
 QORBaseUnknown_var QORPathElement::Search(const QORIID& iid) const {
   for (auto element = elements_.rbegin(); element != elements_.rend(); ++element) {
     if (Answers(element->object.Get(), iid)) return element->object;
@@ -108,7 +100,7 @@ QORBaseUnknown_var QORPathElement::SearchObject(const char* interfaceName) const
   // A name is that of an interface or of a class: geometry, which answers no interface of its own, is
   // searched for by its class ("QORGeometry").
   for (auto element = elements_.rbegin(); element != elements_.rend(); ++element) {
-    if (QORQueryAnswerer(element->object.Get(), interfaceName)) return element->object;
+    if (Answers(element->object.Get(), interfaceName)) return element->object;
   }
   return {};
 }

@@ -1,6 +1,7 @@
 // The features whose links point at a given feature, reported by their federated top.
 
 #include "Kivaform/QORMfAnalyse/QORZvSpecRelations.h"
+#include "Host/Runtime/QORAnswerer.h"
 
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORSpecAttrKinds.h"
@@ -50,11 +51,9 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORZvSpecRelations::GetPointingEle
     const auto owner = attribute->GetOwner();
     if (!owner || (As<QORIMfBRep>(owner) && !As<QORIMfSuperBRep>(owner))) continue;
     const auto top = FederatedTop(owner);
-    void* answer = nullptr;
-    if (FAILED(top->QueryInterface(iid, &answer)) || !answer) continue;
+    if (!Answers(top.Get(), iid)) continue;
     if (!found) found = std::make_unique<QORListValQORBaseUnknown_var>();
-    // The answer is typed by the interface: the list holds the object, with the reference the query took.
-    found->Append(QORBaseUnknown_var::Adopt(top->Identity()));
+    found->Append(QORBaseUnknown_var(top->Identity()));
   }
   if (found) found->RemoveDuplicates();
   return found;

@@ -11,8 +11,6 @@ namespace QORMfSpecImportSelection {
 
 /// The name that asks for any interface at all.
 bool IsAnyInterface(const char* interfaceName);
-/// Whether the object answers the interface, or is of the class, of that name; never for a null name.
-bool Offers(const QORBaseUnknown_var& object, const char* interfaceName);
 /// Whether the path holds a collection of 3D documents, under which selections need no part context.
 bool HoldsCollection(const QORPathElement* path);
 /// A message of the catalog "KivoError".

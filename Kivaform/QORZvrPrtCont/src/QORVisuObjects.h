@@ -11,12 +11,6 @@ inline QORBaseUnknown_var ObjectOf(const QORBaseUnknown* object) {
 
 inline QORBaseUnknown* IdentityOf(QORBaseUnknown* object) { return object ? object->Identity() : nullptr; }
 
-/// Whether the object answers the interface, itself or through a delegate; false for a null. The reference
-/// that the query takes is the answerer's, whichever that is, and goes back with the handle.
-inline bool AnswersInterface(QORBaseUnknown* object, const QORIID& iid) {
-  return object && QORQueryAnswerer(object, iid.Name());
-}
-
 /// Whether the left object counts the right one as equal, by its own equality (an access compares what it
 /// designates); false when either is null.
 inline bool EqualObjects(const QORBaseUnknown_var& left, const QORBaseUnknown_var& right) {

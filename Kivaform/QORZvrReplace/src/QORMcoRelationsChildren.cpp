@@ -71,11 +71,6 @@ void InsertAllChildren(const QORBaseUnknown_var& child, QORSysSimpleHashTable& t
     if (each && !(known && InTable(*known, each.Get()))) InsertInto(table, each.Get());
 }
 
-/// 1 when the object answers the interface of that identifier (the answer is released at once).
-bool AnswersInterface(const QORBaseUnknown_var& object, const QORIID& iid) {
-  return object && QORQueryAnswerer(object.Get(), iid.Name());
-}
-
 /// The identifier of an interface name: the dictionary's, else that of a class of that name.
 bool IdentifierOf(const char* interfaceName, const QORIID* given, QORIID& iid) {
   if (given) {
@@ -249,8 +244,7 @@ HRESULT QORMcoRelationsAnalyse::GetAllNotUpdatedChildren(const QORBaseUnknown_va
   for (const QORISpecObject_var& child : children) {
     if (!IsNotUpToDate(child)) continue;
     const QORBaseUnknown_var object(child.Get());
-    if (AnswersInterface(object, iid) && (InTable(table, object.Get()) || InsertInto(table, object.Get()) != 1))
-      continue;
+    if (Answers(object.Get(), iid) && (InTable(table, object.Get()) || InsertInto(table, object.Get()) != 1)) continue;
     GetAllNotUpdatedChildren(object, interfaceName, table, &iid);
   }
   return S_OK;
@@ -271,7 +265,7 @@ HRESULT QORMcoRelationsAnalyse::GetAllNotUpdatedParents(const QORBaseUnknown_var
   QORIID iid;
   if (!IdentifierOf(interfaceName, interfaceId, iid)) return E_FAIL;
   for (const QORBaseUnknown_var& parent : parents) {
-    if (!IsNotUpToDate(As<QORISpecObject>(parent)) || !AnswersInterface(parent, iid)) continue;
+    if (!IsNotUpToDate(As<QORISpecObject>(parent)) || !Answers(parent.Get(), iid)) continue;
     if (!InTable(table, parent.Get()) && InsertInto(table, parent.Get()) == 1)
       GetAllNotUpdatedParents(parent, interfaceName, table, &iid);
   }

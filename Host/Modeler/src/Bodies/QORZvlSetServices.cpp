@@ -166,7 +166,7 @@ HRESULT QORZvlSetServices::GetPublicComponents(const QORBaseUnknown_var& object,
   if (FAILED(status)) return status;
   for (const auto& child : all) {
     if (IsPrivate(child.Get())) continue;
-    if (iid && !QORQueryAnswerer(child.Get(), iid->Name())) continue;
+    if (iid && !Answers(child.Get(), *iid)) continue;
     components.Append(child);
   }
   return S_OK;

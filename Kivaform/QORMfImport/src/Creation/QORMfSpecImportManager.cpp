@@ -86,10 +86,6 @@ bool IsAnyInterface(const char* interfaceName) {
   return interfaceName && std::strcmp(interfaceName, QORBaseUnknown::InterfaceName()) == 0;
 }
 
-bool Offers(const QORBaseUnknown_var& object, const char* interfaceName) {
-  return static_cast<bool>(QORQueryAnswerer(object.Get(), interfaceName));
-}
-
 bool HoldsCollection(const QORPathElement* path) {
   if (!path) return false;
   for (const char* name : kCollectionInterfaces)
@@ -198,7 +194,7 @@ HRESULT QORMfSpecImportManager::TrimSelectionPath(QORPathElement* path, const ch
   while (position >= 1 && !As<QORISpecObject>(path->GetElement(position))) --position;
   if (position < 1) return S_OK;
   const QORBaseUnknown_var feature = path->GetElement(position);
-  if (!Offers(feature, interfaceName)) return S_OK;
+  if (!Answers(feature.Get(), interfaceName)) return S_OK;
   if (publicationMode == -1) ResolvePublicationMode(-1, publicationMode);
   if (publicationMode == 0 || (publicationMode == 1 && IsPublishedForLink(feature, -1, path, publicationMode)))
     while (path->GetSize() > position) path->RemoveLeafElement();
@@ -217,7 +213,7 @@ HRESULT QORMfSpecImportManager::TrimSubElementLeaf(QORPathElement* path, const c
   if (!path) return E_FAIL;
   const QORBaseUnknown_var leaf = path->GetLeaf();
   const QORBaseUnknown_var above = path->GetElement(path->GetSize() - 1);
-  if (!leaf || As<QORISpecObject>(leaf) || !As<QORISpecObject>(above) || !Offers(above, interfaceName)) return 1;
+  if (!leaf || As<QORISpecObject>(leaf) || !As<QORISpecObject>(above) || !Answers(above.Get(), interfaceName)) return 1;
   path->RemoveLeafElement();
   return 0;
 }

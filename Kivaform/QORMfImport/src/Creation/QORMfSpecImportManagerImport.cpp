@@ -14,6 +14,7 @@
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/Part/QORIPrtPart.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfImport/QORMfContextServices.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
@@ -251,7 +252,7 @@ QORBaseUnknown_var QORMfSpecImportManager::CreateByDatumFactory(const Contexts& 
   if (!made) return made;
   const bool profile = interfaceName && (std::string_view(interfaceName) == "QORISketch" ||
                                          std::string_view(interfaceName) == "QORI2DProfile");
-  const bool offered = Offers(made, interfaceName);
+  const bool offered = Answers(made.Get(), interfaceName);
   // An element asked as a face, edge or vertex is answered by its sub-element.
   if ((!offered && !profile) || (As<QORIBRepAccess>(selected) && IsAnyInterface(interfaceName)))
     return LowestSubElementOf(made);

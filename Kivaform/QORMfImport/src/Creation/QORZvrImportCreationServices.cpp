@@ -1,6 +1,7 @@
 // The feature type of a copy without link, chosen from the body it will hold and that body's geometry.
 
 #include "Kivaform/QORMfImport/QORZvrImportCreationServices.h"
+#include "Host/Runtime/QORAnswerer.h"
 
 #include <string>
 
@@ -80,11 +81,7 @@ QORISpecObject_var FeatureOfGeometry(QORIWFSFactory* factory, const QORGeometry&
 /// The host's solid management, which is looked up by its name: a geometry may answer it without this
 /// library knowing the interface.
 bool AnswersSolidManagement(const QORBaseUnknown_var& geometry) {
-  void* answer = nullptr;
-  if (FAILED(geometry->QueryInterface("QORISolidManagement", &answer)) || !answer) return false;
-  // The answer shares the object's count: the reference the query took is the identity's.
-  const auto taken = QORBaseUnknown_var::Adopt(geometry->Identity());
-  return true;
+  return Answers(geometry.Get(), QORIID::Find("QORISolidManagement"));
 }
 
 /// The body is one straight edge.

@@ -62,14 +62,10 @@ void QORMfGeom::GetGeometries(QORListValQORBaseUnknown_var* geometries, QORMfDim
     return;
   }
   if (!value) return;
-  if (AnswersInterface(kBRepInterface))
+  if (Answers(this, kBRepInterface))
     AppendCellGeometries(*value, *geometries);
   else
     AppendGeometries(*value, *geometries);
-}
-
-bool QORMfGeom::AnswersInterface(const char* interfaceName) {
-  return static_cast<bool>(QORQueryAnswerer(this, interfaceName));
 }
 
 void QORMfGeom::AppendCellGeometries(const QORListValQORBaseUnknown_var& cells,

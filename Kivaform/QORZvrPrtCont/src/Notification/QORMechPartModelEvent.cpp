@@ -110,12 +110,10 @@ QORIID VisualizationInterface() {
   return visuInterface;
 }
 
-int IsAValidObjectForVisuTreeUpdate(QORBaseUnknown* object) {
-  return AnswersInterface(object, VisualizationInterface());
-}
+int IsAValidObjectForVisuTreeUpdate(QORBaseUnknown* object) { return Answers(object, VisualizationInterface()); }
 
 int IsAValidObjectForEvent(QORBaseUnknown* object) {
-  if (!AnswersInterface(object, VisualizationInterface())) return 0;
+  if (!Answers(object, VisualizationInterface())) return 0;
   // Only the 3D visualization tells whether the object is drawn already.
   if (const auto visu = As<QORI3DGeoVisu>(object); visu && visu->IsRepUpToDate()) return 1;
   std::vector<QORIID> dressUps;

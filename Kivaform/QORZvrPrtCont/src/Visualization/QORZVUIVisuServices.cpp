@@ -65,7 +65,7 @@ QORISpecObject_var QORZVUIVisuServices::CurrentFeature() const {
 QORBaseUnknown_var QORZVUIVisuServices::Father(const QORIID& iid) const {
   if (!object_) return {};
   for (auto father = object_->GetFather(); father; father = father->GetFather())
-    if (AnswersInterface(father.Get(), iid)) return ObjectOf(father.Get());
+    if (Answers(father.Get(), iid)) return ObjectOf(father.Get());
   return {};
 }
 
@@ -76,7 +76,7 @@ QORBaseUnknown_var QORZVUIVisuServices::VisuFather(const QORIID& iid) const {
     QORISpecObject_var next = VisuParentOf(current.Get());
     if (!next) next = current->GetFather();
     if (!next) return {};
-    if (AnswersInterface(next.Get(), iid)) return ObjectOf(next.Get());
+    if (Answers(next.Get(), iid)) return ObjectOf(next.Get());
     current = next;
   }
 }
