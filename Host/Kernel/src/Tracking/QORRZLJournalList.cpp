@@ -128,7 +128,7 @@ void* QORRZLJournalList::RoomForOrder() {
   constexpr std::size_t kFirstBlockOrders = 16, kLargestBlockOrders = 256;
   if (roomLeft_ == 0) {
     lastBlockOrders_ = blocks_.empty() ? kFirstBlockOrders : std::min(2 * lastBlockOrders_, kLargestBlockOrders);
-    blocks_.emplace_back(new std::byte[lastBlockOrders_ * sizeof(QORRZLJournalItem)]);
+    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(lastBlockOrders_ * sizeof(QORRZLJournalItem)));
     roomLeft_ = lastBlockOrders_;
   }
   return blocks_.back().get() + (lastBlockOrders_ - roomLeft_--) * sizeof(QORRZLJournalItem);
