@@ -47,8 +47,9 @@ class QORGNStoreReportOperator {
   QORBrpScope* GetResultScope() const { return result_; }
 
  protected:
-  /// The naming structure of one operand, owned by the caller, and whether its key is used.
-  virtual HRESULT CreateNamingStructure(QORGNOperand* operand, QORReportNamingStructure*& structure, int& keyUsed) = 0;
+  /// The naming structure of one operand, and whether its key is used.
+  virtual HRESULT CreateNamingStructure(QORGNOperand* operand, std::unique_ptr<QORReportNamingStructure>& structure,
+                                        int& keyUsed) = 0;
 
  private:
   QORBrpGraph* graph_ = nullptr;

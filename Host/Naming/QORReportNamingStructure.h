@@ -21,7 +21,7 @@ class QORReportNamingStructure : public QORReportAppliElt {
   QORReportNamingStructure& operator=(const QORReportNamingStructure& other) = default;
   ~QORReportNamingStructure() override;
 
-  QORReportAppliElt* Copy() const override;
+  std::unique_ptr<QORReportAppliElt> Copy() const override;
   /// The feature number: the scope's identifier, or the number given.
   virtual long GetID() const;
   /// The identifier of the scope the structure names: its scope's, else the one given, else its number.

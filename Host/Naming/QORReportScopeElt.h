@@ -16,7 +16,7 @@ class QORReportScopeElt : public QORReportAppliElt {
  public:
   /// `flag` is kept for callers.
   QORReportScopeElt(QORBrpScope* scope, int flag) : scope_(scope) { (void)flag; }
-  QORReportAppliElt* Copy() const override { return new QORReportScopeElt(*this); }
+  std::unique_ptr<QORReportAppliElt> Copy() const override { return std::make_unique<QORReportScopeElt>(*this); }
 
   /// The number of faults of the scope against the graph; 0 for a null scope or graph.
   int Check(const QORBrpGraph* graph) const;

@@ -16,7 +16,9 @@ class QORMfReportNamingStructure : public QORReportNamingStructure {
   QORMfReportNamingStructure& operator=(const QORMfReportNamingStructure& other) = default;
   ~QORMfReportNamingStructure() override = default;
 
-  QORReportAppliElt* Copy() const override { return new QORMfReportNamingStructure(*this); }
+  std::unique_ptr<QORReportAppliElt> Copy() const override {
+    return std::make_unique<QORMfReportNamingStructure>(*this);
+  }
 
   /// The modeler code of a face key for the structure's feature, as text.
   virtual QORString GetReportName(const QORUnicodeString& key);

@@ -2,6 +2,8 @@
 // A leaf element of a datum report: an identifier and a geometry, named outside by the number of a
 // topology. It has no nodes of its own to create.
 
+#include <memory>
+
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORReportAppliElt.h"
 #include "Host/Runtime/QORString.h"
@@ -13,7 +15,7 @@ class QORReportAppliDatum : public QORReportAppliElt {
   QORReportAppliDatum& operator=(const QORReportAppliDatum& other) = default;
   ~QORReportAppliDatum() override = default;
 
-  QORReportAppliElt* Copy() const override;
+  std::unique_ptr<QORReportAppliElt> Copy() const override;
   virtual long GetID() const { return identifier_; }
   virtual int GetLevel() const { return level_; }
   virtual QORBaseUnknown_var GetGeometry() const { return geometry_; }
@@ -21,8 +23,8 @@ class QORReportAppliDatum : public QORReportAppliElt {
   virtual void CreateNodes(QORBrpGraph* graph);
   /// E_FAIL without a graph, S_OK otherwise: a leaf has nothing of its own to judge.
   virtual HRESULT Check(QORBrpGraph* graph) const;
-  /// The decimal text of the topology's number, a new string owned by the caller.
-  virtual QORString* GetExternalName(const QORBaseUnknown_var& topology) const;
+  /// The decimal text of the topology's number, as a new string; null when none can be made.
+  virtual std::unique_ptr<QORString> GetExternalName(const QORBaseUnknown_var& topology) const;
 
  private:
   long identifier_ = 0;

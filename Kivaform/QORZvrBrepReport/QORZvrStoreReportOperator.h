@@ -11,7 +11,9 @@ class QORZvrStoreReportOperator : public QORGNStoreReportOperator {
   QORZvrStoreReportOperator& operator=(const QORZvrStoreReportOperator& other) = default;
   ~QORZvrStoreReportOperator() override = default;
 
-  /// The operand's naming structure, owned by the caller; E_FAIL with a breadcrumb, `structure` untouched,
-  /// when the operand, its object or key, or the operator's settings are missing, or nothing names it.
-  HRESULT CreateNamingStructure(QORGNOperand* operand, QORReportNamingStructure*& structure, int& keyUsed) override;
+  /// The operand's naming structure; E_FAIL with a breadcrumb, `structure` untouched, when the operand, its
+  /// object or key, or the operator's settings are missing, and E_FAIL with `structure` emptied when nothing
+  /// names it.
+  HRESULT CreateNamingStructure(QORGNOperand* operand, std::unique_ptr<QORReportNamingStructure>& structure,
+                                int& keyUsed) override;
 };

@@ -21,13 +21,14 @@ struct Plate : NamingPart {
 /// Names each operand by the live scope of the feature or log node it stands for.
 class AssociatedScopeOperator : public QORGNStoreReportOperator {
  protected:
-  HRESULT CreateNamingStructure(QORGNOperand* operand, QORReportNamingStructure*& structure, int& keyUsed) override {
+  HRESULT CreateNamingStructure(QORGNOperand* operand, std::unique_ptr<QORReportNamingStructure>& structure,
+                                int& keyUsed) override {
     QORBaseUnknown_var object;
     QORBrpGraph* graph = nullptr;
     if (FAILED(operand->GetAssociatedObject(object)) || FAILED(GetGraph(graph))) return E_FAIL;
     QORBrpScope* scope = graph->FindScope(As<QORIGnAssociatedObject>(object));
     if (!scope) return E_FAIL;
-    structure = new QORReportNamingStructure(scope, 0);
+    structure = std::make_unique<QORReportNamingStructure>(scope, 0);
     keyUsed = 0;
     return S_OK;
   }

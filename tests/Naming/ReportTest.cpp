@@ -410,14 +410,31 @@ namespace {
 /// Stores the operands of a log as the scopes they name.
 class ScopeOperator : public QORGNStoreReportOperator {
  protected:
-  HRESULT CreateNamingStructure(QORGNOperand* operand, QORReportNamingStructure*& structure, int& keyUsed) override {
+  HRESULT CreateNamingStructure(QORGNOperand* operand, std::unique_ptr<QORReportNamingStructure>& structure,
+                                int& keyUsed) override {
     QORBaseUnknown_var object;
     if (FAILED(operand->GetAssociatedObject(object))) return E_FAIL;
     auto* scope = dynamic_cast<QORBrpScope*>(object.Get());
     if (!scope) return E_FAIL;
-    structure = new QORReportNamingStructure(scope, 0);
+    structure = std::make_unique<QORReportNamingStructure>(scope, 0);
     keyUsed = 0;
     return S_OK;
+  }
+};
+
+/// A structure that counts its destructions.
+struct CountedStructure : QORReportNamingStructure {
+  explicit CountedStructure(QORBrpScope* scope) : QORReportNamingStructure(scope, 0) {}
+  ~CountedStructure() override { ++destroyed; }
+  static inline int destroyed = 0;
+};
+
+/// Makes a structure for each operand and then answers a failure.
+class FailingOperator : public QORGNStoreReportOperator {
+ protected:
+  HRESULT CreateNamingStructure(QORGNOperand*, std::unique_ptr<QORReportNamingStructure>& structure, int&) override {
+    structure = std::make_unique<CountedStructure>(nullptr);
+    return E_FAIL;
   }
 };
 }  // namespace
@@ -447,5 +464,23 @@ TEST(ProcReport, AStoreOperatorNamesTheResultOfALoggedOperation) {
   EXPECT_EQ(side->GetBrep(stored)->Size(), 1);
   ScopeOperator empty;
   EXPECT_EQ(empty.Run(), E_FAIL);
+  container->Close();
+}
+
+TEST(ProcReport, AStructureMadeForAFailingOperandIsFreedOnce) {
+  Plate part;
+  auto container = QORMake<QORFeatCont>("QORFeatCont");
+  QORSpecObject_var owner = container->CreateFeature(QORLateType::Intern("QORSpecObject"), 30);
+  QORRZLJournalList journal(part.configuration.Get());
+  FailingOperator op;
+  op.SetGraph(part.graph);
+  op.SetConstructionLog({}, QORBaseUnknown_var(static_cast<QORBaseUnknown*>(owner.Get())));
+  op.SetBody(part.pad->GetAssociatedObject(1));
+  op.SetConfiguration(part.configuration.Get());
+  op.SetJournal(&journal);
+  op.AddOperand(QORGNOperand(QORBaseUnknown_var(part.pad), 1));
+  CountedStructure::destroyed = 0;
+  EXPECT_EQ(op.Run(), E_FAIL);
+  EXPECT_EQ(CountedStructure::destroyed, 1);
   container->Close();
 }

@@ -29,10 +29,7 @@ class StoreReportOperator : public ::testing::Test {
 
   /// The structure the operator makes of `operand`, and its result.
   HRESULT Name(QORGNOperand operand, std::unique_ptr<QORReportNamingStructure>& structure, int& keyUsed) {
-    QORReportNamingStructure* made = nullptr;
-    const HRESULT hr = op_.CreateNamingStructure(&operand, made, keyUsed);
-    structure.reset(made);
-    return hr;
+    return op_.CreateNamingStructure(&operand, structure, keyUsed);
   }
 
   NamingPart part_;
@@ -70,17 +67,17 @@ TEST_F(StoreReportOperator, AKeyBecomesTheFaceKeyOfItsRole) {
 }
 
 TEST_F(StoreReportOperator, EachMissingPieceFailsWithItsCodeAndLeavesTheStructureAlone) {
-  QORReportNamingStructure sentinel(9, face_, 0);
   int keyUsed = 0;
   {
     QORBreadcrumbRecorder recorder;
-    QORReportNamingStructure* structure = &sentinel;
+    auto structure = std::make_unique<QORReportNamingStructure>(9, face_, 0);
+    const QORReportNamingStructure* sentinel = structure.get();
     EXPECT_EQ(op_.CreateNamingStructure(nullptr, structure, keyUsed), E_FAIL);
     QORGNOperand empty(QORBaseUnknown_var(), 2);
     EXPECT_EQ(op_.CreateNamingStructure(&empty, structure, keyUsed), E_FAIL);
     QORGNOperand keyless(face_, 0);
     EXPECT_EQ(op_.CreateNamingStructure(&keyless, structure, keyUsed), E_FAIL);
-    EXPECT_EQ(structure, &sentinel);
+    EXPECT_EQ(structure.get(), sentinel);
     EXPECT_EQ(recorder.Codes(), (std::vector<int>{100, 200, 300}));
     EXPECT_TRUE(recorder.Has(300, kTrail));
   }
@@ -97,10 +94,11 @@ TEST_F(StoreReportOperator, EachMissingPieceFailsWithItsCodeAndLeavesTheStructur
     SetUp();
     setting.unset(op_);
     QORBreadcrumbRecorder recorder;
-    QORReportNamingStructure* structure = &sentinel;
+    auto structure = std::make_unique<QORReportNamingStructure>(9, face_, 0);
+    const QORReportNamingStructure* sentinel = structure.get();
     QORGNOperand operand(face_, 2);
     EXPECT_EQ(op_.CreateNamingStructure(&operand, structure, keyUsed), E_FAIL) << setting.code;
-    EXPECT_EQ(structure, &sentinel);
+    EXPECT_EQ(structure.get(), sentinel);
     EXPECT_EQ(recorder.Codes(), std::vector<int>{setting.code});
   }
 }
@@ -121,7 +119,7 @@ TEST(ReportAppliDatum, NamesATopologyByItsNumberAndHasNoNodes) {
   QORReportAppliDatum datum(42, QORBaseUnknown_var(body));
   EXPECT_EQ(datum.GetID(), 42);
   EXPECT_EQ(datum.GetGeometry(), QORBaseUnknown_var(body));
-  std::unique_ptr<QORReportAppliElt> copy(datum.Copy());
+  const std::unique_ptr<QORReportAppliElt> copy = datum.Copy();
   EXPECT_EQ(dynamic_cast<QORReportAppliDatum*>(copy.get())->GetID(), 42);
 
   std::unique_ptr<QORString> name(datum.GetExternalName(QORBaseUnknown_var(body)));

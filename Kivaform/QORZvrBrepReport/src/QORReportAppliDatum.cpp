@@ -16,7 +16,9 @@ constexpr const char* kSource = "Kivaform/QORZvrBrepReport/src/QORReportAppliDat
 QORReportAppliDatum::QORReportAppliDatum(long identifier, const QORBaseUnknown_var& geometry)
     : identifier_(identifier), geometry_(geometry), level_(0) {}
 
-QORReportAppliElt* QORReportAppliDatum::Copy() const { return new QORReportAppliDatum(*this); }
+std::unique_ptr<QORReportAppliElt> QORReportAppliDatum::Copy() const {
+  return std::make_unique<QORReportAppliDatum>(*this);
+}
 
 void QORReportAppliDatum::CreateNodes(QORBrpGraph*) {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__, L"invalid for leaf node");
@@ -24,8 +26,8 @@ void QORReportAppliDatum::CreateNodes(QORBrpGraph*) {
 
 HRESULT QORReportAppliDatum::Check(QORBrpGraph* graph) const { return graph ? S_OK : E_FAIL; }
 
-QORString* QORReportAppliDatum::GetExternalName(const QORBaseUnknown_var& topology) const {
+std::unique_ptr<QORString> QORReportAppliDatum::GetExternalName(const QORBaseUnknown_var& topology) const {
   char text[11] = {};
   std::snprintf(text, sizeof text, "%d", QORReportTopoAccess::GetNumFromTopo(topology));
-  return new (std::nothrow) QORString(text);
+  return std::unique_ptr<QORString>(new (std::nothrow) QORString(text));
 }

@@ -35,7 +35,8 @@ QORUnicodeString FaceKeyOf(int key) {
 
 }  // namespace
 
-HRESULT QORZvrStoreReportOperator::CreateNamingStructure(QORGNOperand* operand, QORReportNamingStructure*& structure,
+HRESULT QORZvrStoreReportOperator::CreateNamingStructure(QORGNOperand* operand,
+                                                         std::unique_ptr<QORReportNamingStructure>& structure,
                                                          int& keyUsed) {
   if (!operand) return trail.Fail(100);
   QORBaseUnknown_var object;
@@ -54,16 +55,13 @@ HRESULT QORZvrStoreReportOperator::CreateNamingStructure(QORGNOperand* operand, 
   // An operand made earlier in the same construction log is a log node, named by the scope stored for it.
   if (!As<QORISpecObject>(object))
     if (QORBrpScope* logged = graph->FindScope(As<QORIGnAssociatedObject>(object))) {
-      structure = new QORMfReportNamingStructure(logged, owner);
+      structure = std::make_unique<QORMfReportNamingStructure>(logged, owner);
       keyUsed = 0;
       return S_OK;
     }
   std::unique_ptr<QORMfReportNamingHelper> builder(new (std::nothrow) QORMfReportNamingHelper(owner));
   if (!builder) return trail.Fail(800);
-  std::unique_ptr<QORMfReportNamingStructure> named =
-      builder->CreateNamingStructure(configuration, graph, object, FaceKeyOf(key), {}, {}, journal, keyUsed);
-  // The host's store operator takes the structure over.
-  structure = named.release();
+  structure = builder->CreateNamingStructure(configuration, graph, object, FaceKeyOf(key), {}, {}, journal, keyUsed);
   if (!structure) return trail.Fail(900);
   return S_OK;
 }

@@ -71,11 +71,11 @@ HRESULT QORGNStoreReportOperator::Run() {
   std::vector<QORReportAppliElt*> operands;
   std::vector<int> keyIndices;
   for (QORGNOperand& operand : operands_) {
-    QORReportNamingStructure* structure = nullptr;
+    std::unique_ptr<QORReportNamingStructure> structure;
     int keyUsed = 0;
     if (FAILED(CreateNamingStructure(&operand, structure, keyUsed)) || !structure) return E_FAIL;
-    structures.emplace_back(structure);
-    operands.push_back(structure);
+    operands.push_back(structure.get());
+    structures.push_back(std::move(structure));
     if (keyUsed) keyIndices.push_back(static_cast<int>(operands.size()) - 1);
   }
   QORProcReport report(configuration, graph_, operands.data(), static_cast<int>(operands.size()), keyIndices.data(),

@@ -12,7 +12,9 @@ QORReportNamingStructure::QORReportNamingStructure(QORBrpScope* scope, int level
 
 QORReportNamingStructure::~QORReportNamingStructure() = default;
 
-QORReportAppliElt* QORReportNamingStructure::Copy() const { return new QORReportNamingStructure(*this); }
+std::unique_ptr<QORReportAppliElt> QORReportNamingStructure::Copy() const {
+  return std::make_unique<QORReportNamingStructure>(*this);
+}
 
 long QORReportNamingStructure::GetID() const {
   return scope_ ? static_cast<long>(scope_->GetIdentifier().GetULong32()) : featureNumber_;
