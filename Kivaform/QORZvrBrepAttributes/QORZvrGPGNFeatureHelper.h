@@ -5,6 +5,7 @@
 // and what follows a change of its continuity behaviour. Made for one question.
 
 #include <cstdint>
+#include <memory>
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
@@ -50,8 +51,9 @@ class QORZvrGPGNFeatureHelper {
   HRESULT GetFeatureForRecompute(QORISpecObject_var& feature);
   /// `should` 1 when the feature's colour on nodes is computed from the feature itself.
   HRESULT ShouldIRecomputeGPGNForGivenFeature(unsigned char& should);
-  /// A new record of what the access's node stores in the feature's context; the caller owns it.
-  HRESULT GetStoredGPOnSubElem(const QORIBRepAccess_var& access, QORZvrColorOnContextGPSingleton*& record);
+  /// A new record of what the access's node stores in the feature's context, in `record`.
+  HRESULT GetStoredGPOnSubElem(const QORIBRepAccess_var& access,
+                               std::unique_ptr<QORZvrColorOnContextGPSingleton>& record);
   /// Marks or unmarks the master's scope as a graphic-property putter after a change of its continuity.
   HRESULT OnBreaksGPContinuityChange();
 

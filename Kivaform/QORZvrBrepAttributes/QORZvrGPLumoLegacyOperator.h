@@ -42,8 +42,8 @@ class QORZvrGPLumoLegacyOperator : public QORZvrGPOperator {
                                                 QORListValQORBaseUnknown_var& found, QORZvrGPValuesByTag& values,
                                                 int priorityLevel, unsigned char* search) override;
   HRESULT GetLumoColorsOnNodes(const QORISpecObject_var& import, const QORISpecObject_var& result,
-                               QORListValQORBaseUnknown_var& cells, QORRawCollPV*& values, unsigned char& flag,
-                               QORZvrUnGroupOperator* ungroup) override;
+                               QORListValQORBaseUnknown_var& cells, std::unique_ptr<QORRawCollPV>& values,
+                               unsigned char& flag, QORZvrUnGroupOperator* ungroup) override;
   /// Appends the first cell of each node whose colour the feature gave, following back the patterns, user
   /// features, coverings and (with `mirror` 1 or the PropagateImportColorOnMirror variable) mirrors that
   /// copied it; with `path`, the nodes met from the one node given are recorded instead. E_FAIL when no
@@ -58,7 +58,7 @@ class QORZvrGPLumoLegacyOperator : public QORZvrGPOperator {
   HRESULT GetBRepForCovering(QORIBRepAccess_var face, QORIVisProperties*& properties, int geometryType,
                              unsigned char force, QORIBRepAccess_var& covering) override;
   HRESULT GetColorFromBRepAttributes(QORISpecObject_var& import, QORISpecObject_var& result,
-                                     QORListValQORBaseUnknown_var& cells, QORRawCollPV** values,
+                                     QORListValQORBaseUnknown_var& cells, std::unique_ptr<QORRawCollPV>* values,
                                      QORZvrUnGroupOperator* ungroup) override;
   HRESULT SolveBrepFeatureIfFailed(QORISpecObject* target, QORIMfBRep_var& brep, QORListPtrQORCell& cells) override;
 

@@ -46,8 +46,8 @@ class QORZvrGPOperator {
                                                         unsigned char* search);
   /// The colours on the nodes of an import feature carried to the cells of the result feature.
   virtual HRESULT GetLumoColorsOnNodes(const QORISpecObject_var& import, const QORISpecObject_var& result,
-                                       QORListValQORBaseUnknown_var& cells, QORRawCollPV*& values, unsigned char& flag,
-                                       QORZvrUnGroupOperator* ungroup);
+                                       QORListValQORBaseUnknown_var& cells, std::unique_ptr<QORRawCollPV>& values,
+                                       unsigned char& flag, QORZvrUnGroupOperator* ungroup);
   /// The first cell of each node that the feature itself coloured; `path`, when given, receives the nodes
   /// followed. `mirror` 1 follows a mirror's copies too.
   virtual HRESULT GetCellsToColor(QORListPtrQORBrpObject& nodes, const QORISpecObject_var& feature,
@@ -66,7 +66,7 @@ class QORZvrGPOperator {
                                      unsigned char force, QORIBRepAccess_var& covering);
   /// The colours of the import's nodes, carried to the cells of the result; cells and values grow in step.
   virtual HRESULT GetColorFromBRepAttributes(QORISpecObject_var& import, QORISpecObject_var& result,
-                                             QORListValQORBaseUnknown_var& cells, QORRawCollPV** values,
+                                             QORListValQORBaseUnknown_var& cells, std::unique_ptr<QORRawCollPV>* values,
                                              QORZvrUnGroupOperator* ungroup);
   /// Replaces the cells by the faces found in the target feature for a B-rep feature whose reference failed.
   virtual HRESULT SolveBrepFeatureIfFailed(QORISpecObject* target, QORIMfBRep_var& brep, QORListPtrQORCell& cells);

@@ -114,14 +114,13 @@ TEST_F(FeatureHelper, ASubElementsRecordIsMadeForItsNodeAndOwnedByTheCaller) {
   const QORIBRepAccess_var access =
       factory->DecodeInScope(QORTopology_var(dynamic_cast<QORTopology*>(side.cell.Get())), padScope, MfSelectInitNew);
   ASSERT_TRUE(access);
-  QORZvrColorOnContextGPSingleton* record = nullptr;
+  std::unique_ptr<QORZvrColorOnContextGPSingleton> record;
   EXPECT_EQ(Helper(Held(pad)).GetStoredGPOnSubElem(access, record), S_OK);
-  const std::unique_ptr<QORZvrColorOnContextGPSingleton> owned(record);
-  ASSERT_TRUE(owned);
-  EXPECT_EQ(owned->GetObject(), access->GetTopologyNode());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->GetObject(), access->GetTopologyNode());
 
   QORBreadcrumbRecorder recorder;
-  QORZvrColorOnContextGPSingleton* none = nullptr;
+  std::unique_ptr<QORZvrColorOnContextGPSingleton> none;
   EXPECT_EQ(Helper(Held(pad)).GetStoredGPOnSubElem(QORIBRepAccess_var(), none), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QORZvrGPGNFeatureHelper::GetStoredGPOnSubElem"));
   EXPECT_EQ(none, nullptr);

@@ -177,12 +177,11 @@ TEST_F(LegacyOperator, ImportColoursNeedAnEmptyValuesList) {
   QORISpecObject_var import = pad.Spec(), result = pocket.Spec();
   QORListValQORBaseUnknown_var cells;
   EXPECT_EQ(legacy.GetColorFromBRepAttributes(import, result, cells, nullptr, nullptr), E_FAIL);
-  QORRawCollPV* values = nullptr;
+  std::unique_ptr<QORRawCollPV> values;
   unsigned char flag = 1;
   EXPECT_EQ(legacy.GetLumoColorsOnNodes(import, result, cells, values, flag, nullptr), S_OK);
   EXPECT_EQ(flag, 0);
   EXPECT_TRUE(cells.IsEmpty()) << "no node gives graphic properties yet";
-  delete values;
 }
 
 TEST_F(LegacyOperator, AFailedBRepFeatureGetsItsFacesInTheTargetFeature) {

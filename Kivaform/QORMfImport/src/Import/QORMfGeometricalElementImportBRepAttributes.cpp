@@ -135,7 +135,7 @@ int StatusOf(const Held& held, const ToCarry& carried) {
 HRESULT QORMfGeometricalElementImport::GetBRepAttributeStatus(int& status) {
   status = kUndetermined;
   const QORISpecObject_var feature = Feature();
-  const QORHandle<QORMfGeomGPReportData> data(new QORMfGeomGPReportData(QORBaseUnknown_var(feature)));
+  const auto data = QORMake<QORMfGeomGPReportData>(QORBaseUnknown_var(feature));
   const Held held = HeldBy(feature);
   const QORISpecObject_var selected = GetSelectedFeatureInSourceProduct();
   const Source source = SourceOf(selected);
@@ -163,7 +163,7 @@ HRESULT QORMfGeometricalElementImport::SynchronizeBRepAttributes() {
   constexpr QORTrail trail{"QORMfGeometricalElementImport::SynchronizeBRepAttributes"};
   const QORISpecObject_var feature = Feature();
   if (!feature) return trail.Fail(100);
-  const QORHandle<QORMfGeomGPReportData> data(new QORMfGeomGPReportData(QORBaseUnknown_var(feature)));
+  const auto data = QORMake<QORMfGeomGPReportData>(QORBaseUnknown_var(feature));
   if (FAILED(QORZvrBRepAttributeServices::SynchroAttributes(feature))) return trail.Fail(200);
   const QORISpecObject_var selected = GetSelectedFeatureInSourceProduct();
   if (!selected) return trail.Fail(600);

@@ -258,7 +258,7 @@ HRESULT QORZvrBRepAttributeServices::SynchroAttributes(const QORISpecObject_var&
   constexpr QORTrail trail{"QORZvrBRepAttributeServices::SynchroAttributes"};
   if (!feature) return trail.Fail(100);
   const QORBaseUnknown_var object(feature);
-  const QORHandle<QORMfGeomGPReportDataOnCCP> data(new QORMfGeomGPReportDataOnCCP(object));
+  const auto data = QORMake<QORMfGeomGPReportDataOnCCP>(object);
   const auto notifier = As<QORIZVNotifier>(feature);
   if (FAILED(Clean_FB_on_Feature(feature, 1, 0))) return trail.Fail(200);
   if (HasInactiveStatus(object)) return Refuse(QORZvrBrepAttributesError::kInactiveImport, __LINE__);
@@ -294,7 +294,7 @@ HRESULT QORZvrBRepAttributeServices::SynchroAttributesOnCopyPaste(QORBrpScope* s
   const QORBaseUnknown_var sourceFeature = QORMfBRepServices::FindFeature(source, 0);
   if (!sourceFeature) return trail.Fail(300);
   if (FAILED(Clean_FB_on_Feature(targetFeature, 1, 0))) return trail.Fail(400);
-  const QORHandle<QORMfGeomGPReportDataOnCCP> data(new QORMfGeomGPReportDataOnCCP(QORBaseUnknown_var(targetFeature)));
+  const auto data = QORMake<QORMfGeomGPReportDataOnCCP>(QORBaseUnknown_var(targetFeature));
   if (!data) return trail.Fail(500);
   if (FAILED(data->SetFeatureReferenceForConfig(sourceFeature))) return trail.Fail(600);
   if (FAILED(data->SynchroAttributesOnCopyPaste(source, target, mode, priorityLevel, flag))) return trail.Fail(700);

@@ -255,7 +255,7 @@ HRESULT QORZvrGPGNFeatureHelper::ShouldIRecomputeGPGNForGivenFeature(unsigned ch
 }
 
 HRESULT QORZvrGPGNFeatureHelper::GetStoredGPOnSubElem(const QORIBRepAccess_var& access,
-                                                      QORZvrColorOnContextGPSingleton*& record) {
+                                                      std::unique_ptr<QORZvrColorOnContextGPSingleton>& record) {
   constexpr QORTrail trail{"QORZvrGPGNFeatureHelper::GetStoredGPOnSubElem"};
   if (!access || !feature_) return trail.Fail(100);
   const auto context = QORCreateInstance<QORIZvrColorOnContextServices>("ZvrColorOnContextServices");
@@ -264,8 +264,9 @@ HRESULT QORZvrGPGNFeatureHelper::GetStoredGPOnSubElem(const QORIBRepAccess_var& 
   if (!node) return trail.Fail(300);
   context->SetComputeOnMasterFeature(0);
   context->Init(feature_);
-  record = new QORZvrColorOnContextGPSingleton(node);
-  return context->GetStoredGPOfNode(node, record);
+  record = std::make_unique<QORZvrColorOnContextGPSingleton>(node);
+  QORZvrColorOnContextGPSingleton* filled = record.get();
+  return context->GetStoredGPOfNode(node, filled);
 }
 
 HRESULT QORZvrGPGNFeatureHelper::OnBreaksGPContinuityChange() {

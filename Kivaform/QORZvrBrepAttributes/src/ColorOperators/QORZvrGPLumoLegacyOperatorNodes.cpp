@@ -34,7 +34,8 @@ std::string CellsOf(const QORListValQORBaseUnknown_var& cells) { return std::to_
 
 HRESULT QORZvrGPLumoLegacyOperator::GetColorFromBRepAttributes(QORISpecObject_var& import, QORISpecObject_var& result,
                                                                QORListValQORBaseUnknown_var& cells,
-                                                               QORRawCollPV** values, QORZvrUnGroupOperator* ungroup) {
+                                                               std::unique_ptr<QORRawCollPV>* values,
+                                                               QORZvrUnGroupOperator* ungroup) {
   if (!values || *values) return E_FAIL;
   QORBrpScope* importScope = QORMfGNServices::GetScope(import, nullptr, 0);
   QORBrpScope* resultScope = QORMfGNServices::GetScope(result, nullptr, 0);
@@ -70,7 +71,7 @@ HRESULT QORZvrGPLumoLegacyOperator::GetColorFromBRepAttributes(QORISpecObject_va
     for (const QORBaseUnknown_var& cell : coloured) {
       if (!cell) continue;
       cells.Append(cell);
-      if (!*values) *values = new QORRawCollPV;
+      if (!*values) *values = std::make_unique<QORRawCollPV>();
       (*values)->push_back(std::make_unique<QORVisPropertiesValues>(read));
     }
   }
@@ -80,8 +81,9 @@ HRESULT QORZvrGPLumoLegacyOperator::GetColorFromBRepAttributes(QORISpecObject_va
 
 HRESULT QORZvrGPLumoLegacyOperator::GetLumoColorsOnNodes(const QORISpecObject_var& import,
                                                          const QORISpecObject_var& result,
-                                                         QORListValQORBaseUnknown_var& cells, QORRawCollPV*& values,
-                                                         unsigned char& flag, QORZvrUnGroupOperator* ungroup) {
+                                                         QORListValQORBaseUnknown_var& cells,
+                                                         std::unique_ptr<QORRawCollPV>& values, unsigned char& flag,
+                                                         QORZvrUnGroupOperator* ungroup) {
   flag = 0;
   try {
     // The configuration of the import's master is read and let go; nothing of it enters the result.

@@ -43,8 +43,8 @@ HRESULT QORZvrGPOperator::GetColorOnFacesAndReturnNotFoundCells(QORISpecObject_v
   return E_NOTIMPL;
 }
 HRESULT QORZvrGPOperator::GetLumoColorsOnNodes(const QORISpecObject_var&, const QORISpecObject_var&,
-                                               QORListValQORBaseUnknown_var&, QORRawCollPV*&, unsigned char&,
-                                               QORZvrUnGroupOperator*) {
+                                               QORListValQORBaseUnknown_var&, std::unique_ptr<QORRawCollPV>&,
+                                               unsigned char&, QORZvrUnGroupOperator*) {
   return E_NOTIMPL;
 }
 HRESULT QORZvrGPOperator::GetCellsToColor(QORListPtrQORBrpObject&, const QORISpecObject_var&,
@@ -65,7 +65,7 @@ HRESULT QORZvrGPOperator::GetBRepForCovering(QORIBRepAccess_var face, QORIVisPro
   return E_NOTIMPL;
 }
 HRESULT QORZvrGPOperator::GetColorFromBRepAttributes(QORISpecObject_var&, QORISpecObject_var&,
-                                                     QORListValQORBaseUnknown_var&, QORRawCollPV**,
+                                                     QORListValQORBaseUnknown_var&, std::unique_ptr<QORRawCollPV>*,
                                                      QORZvrUnGroupOperator*) {
   return E_NOTIMPL;
 }
