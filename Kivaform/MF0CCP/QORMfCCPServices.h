@@ -16,9 +16,9 @@
 class QORMfCCPServices {
  public:
   QORMfCCPServices() = delete;
-  /// The frame's copy-paste editor management, owned by the caller; null when it cannot be made.
+  /// The frame's copy-paste editor management; null when it cannot be made.
   static QORIZviCCPEditorManagement_var GetCCPEditorManagement();
-  /// The path of the object pasted onto in the container, owned by the caller; null when none.
+  /// The path of the object pasted onto in the container; null when none.
   static QORPathElement_var GetTargetPath(const QORIContainer_var& container);
   /// Appends each element of `in` to `out`, a path replaced by the feature it designates when it designates
   /// one: nothing is dropped and the order is kept.

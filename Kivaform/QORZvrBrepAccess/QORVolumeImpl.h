@@ -22,7 +22,7 @@ class QORVolumeImpl : public QORBRepAccessImpl, public virtual QORIZviUseVolumeA
   using QORBRepAccessImpl::IsDefinedByDomainName;
   HRESULT IsDefinedByDomainName(int& flag) override { return QORBRepAccessImpl::IsDefinedByDomainName(flag); }
 
-  /// The volume accesses of the volume cells of domain accesses; each entry holds one reference for the caller.
+  /// The volume accesses of the volume cells of domain accesses.
   HRESULT GetBAVolumesFromBADomains(const QORList<QORHandle<QORIBRepAccess>>& domains,
                                     QORList<QORHandle<QORIBRepAccess>>& volumes);
 

@@ -172,7 +172,7 @@ class QORMfBRepResolve {
                                QORListValQORBaseUnknown_var& faces);
   ///@}
 
-  /// @name Making selectors; the caller owns what it gets.
+  /// @name Making selectors
   ///@{
   static QORReportSelect_var GetSelectorForTopology(QORBrpScope* scope, const QORTopology_var& topology, int brepType,
                                                     int option);

@@ -30,7 +30,7 @@ class QORMathTransformation;
 class QORSoftwareConfiguration;
 enum QORMfNodeReportType : std::int32_t;
 
-/// Selectors of a resolution, one reference each.
+/// Selectors of a resolution.
 using QORListValQORReportSelect_var = QORList<QORReportSelect_var>;
 
 /// @name Flags of the resolve mode handed to selector resolution.

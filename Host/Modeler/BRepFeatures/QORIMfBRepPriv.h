@@ -18,7 +18,7 @@
 class QORBrpGraph;
 class QORBrpScope;
 
-/// Selectors of a resolution, one reference each.
+/// Selectors of a resolution.
 using QORListValQORReportSelect_var = QORList<QORReportSelect_var>;
 
 /// What the modeller itself asks of a B-rep feature. Declaration order is the interface order.
@@ -93,7 +93,7 @@ class QORIMfBRepPriv : public virtual QORBaseUnknown {
   virtual HRESULT ManagePropertySelectingFeatureForColorUuid(int action, QORMfColorUuid& value) = 0;
   ///@}
   /// Appends the topologies of the feature's element, in the given geometrical element's result or at its
-  /// resolution level (empty element), one reference each.
+  /// resolution level (empty element).
   virtual HRESULT GetBrepFtrTopologies(QORListValQORBaseUnknown_var& topologies, const QORBaseUnknown_var& element) = 0;
   /// Computes, once, the direction of the feature's first cell as its naming orients it, and keeps it.
   virtual void ComputeOrientation() = 0;

@@ -31,7 +31,7 @@ class QORIMfPropagation : public virtual QORBaseUnknown {
   virtual int ResolveInitialCells(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells,
                                   QORMfResolution resolution) = 0;
   virtual QORIMfBRep_var GetInitialBRep() = 0;
-  /// The naming reference of the propagation's kind; the caller owns it.
+  /// The naming reference of the propagation's kind.
   virtual QORNamingReference_var GetNamingReference() = 0;
   /// 1 when the other propagation is of the same kind, whatever its super B-rep feature.
   virtual int IsSame(const QORIMfPropagation_var& other) = 0;

@@ -18,7 +18,7 @@
 class QORBrpScope;
 class QORSoftwareConfiguration;
 
-/// Selectors of a resolution, one reference each.
+/// Selectors of a resolution.
 using QORListValQORReportSelect_var = QORList<QORReportSelect_var>;
 
 /// Element arguments hold a B-rep feature, a B-rep access or a cell. The context that some resolutions

@@ -15,7 +15,7 @@ class QORIZvrDelegateObjectPrivate : public virtual QORBaseUnknown {
   virtual HRESULT SetContract(QORIZviContract_var contract) = 0;
   /// The selector of the element the delegate stands for, from now on (the delegate keeps a copy).
   virtual HRESULT SetSelector(QORReportSelect* selector) = 0;
-  /// A new B-rep feature that names the designated element, relative to its support; the caller owns it.
+  /// A new B-rep feature that names the designated element, relative to its support.
   virtual HRESULT GetLabel(QORISpecObject_var& label) = 0;
   /// What the delegate resolves changed: its contract's levels are to be computed again.
   virtual HRESULT SetModified() = 0;
@@ -27,7 +27,7 @@ class QORIZvrDelegateObjectPrivate : public virtual QORBaseUnknown {
   virtual HRESULT GetSpecLevel(QORZvrSpecLevel& level) = 0;
   /// The naming-graph objects of what the delegate designates.
   virtual HRESULT GetNamingObjects(QORListPtrQORBrpObject& objects) = 0;
-  /// A copy of the selector of what the delegate designates; the caller owns it.
+  /// A copy of the selector of what the delegate designates.
   virtual HRESULT GetSelector(QORReportSelect_var& selector) = 0;
   virtual HRESULT GetDelegateIdentifier(QORIZvlDelegateIdentifier_var& identifier) = 0;
   /// The object the delegate stands for; E_FAIL when it cannot be had.

@@ -59,8 +59,7 @@ class QORIZviSymbolicGroupOperator : public virtual QORBaseUnknown {
  public:
   /// The input, owned by the operator.
   virtual HRESULT GetSGOperatorInput(QORZviSymbolicGroupOperatorInput*& input) = 0;
-  /// Runs the operation; an error is written into `error` only when it is given and still empty, and the
-  /// caller releases it.
+  /// Runs the operation; an error is written into `error` only when it is given and still empty.
   virtual HRESULT Run(QORSGError_var* error) = 0;
   /// The result, owned by the operator.
   virtual HRESULT GetSGOperatorResult(QORZviSymbolicGroupOperatorResult*& result) = 0;
