@@ -33,3 +33,4 @@ class QORFace : public QORCell {
 };
 using QORFace_var = QORHandle<QORFace>;
 using QORListPtrQORFace = QORList<QORFace*>;
+using QORListValQORFace_var = QORList<QORFace_var>;

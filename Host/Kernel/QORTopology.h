@@ -24,3 +24,4 @@ class QORTopology : public QORGeometry {
 };
 using QORTopology_var = QORHandle<QORTopology>;
 using QORListPtrQORTopology = QORList<QORTopology*>;
+using QORListValQORTopology_var = QORList<QORTopology_var>;

@@ -22,10 +22,6 @@ inline constexpr QORZviDimensionType ZviCellDimensionType = 1;
 inline constexpr QORZviDimensionType ZviBorderDimensionType = 2;
 inline constexpr QORZviDimensionType ZviWireDimensionType = 3;
 
-/// The handle lists of faces and topologies that the interface hands out.
-using QORListValQORFace_var = QORList<QORFace_var>;
-using QORListValQORTopology_var = QORList<QORTopology_var>;
-
 /// The lists handed out hold their entries. A dimension of -1 means every dimension; `mode` is as for
 /// QORIZviUseBRep. Declaration order is the interface order.
 class QORIZviUseTopoAccess : public virtual QORBaseUnknown {
