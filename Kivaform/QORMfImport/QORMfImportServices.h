@@ -50,6 +50,7 @@ class QORMfImportServices {
  public:
   QORMfImportServices() = delete;
 
+  // QORMfImportServicesResult.cpp: the result of an import feature.
   /// Makes the feature's result from exactly one element placed by the transformation; 1 on success.
   static int CreateResult(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& elements,
                           const QORMathTransformation& transformation, QORMfImportOptions option,
@@ -64,12 +65,18 @@ class QORMfImportServices {
                                         const QORMathTransformation& transformation, const QORMathBox& box,
                                         QORMfImportOptions option, QORSoftwareConfiguration* configuration,
                                         QORMfImportDiagnostic& diagnostic);
+
+  // QORMfImportServicesByVersion.cpp: a copied result, and the result by import version.
   /// Copies the source import's result onto the target, stamped with the current import level; 0.
   static int DuplicateResult(const QORISpecObject_var& target, const QORISpecObject_var& source);
+
+  // QORMfImportServicesCompare.cpp: an import's result against its placed source.
   /// Compares the import's result with the source placed by the transformation: `same` is set to 0 first,
   /// then to 1 when they match.
   static HRESULT CompareGeometricalImport(const QORISpecObject_var& import, const QORBaseUnknown_var& source,
                                           const QORMathTransformation& transformation, int& same);
+
+  // QORMfImportServicesChecks.cpp: whether an import still fits its source; geometric types.
   /// Whether the import still fits its one source: a B-rep access of the dimension of the import's body.
   static bool CheckResult(const QORISpecObject_var& import, const QORListValQORBaseUnknown_var& sources);
   /// Whether the import still fits its source: compatible geometric types and dimensions.
@@ -80,12 +87,16 @@ class QORMfImportServices {
   /// The geometric type of the object as kernel geometry, or with `withBodyGeometry` 1 of its body's
   /// geometry.
   static QORMfTypeGeom GetTypeGeom_Deleg(const QORBaseUnknown_var& object, int& dimension, int withBodyGeometry);
+
+  // QORMfImportServicesQueries.cpp: the import behind an element, and its first name.
   /// The import feature that stands behind the element (the element itself, or the last 2D datum of a
   /// sketch); 1 when found. `import` must come empty.
   static int GetImportedFeature(const QORBaseUnknown_var& element, QORISpecObject_var& import);
   /// Names the import after the last token of the publication it points at; S_FALSE when it points at
   /// none.
   static HRESULT InitImportNameWitPubName(const QORISpecObject_var& import);
+
+  // QORMfImportServicesSynchro.cpp: the features to synchronise, and a part's inputs at update.
   /// Hands the flag to every input the part lists among its external part inputs, as whether the input
   /// follows its import's activity and as its activity mode. S_OK.
   static HRESULT ManageSynchroAtUpdate(const QORISpecObject_var& part, int& flag);
@@ -96,6 +107,8 @@ class QORMfImportServices {
                                                               const QORBaseUnknown_var& source,
                                                               QORListValQORBaseUnknown_var& targets,
                                                               QORListValQORBaseUnknown_var& sources);
+
+  // QORMfImportServicesVersions.cpp: the two software modifications of the import.
   /// The import software-modification level stored in the configuration; a null configuration raises.
   static short GetImportLevelModif(QORSoftwareConfiguration* configuration);
   /// Stamps the configuration with the import modification at that version, which must be the current
@@ -113,10 +126,11 @@ class QORMfImportServices {
   static short GetImportLevelUpdateWithSynchroSettingModif(QORSoftwareConfiguration* configuration);
 
  private:
+  // QORMfImportServicesVersions.cpp
   /// The import version that the configuration's import level stands for; 0 without configuration.
   static int GetImportVersion(QORSoftwareConfiguration* configuration);
 
-  // The element form's decisions.
+  // QORMfImportServicesResult.cpp: the element form's decisions.
   static bool WithBridge(const QORISpecObject_var& feature, const QORBaseUnknown_var& element,
                          QORMfImportOptions option, bool& hasBridge);
   static int WithNewImportNaming(const QORISpecObject_var& feature, const QORListValQORBaseUnknown_var& cells,
@@ -139,7 +153,7 @@ class QORMfImportServices {
   static int CreateResultWithoutGeometry(const QORISpecObject_var& feature, const QORMathBox& box,
                                          QORMfImportOptions option, QORMfImportDiagnostic& diagnostic);
 
-  // The list form's routines, one per import version.
+  // QORMfImportServicesByVersion.cpp: the list form's routines, one per import version.
   static int CreateResultV0(const QORISpecObject_var& feature, const QORHandle<QORIBRepAccess>& access,
                             const QORMathTransformation& transformation);
   static int CreateResultV1(const QORISpecObject_var& feature, const QORHandle<QORIBRepAccess>& access,
