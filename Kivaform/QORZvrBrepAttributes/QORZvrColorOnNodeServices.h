@@ -19,29 +19,15 @@ class QORBrpVisuAttributeOnScope;
 
 class QORZvrColorOnNodeServices {
  public:
+  // QORZvrColorOnNodeServicesModes.cpp: colours on nodes, and the colour modes of the naming graph.
   /// 1 when the colours of the feature's part live on naming nodes.
   static unsigned char COLORS_ON_NODES(const QORISpecObject_var& feature);
   /// Whether the feature belongs to a live shape structure; `structure` is cleared.
   static unsigned char BelongsToLiveShapeStructure(const QORISpecObject_var& feature,
                                                    QORIZviLiveStructure_var& structure);
-
   /// S_OK: the colours of any feature's nodes may be managed now.
   static HRESULT IsThisFeatureReadyForManage(const QORBaseUnknown_var& feature);
 
-  /// With `full` 0, values the absorbing state and the graphic properties of the feature's scope where they
-  /// are not valued yet; otherwise brings the feature's scope and nodes up to date through the
-  /// colour-on-context component. E_INVALIDARG for a feature that is no 3D geometrical element.
-  static HRESULT UpdateMyNodeAndScopeProperty(const QORISpecObject_var& feature, const int& full);
-
-  /// @name The colour-synchronisation modes of copies of the object's part (the general one, on features
-  /// or on sub-elements, on either of the two), as its naming graph or, once, the settings give them. The
-  /// flag is cleared first; E_FAIL for no object or when the options cannot be read.
-  ///@{
-  static HRESULT GetColorSynchroMode(const QORBaseUnknown_var& object, unsigned char& flag);
-  static HRESULT GetColorSynchroModeManage(const QORBaseUnknown_var& object, unsigned char& flag);
-  static HRESULT GetColorSynchroModeOnFeature(const QORBaseUnknown_var& object, unsigned char& flag);
-  static HRESULT GetColorSynchroModeOnSubElements(const QORBaseUnknown_var& object, unsigned char& flag);
-  ///@}
   /// @name Store a synchronisation mode in the graph (the feature's when none is given).
   ///@{
   static HRESULT SetColorSynchroMode(unsigned char value, const QORBaseUnknown_var& feature, QORBrpGraph* graph);
@@ -64,13 +50,30 @@ class QORZvrColorOnNodeServices {
                                                  QORBrpGraph* graph);
   static HRESULT SetGraphHYXToJNWBreakPropagMode(int value, const QORBaseUnknown_var& feature, QORBrpGraph* graph);
 
+  // QORZvrColorOnNodeServicesScopeGP.cpp: the graphic properties that a feature's scope takes.
+  /// With `full` 0, values the absorbing state and the graphic properties of the feature's scope where they
+  /// are not valued yet; otherwise brings the feature's scope and nodes up to date through the
+  /// colour-on-context component. E_INVALIDARG for a feature that is no 3D geometrical element.
+  static HRESULT UpdateMyNodeAndScopeProperty(const QORISpecObject_var& feature, const int& full);
+
+  // QORZvrColorOnNodeServicesSynchro.cpp: the colour synchronisation modes, as the copy options give them.
+  /// @name The colour-synchronisation modes of copies of the object's part (the general one, on features
+  /// or on sub-elements, on either of the two), as its naming graph or, once, the settings give them. The
+  /// flag is cleared first; E_FAIL for no object or when the options cannot be read.
+  ///@{
+  static HRESULT GetColorSynchroMode(const QORBaseUnknown_var& object, unsigned char& flag);
+  static HRESULT GetColorSynchroModeManage(const QORBaseUnknown_var& object, unsigned char& flag);
+  static HRESULT GetColorSynchroModeOnFeature(const QORBaseUnknown_var& object, unsigned char& flag);
+  static HRESULT GetColorSynchroModeOnSubElements(const QORBaseUnknown_var& object, unsigned char& flag);
+  ///@}
+
+  // QORZvrColorOnNodeServicesNodes.cpp: copy marks on nodes, packed colours, and an owner's priority.
   /// Marks the nodes that the scope made, modification nodes aside, as copy nodes (Copy), or clears the mark
   /// on every node of the scope (NoCopy). E_FAIL for no scope.
   static HRESULT DeclaregenerCopyNodes(QORBrpScope* scope, QORIZviGenerCopyBehavior::NodeTypeForCopyBehavior type);
   /// Marks copy nodes of a transformation: as above, or every node (2), or every node but the modification
   /// nodes whatever their scope (3). Nothing is cleared.
   static HRESULT DeclaregenerCopyNodesForTransformationFeature(QORBrpScope* scope, int& type);
-
   /// The colour and opacity of the values; each flag is 1 when that property is valuated. Always S_OK.
   static HRESULT ExtractColorAndOpacityFromVisPropertiesValues(const QORVisPropertiesValues& values, unsigned int& red,
                                                                unsigned int& green, unsigned int& blue,
@@ -83,8 +86,12 @@ class QORZvrColorOnNodeServices {
   /// a set or a feature with a set, 80 for a B-rep feature, 40 for any other.
   static HRESULT GetOwnerPriorityFromDiezele(std::uint32_t& number, std::uint16_t& priority,
                                              const QORBaseUnknown_var& context);
+  /// A scope gives no effect: the flag is set to 1.
+  static HRESULT GetScopeEffect(QORBrpScope* scope, QORVisPropertiesValues& values, unsigned char& flag);
+
   /// @name The graphic properties of a feature's scope
   ///@{
+  // QORZvrColorOnNodeServicesScope.cpp: graphic properties and absorption data of a scope.
   /// The colour and opacity that the scope gives its nodes, each only when a feature owns it; each default
   /// flag is 1 until its value is set.
   static HRESULT GetScopeProperties(QORBrpScope* scope, QORVisPropertiesValues& values, unsigned char& colorDefault,
@@ -93,17 +100,18 @@ class QORZvrColorOnNodeServices {
   /// `valuate` 1 the scope's absorption data follows.
   static HRESULT InitializeScopeAbsorbingProperties(const QORISpecObject_var& feature, QORBrpScope* scope,
                                                     unsigned char valuate);
+  /// Writes the scope's shape-absorbing state into the absorption data of its attribute.
+  static HRESULT ValuateScopeAbsorption(QORBrpScope* scope);
+  /// Replaces the colour (which 1), the opacity (0) or both (2) of the attribute with their owners, and
+  /// marks it valuated.
+  static HRESULT ModifyVisuAttributeColorAndOpacityValueAndOwner(QORBrpVisuAttributeOnScope* attribute, int which,
+                                                                 unsigned int red, unsigned int green,
+                                                                 unsigned int blue, unsigned int opacity,
+                                                                 std::uint32_t colorOwner, std::uint32_t opacityOwner);
+  // QORZvrColorOnNodeServicesScopeGP.cpp
   /// Fills the scope's visual attribute from the feature's graphic properties of the type (a
   /// QORVisPropertyType, 11 all), or with those of its main input for surface properties.
   static HRESULT InitializeScopeWithFeatureGraphicProperties(const QORISpecObject_var& feature, int& type);
-  /// Writes the colours of the colour B-rep features under the feature's master onto its nodes.
-  static HRESULT ManageDelegatedBRepFeatureAtUpdate(const QORISpecObject_var& feature);
-  /// Tells the view of the masters of the nodes' scopes that their colours changed, but the scope of the
-  /// feature whose number is given (0 for none): all of them for number 0, else those that a change of
-  /// that feature reaches. Nothing is sent in a CSI session.
-  static HRESULT RefreshVisualizationOfImpactedNodes(const QORListPtrQORBrpObject& nodes, std::uint32_t number);
-  /// Writes the scope's shape-absorbing state into the absorption data of its attribute.
-  static HRESULT ValuateScopeAbsorption(QORBrpScope* scope);
   /// The main input of a surface modification shown under the same object: its scope lends the feature its
   /// surface properties. None for other features.
   static HRESULT GetMainInputForSurfacicVisProperties(const QORISpecObject_var& feature, QORISpecObject_var& mainInput);
@@ -111,26 +119,28 @@ class QORZvrColorOnNodeServices {
   /// absorbed one. S_FALSE when it absorbs another feature or none.
   static HRESULT UpdateMyAbsorbingsGraphicProperties(const QORISpecObject_var& absorbed,
                                                      const QORISpecObject_var& absorbing, QORVisPropertyType type);
-  /// Replaces the colour (which 1), the opacity (0) or both (2) of the attribute with their owners, and
-  /// marks it valuated.
-  static HRESULT ModifyVisuAttributeColorAndOpacityValueAndOwner(QORBrpVisuAttributeOnScope* attribute, int which,
-                                                                 unsigned int red, unsigned int green,
-                                                                 unsigned int blue, unsigned int opacity,
-                                                                 std::uint32_t colorOwner, std::uint32_t opacityOwner);
+  // QORZvrColorOnNodeServicesRefresh.cpp: after colours changed on naming nodes.
+  /// Writes the colours of the colour B-rep features under the feature's master onto its nodes.
+  static HRESULT ManageDelegatedBRepFeatureAtUpdate(const QORISpecObject_var& feature);
+  /// Tells the view of the masters of the nodes' scopes that their colours changed, but the scope of the
+  /// feature whose number is given (0 for none): all of them for number 0, else those that a change of
+  /// that feature reaches. Nothing is sent in a CSI session.
+  static HRESULT RefreshVisualizationOfImpactedNodes(const QORListPtrQORBrpObject& nodes, std::uint32_t number);
   ///@}
 
+  // QORZvrColorOnNodeServicesOrder.cpp: the order of two features for the colour priority rule.
   /// Whether the feature of the first number comes later in the specification tree than that of the second
   /// (`result` 1) or earlier (-1), in the container given or that of the scope's feature. A feature under
   /// the other, or under its set, is later; equal numbers answer S_FALSE with 1.
   static HRESULT IsFirstFeatureLowerInSpecTree(QORBrpScope* scope, std::uint32_t first, std::uint32_t second,
                                                int& result, const QORIContainer_var& container);
 
-  /// A scope gives no effect: the flag is set to 1.
-  static HRESULT GetScopeEffect(QORBrpScope* scope, QORVisPropertiesValues& values, unsigned char& flag);
-
  private:
+  // QORZvrColorOnNodeServicesScopeGP.cpp
   /// Copies the source's scope graphic properties onto the target, which keeps its absorption data.
   static HRESULT ReportScopeGPFromFeature(const QORISpecObject_var& source, const QORISpecObject_var& target);
+
+  // QORZvrColorOnNodeServicesModes.cpp
   static HRESULT GetGraphColorInheritanceMode(QORBrpGraph* graph, int& flag);
   static HRESULT SetGraphColorInheritanceMode(QORBrpGraph* graph, int flag);
   static HRESULT SetGraphHYXToJNWBreakPropagMode(QORBrpGraph* graph, int value);
