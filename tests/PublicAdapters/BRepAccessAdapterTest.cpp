@@ -92,19 +92,19 @@ TEST_F(PublicAccess, TheFeaturesBehindAnAccessAreThePad) {
   EXPECT_EQ(shown->GetBRepSelectingTopology(selecting), S_OK);
   EXPECT_TRUE(topology);
   EXPECT_EQ(topology.Get(), selecting.Get());
-  EXPECT_EQ(QORBaseUnknown_var(topology.Get()), pad.FaceAt({50, 25, 20}).cell);
+  EXPECT_EQ(topology, pad.FaceAt({50, 25, 20}).cell);
 }
 
 TEST_F(PublicAccess, SamenessComparesTheDesignations) {
   const auto top = As<QORIZviUseBRep>(Top());
   bool same = false;
-  EXPECT_EQ(top->IsSameBRep(QORBaseUnknown_var(Top().Get()), same), S_OK);
+  EXPECT_EQ(top->IsSameBRep(Top(), same), S_OK);
   EXPECT_TRUE(same);
-  EXPECT_EQ(top->IsSameBRep(QORBaseUnknown_var(FrontEdge().Get()), same), S_OK);
+  EXPECT_EQ(top->IsSameBRep(FrontEdge(), same), S_OK);
   EXPECT_FALSE(same);
-  EXPECT_EQ(top->IsSameBRep(QORBaseUnknown_var(pad.Spec().Get()), same), S_OK) << "no access: compared as null";
+  EXPECT_EQ(top->IsSameBRep(pad.Spec(), same), S_OK) << "no access: compared as null";
   EXPECT_FALSE(same);
-  EXPECT_EQ(As<QORIZviUseBRepAccess>(top)->IsSameBRepLabel(QORBaseUnknown_var(Top().Get()), same, 0), S_OK);
+  EXPECT_EQ(As<QORIZviUseBRepAccess>(top)->IsSameBRepLabel(Top(), same, 0), S_OK);
   EXPECT_TRUE(same);
 }
 
@@ -249,7 +249,7 @@ TEST_F(PublicAccess, FeaturizationChoosesTheKindFromTheLimitation) {
   ASSERT_TRUE(made);
   EXPECT_TRUE(made->IsAKindOf("FeatureFVERTEX")) << made->IsA();
 
-  ASSERT_EQ(face->Featurize(made, QORBaseUnknown_var(pad.Spec().Get())), S_OK);
+  ASSERT_EQ(face->Featurize(made, pad.Spec()), S_OK);
   EXPECT_TRUE(made->IsAKindOf("FeatureRSUR")) << made->IsA();
 
   // A B-rep feature featurizes itself again through the same interface.

@@ -38,8 +38,7 @@ class PublicBRepFeature : public PadPart {
     const QORIBRepAccess_var access = Decode(element);
     const QORISpecObject_var result = As<QORIShapeFeatureBody>(element.feature)->GetResultOUT();
     QORIZviUseMfBRep_var made;
-    if (!access || As<QORIZviUseFeaturize>(access)->Featurize(made, QORBaseUnknown_var(result.Get())) != S_OK)
-      return {};
+    if (!access || As<QORIZviUseFeaturize>(access)->Featurize(made, result) != S_OK) return {};
     return As<QORISpecObject>(made);
   }
   /// The edge that a fillet of the pad's front top edge holds as a relimited edge feature.
@@ -160,7 +159,7 @@ TEST_F(PublicBRepFeature, AFaceFeatureAnswersItsOwnLimitationAndRefusesOthers) {
   ASSERT_EQ(accesses.Size(), 1) << "the face itself";
   QORTopology_var topology;
   As<QORIZviUseBRepAccess>(accesses[1])->GetBRepTopology(topology);
-  EXPECT_EQ(QORBaseUnknown_var(topology.Get()), pad.FaceAt({50, 25, 20}).cell);
+  EXPECT_EQ(topology, pad.FaceAt({50, 25, 20}).cell);
   EXPECT_EQ(brep->GetBreps(accesses, 1, 2, Pad()), E_NOTIMPL);
   EXPECT_TRUE(crumbs.Has(9999, "Erreur QORZvrUseBRepAdapter::GetBreps2;"));
   EXPECT_TRUE(accesses.IsEmpty());
@@ -177,7 +176,7 @@ TEST_F(PublicBRepFeature, AFaceFeatureAnswersItsOwnLimitationAndRefusesOthers) {
   EXPECT_EQ(brep->IsBRepSolvable(Pad(), solvable, 1), S_OK) << "asked through the selector";
   EXPECT_TRUE(solvable);
   bool same = false;
-  EXPECT_EQ(brep->IsSameBRep(QORBaseUnknown_var(face.Get()), same), S_OK);
+  EXPECT_EQ(brep->IsSameBRep(face, same), S_OK);
   EXPECT_TRUE(same);
 
   const auto flags = As<QORIZviUseMfBRep>(face);
@@ -206,11 +205,11 @@ TEST_F(PublicBRepFeature, AnEdgeFeatureGivesItsEdgeSharpnessAndTheFacesOfEachSid
   ASSERT_TRUE(edges);
   QORListValQORBaseUnknown_var cells;
   QORRawCollint orientations;
-  ASSERT_EQ(edges->GetEdges(cells, orientations, QORBaseUnknown_var(pad.Spec().Get())), S_OK);
+  ASSERT_EQ(edges->GetEdges(cells, orientations, pad.Spec()), S_OK);
   ASSERT_EQ(cells.Size(), 1);
   EXPECT_EQ(orientations.Size(), 1);
   int sharpness = -1;
-  ASSERT_EQ(edges->GetSharpness(sharpness, QORBaseUnknown_var(pad.Spec().Get())), S_OK);
+  ASSERT_EQ(edges->GetSharpness(sharpness, pad.Spec()), S_OK);
   EXPECT_EQ(sharpness, 1) << "a box edge";
 
   QORListValQORFace_var faces;

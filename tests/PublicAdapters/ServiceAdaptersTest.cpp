@@ -69,7 +69,7 @@ TEST(ServiceObjects, EachServiceLateTypeMakesAnObjectThatAnswersItsInterface) {
   // One object serves any number of calls, and the reserved operation refuses whatever it is given.
   const auto properties = Service<QORIZviSubElemProperties>("SubElemProperties");
   EXPECT_EQ(properties->ReservedOnFaces(QORBaseUnknown_var(), QORBaseUnknown_var()), E_NOTIMPL);
-  EXPECT_EQ(properties->ReservedOnFaces(QORBaseUnknown_var(properties.Get()), QORBaseUnknown_var()), E_NOTIMPL);
+  EXPECT_EQ(properties->ReservedOnFaces(properties, QORBaseUnknown_var()), E_NOTIMPL);
 }
 
 TEST_F(PublicServices, APartGivesItsMechanicalSetsAndABodyIsRefused) {
@@ -89,7 +89,7 @@ TEST_F(PublicServices, APartGivesItsMechanicalSetsAndABodyIsRefused) {
 TEST_F(PublicServices, TheDecodersCheckTheirArgumentsInOrder) {
   QORIZviUseBRepAccess_var access = Decode(pad.FaceAt({50, 25, 20}));
   ASSERT_TRUE(access);
-  EXPECT_EQ(QORBaseUnknown_var(TopologyOf(access).Get()), pad.FaceAt({50, 25, 20}).cell);
+  EXPECT_EQ(TopologyOf(access), pad.FaceAt({50, 25, 20}).cell);
 
   const QORCell_var top = As<QORCell>(pad.FaceAt({50, 25, 20}).cell);
   EXPECT_EQ(decoder->BRepDecode(access, QORCell_var(), QORIZviMechanicalFeature_var()), E_INVALIDARG)
@@ -121,7 +121,7 @@ TEST_F(PublicServices, TheDecodersCheckTheirArgumentsInOrder) {
   EXPECT_EQ(decoder->BRepDecode(supports, QORIZviMechanicalFeature_var(), 1, accesses), E_INVALIDARG);
   ASSERT_EQ(decoder->BRepDecode(supports, 1, accesses), S_OK);
   ASSERT_EQ(accesses.Size(), 1) << "the edge the two faces share";
-  EXPECT_EQ(QORBaseUnknown_var(TopologyOf(accesses[1]).Get()), pad.EdgeAt({50, 0, 20}).cell);
+  EXPECT_EQ(TopologyOf(accesses[1]), pad.EdgeAt({50, 0, 20}).cell);
 
   QORListValQORIZviMechanicalFeature_var features;
   features.Append(result);
@@ -144,7 +144,7 @@ TEST_F(PublicServices, AMechanicalExtendedLabelDecodesBackToItsElement) {
   QORListValQORIZviUseBRepAccess_var accesses;
   ASSERT_EQ(decoder->BRepDecode(accesses, label, result), S_OK);
   ASSERT_EQ(accesses.Size(), 1);
-  EXPECT_EQ(QORBaseUnknown_var(TopologyOf(accesses[1]).Get()), pad.FaceAt({50, 25, 20}).cell);
+  EXPECT_EQ(TopologyOf(accesses[1]), pad.FaceAt({50, 25, 20}).cell);
   ASSERT_EQ(decoder->BRepDecode(accesses, QORUnicodeString(L"no label"), result), S_OK) << "nothing decoded";
   EXPECT_EQ(accesses.Size(), 1);
 }

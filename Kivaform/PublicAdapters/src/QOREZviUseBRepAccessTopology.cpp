@@ -44,7 +44,7 @@ QORZviDimensionType DimensionTypeOf(int elementType) {
 }
 
 void AppendCells(const QORListValQORCell_var& cells, QORListValQORBaseUnknown_var& elements) {
-  for (const QORCell_var& cell : cells) elements.Append(QORBaseUnknown_var(cell.Get()));
+  for (const QORCell_var& cell : cells) elements.Append(cell);
 }
 }  // namespace
 
@@ -77,7 +77,7 @@ int QOREZviUseBRepAccess::ResolveFunctionalBorder(int dimension, const QORIZviMe
   QORISpecObject_var resolving = AsSpec(feature);
   if (!resolving)
     if (const int code = SupportAsFeature(resolving, 9005, 9006)) return code;
-  QORBrpScope* scope = QORZvlGNServices::GetScopeRO_or_ROC(QORBaseUnknown_var(resolving.Get()), 0);
+  QORBrpScope* scope = QORZvlGNServices::GetScopeRO_or_ROC(resolving, 0);
   if (!scope) return 9007;
   const auto access = As<QORIBRepAccessPriv>(Identity());
   const QORZvrHandedSelector selector(*access, access->GetSelector());
@@ -107,9 +107,8 @@ int QOREZviUseBRepAccess::DomainTopologies(int dimension, QORMfBRepType type,
   if (!domain) return 9011;
   QORRawCollint orientations;
   QORListValQORBaseUnknown_var orientationObjects;
-  domain->GetInternalCellFilteredByDimension(
-      QORZvlGNServices::GetScopeRO_or_ROC(QORBaseUnknown_var(resolving.Get()), 0), type, dimension, elements,
-      orientations, orientationObjects);
+  domain->GetInternalCellFilteredByDimension(QORZvlGNServices::GetScopeRO_or_ROC(resolving, 0), type, dimension,
+                                             elements, orientations, orientationObjects);
   return 0;
 }
 
@@ -189,7 +188,7 @@ HRESULT QOREZviUseBRepAccess::GetBrepCells(QORListValQORFace_var& faces, QORRawC
   if (!access) return trail.Fail(500);
   if (!faces.IsEmpty()) return trail.Fail(1000);
   return trail.Guard(2000, [&] {
-    QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(AsSpec(feature).Get()), 0);
+    QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(AsSpec(feature), 0);
     QORZvrZNDConversionsServices::ConvertListForZND(access->GetNeighbourFaces(scope, counts, TranslateMode(mode)),
                                                     faces, 0);
     return S_OK;

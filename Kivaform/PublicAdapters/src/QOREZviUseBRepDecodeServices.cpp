@@ -77,7 +77,7 @@ HRESULT InternalAccesses(const QORListValQORIZviUseBRepAccess_var& supports, QOR
   QORListValQORBaseUnknown_var objects;
   const HRESULT status = QORZvrZNDConversionsServices::ConvertListForZND(supports, objects, 0);
   for (const QORBaseUnknown_var& object : objects)
-    if (const auto access = As<QORIBRepAccess>(object)) internal.Append(QORBaseUnknown_var(access.Get()));
+    if (const auto access = As<QORIBRepAccess>(object)) internal.Append(access);
   return status;
 }
 }  // namespace

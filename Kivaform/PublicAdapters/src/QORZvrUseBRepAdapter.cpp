@@ -34,9 +34,7 @@ namespace {
 constexpr int kAllSides = 0;
 
 QORISpecObject_var AsSpec(const QORIZviMechanicalFeature_var& feature) { return As<QORISpecObject>(feature); }
-QORBaseUnknown_var AsContext(const QORIZviMechanicalFeature_var& feature) {
-  return QORBaseUnknown_var(AsSpec(feature).Get());
-}
+QORBaseUnknown_var AsContext(const QORIZviMechanicalFeature_var& feature) { return AsSpec(feature); }
 
 /// Appends each entry that is a public access.
 void AppendAccesses(const QORListValQORBaseUnknown_var& found, QORListValQORIZviUseBRepAccess_var& accesses) {
@@ -86,7 +84,7 @@ HRESULT QORZvrUseBRepAdapter::IsSameBRep(const QORBaseUnknown_var& other, bool& 
   if (!brep) return E_FAIL;
   return Flushed([&] {
     const QORIMfBRep_var compared = other ? As<QORIMfBRep>(other) : QORIMfBRep_var();
-    same = brep->IsSame(QORBaseUnknown_var(compared.Get())) == 1;
+    same = brep->IsSame(compared) == 1;
     return S_OK;
   });
 }
@@ -250,7 +248,7 @@ HRESULT QORZvrUseBRepAdapter::SolvableBySelector(QORIMfBRep& brep, const QORIZvi
   const QORReportSelect_var derived = QORMfBRepResolve::GetSelector(selector.Get());
   if (!derived) return code = 9506, E_FAIL;
   const auto element = As<QORIGeometricalElement>(feature);
-  QORBrpScope* scope = priv->GetResolutionScope(QORBaseUnknown_var(element.Get()));
+  QORBrpScope* scope = priv->GetResolutionScope(element);
   if (!scope) return code = 9507, E_FAIL;
   const std::uint32_t mode = QORMfBRepUtils::GetBRepResolveMode(priv->GetFeaturizeMode());
   solvable = QORMfBRepResolve::IsSolvable(derived.Get(), scope, mode) == 1;

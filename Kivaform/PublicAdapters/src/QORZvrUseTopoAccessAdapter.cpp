@@ -30,9 +30,7 @@ constexpr int kAllSides = 0;
 constexpr int kFirstSide = 1;
 constexpr int kSecondSide = 2;
 
-QORBaseUnknown_var AsContext(const QORIZviMechanicalFeature_var& feature) {
-  return QORBaseUnknown_var(As<QORISpecObject>(feature).Get());
-}
+QORBaseUnknown_var AsContext(const QORIZviMechanicalFeature_var& feature) { return As<QORISpecObject>(feature); }
 
 QORZviDimensionType DimensionTypeOf(QORBaseUnknown* feature) {
   if (As<QORIMfRsur>(feature) || As<QORIMfFsur>(feature) || As<QORIMfRedge>(feature) || As<QORIMfFedge>(feature) ||
