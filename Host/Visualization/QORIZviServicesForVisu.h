@@ -68,7 +68,7 @@ using QORIZviServicesForVisu_var = QORHandle<QORIZviServicesForVisu>;
 
 class QORZviServicesForVisuFactory {
  public:
-  /// A new instance of the part's visualization services, with one reference for the caller; E_FAIL and
-  /// null when no library brings them.
-  static HRESULT CreateZvrServicesForVisuFactory(QORIZviServicesForVisu*& services);
+  /// A new instance of the part's visualization services; E_FAIL and an empty handle when no library brings
+  /// them.
+  static HRESULT CreateZvrServicesForVisuFactory(QORIZviServicesForVisu_var& services);
 };

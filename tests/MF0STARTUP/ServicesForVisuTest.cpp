@@ -23,9 +23,9 @@
 namespace {
 
 QORIZviServicesForVisu_var Services() {
-  QORIZviServicesForVisu* made = nullptr;
+  QORIZviServicesForVisu_var made;
   EXPECT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(made), S_OK);
-  return QORIZviServicesForVisu_var::Adopt(made);
+  return made;
 }
 
 std::vector<QORBaseUnknown*> Objects(const QORListValQORBaseUnknown_var& list) {

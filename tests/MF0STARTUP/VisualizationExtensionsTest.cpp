@@ -223,9 +223,8 @@ TEST_F(VisuExtensions, WhenThePartShowsBagsANestedOrderedSetIsShownByTheBodyThat
   EXPECT_EQ(As<QORIZviVisualizationDelegation>(nested)->GetVisualParent(parent), S_OK);
   EXPECT_TRUE(parent == body) << "the hybrid body has a representation of its own";
 
-  QORIZviServicesForVisu* made = nullptr;
-  ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(made), S_OK);
-  const auto services = QORIZviServicesForVisu_var::Adopt(made);
+  QORIZviServicesForVisu_var services;
+  ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services), S_OK);
   QORISpecObject_var visual;
   ASSERT_EQ(services->GetVisuParent(nested.Get(), visual, MfDefault3DView, nullptr), S_OK);
   EXPECT_TRUE(visual == body);
@@ -234,9 +233,8 @@ TEST_F(VisuExtensions, WhenThePartShowsBagsANestedOrderedSetIsShownByTheBodyThat
 TEST_F(VisuExtensions, WhatAChangeOfPropertiesReachesDependsOnTheBodyThatHoldsTheFeature) {
   part.NewGeometricalSet();
   const auto point = part.Point({1, 1, 1});
-  QORIZviServicesForVisu* made = nullptr;
-  ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(made), S_OK);
-  const auto services = QORIZviServicesForVisu_var::Adopt(made);
+  QORIZviServicesForVisu_var services;
+  ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services), S_OK);
   QORListValQORBaseUnknown_var impacted;
   EXPECT_EQ(services->ComputeVisualizedImpact(point.Spec(), impacted, 0, L"Color"), S_OK)
       << "a point of an unordered set reaches nothing else";

@@ -73,16 +73,14 @@ class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
 QOR_REGISTER(QOREZvrServicesForVisu).Answers<QORIZviServicesForVisu>().Creatable();
 
 TEST(ServicesForVisuFactory, MakesANewInstanceOfTheRegisteredServicesForEachCall) {
-  QORIZviServicesForVisu* first = nullptr;
-  QORIZviServicesForVisu* second = nullptr;
+  QORIZviServicesForVisu_var first;
+  QORIZviServicesForVisu_var second;
   ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(first), S_OK);
   ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(second), S_OK);
-  ASSERT_NE(first, nullptr);
-  EXPECT_NE(first, second);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first == second);
   first->SetBuildRepMode(128);
   std::unique_ptr<QORListValQORBaseUnknown_var> none;
   EXPECT_EQ(first->GetVisibleChildrenInLinearBody({}, none, L"", nullptr, nullptr, nullptr, nullptr, {}), 128);
   EXPECT_EQ(second->GetVisibleChildrenInLinearBody({}, none, L"", nullptr, nullptr, nullptr, nullptr, {}), 0);
-  first->Release();
-  second->Release();
 }

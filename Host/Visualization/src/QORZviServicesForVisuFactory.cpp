@@ -8,10 +8,7 @@ namespace {
 constexpr const char* kServicesClass = "QOREZvrServicesForVisu";
 }  // namespace
 
-HRESULT QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(QORIZviServicesForVisu*& services) {
-  services = nullptr;
-  void* answer = nullptr;
-  if (FAILED(QORInstantiateComponent(kServicesClass, QORIZviServicesForVisu::IID(), &answer)) || !answer) return E_FAIL;
-  services = static_cast<QORIZviServicesForVisu*>(answer);
-  return S_OK;
+HRESULT QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(QORIZviServicesForVisu_var& services) {
+  services = QORCreateInstance<QORIZviServicesForVisu>(kServicesClass);
+  return services ? S_OK : E_FAIL;
 }

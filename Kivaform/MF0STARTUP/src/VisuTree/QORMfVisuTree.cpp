@@ -40,14 +40,10 @@ QORMfVisuTree::QORMfVisuTree()
       view_(MfDefault3DView) {
   visibleChildrenTable_->reserve(100);
   constexpr QORTrail trail{"QORMfVisuTree::QORMfVisuTree"};
-  QORIZviServicesForVisu* services = nullptr;
-  const HRESULT made = QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services);
-  auto adopted = QORIZviServicesForVisu_var::Adopt(services);
-  if (FAILED(made) || !adopted) {
+  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services_)) || !services_) {
     trail.Leave(100);
     return;
   }
-  services_ = std::move(adopted);
   customVisualization_ = 0;
   static const bool registered = (QORLeakTracker::Register(kTrackedClass, "Kivaform", &Describe), true);
   (void)registered;

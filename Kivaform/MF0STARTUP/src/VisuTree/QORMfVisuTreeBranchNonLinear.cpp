@@ -393,9 +393,8 @@ HRESULT QORMfVisuTreeBranchNonLinear::ManageSolidsInSubBody(int mode, const QORB
   handled = 0;
   if (!rootFeature_) return trail.Fail(100);
   const unsigned char bag = QORZvrVisPropServices::IsBagRepForAggregatedOGSActivated(As<QORISpecObject>(rootFeature_));
-  QORIZviServicesForVisu* made = nullptr;
-  QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(made);
-  const auto services = QORIZviServicesForVisu_var::Adopt(made);
+  QORIZviServicesForVisu_var services;
+  QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services);
   if (!services) return S_OK;
   if (bag) services->SetBuildRepMode(0x80);
   const QORBaseUnknown_var owner = services->GetTopShapeBodyAndPath(rootFeature_.Get(), nullptr);

@@ -85,9 +85,8 @@ HRESULT QOREZviVisualizationDelegationForWFSTool::GetVisualParent(QORBaseUnknown
     parent = above;
     return S_OK;
   }
-  QORIZviServicesForVisu* created = nullptr;
-  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(created)) || !created) return E_FAIL;
-  const auto services = QORIZviServicesForVisu_var::Adopt(created);
+  QORIZviServicesForVisu_var services;
+  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services)) || !services) return E_FAIL;
   QORSoftwareConfiguration_var configuration;
   if (const auto visualization = As<QORIZviVisualization>(tool)) visualization->GetConfiguration(configuration);
   services->SetConfiguration(configuration.Get());

@@ -37,9 +37,9 @@ namespace {
 
 /// Fresh services for one computation, released with the handle.
 QORIZviServicesForVisu_var CreateServices() {
-  QORIZviServicesForVisu* services = nullptr;
+  QORIZviServicesForVisu_var services;
   if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services))) return {};
-  return QORIZviServicesForVisu_var::Adopt(services);
+  return services;
 }
 
 }  // namespace

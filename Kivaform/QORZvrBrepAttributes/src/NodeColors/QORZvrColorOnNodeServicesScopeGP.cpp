@@ -157,9 +157,9 @@ HRESULT QORZvrColorOnNodeServices::GetMainInputForSurfacicVisProperties(const QO
   constexpr QORTrail trail{"QORZvrColorOnNodeServices::GetMainInputForSurfacicVisProperties"};
   mainInput = nullptr;
   if (!feature) return trail.Fail(100);
-  QORIZviServicesForVisu* made = nullptr;
-  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(made)) || !made) return trail.Fail(200);
-  const auto services = QORIZviServicesForVisu_var::Adopt(made);
+  QORIZviServicesForVisu_var services;
+  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services)) || !services)
+    return trail.Fail(200);
   if (QORZvrVisPropServices::IsBagRepForAggregatedOGSActivated(feature) == 1)
     services->SetBuildRepMode(kBagForAggregatedSets);
   const QORBaseUnknown_var held(feature);

@@ -81,10 +81,8 @@ class SurfacicWalk {
 
   /// The services and the visualization object of the start; S_OK without one, which ends the walk.
   HRESULT Start() {
-    QORIZviServicesForVisu* made = nullptr;
-    if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(made)) || !made)
+    if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services_)) || !services_)
       return kLoopTrail.Fail(300);
-    services_ = QORIZviServicesForVisu_var::Adopt(made);
     if (QORZvrVisPropServices::IsBagRepForAggregatedOGSActivated(As<QORISpecObject>(object_)) == 1)
       services_->SetBuildRepMode(kBagForAggregatedSets);
     shown_ = services_->GetTopShapeBodyAndPath(object_.Get(), nullptr);

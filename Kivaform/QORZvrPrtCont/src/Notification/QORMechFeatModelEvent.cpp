@@ -87,9 +87,9 @@ QORIModelEvents_var QORMechFeatModelEvent::GetFatherModelEvents(QORISpecObject* 
 }
 
 QORBaseUnknown_var QORMechFeatModelEvent::RootVisualizationBody(QORBaseUnknown* object) {
-  QORIZviServicesForVisu* created = nullptr;
-  if (!object || FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(created)) || !created) return {};
-  const auto services = QORIZviServicesForVisu_var::Adopt(created);
+  QORIZviServicesForVisu_var services;
+  if (!object || FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services)) || !services)
+    return {};
   if (QORZvrVisPropServices::IsBagRepForAggregatedOGSActivated(As<QORISpecObject>(object)) == 1)
     services->SetBuildRepMode(kBagForAggregatedOGS);
   QORBaseUnknown_var top;

@@ -88,9 +88,8 @@ QORISpecObject_var QORMechFeatNotifier::VisuParentOf(QORBaseUnknown* object) {
 }
 
 QORBaseUnknown_var QORMechFeatNotifier::GetTopVisualizedTool(const QORBaseUnknown_var& object) {
-  QORIZviServicesForVisu* created = nullptr;
-  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(created)) || !created) return {};
-  const auto services = QORIZviServicesForVisu_var::Adopt(created);
+  QORIZviServicesForVisu_var services;
+  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services)) || !services) return {};
   QORBaseUnknown_var top;
   if (FAILED(services->GetTopShapeBody(object, top))) return {};
   return top;

@@ -286,9 +286,9 @@ namespace {
 
 /// The part's visualization services, or none when no library brings them.
 QORIZviServicesForVisu_var CreateVisuServices() {
-  QORIZviServicesForVisu* created = nullptr;
-  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(created)) || !created) return {};
-  return QORIZviServicesForVisu_var::Adopt(created);
+  QORIZviServicesForVisu_var services;
+  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services)) || !services) return {};
+  return services;
 }
 
 /// Whether the part builds its visualization with the trees of its root sets: the construction algorithm

@@ -18,9 +18,8 @@ constexpr QORZviSetStatus kAnyOGS = 1;
 /// feature that two fathers aggregate); E_FAIL when they cannot be created.
 template <class Call>
 HRESULT WithServices(Call&& call) {
-  QORIZviServicesForVisu* created = nullptr;
-  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(created)) || !created) return E_FAIL;
-  const auto services = QORIZviServicesForVisu_var::Adopt(created);
+  QORIZviServicesForVisu_var services;
+  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services)) || !services) return E_FAIL;
   return std::forward<Call>(call)(*services);
 }
 
