@@ -45,17 +45,23 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   QOR_CLASS(QORMfBRep);
 
  public:
+  // QORMfBRepBase.cpp: construction, the stored flag word, and the plain accessors.
   QORMfBRep();
   ~QORMfBRep() override;
 
   // ---- The spec object -------------------------------------------------------------------------------
 
+  // QORMfBRepBuild.cpp: the build, and the body and sick body.
   /// Resolves the selector, rebuilds the internal scope and records the outcome: the scope key on success,
   /// an update error on failure (thrown unless the flag word says without build error). Answers 0.
   HRESULT Build() override;
+
+  // QORMfBRepQueries.cpp: the support chain, the label as text, reroute permission, delegation.
   /// "QORBody": the body of the valid internal scope (the update error thrown or a null list when the
   /// feature carries one); any other name: what each resolved element answers for that interface.
   std::unique_ptr<QORListValQORBaseUnknown_var> GetImplementationValue(const char* className) override;
+
+  // QORMfBRepBase.cpp
   /// Removes the feature, its label and super B-rep with it.
   void remove(int mode) override;
   /// Passes the naming father to the host: every time, or only the first time when the auto-naming switch's
@@ -64,6 +70,7 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
 
   // ---- Initialisation ---------------------------------------------------------------------------------
 
+  // QORMfBRepInit.cpp: initialisation.
   virtual int Init(const QORUnicodeString& label, const QORISpecObject_var& support, int brepType,
                    std::uint32_t featurizeMode, double version);
   /// Always 0.
@@ -86,6 +93,7 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
 
   // ---- The stored flag word ---------------------------------------------------------------------------
 
+  // QORMfBRepBase.cpp
   /// The stored word; false when none is stored. Raises "acc" without attribute access.
   bool GetBRepInfo(std::uint32_t& word);
   /// Stores the word; answers 1.
@@ -134,10 +142,13 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
 
   // ---- Support ----------------------------------------------------------------------------------------
 
+  // QORMfBRepBase.cpp
   /// The feature at the end of the attribute chain that starts at `Support`; empty when none.
   QORISpecObject_var GetSupport();
   /// The attribute `Support`, checked to be an IN spec-object attribute.
   QORISpecAttribute_var GetAttrSupport();
+
+  // QORMfBRepQueries.cpp
   /// The feature whose IN or OUT attribute `Support` is connected to.
   QORISpecObject_var GetConnectedSupport();
   QORISpecObject_var GetFatherShapeFeature();
@@ -148,30 +159,49 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   /// Plugs the support again as the feature's support kind asks: on its initial feature or on the input of
   /// its shape. S_OK.
   int ReconnectSupport(int option);
+
+  // QORMfBRepInputs.cpp: what a B-rep feature depends on and how it is named.
   void GetObjSupport(QORBaseUnknown_var& support);
   void GetMasterSupport(QORISpecObject_var& support);
+
+  // QORMfBRepModification.cpp: re-pointing a B-rep feature.
   int SetSupport(const QORISpecObject_var& support);
   /// 0.
   int UnsetSupport();
   /// 1 when the support was set or unset, 0 when refused or unchanged.
   int ModifySupport(const QORISpecObject_var& support, int mode);
+
+  // QORMfBRepBase.cpp
   /// Refused here; the kinds override them.
   virtual int UpdateSupport(const QORISpecObject_var& support);
   virtual int UpdateSupport(const QORISpecObject_var& support, std::uint32_t featurizeMode);
+
+  // QORMfBRepModification.cpp
   virtual void PlugSupportOnShapeInput(int mode);
   virtual void PlugSupportOnShapeInput();
   virtual void PlugSupportOnInitialFeature();
   virtual void PlugSupportOnInitialFeature(int mode);
+
+  // QORMfBRepInputs.cpp
   bool IsSupportOnShapeInOut();
+
+  // QORMfBRepModification.cpp
   bool FindNewSupport(QORISpecObject_var& support, int mode);
   bool IsSupportInSameTool(QORISpecObject_var& support, QORISpecObject_var& tool);
 
   // ---- Label, selection and super B-rep ---------------------------------------------------------------
 
+  // QORMfBRepBase.cpp
   virtual QORISpecObject_var GetSpecLabel();
+
+  // QORMfBRepInit.cpp
   void SetSpecLabel(const QORISpecObject_var& specLabel);
+
+  // QORMfBRepQueries.cpp
   QORUnicodeString GetEtiquette();
   void SetEtiquette(const QORUnicodeString& label);
+
+  // QORMfBRepModification.cpp
   bool IsSelectionCompatible(const QORIBRepAccess_var& selection);
   int Modify(const QORIBRepAccess_var& selection);
   int Modify(const QORIBRepAccess_var& selection, const QORISpecObject_var& support, std::uint32_t featurizeMode);
@@ -179,31 +209,46 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   virtual int ModifySelect(const QORIBRepAccess_var& selection, const QORBaseUnknown_var& support,
                            std::uint32_t featurizeMode, int checkMode, int invert);
   void Inverse(int mode);
-  QORBaseUnknown_var GetSuperBRepFeature();
   void SetSuperBRepFeature(const QORBaseUnknown_var& superBRep);
   void SetSuperBRepMode(std::uint32_t mode);
   QORISpecObject_var CreateSuperBRepFeature(const QORBaseUnknown_var& argument, std::uint32_t mode);
+  QORISpecObject_var CreateSuperBRepFeature(const QORBaseUnknown_var& argument);
+
+  // QORMfBRepBase.cpp
+  QORBaseUnknown_var GetSuperBRepFeature();
+
+  // Defined in this header.
   /// The interface's name for the creation with a mode.
   QORISpecObject_var SetSuperBRep(const QORBaseUnknown_var& argument, std::uint32_t mode) override {
     return CreateSuperBRepFeature(argument, mode);
   }
-  QORISpecObject_var CreateSuperBRepFeature(const QORBaseUnknown_var& argument);
 
   // ---- Selectors and their cache ----------------------------------------------------------------------
 
+  // QORMfBRepResolution.cpp: resolution of the selector in its resolution scope.
   /// The cached selector when `scope` is the cached scope, else a new one; the caller gives it back
   /// through DeleteSelector.
   virtual QORHandle<QORReportSelect> GetSelector(QORBrpScope* scope);
   /// A new selector from the spec label.
   virtual QORHandle<QORReportSelect> GetSelector();
+
+  // QORMfBRepBase.cpp
   /// Gives a selector back.
   void DeleteSelector(QORHandle<QORReportSelect> selector);
   QORBrpScope* GetCacheScope();
-  QORReportSelect* GetCacheCurrentSelector();
   void SetCacheScope(QORBrpScope* scope);
   void SetCacheSelector(QORReportSelect* selector);
+
+  // QORMfBRepResolution.cpp
+  QORReportSelect* GetCacheCurrentSelector();
+
+  // QORMfBRepColoredCells.cpp: cells and the coloured-cell cache.
   int SetCacheSelectorAndScope(QORReportSelect* selector, QORBrpScope* scope);
+
+  // QORMfBRepComparison.cpp: comparison, solvability and resolution in a context.
   virtual void SetCacheRerouteSelector(QORReportSelect* selector);
+
+  // QORMfBRepBase.cpp
   /// Without a reference added.
   virtual QORReportSelect* GetCacheRerouteSelector();
   void ReleaseCacheRerouteSelector();
@@ -211,6 +256,7 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
 
   // ---- Resolution and internal scope ------------------------------------------------------------------
 
+  // QORMfBRepResolution.cpp
   QORBrpScope* GetResolutionScope(const QORBaseUnknown_var& context);
   QORISpecObject_var GetResolveScopeAccess(const QORBaseUnknown_var& context);
   /// The number of cells.
@@ -226,17 +272,27 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   int GNResolveNodes(QORBrpScope* scope, QORSoftwareConfiguration* configuration, int cardIndex,
                      QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode);
   int GNIsSolvable(QORBrpScope* scope, QORSoftwareConfiguration* configuration, int mode);
+
+  // QORMfBRepComparison.cpp
   virtual int Resolve(QORBrpScope* scope, QORListValQORBaseUnknown_var& resolved, int mode);
   virtual int Resolve(const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& resolved, int mode);
   virtual HRESULT ResolveBRepWithParameters(const QORBaseUnknown_var& context, int dimension, int fondMode,
                                             int connexity, int modeFlag, QORListValQORBaseUnknown_var& resolved,
                                             QORRawCollint& counts);
+
+  // QORMfBRepBase.cpp
   /// Refused here; the kinds answer through IsSolvableInContext.
   virtual int IsSolvable(const QORBaseUnknown_var& context);
+
+  // QORMfBRepComparison.cpp
   int IsSolvableInContext(const QORBaseUnknown_var& context);
   int IsSolvableInScope(QORBrpScope* scope, int mode);
+
+  // QORMfBRepResolution.cpp
   HRESULT CheckScopeContainer(QORBrpScope* scope);
   HRESULT CheckOtherContainer(const QORISpecObject_var& other);
+
+  // QORMfBRepInternalScope.cpp: the internal scope.
   /// The new internal scope, or null when none could be made.
   virtual QORBrpScope* UpdateInternalScope(QORBrpScope* resolutionScope, QORListValQORBaseUnknown_var& cells,
                                            QORListValQORReportSelect_var& selectors, QORRawCollint& flags,
@@ -245,40 +301,65 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   QORBrpScope* GetValidInternalScope(QORBrpScope* resolutionScope, int mode);
   QORBrpGraph* GetGraph();
   QORBody_var GetInternalBody(int mode);
-  QORBody_var GetBody();
   void DeleteScope();
+
+  // QORMfBRepResolution.cpp
+  QORBody_var GetBody();
+
+  // QORMfBRepInternalScope.cpp
   /// The number of topologies.
   virtual int GetInternalCells(QORListValQORBaseUnknown_var& topologies, int mode, int dimension, int delegation);
   virtual int GetInternalTopology(QORListValQORBaseUnknown_var& topologies, int mode, int dimension, int delegation);
 
   // ---- Queries in a context ---------------------------------------------------------------------------
 
+  // QORMfBRepResolution.cpp
   virtual QORListValQORBaseUnknown_var GetBRep(const QORBaseUnknown_var& context);
   QORListValQORBaseUnknown_var GetBRepNodes(const QORBaseUnknown_var& context, int cardIndex);
   /// 0 not connex, 1 connex, 2 undetermined.
   int GetConnexity(const QORBaseUnknown_var& context);
   QORListValQORBaseUnknown_var GetCellGeometries(const QORBaseUnknown_var& context);
+
+  // QORMfBRepColoredCells.cpp
   virtual QORListValQORBaseUnknown_var GetCells(const QORISpecObject_var& result);
+
+  // QORMfBRepInputs.cpp
   int GetBrpObjects(const QORBaseUnknown_var& context, QORListPtrQORBrpObject& objects);
   void GetMovableObjects(QORListValQORBaseUnknown_var& movables);
+
+  // QORMfBRepComparison.cpp
   void GetCellAndBody(const QORBaseUnknown_var& context, QORTopology_var& cell, QORBody_var& body);
-  std::array<double, 3> GetFavoritePoint(const QORBaseUnknown_var& context);
   int GetOrientation();
+
+  // QORMfBRepQueries.cpp
+  std::array<double, 3> GetFavoritePoint(const QORBaseUnknown_var& context);
   QORUnicodeString GetBRepAlias();
   virtual HRESULT GetBrepFtrDimension(int& dimension, int& category);
+
+  // QORMfBRepResolution.cpp
   virtual HRESULT GetBrepFtrCells(int mode, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells);
   virtual int GetBrepFtrInputs(int mode, QORListValQORISpecObject_var& inputs);
+
+  // QORMfBRepBase.cpp
   /// `E_NOTIMPL`.
   virtual HRESULT GetBrepFtrTopologies(QORListValQORBaseUnknown_var& topologies, const QORBaseUnknown_var& element);
   /// Not a feature with contract: refuses.
   virtual HRESULT InitBrepFtr(const QORBaseUnknown_var& featureContract, QORBaseUnknown_var& resolutionContract,
                               const QORBaseUnknown_var& target);
+
+  // QORMfBRepQueries.cpp
   /// Records the reference direction of the first cell unless one is recorded already.
   void ComputeOrientation() override;
+
+  // QORMfBRepBase.cpp
   /// -1 here; the kinds answer their own.
   virtual int GetDimension();
   virtual bool IsSemanticBRep();
+
+  // QORMfBRepQueries.cpp
   bool IsAFeatureOfOtherKind();
+
+  // QORMfBRepBase.cpp
   /// Raises: not supported at this level.
   void GetValidFeatureAncestors(QORListValQORISpecObject_var& ancestors);
   /// `E_FAIL`.
@@ -286,22 +367,29 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
 
   // ---- Comparison, naming and inputs ------------------------------------------------------------------
 
+  // QORMfBRepComparison.cpp
   int IsSame(const QORBaseUnknown_var& other);
   int IsSameLabel(const QORUnicodeString& label);
   int IsSameAsBRepAccess(const QORIBRepAccess_var& access, int brepType);
   int IsSameBRepFeature(const QORISpecObject_var& other);
   int IsSameSelector(QORReportSelect* selector);
+
+  // QORMfBRepInputs.cpp
   int IsImpactedBy(const QORISpecObject_var& feature);
   virtual QORNamingReference_var GetNamingReference();
   QORNamingReference_var GetBRepNamingReference();
   void ListNecessaryFeatures(QORListValQORISpecObject_var& features);
+
+  // QORMfBRepComparison.cpp
   virtual void GetBRepFeatureType(QORUnicodeString& kindName);
 
+  // QORMfBRepBuild.cpp
   /// 1 when the feature carries an update error.
   int HasUpdateError() override;
 
   // ---- Body and sick body -----------------------------------------------------------------------------
 
+  // QORMfBRepBuild.cpp
   /// An empty body while the feature carries an update error, else ComputeBody.
   virtual QORBody_var CalcBody(int mode);
   /// The body of the valid internal scope; mode 1 makes the body permanent and builds for it.
@@ -316,6 +404,7 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
 
   // ---- Versions and configuration ---------------------------------------------------------------------
 
+  // QORMfBRepVersions.cpp: the B-rep version and configuration.
   /// The feature's configuration, or null.
   QORSoftwareConfiguration_var GetConfiguration(int& storeFlag);
   void StoreConfiguration(QORSoftwareConfiguration* configuration, int storeFlag);
@@ -327,32 +416,43 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
 
   // ---- Geometric reroute ------------------------------------------------------------------------------
 
+  // QORMfBRepRecovery.cpp: recovery of a selector that no longer resolves.
   /// Always 1.
   int RecoverBRepDuringUpdateErrorGeomReroute(int& resolved, QORError_var& error, QORBrpScope* resolutionScope,
                                               QORSoftwareConfiguration_var& configuration,
                                               QORListValQORBaseUnknown_var& cells,
                                               QORListValQORReportSelect_var& selectors, QORRawCollint& flags);
+
+  // QORMfBRepReroute.cpp: the geometric-reroute permission property.
   /// Action 0 reads the property, 1 writes it.
   void ManagePropertyAllowGeomReroute(int action, int& value);
+  void ConsumeGeomRerouteAllowed();
+
+  // QORMfBRepQueries.cpp
   void AuthorizeGeomReroute();
   void ForbidGeomReroute();
   bool IsAllowGeomReroute();
-  void ConsumeGeomRerouteAllowed();
 
   // ---- Delegation of the feature's geometry -----------------------------------------------------------
 
+  // QORMfBRepQueries.cpp
   int AddDelegationFromCells(const QORListValQORBaseUnknown_var& cells, int mode);
   int AddDelegationFromObject(const QORBaseUnknown_var& object);
   int RemoveDelegation();
 
   // ---- Colours and attributes -------------------------------------------------------------------------
 
+  // QORMfBRepColoredCells.cpp
   virtual HRESULT GetColoredCellsOnCache(const QORISpecObject_var& result, QORListValQORBaseUnknown_var& cells);
   virtual HRESULT SetColoredCellsOnCache(const QORISpecObject_var& result, const QORListValQORBaseUnknown_var& cells);
   virtual void GetCellsFromTags(const QORRawCollint& tags, QORListValQORBaseUnknown_var& cells);
   virtual void GetTagsFromCells(const QORListValQORBaseUnknown_var& cells, QORRawCollint& tags);
+
+  // QORMfBRepColors.cpp: the colour properties of a B-rep feature.
   virtual HRESULT ManagePropertySelectingFeatureForColorDiezele(int action, int& value);
   virtual HRESULT ManagePropertySelectingFeatureForColorUuid(int action, QORMfColorUuid& value);
+
+  // QORMfBRepColoredCells.cpp
   HRESULT GetColoredCellListFromCache(QORListValQORBaseUnknown_var& cells);
   HRESULT SetColoredCellListInCache(const QORListValQORBaseUnknown_var& cells);
   HRESULT ResetColoredCellListCache();
@@ -363,6 +463,7 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
 
   // ---- Sub-elements of the kinds: empty here ----------------------------------------------------------
 
+  // QORMfBRepKinds.cpp: sub-elements of the kinds.
   virtual QORListValQORBaseUnknown_var GetFaces(QORBrpScope* scope, int index);
   virtual QORListValQORBaseUnknown_var GetFaces(const QORISpecObject_var& feature, int index);
   virtual QORListValQORBaseUnknown_var GetFaces(int index);
@@ -376,6 +477,7 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
 
   // ---- Featurization: the main operations answer empty here; the others forward ------------------------
 
+  // QORMfBRepFeaturize.cpp: featurization.
   virtual QORISpecObject_var FeaturizeF(const QORBaseUnknown_var& extra, const QORBaseUnknown_var& other);
   virtual QORISpecObject_var FeaturizeF(std::uint32_t mode);
   virtual QORISpecObject_var FeaturizeF();
@@ -407,8 +509,11 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
 
   // ---- Dumps ------------------------------------------------------------------------------------------
 
+  // QORMfBRepDumpFeature.cpp: the dump of a B-rep feature.
   /// Levels 0 and 1 the full dump, 10 and 11 the short one, others nothing.
   virtual void Dump(int level);
+
+  // QORMfBRepDump.cpp: text services of the dumps of B-rep elements.
   void DumpBRepinfo();
   void DumpLabel();
 
@@ -420,37 +525,61 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
     QORError_var pending;
     bool pendingIsBRepUpdate = false;
   };
+
+  // QORMfBRepBuild.cpp
   /// An inactive visible feature under an editor that asks features below it to skip their builds.
   bool SkipsBuildUnderInactiveFeature();
   /// Resolves the selector in the scope, with geometric recovery, and rebuilds the internal scope.
   BuildOutcome ResolveIntoInternalScope(QORBrpScope* resolutionScope, QORSoftwareConfiguration_var& configuration,
                                         QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
                                         QORRawCollint& flags);
-  /// Shows a new internal scope: dumped while the scope debug is on and, for a permanent body, checked
-  /// against its topology while new scopes are checked.
-  void ReviewNewInternalScope(QORBrpScope* scope, int buildType);
   /// A feature of an older release, with a permanent body and no support, which builds to nothing.
   bool IsLegacyPermanentWithoutSupport(const QORISpecObject_var& support);
   void RecordSuccess(QORBrpScope* resolutionScope, QORSoftwareConfiguration* configuration, int storeFlag);
-  /// The configuration of a feature stored before configurations existed, its B-rep level inferred.
-  QORSoftwareConfiguration_var ConfigurationOfUnversionedFeature(int& storeFlag);
-  /// Records the direction of the first resolved cell, times its orientation.
-  void RecordReferenceDirection();
   /// The feature carries an update error, or is out of date and cannot be solved.
   bool NeedsSickResult();
 
+  // QORMfBRepInternalScope.cpp
+  /// Shows a new internal scope: dumped while the scope debug is on and, for a permanent body, checked
+  /// against its topology while new scopes are checked.
+  void ReviewNewInternalScope(QORBrpScope* scope, int buildType);
+
+  // QORMfBRepVersions.cpp
+  /// The configuration of a feature stored before configurations existed, its B-rep level inferred.
+  QORSoftwareConfiguration_var ConfigurationOfUnversionedFeature(int& storeFlag);
+
+  // QORMfBRepQueries.cpp
+  /// Records the direction of the first resolved cell, times its orientation.
+  void RecordReferenceDirection();
+
+  // QORMfBRepBase.cpp
   /// The decoded stored word; the kind's default word is stored first when there is none.
   QORMfBRepFlagFields StoredFields();
   /// The attribute access of the feature; raises "acc" with the given raise site when it has none.
   QORISpecAttrAccess_var RequireAccess(const QORRaisePair& site, int line);
   /// The cached scope is gone or marked deleted in its graph.
   bool CachedScopeIsStale() const;
+
+  // QORMfBRepComparison.cpp
   /// The super B-rep features of the two are the same; raises when either has none.
   int IsSameSuperBRep(const QORISpecObject_var& other);
-  /// Marks the feature initialised and names it after the featurize mode, as a successful Init does.
-  void MarkInitialisedAndAutoName(std::uint32_t featurizeMode);
   /// Throws the recorded update error as an unresolved selection.
   [[noreturn]] void ThrowRecordedUpdateError();
+  /// Resolves the cells in the resolution scope and restores the geometry delegation from them.
+  void ResolveAndDelegate(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
+                          QORListValQORBaseUnknown_var& resolved);
+  /// The steps of ResolveBRepWithParameters: 0, or the code of the step that failed.
+  int ResolveWithParametersSteps(const QORBaseUnknown_var& context, int asked, int fondMode, int connexity,
+                                 int modeFlag, QORListValQORBaseUnknown_var& resolved, QORRawCollint& counts);
+  /// Resolves the feature's own cells in the context; false when the asked connexity does not hold.
+  bool ResolveOwnCells(const QORBaseUnknown_var& context, int connexity, QORListValQORBaseUnknown_var& resolved,
+                       QORRawCollint& counts);
+
+  // QORMfBRepInit.cpp
+  /// Marks the feature initialised and names it after the featurize mode, as a successful Init does.
+  void MarkInitialisedAndAutoName(std::uint32_t featurizeMode);
+
+  // QORMfBRepRecovery.cpp
   /// @name Steps of the recovery by geometric reroute.
   ///@{
   /// The access that the mapping search allowed here finds in the scope; empty when none.
@@ -462,15 +591,6 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
                     QORSoftwareConfiguration_var& configuration, QORListValQORBaseUnknown_var& cells,
                     QORListValQORReportSelect_var& selectors, QORRawCollint& flags);
   ///@}
-  /// Resolves the cells in the resolution scope and restores the geometry delegation from them.
-  void ResolveAndDelegate(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                          QORListValQORBaseUnknown_var& resolved);
-  /// The steps of ResolveBRepWithParameters: 0, or the code of the step that failed.
-  int ResolveWithParametersSteps(const QORBaseUnknown_var& context, int asked, int fondMode, int connexity,
-                                 int modeFlag, QORListValQORBaseUnknown_var& resolved, QORRawCollint& counts);
-  /// Resolves the feature's own cells in the context; false when the asked connexity does not hold.
-  bool ResolveOwnCells(const QORBaseUnknown_var& context, int connexity, QORListValQORBaseUnknown_var& resolved,
-                       QORRawCollint& counts);
 
   /// @name The steps of ModifySelect
   ///@{
@@ -482,6 +602,7 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
     bool changed = false;
     QORBaseUnknown_var previous;
   };
+  // QORMfBRepModification.cpp
   /// Raises for an empty selection and one the feature's kind refuses.
   void CheckSelection(const QORIBRepAccess_var& selection);
   /// Raises for a selection upstream of a support plugged on the shape body.
@@ -502,6 +623,7 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   /// @name The sections of Dump
   ///@{
   struct DumpState;
+  // QORMfBRepDumpFeature.cpp
   void ReadDumpValues(DumpState& values);
   void DumpFull(DumpState& values);
   void DumpShort(DumpState& values);
