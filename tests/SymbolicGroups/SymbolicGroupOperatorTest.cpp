@@ -98,9 +98,6 @@ class SymbolicGroupOperator : public ::testing::Test {
     As<QORIZviSymbolicGroup>(group)->GetName(name);
     return name;
   }
-  static QORBaseUnknown_var Unknown(const QORIZviSymbolicGroupModelElement_var& element) {
-    return QORBaseUnknown_var(element.Get());
-  }
 
   Workbench::Part part_;
 };
@@ -132,10 +129,10 @@ std::pair<HRESULT, QORSGErrorKind> RunWithNullChild(const QORBaseUnknown_var& gr
 TEST_F(SymbolicGroupOperator, TheAddAndRemoveActionsTakeEachOperandOnceAndReportTheirOwnFailure) {
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome group = CreateGroup(L"A");
-  const auto added = RunWithNullChild<QORZvrSymbolicGroupOperatorAdd>(Unknown(group.created));
+  const auto added = RunWithNullChild<QORZvrSymbolicGroupOperatorAdd>(group.created);
   EXPECT_EQ(added.first, E_FAIL);
   EXPECT_EQ(added.second, SGErrorKind::AddFailed);
-  const auto removed = RunWithNullChild<QORZvrSymbolicGroupOperatorRemove>(Unknown(group.created));
+  const auto removed = RunWithNullChild<QORZvrSymbolicGroupOperatorRemove>(group.created);
   EXPECT_EQ(removed.first, E_FAIL);
   EXPECT_EQ(removed.second, SGErrorKind::RemoveFailed);
 }
@@ -150,7 +147,7 @@ TEST_F(SymbolicGroupOperator, TheCreateDeleteAndRenameActionsTakeEachOperandOnce
   // A rename keeps its first operand, and its first name even when that one is empty.
   QORZvrSymbolicGroupOperatorRename rename(SGElement::Group);
   EXPECT_EQ(rename.SetOperand(QORBaseUnknown_var()), E_FAIL);
-  EXPECT_EQ(rename.SetOperand(Unknown(a.created)), S_OK);
+  EXPECT_EQ(rename.SetOperand(a.created), S_OK);
   EXPECT_EQ(rename.SetOperand(set), E_FAIL);
   EXPECT_EQ(rename.SetName(L"C"), S_OK);
   EXPECT_EQ(rename.SetName(L"D"), E_FAIL);
@@ -160,7 +157,7 @@ TEST_F(SymbolicGroupOperator, TheCreateDeleteAndRenameActionsTakeEachOperandOnce
   EXPECT_EQ(rename.Run(nullptr), S_OK);
   EXPECT_EQ(Name(a.created), QORUnicodeString(L"C"));
   QORZvrSymbolicGroupOperatorRename unnamed(SGElement::Group);
-  unnamed.SetOperand(Unknown(b.created));
+  unnamed.SetOperand(b.created);
   EXPECT_EQ(unnamed.SetName(L""), S_OK);
   EXPECT_EQ(unnamed.SetName(L"E"), E_FAIL);
   EXPECT_EQ(unnamed.Run(nullptr), E_INVALIDARG);
@@ -169,7 +166,7 @@ TEST_F(SymbolicGroupOperator, TheCreateDeleteAndRenameActionsTakeEachOperandOnce
   // A creation keeps an empty father (under the set) and its first name.
   QORZvrSymbolicGroupOperatorCreate create(SGElement::Group, part_.PartFeature()->GetFeatContainer());
   EXPECT_EQ(create.SetFather(QORBaseUnknown_var()), S_OK);
-  EXPECT_EQ(create.SetFather(Unknown(a.created)), E_FAIL);
+  EXPECT_EQ(create.SetFather(a.created), E_FAIL);
   EXPECT_EQ(create.SetName(L"F"), S_OK);
   EXPECT_EQ(create.SetName(L"G"), E_FAIL);
   EXPECT_EQ(create.SetPathName(empty), E_FAIL);
@@ -184,7 +181,7 @@ TEST_F(SymbolicGroupOperator, TheCreateDeleteAndRenameActionsTakeEachOperandOnce
   // A deletion keeps its first operand: the group goes, the set stays.
   QORZvrSymbolicGroupOperatorDelete deletion(SGElement::Group);
   EXPECT_EQ(deletion.SetOperand(QORBaseUnknown_var()), E_FAIL);
-  EXPECT_EQ(deletion.SetOperand(Unknown(b.created)), S_OK);
+  EXPECT_EQ(deletion.SetOperand(b.created), S_OK);
   EXPECT_EQ(deletion.SetOperand(set), E_FAIL);
   EXPECT_EQ(deletion.Run(nullptr), S_OK);
   QORListValQORIZviSymbolicGroupModelElement_var modified;
@@ -239,7 +236,7 @@ TEST_F(SymbolicGroupOperator, ReferenceMadeBeforeTheSetListensOnItOnceTheSetIsMa
 TEST_F(SymbolicGroupOperator, DeletingTheSetReportsItAsDoneAndWarnsNoReference) {
   const Outcome set = CreateSet();
   const auto op = NewOperator(SGOperation::Deletion, SGElement::Set);
-  Input(op).SetOperand(QORBaseUnknown_var(set.created.Get()));
+  Input(op).SetOperand(set.created);
   const Outcome deleted = Run(op);
   EXPECT_EQ(deleted.status, S_OK);
   EXPECT_EQ(deleted.Kind(), SGErrorKind::SetDeleted);
@@ -255,8 +252,8 @@ TEST_F(SymbolicGroupOperator, RefusesMissingOrRepeatedInputBeforeAnyChange) {
 
   const Outcome set = CreateSet();
   const auto modify = NewOperator(SGOperation::Modification, SGElement::Group);
-  EXPECT_EQ(Input(modify).SetOperand(QORBaseUnknown_var(set.created.Get())), S_OK);
-  EXPECT_EQ(Input(modify).SetOperand(QORBaseUnknown_var(part_.PartFeature().Get())), E_FAIL);
+  EXPECT_EQ(Input(modify).SetOperand(set.created), S_OK);
+  EXPECT_EQ(Input(modify).SetOperand(part_.PartFeature()), E_FAIL);
   EXPECT_EQ(Input(modify).SetName(L""), E_FAIL);
   EXPECT_EQ(Run(modify).status, E_INVALIDARG);
 
@@ -274,7 +271,7 @@ TEST_F(SymbolicGroupOperator, GroupGoesUnderTheSetOrItsFatherAndRefusesASiblingN
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome holes = CreateGroup(L"Holes");
   ASSERT_EQ(holes.status, S_OK);
-  const Outcome deep = CreateGroup(L"Deep", Unknown(holes.created));
+  const Outcome deep = CreateGroup(L"Deep", holes.created);
   ASSERT_EQ(deep.status, S_OK);
   QORListValQORUnicodeString path;
   QORZvrSymbolicGroupServices::RetrieveSGPathName(As<QORIZviSymbolicGroup>(deep.created), path);
@@ -282,7 +279,7 @@ TEST_F(SymbolicGroupOperator, GroupGoesUnderTheSetOrItsFatherAndRefusesASiblingN
   EXPECT_TRUE(deep.modified.Locate(holes.created));
 
   const int before = Container(part_)->ListMembers("QORIZviSymbolicGroup").Size();
-  const Outcome twin = CreateGroup(L"Deep", Unknown(holes.created));
+  const Outcome twin = CreateGroup(L"Deep", holes.created);
   EXPECT_EQ(twin.status, E_FAIL);
   EXPECT_EQ(twin.Kind(), SGErrorKind::NameClash);
   EXPECT_EQ(Container(part_)->ListMembers("QORIZviSymbolicGroup").Size(), before);
@@ -298,7 +295,7 @@ TEST_F(SymbolicGroupOperator, ReferenceFollowsThePathNotTheGroup) {
   EXPECT_TRUE(group == holes.created);
 
   const auto rename = [&](const wchar_t* name) {
-    return Modify(Unknown(holes.created), [&](QORZviSymbolicGroupOperatorInput& input) { input.SetName(name); });
+    return Modify(holes.created, [&](QORZviSymbolicGroupOperatorInput& input) { input.SetName(name); });
   };
   EXPECT_EQ(rename(L"Pockets").status, S_OK);
   EXPECT_EQ(read->GetSymbolicGroup(group), S_FALSE);
@@ -310,7 +307,7 @@ TEST_F(SymbolicGroupOperator, ReferenceFollowsThePathNotTheGroup) {
   EXPECT_FALSE(same.error);
 
   const auto remove = NewOperator(SGOperation::Deletion, SGElement::Group);
-  Input(remove).SetOperand(Unknown(holes.created));
+  Input(remove).SetOperand(holes.created);
   EXPECT_EQ(Run(remove).status, S_OK);
   EXPECT_EQ(read->GetSymbolicGroup(group), S_FALSE);
   const Outcome again = CreateGroup(L"Holes");
@@ -321,18 +318,17 @@ TEST_F(SymbolicGroupOperator, ReferenceFollowsThePathNotTheGroup) {
 TEST_F(SymbolicGroupOperator, RenameAndMoveRefuseClashesAndCycles) {
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome a = CreateGroup(L"A");
-  const Outcome b = CreateGroup(L"B", Unknown(a.created));
-  CreateGroup(L"C", Unknown(a.created));
-  const Outcome clash =
-      Modify(Unknown(b.created), [&](QORZviSymbolicGroupOperatorInput& input) { input.SetName(L"C"); });
+  const Outcome b = CreateGroup(L"B", a.created);
+  CreateGroup(L"C", a.created);
+  const Outcome clash = Modify(b.created, [&](QORZviSymbolicGroupOperatorInput& input) { input.SetName(L"C"); });
   EXPECT_EQ(clash.Kind(), SGErrorKind::SiblingBearsName);
-  const Outcome direct = Modify(Unknown(b.created), [&](auto& input) { input.SetOwner(Unknown(a.created)); });
+  const Outcome direct = Modify(b.created, [&](auto& input) { input.SetOwner(a.created); });
   EXPECT_EQ(direct.Kind(), SGErrorKind::AlreadyDirectChild);
-  const Outcome cycle = Modify(Unknown(a.created), [&](auto& input) { input.SetOwner(Unknown(b.created)); });
+  const Outcome cycle = Modify(a.created, [&](auto& input) { input.SetOwner(b.created); });
   EXPECT_EQ(cycle.Kind(), SGErrorKind::OwnerBelowChild);
 
-  const Outcome moved = Modify(Unknown(b.created), [&](auto& input) {
-    input.SetOwner(QORBaseUnknown_var(SetOf(part_).Get()));
+  const Outcome moved = Modify(b.created, [&](auto& input) {
+    input.SetOwner(SetOf(part_));
     input.SetName(L"Top");
   });
   ASSERT_EQ(moved.status, S_OK);
@@ -346,21 +342,21 @@ TEST_F(SymbolicGroupOperator, TargetIsHeldByTheLowestGroupOfItsChainOnly) {
   Workbench::Feature side = part_.Pad(Workbench::Rectangle(10, 10), 5);
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome top = CreateGroup(L"Top");
-  const Outcome child = CreateGroup(L"Child", Unknown(top.created));
+  const Outcome child = CreateGroup(L"Child", top.created);
 
-  ASSERT_EQ(AddTargets(Unknown(top.created), {WithSide(pad, side)}).status, S_OK);
-  EXPECT_EQ(AddTargets(Unknown(top.created), {Plain(pad)}).Kind(), SGErrorKind::TargetHeldAlready);
-  ASSERT_EQ(AddTargets(Unknown(child.created), {WithSide(pad, {})}).status, S_OK);
+  ASSERT_EQ(AddTargets(top.created, {WithSide(pad, side)}).status, S_OK);
+  EXPECT_EQ(AddTargets(top.created, {Plain(pad)}).Kind(), SGErrorKind::TargetHeldAlready);
+  ASSERT_EQ(AddTargets(child.created, {WithSide(pad, {})}).status, S_OK);
   EXPECT_EQ(Targets(top.created).Size(), 0);
   const QORListValQORIZviSymbolicGroupTarget_var held = Targets(child.created);
   ASSERT_EQ(held.Size(), 1);
   QORIZviSymbolicGroupTarget_var carried;
   As<QORIZviSymbolicGroupTargetWithSide>(held[1])->GetSide(carried);
   EXPECT_TRUE(carried == side.Spec());
-  EXPECT_EQ(AddTargets(Unknown(top.created), {Plain(pad)}).Kind(), SGErrorKind::TargetHeldBelow);
+  EXPECT_EQ(AddTargets(top.created, {Plain(pad)}).Kind(), SGErrorKind::TargetHeldBelow);
 
   // Two targets of one element are refused before any change.
-  const Outcome twice = AddTargets(Unknown(top.created), {WithSide(side, pad), WithSide(side, {})});
+  const Outcome twice = AddTargets(top.created, {WithSide(side, pad), WithSide(side, {})});
   EXPECT_EQ(twice.status, E_FAIL);
   EXPECT_FALSE(twice.error);
   EXPECT_EQ(Targets(top.created).Size(), 0);
@@ -372,14 +368,14 @@ TEST_F(SymbolicGroupOperator, RemovingAChildGroupMovesItsTargetsUpOncePerElement
   Workbench::Feature other = part_.Pad(Workbench::Rectangle(5, 5), 2);
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome a = CreateGroup(L"A");
-  const Outcome c = CreateGroup(L"C", Unknown(a.created));
-  const Outcome d = CreateGroup(L"D", Unknown(c.created));
-  const Outcome e = CreateGroup(L"E", Unknown(a.created));
-  ASSERT_EQ(AddTargets(Unknown(d.created), {WithSide(pad, side), WithSide(side, pad)}).status, S_OK);
-  ASSERT_EQ(AddTargets(Unknown(e.created), {WithSide(side, other)}).status, S_OK);
-  ASSERT_EQ(AddTargets(Unknown(a.created), {Plain(other)}).status, S_OK);
+  const Outcome c = CreateGroup(L"C", a.created);
+  const Outcome d = CreateGroup(L"D", c.created);
+  const Outcome e = CreateGroup(L"E", a.created);
+  ASSERT_EQ(AddTargets(d.created, {WithSide(pad, side), WithSide(side, pad)}).status, S_OK);
+  ASSERT_EQ(AddTargets(e.created, {WithSide(side, other)}).status, S_OK);
+  ASSERT_EQ(AddTargets(a.created, {Plain(other)}).status, S_OK);
 
-  EXPECT_EQ(Modify(Unknown(a.created),
+  EXPECT_EQ(Modify(a.created,
                    [&](auto& input) {
                      QORListValQORIZviSymbolicGroupTarget_var gone;
                      gone.Append(WithSide(other, pad));
@@ -391,8 +387,7 @@ TEST_F(SymbolicGroupOperator, RemovingAChildGroupMovesItsTargetsUpOncePerElement
   QORListValQORIZviSymbolicGroup_var children;
   children.Append(As<QORIZviSymbolicGroup>(c.created));
   children.Append(As<QORIZviSymbolicGroup>(e.created));
-  ASSERT_EQ(Modify(Unknown(a.created), [&](auto& input) { input.SetChildGroupsOperand(children, SGChildMode::Remove); })
-                .status,
+  ASSERT_EQ(Modify(a.created, [&](auto& input) { input.SetChildGroupsOperand(children, SGChildMode::Remove); }).status,
             S_OK);
   QORIZviSymbolicGroup_var gone;
   EXPECT_EQ(SetOf(part_)->GetGroup(Path({L"A", L"C"}), gone), S_FALSE);
@@ -411,7 +406,7 @@ TEST_F(SymbolicGroupOperator, RemovingAChildGroupMovesItsTargetsUpOncePerElement
   QORListValQORIZviSymbolicGroup_var top;
   top.Append(As<QORIZviSymbolicGroup>(a.created));
   const auto op = NewOperator(SGOperation::Modification, SGElement::Set);
-  Input(op).SetOperand(QORBaseUnknown_var(SetOf(part_).Get()));
+  Input(op).SetOperand(SetOf(part_));
   Input(op).SetChildGroupsOperand(top, SGChildMode::Remove);
   EXPECT_EQ(Run(op).status, S_OK);
   QORListValQORIZviSymbolicGroup_var left;
@@ -424,7 +419,7 @@ TEST_F(SymbolicGroupOperator, DeletingAnElementTakesItsTargetWithSideOutOfItsGro
   Workbench::Feature kept = part_.Point({1, 0, 0});
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome group = CreateGroup(L"Points");
-  ASSERT_EQ(AddTargets(Unknown(group.created), {WithSide(point, {}), WithSide(kept, {})}).status, S_OK);
+  ASSERT_EQ(AddTargets(group.created, {WithSide(point, {}), WithSide(kept, {})}).status, S_OK);
   part_.Remove(point);
   const QORListValQORIZviSymbolicGroupTarget_var left = Targets(group.created);
   ASSERT_EQ(left.Size(), 1);
@@ -437,7 +432,7 @@ TEST_F(SymbolicGroupOperator, AfterOpeningAReferenceStillFollowsItsPathAndATarge
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome holes = CreateGroup(L"Holes");
   ASSERT_EQ(CreateReference({L"Holes"}).status, S_OK);
-  ASSERT_EQ(AddTargets(Unknown(holes.created), {WithSide(point, {}), WithSide(kept, {})}).status, S_OK);
+  ASSERT_EQ(AddTargets(holes.created, {WithSide(point, {}), WithSide(kept, {})}).status, S_OK);
   const std::string path = (QORTestSupport::TempDir("symbolic-groups-reopened") / "part.doc").string();
   part_.Save(path);
   part_.Reopen(path);
@@ -448,8 +443,7 @@ TEST_F(SymbolicGroupOperator, AfterOpeningAReferenceStillFollowsItsPathAndATarge
   ASSERT_EQ(references.Size(), 1);
   const auto reference = As<QORIZviSymbolicGroupReference>(references[1]);
   const auto rename = [&](const wchar_t* name) {
-    return Modify(QORBaseUnknown_var(group.Get()),
-                  [&](QORZviSymbolicGroupOperatorInput& input) { input.SetName(name); });
+    return Modify(group, [&](QORZviSymbolicGroupOperatorInput& input) { input.SetName(name); });
   };
   QORIZviSymbolicGroup_var held;
   ASSERT_EQ(rename(L"Pockets").status, S_OK);
@@ -468,7 +462,7 @@ TEST_F(SymbolicGroupOperator, OnlyDirectChildGroupsAreRemovedFromAGroupOrTheSet)
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome a = CreateGroup(L"A");
   const Outcome b = CreateGroup(L"B");
-  const Outcome c = CreateGroup(L"C", Unknown(a.created));
+  const Outcome c = CreateGroup(L"C", a.created);
   const auto removal = [](const Outcome& group) {
     QORListValQORIZviSymbolicGroup_var groups;
     groups.Append(As<QORIZviSymbolicGroup>(group.created));
@@ -476,12 +470,12 @@ TEST_F(SymbolicGroupOperator, OnlyDirectChildGroupsAreRemovedFromAGroupOrTheSet)
         [groups](QORZviSymbolicGroupOperatorInput& input) { input.SetChildGroupsOperand(groups, SGChildMode::Remove); };
   };
   // B stands under the set, beside A.
-  const Outcome fromGroup = Modify(Unknown(a.created), removal(b));
+  const Outcome fromGroup = Modify(a.created, removal(b));
   EXPECT_EQ(fromGroup.status, E_FAIL);
   EXPECT_EQ(fromGroup.Kind(), SGErrorKind::NotDirectChild);
   // C stands under A, not under the set.
   const auto op = NewOperator(SGOperation::Modification, SGElement::Set);
-  Input(op).SetOperand(QORBaseUnknown_var(SetOf(part_).Get()));
+  Input(op).SetOperand(SetOf(part_));
   removal(c)(Input(op));
   const Outcome fromSet = Run(op);
   EXPECT_EQ(fromSet.status, E_FAIL);
@@ -494,12 +488,12 @@ TEST_F(SymbolicGroupOperator, OnlyDirectChildGroupsAreRemovedFromAGroupOrTheSet)
 TEST_F(SymbolicGroupOperator, RenamingAGroupUnhooksTheReferencesOfTheGroupsBelowIt) {
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome a = CreateGroup(L"A");
-  CreateGroup(L"B", Unknown(a.created));
+  CreateGroup(L"B", a.created);
   const auto below = As<QORIZviSymbolicGroupReference>(CreateReference({L"A", L"B"}).created);
   QORIZviSymbolicGroup_var group;
   ASSERT_EQ(below->GetSymbolicGroup(group), S_OK);
 
-  const Outcome renamed = Modify(Unknown(a.created), [&](auto& input) { input.SetName(L"X"); });
+  const Outcome renamed = Modify(a.created, [&](auto& input) { input.SetName(L"X"); });
 
   ASSERT_EQ(renamed.status, S_OK);
   EXPECT_EQ(below->GetSymbolicGroup(group), S_FALSE) << "A/B no longer names a group";
@@ -516,7 +510,7 @@ TEST_F(SymbolicGroupOperator, RenamingAReferenceMovesItToTheGroupOfItsNewPath) {
   const auto reference = As<QORIZviSymbolicGroupReference>(made.created);
 
   QORZvrSymbolicGroupOperatorRename rename(SGElement::Reference);
-  ASSERT_EQ(rename.SetOperand(Unknown(made.created)), S_OK);
+  ASSERT_EQ(rename.SetOperand(made.created), S_OK);
   ASSERT_EQ(rename.SetPathName(Path({L"Pockets"})), S_OK);
   QORSGError_var error;
   EXPECT_EQ(rename.Run(&error), S_OK);
@@ -532,14 +526,14 @@ TEST_F(SymbolicGroupOperator, RenamingAReferenceMovesItToTheGroupOfItsNewPath) {
   EXPECT_TRUE(group == pockets.created);
 
   QORZvrSymbolicGroupOperatorRename same(SGElement::Reference);
-  same.SetOperand(Unknown(made.created));
+  same.SetOperand(made.created);
   same.SetPathName(Path({L"Pockets"}));
   EXPECT_EQ(same.Run(nullptr), S_FALSE);
   same.GetModifiedElements(modified);
   EXPECT_EQ(modified.Size(), 0);
 
   QORZvrSymbolicGroupOperatorRename ofSet(SGElement::Set);
-  ofSet.SetOperand(QORBaseUnknown_var(SetOf(part_).Get()));
+  ofSet.SetOperand(SetOf(part_));
   ofSet.SetName(L"Other");
   EXPECT_EQ(ofSet.Run(nullptr), E_INVALIDARG);
 }
@@ -549,12 +543,12 @@ TEST_F(SymbolicGroupOperator, AGroupMovedBelowAnAncestorOfItsTargetTakesTheTarge
   Workbench::Feature side = part_.Pad(Workbench::Rectangle(10, 10), 5);
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome top = CreateGroup(L"Top");
-  const Outcome under = CreateGroup(L"Under", Unknown(top.created));
+  const Outcome under = CreateGroup(L"Under", top.created);
   const Outcome moved = CreateGroup(L"Moved");
-  ASSERT_EQ(AddTargets(Unknown(top.created), {WithSide(pad, side)}).status, S_OK);
-  ASSERT_EQ(AddTargets(Unknown(moved.created), {WithSide(pad, {})}).status, S_OK);
+  ASSERT_EQ(AddTargets(top.created, {WithSide(pad, side)}).status, S_OK);
+  ASSERT_EQ(AddTargets(moved.created, {WithSide(pad, {})}).status, S_OK);
 
-  const Outcome move = Modify(Unknown(moved.created), [&](auto& input) { input.SetOwner(Unknown(under.created)); });
+  const Outcome move = Modify(moved.created, [&](auto& input) { input.SetOwner(under.created); });
   ASSERT_EQ(move.status, S_OK);
   EXPECT_TRUE(move.modified.Locate(top.created)) << "the ancestor gave its entry up";
   for (const auto& element : move.modified) EXPECT_TRUE(element) << "every modified element is one";
@@ -573,15 +567,14 @@ TEST_F(SymbolicGroupOperator, RemovingAChildGroupLeavesInPlaceTheTargetsThatAnot
   Workbench::Feature other = part_.Pad(Workbench::Rectangle(5, 5), 2);
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome a = CreateGroup(L"A");
-  const Outcome gone = CreateGroup(L"Gone", Unknown(a.created));
-  const Outcome kept = CreateGroup(L"Kept", Unknown(a.created));
-  ASSERT_EQ(AddTargets(Unknown(gone.created), {Plain(pad), Plain(other)}).status, S_OK);
-  ASSERT_EQ(AddTargets(Unknown(kept.created), {Plain(pad)}).status, S_OK);
+  const Outcome gone = CreateGroup(L"Gone", a.created);
+  const Outcome kept = CreateGroup(L"Kept", a.created);
+  ASSERT_EQ(AddTargets(gone.created, {Plain(pad), Plain(other)}).status, S_OK);
+  ASSERT_EQ(AddTargets(kept.created, {Plain(pad)}).status, S_OK);
 
   QORListValQORIZviSymbolicGroup_var children;
   children.Append(As<QORIZviSymbolicGroup>(gone.created));
-  ASSERT_EQ(Modify(Unknown(a.created), [&](auto& input) { input.SetChildGroupsOperand(children, SGChildMode::Remove); })
-                .status,
+  ASSERT_EQ(Modify(a.created, [&](auto& input) { input.SetChildGroupsOperand(children, SGChildMode::Remove); }).status,
             S_OK);
   const QORListValQORIZviSymbolicGroupTarget_var held = Targets(a.created);
   ASSERT_EQ(held.Size(), 1) << "the pad stays with the group that still holds it";
@@ -592,7 +585,7 @@ TEST_F(SymbolicGroupOperator, RemovingAChildGroupLeavesInPlaceTheTargetsThatAnot
 TEST_F(SymbolicGroupOperator, AddedGroupsRefuseANameAChildOfTheOwnerOrAnotherAddedGroupBears) {
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome owner = CreateGroup(L"Owner");
-  CreateGroup(L"Kept", Unknown(owner.created));
+  CreateGroup(L"Kept", owner.created);
   const QORBaseUnknown_var set(SetOf(part_).Get());
   struct Case {
     const char* what;
@@ -602,15 +595,11 @@ TEST_F(SymbolicGroupOperator, AddedGroupsRefuseANameAChildOfTheOwnerOrAnotherAdd
     bool refused;
   };
   const Case cases[] = {
-      {"two added groups of one name under a group",
-       SGElement::Group,
-       Unknown(owner.created),
-       {L"Twin", L"Twin"},
-       true},
+      {"two added groups of one name under a group", SGElement::Group, owner.created, {L"Twin", L"Twin"}, true},
       {"two added groups of one name under the set", SGElement::Set, set, {L"Twin", L"Other", L"Twin"}, true},
-      {"the name of a child of the group", SGElement::Group, Unknown(owner.created), {L"Kept", L"Other"}, true},
+      {"the name of a child of the group", SGElement::Group, owner.created, {L"Kept", L"Other"}, true},
       {"the name of a child of the set", SGElement::Set, set, {L"Other", L"Owner"}, true},
-      {"names of their own under a group", SGElement::Group, Unknown(owner.created), {L"One", L"Two"}, false},
+      {"names of their own under a group", SGElement::Group, owner.created, {L"One", L"Two"}, false},
       {"names of their own under the set", SGElement::Set, set, {L"Three", L"Four"}, false},
   };
   int father = 0;
@@ -620,7 +609,7 @@ TEST_F(SymbolicGroupOperator, AddedGroupsRefuseANameAChildOfTheOwnerOrAnotherAdd
     for (const wchar_t* name : c.names) {
       const std::wstring fatherName = L"Father" + std::to_wstring(++father);
       const Outcome waiting = CreateGroup(fatherName.c_str());
-      children.Append(As<QORIZviSymbolicGroup>(CreateGroup(name, Unknown(waiting.created)).created));
+      children.Append(As<QORIZviSymbolicGroup>(CreateGroup(name, waiting.created).created));
     }
     QORZvrSymbolicGroupOperatorAdd action(c.kind);
     ASSERT_EQ(action.SetOperand(c.operand), S_OK) << c.what;
@@ -632,7 +621,7 @@ TEST_F(SymbolicGroupOperator, AddedGroupsRefuseANameAChildOfTheOwnerOrAnotherAdd
     for (const QORIZviSymbolicGroup_var& child : children) {
       QORIZviSymbolicGroupModelElement_var parent;
       child->GetParentModelElement(parent);
-      if (QORBaseUnknown_var(parent.Get()) == c.operand) ++underOwner;
+      if (parent == c.operand) ++underOwner;
     }
     if (c.refused) {
       EXPECT_EQ(status, E_FAIL) << c.what;
@@ -648,11 +637,11 @@ TEST_F(SymbolicGroupOperator, AddedGroupsRefuseANameAChildOfTheOwnerOrAnotherAdd
 TEST_F(SymbolicGroupOperator, AGroupAddedIntoItselfOrIntoAGroupBelowItIsRefusedAndNothingMoves) {
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome a = CreateGroup(L"A");
-  const Outcome b = CreateGroup(L"B", Unknown(a.created));
+  const Outcome b = CreateGroup(L"B", a.created);
   const auto setParent = [&](const Outcome& group) {
     QORIZviSymbolicGroupModelElement_var parent;
     As<QORIZviSymbolicGroup>(group.created)->GetParentModelElement(parent);
-    return QORBaseUnknown_var(parent.Get());
+    return parent;
   };
   const QORBaseUnknown_var set(SetOf(part_).Get());
   struct Case {
@@ -662,13 +651,13 @@ TEST_F(SymbolicGroupOperator, AGroupAddedIntoItselfOrIntoAGroupBelowItIsRefusedA
   for (const Case& c : {Case{"into itself", a}, Case{"into a group below it", b}}) {
     QORListValQORIZviSymbolicGroup_var children;
     children.Append(As<QORIZviSymbolicGroup>(a.created));
-    const Outcome added = Modify(Unknown(c.owner.created), [&](QORZviSymbolicGroupOperatorInput& input) {
+    const Outcome added = Modify(c.owner.created, [&](QORZviSymbolicGroupOperatorInput& input) {
       input.SetChildGroupsOperand(children, SGChildMode::Add);
     });
     EXPECT_EQ(added.status, E_FAIL) << c.what;
     EXPECT_EQ(added.Kind(), SGErrorKind::OwnerBelowChild) << c.what;
     EXPECT_TRUE(setParent(a) == set) << c.what << ": the group stays under the set";
-    EXPECT_TRUE(setParent(b) == Unknown(a.created)) << c.what;
+    EXPECT_TRUE(setParent(b) == a.created) << c.what;
     QORListValQORIZviSymbolicGroup_var below;
     As<QORIZviSymbolicGroup>(a.created)->GetDirectChildGroups(below);
     ASSERT_EQ(below.Size(), 1) << c.what;

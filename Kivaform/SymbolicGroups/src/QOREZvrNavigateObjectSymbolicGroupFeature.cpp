@@ -25,7 +25,6 @@ QORListValQORBaseUnknown_var QOREZvrNavigateObjectSymbolicGroupFeature::GetChild
     set->GetDirectGroups(groups);
   QORListValQORBaseUnknown_var children;
   for (const QORIZviSymbolicGroup_var& child : groups)
-    if (const QORINavigateObject_var navigate = As<QORINavigateObject>(child))
-      children.Append(QORBaseUnknown_var(navigate.Get()));
+    if (const QORINavigateObject_var navigate = As<QORINavigateObject>(child)) children.Append(navigate);
   return children;
 }

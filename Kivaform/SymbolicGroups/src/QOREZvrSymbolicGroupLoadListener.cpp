@@ -16,7 +16,7 @@ QOR_REGISTER(QOREZvrSymbolicGroupLoadListener)
 HRESULT QOREZvrSymbolicGroupLoadListener::ContainerLoaded(QORDocument*, QORIContainer* container) {
   constexpr QORTrail trail{"Erreur QOREZvrSymbolicGroupLoadListener::ContainerLoaded"};
   const auto own = As<QORIContainer>(QORBaseUnknown_var(Identity()));
-  if (!own || !container || QORBaseUnknown_var(container) != QORBaseUnknown_var(own.Get())) return S_OK;
+  if (!own || !container || QORBaseUnknown_var(container) != own) return S_OK;
   // Listeners and deletion callbacks are not saved: without them a reference would stay on a group renamed
   // away from its path, and a target with side would outlive its element.
   HRESULT result = S_OK;

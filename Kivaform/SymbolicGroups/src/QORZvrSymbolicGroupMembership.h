@@ -89,9 +89,4 @@ inline QORUnicodeString NameOf(const QORBaseUnknown_var& object) {
   return feature ? feature->GetName() : QORUnicodeString();
 }
 
-template <class T>
-QORBaseUnknown_var Unknown(const QORHandle<T>& handle) {
-  return QORBaseUnknown_var(handle.Get());
-}
-
 }  // namespace SGMembership

@@ -13,7 +13,6 @@ namespace {
 
 using namespace SGAttributes;
 using SGMembership::NameOf;
-using SGMembership::Unknown;
 using Services = QORZvrSymbolicGroupServices;
 
 bool HasSide(const QORIZviSymbolicGroupTarget_var& target) {
@@ -75,14 +74,13 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroup(Modified
     QORIZviSymbolicGroupModelElement_var parent;
     child->GetParentModelElement(parent);
     if (parent && parent == owner) {
-      SGErrorSlot::Report<QORSGAddError>(error, SGErrorKind::AlreadyDirectChild, NameOf(operand_),
-                                         NameOf(Unknown(child)));
+      SGErrorSlot::Report<QORSGAddError>(error, SGErrorKind::AlreadyDirectChild, NameOf(operand_), NameOf(child));
       return trail.Fail(1002);
     }
     Groups below;
     Services::RetrieveAllAggregatedSymbolicGroup(child, below);
     if (below.Locate(owner) || child == owner) {
-      SGErrorSlot::Report<QORSGAddError>(error, SGErrorKind::OwnerBelowChild, NameOf(operand_), NameOf(Unknown(child)));
+      SGErrorSlot::Report<QORSGAddError>(error, SGErrorKind::OwnerBelowChild, NameOf(operand_), NameOf(child));
       return trail.Fail(1003);
     }
     moved.Append(child);
@@ -94,7 +92,7 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroup(Modified
     return trail.Fail(1004);
   AppendRepeatedName(childGroups_, clash, clashing);
   if (clash) {
-    SGErrorSlot::Report<QORSGAddError>(error, SGErrorKind::NameClash, NameOf(operand_), NameOf(Unknown(clashing[1])));
+    SGErrorSlot::Report<QORSGAddError>(error, SGErrorKind::NameClash, NameOf(operand_), NameOf(clashing[1]));
     return trail.Fail(1005);
   }
   Groups fathers;
@@ -122,8 +120,7 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroupSet(Modif
     QORIZviSymbolicGroupModelElement_var parent;
     child->GetParentModelElement(parent);
     if (parent && parent == set) {
-      SGErrorSlot::Report<QORSGAddError>(error, SGErrorKind::AlreadyDirectChild, NameOf(operand_),
-                                         NameOf(Unknown(child)));
+      SGErrorSlot::Report<QORSGAddError>(error, SGErrorKind::AlreadyDirectChild, NameOf(operand_), NameOf(child));
       return trail.Fail(1002);
     }
   }
@@ -133,7 +130,7 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroupSet(Modif
     return trail.Fail(1003);
   AppendRepeatedName(childGroups_, clash, clashing);
   if (clash) {
-    SGErrorSlot::Report<QORSGAddError>(error, SGErrorKind::NameClash, NameOf(operand_), NameOf(Unknown(clashing[1])));
+    SGErrorSlot::Report<QORSGAddError>(error, SGErrorKind::NameClash, NameOf(operand_), NameOf(clashing[1]));
     return trail.Fail(1004);
   }
   if (FAILED(AggregateSGUnderSGOrSGSet(operand_, childGroups_, modified))) return trail.Fail(1005);
@@ -158,7 +155,7 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::AggregateSGUnderSGOrSGSet(const QORBaseU
     const QORISpecObject_var childFeature = As<QORISpecObject>(child);
     if (const QORISpecObject_var former = As<QORISpecObject>(parent)) former->RemoveComponent(childFeature);
     if (FAILED(access->SetSpecObject(childrenKey, childFeature.Get()))) return trail.Fail(1003);
-    modified.Append(Element(Unknown(child)));
+    modified.Append(Element(child));
   }
   if (children.Size() > 0) modified.Append(Element(owner));
   return S_OK;
@@ -170,7 +167,7 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::AddTargetsInSymbolicGroup(ModifiedList& 
   Groups below;
   Services::RetrieveAllAggregatedSymbolicGroup(group, below);
   const auto refuse = [&](QORSGErrorKind kind, const Targets& refused, int code) {
-    SGErrorSlot::Report<QORSGAddError>(error, kind, NameOf(operand_), NameOf(Unknown(Services::ElementOf(refused[1]))));
+    SGErrorSlot::Report<QORSGAddError>(error, kind, NameOf(operand_), NameOf(Services::ElementOf(refused[1])));
     return trail.Fail(code);
   };
   if (below.Size() > 0) {
@@ -249,7 +246,7 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::ModifyFatherSGsBeforeAggregateTargets(co
         if (position == 0 || FAILED(access->UnsetAttributeValue(key, position))) return trail.Fail(1007);
         toStabilize.Append(entry);
       }
-      modified.Append(Element(Unknown(holder)));
+      modified.Append(Element(holder));
     }
   }
   return S_OK;
@@ -295,7 +292,7 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::AggregateOrStabilizeTargetsUnderSymbolic
     if (FAILED(access->SetSpecObject(Keys::GetKeySymbolicGroup_GroupTargetsWithSide(access), stored.Get())))
       return trail.Fail(1008);
   }
-  modified.Append(Element(Unknown(group)));
+  modified.Append(Element(group));
   return S_OK;
 }
 
@@ -321,7 +318,7 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::StabilizeTargetsOfSG(const Groups& group
         break;
       }
     }
-    if (received) modified.Append(Element(Unknown(group)));
+    if (received) modified.Append(Element(group));
   }
   return S_OK;
 }

@@ -118,7 +118,7 @@ HRESULT QORZvrSymbolicGroupOperatorCreate::CreateAndAggregateSymbolicGroup(QORIS
     const QORIZviPartAccess_var access = As<QORIZviPartAccess>(PartOfContainer(container_));
     QORIZviSymbolicGroupSet_var set;
     if (!access || access->GetSymbolicGroupSet(set) != S_OK) return trail.Fail(1001);
-    father = QORBaseUnknown_var(set.Get());
+    father = set;
   }
   const int addKind = As<QORIZviSymbolicGroupSet>(father) ? SGElement::Set
                       : As<QORIZviSymbolicGroup>(father)  ? SGElement::Group
@@ -152,8 +152,7 @@ HRESULT QORZvrSymbolicGroupOperatorCreate::CreateReference(QORISpecObject_var& c
   const QORISpecAttrKey_var pathKey = Keys::GetKeySymbolicGroupReference_ReferencedPathName(access);
   for (const QORUnicodeString& name : path_)
     if (name.IsEmpty() || FAILED(access->SetString(pathKey, name))) return trail.Fail(1003);
-  if (FAILED(QORZvrSymbolicGroupServices::ConnectReferenceToRightInputs(QORBaseUnknown_var(created.Get()))))
-    return trail.Fail(1004);
+  if (FAILED(QORZvrSymbolicGroupServices::ConnectReferenceToRightInputs(created))) return trail.Fail(1004);
   SGErrorSlot::Inform<QORSGCreationError>(error, SGErrorKind::ReferenceCreated,
                                           QORUnicodeString("SymbolicGroupReference"));
   return S_OK;

@@ -129,7 +129,7 @@ HRESULT QORZvrSymbolicGroupOperatorImpl::RunCreation(QORIZviSymbolicGroupModelEl
   if (input_->GetChildGroupsMode() != SGChildMode::Add && input_->GetChildTargetsMode() != SGChildMode::Add)
     return S_OK;
   QORZvrSymbolicGroupOperatorAdd add(element_);
-  add.SetOperand(QORBaseUnknown_var(created.Get()));
+  add.SetOperand(created);
   GiveChildren(add, *input_, SGChildMode::Add);
   if (FAILED(add.Run(error))) return trail.Fail(1003);
   modified.RemoveAll();

@@ -15,7 +15,6 @@ namespace {
 
 using namespace SGAttributes;
 using SGMembership::NameOf;
-using SGMembership::Unknown;
 using Services = QORZvrSymbolicGroupServices;
 
 QORIZviSymbolicGroupTarget_var SideOf(const QORIZviSymbolicGroupTarget_var& target) {
@@ -49,8 +48,7 @@ HRESULT QORZvrSymbolicGroupOperatorRemove::RefuseUnlessDirectChildren(const QORT
   Groups outside;
   if (FAILED(IsSGsAggregatedBySGOrSGSet(operand_, childGroups_, all, outside))) return trail.Fail(1001);
   if (!all) {
-    SGErrorSlot::Report<QORSGRemoveError>(error, SGErrorKind::NotDirectChild, NameOf(operand_),
-                                          NameOf(Unknown(outside[1])));
+    SGErrorSlot::Report<QORSGRemoveError>(error, SGErrorKind::NotDirectChild, NameOf(operand_), NameOf(outside[1]));
     return trail.Fail(1002);
   }
   return S_OK;
@@ -111,8 +109,7 @@ HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveTargetsInSymbolicGroup(Modified
   Targets missing;
   if (FAILED(IsTargetsPointedBySG(group, childTargets_, all, missing))) return trail.Fail(1001);
   if (!all) {
-    const QORBaseUnknown_var named =
-        As<QORISpecObject>(missing[1]) ? Unknown(missing[1]) : Unknown(Services::ElementOf(missing[1]));
+    const QORBaseUnknown_var named = As<QORISpecObject>(missing[1]) ? missing[1] : Services::ElementOf(missing[1]);
     SGErrorSlot::Report<QORSGRemoveError>(error, SGErrorKind::TargetNotHeld, NameOf(operand_), NameOf(named));
     return trail.Fail(1002);
   }
@@ -226,7 +223,7 @@ HRESULT QORZvrSymbolicGroupOperatorRemove::DeleteListOfSG(const Groups& groups, 
   for (const QORIZviSymbolicGroup_var& group : groups) {
     if (!group) return trail.Fail(1002);
     QORZvrSymbolicGroupOperatorDelete remove(SGElement::Group);
-    remove.SetOperand(Unknown(group));
+    remove.SetOperand(group);
     if (FAILED(remove.Run(nullptr))) return trail.Fail(1003);
     ModifiedList step;
     remove.GetModifiedElements(step);

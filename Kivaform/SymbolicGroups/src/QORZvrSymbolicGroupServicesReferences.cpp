@@ -47,11 +47,10 @@ HRESULT StartListening(const QORBaseUnknown_var& dispatcherObject, QORIZviGlobal
 
 /// Drops the group the reference held and makes it listen on the set.
 HRESULT FallBackOnSet(const Connection& connection) {
-  if (const QORISpecObject_var held = HeldGroup(connection))
-    StopListening(QORBaseUnknown_var(held.Get()), connection.listener);
+  if (const QORISpecObject_var held = HeldGroup(connection)) StopListening(held, connection.listener);
   const QORISpecAttrKey_var key = Keys::GetKeySymbolicGroupReference_SymbolicGroup(connection.access);
   if (connection.access->TestAttributeValue(key) && FAILED(connection.access->UnsetAttributeValue(key))) return E_FAIL;
-  return FAILED(StartListening(QORBaseUnknown_var(connection.set.Get()), connection.listener)) ? E_FAIL : S_OK;
+  return FAILED(StartListening(connection.set, connection.listener)) ? E_FAIL : S_OK;
 }
 
 }  // namespace
@@ -67,13 +66,13 @@ HRESULT QORZvrSymbolicGroupServices::ConnectReferenceToRightInputs(const QORBase
   QORIZviSymbolicGroup_var group;
   if (FAILED(connection.set->GetGroup(path, group))) return trail.Fail(1003);
   if (!group) return FAILED(FallBackOnSet(connection)) ? trail.Fail(1004) : S_OK;
-  StopListening(QORBaseUnknown_var(connection.set.Get()), connection.listener);
+  StopListening(connection.set, connection.listener);
   const QORISpecObject_var held = HeldGroup(connection);
-  if (held && !(held == group)) StopListening(QORBaseUnknown_var(held.Get()), connection.listener);
+  if (held && !(held == group)) StopListening(held, connection.listener);
   if (FAILED(connection.access->SetSpecObject(Keys::GetKeySymbolicGroupReference_SymbolicGroup(connection.access),
                                               group.Get())))
     return trail.Fail(1005);
-  if (FAILED(StartListening(QORBaseUnknown_var(group.Get()), connection.listener))) return trail.Fail(1006);
+  if (FAILED(StartListening(group, connection.listener))) return trail.Fail(1006);
   return S_OK;
 }
 

@@ -87,13 +87,13 @@ HRESULT QORZvrSymbolicGroupServices::RetrieveDirectTargetPointedBySG(const QORIZ
 HRESULT QORZvrSymbolicGroupServices::IsThereSGWithSameNameDirectUnderSG(
     const QORIZviSymbolicGroup_var& group, const QORListValQORIZviSymbolicGroup_var& groups, unsigned char& found,
     QORListValQORIZviSymbolicGroup_var& clashing) {
-  return IsThereSGWithSameNameDirectlyAggregated0(QORBaseUnknown_var(group.Get()), groups, found, clashing);
+  return IsThereSGWithSameNameDirectlyAggregated0(group, groups, found, clashing);
 }
 
 HRESULT QORZvrSymbolicGroupServices::IsThereSGWithSameNameDirectUnderSGSet(
     const QORIZviSymbolicGroupSet_var& set, const QORListValQORIZviSymbolicGroup_var& groups, unsigned char& found,
     QORListValQORIZviSymbolicGroup_var& clashing) {
-  return IsThereSGWithSameNameDirectlyAggregated0(QORBaseUnknown_var(set.Get()), groups, found, clashing);
+  return IsThereSGWithSameNameDirectlyAggregated0(set, groups, found, clashing);
 }
 
 HRESULT QORZvrSymbolicGroupServices::IsThereSGWithSameNameDirectlyAggregated0(
