@@ -24,7 +24,6 @@ class QORReportSelect;
 class QORBRepAccessImpl : public QORBRepAccessRootImpl,
                           public virtual QORIFeaturize,
                           public virtual QORIZviFeaturize,
-                          public virtual QORIPathAccess,
                           public virtual QORIConnector,
                           public virtual QORIOrientation,
                           public virtual QORIMove,
@@ -131,10 +130,6 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   // sources above by their topic.
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessOverrides.h"
 
-  /// @name QORIPathAccess: the root's path.
-  ///@{
-  QORPathElement_var GetPathElement() override { return QORBRepAccessRootImpl::GetPathElement(); }
-  ///@}
   /// @name QORIZviFeaturize: the root's contract build.
   ///@{
   HRESULT BuildBrepFtr(const QORBaseUnknown_var& brepFtrContract, const QORIZviContract_var& contract,

@@ -5,6 +5,7 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORImplementationAdapter.h"
+#include "Host/Features/QORIAlias.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
@@ -27,7 +28,9 @@ class QORBRepAccessManager;
 /// and characteristic sub-element accesses derive from it; it is never made alone.
 class QORBRepAccessRootImpl : public QORImplementationAdapter,
                               public virtual QORIBRepAccess,
-                              public virtual QORIBRepAccessPriv {
+                              public virtual QORIBRepAccessPriv,
+                              public virtual QORIPathAccess,
+                              public virtual QORIAlias {
   QOR_CLASS(QORBRepAccessRootImpl);
 
  public:
@@ -50,7 +53,9 @@ class QORBRepAccessRootImpl : public QORImplementationAdapter,
   void SetSelectInitMode(QORMfBRepSelectInitMode mode) { initMode_ = mode; }
   void SetModelerLevel(std::int32_t level) override { modelerLevel_ = level; }
   std::int32_t GetModelerLevel() override { return modelerLevel_; }
-  void SetAlias(const QORUnicodeString& alias);
+  /// QORIAlias: every kind stores its alias here; what it shows (GetAlias) is its own.
+  void SetAlias(const QORUnicodeString& alias) override;
+  /// The stored alias, which the kinds' GetAlias shows once one was given.
   QORUnicodeString GetAlias() const { return alias_; }
   /// Non-zero once an alias was given.
   std::int32_t IsAliasSet() const { return aliasSet_; }
@@ -115,7 +120,7 @@ class QORBRepAccessRootImpl : public QORImplementationAdapter,
   /// The access's place in the document's tree: the path of the master feature of its feature's decoded
   /// object, else of its initial feature (that of the specification container when the document's is not
   /// authorized), with the access as its leaf; null when no path is found.
-  QORPathElement_var GetPathElement();
+  QORPathElement_var GetPathElement() override;
   /// The model events of the support feature of a valid access; null otherwise.
   void GetReferenceObject(QORIModelEvents_var& events);
   /// Has the B-rep feature contract (its private face) build the B-rep feature of this access under the

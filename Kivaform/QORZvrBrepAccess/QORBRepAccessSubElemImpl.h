@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "Host/Features/QORIAlias.h"
 #include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
 #include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
 #include "Host/Modeler/Delegation/QORIZviFeaturize.h"
@@ -19,9 +18,7 @@
 class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
                                  public virtual QORIFeaturize,
                                  public virtual QORIZviFeaturize,
-                                 public virtual QORIPathAccess,
                                  public virtual QORIDump,
-                                 public virtual QORIAlias,
                                  public virtual QORIAlternateSelection {
   QOR_CLASS(QORBRepAccessSubElemImpl);
 
@@ -71,10 +68,6 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
   // own and has no result to compare.
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessOverrides.h"
 
-  /// @name QORIPathAccess: the root's path.
-  ///@{
-  QORPathElement_var GetPathElement() override { return QORBRepAccessRootImpl::GetPathElement(); }
-  ///@}
   /// @name QORIZviFeaturize: a sub-element is built under no contract.
   ///@{
   HRESULT BuildBrepFtr(const QORBaseUnknown_var&, const QORIZviContract_var&, QORIMfBRep_var&) override {
@@ -86,11 +79,8 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
 #include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoBorderForms.h"
 #include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
 
-  /// @name QORIAlias.
-  ///@{
-  void SetAlias(const QORUnicodeString& alias) override { QORBRepAccessRootImpl::SetAlias(alias); }
+  /// QORIAlias: the alias given, else the kind's label.
   QORUnicodeString GetAlias() override;
-  ///@}
 
  protected:
   /// The support as a public access; raises the missing-support assertion with `text` when there is none.

@@ -1,7 +1,6 @@
 #pragma once
 // The access object of an edge.
 
-#include "Host/Features/QORIAlias.h"
 #include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 
@@ -10,8 +9,7 @@
 class QORREdgeImpl : public QORBRepAccessImpl,
                      public virtual QORIREdge,
                      public virtual QORIZviUseREdge,
-                     public virtual QORIZviUseREdgeAccess,
-                     public virtual QORIAlias {
+                     public virtual QORIZviUseREdgeAccess {
   QOR_CLASS(QORREdgeImpl);
 
  public:
@@ -30,7 +28,6 @@ class QORREdgeImpl : public QORBRepAccessImpl,
   HRESULT GetSharpness(int& sharpness, const QORISpecObject_var& feature) override;
   HRESULT IsIntersectionEdge(bool& intersection, unsigned int mode) override;
 
-  void SetAlias(const QORUnicodeString& alias) override { QORBRepAccessRootImpl::SetAlias(alias); }
   QORUnicodeString GetAlias() override;
 
  protected:
