@@ -97,7 +97,7 @@ struct CopyKind {
   bool twoDimensionalDatum;
 };
 
-CopyKind KindOf(const QORISpecObject_var& copy) {
+CopyKind CopyKindOf(const QORISpecObject_var& copy) {
   return {copy->IsSubTypeOf(MfSolidGeom) != 0, HasMark(copy, kSetAggregated), HasMark(copy, kToolAggregated),
           HasMark(copy, kVolume), IsTwoDimensionalDatum(copy)};
 }
@@ -135,7 +135,7 @@ void QORMf3DGeometricalElementCCP::DefineFather(const QORISpecObject_var& copy, 
   const QORISpecObject_var set = FoundIn(path, QORIWFSTool::IID());
   const QORISpecObject_var element = FoundIn(path, QORI3DGeometricalElement::IID());
   const QORISpecObject_var anchor = FoundIn(path, QORISpecObject::IID());
-  const CopyKind kind = KindOf(copy);
+  const CopyKind kind = CopyKindOf(copy);
 
   if (part && HasMark(copy, kExternalReference) && QORFormatIs(format, kPrtResult) && !kind.solid &&
       path->GetSize() == 1)

@@ -42,7 +42,7 @@ enum class Family { Set, OrderedSet, Hybrid, Solid };
 /// The kind of a father or of a designated body or set, as the rules tell them apart.
 enum class Kind { Missing, Private, PublicSet, OrderedSet, Solid, Hybrid, Other };
 
-Kind KindOf(const QORISpecObject_var& object) {
+Kind PlacementKindOf(const QORISpecObject_var& object) {
   if (!object) return Kind::Missing;
   const QORBaseUnknown_var unknown(object.Get());
   if (QORZvrSetServices::IsAGSOrAnOGS(unknown, kPrivateSet) == S_OK) return Kind::Private;
@@ -187,7 +187,7 @@ Decision SetWithoutTarget(const Situation& s) {
   int mode = 0;
   if (s.management) s.management->GetCurrentForInsertion(destination, mode);
   if (!destination || mode == 0) destination = s.CurrentFeature();
-  switch (KindOf(destination)) {
+  switch (PlacementKindOf(destination)) {
     case Kind::PublicSet:
     case Kind::Solid:
       return Into(destination);
@@ -202,7 +202,7 @@ Decision SetWithoutTarget(const Situation& s) {
 
 Decision SetOntoElement(const Situation& s) {
   if (const QORISpecObject_var set = OwnSetOf(s.element)) return Into(set);
-  switch (KindOf(s.father)) {
+  switch (PlacementKindOf(s.father)) {
     case Kind::Missing:
       return End();
     case Kind::Private:
@@ -222,7 +222,7 @@ Decision SetOntoElement(const Situation& s) {
 
 Decision SetOntoPrivateSet(const Situation& s) {
   if (s.father && s.father == s.part) return After(s.tool);
-  switch (KindOf(s.father)) {
+  switch (PlacementKindOf(s.father)) {
     case Kind::OrderedSet:
       return s.IntoPartWithTargetOr("MfErrPasteGSUnderLGS");
     case Kind::Hybrid:
@@ -238,7 +238,7 @@ Decision SetOntoPrivateSet(const Situation& s) {
 
 Decision SetOntoTool(const Situation& s) {
   const QORISpecObject_var& tool = s.tool;
-  switch (KindOf(tool)) {
+  switch (PlacementKindOf(tool)) {
     case Kind::Private:
       return SetOntoPrivateSet(s);
     case Kind::OrderedSet:
@@ -283,7 +283,7 @@ Decision ForSet(const Situation& s) {
 Decision OrderedSetWithoutTarget(const Situation& s) {
   if (s.multi) return FatherService();
   const QORISpecObject_var destination = s.CurrentFeature();
-  switch (KindOf(destination)) {
+  switch (PlacementKindOf(destination)) {
     case Kind::OrderedSet:
     case Kind::Hybrid:
       return Into(destination);
@@ -296,7 +296,7 @@ Decision OrderedSetWithoutTarget(const Situation& s) {
 }
 
 Decision OrderedSetOntoElement(const Situation& s) {
-  switch (KindOf(s.father)) {
+  switch (PlacementKindOf(s.father)) {
     case Kind::Missing:
       return End();
     case Kind::Private:
@@ -315,10 +315,10 @@ Decision OrderedSetOntoElement(const Situation& s) {
 
 Decision OrderedSetOntoTool(const Situation& s) {
   const QORISpecObject_var& tool = s.tool;
-  switch (KindOf(tool)) {
+  switch (PlacementKindOf(tool)) {
     case Kind::Private:
       if (s.father && s.father == s.part) return After(tool);
-      switch (KindOf(s.father)) {
+      switch (PlacementKindOf(s.father)) {
         case Kind::PublicSet:
           return s.IntoPartWithTargetOr("MfErrPasteLGSUnderGS");
         case Kind::Solid:
@@ -357,7 +357,7 @@ Decision ForOrderedSet(const Situation& s) {
 
 Decision HybridWithoutTarget(const Situation& s) {
   const QORISpecObject_var destination = s.CurrentFeature();
-  switch (KindOf(destination)) {
+  switch (PlacementKindOf(destination)) {
     case Kind::OrderedSet:
       return Into(destination);
     case Kind::Hybrid:
@@ -368,7 +368,7 @@ Decision HybridWithoutTarget(const Situation& s) {
 }
 
 Decision HybridOntoElement(const Situation& s) {
-  switch (KindOf(s.father)) {
+  switch (PlacementKindOf(s.father)) {
     case Kind::Missing:
       return End();
     case Kind::Private:
@@ -388,10 +388,10 @@ Decision HybridOntoElement(const Situation& s) {
 
 Decision HybridOntoTool(const Situation& s) {
   const QORISpecObject_var& tool = s.tool;
-  switch (KindOf(tool)) {
+  switch (PlacementKindOf(tool)) {
     case Kind::Private:
       if (s.father && s.father == s.part) return After(tool);
-      switch (KindOf(s.father)) {
+      switch (PlacementKindOf(s.father)) {
         case Kind::OrderedSet:
           return After(tool);
         case Kind::Hybrid:
@@ -432,7 +432,7 @@ Decision ForHybrid(const Situation& s) {
 // Solid bodies.
 
 Decision SolidOntoElement(const Situation& s) {
-  switch (KindOf(s.father)) {
+  switch (PlacementKindOf(s.father)) {
     case Kind::Private:
       return Refuse("MfErrDestPrivateTool");
     case Kind::Solid:
@@ -458,7 +458,7 @@ bool ConsumingOperationPasted(const Situation& s) {
 }
 
 Decision SolidOntoTool(const Situation& s) {
-  switch (KindOf(s.tool)) {
+  switch (PlacementKindOf(s.tool)) {
     case Kind::Private:
       if (!s.father) return Into(s.part);
       return s.father == s.part ? After(s.tool) : Refuse("MfErrPasteBody");

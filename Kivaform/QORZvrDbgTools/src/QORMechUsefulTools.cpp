@@ -27,7 +27,7 @@ constexpr const char* kLead = "---------------->WhatAboutThisFeatures ==> ";
 std::ostream& Out() { return QORRZLOutput::GetOut(); }
 
 /// The kind text of a kernel object: the first test that succeeds.
-const char* KindOf(QORGeometry* object) {
+const char* KernelKindText(QORGeometry* object) {
   if (auto* domain = dynamic_cast<QORDomain*>(object)) {
     switch (domain->GetHighDimension()) {
       case 3:
@@ -83,7 +83,7 @@ void QORMechUsefulTools::DumpMyObjectPointeur(QORBaseUnknown* object, const QORU
   if (const auto feature = As<QORISpecObject>(object)) {
     Out() << " #" << NumberOf(object) << "  DN:" << feature->GetDisplayName().ConvertToChar();
   } else if (auto* kernel = object ? dynamic_cast<QORGeometry*>(object->Identity()) : nullptr) {
-    Out() << " " << KindOf(kernel) << "_" << static_cast<unsigned long>(kernel->GetTag());
+    Out() << " " << KernelKindText(kernel) << "_" << static_cast<unsigned long>(kernel->GetTag());
   } else {
     Out() << " Unknown (p)" << static_cast<const void*>(object);
   }

@@ -496,7 +496,7 @@ bool MayHold(Kind holder, Kind held) {
   }
 }
 
-Kind KindOf(std::string_view token) {
+Kind KindNamed(std::string_view token) {
   for (std::size_t kind = 0; kind < kKindWords.size(); ++kind)
     if (token == kKindWords[kind]) return static_cast<Kind>(kind);
   Refuse();
@@ -613,7 +613,7 @@ void Shapes(Tokens& tokens, const Tables& tables) {
   kinds.reserve(total);
   depths.reserve(total);
   for (std::size_t shape = 0; shape < total; ++shape) {
-    const Kind kind = KindOf(tokens.Next());
+    const Kind kind = KindNamed(tokens.Next());
     if (kind == Vertex) VertexGeometry(tokens, tables);
     if (kind == Edge) EdgeGeometry(tokens, tables);
     if (kind == Face) FaceGeometry(tokens, tables);

@@ -55,7 +55,7 @@ constexpr KindCode kKindCodes[] = {{0x8010005, QORGeometryType::Point, GeometryK
                                    {0x8012005, QORGeometryType::Surface, GeometryKind::Surface},
                                    {0x8013005, QORGeometryType::Volume, GeometryKind::Volume}};
 
-GeometryKind KindOf(const QORGeometry& geometry) {
+GeometryKind GeometryKindOf(const QORGeometry& geometry) {
   for (const KindCode& entry : kKindCodes)
     if (geometry.IsATypeOf(entry.family)) return entry.kind;
   return GeometryKind::None;
@@ -68,7 +68,7 @@ GeometryKind CommonKind(const QORListValQORBaseUnknown_var& geometries) {
     if (As<QORBody>(object)) Raise<QORMfErrInternalError>(__LINE__, L"il y a au moins un body dans la liste");
     const auto geometry = As<QORGeometry>(object);
     if (!geometry) continue;
-    const GeometryKind kind = KindOf(*geometry);
+    const GeometryKind kind = GeometryKindOf(*geometry);
     if (!common)
       common = kind;
     else if (*common != kind)

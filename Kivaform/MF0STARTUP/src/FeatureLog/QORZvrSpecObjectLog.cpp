@@ -120,7 +120,7 @@ namespace {
 namespace Keys = QORZviLogProtocolKeys;
 
 /// The attribute kind that holds a value of the type; Unknown for a type no attribute holds.
-QORAttr::Kind KindOf(const QORString& type) {
+QORAttr::Kind AttributeKindOfType(const QORString& type) {
   if (type == Keys::Spec::_Type) return QORAttr::Specobject;
   if (type == Keys::LitteralDouble::_Type) return QORAttr::Double;
   if (type == Keys::LitteralInteger::_Type) return QORAttr::Integer;
@@ -236,7 +236,7 @@ HRESULT QORZvrAttrAccessLog::_IsWellTyped(const QORZviLogValue& value, bool& fit
   if (FAILED(_GetAttributeAccess(access, key)) || !key) return trail.Fail(3000);
   const int kind = access->GetType(key);
   if (!IsLoggedKind(kind)) return trail.Fail(4000);
-  fits = kind == KindOf(type);
+  fits = kind == AttributeKindOfType(type);
   return S_OK;
 }
 
@@ -244,7 +244,7 @@ HRESULT QORZvrAttrAccessLog::_CreateAttribute(const QORZviLogValue& value) {
   constexpr QORTrail trail{"QORZvrAttrAccessLog::_CreateAttribute"};
   QORString type;
   if (FAILED(value.GetType(type))) return trail.Fail(1000);
-  const QORAttr::Kind kind = KindOf(type);
+  const QORAttr::Kind kind = AttributeKindOfType(type);
   if (kind == QORAttr::Unknown) return trail.Fail(1500);
   if (!feature_) return trail.Fail(2000);
   if (!As<QORISpecAttrAccess>(feature_)) return trail.Fail(3000);
@@ -259,7 +259,7 @@ HRESULT QORZvrAttrAccessLog::_RecreateAttribute(const QORZviLogValue& value) {
   if (!access || !access->GetAttrKey(name_.c_str())) return trail.Fail(2000);
   // A value no attribute kind holds could never be created again: keep the attribute and its value.
   QORString type;
-  if (FAILED(value.GetType(type)) || KindOf(type) == QORAttr::Unknown) return trail.Fail(3000);
+  if (FAILED(value.GetType(type)) || AttributeKindOfType(type) == QORAttr::Unknown) return trail.Fail(3000);
   feature_->RemoveAttribute(name_.c_str());
   if (FAILED(_CreateAttribute(value))) return trail.Fail(3000);
   return S_OK;

@@ -52,7 +52,7 @@ QORListPtrQORBrpObject NodesOf(const QORIBRepAccess_var& access) {
 }
 
 /// The kind code of a selector, as the makers from a topology number them (1 a relimited face).
-int KindOf(QORReportSelect* selector) {
+int SelectorKindOf(QORReportSelect* selector) {
   if (selector->IsAKindOf("QORReportRsur")) return QORReportSelect::RelimitedFace;
   if (selector->IsAKindOf("QORReportFsur")) return QORReportSelect::FunctionalFace;
   if (selector->IsAKindOf("QORReportVertex")) return QORReportSelect::Vertex;
@@ -365,7 +365,7 @@ HRESULT QORBRepAccessImpl::CollectLocationReferences(QORBrpScope* scope, int nav
   QORZvrHandedSelector selector(*this, GetSelector());
   if (!selector) return 9007;
   try {
-    if (KindOf(selector) != kRelimitedFaceKind) {
+    if (SelectorKindOf(selector) != kRelimitedFaceKind) {
       selector.GiveBack();
       return 9008;
     }
@@ -398,7 +398,7 @@ int QORBRepAccessImpl::MatchesReferences(const QORIBRepAccess_var& candidate, QO
   if (priv) selector.Hold(*priv, priv->GetSelector());
   if (!selector) return -9011;
   try {
-    if (KindOf(selector) != kRelimitedFaceKind) {
+    if (SelectorKindOf(selector) != kRelimitedFaceKind) {
       selector.GiveBack();
       return 0;
     }

@@ -27,7 +27,7 @@ std::uint32_t NumberOf(const QORISpecObject_var& feature) {
 }
 
 /// The attribute kind of a knowledge value, tested string, integer, real in that order; Unknown otherwise.
-QORAttr::Kind KindOf(const QORIKnqParm_var& parameter) {
+QORAttr::Kind AttributeKindOf(const QORIKnqParm_var& parameter) {
   const QORKnqType* type = parameter->GetType();
   if (type == QORParmDictionary::String()) return QORAttr::String;
   if (type == QORParmDictionary::Integer()) return QORAttr::Integer;
@@ -170,7 +170,7 @@ QORIKnqParm_var ValueAt(QORListValQORBaseUnknown_var* values, int position, QORA
   const QORIKnqParm_var parameter =
       position <= values->Size() ? As<QORIKnqParm>((*values)[position]) : QORIKnqParm_var();
   if (!parameter || !parameter->GetType() || !parameter->Value().IsSet()) return QORIKnqParm_var();
-  kind = KindOf(parameter);
+  kind = AttributeKindOf(parameter);
   return kind == QORAttr::Unknown ? QORIKnqParm_var() : parameter;
 }
 

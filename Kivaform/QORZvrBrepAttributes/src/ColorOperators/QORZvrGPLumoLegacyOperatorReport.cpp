@@ -93,7 +93,7 @@ std::unique_ptr<QORVisPropertiesValues> ValuesOf(std::uint32_t packed) {
 }
 
 /// The kind of the master: what it makes, as the tree and the part's defaults tell them apart.
-int KindOf(const QORISpecObject_var& master) {
+int BehaviourKindOf(const QORISpecObject_var& master) {
   const auto behaviour = As<QORIMf3DBehavior>(master);
   if (behaviour && SUCCEEDED(behaviour->IsASolid())) return kSolidKind;
   if (behaviour && SUCCEEDED(behaviour->IsAShape())) return kShapeKind;
@@ -222,7 +222,7 @@ HRESULT QORZvrGPLumoLegacyOperator::GetColorOnFacesFromVisuTreeAndReturnNotFound
   if (cells.IsEmpty() || !feature) return E_INVALIDARG;
   const QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(feature));
   if (!master) return S_OK;
-  const int kind = KindOf(master);
+  const int kind = BehaviourKindOf(master);
   const auto container = As<QORIPrtContainer>(master->GetFeatContainer());
   const QORISpecObject_var part = container ? container->GetPart() : QORISpecObject_var();
   const bool pollutes = part && CurrentPollutes(part, master);

@@ -17,7 +17,7 @@ constexpr std::uint16_t kSwappedStreamVersion = 256;
 
 enum class KnqKind : std::uint16_t { Other = 0, Integer = 1, Real = 2, String = 3 };
 
-KnqKind KindOf(QORIKnqParm& parameter) {
+KnqKind KnqKindOf(QORIKnqParm& parameter) {
   if (parameter.IsaKindOf("Integer")) return KnqKind::Integer;
   if (parameter.IsaKindOf("Real")) return KnqKind::Real;
   if (parameter.IsaKindOf("String")) return KnqKind::String;
@@ -60,7 +60,7 @@ _SEQUENCE_octet QORMfGeomGPReportData::KnqKey(const QORUnicodeString& name) {
 
 HRESULT QORMfGeomGPReportData::EncodeKnqParm(const QORIKnqParm_var& parameter, _SEQUENCE_octet& data) {
   if (!parameter) return E_FAIL;
-  const KnqKind kind = KindOf(*parameter);
+  const KnqKind kind = KnqKindOf(*parameter);
   QORBrpStream stream;
   stream.WriteUShort(kStreamVersion);
   stream.WriteUShort(static_cast<std::uint16_t>(kind));
