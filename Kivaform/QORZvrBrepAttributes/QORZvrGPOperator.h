@@ -29,9 +29,9 @@ class QORZvrGPOperator {
  public:
   virtual ~QORZvrGPOperator();
 
-  /// The operator for the object (a feature or a B-rep access): the caller deletes it. E_NOTIMPL for a null
+  /// The operator for the object (a feature or a B-rep access), owned by the caller. E_NOTIMPL for a null
   /// object, an output already set, or an object without feature.
-  static HRESULT GetGPOperator(QORBaseUnknown_var object, QORZvrGPOperator*& op);
+  static HRESULT GetGPOperator(QORBaseUnknown_var object, std::unique_ptr<QORZvrGPOperator>& op);
 
   /// The colour and opacity of each face, in the order of the faces; -1 in the four lists where none was
   /// found.

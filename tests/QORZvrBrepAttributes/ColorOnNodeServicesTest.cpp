@@ -208,21 +208,23 @@ TEST_F(ColouredPart, TheOwnerPriorityComesFromTheOwnersKind) {
 TEST_F(ColouredPart, TheOperatorFollowsWhereThePartKeepsItsColours) {
   const QORIBRepAccess_var top = AccessOf(padScope, pad.FaceAt({10, 10, 20}));
   ASSERT_TRUE(top);
-  QORZvrGPOperator* op = nullptr;
-  ASSERT_EQ(QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(top), op), S_OK);
-  std::unique_ptr<QORZvrGPOperator> legacy(op);
+  std::unique_ptr<QORZvrGPOperator> legacy;
+  ASSERT_EQ(QORZvrGPOperator::GetGPOperator(top, legacy), S_OK);
   EXPECT_NE(dynamic_cast<QORZvrGPLumoLegacyOperator*>(legacy.get()), nullptr);
   {
     QORBreadcrumbRecorder recorder;
-    EXPECT_EQ(QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(top), op), E_NOTIMPL) << "the output is taken";
-    EXPECT_EQ(QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(), op), E_NOTIMPL);
+    const QORZvrGPOperator* const taken = legacy.get();
+    EXPECT_EQ(QORZvrGPOperator::GetGPOperator(top, legacy), E_NOTIMPL) << "the output is taken";
+    EXPECT_EQ(legacy.get(), taken) << "the operator already held stays";
+    std::unique_ptr<QORZvrGPOperator> none;
+    EXPECT_EQ(QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(), none), E_NOTIMPL);
+    EXPECT_EQ(none, nullptr);
     EXPECT_EQ(recorder.Count(100), 2);
   }
 
   PutColoursOnNodes();
-  op = nullptr;
-  ASSERT_EQ(QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(pad.Spec()), op), S_OK);
-  std::unique_ptr<QORZvrGPOperator> onNodes(op);
+  std::unique_ptr<QORZvrGPOperator> onNodes;
+  ASSERT_EQ(QORZvrGPOperator::GetGPOperator(pad.Spec(), onNodes), S_OK);
   EXPECT_NE(dynamic_cast<QORZvrGPGNOperator*>(onNodes.get()), nullptr);
   QORListValQORBaseUnknown_var cells;
   QORListPtrQORBrpObject nodes;

@@ -63,14 +63,14 @@ using OutOfMemory = PadAndPocketScopes;
 TEST_F(OutOfMemory, NoGraphicPropertyOperatorIsAnOutOfMemoryAnswer) {
   const QORIBRepAccess_var top = QORBRepDecode(As<QORCell>(pad.FaceAt({10, 10, 20}).cell), padScope);
   ASSERT_TRUE(top);
-  QORZvrGPOperator* op = nullptr;
+  std::unique_ptr<QORZvrGPOperator> op;
   {
     const FailingAllocation failing(allowedObjects, 0);
-    EXPECT_EQ(QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(top), op), E_OUTOFMEMORY);
+    EXPECT_EQ(QORZvrGPOperator::GetGPOperator(top, op), E_OUTOFMEMORY);
   }
   EXPECT_EQ(op, nullptr);
-  ASSERT_EQ(QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(top), op), S_OK);
-  delete op;
+  ASSERT_EQ(QORZvrGPOperator::GetGPOperator(top, op), S_OK);
+  EXPECT_NE(op, nullptr);
 }
 
 TEST_F(OutOfMemory, TheAttributesOfTheFacesNeedListsOfNamesAndOfValues) {

@@ -94,9 +94,9 @@ QORMfNodeReportType SearchedReportType(const QORISpecObject_var& master, int lev
 
 /// The graphic-property operator of the feature, owned by the caller; null when it has none.
 std::unique_ptr<QORZvrGPOperator> OperatorOf(const QORISpecObject_var& feature) {
-  QORZvrGPOperator* op = nullptr;
-  QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(feature), op);
-  return std::unique_ptr<QORZvrGPOperator>(op);
+  std::unique_ptr<QORZvrGPOperator> op;
+  QORZvrGPOperator::GetGPOperator(feature, op);
+  return op;
 }
 
 }  // namespace

@@ -62,10 +62,9 @@ HRESULT ReadColours(const QORListPtrQORIBRepAccess& faces, QORRawCollint& red, Q
                     QORRawCollint& blue, QORRawCollint& opacity, const QORTrail& trail) {
   std::vector<int> positions;
   QORListPtrQORIBRepAccess asked = Present(faces, positions);
-  QORZvrGPOperator* op = nullptr;
+  std::unique_ptr<QORZvrGPOperator> op;
   if (!asked.IsEmpty()) QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(asked[1]), op);
   if (!op) return trail.Fail(300);
-  const std::unique_ptr<QORZvrGPOperator> owned(op);
   QORRawCollint readRed, readGreen, readBlue, readOpacity;
   const HRESULT result = op->GetColorOnFaces(asked, readRed, readGreen, readBlue, readOpacity);
   PlaceBack(readRed, positions, faces.Size(), red);

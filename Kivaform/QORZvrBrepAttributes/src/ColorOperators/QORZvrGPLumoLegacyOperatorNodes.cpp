@@ -40,9 +40,8 @@ HRESULT QORZvrGPLumoLegacyOperator::GetColorFromBRepAttributes(QORISpecObject_va
   QORBrpScope* importScope = QORMfGNServices::GetScope(import, nullptr, 0);
   QORBrpScope* resultScope = QORMfGNServices::GetScope(result, nullptr, 0);
   if (!importScope || !resultScope) return E_FAIL;
-  QORZvrGPOperator* made = nullptr;
-  GetGPOperator(QORBaseUnknown_var(import), made);
-  const std::unique_ptr<QORZvrGPOperator> op(made);
+  std::unique_ptr<QORZvrGPOperator> op;
+  GetGPOperator(import, op);
   if (!op) return E_FAIL;
   QORHandle<QORZvrUnGroupOperator> own;
   if (!ungroup) {

@@ -22,14 +22,14 @@ QORISpecObject_var FeatureOf(const QORBaseUnknown_var& object) {
 
 QORZvrGPOperator::~QORZvrGPOperator() = default;
 
-HRESULT QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var object, QORZvrGPOperator*& op) {
+HRESULT QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var object, std::unique_ptr<QORZvrGPOperator>& op) {
   if (!object || op) return kOperatorTrail.Fail(100, E_NOTIMPL);
   const QORISpecObject_var feature = FeatureOf(object);
   if (!feature) return kOperatorTrail.Fail(300, E_NOTIMPL);
   if (QORZvlColor::COLORS_ON_NODES(QORBaseUnknown_var(feature)) == 1)
-    op = new (std::nothrow) QORZvrGPGNOperator;
+    op.reset(new (std::nothrow) QORZvrGPGNOperator);
   else
-    op = new (std::nothrow) QORZvrGPLumoLegacyOperator;
+    op.reset(new (std::nothrow) QORZvrGPLumoLegacyOperator);
   return op ? S_OK : E_OUTOFMEMORY;
 }
 

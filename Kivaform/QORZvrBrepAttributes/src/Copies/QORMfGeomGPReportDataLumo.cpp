@@ -103,9 +103,8 @@ HRESULT QORMfGeomGPReportData::StoreGPInReportLumo(const QORBaseUnknown_var& fea
   QORListValQORBaseUnknown_var faces = FacesOf(body);
   if (faces.IsEmpty()) return kLumoTrail.Fail(300);
 
-  QORZvrGPOperator* made = nullptr;
-  QORZvrGPOperator::GetGPOperator(feature, made);
-  const std::unique_ptr<QORZvrGPOperator> gpOperator(made);
+  std::unique_ptr<QORZvrGPOperator> gpOperator;
+  QORZvrGPOperator::GetGPOperator(feature, gpOperator);
   if (!gpOperator) return kLumoTrail.Fail(350);
   QORListValQORBaseUnknown_var found;
   QORZvrGPValuesByTag values;

@@ -56,9 +56,8 @@ bool IsAnImport(const QORBaseUnknown_var& feature) {
 /// The nodes that the transformation's operator follows from the face's node to what it copied.
 QORListPtrQORBrpObject PathOfCopy(const QORISpecObject_var& feature, QORBrpObject* node) {
   QORListPtrQORBrpObject path;
-  QORZvrGPOperator* made = nullptr;
-  QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(feature), made);
-  const std::unique_ptr<QORZvrGPOperator> op(made);
+  std::unique_ptr<QORZvrGPOperator> op;
+  QORZvrGPOperator::GetGPOperator(feature, op);
   if (!op || !node) return path;
   QORListPtrQORBrpObject nodes{node};
   QORListValQORBaseUnknown_var cells;
