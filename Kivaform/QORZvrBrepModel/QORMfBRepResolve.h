@@ -32,6 +32,7 @@ class QORMfBRepResolve {
  public:
   QORMfBRepResolve() = delete;
 
+  // QORMfBRepResolveCells.cpp: resolution of selectors into cells, nodes and B-rep accesses.
   /// @name Resolution into cells, nodes, orientations and accesses; results are appended.
   ///@{
   static void Resolve(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode,
@@ -62,6 +63,7 @@ class QORMfBRepResolve {
   [[noreturn]] static void ThrowErrorIfUnresolve(QORMfErrUpdate* error);
   ///@}
 
+  // QORMfBRepResolveByLabels.cpp: resolution by labels and supports.
   /// @name Resolution by labels and supports: the accesses, in the caller's final scope, of what a label
   /// built from features, keywords, profile elements or other B-rep elements names in the scope of the
   /// feature it speaks of (its footprint); results are appended.
@@ -119,6 +121,7 @@ class QORMfBRepResolve {
                           QORMfBRepSelectInitMode initMode, double version, QORListValQORBaseUnknown_var& accesses);
   ///@}
 
+  // QORMfBRepResolveDumps.cpp: debug descriptions of resolution.
   /// @name Debug dumps.
   ///@{
   /// Appends a description of a mechanical extended label to the text; its featurize modes go to the trace.
@@ -131,6 +134,7 @@ class QORMfBRepResolve {
 
   /// @name Queries on selectors.
   ///@{
+  // QORMfBRepResolveQueries.cpp: queries on selectors, and the making of selectors.
   static QORMfBRepAccessElementType GetBRepAccessElementType(const QORTopology_var& topology, QORReportSelect* selector,
                                                              QORBrpScope* scope);
   static QORMfBRepAccessElementType GetBRepAccessElementType(QORBrpObject* node, QORReportSelect* selector,
@@ -143,17 +147,18 @@ class QORMfBRepResolve {
   static QORMfConnexityType GetConnexity(QORReportSelect* selector, QORBrpScope* scope);
   static QORUnicodeString GetExtendedLabel(QORReportSelect* selector);
   static QORUnicodeString GetExtendedLabel(QORReportSelect* selector, QORBrpScope* scope);
-  /// The feature that first made the element the selector names, found in the naming context; null when none.
-  static QORISpecObject_var GetInitialFeature(QORReportSelect* selector, QORINamingContext_var& context);
-  /// The same, from the support nodes of the element in the scope, searched along the report type; null when
-  /// the element is gone.
-  static QORISpecObject_var GetInitialFeature(QORReportSelect* selector, QORBrpScope* scope, QORMfNodeReportType type);
   /// Appends the features that the selector names elements of, each once.
   static void GetNecessaryFeatures(QORReportSelect* selector, const QORINamingContext_var& context,
                                    QORListValQORBaseUnknown_var& features);
   static void RemoveDuplicateNumbers(QORRawCollint& numbers);
   static int IsImpactedBy(QORReportSelect* selector, const QORISpecObject_var& feature);
   static int IsSolvable(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode);
+  // QORMfBRepResolveCards.cpp: card groups, faces around an element, and the initial feature.
+  /// The feature that first made the element the selector names, found in the naming context; null when none.
+  static QORISpecObject_var GetInitialFeature(QORReportSelect* selector, QORINamingContext_var& context);
+  /// The same, from the support nodes of the element in the scope, searched along the report type; null when
+  /// the element is gone.
+  static QORISpecObject_var GetInitialFeature(QORReportSelect* selector, QORBrpScope* scope, QORMfNodeReportType type);
   /// Whether the edge the selector names is sharp in the scope: 0 smooth, 1 sharp, 2 undetermined.
   static QORMfSharpnessType IsSharp(QORReportSelect* selector, QORBrpScope* scope);
   /// The number of label groups of the selector's support nodes (1 a face, 2 an edge, one per face around a
@@ -174,24 +179,29 @@ class QORMfBRepResolve {
 
   /// @name Making selectors
   ///@{
+  // QORMfBRepResolveQueries.cpp
   static QORReportSelect_var GetSelectorForTopology(QORBrpScope* scope, const QORTopology_var& topology, int brepType,
                                                     int option);
   static QORReportSelect_var GetSelector(QORBrpScope* scope, const QORTopology_var& topology, int brepType);
   /// The selector that an extended-label text names; empty for a truncated text.
   static QORReportSelect_var GetSelector(const QORUnicodeString& label);
+  static QORReportSelect_var GetSelector(QORReportSelect* selector);
+  /// The selector derived for a B-rep type; empty for a type that has none.
+  static QORReportSelect_var GetSelector(QORReportSelect* selector, int brepType);
+  // QORMfBRepResolveSpecLabels.cpp: selectors and spec labels.
   /// The selector stored in a spec label.
   static QORReportSelect_var GetSelector(const QORISpecObject_var& specLabel);
-  static QORReportSelect_var GetSelector(QORReportSelect* selector);
+  // QORMfBRepResolveLabels.cpp: resolution of mechanical extended labels.
   /// The scope that a support of that #id resolves in, for the featurize mode and view; null when none.
   static QORBrpScope* GetResolutionScope(std::uint32_t key, QORBrpGraph* graph, const QORBaseUnknown_var& context,
                                          std::uint32_t mode, int view, int option);
-  /// The selector derived for a B-rep type; empty for a type that has none.
-  static QORReportSelect_var GetSelector(QORReportSelect* selector, int brepType);
   ///@}
 
+  // QORMfBRepResolveSpecLabels.cpp
   /// The spec label feature of a container that holds the selector; empty when none.
   static QORISpecObject_var GetSpecLabel(QORReportSelect* selector, const QORIContainer_var& container);
 
+  // QORMfBRepResolveLabels.cpp
   /// @name Mechanical extended labels: the B-rep accesses that such a label designates; results are appended.
   ///@{
   /// Resolves the selector into cells and appends one access per cell, each with a selector of its own
@@ -214,6 +224,7 @@ class QORMfBRepResolve {
   ///@}
 
  private:
+  // QORMfBRepResolveLabels.cpp
   /// The number of the feature that a support resolves in: the final feature of a dynamic support.
   static std::uint32_t GetFinalDiezele(std::uint32_t key, const QORINamingContext_var& context, std::uint32_t mode,
                                        int view);
