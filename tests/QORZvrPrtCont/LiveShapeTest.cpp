@@ -63,7 +63,7 @@ class LiveShapes : public QORTestSupport::PartDocumentTest {
 
 TEST_F(LiveShapes, RemovingALiveShapeDeletesItsLiveBridgeOnly) {
   const auto live = Make("LiveTestIdentified", L"Live");
-  QORBrpGraph* graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(live.Get()));
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(live);
   ASSERT_TRUE(graph);
   QORBrpBridge* own = NewBridge(*graph, 901);
   QORBrpBridge* other = NewBridge(*graph, 911);
@@ -86,7 +86,7 @@ TEST_F(LiveShapes, RemovingALiveShapeDeletesItsLiveBridgeOnly) {
 TEST_F(LiveShapes, ALiveShapeWithoutABridgeOrAUuidIsRemovedAsAnyElement) {
   for (const char* type : {"LiveTestIdentified", "MechanicalLiveShapeStructure"}) {
     const auto live = Make(type, L"Live");
-    QORBrpGraph* graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(live.Get()));
+    QORBrpGraph* graph = QORZvlGNServices::GetGraph(live);
     ASSERT_TRUE(graph);
     QORBrpBridge* kept = NewBridge(*graph, 921);
     ASSERT_EQ(graph->AssociateLiveBridge(UuidOf(9), kept), S_OK);
@@ -101,7 +101,7 @@ TEST_F(LiveShapes, ALiveShapeWithoutABridgeOrAUuidIsRemovedAsAnyElement) {
 
 TEST_F(LiveShapes, AGraphForgetsTheLiveBridgeOfADeletedBridgeAndRefusesAStrangeOne) {
   const auto live = Make("LiveTestFeature", L"Any");
-  QORBrpGraph* graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(live.Get()));
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(live);
   ASSERT_TRUE(graph);
   QORBrpBridge* bridge = NewBridge(*graph, 931);
   ASSERT_EQ(graph->AssociateLiveBridge(UuidOf(3), bridge), S_OK);

@@ -253,8 +253,7 @@ TEST(VisuImpacts, TemporaryPropertiesOfAnElementStayApartFromItsOwnUntilReset) {
   EXPECT_EQ(heard.Count("QORMuiModifyTemporaryColor"), 2);
   EXPECT_EQ(recorder.CountRedraws(point.Spec().Get()), 1);
 
-  EXPECT_EQ(QORZVUIVisuInternalServices::SetTemporaryVisProperties(QORBaseUnknown_var(pad.Get()), red, QORVPColor, 0),
-            E_FAIL)
+  EXPECT_EQ(QORZVUIVisuInternalServices::SetTemporaryVisProperties(pad, red, QORVPColor, 0), E_FAIL)
       << "only 3D geometrical elements have temporary properties";
   EXPECT_EQ(QORZVUIVisuInternalServices::ResetAllTemporaryVisProperties(QORBaseUnknown_var()), E_FAIL);
 }

@@ -49,8 +49,6 @@ class VisuChildrenTestObject : public QORIVisuChildren {
   QORListValQORBaseUnknown_var before_, after_;
 };
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return As<QORBaseUnknown>(feature); }
-
 }  // namespace
 
 QOR_REGISTER(VisuChildrenTestObject).Answers<QORIVisuChildren>();
@@ -103,9 +101,9 @@ TEST(VisuInternalServices, AParameterIsDisplayedOnlyWhenItsStyleSaysOne) {
 TEST(RecursionGuard, RefusesAnObjectMetAgainOnlyFromTheHundredthStep) {
   QORMuiCheckRecursion guard;
   auto object = QORMake<NotifierTestListener>();
-  for (int call = 1; call <= 99; ++call) ASSERT_EQ(guard.AreDataValid(QORBaseUnknown_var(object.Get())), S_OK);
-  EXPECT_EQ(guard.AreDataValid(QORBaseUnknown_var(object.Get())), S_OK) << "the 100th call records it";
-  EXPECT_EQ(guard.AreDataValid(QORBaseUnknown_var(object.Get())), E_FAIL);
+  for (int call = 1; call <= 99; ++call) ASSERT_EQ(guard.AreDataValid(object), S_OK);
+  EXPECT_EQ(guard.AreDataValid(object), S_OK) << "the 100th call records it";
+  EXPECT_EQ(guard.AreDataValid(object), E_FAIL);
   EXPECT_EQ(guard.AreDataValid(QORBaseUnknown_var()), E_FAIL);
 }
 
@@ -208,25 +206,23 @@ TEST(VisuTree, BrothersAreTheShownChildrenAndTheirsAtAllLevels) {
   auto before = QORMake<VisuChildrenTestObject>();
   auto after = QORMake<NotifierTestListener>();
   auto deep = QORMake<NotifierTestListener>();
-  top->before_.Append(QORBaseUnknown_var(before.Get()));
-  top->after_.Append(QORBaseUnknown_var(after.Get()));
-  before->before_.Append(QORBaseUnknown_var(deep.Get()));
+  top->before_.Append(before);
+  top->after_.Append(after);
+  before->before_.Append(deep);
   const QORBaseUnknown_var object(top.Get());
   const QORUnicodeString view = L"MfDefault3DView";
 
   QORListValQORBaseUnknown_var brothers;
   ASSERT_EQ(QORMuiVisuTree::GetAllVisuBrothers(object, brothers, view), S_OK);
-  EXPECT_EQ(brothers, (QORListValQORBaseUnknown_var{QORBaseUnknown_var(deep.Get()), QORBaseUnknown_var(before.Get()),
-                                                    QORBaseUnknown_var(after.Get())}));
+  EXPECT_EQ(brothers, (QORListValQORBaseUnknown_var{deep, before, after}));
   ASSERT_EQ(QORMuiVisuTree::GetFirstLevelVisuBrothers(object, brothers, view), S_OK);
-  EXPECT_EQ(brothers,
-            (QORListValQORBaseUnknown_var{QORBaseUnknown_var(before.Get()), QORBaseUnknown_var(after.Get())}));
+  EXPECT_EQ(brothers, (QORListValQORBaseUnknown_var{before, after}));
   {
     QORScopedLevel oldChildren("NEW_VISUCHILDREN", 0);
     ASSERT_EQ(QORMuiVisuTree::GetAllVisuBrothers(object, brothers, view), S_OK);
     EXPECT_EQ(brothers.Size(), 2) << "with the level off the children stand for themselves";
   }
-  EXPECT_EQ(QORMuiVisuTree::GetAllVisuBrothers(QORBaseUnknown_var(after.Get()), brothers, view), E_FAIL);
+  EXPECT_EQ(QORMuiVisuTree::GetAllVisuBrothers(after, brothers, view), E_FAIL);
   EXPECT_EQ(QORMuiVisuTree::GetAllVisuBrothers(QORBaseUnknown_var(), brothers, view), E_FAIL);
 }
 
@@ -276,9 +272,9 @@ TEST(VisuInternalServices, ASetUnderThePartIsItsOwnHierarchyAndBody) {
   EXPECT_EQ(QORZVUIVisuInternalServices::GetTreeHierarchy(point.Spec()).Size(), 2) << "the point, then its set";
   EXPECT_TRUE(QORZVUIVisuInternalServices::GetTreeHierarchy(QORISpecObject_var()).IsEmpty());
 
-  EXPECT_TRUE(QORZVUIVisuInternalServices::GetToolForBoolean(Unknown(set.Spec()), 0) == set.Spec())
+  EXPECT_TRUE(QORZVUIVisuInternalServices::GetToolForBoolean(set.Spec(), 0) == set.Spec())
       << "a set that is no solid set is drawn itself";
-  EXPECT_TRUE(QORZVUIVisuInternalServices::GetToolForBoolean(Unknown(part.MainBody()), 0) == part.MainBody())
+  EXPECT_TRUE(QORZVUIVisuInternalServices::GetToolForBoolean(part.MainBody(), 0) == part.MainBody())
       << "no boolean operation consumes the main body";
   EXPECT_FALSE(QORZVUIVisuInternalServices::GetToolForBoolean(QORBaseUnknown_var(), 0));
 }
@@ -288,16 +284,14 @@ TEST(VisuInternalServices, ThePartsChildrenToDrawComeLastFirstWithoutItsConfigur
   part.Pad(Workbench::Rectangle(100, 50), 20);
   auto set = part.NewGeometricalSet();
   QORListValQORBaseUnknown_var children;
-  ASSERT_EQ(QORZVUIVisuInternalServices::GetPartChildrenToDraw(Unknown(part.PartFeature()), children), S_OK);
+  ASSERT_EQ(QORZVUIVisuInternalServices::GetPartChildrenToDraw(part.PartFeature(), children), S_OK);
   const auto all = As<QORIDescendants>(part.PartFeature())->GetAllChildren(QORISpecObject::InterfaceName());
   ASSERT_FALSE(children.IsEmpty());
   for (const auto& child : children) EXPECT_FALSE(As<QORISpecObject>(child)->IsSubTypeOf("PartAlgoConfigs"));
-  EXPECT_LT(children.Locate(Unknown(set.Spec())), children.Locate(Unknown(part.MainBody())))
+  EXPECT_LT(children.Locate(set.Spec()), children.Locate(part.MainBody()))
       << "the set, made after the body, comes first";
   EXPECT_EQ(QORZVUIVisuInternalServices::GetPartChildrenToDraw(QORBaseUnknown_var(), children), E_FAIL);
-  EXPECT_EQ(QORZVUIVisuInternalServices::GetPartChildrenToDraw(
-                QORBaseUnknown_var(QORMake<NotifierTestListener>().Get()), children),
-            E_FAIL);
+  EXPECT_EQ(QORZVUIVisuInternalServices::GetPartChildrenToDraw(QORMake<NotifierTestListener>(), children), E_FAIL);
 }
 
 TEST(VisuInternalServices, ABodyThatABooleanOperationConsumesIsDrawnUnderItAndNotByThePart) {
@@ -307,21 +301,21 @@ TEST(VisuInternalServices, ABodyThatABooleanOperationConsumesIsDrawnUnderItAndNo
   part.WorkIn(part.MainBody());
   auto boolean = part.Boolean(tool, Workbench::Part::Operation::Union);
   QORListValQORBaseUnknown_var children;
-  ASSERT_EQ(QORZVUIVisuInternalServices::GetPartChildrenToDraw(Unknown(part.PartFeature()), children), S_OK);
-  EXPECT_EQ(children.Locate(Unknown(tool.Spec())), 0);
-  EXPECT_NE(children.Locate(Unknown(boss.Spec())), 0) << "its features are drawn all the same";
-  EXPECT_NE(children.Locate(Unknown(boolean.Spec())), 0);
-  EXPECT_NE(children.Locate(Unknown(part.MainBody())), 0);
+  ASSERT_EQ(QORZVUIVisuInternalServices::GetPartChildrenToDraw(part.PartFeature(), children), S_OK);
+  EXPECT_EQ(children.Locate(tool.Spec()), 0);
+  EXPECT_NE(children.Locate(boss.Spec()), 0) << "its features are drawn all the same";
+  EXPECT_NE(children.Locate(boolean.Spec()), 0);
+  EXPECT_NE(children.Locate(part.MainBody()), 0);
 }
 
 TEST(VisuInternalServices, OnlyTheToolsOfGenerativeFeaturesAreInternalByDefault) {
   Part part;
   auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-  EXPECT_EQ(QORZVUIVisuInternalServices::IsInternal(Unknown(pad.Spec())), 0);
+  EXPECT_EQ(QORZVUIVisuInternalServices::IsInternal(pad.Spec()), 0);
   EXPECT_EQ(QORZVUIVisuInternalServices::IsInternal(QORBaseUnknown_var()), 0);
   EXPECT_EQ(QORZVUIVisuInternalServices::CheckValidityForSecondaryOutput(QORBaseUnknown_var(), 1), E_FAIL);
-  EXPECT_EQ(QORZVUIVisuInternalServices::CheckValidityForSecondaryOutput(Unknown(pad.Spec()), 1), S_OK);
-  EXPECT_TRUE(QORZVUIVisuInternalServices::GetRepresentedObject(Unknown(pad.Spec())) == pad.Spec());
+  EXPECT_EQ(QORZVUIVisuInternalServices::CheckValidityForSecondaryOutput(pad.Spec(), 1), S_OK);
+  EXPECT_TRUE(QORZVUIVisuInternalServices::GetRepresentedObject(pad.Spec()) == pad.Spec());
   EXPECT_EQ(QORZVUIVisuInternalServices::IsUnresolved(pad.Spec().Get()), 0);
   EXPECT_EQ(QORZVUIVisuInternalServices::SearchOwnerForVisProperties(pad.Spec().Get()), 1)
       << "without propagation from the root body every feature owns its properties";

@@ -260,7 +260,7 @@ int QORMechPartModelEvent::ShouldWarnListeners(const QORNotification& notificati
 }
 
 void QORMechPartModelEvent::DispatchEventForListener(QORNotification& notification) {
-  AddVisualizationModificationObject(QORBaseUnknown_var(notification.Clone().Get()));
+  AddVisualizationModificationObject(notification.Clone());
   WarnListeners();
   ClearListOfVisualizationModifications();
 }
@@ -523,7 +523,7 @@ void QORMechPartModelEvent::RunEndTransaction() {
   } restore{*this};
   if (showMode_ == 1 || showMode_ == 3) ModifyShowAttribute(2, QORISpecObject_var());
   for (const auto& entry : storedModify_)
-    if (entry.event) modifications_.push_back(QORBaseUnknown_var(entry.event.Get()));
+    if (entry.event) modifications_.push_back(entry.event);
   PointerSet rebuilt, solids;
   FindRebuiltObjects(rebuilt, solids);
   if (QORMfBRepFLAGS::ZVR_IR397141_USE_GLOBAL_RZL_HASHTABLE() != 1)

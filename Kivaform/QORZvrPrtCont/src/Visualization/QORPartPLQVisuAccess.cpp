@@ -233,8 +233,7 @@ HRESULT QORPartPLQVisuAccess::Generate(std::uint32_t settings, int mode) {
     const bool unadhered = mode == kFresh || mode == kIntoStream;
     const SwitchRestorer adhesion(QORPlqDisplaySettings::GetPlqAdhesion, QORPlqDisplaySettings::SetPlqAdhesion,
                                   unadhered ? 0 : QORPlqDisplaySettings::GetPlqAdhesion());
-    const QORGeoFactory_var factory =
-        GeometryOf(fromContainer ? QORBaseUnknown_var(specContainer.Get()) : QORBaseUnknown_var(part.Get()));
+    const QORGeoFactory_var factory = fromContainer ? GeometryOf(specContainer) : GeometryOf(part);
     if (const auto services = factory ? As<QORIPLQServices>(document) : QORIPLQServices_var()) {
       status = WriteThroughServices(*services, factory.Get(), root.Get(), settings, mode);
     } else if (mode != kIntoStream) {
