@@ -5,7 +5,6 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORImplementationAdapter.h"
-#include "Host/Features/QORIAlias.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
@@ -29,8 +28,7 @@ class QORBRepAccessManager;
 class QORBRepAccessRootImpl : public QORImplementationAdapter,
                               public virtual QORIBRepAccess,
                               public virtual QORIBRepAccessPriv,
-                              public virtual QORIPathAccess,
-                              public virtual QORIAlias {
+                              public virtual QORIPathAccess {
   QOR_CLASS(QORBRepAccessRootImpl);
 
  public:
@@ -53,9 +51,7 @@ class QORBRepAccessRootImpl : public QORImplementationAdapter,
   void SetSelectInitMode(QORMfBRepSelectInitMode mode) { initMode_ = mode; }
   void SetModelerLevel(std::int32_t level) override { modelerLevel_ = level; }
   std::int32_t GetModelerLevel() override { return modelerLevel_; }
-  /// QORIAlias: every kind stores its alias here; what it shows (GetAlias) is its own.
-  void SetAlias(const QORUnicodeString& alias) override;
-  /// The stored alias, which the kinds' GetAlias shows once one was given.
+  void SetAlias(const QORUnicodeString& alias);
   QORUnicodeString GetAlias() const { return alias_; }
   /// Non-zero once an alias was given.
   std::int32_t IsAliasSet() const { return aliasSet_; }

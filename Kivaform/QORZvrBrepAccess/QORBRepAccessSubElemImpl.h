@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Host/Features/QORIAlias.h"
 #include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
 #include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
 #include "Host/Modeler/Delegation/QORIZviFeaturize.h"
@@ -19,6 +20,7 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
                                  public virtual QORIFeaturize,
                                  public virtual QORIZviFeaturize,
                                  public virtual QORIDump,
+                                 public virtual QORIAlias,
                                  public virtual QORIAlternateSelection {
   QOR_CLASS(QORBRepAccessSubElemImpl);
 
@@ -79,8 +81,11 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
 #include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoBorderForms.h"
 #include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
 
-  /// QORIAlias: the alias given, else the kind's label.
+  /// @name QORIAlias.
+  ///@{
+  void SetAlias(const QORUnicodeString& alias) override { QORBRepAccessRootImpl::SetAlias(alias); }
   QORUnicodeString GetAlias() override;
+  ///@}
 
  protected:
   /// The support as a public access; raises the missing-support assertion with `text` when there is none.

@@ -1,13 +1,14 @@
 #pragma once
 // The access object of a domain.
 
+#include "Host/Features/QORIAlias.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessKindAlias.h"
 
 /// A connected piece of a feature's result (a wire, a shell or a lump), as the factory makes it. It answers
 /// the cell queries with the cells that lie inside it, filtered by scope and dimension and cached on the
 /// access when it is asked in its own resolution scope.
-class QORDomainImpl : public QORBRepAccessImpl, public virtual QORIZviUseDomainAccess {
+class QORDomainImpl : public QORBRepAccessImpl, public virtual QORIZviUseDomainAccess, public virtual QORIAlias {
   QOR_CLASS(QORDomainImpl);
 
  public:
@@ -16,6 +17,7 @@ class QORDomainImpl : public QORBRepAccessImpl, public virtual QORIZviUseDomainA
                 double version)
       : QORBRepAccessImpl(namingContext, topology, selector, scope, nodes, MfDomainElement, initMode, version) {}
 
+  void SetAlias(const QORUnicodeString& alias) override { QORBRepAccessRootImpl::SetAlias(alias); }
   QORUnicodeString GetAlias() override { return QORBRepAccessKindAlias(*this, "FeatureDOMAIN", true); }
 
   /// @name The internal topologies: appended to (or, for the dimension filter, cleared first), E_FAIL with

@@ -1,6 +1,7 @@
 #pragma once
 // The access object of a vertex.
 
+#include "Host/Features/QORIAlias.h"
 #include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 
@@ -9,7 +10,8 @@
 class QORFVertexImpl : public QORBRepAccessImpl,
                        public virtual QORIFVertex,
                        public virtual QORIZviUseFVertex,
-                       public virtual QORIZviUseFVertexAccess {
+                       public virtual QORIZviUseFVertexAccess,
+                       public virtual QORIAlias {
   QOR_CLASS(QORFVertexImpl);
 
  public:
@@ -21,6 +23,7 @@ class QORFVertexImpl : public QORBRepAccessImpl,
   void GetVertices(QORList<QORHandle<QORVertex>>& vertices) override;
   void GetBRepAccesses(QORList<QORHandle<QORIBRepAccess>>& accesses) override;
 
+  void SetAlias(const QORUnicodeString& alias) override { QORBRepAccessRootImpl::SetAlias(alias); }
   QORUnicodeString GetAlias() override;
 
  protected:

@@ -1,6 +1,7 @@
 #pragma once
 // The access object of an edge.
 
+#include "Host/Features/QORIAlias.h"
 #include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 
@@ -9,7 +10,8 @@
 class QORREdgeImpl : public QORBRepAccessImpl,
                      public virtual QORIREdge,
                      public virtual QORIZviUseREdge,
-                     public virtual QORIZviUseREdgeAccess {
+                     public virtual QORIZviUseREdgeAccess,
+                     public virtual QORIAlias {
   QOR_CLASS(QORREdgeImpl);
 
  public:
@@ -28,6 +30,7 @@ class QORREdgeImpl : public QORBRepAccessImpl,
   HRESULT GetSharpness(int& sharpness, const QORISpecObject_var& feature) override;
   HRESULT IsIntersectionEdge(bool& intersection, unsigned int mode) override;
 
+  void SetAlias(const QORUnicodeString& alias) override { QORBRepAccessRootImpl::SetAlias(alias); }
   QORUnicodeString GetAlias() override;
 
  protected:

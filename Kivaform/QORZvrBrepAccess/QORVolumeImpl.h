@@ -1,13 +1,14 @@
 #pragma once
 // The access object of a volume.
 
+#include "Host/Features/QORIAlias.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessKindAlias.h"
 
 /// A volume of a feature's result, as the factory makes it. It gives its sub-elements by its own rules, finds
 /// its forms in other results through the genealogy finder or through the domains it is named by, and is
 /// featurized on the last feature only when a domain names it.
-class QORVolumeImpl : public QORBRepAccessImpl, public virtual QORIZviUseVolumeAccess {
+class QORVolumeImpl : public QORBRepAccessImpl, public virtual QORIZviUseVolumeAccess, public virtual QORIAlias {
   QOR_CLASS(QORVolumeImpl);
 
  public:
@@ -16,6 +17,7 @@ class QORVolumeImpl : public QORBRepAccessImpl, public virtual QORIZviUseVolumeA
                 double version)
       : QORBRepAccessImpl(namingContext, topology, selector, scope, nodes, MfVolumeElement, initMode, version) {}
 
+  void SetAlias(const QORUnicodeString& alias) override { QORBRepAccessRootImpl::SetAlias(alias); }
   QORUnicodeString GetAlias() override { return QORBRepAccessKindAlias(*this, "FeatureVOLUME", true); }
   using QORBRepAccessImpl::IsDefinedByDomainName;
   HRESULT IsDefinedByDomainName(int& flag) override { return QORBRepAccessImpl::IsDefinedByDomainName(flag); }
