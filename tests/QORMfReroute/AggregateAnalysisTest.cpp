@@ -45,11 +45,9 @@ class Aggregate : public ::testing::Test {
   QORBaseUnknown_var Access(const Workbench::Element& element) { return AccessIn(pad, element); }
   /// An access of the element in the scope of the feature's result.
   QORBaseUnknown_var AccessIn(const Workbench::Feature& feature, const Workbench::Element& element) {
-    return QORBaseUnknown_var(owner->GetBRepAccessFactory()
-                                  ->DecodeInScope(QORTopology_var(As<QORTopology>(element.cell)),
-                                                  QORMfGNServices::GetScope(feature.Spec(), nullptr, 0),
-                                                  MfSelectInitNew)
-                                  .Get());
+    return owner->GetBRepAccessFactory()->DecodeInScope(QORTopology_var(As<QORTopology>(element.cell)),
+                                                        QORMfGNServices::GetScope(feature.Spec(), nullptr, 0),
+                                                        MfSelectInitNew);
   }
   QORBaseUnknown_var Top() { return Access(pad.FaceAt({50, 25, 20})); }
   QORBaseUnknown_var Side() { return Access(pad.FaceAt({50, 0, 10})); }
@@ -156,8 +154,8 @@ TEST_F(Aggregate, AnAccessIsBoxedWithThePointingBoxesOfItsGroup) {
   const auto first = As<QORIBRepAccess>(TopEdge());
   const auto second = As<QORIBRepAccess>(TopEdge());
   As<QORIBRepAccessForReplace>(first)->SetFirstFlag(-1);
-  const auto pointing = QORMake<QORMcoPointingObject>(QORBaseUnknown_var(pad.Spec().Get()).Get());
-  const auto other = QORMake<QORMcoPointingObject>(QORBaseUnknown_var(pad.Spec().Get()).Get());
+  const auto pointing = QORMake<QORMcoPointingObject>(pad.Spec().Get());
+  const auto other = QORMake<QORMcoPointingObject>(pad.Spec().Get());
   const QORListValQORBaseUnknown_var pointingBoxes{pointing, other};
   const QORRawCollint ownerSelectorIndex{1, 2};
   QORRawCollint values, starts;

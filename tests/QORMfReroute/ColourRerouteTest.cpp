@@ -197,9 +197,8 @@ TEST_F(TwinSurfaceColour, APacketMovingTheColourOntoTheTwinLeavesAPartThatStillU
   ASSERT_EQ(colours.Size(), 1);
   QORRawCollint results;
   QORListValQORUnicodeString messages;
-  QORMfBRepReroute::ReplacePacket(As<QORIMfBRep>(colours[1]), {QORUnicodeString("label")},
-                                  {QORBaseUnknown_var(FaceOf(surface).Get())}, {QORBaseUnknown_var(FaceOf(twin).Get())},
-                                  results, messages);
+  QORMfBRepReroute::ReplacePacket(As<QORIMfBRep>(colours[1]), {QORUnicodeString("label")}, {FaceOf(surface)},
+                                  {FaceOf(twin)}, results, messages);
   ExpectTheColourMovedAndFollowingTheTwin();
 }
 

@@ -144,7 +144,7 @@ TEST(ValidLabel, APathEndingAtABodyIsSearchedForTheFaceInItsResult) {
   const auto access = As<QORIBRepAccess>(found.element);
   ASSERT_TRUE(access);
   ASSERT_EQ(access->GetBRepCells().Size(), 1);
-  EXPECT_EQ(QORBaseUnknown_var(access->GetBRepCells()[1].Get()), part.pad.FaceAt({50, 25, 20}).cell);
+  EXPECT_EQ(access->GetBRepCells()[1], part.pad.FaceAt({50, 25, 20}).cell);
 }
 
 TEST(ValidSelection, ANewFeatureOfTheOldDimensionGivesItsEquivalentAccess) {

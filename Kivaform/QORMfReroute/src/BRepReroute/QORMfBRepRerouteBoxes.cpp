@@ -145,8 +145,8 @@ bool FollowsTheSolid(const QORIMfBRep_var& brep) {
 /// The pointed box of the access with the pointing box of the feature under "labelNsupport"; an
 /// intersection edge records on the access how it runs along it.
 QORBaseUnknown_var SolidBox(const QORISpecObject_var& feature, const QORIBRepAccess_var& access) {
-  const auto pointed = QORMake<QORMcoPointedObject>(QORBaseUnknown_var(access.Get()).Get());
-  const auto pointing = QORMake<QORMcoPointingObject>(QORBaseUnknown_var(feature.Get()).Get());
+  const auto pointed = QORMake<QORMcoPointedObject>(access.Get());
+  const auto pointing = QORMake<QORMcoPointingObject>(feature.Get());
   if (As<QORIMfPrivIntersectionEdge>(feature))
     if (const auto forReplace = As<QORIBRepAccessForReplace>(access))
       if (auto* edge = dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(feature).Get()))

@@ -267,7 +267,7 @@ void QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(const QORISpecObj
     QORMfBRepRerouteServices::GetPointingAttrsOnBRepFeature(brep, roles);
     const QORISpecObject_var father = brep->GetFather();
     if (roles.IsEmpty() || !father || !As<QORIReplace>(father)) continue;
-    const auto pointing = QORMake<QORMcoPointingObject>(QORBaseUnknown_var(father.Get()).Get());
+    const auto pointing = QORMake<QORMcoPointingObject>(father.Get());
     try {
       QORIBRepAccess_var element = DesignatedElement(brep, replacedFeature);
       if (!element) continue;
@@ -279,7 +279,7 @@ void QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(const QORISpecObj
         box->AddPointingObject(pointing.Get());
       } else {
         if (edge) CopyEdgeFlag(object, element);
-        const auto made = QORMake<QORMcoPointedObject>(QORBaseUnknown_var(element.Get()).Get());
+        const auto made = QORMake<QORMcoPointedObject>(element.Get());
         made->AddPointingObject(pointing.Get());
         made->SetPointedOrientation(1);
         pointedBoxes.Append(made);

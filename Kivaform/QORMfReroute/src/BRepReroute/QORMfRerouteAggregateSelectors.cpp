@@ -436,7 +436,7 @@ HRESULT CutIntoBasicSelectors(Cutting cutting, int labelAndSupport, const QORISp
   if (!container) return trail.Fail(9402);
   const auto replacedContext = As<QORINamingContext>(container);
   if (!replacedContext) return trail.Fail(9403);
-  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(replaced.Get()));
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(replaced);
   if (!graph) return trail.Fail(9404);
   bool faceCutting = FaceCuttingOf(replaced);
   const CuttingContext context{impactedFeatures, replacedContext, graph, faceCutting};
@@ -583,7 +583,7 @@ void ResolveBasicSelectors(const QORISpecObject_var& replacedFeature, QORBrpScop
     QORIBRepAccess_var access;
     QORMfRerouteAggregate::ResolveBasicSelector(replacedFeature, ResolutionScopeOf(common, impactedFeatures, impacted),
                                                 analysis.basics[m].Get(), access);
-    accesses.Append(QORBaseUnknown_var(access.Get()));
+    accesses.Append(access);
     roles.Append(analysis.roles[m]);
   }
 }

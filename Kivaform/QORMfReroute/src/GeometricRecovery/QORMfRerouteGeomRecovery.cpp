@@ -83,7 +83,7 @@ int Winner(const QORListValQORBaseUnknown_var& candidates, int held, QORBrpScope
            QORIBRepAccess_var& winner) {
   QORListValQORBaseUnknown_var winnerCells;
   for (const QORBaseUnknown_var& candidate : candidates) {
-    if (!candidate || (winner && candidate.Get() == QORBaseUnknown_var(winner.Get()).Get())) continue;
+    if (!candidate || (winner && candidate.Get() == winner.Get())) continue;
     QORListValQORBaseUnknown_var cells;
     if (const int failure = ResolvedCells(candidate, scope, cells)) return failure;
     if (!winner) {
