@@ -2,6 +2,7 @@
 // The name that the kernel's specification query gives an object of the model, and the entry point of that
 // library which makes one for a feature.
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,6 @@ class QORRZLItfName {
 inline constexpr const char* QORRZLSpecsQueryLibrary = "QORRZLLumoSpecsQuery";
 inline constexpr const char* QORRZLNameAutoFeatureEntry = "QORRZLItfNameAutoFeature";
 
-/// The entry that names a feature: 1 when it made a name, which it allocated with new and the caller deletes,
-/// 0 when it made none. It may throw.
-using QORRZLItfNameAutoFeatureFunction = int (*)(QORBaseUnknown* feature, QORRZLItfName*& name);
+/// The entry that names a feature: 1 when it made a name, which the caller owns in `name`, 0 when it made
+/// none. It may throw; a name it made before is freed with the caller's `name`.
+using QORRZLItfNameAutoFeatureFunction = int (*)(QORBaseUnknown* feature, std::unique_ptr<QORRZLItfName>& name);

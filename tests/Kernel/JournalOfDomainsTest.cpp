@@ -29,9 +29,8 @@ TEST_F(KernelTest, AJournalOfDomainsGivesEachDomainOfAResultTheInputDomainsItsCe
   inputs.Append(left.Get());
   inputs.Append(right.Get());
   inputs.Append(apart.Get());
-  QORRZLJournalList* computed = nullptr;
-  ASSERT_EQ(QORPGMTopJournalTools::ComputeJournalOfDomains(inputs, joined.Get(), journal.get(), computed), 0);
-  const std::unique_ptr<QORRZLJournalList> domains(computed);
+  std::unique_ptr<QORRZLJournalList> domains;
+  ASSERT_EQ(QORPGMTopJournalTools::ComputeJournalOfDomains(inputs, joined.Get(), journal.get(), domains), 0);
   ASSERT_TRUE(domains);
 
   const auto created = OrdersOf(*domains, joined->GetDomain(1));
@@ -48,12 +47,12 @@ TEST_F(KernelTest, AJournalOfDomainsGivesEachDomainOfAResultTheInputDomainsItsCe
 
   QORListPtrQORBody same;
   same.Append(apart.Get());
-  ASSERT_EQ(QORPGMTopJournalTools::ComputeJournalOfDomains(same, apart.Get(), journal.get(), computed), 0);
-  const std::unique_ptr<QORRZLJournalList> kept(computed);
+  std::unique_ptr<QORRZLJournalList> kept;
+  ASSERT_EQ(QORPGMTopJournalTools::ComputeJournalOfDomains(same, apart.Get(), journal.get(), kept), 0);
   const auto keeps = OrdersOf(*kept, apart->GetDomain(1));
   ASSERT_EQ(keeps.size(), 1u);
   EXPECT_EQ(keeps[0]->GetType(), QORRZLKeep);
 
-  EXPECT_EQ(QORPGMTopJournalTools::ComputeJournalOfDomains(inputs, joined.Get(), nullptr, computed), 1);
-  EXPECT_EQ(computed, nullptr);
+  EXPECT_EQ(QORPGMTopJournalTools::ComputeJournalOfDomains(inputs, joined.Get(), nullptr, kept), 1);
+  EXPECT_EQ(kept, nullptr) << "a journal held before is given up";
 }

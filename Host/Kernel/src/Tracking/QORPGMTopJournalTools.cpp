@@ -53,9 +53,10 @@ QORListPtrQORGeometry ParentDomains(const QORDomain* domain, const QORRZLJournal
 }  // namespace
 
 int QORPGMTopJournalTools::ComputeJournalOfDomains(const QORListPtrQORBody& inputs, const QORBody* result,
-                                                   const QORRZLJournalList* cells, QORRZLJournalList*& domains,
+                                                   const QORRZLJournalList* cells,
+                                                   std::unique_ptr<QORRZLJournalList>& domains,
                                                    QORSoftwareConfiguration* configuration) {
-  domains = nullptr;
+  domains.reset();
   if (!result || !cells) return 1;
   std::vector<InputDomain> known = DomainsOf(inputs);
   auto journal = std::make_unique<QORRZLJournalList>(configuration);
@@ -77,6 +78,6 @@ int QORPGMTopJournalTools::ComputeJournalOfDomains(const QORListPtrQORBody& inpu
       deleted.Append(input.domain);
       journal->ReportDeletion(deleted);
     }
-  domains = journal.release();
+  domains = std::move(journal);
   return 0;
 }

@@ -48,11 +48,10 @@ QORRZLItfNameAutoFeatureFunction KernelNameFunction() {
 std::unique_ptr<QORRZLItfName> KernelName(const QORISpecObject_var& feature) {
   const QORRZLItfNameAutoFeatureFunction function = KernelNameFunction();
   if (!function) return nullptr;
-  QORRZLItfName* name = nullptr;
+  std::unique_ptr<QORRZLItfName> name;
   try {
     const int made = function(feature.Get(), name);
-    std::unique_ptr<QORRZLItfName> owned(name);
-    return made ? std::move(owned) : nullptr;
+    return made ? std::move(name) : nullptr;
   } catch (const QORThrown& thrown) {
     thrown.Flush();
     return nullptr;

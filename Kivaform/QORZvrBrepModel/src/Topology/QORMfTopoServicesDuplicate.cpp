@@ -160,10 +160,9 @@ int AddDomainJournal(const QORBody_var& body, const QORBody_var& duplicate, QORR
                      QORSoftwareConfiguration* configuration) {
   QORListPtrQORBody inputs;
   inputs.Append(body.Get());
-  QORRZLJournalList* domains = nullptr;
+  std::unique_ptr<QORRZLJournalList> held;
   const int code =
-      QORPGMTopJournalTools::ComputeJournalOfDomains(inputs, duplicate.Get(), &journal, domains, configuration);
-  std::unique_ptr<QORRZLJournalList> held(domains);
+      QORPGMTopJournalTools::ComputeJournalOfDomains(inputs, duplicate.Get(), &journal, held, configuration);
   if (code != 0 || !held) return 2055;
   for (QORRZLJournalItem* item : held->GetItems())
     if (item->GetType() == QORRZLDeletion) item->SetActiveMode(0);
