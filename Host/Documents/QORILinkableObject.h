@@ -23,3 +23,7 @@ class QORILinkableObject : public virtual QORBaseUnknown {
   virtual std::vector<unsigned char> GetPersistentIdentifier() { return {}; }
 };
 using QORILinkableObject_var = QORHandle<QORILinkableObject>;
+
+/// The document the object lives in; empty for a null object, one that does not live in a document or one
+/// that left it.
+QORHandle<QORDocument> DocumentOf(const QORBaseUnknown_var& object);

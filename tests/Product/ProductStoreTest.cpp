@@ -47,11 +47,6 @@ QORIProduct_var ComponentNamed(const QORIProduct_var& father, const wchar_t* nam
   return {};
 }
 
-QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
-  const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
-  return linkable ? linkable->GetDocument() : QORDocument_var();
-}
-
 /// An assembly document whose root holds a designed part and another part, each the root product of a part
 /// document, with a connector of an element of the other part through its instance, and a context input of
 /// the designed part linked to that connector and taken. Each document has its file.

@@ -60,11 +60,6 @@ double AreaOf(const QORISpecObject_var& feature) {
   return body ? QORDynMassProperties3D(body.Get()).GetWetArea() : -1;
 }
 
-QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
-  const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
-  return linkable ? linkable->GetDocument() : QORDocument_var();
-}
-
 /// A pad in a source part, and the pad's front face imported with its link into a target part of another
 /// document; the source is saved to its file after the import.
 struct ImportLinkEdit : FrontFaceImport {

@@ -10,12 +10,10 @@
 namespace {
 
 /// The document of the feature that publishes the parameter; null for a parameter of no feature.
-QORBaseUnknown* DocumentOf(const QORBaseUnknown_var& object) {
+QORBaseUnknown* PublisherDocumentOf(const QORBaseUnknown_var& object) {
   const auto parameter = As<QORIKnqParm>(object);
   const auto feature = As<QORISpecObject>(parameter ? parameter->GetOwner() : object);
-  const auto container = feature ? As<QORILinkableObject>(feature->GetFeatContainer()) : QORILinkableObject_var();
-  if (!container) return nullptr;
-  const QORHandle<QORDocument> document = container->GetDocument();
+  const QORHandle<QORDocument> document = feature ? DocumentOf(feature->GetFeatContainer()) : QORHandle<QORDocument>();
   return document ? document->Identity() : nullptr;
 }
 
@@ -40,10 +38,10 @@ HRESULT QORKweServices::ListContextualParameters(const QORIParmPublisher_var& pu
 int QORKweServices::IsContextual(const QORBaseUnknown_var& parameter) {
   const auto valuated = As<QORIKnqParm>(parameter);
   const auto relation = valuated ? As<QORIKnqRelation>(valuated->GetRelation()) : QORIKnqRelation_var();
-  QORBaseUnknown* own = relation ? DocumentOf(parameter) : nullptr;
+  QORBaseUnknown* own = relation ? PublisherDocumentOf(parameter) : nullptr;
   if (!own) return 0;
   for (const QORBaseUnknown_var& input : relation->GetInputs())
-    if (QORBaseUnknown* other = DocumentOf(input); other && other != own) return 1;
+    if (QORBaseUnknown* other = PublisherDocumentOf(input); other && other != own) return 1;
   return 0;
 }
 

@@ -77,11 +77,6 @@ void Record(const QORISpecObject_var& link, const QORProxyTarget& target) {
   access->SetOctets(Key(access, kTarget), out.Bytes());
 }
 
-QORDocument_var DocumentOf(QORBaseUnknown* object) {
-  const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
-  return linkable ? linkable->GetDocument() : QORDocument_var();
-}
-
 /// The target of a new link: an object of another document that can be found again.
 bool CanTarget(QORBaseUnknown* element, const QORDocument_var& own) {
   const auto linkable = element ? As<QORILinkableObject>(element) : QORILinkableObject_var();
@@ -91,7 +86,7 @@ bool CanTarget(QORBaseUnknown* element, const QORDocument_var& own) {
 
 /// The name under which the product of the element's document publishes it; empty when it does not.
 QORUnicodeString PublishedName(QORBaseUnknown* element) {
-  const QORDocument_var document = DocumentOf(element);
+  const QORDocument_var document = DocumentOf(QORBaseUnknown_var(element));
   const QORIProduct_var product = document ? PrdGiveDocRootProduct(document.Get()) : QORIProduct_var();
   const auto publications = product ? As<QORIPrdPublications>(product) : QORIPrdPublications_var();
   if (!publications) return {};
@@ -239,7 +234,7 @@ HRESULT QORXDLInputExt::GetPointedElement(QORBaseUnknown_var& element, int load)
   }
   // The target's document may have been saved since the link was made: the link keeps its file, to
   // open it from there once it is closed.
-  const QORDocument_var document = DocumentOf(element.Get());
+  const QORDocument_var document = DocumentOf(element);
   if (document && !document->StorageName().IsEmpty() && document->StorageName() != target.GetStorageName()) {
     target.Bind(element.Get());
     Record(link, target);
@@ -292,7 +287,7 @@ HRESULT QORXDLInputExt::Repoint(QORILinkableObject* inDocument) {
 
 HRESULT QORXDLInputExt::SetPointedElement(QORBaseUnknown* element) {
   const QORISpecObject_var link = Link();
-  if (!CanTarget(element, DocumentOf(link.Get()))) return E_INVALIDARG;
+  if (!CanTarget(element, DocumentOf(link))) return E_INVALIDARG;
   Aim(link, element);
   TellPointing(link, &QORIXDLPointingObject::LinkRerouted);
   return S_OK;

@@ -98,11 +98,6 @@ inline QORUnicodeString ValuedAliasOf(const QORISpecObject_var& feature) {
   return access->GetString(key);
 }
 
-inline QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
-  const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
-  return linkable ? linkable->GetDocument() : QORDocument_var();
-}
-
 inline void RemoveFrom(QORListValQORBaseUnknown_var& objects, const QORBaseUnknown_var& object) {
   while (objects.Locate(object) > 0) objects.RemoveValue(object);
 }

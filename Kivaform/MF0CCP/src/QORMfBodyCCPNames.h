@@ -19,7 +19,6 @@ using ImplementationCCP_MechNames::kPrtResultFlat;
 using ImplementationCCP_MechNames::kPrtResultWithLinkAllViews;
 using ImplementationCCP_MechNames::kPrtResultWithOutLink;
 using QORMf3DGeometricalElementCCPNames::ContextOf;
-using QORMf3DGeometricalElementCCPNames::DocumentOf;
 using QORMf3DGeometricalElementCCPNames::HasMark;
 using QORMf3DGeometricalElementCCPNames::IsClipboard;
 using QORMf3DGeometricalElementCCPNames::IsPublished;

@@ -23,11 +23,6 @@ namespace {
 
 constexpr const char* kFeatureContainer = "QORPrtCont";
 
-QORHandle<QORDocument> DocumentOf(QORBaseUnknown* container) {
-  const auto linkable = As<QORILinkableObject>(QORBaseUnknown_var(container));
-  return linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
-}
-
 /// The first sub-element of the feature's axis that the test accepts.
 template <class Test>
 const QORZvrBRepModeContSubElement* FindSubElement(const QORZvrBRepModeContAxis& axis, Test test) {
@@ -40,7 +35,7 @@ const QORZvrBRepModeContSubElement* FindSubElement(const QORZvrBRepModeContAxis&
 }  // namespace
 
 QORIZvrBRepModeContData_var QORZvrBRepModeContNew::OpenData() {
-  const QORHandle<QORDocument> document = DocumentOf(Identity());
+  const QORHandle<QORDocument> document = DocumentOf(QORBaseUnknown_var(Identity()));
   const auto loadMode = As<QORILoadMode>(document);
   int state = QORNotLoaded;
   if (!loadMode || FAILED(loadMode->GetContainerLoadState(kFeatureContainer, state)) || state == QORNotLoaded)
@@ -314,7 +309,7 @@ bool QORZvrBRepModeContNew::IsKnownNumber(QORIZvrBRepModeContData& data, int num
 }
 
 QORBaseUnknown_var QORZvrBRepModeContNew::PartContainer() {
-  const QORHandle<QORDocument> document = DocumentOf(Identity());
+  const QORHandle<QORDocument> document = DocumentOf(QORBaseUnknown_var(Identity()));
   const auto ofDocument = As<QORIContainerOfDocument>(document);
   QORIContainer_var container;
   if (!ofDocument || FAILED(ofDocument->GetSpecContainer(container))) return {};

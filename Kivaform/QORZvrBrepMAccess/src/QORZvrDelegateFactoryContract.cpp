@@ -19,11 +19,6 @@ constexpr HRESULT kContainerNotLoaded = static_cast<HRESULT>(0x80040A10);
 /// The part kind that the B-rep mode container gives a sheet-metal part.
 constexpr int kSheetMetalPart = 1;
 
-QORDocument_var DocumentOf(const QORBaseUnknown_var& target) {
-  const auto linkable = As<QORILinkableObject>(target);
-  return linkable ? linkable->GetDocument() : QORDocument_var();
-}
-
 /// A sheet-metal part shown from its stored B-rep data: its tools are not at hand to compute a dynamic
 /// resolution.
 bool IsSheetMetalInBRepMode(const QORBaseUnknown_var& target) {

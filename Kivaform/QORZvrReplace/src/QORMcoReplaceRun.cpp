@@ -20,11 +20,6 @@ namespace {
 constexpr int kReplaceThroughInterface = 0;
 constexpr int kReplaceByAttribute = 1;
 
-QORDocument* DocumentOf(const QORBaseUnknown_var& element) {
-  const auto linkable = As<QORILinkableObject>(element);
-  return linkable ? linkable->GetDocument().Get() : nullptr;
-}
-
 bool HoldsFeatures(int kind) { return kind == QORAttr::Specobject || kind == QORAttr::Link; }
 
 // No class of the library answers the command interface, so it is entered in the dictionary when the

@@ -16,11 +16,11 @@ namespace {
 
 constexpr const char* kBRepContainer = "QORMFBRP";
 
-QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
+/// The object itself when it is a document, else the document it lives in.
+QORDocument_var DocumentItselfOrOf(const QORBaseUnknown_var& object) {
   if (auto* document = dynamic_cast<QORDocument*>(object ? object->Identity() : nullptr))
     return QORDocument_var(document);
-  const auto linkable = As<QORILinkableObject>(object);
-  return linkable ? linkable->GetDocument() : QORDocument_var();
+  return DocumentOf(object);
 }
 
 /// The feature B-rep container that serves the object.
@@ -28,7 +28,7 @@ QORBaseUnknown_var BRepContainerOf(const QORBaseUnknown_var& object) {
   if (!object) return {};
   if (const auto container = As<QORContainer>(object))
     if (container->GetContainerName().Str() == kBRepContainer) return object;
-  const QORDocument_var document = DocumentOf(object);
+  const QORDocument_var document = DocumentItselfOrOf(object);
   return document ? document->Container(kBRepContainer) : QORBaseUnknown_var();
 }
 

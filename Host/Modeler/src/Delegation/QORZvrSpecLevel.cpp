@@ -18,11 +18,6 @@ constexpr const char* kFeatureContainer = "QORPrtCont";
 constexpr const char* kModeContainer = "QORBRepModeContainer";
 constexpr const char* kBRepContainer = "QORMFBRP";
 
-QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
-  const auto linkable = As<QORILinkableObject>(object);
-  return linkable ? linkable->GetDocument() : QORDocument_var();
-}
-
 QORIBRepModeCont_var ModeContainerOf(QORDocument* document) {
   if (!document) return {};
   return As<QORIBRepModeCont>(document->Container(kModeContainer));

@@ -8,15 +8,6 @@
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Visualization/QORViews.h"
 
-namespace {
-
-QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
-  const auto linkable = As<QORILinkableObject>(object);
-  return linkable ? linkable->GetDocument() : QORDocument_var();
-}
-
-}  // namespace
-
 HRESULT QORKivaInternalServicesLive::AreObjectsInSameDocument(const QORBaseUnknown_var& first,
                                                               const QORBaseUnknown_var& second, unsigned char& same) {
   same = 0;

@@ -26,11 +26,6 @@ struct AttributeAt {
   int index = 0;
 };
 
-QORHandle<QORDocument> DocumentOf(const QORBaseUnknown_var& object) {
-  const auto linkable = As<QORILinkableObject>(object);
-  return linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
-}
-
 bool IsObjectKind(int kind) { return kind == QORAttr::Specobject || kind == QORAttr::Link; }
 
 /// How many values of the attribute may point at another document's feature: 1 for a single link, the size

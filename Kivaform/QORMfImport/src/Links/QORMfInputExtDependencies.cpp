@@ -46,15 +46,10 @@ std::unique_ptr<QORUuid> UuidOf(const QORIContainer_var& container) {
   return uuid;
 }
 
-QORDocument* DocumentOf(const QORBaseUnknown_var& object) {
-  const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
-  return linkable ? linkable->GetDocument().Get() : nullptr;
-}
-
 /// The origin flag that the document-property component declares for the part's document; 0 when none.
 int DeclaredOrigin(const QORISpecObject_var& part) {
   const auto origin = QORCreateInstance<QORIQORBack>("QORDwcProperty");
-  QORDocument* document = part ? DocumentOf(part) : nullptr;
+  const QORDocument_var document = DocumentOf(part);
   if (!origin || !document) return 0;
   int flag = 0;
   std::string text;

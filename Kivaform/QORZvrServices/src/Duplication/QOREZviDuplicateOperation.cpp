@@ -40,11 +40,6 @@ QORUnicodeString ErrorMessage(const char* key) {
   return QORMsgCatalog::BuildMessage("KivoError", key, nullptr, 0, QORUnicodeString());
 }
 
-QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
-  const auto linkable = As<QORILinkableObject>(object);
-  return linkable ? QORDocument_var(linkable->GetDocument()) : QORDocument_var();
-}
-
 /// A B-rep feature stands for the first element of its B-rep; any other input for itself. Null for a
 /// B-rep feature whose B-rep is empty.
 QORBaseUnknown_var InputAsHandedOut(const QORISpecObject_var& input) {
