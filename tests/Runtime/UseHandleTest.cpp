@@ -7,6 +7,12 @@
 
 #include "Host/Runtime/QORUseHandle.h"
 
+// An optimised build inlines the holders' releases and cannot tell that another use keeps the object alive, so
+// it warns of a use after a delete that these tests never reach.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
+
 namespace {
 
 /// Made with one use, its maker's, like a kernel journal; tells when it is deleted.
