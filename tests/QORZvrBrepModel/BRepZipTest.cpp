@@ -182,9 +182,7 @@ class UnsupportedReference : public ::testing::Test {
     for (QORISpecObject_var feature = reference.Spec(); feature; feature = feature->GetFather())
       feature->SetUpToDate(1);
   }
-  QORBaseUnknown* CellOf(const QORIBRepAccess_var& access) const {
-    return access ? QORBaseUnknown_var(access->GetCell().Get()).Get() : nullptr;
-  }
+  QORBaseUnknown* CellOf(const QORIBRepAccess_var& access) const { return access ? access->GetCell().Get() : nullptr; }
 
   Workbench::Part part;
   Workbench::Feature pad;

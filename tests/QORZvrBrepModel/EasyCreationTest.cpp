@@ -34,7 +34,7 @@ class EasyCreation : public ::testing::Test {
   std::vector<QORBaseUnknown*> Cells(const QORIMfBRep_var& brep) const {
     std::vector<QORBaseUnknown*> cells;
     for (const QORBaseUnknown_var& access : brep->GetBRep(QORBaseUnknown_var()))
-      cells.push_back(QORBaseUnknown_var(As<QORIBRepAccess>(access)->GetCell().Get()).Get());
+      cells.push_back(As<QORIBRepAccess>(access)->GetCell().Get());
     return cells;
   }
   std::vector<QORBaseUnknown*> Cell(const Workbench::Element& element) const { return {element.cell.Get()}; }

@@ -33,7 +33,7 @@ class SurfaceGeometryAccess : public ::testing::Test {
   QORBrpScope* Scope() const { return QORMfGNServices::GetScope(surface.Spec(), nullptr, 0); }
   static QORBaseUnknown* CellOf(const QORBaseUnknown_var& entry) {
     const auto brep = As<QORIBRepAccess>(entry);
-    return brep ? QORBaseUnknown_var(brep->GetCell().Get()).Get() : nullptr;
+    return brep ? brep->GetCell().Get() : nullptr;
   }
   /// The number of the scope's nodes whose cells are of that dimension.
   int NodesOfDimension(short dimension) const {

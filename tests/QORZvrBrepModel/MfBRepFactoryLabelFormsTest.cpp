@@ -29,7 +29,7 @@ class FactoryLabelForms : public ::testing::Test {
   static QORBaseUnknown* OnlyCell(const QORIMfBRep_var& brep) {
     const QORListValQORBaseUnknown_var accesses = brep->GetBRep(QORBaseUnknown_var());
     if (accesses.Size() != 1) return nullptr;
-    return QORBaseUnknown_var(As<QORIBRepAccess>(accesses[1])->GetCell().Get()).Get();
+    return As<QORIBRepAccess>(accesses[1])->GetCell().Get();
   }
 
   Workbench::Part part;

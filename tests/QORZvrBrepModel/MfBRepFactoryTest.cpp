@@ -167,15 +167,15 @@ TEST_F(BRepFactory, AnInvalidAccessIsRefusedBeforeAnythingIsMade) {
 TEST_F(BRepFactory, AResultSupportIsTheResultOutOfAFeatureOrTheAttributeItself) {
   QORMfBRepFactory* implementation = Implementation();
   const QORBaseUnknown_var fromFeature = implementation->GetResultSupport(top, support, MfSelectingFeatureSupport);
-  EXPECT_EQ(fromFeature.Get(), QORBaseUnknown_var(QORMfProceduralServices::GetFeatResultOut(support, 0).Get()).Get());
+  EXPECT_EQ(fromFeature.Get(), QORMfProceduralServices::GetFeatResultOut(support, 0).Get());
 
   const auto holder = As<QORISpecAttrAccess>(MakeFeature(MfRSUR));
   ASSERT_TRUE(holder);
   const QORISpecAttribute_var attribute = holder->GetAttribute(holder->GetAttrKey(MaSupport));
   ASSERT_TRUE(attribute);
-  EXPECT_EQ(implementation->GetResultSupport(top, attribute, 0).Get(), QORBaseUnknown_var(attribute.Get()).Get());
+  EXPECT_EQ(implementation->GetResultSupport(top, attribute, 0).Get(), attribute.Get());
   // A feature support given to a functional kind is kept as it is.
-  EXPECT_EQ(implementation->GetFeatureSupport(top, support, 0).Get(), QORBaseUnknown_var(support.Get()).Get());
+  EXPECT_EQ(implementation->GetFeatureSupport(top, support, 0).Get(), support.Get());
 }
 
 TEST_F(BRepFactory, ANewFeatureAndItsLabelAreMadeInTheFactorysContainer) {

@@ -46,8 +46,7 @@ class ResolveByLabels : public ::testing::Test {
   /// The cells of accesses, in order.
   static std::vector<QORBaseUnknown*> Cells(const QORListValQORBaseUnknown_var& accesses) {
     std::vector<QORBaseUnknown*> cells;
-    for (const QORBaseUnknown_var& access : accesses)
-      cells.push_back(QORBaseUnknown_var(As<QORIBRepAccess>(access)->GetCell().Get()).Get());
+    for (const QORBaseUnknown_var& access : accesses) cells.push_back(As<QORIBRepAccess>(access)->GetCell().Get());
     return cells;
   }
   static std::vector<QORBaseUnknown*> Cell(const Workbench::Element& element) { return {element.cell.Get()}; }

@@ -48,7 +48,6 @@ class TopoLinesTest : public KernelTest {
     op->Run();
     return op->GetResult();
   }
-  static QORBaseUnknown_var Unknown(QORBaseUnknown* object) { return QORBaseUnknown_var(object); }
 };
 
 TEST_F(TopoLinesTest, LinesPlanesAndPointsOfCells) {
@@ -103,7 +102,7 @@ TEST_F(TopoLinesTest, AReversedLineBodyExchangesItsEndsButKeepsItsDirection) {
     ASSERT_EQ(Topo::GetCellDomainOrientation(QORCell_var(edge), body, domain), turn);
     QORMathPoint origin, start, end;
     QORMathDirection direction;
-    ASSERT_EQ(Topo::GetMathLine(Unknown(body.Get()), origin, direction, start, end), 1);
+    ASSERT_EQ(Topo::GetMathLine(body, origin, direction, start, end), 1);
     EXPECT_NEAR(origin.DistanceTo({5, 0, 0}), 0, 1e-9);
     EXPECT_TRUE(direction.IsParallel(QORMathDirection(1, 0, 0)));
     const QORMathPoint first = edge->GetStartVertex()->GetMathPoint(), last = edge->GetEndVertex()->GetMathPoint();
@@ -113,18 +112,18 @@ TEST_F(TopoLinesTest, AReversedLineBodyExchangesItsEndsButKeepsItsDirection) {
   // The edge itself gives its ends as they are; a bare line its limits.
   QORMathPoint origin, start, end;
   QORMathDirection direction;
-  ASSERT_EQ(Topo::GetMathLine(Unknown(edge), origin, direction, start, end), 1);
+  ASSERT_EQ(Topo::GetMathLine(QORBaseUnknown_var(edge), origin, direction, start, end), 1);
   EXPECT_EQ(start, edge->GetStartVertex()->GetMathPoint());
   const QORLine_var bare = factory->CreateLine({0, 0, 1}, {0, 0, 4});
-  ASSERT_EQ(Topo::GetMathLine(Unknown(bare.Get()), origin, direction, start, end), 1);
+  ASSERT_EQ(Topo::GetMathLine(bare, origin, direction, start, end), 1);
   EXPECT_NEAR(start.DistanceTo({0, 0, 1}), 0, 1e-9);
   EXPECT_NEAR(end.DistanceTo({0, 0, 4}), 0, 1e-9);
 
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(Topo::GetMathLine(QORBaseUnknown_var(), origin, direction, start, end), 0);
-  EXPECT_EQ(Topo::GetMathLine(Unknown(Box(1, 1, 1).Get()), origin, direction, start, end), 0);
-  EXPECT_EQ(Topo::GetMathLine(Unknown(factory->CreatePoint({1, 1, 1}).Get()), origin, direction, start, end), 0);
-  EXPECT_EQ(Topo::GetMathLine(Unknown(configuration.Get()), origin, direction, start, end), 0);
+  EXPECT_EQ(Topo::GetMathLine(Box(1, 1, 1), origin, direction, start, end), 0);
+  EXPECT_EQ(Topo::GetMathLine(factory->CreatePoint({1, 1, 1}), origin, direction, start, end), 0);
+  EXPECT_EQ(Topo::GetMathLine(configuration, origin, direction, start, end), 0);
   EXPECT_EQ(recorder.Codes(), (std::vector<int>{5001, 5004, 5010, 5003}));
 }
 
@@ -132,54 +131,53 @@ TEST_F(TopoLinesTest, AReversedPlaneBodyTurnsItsNormal) {
   const QORBody_var sheet = Face(QORTopProfile::Rectangle(0, 0, 4, 4, 2));
   QORCell* face = sheet->GetAllCells(2)[1];
   QORMathPlane asIs, reversed;
-  ASSERT_EQ(Topo::GetMathPlane(Unknown(Turned({face}, {1}).Get()), asIs), 1);
-  ASSERT_EQ(Topo::GetMathPlane(Unknown(Turned({face}, {-1}).Get()), reversed), 1);
+  ASSERT_EQ(Topo::GetMathPlane(Turned({face}, {1}), asIs), 1);
+  ASSERT_EQ(Topo::GetMathPlane(Turned({face}, {-1}), reversed), 1);
   EXPECT_NEAR((asIs.GetNormal().Vector() + reversed.GetNormal().Vector()).Norm(), 0, 1e-9);
   EXPECT_EQ(asIs.GetOrigin(), reversed.GetOrigin());
   EXPECT_NEAR(asIs.Distance({7, 7, 2}), 0, 1e-9);
 
   QORMathPlane plane;
-  EXPECT_EQ(Topo::GetMathPlane(Unknown(face), plane), 1);
-  EXPECT_EQ(Topo::GetMathPlane(Unknown(face->GetGeometry().Get()), plane), 1);
+  EXPECT_EQ(Topo::GetMathPlane(QORBaseUnknown_var(face), plane), 1);
+  EXPECT_EQ(Topo::GetMathPlane(face->GetGeometry(), plane), 1);
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(Topo::GetMathPlane(Unknown(Segment({0, 0, 0}, {1, 0, 0}).Get()), plane), 0);
+  EXPECT_EQ(Topo::GetMathPlane(Segment({0, 0, 0}, {1, 0, 0}), plane), 0);
   EXPECT_EQ(Topo::GetMathPlane(QORBaseUnknown_var(), plane), 0);
-  EXPECT_EQ(Topo::GetMathPlane(Unknown(configuration.Get()), plane), 0);
+  EXPECT_EQ(Topo::GetMathPlane(configuration, plane), 0);
   EXPECT_EQ(recorder.Codes(), (std::vector<int>{5032, 5030, 5038}));
 }
 
 TEST_F(TopoLinesTest, PointsOfBodiesVerticesAndGeometries) {
   QORMathPoint point;
-  EXPECT_EQ(Topo::GetMathPoint(Unknown(PointBody({1, 2, 3}).Get()), point), 1);
+  EXPECT_EQ(Topo::GetMathPoint(PointBody({1, 2, 3}), point), 1);
   EXPECT_EQ(point, QORMathPoint(1, 2, 3));
-  EXPECT_EQ(Topo::GetMathPoint(Unknown(factory->CreatePoint({4, 5, 6}).Get()), point), 1);
+  EXPECT_EQ(Topo::GetMathPoint(factory->CreatePoint({4, 5, 6}), point), 1);
   EXPECT_EQ(point, QORMathPoint(4, 5, 6));
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(Topo::GetMathPoint(Unknown(Box(1, 1, 1).Get()), point), 0);
-  EXPECT_EQ(Topo::GetMathPoint(Unknown(factory->CreateLine({0, 0, 0}, {1, 0, 0}).Get()), point), 0);
+  EXPECT_EQ(Topo::GetMathPoint(Box(1, 1, 1), point), 0);
+  EXPECT_EQ(Topo::GetMathPoint(factory->CreateLine({0, 0, 0}, {1, 0, 0}), point), 0);
   EXPECT_EQ(recorder.Codes(), (std::vector<int>{5022, 5025}));
 
   // The favourite point: a cell's centre, or the origin of the axis system it lies in.
   const QORBody_var system =
       QORPGMCreateAxisSystemBody(factory.Get(), QORMathAxis({1, 2, 3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}), 10);
   QORCell* plane = system->GetCoordSystemAttribute()->GetPlane(1);
-  EXPECT_EQ(Topo::GetFavoritePoint(Unknown(plane), Unknown(system.Get()), point), S_OK);
+  EXPECT_EQ(Topo::GetFavoritePoint(QORBaseUnknown_var(plane), system, point), S_OK);
   EXPECT_NEAR(point.DistanceTo({1, 2, 3}), 0, 1e-9);
-  EXPECT_EQ(Topo::GetFavoritePoint(Unknown(plane), QORBaseUnknown_var(), point), S_OK);
+  EXPECT_EQ(Topo::GetFavoritePoint(QORBaseUnknown_var(plane), QORBaseUnknown_var(), point), S_OK);
   EXPECT_NEAR(point.DistanceTo(plane->EstimateCenter()), 0, 1e-9);
   EXPECT_EQ(Topo::EstimateCenter(QORCell_var(plane), system, point), S_OK);
   EXPECT_NEAR(point.DistanceTo({1, 2, 3}), 0, 1e-9);
 
-  EXPECT_EQ(Topo::GetFavoritePoint(Unknown(factory->CreateLine({0, 0, 0}, {4, 0, 0}).Get()), {}, point), S_OK);
+  EXPECT_EQ(Topo::GetFavoritePoint(factory->CreateLine({0, 0, 0}, {4, 0, 0}), {}, point), S_OK);
   EXPECT_NEAR(point.DistanceTo({2, 0, 0}), 0, 1e-9);
   const QORPlane_var bare = factory->CreatePlane({0, 0, 7}, {1, 0, 0}, {0, 1, 0});
-  EXPECT_EQ(Topo::GetFavoritePoint(Unknown(bare.Get()), {}, point), S_OK);
+  EXPECT_EQ(Topo::GetFavoritePoint(bare, {}, point), S_OK);
   EXPECT_EQ(point, QORMathPoint(0, 0, 7));
   recorder.Clear();
-  EXPECT_EQ(Topo::GetFavoritePoint(Unknown(factory->CreatePoint({1, 1, 1}).Get()), Unknown(system.Get()), point),
-            E_FAIL);
+  EXPECT_EQ(Topo::GetFavoritePoint(factory->CreatePoint({1, 1, 1}), system, point), E_FAIL);
   EXPECT_TRUE(recorder.Has(6100));
-  EXPECT_EQ(Topo::GetFavoritePoint(Unknown(configuration.Get()), {}, point), E_FAIL);
+  EXPECT_EQ(Topo::GetFavoritePoint(configuration, {}, point), E_FAIL);
 }
 
 TEST_F(TopoLinesTest, WiresAreStraightPlanarOrSpatial) {
