@@ -46,17 +46,34 @@ class QORReportSelect : public QORBaseUnknown {
     Volume = 11
   };
 
+  // Defined in this header.
   static const char* GetSelectType() { return "QORReportSelect"; }
 
   // Making selectors.
+  // QORReportSelectFromTopology.cpp: selectors made from a topology of a scope's result.
   /// The selector of a topology of a scope's result, of a kind code; `option` is kept for callers. Throws
   /// QORReportConnexityError when the scope does not name the topology.
   static QORReportSelect_var GetSelect(QORBrpScope* scope, const QORBaseUnknown_var& topology, int kindCode,
                                        int option = -1);
+
+  // QORReportSelect.cpp: selectors.
   /// The selector of a label text; throws QORReportInputError for a text that is not one well-formed label.
   static QORReportSelect_var GetSelect(const char* labelText);
   /// The selector of a label tree, of the class its top item names; null for an item that names no element.
   static QORReportSelect_var FromLabel(const QORGNLabel& label);
+  /// The selector that a naming reference written by GetNamingReference holds.
+  static QORReportSelect_var GetSelect(QORNamingReference* reference);
+  /// The type letter of a label text ("S" a face, "B" a border edge, ...), empty for malformed text.
+  static QORString ExtendedLabelType(const QORString& labelText);
+
+  // QORReportSelectSpec.cpp: selectors and spec labels.
+  /// The selector that a spec label holds; null for a feature that holds no label.
+  static QORReportSelect_var GetSelect(const QORHandle<QORISpecObject>& specLabel);
+  /// A new spec label in the container that holds this selector's label: a feature of the start-up
+  /// "GNExtendedLabel"; empty when the container has no such start-up.
+  QORHandle<QORISpecObject> CreateSpecObject(const QORHandle<QORIContainer>& container) const;
+
+  // Defined in this header.
   /// The selector of a label text whose top item is of the kind of selector class T; null otherwise.
   template <class T>
   static QORHandle<T> FromLabelTextOf(const QORString& text) {
@@ -65,18 +82,9 @@ class QORReportSelect : public QORBaseUnknown {
     const QORReportSelect_var selector = FromLabel(label);
     return QORHandle<T>(dynamic_cast<T*>(selector.Get()));
   }
-  /// The selector that a spec label holds; null for a feature that holds no label.
-  static QORReportSelect_var GetSelect(const QORHandle<QORISpecObject>& specLabel);
-  /// A new spec label in the container that holds this selector's label: a feature of the start-up
-  /// "GNExtendedLabel"; empty when the container has no such start-up.
-  QORHandle<QORISpecObject> CreateSpecObject(const QORHandle<QORIContainer>& container) const;
-  /// The selector that a naming reference written by GetNamingReference holds.
-  static QORReportSelect_var GetSelect(QORNamingReference* reference);
-  /// The type letter of a label text ("S" a face, "B" a border edge, ...), empty for malformed text.
-  static QORString ExtendedLabelType(const QORString& labelText);
 
   // What it names.
-  const QORGNLabel& GetLabelTree() const { return label_; }
+  // QORReportSelect.cpp
   /// The label text; a scope, when given, is not needed: the text does not depend on where it is resolved.
   QORString GetExtendedLabel(QORBrpScope* scope = nullptr) const;
   /// The naming reference of the selector: a labelled list "GNSelector" holding the label as one atom.
@@ -89,8 +97,6 @@ class QORReportSelect : public QORBaseUnknown {
   /// number. The graph is kept for callers: a label holds its numbers. Returns the number of groups.
   int GetFeatureNumberGroups(QORList<std::uint32_t>& numbers, QORRawCollint& groupEnds,
                              QORBrpGraph* graph = nullptr) const;
-  /// 1 when the selector can be resolved at all: its label names an element of some feature.
-  int IsUsable() const { return GetNecessarySpec().IsEmpty() ? 0 : 1; }
   /// 1 when the selector names an element of the feature of that number.
   int IsImpactedBy(std::uint32_t number) const;
   /// The feature the selector designates in a naming context (or in the container of the object given): the
@@ -108,7 +114,13 @@ class QORReportSelect : public QORBaseUnknown {
   /// its siblings left aside.
   int Match(const QORReportSelect& other) const;
 
+  // Defined in this header.
+  const QORGNLabel& GetLabelTree() const { return label_; }
+  /// 1 when the selector can be resolved at all: its label names an element of some feature.
+  int IsUsable() const { return GetNecessarySpec().IsEmpty() ? 0 : 1; }
+
   // Resolution.
+  // QORReportSelect.cpp
   /// The cells of the element in the scope's result (a new list), or no list for a scope without graph.
   std::unique_ptr<QORListValQORBaseUnknown_var> GetBrep(QORBrpScope* scope, QORBrpGraph* graph = nullptr);
   /// The nodes of the faces that support the element, group after group, with a card list: one group for a
@@ -134,6 +146,8 @@ class QORReportSelect : public QORBaseUnknown {
   /// both for AllLocations.
   /// Returns how many; the graph is kept for callers.
   int FindBrpLocations(QORList<QORHandle<QORBrpLocation>>& locations, int kind, QORBrpGraph* graph = nullptr) const;
+
+  // QORReportSelectBasics.cpp: the basic selectors of a selector.
   /// @name The basic selectors of a selector: the elements made by one feature that its history holds
   ///@{
   /// Appends a selector of each element made by the feature of that number in this selector's history (this
@@ -146,6 +160,8 @@ class QORReportSelect : public QORBaseUnknown {
   /// something the list does not name.
   int IsReroutableByaList(const QORList<QORReportSelect_var>& list, int self, QORRawCollint& positions) const;
   ///@}
+
+  // Defined in this header.
   /// Forgets what the last resolution left (its connexity and flag); `mode` is kept for callers.
   void DeleteResult(int mode) {
     (void)mode;
@@ -154,18 +170,23 @@ class QORReportSelect : public QORBaseUnknown {
   }
   /// How the last resolution into cells (GetBrep) ended.
   enum ResolutionFlag : int { NotResolved = 0, OneElement = 1, SeveralPieces = 2, ElementGone = 3, NoGraph = 4 };
-  /// The ResolutionFlag of the last resolution: 3 when the element was gone from the scope, 4 when the scope
-  /// had no graph to resolve in.
-  int GetFlag() const { return flag_; }
+
+  // QORReportSelect.cpp
   /// One orientation per resolved cell (1 or -1 in its domain) and the domain that holds it.
   HRESULT GetOrientations(QORBrpScope* scope, QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains);
   /// The topological type of what the selector names: ten times its dimension. A domain selector names a
   /// domain made from a volume, of dimension 3.
   short GetTopoType() const;
+
+  // Defined in this header.
+  /// The ResolutionFlag of the last resolution: 3 when the element was gone from the scope, 4 when the scope
+  /// had no graph to resolve in.
+  int GetFlag() const { return flag_; }
   /// 1 when the last resolution gave one connected element, 0 when it gave several pieces.
   int GetConnexity() const { return connexity_; }
 
   // Copies and comparison.
+  // QORReportSelect.cpp
   QORReportSelect_var Duplicate() const;
   /// The functional form: a face or an edge named as the feature's function rather than its current cells.
   QORReportSelect_var DuplicateF(int mode) const;
@@ -174,8 +195,6 @@ class QORReportSelect : public QORBaseUnknown {
   /// same way, -1 the other way (an edge whose two faces come in the other order). `mode` is kept for
   /// callers.
   int CompareOrientation(const QORReportSelect& other, int mode) const;
-  /// 0 when the label is sound: it names an element of some feature; 1 otherwise. `mode` is kept for callers.
-  int Check(int mode) const { return IsUsable() ? 0 : 1; }
   /// This selector with every part of its history that names what `from` names rewritten to name what `to`
   /// names instead: an element made from a replaced element is then named as made from its replacement.
   /// Null when nothing in it names what `from` names. Between two edges that have nodes of their own (border
@@ -194,12 +213,16 @@ class QORReportSelect : public QORBaseUnknown {
   /// from where it was made, so this is a copy; `mode` is kept for callers.
   QORReportSelect_var GetInitialSelect(int mode) const;
 
+  // Defined in this header.
+  /// 0 when the label is sound: it names an element of some feature; 1 otherwise. `mode` is kept for callers.
+  int Check(int mode) const { return IsUsable() ? 0 : 1; }
   /// The naming configuration level the selector was made at: GetLastConfig() for every selector of this
   /// build, which is what lets an access built on it be reused.
   void SetSoftConfig(int level) { level_ = level; }
   int GetSoftConfig() const { return level_; }
 
  protected:
+  // Defined in this header.
   explicit QORReportSelect(QORGNLabel label) : label_(std::move(label)), level_(GetLastConfig()) {}
   /// The element's cells and the nodes of its support faces, group by group.
   struct Resolution {
@@ -208,8 +231,12 @@ class QORReportSelect : public QORBaseUnknown {
     std::vector<QORBrpObject*> own;                  // the element's own nodes, when it has some
   };
   virtual Resolution Resolve(QORBrpScope* scope) const = 0;
+
+  // QORReportEdgeSelect.cpp: edges and vertices named by their faces, from extended labels.
   /// The selectors of edges and vertices, which resolve through their faces.
   static QORReportSelect_var FromEdgeLabel(const QORGNLabel& label);
+
+  // QORReportEdgeResolve.cpp: edges and vertices made from a topology, resolved through their faces.
   static QORReportSelect_var FromEdgeTopology(QORBrpScope* scope, const QORBaseUnknown_var& topology, int kindCode);
   friend class QORReportResolver;
 
