@@ -21,10 +21,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) {
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
-}
-
 QORFeatCont* Features(const QORDocument_var& document) {
   return dynamic_cast<QORFeatCont*>(document->Container("QORPrtCont").Get());
 }
@@ -72,8 +68,8 @@ class BackedUpDocument : public ::testing::Test {
   }
   HRESULT Run(QORListValQORZvrCheckInvalidity& findings, QORZvrCheckInvalidity::Level level = 0) {
     QORListValQORBaseUnknown_var objects;
-    objects.Append(Unknown(ByName(document_, "missing")));
-    objects.Append(Unknown(ByName(document_, "known")));
+    objects.Append(ByName(document_, "missing"));
+    objects.Append(ByName(document_, "known"));
     QORZvrBackupStartupCheck check;
     check.SetObjectsToCheck(objects);
     check.SetInvalidityLevel(level);
@@ -95,19 +91,19 @@ TEST_F(BackedUpDocument, AFeatureUnderAGeometricalBackUpThatIsNoGeometricalEleme
   EXPECT_EQ(Run(findings), 1);
   ASSERT_EQ(findings.Size(), 1) << "the known feature passes";
   EXPECT_EQ(findings[1].GetLevel(), 2u);
-  EXPECT_EQ(findings[1].GetAssociatedElement(), Unknown(missing));
+  EXPECT_EQ(findings[1].GetAssociatedElement(), missing);
   const std::string message = findings[1].GetMessage().ConvertToChar();
   EXPECT_NE(message.find("back-up start-up of 3D geometrical element"), std::string::npos) << message;
 }
 
 TEST_F(BackedUpDocument, ThePartAloneStandsForTheMechanicalFeaturesBelowIt) {
   QORZvrBackupStartupCheck check;
-  check.SetObjectToCheck(Unknown(ByName(document_, "part")));
+  check.SetObjectToCheck(ByName(document_, "part"));
   EXPECT_EQ(check.Run(), 1);
   QORListValQORZvrCheckInvalidity findings;
   ASSERT_EQ(check.GetInvalidities(findings), S_OK);
   ASSERT_EQ(findings.Size(), 1);
-  EXPECT_EQ(findings[1].GetAssociatedElement(), Unknown(ByName(document_, "missing")));
+  EXPECT_EQ(findings[1].GetAssociatedElement(), ByName(document_, "missing"));
 }
 
 TEST_F(BackedUpDocument, AWarningFilterKeepsNothingAndAnswersZero) {
@@ -120,7 +116,7 @@ TEST(BackupStartupCheck, ASoundWorkbenchPartPasses) {
   Workbench::Part part;
   part.Pad(Workbench::Rectangle(100, 50), 20);
   QORZvrBackupStartupCheck check;
-  check.SetObjectToCheck(Unknown(part.PartFeature()));
+  check.SetObjectToCheck(part.PartFeature());
   EXPECT_EQ(check.Run(), S_OK);
   QORListValQORZvrCheckInvalidity findings;
   EXPECT_EQ(check.GetInvalidities(findings), 1);
@@ -143,13 +139,13 @@ TEST(BackupStartupCheck, AnInstanceOfAFeatureCatalogsStartUpWithoutBackUpIsAnErr
   ASSERT_TRUE(instance);
 
   QORZvrBackupStartupCheck check;
-  check.SetObjectToCheck(Unknown(instance));
+  check.SetObjectToCheck(instance);
   EXPECT_EQ(check.Run(), 1);
   QORListValQORZvrCheckInvalidity findings;
   check.GetInvalidities(findings);
   ASSERT_EQ(findings.Size(), 1);
   EXPECT_EQ(findings[1].GetLevel(), 2u);
-  EXPECT_EQ(findings[1].GetAssociatedElement(), Unknown(instance));
+  EXPECT_EQ(findings[1].GetAssociatedElement(), instance);
   const std::string message = findings[1].GetMessage().ConvertToChar();
   EXPECT_EQ(message.rfind("Catalogued.1 comes from a start-up of a functional document", 0), 0u) << message;
   QORDocumentServices::Close(catalog);

@@ -45,9 +45,7 @@ using Check = QORZvrImplementationCheck;
 
 struct Objects {
   QORFeatCont_var container = QORMake<QORFeatCont>("QORFeatCont");
-  QORBaseUnknown_var Make(const char* type) {
-    return QORBaseUnknown_var(container->CreateFeature(QORLateType::Intern(type)).Get());
-  }
+  QORBaseUnknown_var Make(const char* type) { return container->CreateFeature(QORLateType::Intern(type)); }
 };
 
 QORUnicodeString Message(const char* key, std::initializer_list<QORUnicodeString> parameters) {

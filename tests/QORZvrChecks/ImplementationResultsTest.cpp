@@ -92,7 +92,7 @@ class ImplementationResults : public testing::Test {
   void TearDown() override { Check::CleanData(); }
 
   QORBaseUnknown_var Make(const char* type = "ZvrResultsFeature") {
-    return QORBaseUnknown_var(container_->CreateFeature(QORLateType::Intern(type)).Get());
+    return container_->CreateFeature(QORLateType::Intern(type));
   }
   /// The messages found by the result check of the interface on the one feature.
   std::vector<QORUnicodeString> Found(const QORIID& interface, const QORBaseUnknown_var& feature, HRESULT expected) {
@@ -250,9 +250,8 @@ TEST_F(ImplementationResults, AFeatureOfTheTreeThatHidesAParameterItPublishesIsW
   const QORIKnqParm_var unset = factory->CreateReal(L"Unset", 1);
   const QORIKnqParm_var made = QORKnqVolatileFactory().CreateReal(L"Made", 2);
   const QORIKnqParm_var elsewhere = factory->CreateReal(L"Elsewhere", 3);
-  for (const auto& parameter : {offset, unset, made})
-    As<QORIParmPublisher>(pad.Spec())->Append(QORBaseUnknown_var(parameter.Get()));
-  As<QORIParmPublisher>(pocket.Spec())->Append(QORBaseUnknown_var(elsewhere.Get()));
+  for (const auto& parameter : {offset, unset, made}) As<QORIParmPublisher>(pad.Spec())->Append(parameter);
+  As<QORIParmPublisher>(pocket.Spec())->Append(elsewhere);
   unset->Unset();
   const QORListValQORBaseUnknown_var objects{QORBaseUnknown_var(pad.Spec())};
   const auto found = [&](HRESULT expected) {
@@ -295,7 +294,7 @@ TEST_F(ImplementationResults, AHiddenParameterThatAUserMadeIsWarnedOfAgainOnceTh
   part.Update();
   const auto publish = [&](const QORIKnqParm_var& parameter) {
     As<QORKnqParm>(parameter)->SetHidden(1);
-    As<QORIParmPublisher>(part.Find(name).Spec())->Append(QORBaseUnknown_var(parameter.Get()));
+    As<QORIParmPublisher>(part.Find(name).Spec())->Append(parameter);
   };
   publish(As<QORIKnqParmFactory>(part.Find(name).Spec()->GetFeatContainer())->CreateLength(L"Offset", 5));
   publish(QORKnqVolatileFactory().CreateReal(L"Made", 2));
@@ -341,7 +340,7 @@ TEST_F(ImplementationResults, ABodyThatABooleanConsumesCountsAsOperatedOnlyAsASo
     ASSERT_EQ(tool.Spec()->GetType(), QORString(level.type));
     const QORBaseUnknown_var operated(tool.Spec().Get());
     EXPECT_EQ(Found(QORIMechanicalTool::IID(), operated, level.keys.size() ? 1 : 0), Messages(operated, level.keys));
-    EXPECT_TRUE(Found(QORIMechanicalTool::IID(), QORBaseUnknown_var(part.MainBody().Get()), 0).empty());
+    EXPECT_TRUE(Found(QORIMechanicalTool::IID(), part.MainBody(), 0).empty());
   }
 }
 

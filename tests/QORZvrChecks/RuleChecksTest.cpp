@@ -68,10 +68,6 @@ QOR_REGISTER(ChkTestRules).Kind(2).Extends("ChkFather").Answers<QORIZviAggregati
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) {
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
-}
-
 class AggregationCheck : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -104,7 +100,7 @@ class AggregationCheck : public ::testing::Test {
   }
   HRESULT Run(QORListValQORZvrCheckInvalidity& findings, QORZvrCheckInvalidity::Level level = 0) {
     QORZvrAggregationCheck check;
-    check.SetObjectToCheck(Unknown(holder_));
+    check.SetObjectToCheck(holder_);
     check.SetInvalidityLevel(level);
     const HRESULT result = check.Run();
     check.GetInvalidities(findings);
@@ -125,10 +121,10 @@ TEST_F(AggregationCheck, RefusalsAreErrorsAndTextsOfAnAcceptanceWarningsOnTheChi
   const auto children = father->ListComponents("QORBaseUnknown");
   EXPECT_EQ(findings[1].GetLevel(), 2u);
   EXPECT_EQ(findings[1].GetMessage().ConvertToChar(), "refused here");
-  EXPECT_EQ(findings[1].GetAssociatedElement(), Unknown(children[2]));
+  EXPECT_EQ(findings[1].GetAssociatedElement(), children[2]);
   for (int index : {2, 3}) {
     EXPECT_EQ(findings[index].GetLevel(), 0x100u);
-    EXPECT_EQ(findings[index].GetAssociatedElement(), Unknown(children[4]));
+    EXPECT_EQ(findings[index].GetAssociatedElement(), children[4]);
   }
   EXPECT_EQ(findings[3].GetMessage().ConvertToChar(), "second warning");
 }
@@ -188,7 +184,7 @@ TEST(OrderingCheck, FindsEachWrongLinkOnceAndNothingOnAValidFeature) {
   const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
   const auto pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
   QORListValQORBaseUnknown_var objects;
-  objects.Append(Unknown(pocket.Spec()));
+  objects.Append(pocket.Spec());
   QORZvrOrderingCheck valid;
   valid.SetObjectsToCheck(objects);
   EXPECT_EQ(valid.Run(), S_OK);
@@ -197,7 +193,7 @@ TEST(OrderingCheck, FindsEachWrongLinkOnceAndNothingOnAValidFeature) {
 
   Link(pad, pocket, "Later");
   objects.RemoveAll();
-  for (int copy = 0; copy < 2; ++copy) objects.Append(Unknown(pad.Spec()));
+  for (int copy = 0; copy < 2; ++copy) objects.Append(pad.Spec());
   QORZvrOrderingCheck broken;
   broken.SetObjectsToCheck(objects);
   EXPECT_EQ(broken.Run(), 1);

@@ -12,10 +12,6 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) {
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
-}
-
 struct Chain {
   Workbench::Part part;
   Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
@@ -24,7 +20,7 @@ struct Chain {
   template <class Check>
   HRESULT Run(QORListValQORZvrCheckInvalidity& findings, const QORISpecObject_var& object) {
     Check check;
-    check.SetObjectToCheck(Unknown(object));
+    check.SetObjectToCheck(object);
     const HRESULT result = check.Run();
     check.GetInvalidities(findings);
     return result;
@@ -51,7 +47,7 @@ TEST(SolidCheck, TheFirstSolidOfABodyTakesNoInput) {
   QORListValQORZvrCheckInvalidity findings;
   EXPECT_EQ(chain.Run<QORZvrSolidCheck>(findings, chain.part.PartFeature()), 1);
   ASSERT_EQ(findings.Size(), 1);
-  EXPECT_EQ(findings[1].GetAssociatedElement(), Unknown(chain.pad.Spec()));
+  EXPECT_EQ(findings[1].GetAssociatedElement(), chain.pad.Spec());
   EXPECT_EQ(findings[1].GetLevel() & 0xFF, 2u);
   EXPECT_TRUE(findings[1].GetFixableStatus());
   EXPECT_NE(Message(findings[1]).find("first solid of its body"), std::string::npos) << Message(findings[1]);
@@ -75,12 +71,12 @@ TEST(SolidCheck, TheNextSolidTakesTheOutputOfTheOneBefore) {
     QORListValQORZvrCheckInvalidity findings;
     EXPECT_EQ(chain.Run<QORZvrSolidCheck>(findings, chain.part.MainBody()), 1);
     ASSERT_EQ(findings.Size(), 1);
-    EXPECT_EQ(findings[1].GetAssociatedElement(), Unknown(chain.pocket.Spec()));
+    EXPECT_EQ(findings[1].GetAssociatedElement(), chain.pocket.Spec());
     EXPECT_TRUE(findings[1].GetFixableStatus());
     EXPECT_NE(Message(findings[1]).find(row.text), std::string::npos) << Message(findings[1]);
 
     QORZvrSolidCheck warningsOnly;
-    warningsOnly.SetObjectToCheck(Unknown(chain.part.MainBody()));
+    warningsOnly.SetObjectToCheck(chain.part.MainBody());
     warningsOnly.SetInvalidityLevel(0xFF00);
     EXPECT_EQ(warningsOnly.Run(), S_OK);
   }

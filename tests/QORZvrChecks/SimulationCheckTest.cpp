@@ -14,7 +14,7 @@ namespace {
 
 QORListValQORBaseUnknown_var Objects(std::initializer_list<QORISpecObject_var> features) {
   QORListValQORBaseUnknown_var objects;
-  for (const QORISpecObject_var& feature : features) objects.Append(QORBaseUnknown_var(feature.Get()));
+  for (const QORISpecObject_var& feature : features) objects.Append(feature);
   return objects;
 }
 
@@ -62,7 +62,7 @@ TEST(SimulationCheck, ReplaceOfASurfaceInputByACopyThenByNothingThenUpdate) {
   EXPECT_EQ(findings[1].GetMessage().ConvertToChar(),
             "Translate.1 could not be updated after its inputs were replaced.");
   EXPECT_EQ(findings[1].GetLevel(), 2u);
-  EXPECT_EQ(findings[1].GetAssociatedElement().Get(), QORBaseUnknown_var(moved.Spec().Get()).Get());
+  EXPECT_EQ(findings[1].GetAssociatedElement().Get(), moved.Spec().Get());
 
   const auto access = As<QORISpecAttrAccess>(moved.Spec());
   EXPECT_EQ(access->GetSpecObject(access->GetAttrKey("WbInput")), surface.Spec()) << "the input is given back";
