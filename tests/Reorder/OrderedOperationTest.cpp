@@ -18,7 +18,6 @@
 
 using ReorderParts::Texts;
 using ReorderParts::Translations;
-using ReorderParts::Unknown;
 using List = QORListValQORBaseUnknown_var;
 
 namespace {
@@ -61,10 +60,9 @@ TEST(OrderedOperation, CheckObjectsRefusesAScatteredGroupAndLeavesAConsecutiveOn
   ASSERT_TRUE(operation);
   EXPECT_EQ(operation->Init(), E_NOTIMPL);
   QORListValQORUnicodeString messages;
-  EXPECT_EQ(operation->CheckObjects({Unknown(ProfileOf(model.pocket)), Unknown(model.pocket)}, {}, messages),
-            E_NOTIMPL);
+  EXPECT_EQ(operation->CheckObjects({ProfileOf(model.pocket), model.pocket.Spec()}, {}, messages), E_NOTIMPL);
   EXPECT_TRUE(messages.IsEmpty());
-  EXPECT_EQ(operation->CheckObjects({Unknown(model.pocket), Unknown(model.boss)}, {}, messages), E_FAIL)
+  EXPECT_EQ(operation->CheckObjects({model.pocket.Spec(), model.boss.Spec()}, {}, messages), E_FAIL)
       << "the boss's sketch lies between them";
   EXPECT_EQ(Texts(messages), std::vector<std::wstring>{L"The selected features are not consecutive."});
 }
@@ -73,12 +71,12 @@ TEST(OrderedOperation, AModificationMovedDownIsChainedAroundTheFeaturesItJumps) 
   Translations model;
   QORListValQORUnicodeString messages;
   int position = QORIOrderedOperation::AfterTarget;
-  EXPECT_EQ(OperationOf(model.set)->Move({Unknown(model.up)}, Unknown(model.aside), messages, &position, 0), S_OK);
+  EXPECT_EQ(OperationOf(model.set)->Move({model.up.Spec()}, model.aside.Spec(), messages, &position, 0), S_OK);
   EXPECT_EQ(Names(model.set.Spec()),
             (std::vector<std::string>{"Sketch.1", "Extrude.1", "Translate.2", "Translate.1", "Translate.3"}));
-  EXPECT_EQ(InputOf(model.aside), Unknown(model.surface)) << "the feature jumped over takes the old input";
-  EXPECT_EQ(InputOf(model.up), Unknown(model.aside)) << "the moved feature takes the last modifier before it";
-  EXPECT_EQ(InputOf(model.further), Unknown(model.up)) << "what used that modifier now uses the moved feature";
+  EXPECT_EQ(InputOf(model.aside), model.surface.Spec()) << "the feature jumped over takes the old input";
+  EXPECT_EQ(InputOf(model.up), model.aside.Spec()) << "the moved feature takes the last modifier before it";
+  EXPECT_EQ(InputOf(model.further), model.up.Spec()) << "what used that modifier now uses the moved feature";
   EXPECT_FALSE(messages.IsEmpty());
   for (const auto& text : Texts(messages)) EXPECT_EQ(text, L"GeometryModified");
   EXPECT_NO_THROW(model.part.Update());
@@ -88,12 +86,12 @@ TEST(OrderedOperation, AModificationMovedUpTakesTheInputOfTheOneItJumps) {
   Translations model;
   QORListValQORUnicodeString messages;
   int position = QORIOrderedOperation::AfterTarget;
-  EXPECT_EQ(OperationOf(model.set)->Move({Unknown(model.aside)}, Unknown(model.surface), messages, &position, 1), S_OK);
+  EXPECT_EQ(OperationOf(model.set)->Move({model.aside.Spec()}, model.surface.Spec(), messages, &position, 1), S_OK);
   EXPECT_EQ(Names(model.set.Spec()),
             (std::vector<std::string>{"Sketch.1", "Extrude.1", "Translate.2", "Translate.1", "Translate.3"}));
-  EXPECT_EQ(InputOf(model.aside), Unknown(model.surface));
-  EXPECT_EQ(InputOf(model.up), Unknown(model.aside));
-  EXPECT_EQ(InputOf(model.further), Unknown(model.up));
+  EXPECT_EQ(InputOf(model.aside), model.surface.Spec());
+  EXPECT_EQ(InputOf(model.up), model.aside.Spec());
+  EXPECT_EQ(InputOf(model.further), model.up.Spec());
   // The part works where it would after being asked to work at the target.
   const auto part = As<QORIPrtPart>(model.part.PartFeature());
   const QORISpecObject_var current = part->GetCurrentFeature();
@@ -129,8 +127,7 @@ TEST(OrderedOperation, APocketMovedAfterThePadThatFilledItCutsThePartAgain) {
   QORListValQORUnicodeString messages;
   int position = QORIOrderedOperation::AfterTarget;
   EXPECT_EQ(OperationOf(model.body)
-                ->Move({Unknown(ProfileOf(model.pocket)), Unknown(model.pocket)}, Unknown(model.fill), messages,
-                       &position, 0),
+                ->Move({ProfileOf(model.pocket), model.pocket.Spec()}, model.fill.Spec(), messages, &position, 0),
             S_OK);
   EXPECT_EQ(Names(model.body.Spec()),
             (std::vector<std::string>{"Sketch.1", "Pad.1", "Sketch.3", "Pad.2", "Sketch.2", "Pocket.1"}));
@@ -154,12 +151,12 @@ TEST(OrderedOperation, RefusedMovesSayWhyAndMoveNothing) {
     HRESULT expected;
     std::vector<std::wstring> messages;
   } cases[] = {
-      {"nothing to move", {}, Unknown(model.block), E_INVALIDARG, {}},
-      {"no target", {Unknown(model.pocket)}, {}, E_INVALIDARG, {}},
-      {"a target in another part", {Unknown(model.pocket)}, Unknown(elsewhere), E_FAIL, {}},
+      {"nothing to move", {}, model.block.Spec(), E_INVALIDARG, {}},
+      {"no target", {model.pocket.Spec()}, {}, E_INVALIDARG, {}},
+      {"a target in another part", {model.pocket.Spec()}, elsewhere.Spec(), E_FAIL, {}},
       {"a linked group that does not follow itself",
-       {Unknown(model.pocket), Unknown(model.boss)},
-       Unknown(model.block),
+       {model.pocket.Spec(), model.boss.Spec()},
+       model.block.Spec(),
        E_FAIL,
        {L"The selected features are not consecutive."}},
   };
@@ -193,17 +190,17 @@ TEST(OrderedOperation, AGroupGoesToTheHeadOrTheTailOfAContainerInItsOwnOrder) {
   const auto operation = OperationOf(model.from);
   QORListValQORUnicodeString messages;
   int tail = QORIOrderedOperation::TailOfContainer;
-  EXPECT_EQ(operation->Move({Unknown(model.second)}, Unknown(model.empty), messages, &tail, 0), S_OK);
+  EXPECT_EQ(operation->Move({model.second.Spec()}, model.empty.Spec(), messages, &tail, 0), S_OK);
   EXPECT_EQ(Names(model.empty.Spec()), std::vector<std::string>{"Point.2"}) << "an empty container takes the member in";
   EXPECT_EQ(Names(model.from.Spec()), std::vector<std::string>{"Point.1"});
 
   int head = QORIOrderedOperation::HeadOfContainer;
-  EXPECT_EQ(operation->Move({Unknown(model.first)}, Unknown(model.full), messages, &head, 0), S_OK);
+  EXPECT_EQ(operation->Move({model.first.Spec()}, model.full.Spec(), messages, &head, 0), S_OK);
   EXPECT_EQ(Names(model.full.Spec()), (std::vector<std::string>{"Point.1", "Point.3"}));
 
-  EXPECT_EQ(OperationOf(model.full)
-                ->Move({Unknown(model.first), Unknown(model.member)}, Unknown(model.empty), messages, &head, 0),
-            S_OK);
+  EXPECT_EQ(
+      OperationOf(model.full)->Move({model.first.Spec(), model.member.Spec()}, model.empty.Spec(), messages, &head, 0),
+      S_OK);
   EXPECT_EQ(Names(model.empty.Spec()), (std::vector<std::string>{"Point.1", "Point.3", "Point.2"}));
   EXPECT_TRUE(Names(model.full.Spec()).empty());
   EXPECT_NO_THROW(model.part.Update());
@@ -212,8 +209,8 @@ TEST(OrderedOperation, AGroupGoesToTheHeadOrTheTailOfAContainerInItsOwnOrder) {
 TEST(OrderedOperation, TheTargetsOfALinkedGroupLieBetweenWhatItRestsOnAndTheEndOfItsSet) {
   Translations model;
   List targets;
-  EXPECT_EQ(OperationOf(model.set)->GetAuthorizedTargets({Unknown(model.aside)}, targets), S_OK);
-  EXPECT_EQ(targets, (List{Unknown(model.surface), Unknown(model.up), Unknown(model.further), Unknown(model.set)}))
+  EXPECT_EQ(OperationOf(model.set)->GetAuthorizedTargets({model.aside.Spec()}, targets), S_OK);
+  EXPECT_EQ(targets, (List{model.surface.Spec(), model.up.Spec(), model.further.Spec(), model.set.Spec()}))
       << ::testing::PrintToString(NamesOf(targets))
       << ": the surface its chain of translations rests on comes first, the sketch before it is no target";
 }
@@ -226,17 +223,17 @@ TEST(OrderedOperation, ABodyUnderThePartMayGoOnlyIntoTheEmptyToolsOfThePartThatT
   const auto body = part.NewBody();
   part.Update();
   List targets;
-  EXPECT_EQ(OperationOf(body)->GetAuthorizedTargets({Unknown(body)}, targets), S_OK);
-  EXPECT_EQ(targets, List{Unknown(set)}) << "the main body holds the pad, and no body goes into itself";
+  EXPECT_EQ(OperationOf(body)->GetAuthorizedTargets({body.Spec()}, targets), S_OK);
+  EXPECT_EQ(targets, List{set}) << "the main body holds the pad, and no body goes into itself";
 }
 
 TEST(OrderedOperation, AnOrderedSetIsNeverTheTargetOfItselfNorOfWhatItHolds) {
   PointSets model;
   List targets;
-  EXPECT_EQ(OperationOf(model.from)->GetAuthorizedTargets({Unknown(model.full)}, targets), S_OK);
-  EXPECT_FALSE(targets.Locate(Unknown(model.member)));
-  EXPECT_FALSE(targets.Locate(Unknown(model.full)));
-  EXPECT_TRUE(targets.Locate(Unknown(model.first))) << "a group free of its body may go after any feature";
+  EXPECT_EQ(OperationOf(model.from)->GetAuthorizedTargets({model.full.Spec()}, targets), S_OK);
+  EXPECT_FALSE(targets.Locate(model.member.Spec()));
+  EXPECT_FALSE(targets.Locate(model.full.Spec()));
+  EXPECT_TRUE(targets.Locate(model.first.Spec())) << "a group free of its body may go after any feature";
 }
 
 TEST(OrderedOperation, InsertedFeaturesGoAfterTheTargetAndThePartUpdatesWithThem) {
@@ -245,12 +242,11 @@ TEST(OrderedOperation, InsertedFeaturesGoAfterTheTargetAndThePartUpdatesWithThem
   QORListValQORUnicodeString messages;
   int replug = 0;
   int position = QORIOrderedOperation::AfterTarget;
-  EXPECT_EQ(operation->Insert({Unknown(model.member)}, Unknown(model.first), messages, 0, &replug, 1, &position, 0),
-            S_OK)
+  EXPECT_EQ(operation->Insert({model.member.Spec()}, model.first.Spec(), messages, 0, &replug, 1, &position, 0), S_OK)
       << ::testing::PrintToString(Texts(messages));
   EXPECT_EQ(Names(model.from.Spec()), (std::vector<std::string>{"Point.1", "Point.3", "Point.2"}));
   EXPECT_TRUE(Names(model.full.Spec()).empty());
-  EXPECT_EQ(operation->Insert({}, Unknown(model.first), messages, 0, &replug, 1, &position, 0), E_INVALIDARG);
+  EXPECT_EQ(operation->Insert({}, model.first.Spec(), messages, 0, &replug, 1, &position, 0), E_INVALIDARG);
   EXPECT_NO_THROW(model.part.Update());
 }
 
@@ -269,8 +265,7 @@ TEST(OrderedOperation, AnInsertedFeatureShownThroughAnotherOneIsLeftWhereItIs) {
   int noReplug = 1;
   int position = QORIOrderedOperation::AfterTarget;
   EXPECT_EQ(OperationOf(model.from)
-                ->Insert({Unknown(edge), Unknown(model.member)}, Unknown(model.second), messages, 0, &noReplug, 1,
-                         &position, 0),
+                ->Insert({edge, model.member.Spec()}, model.second.Spec(), messages, 0, &noReplug, 1, &position, 0),
             S_OK);
   EXPECT_EQ(Names(model.from.Spec()), (std::vector<std::string>{"Point.1", "Point.2", "Point.3"}));
   EXPECT_EQ(edge->GetFather(), holder);
@@ -294,8 +289,8 @@ TEST(OrderedOperation, AnInsertedPadIsPluggedAfterTheShapeItFollowsUnlessTheRepl
     QORListValQORUnicodeString messages;
     int replug = expected.replug;
     int position = QORIOrderedOperation::AfterTarget;
-    EXPECT_EQ(OperationOf(body)->Insert({Unknown(ProfileOf(extra)), Unknown(extra)}, Unknown(block), messages, 0,
-                                        &replug, 1, &position, 0),
+    EXPECT_EQ(OperationOf(body)->Insert({ProfileOf(extra), extra.Spec()}, block.Spec(), messages, 0, &replug, 1,
+                                        &position, 0),
               S_OK)
         << ::testing::PrintToString(Texts(messages));
     EXPECT_EQ(Names(body.Spec()), (std::vector<std::string>{"Sketch.1", "Pad.1", "Sketch.2", "Pad.2"}));
@@ -313,10 +308,10 @@ TEST(OrderedOperation, AModificationThatCannotBePlacedLeavesTheInputsOfWhatFollo
   const double volume = model.part.Volume();
   QORListValQORUnicodeString messages;
   int position = QORIOrderedOperation::AfterTarget;
-  EXPECT_EQ(OperationOf(body)->Move({Unknown(model.pocket)}, Unknown(model.point), messages, &position, 0), E_FAIL)
+  EXPECT_EQ(OperationOf(body)->Move({model.pocket.Spec()}, model.point.Spec(), messages, &position, 0), E_FAIL)
       << "a geometrical set holds no pocket";
   EXPECT_EQ(Names(body.Spec()), before);
-  EXPECT_EQ(InputOf(model.copy), Unknown(model.pocket)) << "nothing is re-plugged for a move that did not happen";
+  EXPECT_EQ(InputOf(model.copy), model.pocket.Spec()) << "nothing is re-plugged for a move that did not happen";
   EXPECT_EQ(As<QORIMechanicalTool>(body.Spec())->GetLastShapeFeature(), model.pocket.Spec());
   EXPECT_NO_THROW(model.part.Update()) << "the pocket stays in its body's chain";
   EXPECT_NEAR(model.part.Volume(), volume, 1e-6) << "and still cuts the block";
@@ -326,10 +321,9 @@ TEST(OrderedOperation, AFreeGroupOfWhichOnlyPartHasAnOrderedRootMovesWhole) {
   ReorderParts::ScatteredPoints model;
   QORListValQORUnicodeString messages;
   int position = QORIOrderedOperation::AfterTarget;
-  EXPECT_EQ(
-      As<QORIOrderedOperation>(model.ordered)
-          ->Move({Unknown(model.member), Unknown(model.unordered)}, Unknown(model.target), messages, &position, 0),
-      S_OK);
+  EXPECT_EQ(As<QORIOrderedOperation>(model.ordered)
+                ->Move({model.member.Spec(), model.unordered.Spec()}, model.target.Spec(), messages, &position, 0),
+            S_OK);
   EXPECT_EQ(Names(model.ordered), (std::vector<std::string>{"Point.3", "Point.2", "Point.1"}))
       << "the point of the unordered set moves with the other";
   EXPECT_TRUE(Names(model.loose.Spec()).empty());

@@ -16,7 +16,6 @@
 
 using Graph = QORZvrReorderGraphServices;
 using List = QORListValQORBaseUnknown_var;
-using ReorderParts::Unknown;
 
 namespace {
 
@@ -47,9 +46,9 @@ struct Block {
     pocket = part.Pocket(part.NewSketch(top, Workbench::Rectangle(10, 10, 30, 40)), 5);
     part.Update();
     QORListValQORISpecObject_var content;
-    QORHBNavigServices::ExpandListOfChildren(Unknown(body), content, 2);
-    list.Append(Unknown(body));
-    for (const auto& feature : content) list.Append(Unknown(feature));
+    QORHBNavigServices::ExpandListOfChildren(body.Spec(), content, 2);
+    list.Append(body.Spec());
+    for (const auto& feature : content) list.Append(feature);
   }
 };
 
@@ -78,7 +77,7 @@ TEST(ReorderDependencies, ASketchPointsThroughTheReferenceItRestsOnUnlessItIsKep
 TEST(ReorderDependencies, ASketchOnAFaceStaysAfterTheFeatureOfThatFaceAndTheRecordKeepsIt) {
   Block model;
   const QORBaseUnknown_var sketch = SketchOf(model.pocket);
-  const List moved{sketch, Unknown(model.pocket)};
+  const List moved{sketch, model.pocket.Spec()};
   QORListValQORZvrReorderBRepInfo breps;
   QORListValQORZvrReorderParentChildInfo family;
   List before;
@@ -95,21 +94,21 @@ TEST(ReorderDependencies, ASketchOnAFaceStaysAfterTheFeatureOfThatFaceAndTheReco
   EXPECT_EQ(breps[1].GetListOfOrderedReferenced(), QORListValQORISpecObject_var{model.block.Spec()});
 
   List withoutBlock = model.list;
-  withoutBlock.RemoveValue(Unknown(model.block));
-  QORBaseUnknown_var reference = Unknown(model.boss);
+  withoutBlock.RemoveValue(model.block.Spec());
+  QORBaseUnknown_var reference = model.boss.Spec();
   QORListValQORZvrReorderBRepInfo fresh;
   Graph::FindBRepReference(sketch, SupportOf(sketch), withoutBlock, reference, 1, fresh);
   EXPECT_FALSE(reference) << "nothing it designates lies in the list: no answer is left over from before";
   EXPECT_TRUE(fresh.IsEmpty());
 
   List pocketBefore;
-  Graph::GetParentsBefore(Unknown(model.pocket), moved, model.list, 1, {}, pocketBefore, 0, holder, 1, breps, family);
+  Graph::GetParentsBefore(model.pocket.Spec(), moved, model.list, 1, {}, pocketBefore, 0, holder, 1, breps, family);
   EXPECT_EQ(Names(pocketBefore), std::vector<std::string>{"Pad.2"}) << "the pocket's main input";
   List pocketSolidBefore;
-  Graph::GetSolidParentsBefore(Unknown(model.pocket), moved, model.list, {}, pocketSolidBefore, 1, breps, family);
+  Graph::GetSolidParentsBefore(model.pocket.Spec(), moved, model.list, {}, pocketSolidBefore, 1, breps, family);
   EXPECT_TRUE(pocketSolidBefore.IsEmpty()) << "its sketch moves with it, and a solid follows no main input";
   List alone;
-  Graph::GetSolidParentsBefore(Unknown(model.pocket), {Unknown(model.pocket)}, model.list, {}, alone, 1, breps, family);
+  Graph::GetSolidParentsBefore(model.pocket.Spec(), {model.pocket.Spec()}, model.list, {}, alone, 1, breps, family);
   EXPECT_EQ(Names(alone), std::vector<std::string>{"Sketch.3"}) << "moved alone, it stays after its sketch";
 }
 
@@ -128,9 +127,9 @@ TEST(ReorderDependencies, APadStaysAfterItsSketchAndItsParentsAndChildrenAreAske
   EXPECT_EQ(family[2].AreDirectParentsMemorized(), 1);
 
   List parents;
-  Graph::GetDirectParentsOrChildren(Unknown(model.boss), 0, family, parents);
+  Graph::GetDirectParentsOrChildren(model.boss.Spec(), 0, family, parents);
   List again;
-  Graph::GetDirectParentsOrChildren(Unknown(model.boss), 0, family, again);
+  Graph::GetDirectParentsOrChildren(model.boss.Spec(), 0, family, again);
   EXPECT_EQ(Names(parents), std::vector<std::string>{"Sketch.2"});
   EXPECT_EQ(again, parents);
   EXPECT_EQ(family.Size(), 2) << "the pad's parents were known already";
@@ -140,15 +139,15 @@ TEST(ReorderDependencies, AFeatureIsFoundInTheListThroughItsFathersUnlessSkipped
   Block model;
   int index = 0;
   QORBaseUnknown_var holder;
-  EXPECT_EQ(Graph::LocateInList(Unknown(model.boss), model.list, {}, index, holder), S_OK);
-  EXPECT_EQ(index, model.list.Locate(Unknown(model.boss)));
+  EXPECT_EQ(Graph::LocateInList(model.boss.Spec(), model.list, {}, index, holder), S_OK);
+  EXPECT_EQ(index, model.list.Locate(model.boss.Spec()));
   EXPECT_FALSE(holder);
-  EXPECT_EQ(Graph::LocateInList(Unknown(model.boss), model.list, {Unknown(model.boss)}, index, holder), E_FAIL);
+  EXPECT_EQ(Graph::LocateInList(model.boss.Spec(), model.list, {model.boss.Spec()}, index, holder), E_FAIL);
 
   const auto access = As<QORISpecAttrAccess>(model.boss.Spec());
   const QORBaseUnknown_var solid(access->GetSpecObject(access->GetAttrKey(Workbench::kSolid)).Get());
   EXPECT_EQ(Graph::LocateInList(solid, model.list, {}, index, holder), 1);
-  EXPECT_EQ(holder, Unknown(model.boss));
+  EXPECT_EQ(holder, model.boss.Spec());
   EXPECT_EQ(Graph::LocateInList(SupportOf(SketchOf(model.boss)), model.list, {}, index, holder), 1)
       << "a sketch holds the reference to its face";
   EXPECT_EQ(holder, SketchOf(model.boss));

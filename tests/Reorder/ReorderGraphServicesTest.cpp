@@ -15,7 +15,6 @@
 #include "tests/Reorder/ReorderParts.h"
 
 using Graph = QORZvrReorderGraphServices;
-using ReorderParts::Unknown;
 
 namespace {
 
@@ -31,10 +30,10 @@ struct Chain {
   QORListValQORBaseUnknown_var list;
   Chain() {
     part.Update();
-    list.Append(Unknown(set));
+    list.Append(set.Spec());
     const auto children = As<QORIDescendants>(set.Spec());
     for (int position = 1; position <= children->GetNumberOfChildren(); ++position)
-      list.Append(Unknown(children->GetChildAtPosition(position)));
+      list.Append(children->GetChildAtPosition(position));
   }
 };
 
@@ -42,55 +41,54 @@ struct Chain {
 
 TEST(ReorderGraph, AMovedOrderedSetTakesItsContentAlongInOrder) {
   Chain chain;
-  QORListValQORBaseUnknown_var moved{Unknown(chain.set)};
+  QORListValQORBaseUnknown_var moved{chain.set.Spec()};
   EXPECT_EQ(Graph::AddMovingContent(moved), S_OK);
   EXPECT_EQ(moved, chain.list);
 
   QORListValQORBaseUnknown_var content;
-  EXPECT_EQ(Graph::GetAllContent(Unknown(chain.set), content), S_OK);
+  EXPECT_EQ(Graph::GetAllContent(chain.set.Spec(), content), S_OK);
   EXPECT_EQ(content.Size(), chain.list.Size() - 1);
   QORListValQORBaseUnknown_var members;
-  EXPECT_EQ(Graph::GetOrderedChildren(Unknown(chain.set), "QORISpecObject", members), S_OK);
+  EXPECT_EQ(Graph::GetOrderedChildren(chain.set.Spec(), "QORISpecObject", members), S_OK);
   EXPECT_EQ(members, content);
 }
 
 TEST(ReorderGraph, ModificationsAreToldFromCreationsAndAbsorbedOnesLeftOut) {
   Chain chain;
-  const QORListValQORBaseUnknown_var features{Unknown(chain.surface), Unknown(chain.up), Unknown(chain.aside)};
+  const QORListValQORBaseUnknown_var features{chain.surface.Spec(), chain.up.Spec(), chain.aside.Spec()};
   QORListValQORBaseUnknown_var modifying;
   Graph::GetModifyingFeatures(features, modifying);
-  EXPECT_EQ(modifying, (QORListValQORBaseUnknown_var{Unknown(chain.up), Unknown(chain.aside)}));
-  QORListValQORBaseUnknown_var others{Unknown(chain.further)};
+  EXPECT_EQ(modifying, (QORListValQORBaseUnknown_var{chain.up.Spec(), chain.aside.Spec()}));
+  QORListValQORBaseUnknown_var others{chain.further.Spec()};
   Graph::RemoveModifyingFeatures(features, others);
-  EXPECT_EQ(others, QORListValQORBaseUnknown_var{Unknown(chain.surface)});
+  EXPECT_EQ(others, QORListValQORBaseUnknown_var{chain.surface.Spec()});
   QORListValQORBaseUnknown_var unabsorbed;
   Graph::GetUnabsorbedModifyingFeatures(features, unabsorbed);
-  EXPECT_EQ(unabsorbed, QORListValQORBaseUnknown_var{Unknown(chain.aside)})
-      << "the second translation absorbs the first";
+  EXPECT_EQ(unabsorbed, QORListValQORBaseUnknown_var{chain.aside.Spec()}) << "the second translation absorbs the first";
 }
 
 TEST(ReorderGraph, TheInputBeforeAPlaceIsFoundDownTheChainOfModifications) {
   Chain chain;
-  const int upAt = chain.list.Locate(Unknown(chain.up));
+  const int upAt = chain.list.Locate(chain.up.Spec());
   QORBaseUnknown_var input;
-  EXPECT_EQ(Graph::FindInputBefore(chain.list, Unknown(chain.aside), Unknown(chain.further), upAt, input), S_OK);
-  EXPECT_EQ(input, Unknown(chain.surface));
-  EXPECT_EQ(Graph::FindInputBefore(chain.list, Unknown(chain.surface), Unknown(chain.further), upAt, input), E_FAIL)
+  EXPECT_EQ(Graph::FindInputBefore(chain.list, chain.aside.Spec(), chain.further.Spec(), upAt, input), S_OK);
+  EXPECT_EQ(input, chain.surface.Spec());
+  EXPECT_EQ(Graph::FindInputBefore(chain.list, chain.surface.Spec(), chain.further.Spec(), upAt, input), E_FAIL)
       << "a creation modifies nothing";
 
-  EXPECT_EQ(
-      Graph::FindInputBeforeForModifGoingDown(chain.list, Unknown(chain.up), Unknown(chain.aside), {}, upAt, input), 1)
+  EXPECT_EQ(Graph::FindInputBeforeForModifGoingDown(chain.list, chain.up.Spec(), chain.aside.Spec(), {}, upAt, input),
+            1)
       << "each modifies one feature, and what the user modifies stays";
   EXPECT_FALSE(input);
-  EXPECT_EQ(Graph::FindInputBeforeForModifGoingDown(chain.list, Unknown(chain.up), Unknown(chain.aside),
-                                                    {Unknown(chain.up)}, upAt, input),
+  EXPECT_EQ(Graph::FindInputBeforeForModifGoingDown(chain.list, chain.up.Spec(), chain.aside.Spec(), {chain.up.Spec()},
+                                                    upAt, input),
             S_OK);
-  EXPECT_EQ(input, Unknown(chain.surface));
+  EXPECT_EQ(input, chain.surface.Spec());
 
-  EXPECT_EQ(Graph::FindInputBeforeWithOwnLimit(chain.list, Unknown(chain.aside), 0, upAt, input, {}), S_OK);
-  EXPECT_EQ(input, Unknown(chain.up)) << "without its own limit the first modified feature answers";
-  EXPECT_EQ(Graph::FindInputBeforeWithOwnLimit(chain.list, Unknown(chain.aside), 1, upAt, input, {}), S_OK);
-  EXPECT_EQ(input, Unknown(chain.surface));
+  EXPECT_EQ(Graph::FindInputBeforeWithOwnLimit(chain.list, chain.aside.Spec(), 0, upAt, input, {}), S_OK);
+  EXPECT_EQ(input, chain.up.Spec()) << "without its own limit the first modified feature answers";
+  EXPECT_EQ(Graph::FindInputBeforeWithOwnLimit(chain.list, chain.aside.Spec(), 1, upAt, input, {}), S_OK);
+  EXPECT_EQ(input, chain.surface.Spec());
 }
 
 TEST(ReorderGraph, AModificationGoingDownStopsWhereTheChainReachesAFeatureOfOneInput) {
@@ -104,24 +102,23 @@ TEST(ReorderGraph, AModificationGoingDownStopsWhereTheChainReachesAFeatureOfOneI
   const auto joined = part.Boolean(tool, Workbench::Part::Operation::Union);
   const auto last = part.Pocket(part.NewSketch(Workbench::Rectangle(30, 10, 40, 20)), 5);
   part.Update();
-  const QORListValQORBaseUnknown_var list{Unknown(plate), Unknown(first),  Unknown(tool),
-                                          Unknown(block), Unknown(joined), Unknown(last)};
+  const QORListValQORBaseUnknown_var list{plate.Spec(), first.Spec(),  tool.Spec(),
+                                          block.Spec(), joined.Spec(), last.Spec()};
   QORListValQORBaseUnknown_var modified;
-  ASSERT_EQ(QORHBNavigServices::GetModified(list, Unknown(joined), modified), S_OK);
-  ASSERT_EQ(modified, (QORListValQORBaseUnknown_var{Unknown(first), Unknown(block)})) << "the union takes two inputs";
+  ASSERT_EQ(QORHBNavigServices::GetModified(list, joined.Spec(), modified), S_OK);
+  ASSERT_EQ(modified, (QORListValQORBaseUnknown_var{first.Spec(), block.Spec()})) << "the union takes two inputs";
   // The union's first input lies at the limit: the chain goes on to the pocket it modifies.
-  const int limit = list.Locate(Unknown(first));
+  const int limit = list.Locate(first.Spec());
   QORBaseUnknown_var input;
-  EXPECT_EQ(Graph::FindInputBefore(list, Unknown(joined), Unknown(last), limit, input), S_OK);
-  EXPECT_EQ(input, Unknown(plate));
-  EXPECT_EQ(Graph::FindInputBeforeForModifGoingDown(list, Unknown(joined), Unknown(last), {}, limit, input), 1)
+  EXPECT_EQ(Graph::FindInputBefore(list, joined.Spec(), last.Spec(), limit, input), S_OK);
+  EXPECT_EQ(input, plate.Spec());
+  EXPECT_EQ(Graph::FindInputBeforeForModifGoingDown(list, joined.Spec(), last.Spec(), {}, limit, input), 1)
       << "the first pocket takes one input, and what the last pocket modifies stays";
   EXPECT_FALSE(input);
-  EXPECT_EQ(
-      Graph::FindInputBeforeForModifGoingDown(list, Unknown(joined), Unknown(last), {Unknown(joined)}, limit, input),
-      S_OK)
+  EXPECT_EQ(Graph::FindInputBeforeForModifGoingDown(list, joined.Spec(), last.Spec(), {joined.Spec()}, limit, input),
+            S_OK)
       << "the union moves along";
-  EXPECT_EQ(input, Unknown(plate));
+  EXPECT_EQ(input, plate.Spec());
 }
 
 namespace {
@@ -143,8 +140,8 @@ TEST(ReorderGraph, ATargetIsAuthorizedWhenItsReceivingSetTakesTheObjectsAndItIsN
   Sets model;
   const QORListValQORISpecObject_var planes = As<QORIPrtPart>(model.part.PartFeature())->GetReferencePlanes();
   ASSERT_EQ(planes.Size(), 3);
-  const QORListValQORBaseUnknown_var set{Unknown(model.empty)};
-  const QORListValQORBaseUnknown_var point{Unknown(model.first)};
+  const QORListValQORBaseUnknown_var set{model.empty.Spec()};
+  const QORListValQORBaseUnknown_var point{model.first.Spec()};
   const struct {
     QORListValQORBaseUnknown_var objects;
     QORBaseUnknown_var target;
@@ -152,13 +149,13 @@ TEST(ReorderGraph, ATargetIsAuthorizedWhenItsReceivingSetTakesTheObjectsAndItIsN
     bool authorized;
     const char* why;
   } cases[] = {
-      {set, Unknown(planes[3]), QORZviReorderAfter, true, "after the last plane, in the part"},
-      {set, Unknown(planes[3]), QORZviReorderBefore, false, "before a plane"},
-      {set, Unknown(planes[1]), QORZviReorderAfter, false, "after a plane that is not the last"},
-      {set, Unknown(planes[2]), QORZviReorderInside, false, "inside a plane"},
-      {point, Unknown(model.second), QORZviReorderAfter, true, "after a point of a set"},
-      {point, Unknown(model.empty), QORZviReorderInside, true, "inside a set"},
-      {point, Unknown(model.second), QORZviReorderInside, false, "a point has no aggregation rules"},
+      {set, planes[3], QORZviReorderAfter, true, "after the last plane, in the part"},
+      {set, planes[3], QORZviReorderBefore, false, "before a plane"},
+      {set, planes[1], QORZviReorderAfter, false, "after a plane that is not the last"},
+      {set, planes[2], QORZviReorderInside, false, "inside a plane"},
+      {point, model.second.Spec(), QORZviReorderAfter, true, "after a point of a set"},
+      {point, model.empty.Spec(), QORZviReorderInside, true, "inside a set"},
+      {point, model.second.Spec(), QORZviReorderInside, false, "a point has no aggregation rules"},
       {point, QORBaseUnknown_var(), QORZviReorderAfter, false, "no target"},
   };
   for (const auto& test : cases)
@@ -169,25 +166,25 @@ TEST(ReorderGraph, TheOtherBranchesOfThePartAreItsOtherToolsEachFollowedByItsCon
   Sets model;
   QORListValQORBaseUnknown_var full;
   QORListValQORBaseUnknown_var tops;
-  EXPECT_EQ(Graph::AddOtherRootBranches({}, Unknown(model.from), full, tops), E_INVALIDARG);
-  ASSERT_EQ(Graph::AddOtherRootBranches({Unknown(model.first)}, Unknown(model.from), full, tops), S_OK);
-  EXPECT_EQ(tops, (QORListValQORBaseUnknown_var{Unknown(model.part.MainBody()), Unknown(model.empty)}));
-  EXPECT_EQ(full.Locate(Unknown(model.part.MainBody())), 1);
-  EXPECT_GT(full.Locate(Unknown(model.block)), 1) << "the body's content follows it";
-  EXPECT_EQ(full.Locate(Unknown(model.empty)), full.Size());
-  EXPECT_FALSE(full.Locate(Unknown(model.first))) << "the root is no other branch";
+  EXPECT_EQ(Graph::AddOtherRootBranches({}, model.from.Spec(), full, tops), E_INVALIDARG);
+  ASSERT_EQ(Graph::AddOtherRootBranches({model.first.Spec()}, model.from.Spec(), full, tops), S_OK);
+  EXPECT_EQ(tops, (QORListValQORBaseUnknown_var{model.part.MainBody(), model.empty.Spec()}));
+  EXPECT_EQ(full.Locate(model.part.MainBody()), 1);
+  EXPECT_GT(full.Locate(model.block.Spec()), 1) << "the body's content follows it";
+  EXPECT_EQ(full.Locate(model.empty.Spec()), full.Size());
+  EXPECT_FALSE(full.Locate(model.first.Spec())) << "the root is no other branch";
 }
 
 TEST(ReorderGraph, AGroupFreeOfItsRootMayGoIntoAnyPlaceTheReceivingSetsAccept) {
   Sets model;
   auto reorder = QORMake<QORZvrReorderObject>();
-  ASSERT_EQ(reorder->SetObjectsToMove({Unknown(model.first)}), S_OK);
+  ASSERT_EQ(reorder->SetObjectsToMove({model.first.Spec()}), S_OK);
   QORListValQORBaseUnknown_var targets;
   ASSERT_EQ(reorder->ComputeAuthorizedTargets(QORZviReorderInside, targets), S_OK);
-  EXPECT_TRUE(targets.Locate(Unknown(model.empty)));
-  EXPECT_TRUE(targets.Locate(Unknown(model.from))) << "its own set, to go after its last member";
-  EXPECT_FALSE(targets.Locate(Unknown(model.second))) << "a point takes nothing inside";
-  EXPECT_FALSE(targets.Locate(Unknown(model.first))) << "nor does an object onto itself";
+  EXPECT_TRUE(targets.Locate(model.empty.Spec()));
+  EXPECT_TRUE(targets.Locate(model.from.Spec())) << "its own set, to go after its last member";
+  EXPECT_FALSE(targets.Locate(model.second.Spec())) << "a point takes nothing inside";
+  EXPECT_FALSE(targets.Locate(model.first.Spec())) << "nor does an object onto itself";
   ASSERT_EQ(reorder->SetDestination(model.empty.Spec(), QORZviReorderInside, 1, 0), S_OK);
   EXPECT_EQ(reorder->Move(1), S_OK);
   EXPECT_EQ(model.first.Spec()->GetFather(), model.empty.Spec());
@@ -212,12 +209,12 @@ TEST(ReorderGraph, InAnOrderedSetACreationStaysBeforeWhatModifiesItAndAModificat
   };
   for (const auto& test : cases) {
     auto reorder = QORMake<QORZvrReorderObject>();
-    ASSERT_EQ(reorder->SetObjectsToMove({Unknown(test.moved)}), S_OK);
+    ASSERT_EQ(reorder->SetObjectsToMove({test.moved.Spec()}), S_OK);
     QORListValQORBaseUnknown_var targets;
     EXPECT_EQ(reorder->ComputeAuthorizedTargets(test.position, targets), S_OK);
     std::vector<std::string> names;
     for (const auto& target : targets) names.push_back(name(target));
-    EXPECT_EQ(names, test.targets) << name(Unknown(test.moved)) << " position " << test.position;
+    EXPECT_EQ(names, test.targets) << name(test.moved.Spec()) << " position " << test.position;
   }
 }
 
@@ -232,7 +229,7 @@ TEST(ReorderGraph, ABodyThatABooleanOperationConsumesReceivesNoSolids) {
   part.Boolean(tool, Workbench::Part::Operation::Union);
   part.Update();
   QORListValQORBaseUnknown_var full, tops;
-  ASSERT_EQ(Graph::AddReceivingBodies({Unknown(plate)}, Unknown(part.MainBody()), full, tops), S_OK);
-  EXPECT_EQ(tops.Locate(Unknown(tool)), 0);
-  EXPECT_NE(tops.Locate(Unknown(free)), 0);
+  ASSERT_EQ(Graph::AddReceivingBodies({plate.Spec()}, part.MainBody(), full, tops), S_OK);
+  EXPECT_EQ(tops.Locate(tool.Spec()), 0);
+  EXPECT_NE(tops.Locate(free.Spec()), 0);
 }

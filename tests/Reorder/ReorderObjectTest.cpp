@@ -23,7 +23,6 @@
 
 using ReorderParts::Texts;
 using ReorderParts::Translations;
-using ReorderParts::Unknown;
 
 namespace {
 
@@ -59,8 +58,8 @@ QORBaseUnknown_var InputOf(const Workbench::Feature& feature) {
 TEST(ReorderObject, ObjectsThatAreNoFeaturesOfAPartAreRefusedWithoutDiagnosis) {
   BossAndPocket model;
   for (const QORListValQORBaseUnknown_var& objects :
-       {QORListValQORBaseUnknown_var{}, QORListValQORBaseUnknown_var{Unknown(model.part.PartFeature())},
-        QORListValQORBaseUnknown_var{Unknown(model.pocket), QORMake<QORBaseUnknown>()}}) {
+       {QORListValQORBaseUnknown_var{}, QORListValQORBaseUnknown_var{model.part.PartFeature()},
+        QORListValQORBaseUnknown_var{model.pocket.Spec(), QORMake<QORBaseUnknown>()}}) {
     auto reorder = QORMake<QORZvrReorderObject>();
     EXPECT_EQ(reorder->SetObjectsToMove(objects), E_INVALIDARG);
     EXPECT_TRUE(reorder->GetFailureDiagnoses().IsEmpty());
@@ -70,7 +69,7 @@ TEST(ReorderObject, ObjectsThatAreNoFeaturesOfAPartAreRefusedWithoutDiagnosis) {
 TEST(ReorderObject, APhaseRecordsEveryRefusalAndTheFirstRefusalClosesTheObject) {
   BossAndPocket model;
   BossAndPocket other;
-  const auto reorder = NewReorder({Unknown(model.pocket), Unknown(other.boss), Unknown(other.pocket)}, E_FAIL);
+  const auto reorder = NewReorder({model.pocket.Spec(), other.boss.Spec(), other.pocket.Spec()}, E_FAIL);
   EXPECT_EQ(Texts(reorder->GetFailureDiagnoses()),
             (std::vector<std::wstring>{L"Pad.2 does not belong to the part of the other elements to move.",
                                        L"Pocket.1 does not belong to the part of the other elements to move."}));
@@ -83,7 +82,7 @@ TEST(ReorderObject, APhaseRecordsEveryRefusalAndTheFirstRefusalClosesTheObject) 
     model.part.WorkIn(model.part.MainBody());
     return model.part.Pad(Workbench::Rectangle(10, 10), 5);
   }();
-  const auto types = NewReorder({Unknown(planes[1]), Unknown(hybridPad), Unknown(model.pocket)}, E_FAIL);
+  const auto types = NewReorder({planes[1], hybridPad.Spec(), model.pocket.Spec()}, E_FAIL);
   EXPECT_EQ(Texts(types->GetFailureDiagnoses()),
             std::vector<std::wstring>{L"xy plane cannot be reordered: its type or its place does not allow it."})
       << "a reference plane stands under the part; the pad's hybrid body is a solid set, where solids move";
@@ -101,7 +100,7 @@ TEST(ReorderObject, TheReferencePlanesTakeNothingButAfterTheLastOfThem) {
   for (const Case& c :
        {Case{3, QORZviReorderAfter, S_OK}, Case{3, QORZviReorderBefore, E_FAIL}, Case{3, QORZviReorderInside, E_FAIL},
         Case{1, QORZviReorderAfter, E_FAIL}, Case{2, QORZviReorderAfter, E_FAIL}}) {
-    const auto reorder = NewReorder({Unknown(model.pocket)});
+    const auto reorder = NewReorder({model.pocket.Spec()});
     EXPECT_EQ(reorder->SetDestination(planes[c.plane], c.position, 0, 0), c.expected)
         << "plane " << c.plane << ", position " << c.position;
     if (c.expected == S_OK) {
@@ -111,10 +110,10 @@ TEST(ReorderObject, TheReferencePlanesTakeNothingButAfterTheLastOfThem) {
       EXPECT_EQ(Texts(reorder->GetFailureDiagnoses()), std::vector<std::wstring>{L"The destination is not valid."});
     }
   }
-  EXPECT_EQ(NewReorder({Unknown(model.pocket)})->SetDestination(QORISpecObject_var(), QORZviReorderAfter, 0, 0),
+  EXPECT_EQ(NewReorder({model.pocket.Spec()})->SetDestination(QORISpecObject_var(), QORZviReorderAfter, 0, 0),
             E_INVALIDARG);
   BossAndPocket other;
-  const auto elsewhere = NewReorder({Unknown(model.pocket)});
+  const auto elsewhere = NewReorder({model.pocket.Spec()});
   EXPECT_EQ(elsewhere->SetDestination(other.boss.Spec(), QORZviReorderAfter, 0, 0), E_FAIL);
   EXPECT_EQ(Texts(elsewhere->GetFailureDiagnoses()),
             std::vector<std::wstring>{L"Pad.2 does not belong to the part of the other elements to move."});
@@ -124,7 +123,7 @@ TEST(ReorderObject, AMoveWithoutTheTargetsComputedIsRefusedAndOpensNoTransaction
   const auto application = QORApplication::Start("Reorder");
   BossAndPocket model;
   const auto editor = QOREditor::Open(model.part.Document().Get());
-  const auto reorder = NewReorder({Unknown(model.pocket)});
+  const auto reorder = NewReorder({model.pocket.Spec()});
   ASSERT_EQ(reorder->SetDestination(model.boss.Spec(), QORZviReorderBefore, 1, 0), S_OK);
   EXPECT_EQ(reorder->GetMoveDirection(), 1) << "the boss lies before the pocket";
   EXPECT_EQ(reorder->Move(1), E_FAIL);
@@ -141,23 +140,23 @@ TEST(ReorderObject, AMoveWhoseChangeOfFatherIsRefusedFailsRewiresNothingAndIsUnd
   ReorderParts::PocketAndCopy model;
   const auto before = Names(model.part.MainBody());
   const double volume = model.part.Volume();
-  const auto reorder = NewReorder({Unknown(model.pocket)});
+  const auto reorder = NewReorder({model.pocket.Spec()});
   ASSERT_EQ(reorder->SetDestination(model.point.Spec(), QORZviReorderAfter, 0, 1), S_OK) << "the father is not asked";
   EXPECT_EQ(reorder->Move(0), E_FAIL) << "a geometrical set holds no pocket";
   EXPECT_EQ(Names(model.part.MainBody()), before);
-  EXPECT_EQ(InputOf(model.copy), Unknown(model.pocket)) << "nothing is re-plugged for a move that did not happen";
+  EXPECT_EQ(InputOf(model.copy), model.pocket.Spec()) << "nothing is re-plugged for a move that did not happen";
   EXPECT_EQ(As<QORIMechanicalTool>(model.part.MainBody())->GetLastShapeFeature(), model.pocket.Spec());
   EXPECT_NO_THROW(model.part.Update()) << "the pocket stays in its body's chain";
   EXPECT_NEAR(model.part.Volume(), volume, 1e-6) << "and still cuts the block";
   EXPECT_TRUE(application->UndoRequests().empty()) << "without an editor there is no transaction";
 
   const auto editor = QOREditor::Open(model.part.Document().Get());
-  const auto undone = NewReorder({Unknown(model.pocket)});
+  const auto undone = NewReorder({model.pocket.Spec()});
   ASSERT_EQ(undone->SetDestination(model.point.Spec(), QORZviReorderAfter, 0, 1), S_OK);
   EXPECT_EQ(undone->Move(0), E_FAIL);
   EXPECT_EQ(application->UndoRequests(), std::vector<std::string>{"QORZvrReorderObject::MoveBegin"});
   EXPECT_EQ(Names(model.part.MainBody()), before);
-  EXPECT_EQ(InputOf(model.copy), Unknown(model.pocket));
+  EXPECT_EQ(InputOf(model.copy), model.pocket.Spec());
   editor->Close();
   QORApplication::Stop();
 }
@@ -168,7 +167,7 @@ TEST(ReorderObject, APocketMovedBeforeABossItDoesNotTouchKeepsThePartAndItsRefer
   auto floor = model.part.ReferenceOnItsFeature(model.pocket.FaceAt({20, 25, 15}));
   auto bossTop = model.part.ReferenceOnItsFeature(model.boss.FaceAt({70, 25, 30}));
 
-  const auto reorder = NewReorder({Unknown(model.pocket)});
+  const auto reorder = NewReorder({model.pocket.Spec()});
   ASSERT_EQ(reorder->SetDestination(model.boss.Spec(), QORZviReorderBefore, 1, 1), S_OK);
   EXPECT_EQ(reorder->GetMoveDirection(), 1);
   EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
@@ -204,7 +203,7 @@ TEST(ReorderObject, APadOfTheMainBodyMovedBeforeAHoleAndAPocketGivesTheSameSolid
   auto bossTop = part.ReferenceOnItsFeature(boss.FaceAt({70, 25, 30}));
   auto floor = part.ReferenceOnItsFeature(pocket.FaceAt({20, 25, 15}));
 
-  const auto reorder = NewReorder({Unknown(ProfileOf(boss)), Unknown(boss)});
+  const auto reorder = NewReorder({ProfileOf(boss), boss.Spec()});
   ASSERT_EQ(reorder->SetDestination(ProfileOf(block), QORZviReorderBefore, 1, 1), S_OK);
   EXPECT_EQ(reorder->GetMoveDirection(), 1);
   EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
@@ -220,7 +219,7 @@ TEST(ReorderObject, APadOfTheMainBodyMovedBeforeAHoleAndAPocketGivesTheSameSolid
 TEST(ReorderObject, AGroupMovedBeforeATargetKeepsItsOrderAndALinkedGroupMustBeConsecutive) {
   BossAndPocket model;
   const double volume = model.part.Volume();
-  const auto reorder = NewReorder({Unknown(ProfileOf(model.pocket)), Unknown(model.pocket)});
+  const auto reorder = NewReorder({ProfileOf(model.pocket), model.pocket.Spec()});
   ASSERT_EQ(reorder->SetDestination(ProfileOf(model.boss), QORZviReorderBefore, 1, 1), S_OK);
   EXPECT_EQ(reorder->Move(1), S_OK);
   model.part.Update();
@@ -228,7 +227,7 @@ TEST(ReorderObject, AGroupMovedBeforeATargetKeepsItsOrderAndALinkedGroupMustBeCo
             (std::vector<std::string>{"Sketch.1", "Pad.1", "Sketch.3", "Pocket.1", "Sketch.2", "Pad.2"}));
   EXPECT_NEAR(model.part.Volume(), volume, 1e-6);
 
-  const auto scattered = NewReorder({Unknown(model.pocket), Unknown(model.boss)}, E_FAIL);
+  const auto scattered = NewReorder({model.pocket.Spec(), model.boss.Spec()}, E_FAIL);
   EXPECT_EQ(Texts(scattered->GetFailureDiagnoses()),
             std::vector<std::wstring>{L"The elements to move are linked to other features and do not follow each "
                                       L"other in their body."});
@@ -238,13 +237,13 @@ TEST(ReorderObject, AModificationMovedDownPastTheOneThatModifiesItIsChainedAroun
   for (const int secondBranch : {0, 1}) {
     QORScopedLevel level("ZVR_REORDER_SECBRANCH", secondBranch);
     Translations model;
-    const auto reorder = NewReorder({Unknown(model.up)});
+    const auto reorder = NewReorder({model.up.Spec()});
     ASSERT_EQ(reorder->SetDestination(model.aside.Spec(), QORZviReorderAfter, 0, 1), S_OK);
     EXPECT_EQ(reorder->GetMoveDirection(), 2);
     EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
-    EXPECT_EQ(InputOf(model.aside), Unknown(model.surface)) << "the feature jumped over takes the old input";
-    EXPECT_EQ(InputOf(model.up), Unknown(model.aside)) << "the moved feature takes the last modifier before it";
-    EXPECT_EQ(InputOf(model.further), Unknown(model.up)) << "what used that modifier now uses the moved feature";
+    EXPECT_EQ(InputOf(model.aside), model.surface.Spec()) << "the feature jumped over takes the old input";
+    EXPECT_EQ(InputOf(model.up), model.aside.Spec()) << "the moved feature takes the last modifier before it";
+    EXPECT_EQ(InputOf(model.further), model.up.Spec()) << "what used that modifier now uses the moved feature";
     EXPECT_TRUE(reorder->IsGeometryModifiedAfterMove());
     EXPECT_NO_THROW(model.part.Update());
     EXPECT_EQ(Names(model.set.Spec()),
@@ -256,13 +255,13 @@ TEST(ReorderObject, AModificationMovedUpBeforeTheOneItModifiesTakesItsInput) {
   for (const int secondBranch : {0, 1}) {
     QORScopedLevel level("ZVR_REORDER_SECBRANCH", secondBranch);
     Translations model;
-    const auto reorder = NewReorder({Unknown(model.aside)});
+    const auto reorder = NewReorder({model.aside.Spec()});
     ASSERT_EQ(reorder->SetDestination(model.up.Spec(), QORZviReorderBefore, 0, 1), S_OK);
     EXPECT_EQ(reorder->GetMoveDirection(), 1);
     EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
-    EXPECT_EQ(InputOf(model.aside), Unknown(model.surface));
-    EXPECT_EQ(InputOf(model.up), Unknown(model.aside));
-    EXPECT_EQ(InputOf(model.further), Unknown(model.up));
+    EXPECT_EQ(InputOf(model.aside), model.surface.Spec());
+    EXPECT_EQ(InputOf(model.up), model.aside.Spec());
+    EXPECT_EQ(InputOf(model.further), model.up.Spec());
     EXPECT_NO_THROW(model.part.Update());
     EXPECT_EQ(Names(model.set.Spec()),
               (std::vector<std::string>{"Sketch.1", "Extrude.1", "Translate.2", "Translate.1", "Translate.3"}));
@@ -279,7 +278,7 @@ TEST(ReorderObject, AMoveThatBreaksTheOrderingRulesIsReportedAndItsTransactionUn
   part.Update();
   const std::vector<std::string> before = Names(set.Spec());
 
-  const auto reorder = NewReorder({Unknown(up)});
+  const auto reorder = NewReorder({up.Spec()});
   ASSERT_EQ(reorder->SetDestination(surface.Spec(), QORZviReorderBefore, 0, 1), S_OK);
   EXPECT_EQ(reorder->Move(1), 1);
   const auto lines = Texts(reorder->GetFailureDiagnoses());
@@ -287,11 +286,11 @@ TEST(ReorderObject, AMoveThatBreaksTheOrderingRulesIsReportedAndItsTransactionUn
   EXPECT_EQ(lines[0], L"The ordering rules are broken:");
   EXPECT_EQ(application->UndoRequests(), std::vector<std::string>{"QORZvrReorderObject::MoveBegin"});
   EXPECT_EQ(Names(set.Spec()), before) << "the undo puts the set back in its order";
-  EXPECT_EQ(InputOf(up), Unknown(surface));
+  EXPECT_EQ(InputOf(up), surface.Spec());
   EXPECT_NO_THROW(part.Update());
   EXPECT_TRUE(As<QORIGeometricalElement>(up.Spec())->GetBodyResult());
 
-  const auto unchecked = NewReorder({Unknown(surface)});
+  const auto unchecked = NewReorder({surface.Spec()});
   ASSERT_EQ(unchecked->SetDestination(up.Spec(), QORZviReorderAfter, 0, 1), S_OK);
   EXPECT_EQ(unchecked->Move(0), S_OK) << "without the check the rules are not asked";
   EXPECT_EQ(application->UndoRequests().size(), 1u);
@@ -311,15 +310,15 @@ TEST(ReorderObject, FeaturesOfUnorderedSetsChangeFatherOnlyAndGoInsideATargetAft
   const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
   part.Update();
 
-  const auto reorder = NewReorder({Unknown(surface)});
-  ASSERT_EQ(reorder->SetObjectsToMove({Unknown(second)}), S_OK) << "no refusal yet: the objects may be given again";
+  const auto reorder = NewReorder({surface.Spec()});
+  ASSERT_EQ(reorder->SetObjectsToMove({second.Spec()}), S_OK) << "no refusal yet: the objects may be given again";
   ASSERT_EQ(reorder->SetDestination(empty.Spec(), QORZviReorderInside, 1, 1), S_OK);
   EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
   EXPECT_EQ(Names(empty.Spec()), std::vector<std::string>{"Point.2"});
   EXPECT_EQ(Names(from.Spec()), std::vector<std::string>{"Point.1"});
   EXPECT_EQ(surface.Spec()->GetFather(), ordered.Spec()) << "only the objects given last moved";
 
-  const auto inside = NewReorder({Unknown(first)});
+  const auto inside = NewReorder({first.Spec()});
   ASSERT_EQ(inside->SetDestination(full.Spec(), QORZviReorderInside, 1, 1), S_OK);
   EXPECT_EQ(inside->Move(1), S_OK);
   EXPECT_EQ(Names(full.Spec()), (std::vector<std::string>{"Point.3", "Point.1"}));
@@ -330,7 +329,7 @@ TEST(ReorderObject, FeaturesOfUnorderedSetsChangeFatherOnlyAndGoInsideATargetAft
 
 TEST(ReorderObject, AFreeGroupOfWhichOnlyPartHasAnOrderedRootMovesWhole) {
   ReorderParts::ScatteredPoints model;
-  const auto reorder = NewReorder({Unknown(model.member), Unknown(model.unordered)});
+  const auto reorder = NewReorder({model.member.Spec(), model.unordered.Spec()});
   ASSERT_EQ(reorder->SetDestination(model.target.Spec(), QORZviReorderAfter, 0, 1), S_OK);
   EXPECT_EQ(reorder->Move(0), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
   EXPECT_EQ(Names(model.ordered), (std::vector<std::string>{"Point.3", "Point.2", "Point.1"}))
@@ -343,7 +342,7 @@ TEST(ReorderObject, EachObjectTheNewFatherRefusesIsReportedAndTheDirectionIsStil
   const auto set = model.part.NewGeometricalSet();
   const auto point = model.part.Point({0, 0, 0});
   model.part.Update();
-  const auto reorder = NewReorder({Unknown(ProfileOf(model.pocket)), Unknown(model.pocket)});
+  const auto reorder = NewReorder({ProfileOf(model.pocket), model.pocket.Spec()});
   EXPECT_EQ(reorder->SetDestination(point.Spec(), QORZviReorderAfter, 1, 0), E_FAIL);
   const auto lines = Texts(reorder->GetFailureDiagnoses());
   ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
@@ -364,7 +363,7 @@ TEST(ReorderObject, AnOrderedSetUnderThePartMovesBeforeAnotherSetWithItsContent)
   const auto children = As<QORIDescendants>(part.PartFeature());
   ASSERT_GT(children->GetPosition(ordered), children->GetPosition(other.Spec()));
 
-  const auto reorder = NewReorder({Unknown(ordered)});
+  const auto reorder = NewReorder({ordered});
   ASSERT_EQ(reorder->SetDestination(other.Spec(), QORZviReorderBefore, 1, 1), S_OK);
   EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
   EXPECT_EQ(children->GetPosition(ordered) + 1, children->GetPosition(other.Spec()));
@@ -396,7 +395,7 @@ TEST(ReorderObject, ALinkedGroupMayGoBetweenWhatItRestsOnAndTheEndOfItsBody) {
       {QORZviReorderInside, {"Body.2", "Body.1"}},
   };
   for (const auto& expected : cases) {
-    const auto reorder = NewReorder({Unknown(ProfileOf(model.pocket)), Unknown(model.pocket)});
+    const auto reorder = NewReorder({ProfileOf(model.pocket), model.pocket.Spec()});
     QORListValQORBaseUnknown_var targets;
     EXPECT_EQ(reorder->ComputeAuthorizedTargets(expected.position, targets), S_OK);
     EXPECT_EQ(TargetNames(targets), expected.targets) << "position " << expected.position;
@@ -405,8 +404,8 @@ TEST(ReorderObject, ALinkedGroupMayGoBetweenWhatItRestsOnAndTheEndOfItsBody) {
 
 TEST(ReorderObject, TheTargetsOfAGroupRefusedBeforeAreNotComputed) {
   BossAndPocket model;
-  const auto scattered = NewReorder({Unknown(model.pocket), Unknown(model.boss)}, E_FAIL);
-  QORListValQORBaseUnknown_var targets{Unknown(model.block)};
+  const auto scattered = NewReorder({model.pocket.Spec(), model.boss.Spec()}, E_FAIL);
+  QORListValQORBaseUnknown_var targets{model.block.Spec()};
   EXPECT_EQ(scattered->ComputeAuthorizedTargets(QORZviReorderBefore, targets), E_FAIL);
   EXPECT_EQ(targets.Size(), 1) << "the caller's list is left as it was";
   EXPECT_EQ(scattered->Move(1), E_FAIL);
@@ -423,14 +422,14 @@ TEST(ReorderObject, AMovedOrderedSetIsNeverItsOwnTargetNorIsAnythingBelowIt) {
   part.Update();
 
   for (const QORZviReorderPosition position : {QORZviReorderAfter, QORZviReorderBefore, QORZviReorderInside}) {
-    const auto reorder = NewReorder({Unknown(ordered)});
+    const auto reorder = NewReorder({ordered});
     QORListValQORBaseUnknown_var targets;
     reorder->ComputeAuthorizedTargets(position, targets);
-    EXPECT_FALSE(targets.Locate(Unknown(ordered))) << "position " << position;
-    EXPECT_FALSE(targets.Locate(Unknown(surface))) << "position " << position;
-    EXPECT_FALSE(targets.Locate(Unknown(sketch.Spec()))) << "position " << position;
+    EXPECT_FALSE(targets.Locate(ordered)) << "position " << position;
+    EXPECT_FALSE(targets.Locate(surface.Spec())) << "position " << position;
+    EXPECT_FALSE(targets.Locate(sketch.Spec())) << "position " << position;
     if (position == QORZviReorderBefore) {
-      EXPECT_TRUE(targets.Locate(Unknown(other))) << "an empty set of the part";
+      EXPECT_TRUE(targets.Locate(other.Spec())) << "an empty set of the part";
     }
   }
 }

@@ -15,7 +15,6 @@
 #include "tests/Support/QORTestFiles.h"
 
 using ReorderParts::Texts;
-using ReorderParts::Unknown;
 
 namespace {
 
@@ -53,7 +52,7 @@ TEST(ReorderOperation, NothingRunsBeforeInitialize) {
   const auto operation = NewOperation();
   const auto modes = As<QORIZviReorderOperationPrivate>(operation);
   ASSERT_TRUE(modes);
-  EXPECT_EQ(operation->SetObjectToMove(Unknown(model.pocket)), E_FAIL);
+  EXPECT_EQ(operation->SetObjectToMove(model.pocket.Spec()), E_FAIL);
   EXPECT_EQ(operation->SetDestination(model.pad.Spec(), 1), E_FAIL);
   EXPECT_EQ(operation->Move(), E_FAIL);
   EXPECT_EQ(modes->SetForceUpdate(0), E_FAIL);
@@ -69,7 +68,7 @@ TEST(ReorderOperation, ADestinationThatIsNoAuthorizedTargetIsRefusedOnce) {
   PadAndPocket model;
   const auto operation = NewOperation();
   operation->Initialize();
-  ASSERT_EQ(operation->SetObjectToMove(Unknown(model.pocket)), S_OK);
+  ASSERT_EQ(operation->SetObjectToMove(model.pocket.Spec()), S_OK);
   EXPECT_EQ(operation->SetDestination(model.pad.Spec(), 1), E_FAIL) << "the pocket rests on the pad's top";
   EXPECT_EQ(Diagnoses(operation), std::vector<std::wstring>{L"The destination is not one where the elements may go."});
   EXPECT_EQ(operation->SetDestination(model.pad.Spec(), 0), E_FAIL) << "a failure closes the operation";
@@ -80,7 +79,7 @@ TEST(ReorderOperation, ADestinationThatIsNoAuthorizedTargetIsRefusedOnce) {
   EXPECT_TRUE(Diagnoses(operation).empty());
   EXPECT_EQ(operation->Move(), E_FAIL) << "Reset drops the reorder: a new one starts with Initialize";
   EXPECT_EQ(operation->Initialize(), S_OK);
-  EXPECT_EQ(operation->SetObjectToMove(Unknown(model.pocket)), S_OK);
+  EXPECT_EQ(operation->SetObjectToMove(model.pocket.Spec()), S_OK);
 }
 
 TEST(ReorderOperation, TheReorderObjectsDiagnosesComeFirstAndInitializeKeepsThem) {
@@ -88,7 +87,7 @@ TEST(ReorderOperation, TheReorderObjectsDiagnosesComeFirstAndInitializeKeepsThem
   PadAndPocket other;
   const auto operation = NewOperation();
   operation->Initialize();
-  EXPECT_EQ(operation->SetObjectsToMove({Unknown(model.pocket), Unknown(other.pocket)}), E_FAIL);
+  EXPECT_EQ(operation->SetObjectsToMove({model.pocket.Spec(), other.pocket.Spec()}), E_FAIL);
   EXPECT_EQ(operation->SetDestination(model.pad.Spec(), 0), E_FAIL);
   EXPECT_EQ(operation->Move(), E_FAIL);
   const std::vector<std::wstring> refused{L"Pocket.1 does not belong to the part of the other elements to move."};
@@ -129,7 +128,7 @@ TEST(ReorderOperation, APocketMovesWithItsSketchBeforeABossItDoesNotDependOnAndT
   BossAndPocket model;
   const double volume = model.part.Volume();
   const auto operation = NewOperation();
-  ASSERT_EQ(MoveTo(operation, {Unknown(SketchOf(model.pocket)), Unknown(model.pocket)}, model.boss.Spec(), 1), S_OK)
+  ASSERT_EQ(MoveTo(operation, {SketchOf(model.pocket), model.pocket.Spec()}, model.boss.Spec(), 1), S_OK)
       << ::testing::PrintToString(Diagnoses(operation));
   model.part.Update();
   const std::vector<std::string> moved{"Sketch.1", "Pad.1", "Sketch.2", "Sketch.3", "Pocket.1", "Pad.2"};
@@ -145,7 +144,7 @@ TEST(ReorderOperation, APocketMovesWithItsSketchBeforeABossItDoesNotDependOnAndT
 TEST(ReorderOperation, AMoveBeforeTheFeatureASketchRestsOnIsRefusedAndNothingMoves) {
   BossAndPocket model;
   const std::vector<std::string> order = Names(model.body.Spec());
-  const QORListValQORBaseUnknown_var group{Unknown(SketchOf(model.pocket)), Unknown(model.pocket)};
+  const QORListValQORBaseUnknown_var group{SketchOf(model.pocket), model.pocket.Spec()};
   const auto operation = NewOperation();
   EXPECT_EQ(MoveTo(operation, group, model.block.Spec(), 1), E_FAIL);
   EXPECT_EQ(Diagnoses(operation), std::vector<std::wstring>{L"The destination is not one where the elements may go."});
@@ -162,7 +161,7 @@ TEST(ReorderOperation, ABlockMovedAfterASketchDrawnOnItsFaceIsRefusedAndNothingM
   BossAndPocket model;
   const std::vector<std::string> order = Names(model.body.Spec());
   const double volume = model.part.Volume();
-  const QORListValQORBaseUnknown_var group{Unknown(SketchOf(model.block)), Unknown(model.block)};
+  const QORListValQORBaseUnknown_var group{SketchOf(model.block), model.block.Spec()};
   for (const auto& target : {model.boss, model.pocket}) {
     const auto operation = NewOperation();
     EXPECT_EQ(MoveTo(operation, group, target.Spec(), 0), E_FAIL) << "both sketches lie on the block's top face";
@@ -183,7 +182,7 @@ TEST(ReorderOperation, APadMovesWithItsSketchIntoAnotherBody) {
   const double volume = part.Volume();
 
   const auto operation = NewOperation();
-  ASSERT_EQ(MoveTo(operation, {Unknown(SketchOf(second)), Unknown(second)}, first.Spec(), 0), S_OK)
+  ASSERT_EQ(MoveTo(operation, {SketchOf(second), second.Spec()}, first.Spec(), 0), S_OK)
       << ::testing::PrintToString(Diagnoses(operation));
   part.Update();
   EXPECT_EQ(second.Spec()->GetFather(), part.MainBody());

@@ -11,9 +11,6 @@
 
 namespace ReorderParts {
 
-inline QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return feature.Spec(); }
-inline QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return feature; }
-
 inline QORIMechanicalRootFactory_var Factory(const Workbench::Part& part) {
   return As<QORIMechanicalRootFactory>(part.Document()->Container("QORPrtCont"));
 }

@@ -12,8 +12,6 @@
 
 using Services = QORZvrReorderServicesPriv;
 
-using ReorderParts::Unknown;
-
 namespace {
 
 QORBaseUnknown_var InputOf(const Workbench::Feature& feature) {
@@ -38,7 +36,7 @@ struct TwoUsers {
 
 TEST(ReorderReplace, NullFeaturesAreRefusedAndAFeatureReplacedByItselfHasNothingToDo) {
   TwoUsers model;
-  const auto first = Unknown(model.first);
+  const QORBaseUnknown_var first = model.first.Spec();
   const QORBaseUnknown_var none;
   const QORListValQORBaseUnknown_var excluded;
   struct Case {
@@ -62,45 +60,45 @@ TEST(ReorderReplace, EachFlavourReachesItsOwnUsers) {
   {
     TwoUsers model;
     int modified = 0;
-    EXPECT_EQ(Services::ReplaceFeatByFeat(Unknown(model.first), Unknown(model.second), &modified, 1), S_OK);
-    EXPECT_EQ(InputOf(model.near), Unknown(model.second));
-    EXPECT_EQ(InputOf(model.far), Unknown(model.second));
+    EXPECT_EQ(Services::ReplaceFeatByFeat(model.first.Spec(), model.second.Spec(), &modified, 1), S_OK);
+    EXPECT_EQ(InputOf(model.near), model.second.Spec());
+    EXPECT_EQ(InputOf(model.far), model.second.Spec());
     EXPECT_EQ(modified, 1);
     EXPECT_NO_THROW(model.part.Update());
   }
   {
     TwoUsers model;
-    EXPECT_EQ(Services::RestrictedReplaceFeatByFeat(Unknown(model.first), Unknown(model.second), Unknown(model.far),
-                                                    nullptr, 0),
-              S_OK);
-    EXPECT_EQ(InputOf(model.near), Unknown(model.first));
-    EXPECT_EQ(InputOf(model.far), Unknown(model.second));
+    EXPECT_EQ(
+        Services::RestrictedReplaceFeatByFeat(model.first.Spec(), model.second.Spec(), model.far.Spec(), nullptr, 0),
+        S_OK);
+    EXPECT_EQ(InputOf(model.near), model.first.Spec());
+    EXPECT_EQ(InputOf(model.far), model.second.Spec());
   }
   {
     TwoUsers model;
-    EXPECT_EQ(Services::SelectiveReplaceFeatByFeat(Unknown(model.first), Unknown(model.second), {Unknown(model.far)},
-                                                   nullptr, 1),
-              S_OK);
-    EXPECT_EQ(InputOf(model.near), Unknown(model.second));
-    EXPECT_EQ(InputOf(model.far), Unknown(model.first)) << "the pointings of the excluded feature stay";
+    EXPECT_EQ(
+        Services::SelectiveReplaceFeatByFeat(model.first.Spec(), model.second.Spec(), {model.far.Spec()}, nullptr, 1),
+        S_OK);
+    EXPECT_EQ(InputOf(model.near), model.second.Spec());
+    EXPECT_EQ(InputOf(model.far), model.first.Spec()) << "the pointings of the excluded feature stay";
   }
   {
     TwoUsers model;
-    EXPECT_EQ(Services::RestrictedReplaceFeatByFeat(Unknown(model.first), Unknown(model.second), Unknown(model.point),
-                                                    nullptr, 1),
-              S_OK)
+    EXPECT_EQ(
+        Services::RestrictedReplaceFeatByFeat(model.first.Spec(), model.second.Spec(), model.point.Spec(), nullptr, 1),
+        S_OK)
         << "a restricting feature that does not point to the replaced one leaves nothing to replace";
-    EXPECT_EQ(InputOf(model.near), Unknown(model.first));
-    EXPECT_EQ(InputOf(model.far), Unknown(model.first));
+    EXPECT_EQ(InputOf(model.near), model.first.Spec());
+    EXPECT_EQ(InputOf(model.far), model.first.Spec());
   }
 }
 
 TEST(ReorderReplace, TheInversionNeedsAnOrientationFlagOnTheReplacingFeature) {
   TwoUsers model;
-  EXPECT_EQ(Services::RestrictedReplaceFeatByFeatWithInversion(Unknown(model.first), Unknown(model.point),
-                                                               Unknown(model.near), nullptr, 1),
+  EXPECT_EQ(Services::RestrictedReplaceFeatByFeatWithInversion(model.first.Spec(), model.point.Spec(),
+                                                               model.near.Spec(), nullptr, 1),
             E_INVALIDARG);
-  EXPECT_EQ(InputOf(model.near), Unknown(model.first));
+  EXPECT_EQ(InputOf(model.near), model.first.Spec());
 }
 
 TEST(ReorderReplace, AFeatureListMemberMayOnlyMoveToAFatherWithAFeatureList) {
@@ -121,11 +119,11 @@ TEST(GroupAutonomy, AGroupIsAutonomousWhenNothingOutsideItButThePartsChildrenTou
       As<QORISpecAttrAccess>(model.second.Spec())
           ->GetSpecObject(As<QORISpecAttrAccess>(model.second.Spec())->GetAttrKey(Workbench::kProfile))
           .Get());
-  EXPECT_EQ(QORZvrReorderServicesPro::IsGroupAutonomous({Unknown(model.point)}), S_OK);
-  EXPECT_EQ(QORZvrReorderServicesPro::IsGroupAutonomous({Unknown(model.first)}), S_FALSE)
+  EXPECT_EQ(QORZvrReorderServicesPro::IsGroupAutonomous({model.point.Spec()}), S_OK);
+  EXPECT_EQ(QORZvrReorderServicesPro::IsGroupAutonomous({model.first.Spec()}), S_FALSE)
       << "its translations and its sketch lie in the set";
-  EXPECT_EQ(QORZvrReorderServicesPro::IsGroupAutonomous({Unknown(model.second)}), S_FALSE);
+  EXPECT_EQ(QORZvrReorderServicesPro::IsGroupAutonomous({model.second.Spec()}), S_FALSE);
   ASSERT_TRUE(sketch);
-  EXPECT_EQ(QORZvrReorderServicesPro::IsGroupAutonomous({sketch, Unknown(model.second)}), S_OK)
+  EXPECT_EQ(QORZvrReorderServicesPro::IsGroupAutonomous({sketch, model.second.Spec()}), S_OK)
       << "the sketch's plane is one of the part's own children";
 }
