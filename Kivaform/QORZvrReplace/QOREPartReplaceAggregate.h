@@ -12,7 +12,7 @@ class QOREPartReplaceAggregate : public QORIPartReplaceAggregate {
   QOR_CLASS(QOREPartReplaceAggregate);
 
  public:
-  HRESULT GetAggregatedBoxes(QORListValQORBaseUnknown_var*& boxes) override;
+  HRESULT GetAggregatedBoxes(QORListValQORBaseUnknown_var& boxes) override;
   HRESULT GetAggregatedReplacingElement(QORBaseUnknown_var aggregated, QORBaseUnknown_var replacing,
                                         QORBaseUnknown_var& result) override;
   HRESULT FindReplacingElementInPath(const QORPathElement* path, QORBaseUnknown_var& result) override;
@@ -24,7 +24,7 @@ class QOREPartReplaceAggregate2 : public QORIPartReplaceAggregate2 {
   QOR_CLASS(QOREPartReplaceAggregate2);
 
  public:
-  HRESULT GetAggregatedBoxes(QORListValQORBaseUnknown_var*& boxes) override;
+  HRESULT GetAggregatedBoxes(QORListValQORBaseUnknown_var& boxes) override;
   HRESULT GetAggregatedReplacingElement(QORBaseUnknown_var aggregated, QORBaseUnknown_var replacing,
                                         QORBaseUnknown_var& result) override;
   HRESULT FindReplacingElementInPath(const QORPathElement* path, QORBaseUnknown_var& result) override;

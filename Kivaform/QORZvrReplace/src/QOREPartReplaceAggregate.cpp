@@ -3,7 +3,7 @@
 
 #include "Kivaform/QORZvrReplace/QOREPartReplaceAggregate.h"
 
-#include <memory>
+#include <utility>
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Frame/QORUILevelManager.h"
@@ -48,15 +48,15 @@ void BuildBoxes(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var&
 }
 
 /// The list goes to the caller only when the builder raised no error of the host.
-HRESULT AggregatedBoxes(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var*& boxes, BoxFlag flag) {
-  auto list = std::make_unique<QORListValQORBaseUnknown_var>();
+HRESULT AggregatedBoxes(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var& boxes, BoxFlag flag) {
+  QORListValQORBaseUnknown_var list;
   try {
-    BuildBoxes(element, *list, flag);
+    BuildBoxes(element, list, flag);
   } catch (const QORThrown& thrown) {
     thrown.Flush();
     return E_FAIL;
   }
-  boxes = list.release();
+  boxes = std::move(list);
   return S_OK;
 }
 
@@ -94,11 +94,11 @@ bool IsABody(const QORBaseUnknown_var& element) {
 
 }  // namespace
 
-HRESULT QOREPartReplaceAggregate::GetAggregatedBoxes(QORListValQORBaseUnknown_var*& boxes) {
+HRESULT QOREPartReplaceAggregate::GetAggregatedBoxes(QORListValQORBaseUnknown_var& boxes) {
   return AggregatedBoxes(QORBaseUnknown_var(this), boxes, BoxFlag::All);
 }
 
-HRESULT QOREPartReplaceAggregate2::GetAggregatedBoxes(QORListValQORBaseUnknown_var*& boxes) {
+HRESULT QOREPartReplaceAggregate2::GetAggregatedBoxes(QORListValQORBaseUnknown_var& boxes) {
   return AggregatedBoxes(QORBaseUnknown_var(this), boxes, BoxFlag::SupportOnly);
 }
 

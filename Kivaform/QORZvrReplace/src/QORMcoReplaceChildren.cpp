@@ -2,7 +2,6 @@
 // that point at it) and one per aggregated feature that needs a replace of its own.
 
 #include <map>
-#include <memory>
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIReplace.h"
@@ -42,12 +41,11 @@ HRESULT QORMcoReplaceObject::InitChildrenReplaceObjects(const QORBaseUnknown_var
   try {
     const QORMcoReplaceInterfaces::Aggregate aggregate(element, aggregate_);
     if (!aggregate) return result;
-    QORListValQORBaseUnknown_var* answered = nullptr;
-    result = aggregate.GetAggregatedBoxes(answered);
-    const std::unique_ptr<QORListValQORBaseUnknown_var> boxes(answered);
-    if (!boxes) return result;
-    const unsigned char sorted = boxes->Size() < kSortedBelow ? 1 : 0;
-    for (const QORBaseUnknown_var& entry : *boxes) {
+    QORListValQORBaseUnknown_var boxes;
+    result = aggregate.GetAggregatedBoxes(boxes);
+    if (FAILED(result)) return result;
+    const unsigned char sorted = boxes.Size() < kSortedBelow ? 1 : 0;
+    for (const QORBaseUnknown_var& entry : boxes) {
       QORMcoReplaceObject_var child;
       if (auto* box = dynamic_cast<QORMcoPointedObject*>(entry.Get())) {
         if (box->GetPointedElement()) child = QORMake<QORMcoReplaceObject>(box, path);

@@ -1,7 +1,5 @@
 // The replace object of a generic edit input.
 
-#include <memory>
-
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/Structure/QORIStructureAnalyse.h"
@@ -74,12 +72,10 @@ void QORMcoReplaceObject::AddChildrenWithin(const QORBaseUnknown_var& element,
                                             const QORListValQORBaseUnknown_var& scopes, const QORPathElement* path) {
   const auto aggregate = As<QORIPartReplaceAggregate>(element);
   if (!aggregate) return;
-  QORListValQORBaseUnknown_var* answered = nullptr;
-  aggregate->GetAggregatedBoxes(answered);
-  const std::unique_ptr<QORListValQORBaseUnknown_var> boxes(answered);
-  if (!boxes) return;
-  const unsigned char sorted = boxes->Size() < kSortedBelow ? 1 : 0;
-  for (const QORBaseUnknown_var& entry : *boxes) {
+  QORListValQORBaseUnknown_var boxes;
+  if (FAILED(aggregate->GetAggregatedBoxes(boxes))) return;
+  const unsigned char sorted = boxes.Size() < kSortedBelow ? 1 : 0;
+  for (const QORBaseUnknown_var& entry : boxes) {
     auto* subElement = dynamic_cast<QORMcoPointedObject*>(entry.Get());
     if (!subElement) continue;
     const auto child = QORMake<QORMcoReplaceObject>(subElement, path);

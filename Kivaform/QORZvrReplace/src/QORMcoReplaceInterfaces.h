@@ -27,7 +27,7 @@ class Aggregate {
   }
   explicit operator bool() const { return first_ || second_; }
 
-  HRESULT GetAggregatedBoxes(QORListValQORBaseUnknown_var*& boxes) const {
+  HRESULT GetAggregatedBoxes(QORListValQORBaseUnknown_var& boxes) const {
     return first_ ? first_->GetAggregatedBoxes(boxes) : second_->GetAggregatedBoxes(boxes);
   }
   HRESULT GetAggregatedReplacingElement(const QORBaseUnknown_var& aggregated, const QORBaseUnknown_var& replacing,
