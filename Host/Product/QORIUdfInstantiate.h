@@ -15,8 +15,8 @@ class QORIUdfInstantiate : public virtual QORBaseUnknown {
  public:
   /// Where the copy goes: the path of an object and "After", "Inside" or empty.
   virtual HRESULT SetDestinationPath(const QORPathElement_var& path, const QORUnicodeString& position) = 0;
-  /// The inputs of the template and their roles, in new lists that the caller deletes.
-  virtual HRESULT GetOldInputs(QORListValQORISpecObject_var*& inputs, QORListValQORUnicodeString*& roles) = 0;
+  /// The inputs of the template and their roles, in step; both lists are replaced by the answer.
+  virtual HRESULT GetOldInputs(QORListValQORISpecObject_var& inputs, QORListValQORUnicodeString& roles) = 0;
   /// The replacement of the input at `index` (from 1), null while none was given.
   virtual HRESULT GetNewInput(int index, QORBaseUnknown_var& input) = 0;
   virtual HRESULT SetNewInput(int index, const QORPathElement_var& path) = 0;

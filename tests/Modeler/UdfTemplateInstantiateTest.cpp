@@ -59,11 +59,11 @@ TEST_F(Template, TheDestinationIsAPathAfterOrInsideAnObjectOrWhereAPasteGoes) {
 }
 
 TEST_F(Template, ATemplateWithoutFeaturesHasNoInputsAndNothingIsInstantiatedWithoutAPartOrADestination) {
-  QORListValQORISpecObject_var* inputs = nullptr;
-  QORListValQORUnicodeString* roles = nullptr;
+  QORListValQORISpecObject_var inputs{NewFeature()};
+  QORListValQORUnicodeString roles{QORUnicodeString(L"Support")};
   EXPECT_EQ(instantiation->GetOldInputs(inputs, roles), E_FAIL);
-  EXPECT_EQ(inputs, nullptr);
-  EXPECT_EQ(roles, nullptr);
+  EXPECT_TRUE(inputs.IsEmpty());
+  EXPECT_TRUE(roles.IsEmpty());
   QORBaseUnknown_var input;
   EXPECT_EQ(instantiation->GetNewInput(1, input), E_INVALIDARG);
   EXPECT_EQ(instantiation->SetNewInput(1, PathOf(NewFeature())), E_INVALIDARG);
@@ -77,14 +77,11 @@ TEST_F(Template, ATemplateWithoutFeaturesHasNoInputsAndNothingIsInstantiatedWith
 
 TEST_F(Template, AFeatureThatTellsNothingOfItsParentsBringsNoInputAndTheTemplateIsToldSo) {
   made->group = {NewFeature()};
-  QORListValQORISpecObject_var* inputs = nullptr;
-  QORListValQORUnicodeString* roles = nullptr;
+  QORListValQORISpecObject_var inputs{NewFeature()};
+  QORListValQORUnicodeString roles{QORUnicodeString(L"Support")};
   ASSERT_EQ(instantiation->GetOldInputs(inputs, roles), S_OK);
-  const std::unique_ptr<QORListValQORISpecObject_var> ownedInputs(inputs);
-  const std::unique_ptr<QORListValQORUnicodeString> ownedRoles(roles);
-  ASSERT_TRUE(ownedInputs && ownedRoles);
-  EXPECT_TRUE(ownedInputs->IsEmpty());
-  EXPECT_TRUE(ownedRoles->IsEmpty());
+  EXPECT_TRUE(inputs.IsEmpty()) << "what the lists held before is replaced";
+  EXPECT_TRUE(roles.IsEmpty());
   EXPECT_TRUE(made->inputs.IsEmpty()) << "the template keeps the inputs found";
 }
 

@@ -24,8 +24,8 @@ class QORUdfTemplateInstantiate : public QORIUdfInstantiate, public QORIUdfUIIns
   /// The inputs found again from the template's features, which the template keeps with their roles. An
   /// input is a feature outside the template held by an input attribute of a feature or a component copied
   /// with it (the attribute's name is its role), or a reference of the template whose element lies on a
-  /// feature outside it (role "Support"). E_FAIL, with both lists null, for a template without features.
-  HRESULT GetOldInputs(QORListValQORISpecObject_var*& inputs, QORListValQORUnicodeString*& roles) override;
+  /// feature outside it (role "Support"). E_FAIL, with both lists empty, for a template without features.
+  HRESULT GetOldInputs(QORListValQORISpecObject_var& inputs, QORListValQORUnicodeString& roles) override;
   /// E_INVALIDARG outside the inputs found by the last GetOldInputs.
   HRESULT GetNewInput(int index, QORBaseUnknown_var& input) override;
   /// The leaf of the path replaces the input; E_INVALIDARG outside the inputs or for an empty path.

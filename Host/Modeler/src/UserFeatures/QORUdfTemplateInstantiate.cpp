@@ -151,10 +151,10 @@ QORListValQORISpecObject_var QORUdfTemplateInstantiate::TemplateFeatures() const
   return features;
 }
 
-HRESULT QORUdfTemplateInstantiate::GetOldInputs(QORListValQORISpecObject_var*& inputs,
-                                                QORListValQORUnicodeString*& roles) {
-  inputs = nullptr;
-  roles = nullptr;
+HRESULT QORUdfTemplateInstantiate::GetOldInputs(QORListValQORISpecObject_var& inputs,
+                                                QORListValQORUnicodeString& roles) {
+  inputs.RemoveAll();
+  roles.RemoveAll();
   const QORListValQORISpecObject_var features = TemplateFeatures();
   if (features.IsEmpty()) return E_FAIL;
   const Duplicated duplicated = DuplicatedWith(features);
@@ -186,8 +186,8 @@ HRESULT QORUdfTemplateInstantiate::GetOldInputs(QORListValQORISpecObject_var*& i
     content->SetListInputs(&kept);
     content->SetListInputsRole(&roles_);
   }
-  inputs = std::make_unique<QORListValQORISpecObject_var>(inputs_).release();
-  roles = std::make_unique<QORListValQORUnicodeString>(roles_).release();
+  inputs = inputs_;
+  roles = roles_;
   return S_OK;
 }
 

@@ -3,8 +3,6 @@
 
 #include "Kivaform/QORZvrServices/QOREZviDuplicateOperation.h"
 
-#include <memory>
-
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORILinkableObject.h"
@@ -107,22 +105,18 @@ HRESULT QOREZviDuplicateOperation::GetOldInputs(QORListValQORBaseUnknown_var& in
   if (!(state_ & StepDestination) || !instantiation_) return Refuse(kNoDestination);
   oldInputs_.RemoveAll();
   roles_.RemoveAll();
-  QORListValQORISpecObject_var* given = nullptr;
-  QORListValQORUnicodeString* givenRoles = nullptr;
+  QORListValQORISpecObject_var given;
+  QORListValQORUnicodeString givenRoles;
   const HRESULT result = instantiation_->GetOldInputs(given, givenRoles);
-  const std::unique_ptr<QORListValQORISpecObject_var> ownedInputs(given);
-  const std::unique_ptr<QORListValQORUnicodeString> ownedRoles(givenRoles);
-  if (ownedInputs && ownedRoles) {
-    for (int index = 1; index <= ownedInputs->Size(); ++index) {
-      const QORBaseUnknown_var input = InputAsHandedOut((*ownedInputs)[index]);
-      if (!input) {
-        inputs.RemoveAll();
-        return Refuse(ErrorMessage("MfErrInvalidBRepObject"));
-      }
-      inputs.Append(input);
-      oldInputs_.Append(input);
-      roles_.Append(index <= ownedRoles->Size() ? (*ownedRoles)[index] : QORUnicodeString());
+  for (int index = 1; index <= given.Size(); ++index) {
+    const QORBaseUnknown_var input = InputAsHandedOut(given[index]);
+    if (!input) {
+      inputs.RemoveAll();
+      return Refuse(ErrorMessage("MfErrInvalidBRepObject"));
     }
+    inputs.Append(input);
+    oldInputs_.Append(input);
+    roles_.Append(index <= givenRoles.Size() ? givenRoles[index] : QORUnicodeString());
   }
   if (result != S_OK) {
     diagnoses_.Append(QORUnicodeString(kNoDestination));
@@ -157,13 +151,10 @@ HRESULT QOREZviDuplicateOperation::ReplaceInput(const QORBaseUnknown_var& oldInp
 }
 
 HRESULT QOREZviDuplicateOperation::CheckInputsValuated() {
-  QORListValQORISpecObject_var* given = nullptr;
-  QORListValQORUnicodeString* givenRoles = nullptr;
+  QORListValQORISpecObject_var given;
+  QORListValQORUnicodeString givenRoles;
   instantiation_->GetOldInputs(given, givenRoles);
-  const std::unique_ptr<QORListValQORISpecObject_var> ownedInputs(given);
-  const std::unique_ptr<QORListValQORUnicodeString> ownedRoles(givenRoles);
-  const int count = ownedInputs ? ownedInputs->Size() : 0;
-  for (int index = 1; index <= count; ++index) {
+  for (int index = 1; index <= given.Size(); ++index) {
     QORBaseUnknown_var input;
     instantiation_->GetNewInput(index, input);
     if (!input) return Refuse(kInputNotValuated);
