@@ -8,7 +8,8 @@ class QORIBaseAccess : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIBaseAccess);
 
  public:
-  /// The automation object in `object` with one reference for the caller; a failure when there is none.
-  virtual HRESULT GetBaseObject(void** object) = 0;
+  /// The object that answers the automation interface, in `object`; a failure, with `object` empty, when
+  /// there is none.
+  virtual HRESULT GetBaseObject(QORBaseUnknown_var& object) = 0;
 };
 using QORIBaseAccess_var = QORHandle<QORIBaseAccess>;

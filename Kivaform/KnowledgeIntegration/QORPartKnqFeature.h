@@ -32,6 +32,6 @@ class QORPartBaseAccess : public QORIBaseAccess {
   QOR_CLASS(QORPartBaseAccess);
 
  public:
-  /// The part's automation interface "VELOXPart"; the query's failure when the part answers none.
-  HRESULT GetBaseObject(void** object) override;
+  /// What answers the part's automation interface "VELOXPart"; E_NOINTERFACE when the part answers none.
+  HRESULT GetBaseObject(QORBaseUnknown_var& object) override;
 };

@@ -15,6 +15,7 @@
 #include "Host/Frame/QORIZviPartInfrastructurePreferencesAtt.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QOREdge.h"
+#include "Host/Knowledge/QORIBaseAccess.h"
 #include "Host/Knowledge/QORIInstancesProvider.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Knowledge/QORIList.h"
@@ -573,4 +574,23 @@ TEST(KnowledgeFunctions, ALibraryLoadedAgainDeclaresEachFunctionOnce) {
   ASSERT_GE(first.Size(), 5);
   EXPECT_EQ(again.Size(), first.Size());
   for (int position = 1; position <= again.Size(); ++position) EXPECT_EQ(again[position], first[position]);
+}
+
+// The application's automation layer, as far as the part's base access meets it: an interface named as the
+// automation interface of a part, answered by an extension of every part.
+class VELOXPart : public virtual QORBaseUnknown {
+  QOR_INTERFACE(VELOXPart);
+};
+class TestAutomationPart : public VELOXPart {
+  QOR_CLASS(TestAutomationPart);
+};
+QOR_REGISTER(TestAutomationPart).Kind(3).Extends("MechanicalPart").Answers<VELOXPart>();
+
+TEST_F(KnowledgeInstances, ThePartHandsOutItsAutomationObjectHeldByTheCaller) {
+  const auto access = As<QORIBaseAccess>(part.PartFeature());
+  ASSERT_TRUE(access);
+  QORBaseUnknown_var automation;
+  ASSERT_EQ(access->GetBaseObject(automation), S_OK);
+  ASSERT_TRUE(As<VELOXPart>(automation));
+  EXPECT_TRUE(automation->IsEqual(part.PartFeature().Get())) << "the extension of the part itself";
 }

@@ -5,6 +5,7 @@
 #include "Host/Knowledge/QORITypeDictionary.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 
 QOR_REGISTER(QORMf3DAxisSystemKnqFeature)
@@ -55,8 +56,7 @@ QORIKnqType_var QORPartKnqFeature::GetType() {
   }
 }
 
-HRESULT QORPartBaseAccess::GetBaseObject(void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  return Identity()->QueryInterface("VELOXPart", object);
+HRESULT QORPartBaseAccess::GetBaseObject(QORBaseUnknown_var& object) {
+  object = QORQueryAnswerer(Identity(), QORIID::Find("VELOXPart"));
+  return object ? S_OK : E_NOINTERFACE;
 }
