@@ -147,6 +147,7 @@ class QORZvrBrepDump {
     MFDebugReport_Unlisted = 8,
   };
 
+  // QORZvrBrepDumpGate.cpp: the debug gate of the modeler.
   /// @name Debug gate and dump modes
   ///@{
   /// 1 when at least one of the categories is on, else 0.
@@ -188,6 +189,7 @@ class QORZvrBrepDump {
   /// nothing. Kernel-handle forms read the values and write what the value forms write; a null handle
   /// throws. The appending forms append to the caller's text and write nothing.
   ///@{
+  // QORZvrBrepDumpValues.cpp: the value and geometry dumps.
   static void DumpVector(const QORMathVector& vector);
   static void DumpVector(double x, double y, double z);
   static void DumpVector(const char* title, const QORMathVector& vector);
@@ -238,14 +240,16 @@ class QORZvrBrepDump {
   static void DumpIdentifier(const _SEQUENCE_octet& identifier, const QORBaseUnknown_var& object);
   static void DumpSequence(const _SEQUENCE_octet& sequence);
   static void DumpRC(const char* title, HRESULT code);
-  /// Decodes the graphic-property octets of a feature property.
-  static void DecodeBinary(QORUnicodeString& name, CORBAAny& value);
   /// Appends what the stream holds to the text.
   static void DumpOstrstream(std::ostringstream& stream, QORUnicodeString& text);
+  // QORZvrBrepDumpGraphicOctets.cpp: the graphic-property octets of the "VPGlobal" property.
+  /// Decodes the graphic-property octets of a feature property.
+  static void DecodeBinary(QORUnicodeString& name, CORBAAny& value);
   ///@}
 
   /// @name Software configurations and modification levels
   ///@{
+  // QORZvrBrepDumpConfig.cpp: software configurations.
   static HRESULT GetSoftwareModificationLevel(QORSoftwareConfiguration* configuration,
                                               MF_SoftwareModification_type kind, int& level);
   /// The highest level of a kind that the running software knows.
@@ -261,7 +265,6 @@ class QORZvrBrepDump {
   static void DumpConfig(const QORBaseUnknown_var& object);
   static void DumpFTRConfig(const char* title, const QORBaseUnknown_var& object);
   static void DumpFeatureConfig(const QORISpecObject_var& feature, int unused);
-  static void DumpPartConfig(const QORISpecObject_var& part);
   static HRESULT GetRZLConfigLevelFromBody(const QORBody_var& body, int& level);
   /// The configuration that governs a feature, the feature that holds it, its status and the feature's body.
   static HRESULT GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
@@ -272,8 +275,11 @@ class QORZvrBrepDump {
   static HRESULT GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
                                 QORSoftwareConfiguration_var& configuration, QORISpecObject_var& configurationFeature,
                                 QORUnicodeString& status);
+  // QORZvrBrepDumpPartConfig.cpp: the algorithm configurations stored on a part.
+  static void DumpPartConfig(const QORISpecObject_var& part);
   ///@}
 
+  // QORZvrBrepDumpFeatureCards.cpp: feature cards.
   /// @name Feature cards
   /// The comparable fingerprint of a feature: a header line and card lines, by card mode.
   ///@{
@@ -288,6 +294,7 @@ class QORZvrBrepDump {
 
   /// @name Reference card files and card comparison
   ///@{
+  // QORZvrBrepDumpCardCheck.cpp: the regression checks built on feature cards.
   static HRESULT CreateFileReferenceCard(const QORIContainer_var& container, int mode, const QORUnicodeString& path);
   /// 1 when no compared feature differs from its card in the file.
   static unsigned char CompareCardToReferenceFile(const QORIContainer_var& container, const QORUnicodeString& path);
@@ -297,6 +304,7 @@ class QORZvrBrepDump {
   static HRESULT InitCardCheck(const QORIContainer_var& container, int mode, int flags);
   /// 1 when every compared feature is the same as in the snapshot.
   static unsigned char PerformCardCheck(const QORIContainer_var& container, std::ostream& output);
+  // QORZvrBrepDumpCardCompare.cpp: the comparison of two feature cards.
   static unsigned char IsSameFeatureCards(const QORINamingContext_var& context, QORUnicodeString& name,
                                           QORUnicodeString& referenceHeader, QORListValQORUnicodeString& referenceLines,
                                           QORUnicodeString& currentHeader, QORListValQORUnicodeString& currentLines,
@@ -306,6 +314,7 @@ class QORZvrBrepDump {
                                           QORListValQORUnicodeString& currentLines, int mode, int& state);
   ///@}
 
+  // QORZvrBrepDumpObjects.cpp: the generic dumps.
   /// @name Object, error, delegation and list dumps
   ///@{
   static void DumpOBJ(const QORBaseUnknown_var& object, int mode);
@@ -336,6 +345,7 @@ class QORZvrBrepDump {
   static void GetObjectInfo(const QORBaseUnknown_var& object, QORString& text);
   ///@}
 
+  // QORZvrBrepDumpGraph.cpp: the dumps of the naming graph and of its scopes.
   /// @name Naming graph and scope dumps
   /// Modes: 1 one line per scope, 2 nodes, 3 locations and bridges, 4 the nodes' own dumps; the graph also
   /// knows 5 (the naming library's dumps) and 6 (sorted scopes). A check level of 1 or more checks each scope.
@@ -355,6 +365,7 @@ class QORZvrBrepDump {
                                      int check);
   ///@}
 
+  // QORZvrBrepDumpSelector.cpp: the dumps of the modeler's persistent names.
   /// @name Selector, label, journal and orientation dumps
   /// Mode 2 asks a location for its flat text, 9 selectors and locations for their own descriptions.
   ///@{
@@ -387,6 +398,7 @@ class QORZvrBrepDump {
                                         QORListValQORBaseUnknown_var& domains);
   ///@}
 
+  // QORZvrBrepDumpNode.cpp: the dumps of one node of the naming graph.
   /// @name Naming node dumps
   /// Modes: 1 node detail; 4 detail, history, creating scopes and membership; 3 the same without detail;
   /// 2, 6 and 9 the location; 100 a compact line.
@@ -401,6 +413,7 @@ class QORZvrBrepDump {
 
   /// @name Feature dumps
   ///@{
+  // QORZvrBrepDumpFeature.cpp: the feature dump.
   static void DumpFTRInfo(const QORISpecObject_var& feature);
   static void DumpFTR(const QORISpecObject_var& feature, int completePath);
   static void DumpFTR(const char* title, const QORBaseUnknown_var& object, int completePath);
@@ -413,14 +426,18 @@ class QORZvrBrepDump {
   static QORUnicodeString GetUuidFeature(const QORISpecObject_var& feature);
   static QORUnicodeString GetUuidSyncStampFeature(const QORISpecObject_var& feature);
   static HRESULT ReformatUuidString(const QORUnicodeString& input, QORUnicodeString& output);
+  // QORZvrBrepDumpFeatureFull.cpp: the full feature dump.
   /// Everything the modeler knows of one feature, section by section.
   static void DumpFeature(const QORISpecObject_var& feature, int mode);
+  // QORZvrBrepDumpImport.cpp: the dump of an import feature.
   static void DumpFeatureImport(const QORIMechanicalImportInternal_var& import, int unused);
   static void DumpMfImportOption(const char* title, int option);
+  // QORZvrBrepDumpFeatureProperties.cpp: the sections of the full feature dump exported on their own.
   static void DumpFeatureProperties(const QORISpecObject_var& feature, int mode);
   static void DumpFeaturePublicInfo(const QORISpecObject_var& feature, int mode);
   ///@}
 
+  // QORZvrBrepDumpAttributes.cpp: the attribute dumps.
   /// @name Attribute dumps
   ///@{
   /// All attributes of a feature, by quality (neutral, IN, OUT).
@@ -429,6 +446,7 @@ class QORZvrBrepDump {
   static void DumpAttr(QORISpecAttrKey* key, const QORISpecObject_var& feature);
   ///@}
 
+  // QORZvrBrepDumpContainer.cpp: the container, part and tool dumps.
   /// @name Container, part and tool dumps
   /// The walks append each feature whose dump found something, and its code, to the caller's lists.
   ///@{
@@ -452,16 +470,19 @@ class QORZvrBrepDump {
   /// The helpers of the attribute dumps, which write through the private value forms.
   struct AttributeDumps;
 
+  // QORZvrBrepDumpConfig.cpp
   static HRESULT GetConfigurationForWFS(const QORISpecObject_var& feature, QORSoftwareConfiguration_var& configuration,
                                         QORISpecObject_var& configurationFeature, QORMfConfigStatus& status);
   static HRESULT GetConfigurationForSkecth(const QORISpecObject_var& feature,
                                            QORSoftwareConfiguration_var& configuration,
                                            QORISpecObject_var& configurationFeature, QORMfConfigStatus& status);
 
+  // QORZvrBrepDumpCards.cpp: the history type of a naming node.
   static void GetNodeTypeAndInfos(QORBrpObject* node, int& parentCount, QORListPtrQORBrpObject& parents, int& a, int& b,
                                   int& q, int& c, MFDebugReportType& type, QORUnicodeString& typeText,
                                   QORUnicodeString& info);
 
+  // QORZvrBrepDumpCardCompare.cpp
   static unsigned char IsSameEnteteCards(const QORINamingContext_var& context, QORUnicodeString& name,
                                          QORUnicodeString& referenceHeader, QORUnicodeString& currentHeader, int mode,
                                          int& featureNumber, int& state, int isBRep);
@@ -474,12 +495,14 @@ class QORZvrBrepDump {
   static QORHandle<QORNamingReference> GetNamingReferenceFromCard(const QORINamingContext_var& context,
                                                                   QORUnicodeString& line, int unused);
 
+  // QORZvrBrepDumpFeature.cpp
   static void DumpFTR0(const QORISpecObject_var& feature);
   static void DumpCompletePathFTR(const QORISpecObject_var& feature);
   static void DumpEarlyFeature(const QORISpecObject_var& feature);
   static QORUnicodeString GetDiezeleString(const QORISpecObject_var& feature);
   static int GetSpecTag(const QORISpecObject_var& feature);
 
+  // QORZvrBrepDumpAttributes.cpp
   static void DumpAttrValue(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, int index, int noLabel);
   static void DumpAttrValues(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, int noLabel);
   static void DumpAttrValues0(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, const QORUnicodeString& label,
