@@ -30,10 +30,6 @@ QORProxyContainer_var AddProxyContainer(const QORDocument_var& document) {
   return QORProxyContainer_var(dynamic_cast<QORProxyContainer*>(made.Get()));
 }
 
-QORBaseUnknown_var Unknown(const QORProxyContainer_var& container) {
-  return QORBaseUnknown_var(static_cast<QORIContainer*>(container.Get()));
-}
-
 QORAsmCstProxy* AsProxy(const QORIProxyObject_var& proxy) {
   return proxy ? dynamic_cast<QORAsmCstProxy*>(proxy->GetImpl(0)) : nullptr;
 }
@@ -86,7 +82,7 @@ class LineProxy : public ::testing::Test {
     const auto factory = As<QORIProxyFactory>(line.Spec());
     EXPECT_TRUE(factory);
     QORIProxyObject_var proxy;
-    EXPECT_EQ(factory->CreateProxy(Unknown(proxies), &proxy), S_OK);
+    EXPECT_EQ(factory->CreateProxy(proxies, &proxy), S_OK);
     return proxy;
   }
   std::int32_t LineNumber() const { return static_cast<std::int32_t>(QORMfBRepServices::GetDiezele(line.Spec())); }
@@ -144,13 +140,13 @@ TEST_F(LineProxy, IsMadeOncePerTargetAndNotWithoutContainerOrOutput) {
   ASSERT_TRUE(first);
   const auto factory = As<QORIProxyFactory>(line.Spec());
   QORIProxyObject_var again;
-  EXPECT_EQ(factory->CreateProxy(Unknown(proxies), &again), E_FAIL);
+  EXPECT_EQ(factory->CreateProxy(proxies, &again), E_FAIL);
   EXPECT_EQ(again, first) << "the proxy already there is given";
   EXPECT_EQ(proxies->Proxies().size(), 1u);
   EXPECT_EQ(factory->CreateProxy(QORBaseUnknown_var(), &again), E_POINTER);
-  EXPECT_EQ(factory->CreateProxy(Unknown(proxies), nullptr), E_POINTER);
+  EXPECT_EQ(factory->CreateProxy(proxies, nullptr), E_POINTER);
   QORBaseUnknown_var light;
-  EXPECT_EQ(factory->CreateLightProxy(Unknown(proxies), light), E_FAIL);
+  EXPECT_EQ(factory->CreateLightProxy(proxies, light), E_FAIL);
 
   // A container that keeps no proxies and makes no geometry container: nothing is published, nothing kept.
   const QORContainer_var plain = QORMake<QORContainer>("Plain");
@@ -276,7 +272,7 @@ TEST_F(LineProxy, FollowsItsLineWhenSynchronizedAndReportsAScopeThatCannotBeMade
 TEST_F(LineProxy, OfAReferenceIsInStepWithTheObjectReferredTo) {
   const auto reference = QORMake<LineReference>();
   reference->referenced = line.Spec();
-  const auto proxy = QORMake<QORAsmCstProxy>(reference.Get(), Unknown(proxies));
+  const auto proxy = QORMake<QORAsmCstProxy>(reference.Get(), proxies);
   EXPECT_EQ(proxy->IsSynchronized(), 0);
   line.SetCoordinates({0, 0, 0, 0, 20, 0});
   part.Update();
@@ -292,7 +288,7 @@ TEST(FaceProxy, HasNoNumberAndNoKind) {
   const auto factory = As<QORIProxyFactory>(top);
   ASSERT_TRUE(factory);
   QORIProxyObject_var made;
-  ASSERT_EQ(factory->CreateProxy(Unknown(proxies), &made), S_OK);
+  ASSERT_EQ(factory->CreateProxy(proxies, &made), S_OK);
   QORAsmCstProxy* proxy = AsProxy(made);
   ASSERT_NE(proxy, nullptr);
   std::int32_t diezele = -1;

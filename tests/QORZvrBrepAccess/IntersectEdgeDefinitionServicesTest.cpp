@@ -155,7 +155,7 @@ TEST_F(IntersectEdgeDefinitionServices, AReplaceCarriesTheSemanticOrientationOnt
   int orientation = 0;
   auto& implementation = Implementation(edge);
   const auto transfer = [&](const QORBaseUnknown_var& from, unsigned char compare) {
-    EXPECT_EQ(IE::TransferSemanticContext(from.Get(), QORBaseUnknown_var(replacing.Get()).Get(), compare), S_OK);
+    EXPECT_EQ(IE::TransferSemanticContext(from.Get(), replacing.Get(), compare), S_OK);
     return newFlags->GetFirstFlag();
   };
   QORBreadcrumbRecorder recorder;

@@ -92,7 +92,7 @@ TEST_F(ServicesElements, AStringAttributeOnTheNodeOfACellIsFoundAgainAndFindsIts
   EXPECT_TRUE(read == value);
   QORListValQORBaseUnknown_var cells;
   ASSERT_EQ(S::GetCellsOfSameAttributeOnNode(pad.padFeature, name, value, cells), 1);
-  EXPECT_EQ(cells[1].Get(), QORBaseUnknown_var(face.Get()).Get());
+  EXPECT_EQ(cells[1].Get(), face.Get());
   cells.RemoveAll();
   EXPECT_EQ(S::GetCellsOfSameAttributeOnNode(pad.pad, name, QORUnicodeString(L"blue"), cells), 0);
 }

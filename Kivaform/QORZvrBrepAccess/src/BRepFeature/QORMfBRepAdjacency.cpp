@@ -46,9 +46,7 @@ void Guarded(QORListValQORBaseUnknown_var& list, Query&& query) {
   }
 }
 
-QORBaseUnknown_var AsContext(const QORISpecObject_var& feature) {
-  return feature ? QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get())) : QORBaseUnknown_var();
-}
+QORBaseUnknown_var AsContext(const QORISpecObject_var& feature) { return feature; }
 
 /// The scope in which the feature resolves for `feature`, null when none or when it is a foreign one.
 QORBrpScope* OwnScope(QORMfBRep& brep, const QORISpecObject_var& feature) {

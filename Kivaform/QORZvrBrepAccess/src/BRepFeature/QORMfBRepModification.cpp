@@ -301,7 +301,7 @@ QORISpecObject_var QORMfBRep::CreateSuperBRepFeature(const QORBaseUnknown_var& a
   if (!factory) RaiseNull(QORRaiseSite::General, __LINE__, L"BRepFactory");
   QORIMfSuperBRepFeature_var created;
   factory->CreateMfSuperBRepFeature(created, As<QORIMfBRep>(this), SupportFeatureOf(argument), mode);
-  SetSuperBRepFeature(QORBaseUnknown_var(created ? created.Get() : nullptr));
+  SetSuperBRepFeature(created);
   SetSuperBRepMode(mode);
   DeleteScope();
   UpdateAfterInit(QORBaseUnknown_var());

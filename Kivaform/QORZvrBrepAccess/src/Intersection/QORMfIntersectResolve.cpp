@@ -121,7 +121,7 @@ int CollectGeneratedEdgesOperands(Resolution& r) {
   r.firstOperand = r.first[1];
   const QORBody_var body = QORMfGNServices::GetBody(r.scope);
   if (!body) return 1010;
-  const auto* implementation = r.firstOperand ? r.firstOperand.Get() : nullptr;
+  const auto* implementation = r.firstOperand.Get();
   if (implementation && implementation->IsAKindOf("WFSSplit") && body->GetLowDimension() == QORCellDimension::Face &&
       (!r.access || As<QORIBorderREdge>(r.access))) {
     if (FAILED(QORMfIntersectResolve::AretesBordSplit(r.version, r.firstOperand, r.scope, r.cells, r.orientations,

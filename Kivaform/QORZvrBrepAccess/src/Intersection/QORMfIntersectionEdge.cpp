@@ -107,7 +107,7 @@ HRESULT QORMfIntersectionEdge::GetIntersectionResolveMode(int& mode, QORISpecObj
 HRESULT QORMfIntersectionEdge::GetIntersectionResolveMode(int& mode, QORBaseUnknown_var& applicationResult) {
   QORISpecObject_var result;
   const HRESULT status = GetIntersectionResolveMode(mode, result);
-  applicationResult = result ? result : QORBaseUnknown_var();
+  applicationResult = result;
   return status;
 }
 

@@ -202,7 +202,7 @@ HRESULT QORMfIntersectionEdge::StoreOperands(const QORISpecAttrAccess_var& acces
 // ---- Resolution mode, type and tangent mode ----------------------------------------------------------------
 
 HRESULT QORMfIntersectionEdge::SetIntersectionResolveMode(unsigned mode, const QORISpecObject_var& applicationResult) {
-  return SetIntersectionResolveMode(mode, applicationResult ? applicationResult : QORBaseUnknown_var());
+  return SetIntersectionResolveMode(mode, QORBaseUnknown_var(applicationResult));
 }
 
 HRESULT QORMfIntersectionEdge::SetIntersectionResolveMode(unsigned mode, const QORBaseUnknown_var& applicationResult) {

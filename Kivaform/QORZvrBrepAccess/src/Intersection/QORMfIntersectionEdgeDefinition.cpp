@@ -153,7 +153,7 @@ QORISpecObject_var QORMfIntersectionEdge::Featurized(std::uint32_t mode) {
   if (!factory || !reference) return {};
   const QORISpecObject_var support = GetSupport();
   QORIMfBRep_var created;
-  factory->CreateMfBRepFromNamingReference(created, reference.Get(), support ? support : QORBaseUnknown_var());
+  factory->CreateMfBRepFromNamingReference(created, reference.Get(), support);
   if (!created) return {};
   QORSysBftier(-1098, "QORMfIntersectionEdge::FeaturizeFF-duplication done", 0);
   return As<QORISpecObject>(created);
