@@ -18,7 +18,7 @@ class QORITechnoLinkableGeometry : public virtual QORBaseUnknown {
   /// The object at the end of a path, asked for an interface.
   virtual HRESULT GetObject(const wchar_t* path, const QORIID& iid, void** object) = 0;
   /// The object that stands for a path.
-  virtual HRESULT GetPathObject(const wchar_t* path, QORBaseUnknown** object) = 0;
+  virtual HRESULT GetPathObject(const wchar_t* path, QORBaseUnknown_var& object) = 0;
   /// The name of the provider.
   virtual HRESULT GetLinkableName(wchar_t** name) = 0;
   virtual HRESULT GetLinkableKind(int* kind) = 0;

@@ -9,7 +9,7 @@ class QORTechnoRootExt : public QORITechnoLinkableGeometry {
  public:
   HRESULT GetPathName(QORBaseUnknown* object, wchar_t** path) override;
   HRESULT GetObject(const wchar_t* path, const QORIID& iid, void** object) override;
-  HRESULT GetPathObject(const wchar_t* path, QORBaseUnknown** object) override;
+  HRESULT GetPathObject(const wchar_t* path, QORBaseUnknown_var& object) override;
   HRESULT ListenPathObject(const wchar_t* path, QORBaseUnknown* listener) override;
   HRESULT ListenNamedObject(const wchar_t* name, QORBaseUnknown* listener) override;
 };

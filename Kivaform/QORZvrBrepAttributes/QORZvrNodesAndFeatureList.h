@@ -60,8 +60,8 @@ class QORZvrNodesAndFeatureList {
   /// Empties the list, deleting its entries.
   void Clear();
   /// Adds an entry of a feature of the search (type 4 colours, otherwise attributes), looking its record up in
-  /// the cache. 0 when it was merged into the entry of its feature (the caller frees it); 1 or 3 when the list
-  /// keeps it.
+  /// the cache. 0 when it was merged into the entry of its feature (`entry` keeps it); 1 or 3 when the list
+  /// takes it.
   int AddEntry(std::unique_ptr<QORZvrNodesAndFeature>& entry, QORZvrFtrBrepsAndFeatureList& cache, int type);
 
  private:

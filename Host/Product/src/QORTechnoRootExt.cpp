@@ -28,8 +28,8 @@ HRESULT QORTechnoRootExt::GetObject(const wchar_t*, const QORIID&, void** object
   return E_NOTIMPL;
 }
 
-HRESULT QORTechnoRootExt::GetPathObject(const wchar_t*, QORBaseUnknown** object) {
-  if (object) *object = nullptr;
+HRESULT QORTechnoRootExt::GetPathObject(const wchar_t*, QORBaseUnknown_var& object) {
+  object = nullptr;
   return E_NOTIMPL;
 }
 
