@@ -16,7 +16,8 @@ QOR_DECLARE_LATE_TYPES(AttributePointingsTest, {"WFSInverseLocal", "QORSpecObjec
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature->GetImpl(0)); }
+/// The object a feature is, the one its extensions extend: the lists the answers fill hold it.
+QORBaseUnknown_var IdentityOf(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature->GetImpl(0)); }
 
 /// A feature with an output, the features that link to it through an input and an output, and a ghost
 /// inside a set that links to it and that two features of the set use.
@@ -74,12 +75,12 @@ TEST(AttributePointings, AGhostStandsAsideForItsUsersAndAnOutputGivesNoPair) {
   LinkedOutput tree;
   ASSERT_TRUE(tree.output);
   QORListValQORUnicodeString roles{QORUnicodeString("Earlier")};
-  QORListValQORBaseUnknown_var elements{Unknown(tree.source)};
+  QORListValQORBaseUnknown_var elements{IdentityOf(tree.source)};
   EXPECT_EQ(GetPointingFeaturesOfAttribute(tree.output, roles, elements), S_OK);
   EXPECT_EQ(roles, (QORListValQORUnicodeString{QORUnicodeString("Earlier"), QORUnicodeString("Input"),
                                                QORUnicodeString("Support"), QORUnicodeString("Support")}));
-  EXPECT_EQ(elements, (QORListValQORBaseUnknown_var{Unknown(tree.source), Unknown(tree.plain), Unknown(tree.first),
-                                                    Unknown(tree.second)}))
+  EXPECT_EQ(elements, (QORListValQORBaseUnknown_var{IdentityOf(tree.source), IdentityOf(tree.plain),
+                                                    IdentityOf(tree.first), IdentityOf(tree.second)}))
       << "the ghost gives way, at its place, to the features that use it";
 }
 
@@ -91,7 +92,7 @@ TEST(AttributePointings, AGhostNoneUsesThroughOneNameGivesNothingAndAnAttributeN
   QORListValQORBaseUnknown_var elements;
   EXPECT_EQ(GetPointingFeaturesOfAttribute(tree.output, roles, elements), S_OK);
   EXPECT_EQ(roles, QORListValQORUnicodeString{QORUnicodeString("Input")});
-  EXPECT_EQ(elements, QORListValQORBaseUnknown_var{Unknown(tree.plain)});
+  EXPECT_EQ(elements, QORListValQORBaseUnknown_var{IdentityOf(tree.plain)});
 
   tree.plain->AddAttribute("Unlinked", QORAttr::Specobject, QORAttr::Out);
   QORISpecAttribute_var alone = tree.plain->GetAttribute("Unlinked");

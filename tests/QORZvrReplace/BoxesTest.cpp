@@ -53,7 +53,7 @@ TEST(PointedBox, HoldsTheImplementationWhateverInterfaceItIsGiven) {
   auto pad = part.Pad(Workbench::Rectangle(10, 10), 5);
   const auto feature = pad.Spec();
   const auto first = QORMake<QORMcoPointedObject>(feature.Get());
-  const auto second = QORMake<QORMcoPointedObject>(QORBaseUnknown_var(pad.Spec().Get()).Get());
+  const auto second = QORMake<QORMcoPointedObject>(pad.Spec().Get());
   const auto firstElement = first->GetPointedElement();
   EXPECT_EQ(firstElement.Get(), second->GetPointedElement().Get());
   EXPECT_EQ(firstElement.Get(), feature->GetImpl(0));

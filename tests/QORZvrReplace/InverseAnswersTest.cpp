@@ -20,7 +20,8 @@
 
 namespace {
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature->GetImpl(0)); }
+/// The object a feature is, the one its extensions extend: the lists the answers fill hold it.
+QORBaseUnknown_var IdentityOf(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature->GetImpl(0)); }
 
 struct Pointings {
   QORListValQORUnicodeString roles;
@@ -82,10 +83,10 @@ TEST(ReplaceInverse, OnlyTheSecondAnswerLeavesOutTheFeaturesOfACopyBufferAndNeit
 
   const Pointings first = PointingsOf<QORIPartReplaceInverse>(element);
   EXPECT_EQ(first.elements.Size(), 2);
-  EXPECT_NE(first.IndexOf(Unknown(user)), 0);
-  EXPECT_NE(first.IndexOf(Unknown(copied)), 0);
+  EXPECT_NE(first.IndexOf(IdentityOf(user)), 0);
+  EXPECT_NE(first.IndexOf(IdentityOf(copied)), 0);
   const Pointings second = PointingsOf<QORIPartReplaceInverse2>(element);
-  EXPECT_EQ(second.elements, QORListValQORBaseUnknown_var{Unknown(user)});
+  EXPECT_EQ(second.elements, QORListValQORBaseUnknown_var{IdentityOf(user)});
   EXPECT_EQ(second.roles, QORListValQORUnicodeString{QORUnicodeString("Support")});
 }
 
@@ -198,13 +199,13 @@ TEST(ReplaceInverse, AGhostPointingAtTheElementStandsForTheFeaturesThatReference
 
   for (const Pointings& pointings :
        {PointingsOf<QORIPartReplaceInverse>(element), PointingsOf<QORIPartReplaceInverse2>(element)}) {
-    EXPECT_EQ(pointings.IndexOf(Unknown(ghost)), 0) << "a ghost is seen through";
+    EXPECT_EQ(pointings.IndexOf(IdentityOf(ghost)), 0) << "a ghost is seen through";
     for (const auto& user : {first, second}) {
-      const int index = pointings.IndexOf(Unknown(user));
+      const int index = pointings.IndexOf(IdentityOf(user));
       ASSERT_NE(index, 0);
       EXPECT_EQ(pointings.roles[index], QORUnicodeString("Support")) << "the ghost service's name";
     }
-    const int index = pointings.IndexOf(Unknown(direct));
+    const int index = pointings.IndexOf(IdentityOf(direct));
     ASSERT_NE(index, 0);
     EXPECT_EQ(pointings.roles[index], QORUnicodeString("Direction"));
     EXPECT_EQ(pointings.elements.Size(), 3);
@@ -276,10 +277,10 @@ TEST(ReplaceInverse, ASolidIsLeftOutOnlyForItsOwnResultPlug) {
   for (const Pointings& pointings :
        {PointingsOf<QORIPartReplaceInverse>(element), PointingsOf<QORIPartReplaceInverse2>(element)}) {
     ASSERT_EQ(pointings.elements.Size(), 2);
-    const int index = pointings.IndexOf(Unknown(solid));
+    const int index = pointings.IndexOf(IdentityOf(solid));
     ASSERT_NE(index, 0);
     EXPECT_EQ(pointings.roles[index], QORUnicodeString("Support")) << "any attribute but the result plug";
-    const int borrowed = pointings.IndexOf(Unknown(borrower));
+    const int borrowed = pointings.IndexOf(IdentityOf(borrower));
     ASSERT_NE(borrowed, 0);
     EXPECT_EQ(pointings.roles[borrowed], QORUnicodeString("Result"));
   }
