@@ -17,11 +17,18 @@ class QORMfProceduralServices {
  public:
   QORMfProceduralServices() = delete;
 
-  /// The feature whose result absorbs `feature` (type 0: the procedural master); empty when none.
+  // QORMfProceduralServicesScope.cpp: the scope a B-rep feature resolves in, and shapes in error.
   /// The feature whose naming scope a B-rep feature of that kind and resolution type, on that support,
   /// resolves its selector in for the context (which may be empty); empty when none.
   static QORISpecObject_var GetResolveScopeAccess(int brepType, int resolutionType, const QORISpecObject_var& support,
                                                   const QORBaseUnknown_var& context);
+  /// The feature in whose naming scope a B-rep feature of that kind and resolution type, on that support,
+  /// resolves its selector; a context feature, when given, names it through its result.
+  static QORISpecObject_var GetResolveScopeAccess(int brepType, int resolutionType, const QORISpecObject_var& support,
+                                                  const QORISpecObject_var& scopeFeature);
+
+  // QORMfProceduralServicesTools.cpp: masters, result-out features and the tools that hold features.
+  /// The feature whose result absorbs `feature` (type 0: the procedural master); empty when none.
   static QORISpecObject_var GetMasterFeature(const QORISpecObject_var& feature, int type);
   /// The feature whose result stands for this one, deactivated features skipped.
   static QORISpecObject_var GetFeatResultOut(const QORISpecObject_var& feature, int unchanged);
@@ -34,22 +41,22 @@ class QORMfProceduralServices {
   static QORISpecObject_var GetMechanicalTool(const QORISpecObject_var& feature, unsigned char flag = 0);
   /// The result attribute of the feature's tool; empty without tool.
   static QORISpecAttribute_var GetMechanicalToolAttrResultOUT(const QORISpecObject_var& feature);
-  /// The input of the shape feature above the B-rep feature that follows the start (the B-rep feature's
-  /// support when the start is empty); E_FAIL when there is none.
-  static HRESULT FindNewSupport(const QORHandle<QORIMfBRep>& brep, const QORISpecObject_var& start,
-                                QORBaseUnknown_var& newSupport);
   /// 1 when both features lie in one tool (or are one feature, or share their master).
   static unsigned char IsSameTools(const QORISpecObject_var& first, const QORISpecObject_var& second);
   static unsigned char IsSameTools(const QORISpecObject_var& first, const QORISpecObject_var& second,
                                    QORISpecObject_var& firstTool, QORISpecObject_var& secondTool);
-  /// 1 when the feature takes in a solid and gives out its result in place of it.
-  static unsigned char HasResultInOutBehavior(const QORISpecObject_var& feature);
   /// The feature the specification tree shows for this one; empty when none.
   static QORISpecObject_var GetVisibleFeature(const QORISpecObject_var& feature, int type);
-  /// The feature in whose naming scope a B-rep feature of that kind and resolution type, on that support,
-  /// resolves its selector; a context feature, when given, names it through its result.
-  static QORISpecObject_var GetResolveScopeAccess(int brepType, int resolutionType, const QORISpecObject_var& support,
-                                                  const QORISpecObject_var& scopeFeature);
+
+  // QORMfProceduralServicesNewSupport.cpp: the new support of a B-rep feature inside a user feature.
+  /// The input of the shape feature above the B-rep feature that follows the start (the B-rep feature's
+  /// support when the start is empty); E_FAIL when there is none.
+  static HRESULT FindNewSupport(const QORHandle<QORIMfBRep>& brep, const QORISpecObject_var& start,
+                                QORBaseUnknown_var& newSupport);
+
+  // QORMfProceduralServicesChains.cpp: chains of shapes read forward, and the behaviour the order depends on.
+  /// 1 when the feature takes in a solid and gives out its result in place of it.
+  static unsigned char HasResultInOutBehavior(const QORISpecObject_var& feature);
 
   /// @name Chains of shapes
   ///@{
@@ -61,10 +68,12 @@ class QORMfProceduralServices {
   static QORISpecObject_var GetInitialFeature(const QORISpecObject_var& first, const QORISpecObject_var& second);
   /// The feature of the list that the others follow; the first when none stands out.
   static QORISpecObject_var GetInitialFeature(const QORListValQORISpecObject_var& features);
+  // QORMfProceduralServicesSort.cpp: sorting in procedural order, and the independent-tools table.
   /// The result-out feature of the latest feature of the list.
   static QORISpecObject_var GetLastFeature(const QORListValQORISpecObject_var& features);
   ///@}
 
+  // QORMfProceduralServicesChains.cpp
   /// @name Sorting
   ///@{
   /// The procedural sort of public features; the output is emptied first.
@@ -74,6 +83,7 @@ class QORMfProceduralServices {
 
   /// @name Procedural order
   ///@{
+  // QORMfProceduralServicesOrder.cpp: the procedural order of two features, from the part's structure.
   /// Positive when the first feature comes before the second, negative after, 0 when they are one, cannot
   /// be compared, or on failure.
   static int CompareFeature(const QORISpecObject_var& first, const QORISpecObject_var& second);
@@ -83,21 +93,26 @@ class QORMfProceduralServices {
   /// previous element of the chain in it; E_FAIL when the chain is longer than the limit.
   static HRESULT GetToolList(const QORISpecObject_var& feature, QORListValQORISpecObject_var& tools,
                              QORRawCollint& positions);
+  // QORMfProceduralServicesSort.cpp
   /// Sorts the features in procedural order into the out list (appended to): latest first for modes 0 and
   /// 10, earliest first otherwise; modes below 10 drop duplicates first. The number sorted.
   static int QuickSortFeature(const QORListValQORISpecObject_var& features, QORListValQORISpecObject_var& sorted,
                               int mode);
   /// The earliest of the features, and its position (from 1) in the list.
   static int GetAncestorFeature(const QORListValQORISpecObject_var& features, QORISpecObject_var& earliest);
+  // QORMfProceduralServicesChains.cpp
   /// 1 when a walk under the navigation mode may retain the feature.
   static int ValidFeature(const QORISpecObject_var& feature, std::uint32_t mode);
   ///@}
 
  private:
+  // QORMfProceduralServicesScope.cpp
   /// 1 when the shape carries an update error or gives no output body.
   static int IsAShapeKO(const QORISpecObject_var& shape);
   /// The result of the last shape before the support's master that is not in error; the support when none.
   static QORISpecObject_var GetPreviousValidSupportR(const QORISpecObject_var& support);
+
+  // QORMfProceduralServicesOrder.cpp
   static int CompareFeature_New(const QORISpecObject_var& first, const QORISpecObject_var& second,
                                 unsigned char forColor);
   static int CompareInitialTools(QORISpecObject_var& first, QORISpecObject_var& second);
@@ -106,6 +121,8 @@ class QORMfProceduralServices {
   static HRESULT GetParentAndPosition(const QORISpecObject_var& feature, QORISpecObject_var& parent, int& position);
   static HRESULT GetParentAndPositionInternal(const QORISpecObject_var& feature, QORISpecObject_var& parent,
                                               int& position);
+
+  // QORMfProceduralServicesSort.cpp
   static HRESULT SetIndependentToolsCacheTable(const QORIPrtPart_var& part);
   static int LocateInIndependentToolsCacheTable(const QORIPrtPart_var& part, const QORISpecObject_var& tool);
   static void RazCacheTable();
