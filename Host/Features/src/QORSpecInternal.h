@@ -6,7 +6,12 @@
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
+class QORSpecObject;
+
 namespace QORSpecInternal {
+
+/// The feature class behind an object, through its identity; null for a null object or one that is no feature.
+QORSpecObject* FeatureOfObject(const QORBaseUnknown* object);
 
 /// 1 when the object answers the interface; an empty or null name answers for any object.
 inline bool Answers(QORBaseUnknown* object, const char* interfaceName) {

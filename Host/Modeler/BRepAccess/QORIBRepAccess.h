@@ -138,6 +138,14 @@ class QORIBRepAccess : public virtual QORBaseUnknown {
   virtual QORTopology_var GetTopology() = 0;
 };
 using QORIBRepAccess_var = QORHandle<QORIBRepAccess>;
+
+/// The feature an object stands for: the object itself when it is a feature, the feature whose result holds
+/// it when it is a B-rep access; null otherwise.
+inline QORISpecObject_var FeatureOf(const QORBaseUnknown_var& object) {
+  if (auto feature = As<QORISpecObject>(object)) return feature;
+  const auto access = As<QORIBRepAccess>(object);
+  return access ? access->GetFeature() : QORISpecObject_var();
+}
 /// Accesses handed out in a list, each with the reference the list holds.
 using QORListPtrQORIBRepAccess = QORList<QORIBRepAccess_var>;
 using QORListValQORIBRepAccess_var = QORList<QORIBRepAccess_var>;

@@ -33,15 +33,11 @@ constexpr unsigned long kDebugDelete = 0x800;
 /// A geometrical element whose scope goes is marked completed so.
 constexpr int kCompletedRemoved = 3;
 
-QORISpecObject_var FeatureOf(const QORBaseUnknown_var& object) {
-  return object ? As<QORISpecObject>(object) : QORISpecObject_var();
-}
-
 /// The features to delete, from the last object to the first, each tool followed by everything under it.
 QORListValQORISpecObject_var FeaturesToDelete(const QORListValQORBaseUnknown_var& objects) {
   QORListValQORISpecObject_var features;
   for (int position = objects.Size(); position >= 1; --position) {
-    const QORISpecObject_var feature = FeatureOf(objects[position]);
+    const QORISpecObject_var feature = As<QORISpecObject>(objects[position]);
     features.Append(feature);
     if (feature && As<QORIBasicTool>(feature))
       features.Append(As<QORIDescendants>(feature)->GetAllChildren(QORISpecObject::InterfaceName()));
@@ -65,7 +61,7 @@ void ImplementationCCP_Mech::GetAllComponents(const QORBaseUnknown_var& object,
                                               QORListValQORBaseUnknown_var& components) {
   if (!object) return;
   components.Append(object);
-  const QORISpecObject_var feature = FeatureOf(object);
+  const QORISpecObject_var feature = As<QORISpecObject>(object);
   if (!feature) return;
   QORListValQORISpecObject_var listed;
   try {
@@ -97,7 +93,7 @@ int ImplementationCCP_Mech::BoundaryRemove(QORListValQORBaseUnknown_var& objects
   }
   QORListValQORISpecObject_var removable;
   for (const QORBaseUnknown_var& object : boundary)
-    if (const QORISpecObject_var feature = FeatureOf(object)) removable.Append(feature);
+    if (const QORISpecObject_var feature = As<QORISpecObject>(object)) removable.Append(feature);
 
   QORSysSimpleHashTable removed(objects.Size() + boundary.Size(), QORSimpleHashIt, QORSimpleHashCompare);
   for (const QORBaseUnknown_var& object : objects)
@@ -107,7 +103,7 @@ int ImplementationCCP_Mech::BoundaryRemove(QORListValQORBaseUnknown_var& objects
     void* entry = EntryOf(object);
     if (!entry || removed.Locate(entry) || !As<QORICutAndPastable>(object)) continue;
     removed.Insert(entry);
-    if (!management || management->IsFeatureRemovable(FeatureOf(object), removable)) objects.Append(object);
+    if (!management || management->IsFeatureRemovable(As<QORISpecObject>(object), removable)) objects.Append(object);
   }
   return 1;
 }
@@ -151,7 +147,7 @@ void ImplementationCCP_Mech::PrepareRemoval(const QORListValQORBaseUnknown_var& 
   if (management) management->RestoreOneCurrentFeatureAfterDelete(FeaturesToDelete(objects));
   QORCallbackManager* callbacks = GetDefaultCallbackManager(Identity());
   for (int position = objects.Size(); position >= 1; --position) {
-    const QORISpecObject_var feature = FeatureOf(objects[position]);
+    const QORISpecObject_var feature = As<QORISpecObject>(objects[position]);
     if (!feature) continue;
     if (callbacks) callbacks->DispatchCallbacks(EvtMechanicalCCPRemove(), feature->GetImpl());
     if (As<QORIBasicTool>(feature)) PrepareRemovedTool(feature, partRequest);

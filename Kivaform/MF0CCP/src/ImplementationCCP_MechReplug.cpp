@@ -41,14 +41,10 @@ constexpr int kConstructionOrder = 2;
 constexpr int kReplaceWithoutUpdate = 1;
 constexpr int kPartialReplaceByPath = 3;
 
-QORISpecObject_var FeatureOf(const QORBaseUnknown_var& object) {
-  return object ? As<QORISpecObject>(object) : QORISpecObject_var();
-}
-
 QORISpecObject_var RootSetOf(const QORBaseUnknown_var& object) {
   QORBaseUnknown_var root;
   if (!object || FAILED(QORZvrSetServices::GetRootSet(object, root))) return {};
-  return FeatureOf(root);
+  return As<QORISpecObject>(root);
 }
 
 bool IsOrdered(const QORISpecObject_var& set) { return set && QORZvrSetServices::IsAnOrderedSet(set, kAnySet) == S_OK; }
@@ -105,7 +101,8 @@ unsigned char ImplementationCCP_Mech::IsReplugNecessary(const QORListValQORBaseU
   const QORBaseUnknown_var& first = pasted[1];
   // A null first object is the caller's fault: using it raises.
   const auto path = As<QORPathElement>(first->Identity());
-  const QORISpecObject_var feature = path ? FeatureOf(path->Search(QORISpecObject::IID())) : QORISpecObject_var();
+  const QORISpecObject_var feature =
+      path ? As<QORISpecObject>(path->Search(QORISpecObject::IID())) : QORISpecObject_var();
   if (feature) {
     rootSet = RootSetOf(feature);
     if (IsOrdered(rootSet)) {
@@ -126,7 +123,7 @@ HRESULT ImplementationCCP_Mech::ReplugPastedFeatures(const QORListValQORBaseUnkn
   QORListValQORBaseUnknown_var significant;
   QORKivaInternalServices::GetSignificantFeaturesForReplug(features, significant);
   for (const QORBaseUnknown_var& each : significant) {
-    const QORISpecObject_var feature = FeatureOf(each);
+    const QORISpecObject_var feature = As<QORISpecObject>(each);
     if (!feature) continue;
     if (format->IsNamed(kPrtResult) && As<QORIMechanicalImportInternal>(feature))
       ReplugImport(feature, rootSet);
@@ -157,7 +154,7 @@ void ImplementationCCP_Mech::ReplugImport(const QORISpecObject_var& import, cons
 
 void ImplementationCCP_Mech::ReplugSpecification(const QORISpecObject_var& feature,
                                                  const QORListValQORBaseUnknown_var& significant) {
-  const QORISpecObject_var parent = FeatureOf(MainInputOf(feature));
+  const QORISpecObject_var parent = As<QORISpecObject>(MainInputOf(feature));
   const QORISpecObject_var parentRoot = RootSetOf(parent);
   const QORISpecObject_var ownRoot = RootSetOf(feature);
   // A parent in another set keeps the chain it has.
@@ -180,7 +177,7 @@ void ImplementationCCP_Mech::CheckMainInput(const QORISpecObject_var& feature, c
     if (!parent || !significant.Locate(parent) || parentAt == 0 || parentAt >= position) Refuse("MfNoSuitableReplug");
     return;
   }
-  const QORISpecObject_var modifying = FeatureOf(modifier);
+  const QORISpecObject_var modifying = As<QORISpecObject>(modifier);
   if (modifying == parent) return;
   if (ReplaceByPastedFeatureWithin(parent, modifying, feature) == 1 || ReplaceByPastedFeature(modifying, feature) == 1)
     Refuse("MfNoSuitableReplug");
@@ -203,7 +200,7 @@ void ImplementationCCP_Mech::CheckParents(const QORISpecObject_var& feature) {
   if (position == 0 && relation) position = list.Locate(feature->GetFather());
   if (position == 0) return;
   for (const QORBaseUnknown_var& each : parents) {
-    const QORISpecObject_var parent = FeatureOf(each);
+    const QORISpecObject_var parent = As<QORISpecObject>(each);
     QORISpecObject_var owner;
     const int parentAt = parent ? list.Locate(parent) : 0;
     if (!parent || parentAt == 0) continue;
@@ -219,7 +216,7 @@ void ImplementationCCP_Mech::CheckParents(const QORISpecObject_var& feature) {
     for (int index = modifiers.Size(); index >= 1 && !plugged; --index) {
       if (list.Locate(modifiers[index]) >= position) continue;
       tried = true;
-      plugged = ReplaceByPastedFeatureWithin(parent, FeatureOf(modifiers[index]), feature) == 0;
+      plugged = ReplaceByPastedFeatureWithin(parent, As<QORISpecObject>(modifiers[index]), feature) == 0;
     }
     if (tried && !plugged) Refuse("MfNoSuitableReplug");
   }

@@ -41,10 +41,6 @@ constexpr int kRenameInBatch = 2;
 constexpr int kPathOfPasteTarget = 3;
 constexpr int kOrderedSetModified = 2;
 
-QORISpecObject_var FeatureOf(const QORBaseUnknown_var& object) {
-  return object ? As<QORISpecObject>(object) : QORISpecObject_var();
-}
-
 std::int32_t ContextOf(QORBaseUnknown* container) {
   std::int32_t context = 0;
   if (const auto identify = As<QORIIdentifyContext>(container)) identify->GetFirstValue(context);
@@ -92,7 +88,7 @@ void PostProcessAfterUpdate(const QORBaseUnknown_Associations& associations, con
 QORUnicodeString ShownName(const QORBaseUnknown_var& object) {
   if (const auto alias = object ? As<QORIAlias>(object) : QORIAlias_var(); alias && !alias->GetAlias().IsEmpty())
     return alias->GetAlias();
-  const auto feature = FeatureOf(object);
+  const auto feature = As<QORISpecObject>(object);
   return feature ? feature->GetName() : QORUnicodeString();
 }
 
@@ -188,14 +184,15 @@ void ImplementationCCP_Mech::InsertionPointFromTargets(const QORListValQORBaseUn
     chosen = targets[targets.Size()];
     for (const QORBaseUnknown_var& target : targets) {
       const auto path = target ? As<QORPathElement>(target) : QORPathElement_var();
-      if (path && IsShown(FeatureOf(path->Search(QORISpecObject::IID())))) {
+      if (path && IsShown(As<QORISpecObject>(path->Search(QORISpecObject::IID())))) {
         chosen = target;
         break;
       }
     }
   }
   const auto path = chosen ? As<QORPathElement>(chosen) : QORPathElement_var();
-  const QORISpecObject_var feature = path ? FeatureOf(path->Search(QORISpecObject::IID())) : QORISpecObject_var();
+  const QORISpecObject_var feature =
+      path ? As<QORISpecObject>(path->Search(QORISpecObject::IID())) : QORISpecObject_var();
   const auto management = As<QORIPrtContCCPManagement>(Identity());
   const auto prtContainer = As<QORIPrtContainer>(Identity());
   const QORISpecObject_var part = prtContainer ? prtContainer->GetPart() : QORISpecObject_var();
@@ -234,7 +231,7 @@ void ImplementationCCP_Mech::AfterPastedUpdate(QORBaseUnknown_Associations& asso
   if (!management) return;
   QORListValQORISpecObject_var copies;
   for (const QORBaseUnknown_var& copy : associations.GetIsAssociatedTo())
-    if (const auto feature = FeatureOf(copy)) copies.Append(feature);
+    if (const auto feature = As<QORISpecObject>(copy)) copies.Append(feature);
   if (clipboard == 1)
     for (const QORISpecObject_var& copy : copies) management->AddFeatureToCleanAfterPaste(copy);
   if (!format || !format->IsNamed(kPrtCont) || (clipboard != 1 && context != kContextPasteOntoTarget)) return;
@@ -288,7 +285,7 @@ int ImplementationCCP_Mech::VerifyInclusionRules(const QORBaseUnknown_Associatio
   if (!toPaste) return 1;
   for (int index = 1; index <= toPaste->Size(); ++index) {
     const QORBaseUnknown_var source = associations.WasAssociatedTo((*toPaste)[index].Get());
-    const bool refused = QORMfCCPServices::CanInclude(father, FeatureOf(source), 0) == E_FAIL ||
+    const bool refused = QORMfCCPServices::CanInclude(father, As<QORISpecObject>(source), 0) == E_FAIL ||
                          (QORMfGraphServices::IsAPublicSolidDatum(source) && index > 1);
     if (!refused) continue;
     fatherName = ShownName(father);
@@ -316,7 +313,7 @@ HRESULT ImplementationCCP_Mech::RenamePastedFeatures(const QORBaseUnknown_Associ
   QORListValQORPathElement_var paths;
   QORListValQORUnicodeString names;
   for (const QORBaseUnknown_var& copy : associations.GetIsAssociatedTo()) {
-    const auto feature = FeatureOf(copy);
+    const auto feature = As<QORISpecObject>(copy);
     if ((feature && planes.Locate(feature)) || IsMarkedForAttributes(copy)) continue;
     if (As<QORIPrtPart>(copy) || As<QORIPrtContainer>(copy)) continue;
     QORPathElement_var path;

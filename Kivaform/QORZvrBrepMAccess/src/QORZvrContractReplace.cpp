@@ -46,13 +46,6 @@ bool Is(const QORUnicodeString& role, std::initializer_list<const char*> names) 
   return false;
 }
 
-/// The feature of an element: itself, or the feature that holds a B-rep access.
-QORISpecObject_var FeatureOf(const QORBaseUnknown_var& element) {
-  if (const auto feature = As<QORISpecObject>(element)) return feature;
-  const auto access = As<QORIBRepAccess>(element);
-  return access ? access->GetFeature() : QORISpecObject_var();
-}
-
 bool SameFeature(const QORISpecObject_var& one, const QORISpecObject_var& other) {
   return one && other && one->IsEqual(other.Get());
 }

@@ -11,12 +11,9 @@
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecObject.h"
+#include "Host/Features/src/QORSpecInternal.h"
 
 namespace {
-
-QORSpecObject* FeatureOfObject(const QORBaseUnknown* object) {
-  return object ? dynamic_cast<QORSpecObject*>(object->Identity()) : nullptr;
-}
 
 /// Associates a source with its copy, and each component of the source with the component at the same
 /// place in the copy (both trees list parents before their components, in attribute order).
@@ -84,7 +81,7 @@ std::unique_ptr<QORListValQORISpecObject_var> CopyList(const QORListValQORISpecO
 
 HRESULT QORSpecObjServices::HasABackUpStartUp(const QORISpecObject_var& feature, QORISpecObject_var& backUp) {
   backUp = QORISpecObject_var();
-  QORSpecObject* asked = FeatureOfObject(feature.Get());
+  QORSpecObject* asked = QORSpecInternal::FeatureOfObject(feature.Get());
   if (!asked) return E_FAIL;
   QORSpecObject* startUp = asked->startUp_ ? asked : asked->startUpObject_.Get();
   const bool backedUp = !asked->recordedType_.empty() || (startUp && !startUp->recordedType_.empty());
@@ -96,8 +93,8 @@ HRESULT QORSpecObjServices::HasABackUpStartUp(const QORISpecObject_var& feature,
 HRESULT QORSpecObjServices::PlugInstanceToReference(const QORISpecObject_var& instance,
                                                     const QORISpecObject_var& reference, int mode) {
   if (mode != -1) return E_INVALIDARG;
-  QORSpecObject* plugged = FeatureOfObject(instance.Get());
-  QORSpecObject* source = FeatureOfObject(reference.Get());
+  QORSpecObject* plugged = QORSpecInternal::FeatureOfObject(instance.Get());
+  QORSpecObject* source = QORSpecInternal::FeatureOfObject(reference.Get());
   if (!plugged || !source || plugged == source || plugged->startUp_) return E_FAIL;
   if (!plugged->GetLateType()->IsAKindOf(source->GetLateType())) return E_FAIL;
   plugged->reference_ = QORBaseUnknown_WR(static_cast<QORBaseUnknown*>(source));
@@ -107,7 +104,7 @@ HRESULT QORSpecObjServices::PlugInstanceToReference(const QORISpecObject_var& in
 
 HRESULT QORSpecObjServices::ChangeReference(const QORISpecObject_var& feature, const QORISpecObject_var& reference,
                                             int) {
-  QORSpecObject* changed = FeatureOfObject(feature.Get());
+  QORSpecObject* changed = QORSpecInternal::FeatureOfObject(feature.Get());
   if (!changed || changed->startUp_) return E_FAIL;
   if (!reference) {
     changed->reference_ = QORBaseUnknown_WR();
@@ -144,12 +141,12 @@ std::unique_ptr<QORListValQORISpecObject_var> InstanceByAlias(const QORIContaine
 
 HRESULT QORSpecIsAStartUp(QORBaseUnknown* object) {
   // Asked of the feature itself: one whose late type was never declared answers no interface.
-  QORSpecObject* feature = FeatureOfObject(object);
+  QORSpecObject* feature = QORSpecInternal::FeatureOfObject(object);
   return feature && feature->IsStartUp() ? S_OK : E_FAIL;
 }
 
 HRESULT QORSpecIsInCatalog(QORBaseUnknown* object) {
-  QORSpecObject* feature = FeatureOfObject(object);
+  QORSpecObject* feature = QORSpecInternal::FeatureOfObject(object);
   if (!feature) return E_FAIL;
   const QORHandle<QORDocument> document = feature->GetDocument();
   return document && QORDocumentServices::IsCatalogType(document->GetType()) == S_OK ? S_OK : E_FAIL;
@@ -180,8 +177,8 @@ void ResetByList(const QORListValQORISpecObject_var* list, const QORListValQORIS
                  QORBaseUnknown_Associations* associations) {
   if (!list || !references) return;
   for (int position = 1; position <= list->Size() && position <= references->Size(); ++position) {
-    QORSpecObject* feature = FeatureOfObject((*list)[position].Get());
-    const QORSpecObject* reference = FeatureOfObject((*references)[position].Get());
+    QORSpecObject* feature = QORSpecInternal::FeatureOfObject((*list)[position].Get());
+    const QORSpecObject* reference = QORSpecInternal::FeatureOfObject((*references)[position].Get());
     if (!feature || !reference || feature == reference) continue;
     if (TakeValues(*feature, *reference, nullptr, nullptr, false)) feature->Touch();
     if (associations) associations->Associate((*list)[position], (*references)[position]);
@@ -190,14 +187,14 @@ void ResetByList(const QORListValQORISpecObject_var* list, const QORListValQORIS
 
 void QORSpecSmartSynchro(const QORISpecObject* feature, const QORListValQORISpecAttribute_var* attributes,
                          int descendants, const QORListValQORISpecAttribute_var* kept, int add, int rebuild) {
-  QORSpecObject* synchronised = FeatureOfObject(feature);
+  QORSpecObject* synchronised = QORSpecInternal::FeatureOfObject(feature);
   if (!synchronised) return;
   QORListValQORISpecObject_var features{As<QORISpecObject>(static_cast<QORBaseUnknown*>(synchronised))};
   if (descendants) features.Append(features[1]->ListComponentsTree("QORBaseUnknown"));
   for (const QORISpecObject_var& each : features) {
-    QORSpecObject* target = FeatureOfObject(each.Get());
+    QORSpecObject* target = QORSpecInternal::FeatureOfObject(each.Get());
     const QORISpecObject_var reference = each->GetReference();
-    const QORSpecObject* source = FeatureOfObject(reference.Get());
+    const QORSpecObject* source = QORSpecInternal::FeatureOfObject(reference.Get());
     if (!target || !source || reference->IsStartUp()) continue;
     // The attributes asked for are the synchronised feature's own; its components take all of theirs.
     if (!TakeValues(*target, *source, target == synchronised ? attributes : nullptr, kept, add != 0)) continue;

@@ -8,6 +8,7 @@
 
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecObject.h"
+#include "Host/Features/src/QORSpecInternal.h"
 
 namespace {
 
@@ -54,10 +55,6 @@ void ForEachMember(QORSpecObject& top, Visit&& visit) {
   }
 }
 
-QORSpecObject* FeatureOf(QORBaseUnknown* object) {
-  return object ? dynamic_cast<QORSpecObject*>(object->Identity()) : nullptr;
-}
-
 }  // namespace
 
 bool QORSpecNameTable::Regular() { return IrregularFeatures() == 0; }
@@ -96,7 +93,7 @@ void QORSpecNameTable::TakeTree(QORSpecObject& top, int sign) {
 void QORSpecNameTable::Fill(QORSpecObject& father) {
   TakeTree(father, 1);
   for (const QORBaseUnknown_WR& named : father.namedAfter_)
-    if (QORSpecObject* feature = FeatureOf(named.GetRaw())) Take(feature->name_);
+    if (QORSpecObject* feature = QORSpecInternal::FeatureOfObject(named.GetRaw())) Take(feature->name_);
 }
 
 long QORSpecNameTable::FirstFree(const std::wstring& stem) const {
@@ -127,7 +124,7 @@ void QORSpecNameTable::Renamed(QORSpecObject& feature, const QORUnicodeString& b
     }
   };
   for (QORSpecObject* holder = &feature; holder; holder = holder->father_) rename(*holder);
-  if (QORSpecObject* father = FeatureOf(feature.autoNameFather_.GetRaw())) rename(*father);
+  if (QORSpecObject* father = QORSpecInternal::FeatureOfObject(feature.autoNameFather_.GetRaw())) rename(*father);
 }
 
 void QORSpecNameTable::Entered(QORSpecObject& component) {
@@ -166,6 +163,7 @@ void QORSpecNameTable::Ended(QORSpecObject& feature) {
     feature.irregular_ = false;
     --IrregularFeatures();
   }
-  if (QORSpecObject* father = FeatureOf(feature.autoNameFather_.GetRaw())) Left(feature, *father);
+  if (QORSpecObject* father = QORSpecInternal::FeatureOfObject(feature.autoNameFather_.GetRaw()))
+    Left(feature, *father);
   feature.nameTable_.reset();
 }

@@ -36,10 +36,6 @@ const T* ValueAs(QORSpecAttribute* attribute, int index) {
   return value ? std::get_if<T>(value) : nullptr;
 }
 
-QORSpecObject* FeatureOfObject(QORBaseUnknown* object) {
-  return object ? dynamic_cast<QORSpecObject*>(object->Identity()) : nullptr;
-}
-
 /// A list of features, each once, without the feature it is made for. A short list is searched along; a long
 /// one keeps a set from then on, so that a feature with many dependents is not listed in square time.
 class UniqueFeatures {
@@ -67,6 +63,10 @@ class UniqueFeatures {
   QORAddressTable<char> seen_;
 };
 }  // namespace
+
+QORSpecObject* QORSpecInternal::FeatureOfObject(const QORBaseUnknown* object) {
+  return object ? dynamic_cast<QORSpecObject*>(object->Identity()) : nullptr;
+}
 
 QORSpecObject::QORSpecObject() : QORSpecObject(QORLateType::Intern("QORSpecObject")) {}
 
@@ -315,7 +315,7 @@ int QORSpecObject::LocateSpecObject(const QORISpecAttrKey_var& key, QORBaseUnkno
   QORSpecAttribute* attribute = Resolve(key);
   if (!attribute || !object || !attribute->IsList()) return 0;
   QORBaseUnknown* identity = object->Identity();
-  if (QORSpecObject* feature = FeatureOfObject(identity)) return attribute->Locate(feature);
+  if (QORSpecObject* feature = QORSpecInternal::FeatureOfObject(identity)) return attribute->Locate(feature);
   for (int position = 1; position <= attribute->Size(); ++position) {
     const auto* target = std::get_if<QORSpecTarget>(&attribute->Items()[position - 1]);
     if (target && (target->attribute == identity || (target->foreign && target->foreign->Identity() == identity)))
@@ -375,7 +375,7 @@ QORListValQORBaseUnknown_var QORSpecObject::ListPointingObjects(const QORIID& ii
 // Children.
 
 HRESULT QORSpecObject::Append(const QORISpecObject_var& child) {
-  QORSpecObject* feature = FeatureOfObject(child.Get());
+  QORSpecObject* feature = QORSpecInternal::FeatureOfObject(child.Get());
   if (!feature) return E_INVALIDARG;
   QORSpecTarget target;
   target.feature = feature;
@@ -383,7 +383,7 @@ HRESULT QORSpecObject::Append(const QORISpecObject_var& child) {
 }
 
 HRESULT QORSpecObject::AddChild(const QORISpecObject_var& child, int position) {
-  QORSpecObject* feature = FeatureOfObject(child.Get());
+  QORSpecObject* feature = QORSpecInternal::FeatureOfObject(child.Get());
   if (!feature) return E_INVALIDARG;
   QORSpecTarget target;
   target.feature = feature;
@@ -392,7 +392,7 @@ HRESULT QORSpecObject::AddChild(const QORISpecObject_var& child, int position) {
 
 int QORSpecObject::GetPosition(const QORISpecObject_var& child) {
   QORSpecAttribute* list = FeatureList(false);
-  QORSpecObject* feature = FeatureOfObject(child.Get());
+  QORSpecObject* feature = QORSpecInternal::FeatureOfObject(child.Get());
   return list && feature && feature->aggregating_ == list ? list->Locate(feature) : 0;
 }
 
@@ -499,7 +499,7 @@ QORSpecObject::ForeignChildStatus foreignChildStatus = nullptr;
 void QORSpecObject::SetForeignChildStatus(ForeignChildStatus answer) { foreignChildStatus = answer; }
 
 HRESULT QORSpecObject::GetChildPrivacy(QORBaseUnknown* child, int& status) {
-  QORSpecObject* feature = FeatureOfObject(child);
+  QORSpecObject* feature = QORSpecInternal::FeatureOfObject(child);
   if (!feature && child && foreignChildStatus) return foreignChildStatus(this, child, status);
   if (!feature || feature->father_ != this) return E_FAIL;
   if (feature->aggregating_ == FeatureList(false)) {
@@ -682,7 +682,7 @@ constexpr const char* kExtended = "_Extended";
 }  // namespace
 
 HRESULT QORSpecObject::AddExtension(const QORISpecObject_var& extension) {
-  QORSpecObject* added = FeatureOfObject(extension.Get());
+  QORSpecObject* added = QORSpecInternal::FeatureOfObject(extension.Get());
   if (!added || added == this) return E_INVALIDARG;
   QORSpecAttribute* list = FindAttribute(kExtensions);
   if (!list) list = AddAttributeData(kExtensions, QORAttr::List, QORAttr::Specobject, QORAttr::Neutral);
@@ -700,7 +700,7 @@ HRESULT QORSpecObject::AddExtension(const QORISpecObject_var& extension) {
 }
 
 HRESULT QORSpecObject::RemoveExtension(const QORISpecObject_var& extension) {
-  QORSpecObject* removed = FeatureOfObject(extension.Get());
+  QORSpecObject* removed = QORSpecInternal::FeatureOfObject(extension.Get());
   QORSpecAttribute* list = FindAttribute(kExtensions);
   const int position = list ? list->Locate(removed) : 0;
   if (!position) return S_FALSE;
@@ -726,6 +726,6 @@ QORISpecObject_var QORSpecObject::GetExtendedObject() {
 }
 
 int QORSpecObject::ExtendsAFeature(QORBaseUnknown* object, const QORIID&) {
-  auto* feature = FeatureOfObject(object);
+  auto* feature = QORSpecInternal::FeatureOfObject(object);
   return feature && ValueAs<QORSpecTarget>(feature->FindAttribute(kExtended), 0) ? 1 : 0;
 }

@@ -22,10 +22,6 @@ QOR_REGISTER(QORSpecObjectExt).Kind(2);
 
 namespace {
 
-QORSpecObject* FeatureOfObject(QORBaseUnknown* object) {
-  return object ? dynamic_cast<QORSpecObject*>(object->Identity()) : nullptr;
-}
-
 QORISpecObject_var Handle(QORSpecObject* feature) { return As<QORISpecObject>(static_cast<QORBaseUnknown*>(feature)); }
 
 /// The features whose build is running, innermost last.
@@ -180,7 +176,7 @@ void CopyAttributes(QORSpecObject& source, QORSpecObject& copy, unsigned char fl
         QORISpecObject_var child = Handle(target->feature);
         QORISpecObject_var childCopy = child->Instanciate(
             target->feature->GetName(), As<QORIContainer>(static_cast<QORBaseUnknown*>(&container)), flag);
-        if (QORSpecObject* madeChild = FeatureOfObject(childCopy.Get())) {
+        if (QORSpecObject* madeChild = QORSpecInternal::FeatureOfObject(childCopy.Get())) {
           QORSpecTarget placed;
           placed.feature = madeChild;
           made->Assign(index, std::move(placed));
@@ -252,8 +248,8 @@ QORISpecObject_var QORSpecObjectExt::GetAutoNameFather() {
 
 void QORSpecObjectExt::SetAutoNameFather(const QORISpecObject_var& father) {
   QORSpecObject& feature = Feature();
-  QORSpecObject* const previous = FeatureOfObject(feature.autoNameFather_.GetRaw());
-  QORSpecObject* const next = father ? FeatureOfObject(father->Identity()) : nullptr;
+  QORSpecObject* const previous = QORSpecInternal::FeatureOfObject(feature.autoNameFather_.GetRaw());
+  QORSpecObject* const next = father ? QORSpecInternal::FeatureOfObject(father->Identity()) : nullptr;
   if (previous && previous != next) {
     QORSpecNameTable::Left(feature, *previous);
     std::erase_if(previous->namedAfter_, [&](const QORBaseUnknown_WR& named) {
@@ -346,7 +342,7 @@ HRESULT QORSpecObjectExt::ChangeFather(const QORISpecAttrKey_var& oldKey, const 
                ? feature.AggregatingAttribute()->Clear(
                      feature.AggregatingAttribute()->IsList() ? feature.AggregatingAttribute()->Locate(&feature) : 0)
                : S_FALSE;
-  QORSpecObject* father = FeatureOfObject(newFather.Get());
+  QORSpecObject* father = QORSpecInternal::FeatureOfObject(newFather.Get());
   if (!father) return E_INVALIDARG;
   QORSpecAttribute* attribute = newKey ? father->Resolve(newKey) : father->FeatureList(true);
   if (!attribute || attribute->ValueKind() != QORAttr::Component) return E_INVALIDARG;
@@ -444,14 +440,14 @@ QORListValQORISpecObject_var QORSpecObjectExt::ListComponentsTree(const char* in
 }
 
 HRESULT QORSpecObjectExt::RemoveComponent(const QORISpecObject_var& component) {
-  QORSpecObject* child = FeatureOfObject(component.Get());
+  QORSpecObject* child = QORSpecInternal::FeatureOfObject(component.Get());
   if (!child || child->Father() != &Feature()) return E_INVALIDARG;
   QORSpecAttribute* attribute = child->AggregatingAttribute();
   return attribute->Clear(attribute->IsList() ? attribute->Locate(child) : 0);
 }
 
 HRESULT QORSpecObjectExt::Remove(const QORISpecObject_var& component, int mode) {
-  QORSpecObject* child = FeatureOfObject(component.Get());
+  QORSpecObject* child = QORSpecInternal::FeatureOfObject(component.Get());
   if (!child || child->Father() != &Feature()) return E_INVALIDARG;
   LifeCycleObject_var life = As<LifeCycleObject>(component);
   if (!life) return E_FAIL;

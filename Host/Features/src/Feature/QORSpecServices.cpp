@@ -10,12 +10,10 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecCycleError.h"
 #include "Host/Features/QORSpecObject.h"
+#include "Host/Features/src/QORSpecInternal.h"
 #include "Host/Runtime/QORWeakRef.h"
 
 namespace {
-QORSpecObject* FeatureOfObject(QORBaseUnknown* object) {
-  return object ? dynamic_cast<QORSpecObject*>(object->Identity()) : nullptr;
-}
 std::int64_t& SteeredClock() {
   static std::int64_t seconds = -1;
   return seconds;
@@ -32,7 +30,7 @@ int QORSpecIsClipSource(QORBaseUnknown* container) {
 }
 
 QORError_var QORUpdateFindCycle(QORBaseUnknown* feature) {
-  QORSpecObject* start = FeatureOfObject(feature);
+  QORSpecObject* start = QORSpecInternal::FeatureOfObject(feature);
   if (!start) return {};
   // A walk with a stack of its own along the inputs; the path from the start is the stack's features.
   struct Frame {
@@ -61,8 +59,8 @@ QORError_var QORUpdateFindCycle(QORBaseUnknown* feature) {
 }
 
 HRESULT QORSpecAddINAttribute(QORBaseUnknown* feature, QORBaseUnknown* input) {
-  QORSpecObject* owner = FeatureOfObject(feature);
-  QORSpecObject* source = FeatureOfObject(input);
+  QORSpecObject* owner = QORSpecInternal::FeatureOfObject(feature);
+  QORSpecObject* source = QORSpecInternal::FeatureOfObject(input);
   if (!owner || !source || owner == source) return E_INVALIDARG;
   const auto& inputs = owner->Inputs();
   if (std::find(inputs.begin(), inputs.end(), source) != inputs.end()) return S_FALSE;
@@ -72,8 +70,8 @@ HRESULT QORSpecAddINAttribute(QORBaseUnknown* feature, QORBaseUnknown* input) {
 }
 
 HRESULT QORSpecRemoveINAttribute(QORBaseUnknown* feature, QORBaseUnknown* input) {
-  QORSpecObject* owner = FeatureOfObject(feature);
-  QORSpecObject* source = FeatureOfObject(input);
+  QORSpecObject* owner = QORSpecInternal::FeatureOfObject(feature);
+  QORSpecObject* source = QORSpecInternal::FeatureOfObject(input);
   if (!owner || !source) return E_INVALIDARG;
   owner->RemoveInput(source);
   return S_OK;
@@ -104,8 +102,8 @@ QORSpecExternalInputs* ExternalInputsOf(QORSpecObject* owner, bool make) {
 QOR_REGISTER(QORSpecExternalInputs);
 
 HRESULT QORSpecAddINExternal(QORBaseUnknown* feature, QORBaseUnknown* input) {
-  QORSpecObject* owner = FeatureOfObject(feature);
-  QORSpecObject* source = FeatureOfObject(input);
+  QORSpecObject* owner = QORSpecInternal::FeatureOfObject(feature);
+  QORSpecObject* source = QORSpecInternal::FeatureOfObject(input);
   if (!owner || !source || owner == source) return E_INVALIDARG;
   QORSpecExternalInputs* kept = ExternalInputsOf(owner, true);
   std::erase_if(kept->inputs, [](const QORWeakRef<QORSpecObject>& weak) { return !weak.GetRaw(); });
@@ -116,8 +114,8 @@ HRESULT QORSpecAddINExternal(QORBaseUnknown* feature, QORBaseUnknown* input) {
 }
 
 HRESULT QORSpecRemoveINExternal(QORBaseUnknown* feature, QORBaseUnknown* input) {
-  QORSpecObject* owner = FeatureOfObject(feature);
-  QORSpecObject* source = FeatureOfObject(input);
+  QORSpecObject* owner = QORSpecInternal::FeatureOfObject(feature);
+  QORSpecObject* source = QORSpecInternal::FeatureOfObject(input);
   if (!owner || !source) return E_INVALIDARG;
   QORSpecExternalInputs* kept = ExternalInputsOf(owner, false);
   if (!kept) return S_FALSE;
@@ -128,7 +126,7 @@ HRESULT QORSpecRemoveINExternal(QORBaseUnknown* feature, QORBaseUnknown* input) 
 
 QORListValQORISpecObject_var QORSpecListINExternal(QORBaseUnknown* feature) {
   QORListValQORISpecObject_var list;
-  QORSpecObject* owner = FeatureOfObject(feature);
+  QORSpecObject* owner = QORSpecInternal::FeatureOfObject(feature);
   QORSpecExternalInputs* kept = owner ? ExternalInputsOf(owner, false) : nullptr;
   if (!kept) return list;
   for (const QORWeakRef<QORSpecObject>& weak : kept->inputs)

@@ -38,7 +38,8 @@ constexpr const char* kPasteFormat = "QORPrtCont";
 /// attribute of its owner names it.
 constexpr const char* kSupportRole = "Support";
 
-QORISpecObject_var FeatureOf(const QORBaseUnknown_var& object) {
+/// The feature a path element leads to, else the object itself as a feature.
+QORISpecObject_var FeatureOnPathOrItself(const QORBaseUnknown_var& object) {
   if (!object) return {};
   if (const auto path = As<QORPathElement>(object)) return As<QORISpecObject>(path->Search(QORISpecObject::IID()));
   return As<QORISpecObject>(object);
@@ -147,7 +148,7 @@ QORListValQORISpecObject_var QORUdfTemplateInstantiate::TemplateFeatures() const
   const auto group = content ? content->GetListToDuplicate() : nullptr;
   if (group)
     for (const QORBaseUnknown_var& object : *group)
-      if (const auto feature = FeatureOf(object)) features.Append(feature);
+      if (const auto feature = FeatureOnPathOrItself(object)) features.Append(feature);
   return features;
 }
 
@@ -220,7 +221,7 @@ HRESULT QORUdfTemplateInstantiate::Instantiate(const QORISpecObject_var& part) {
 
 QORListValQORBaseUnknown_var QORUdfTemplateInstantiate::PasteTargets(const QORISpecObject_var& part) const {
   QORListValQORBaseUnknown_var targets;
-  const QORISpecObject_var destination = FeatureOf(destination_);
+  const QORISpecObject_var destination = FeatureOnPathOrItself(destination_);
   const auto inside = destination ? As<QORIDescendants>(destination) : QORIDescendants_var();
   const int last = inside ? inside->GetNumberOfChildren() : 0;
   if (position_ == QORUnicodeString("After")) {
@@ -268,21 +269,21 @@ void QORUdfTemplateInstantiate::RecordCopies(const QORListValQORBaseUnknown_var&
   // The paste gives the copies in the order of what it copied; components pair by their place in the tree.
   QORBaseUnknown_Associations pairs;
   for (int index = 1; index <= copied.Size() && index <= pasted.Size(); ++index) {
-    const QORISpecObject_var source = FeatureOf(copied[index]);
-    const QORISpecObject_var copy = FeatureOf(pasted[index]);
+    const QORISpecObject_var source = FeatureOnPathOrItself(copied[index]);
+    const QORISpecObject_var copy = FeatureOnPathOrItself(pasted[index]);
     if (!source || !copy || std::string(source->IsA()) != copy->IsA()) continue;
     pairs.Associate(source, copy);
     QORSpecMapComponents(source, copy, &pairs, nullptr);
   }
   for (int position = 1; position <= pairs.Size(); ++position)
-    if (const QORISpecObject_var copy = FeatureOf(pairs.IsAssociatedTo(position)))
+    if (const QORISpecObject_var copy = FeatureOnPathOrItself(pairs.IsAssociatedTo(position)))
       copies_[pairs.WasAssociatedTo(position)->Identity()] = copy;
 }
 
 bool QORUdfTemplateInstantiate::JoinShapeChain(const QORListValQORISpecObject_var& features) const {
   QORListValQORBaseUnknown_var placed;
   for (const QORISpecObject_var& feature : features) placed.Append(copies_.at(feature->Identity()));
-  const QORISpecObject_var first = FeatureOf(placed[1]);
+  const QORISpecObject_var first = FeatureOnPathOrItself(placed[1]);
   const QORISpecObject_var body = first->GetFather();
   if (!body) return false;
   const auto ordered = As<QORIOrderedOperation>(body);

@@ -78,7 +78,7 @@ QORBaseUnknown_var LeafOf(QORPathElement* path) {
 }
 
 /// The feature an element stands for: a B-rep access stands for the feature it lies on.
-QORISpecObject_var FeatureOf(const QORBaseUnknown_var& element) {
+QORISpecObject_var ConnectorFeatureOf(const QORBaseUnknown_var& element) {
   if (const auto access = element ? As<QORIBRepAccess>(element) : QORIBRepAccess_var()) {
     try {
       return QORMfBRepServices::GetSpecFromBRepConnector(access, 1);
@@ -185,7 +185,7 @@ HRESULT QORMfImportExternalLink::CanRerouteLink(QORUnicodeString& message) {
 
 HRESULT QORMfImportExternalLink::CheckTargetPublication(QORPathElement* path, QORUnicodeString& message) {
   if (!path) return FailWithReason(E_FAIL, message);
-  const QORISpecObject_var element = FeatureOf(LeafOf(path));
+  const QORISpecObject_var element = ConnectorFeatureOf(LeafOf(path));
   const auto container = element ? As<QORIPrtContainer>(element->GetFeatContainer()) : QORIPrtContainer_var();
   const auto part = container ? As<QORIPrtPart>(container->GetPart()) : QORIPrtPart_var();
   const QORIProduct_var product = part ? QORZvrGetProductsFromPart(part) : QORIProduct_var();

@@ -13,11 +13,6 @@
 namespace {
 constexpr QORTrail kOperatorTrail{"QORZvrGPOperator::GetGPOperator"};
 
-/// The feature of a B-rep access, else the object taken as a feature.
-QORISpecObject_var FeatureOf(const QORBaseUnknown_var& object) {
-  if (const auto access = As<QORIBRepAccess>(object)) return access->GetFeature();
-  return As<QORISpecObject>(object);
-}
 }  // namespace
 
 QORZvrGPOperator::~QORZvrGPOperator() = default;

@@ -20,8 +20,6 @@ namespace {
 /// Every decode of one cell lets the factory read the element type from the topology.
 constexpr QORMfBRepAccessElementType kFromTopology = MfElementFromTopology;
 
-QORISpecObject_var FeatureOf(const QORIGeometricalElement_var& element) { return As<QORISpecObject>(element); }
-
 QORBRepAccessFactory* FactoryOf(const QORIGeometricalElement_var& element) {
   return element ? QORMfBRepUtils::GetInternalBRepAccessFactory(element) : nullptr;
 }
@@ -88,7 +86,8 @@ QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, const QORIGeometricalE
                                  QORMfBRepDecodeType decodeType, QORMfBRepSelectType selectType) {
   QORBRepAccessFactory* factory = FactoryOf(element);
   if (!factory) return {};
-  return factory->DecodeInFeature(cell, FeatureOf(element), kFromTopology, decodeType, selectType, MfSelectInitReuse);
+  return factory->DecodeInFeature(cell, As<QORISpecObject>(element), kFromTopology, decodeType, selectType,
+                                  MfSelectInitReuse);
 }
 
 QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, const QORIGeometricalElement_var& element) {
@@ -104,7 +103,7 @@ QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, const QORTopology_var&
                                  const QORIGeometricalElement_var& element, QORMfBRepSelectType selectType) {
   QORBRepAccessFactory* factory = FactoryOf(element);
   if (!factory) return {};
-  return factory->DecodeInFeatureWithDomain(cell, domain, FeatureOf(element), kFromTopology, selectType,
+  return factory->DecodeInFeatureWithDomain(cell, domain, As<QORISpecObject>(element), kFromTopology, selectType,
                                             MfSelectInitReuse);
 }
 
@@ -112,7 +111,7 @@ QORIBRepAccess_var QORBRepDecodeInScope(QORIContainer*, QORCell* cell, QORBaseUn
   const auto element = As<QORIGeometricalElement>(object);
   QORBRepAccessFactory* factory = FactoryOf(element);
   if (!factory) return {};
-  return factory->DecodeInFeature(QORCell_var(cell), FeatureOf(element), kFromTopology, MfDecodeDefault,
+  return factory->DecodeInFeature(QORCell_var(cell), As<QORISpecObject>(element), kFromTopology, MfDecodeDefault,
                                   static_cast<QORMfBRepSelectType>(1), MfSelectInitReuse);
 }
 
@@ -178,7 +177,7 @@ HRESULT QORBRepDecodeTopologyInGeomElt(QORIBRepAccess_var& access, const QORTopo
   return DecodeTopology(access, [&] {
     QORBRepAccessFactory* factory = FactoryOf(element);
     if (!factory) return QORIBRepAccess_var();
-    return factory->DecodeInFeature(topology, FeatureOf(element), kFromTopology, MfDecodeDefault,
+    return factory->DecodeInFeature(topology, As<QORISpecObject>(element), kFromTopology, MfDecodeDefault,
                                     static_cast<QORMfBRepSelectType>(0), MfSelectInitReuse);
   });
 }
@@ -189,7 +188,7 @@ QORIRSur_var QORBRepDecode(QORIContainer* container, QORFace* face) {
 
 QORListValQORBaseUnknown_var QORBRepDecode(const QORUnicodeString& label, const QORIGeometricalElement_var& element) {
   QORListValQORBaseUnknown_var accesses;
-  QORBrpScope* scope = element ? QORMfGNServices::GetScope(FeatureOf(element), nullptr, 0) : nullptr;
+  QORBrpScope* scope = element ? QORMfGNServices::GetScope(As<QORISpecObject>(element), nullptr, 0) : nullptr;
   if (scope) QORMfBRepResolve::ResolveMechanicalExtendedLabel(label, scope, MfSelectInitReuseForDecode, accesses);
   return accesses;
 }
@@ -220,18 +219,19 @@ void QORBRepDecode(const QORListValQORBaseUnknown_var& supports, int dimension,
 
 QORIBRepAccess_var QORBRepDecodeAxis(const QORCell_var& cell, const QORIGeometricalElement_var& element) {
   QORBRepAccessFactory* factory = FactoryOf(element);
-  return factory ? factory->DecodeAxisInFeature(cell, FeatureOf(element), MfSelectInitReuse) : QORIBRepAccess_var();
+  return factory ? factory->DecodeAxisInFeature(cell, As<QORISpecObject>(element), MfSelectInitReuse)
+                 : QORIBRepAccess_var();
 }
 
 QORIBRepAccess_var QORBRepDecodeExtremity(const QORCell_var& cell, const QORIGeometricalElement_var& element) {
   QORBRepAccessFactory* factory = FactoryOf(element);
-  return factory ? factory->DecodeExtremityInFeature(cell, FeatureOf(element), MfSelectInitReuse)
+  return factory ? factory->DecodeExtremityInFeature(cell, As<QORISpecObject>(element), MfSelectInitReuse)
                  : QORIBRepAccess_var();
 }
 
 QORIBRepAccess_var QORBRepDecodePlanarSubElement(const QORCell_var& cell, const QORIGeometricalElement_var& element) {
   QORBRepAccessFactory* factory = FactoryOf(element);
-  return factory ? factory->DecodePlanarSubElementInFeature(cell, FeatureOf(element), MfSelectInitReuse)
+  return factory ? factory->DecodePlanarSubElementInFeature(cell, As<QORISpecObject>(element), MfSelectInitReuse)
                  : QORIBRepAccess_var();
 }
 
