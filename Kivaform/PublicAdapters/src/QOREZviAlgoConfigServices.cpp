@@ -8,27 +8,24 @@
 namespace {
 constexpr const char* kServicesObject = "AlgoConfigServices";
 
-QORISpecObject_var SpecOf(QORBaseUnknown* feature) {
-  return feature ? As<QORISpecObject>(feature) : QORISpecObject_var();
-}
 }  // namespace
 
 QOR_REGISTER_SERVICE(QOREZviAlgoConfigServicesCreateInstance, QOREZviAlgoConfigServices, QORIZviAlgoConfigServices,
                      kServicesObject);
 
 HRESULT QOREZviAlgoConfigServices::CreateConfigurationData(QORBaseUnknown* feature) {
-  const auto spec = SpecOf(feature);
+  const auto spec = As<QORISpecObject>(feature);
   return spec ? QORZvrAlgoConfigServices::CreateConfigurationData(spec.Get()) : E_FAIL;
 }
 
 HRESULT QOREZviAlgoConfigServices::GetConfiguration(QORBaseUnknown* feature,
                                                     QORSoftwareConfiguration_var& configuration, int& isConfigToStore) {
-  const auto spec = SpecOf(feature);
+  const auto spec = As<QORISpecObject>(feature);
   return spec ? QORZvrAlgoConfigServices::GetConfiguration(spec.Get(), configuration, isConfigToStore) : E_FAIL;
 }
 
 HRESULT QOREZviAlgoConfigServices::StoreConfiguration(QORBaseUnknown* feature,
                                                       QORSoftwareConfiguration* configuration) {
-  const auto spec = SpecOf(feature);
+  const auto spec = As<QORISpecObject>(feature);
   return spec ? QORZvrAlgoConfigServices::StoreConfiguration(spec.Get(), configuration) : E_FAIL;
 }

@@ -9,8 +9,6 @@
 namespace {
 constexpr const char* kServicesObject = "BRepScanServices";
 
-QORISpecObject_var SpecOf(const QORIZviMechanicalFeature_var& feature) { return As<QORISpecObject>(feature); }
-
 /// The features of a list service, appended as public features when it succeeds.
 template <class Service>
 HRESULT ListFeatures(const QORIZviUseBRepAccess_var& access, QORListValQORIZviMechanicalFeature_var& features,
@@ -31,8 +29,8 @@ HRESULT QOREZviBRepScanServices::FindDualBRepAccess(const QORIZviMechanicalFeatu
                                                     QORIZviUseBRepAccess_var& copyAccess) {
   QORIBRepAccess_var foundReference = As<QORIBRepAccess>(referenceAccess);
   QORIBRepAccess_var foundCopy = As<QORIBRepAccess>(copyAccess);
-  const HRESULT status = QORZvrBRepScanServices::FindDualBRepAccess(SpecOf(reference).Get(), SpecOf(feature).Get(),
-                                                                    foundReference, foundCopy);
+  const HRESULT status = QORZvrBRepScanServices::FindDualBRepAccess(
+      As<QORISpecObject>(reference).Get(), As<QORISpecObject>(feature).Get(), foundReference, foundCopy);
   referenceAccess = foundReference ? As<QORIZviUseBRepAccess>(foundReference) : QORIZviUseBRepAccess_var();
   copyAccess = foundCopy ? As<QORIZviUseBRepAccess>(foundCopy) : QORIZviUseBRepAccess_var();
   return status;

@@ -19,8 +19,6 @@
 namespace {
 constexpr const char* kSource = "Kivaform/QORMfShape/src/QORMfProcViewImplExtract";
 
-QORISpecObject_var SpecOf(const QORBaseUnknown_var& object) { return As<QORISpecObject>(object); }
-
 QORListValQORISpecAttribute_var InPlugsOf(const QORIShapeInOutPlugs_var& plugs) {
   QORListValQORISpecAttribute_var in;
   if (plugs) plugs->GetInPlugs(in);
@@ -36,7 +34,7 @@ QORListValQORISpecAttribute_var OutPlugsOf(const QORIShapeInOutPlugs_var& plugs)
 /// The next shape takes its input from the previous one: plug to plug, or to the previous shape itself.
 void JoinNeighbours(const QORIShapeInOutPlugs_var& previous, const QORIShapeInOutPlugs_var& next) {
   QORListValQORISpecAttribute_var ins, outs;
-  previous->GetInOutPlugsWith(SpecOf(next), ins, outs);
+  previous->GetInOutPlugsWith(As<QORISpecObject>(next), ins, outs);
   const int shorter = ins.Size() < outs.Size() ? ins.Size() : outs.Size();
   if (outs.Size() != 0 && shorter != 0) {
     for (int i = 1; i <= shorter; ++i) ins[i]->SetAttribute(outs[i].Get());
@@ -62,12 +60,12 @@ void MakeFirst(const QORISpecObject_var& feature, const QORIShapeInOutPlugs_var&
     if (i <= ownIns.Size() && ownIns[i]->GetName() == in->GetName())
       if (const QORBaseUnknown_var referenced = ownIns[i]->GetObject()) in->SetObject(referenced.Get());
   }
-  if (const auto tool = As<QORIMfTool>(feature->GetFather())) tool->ConnectInputPlugs(SpecOf(next));
+  if (const auto tool = As<QORIMfTool>(feature->GetFather())) tool->ConnectInputPlugs(As<QORISpecObject>(next));
 }
 
 /// The previous shape becomes the last of the body.
 void MakeLast(const QORISpecObject_var& feature, const QORIShapeInOutPlugs_var& previous) {
-  if (const auto tool = As<QORIMfTool>(feature->GetFather())) tool->ConnectOutputPlugs(SpecOf(previous));
+  if (const auto tool = As<QORIMfTool>(feature->GetFather())) tool->ConnectOutputPlugs(As<QORISpecObject>(previous));
 }
 
 void UnsetAttributeNamed(const QORISpecObject_var& owner, const char* name) {
@@ -121,8 +119,8 @@ void ShowInputAgain(const QORISpecObject_var& feature) {
 void UpdateAfterExtraction(const QORIShapeInOutPlugs_var& neighbour) {
   if (!neighbour) return;
   const auto shape = As<QORIShapeFeatureBody>(neighbour);
-  const QORISpecObject_var previous = shape ? SpecOf(shape->GetPreviousShape()) : QORISpecObject_var();
-  const QORISpecObject_var next = shape ? SpecOf(shape->GetNextShape()) : QORISpecObject_var();
+  const QORISpecObject_var previous = shape ? As<QORISpecObject>(shape->GetPreviousShape()) : QORISpecObject_var();
+  const QORISpecObject_var next = shape ? As<QORISpecObject>(shape->GetNextShape()) : QORISpecObject_var();
   neighbour->UpdateAfterInsertion(previous, next);
 }
 }  // namespace

@@ -79,8 +79,6 @@ bool HoldsOneOf(const QORISpecObject_var& set, const QORListValQORISpecObject_va
   return false;
 }
 
-QORISpecObject_var SpecOf(const QORIShapeFeatureBody_var& shape) { return As<QORISpecObject>(shape); }
-
 /// Walks up the chain from the feature's previous shape while the B-rep feature still resolves and no
 /// geometrical set holding one of its inputs is met; selects the shape just after the stopping place.
 void WalkForBRep(const QORIMfBRep_var& brep, const QORIShapeFeatureBody_var& start, const QORISpecObject_var& father,
@@ -94,7 +92,7 @@ void WalkForBRep(const QORIMfBRep_var& brep, const QORIShapeFeatureBody_var& sta
   QORListValQORISpecObject_var irrelevant;
   bool limitReached = false;
   while (current && !Holds(selected, next)) {
-    const QORISpecObject_var spec = SpecOf(current);
+    const QORISpecObject_var spec = As<QORISpecObject>(current);
     if (As<QORIWFSTool>(current)) {
       if (HoldsOneOf(spec, needed)) {
         limitReached = true;
@@ -111,7 +109,7 @@ void WalkForBRep(const QORIMfBRep_var& brep, const QORIShapeFeatureBody_var& sta
   if (limitReached) {
     QORIShapeFeatureBody_var candidate = next;
     while (candidate && Holds(irrelevant, candidate)) candidate = candidate->GetNextShape();
-    AddOnce(selected, SpecOf(candidate));
+    AddOnce(selected, As<QORISpecObject>(candidate));
     return;
   }
   if (!current && !next && father) AddOnce(selected, father);

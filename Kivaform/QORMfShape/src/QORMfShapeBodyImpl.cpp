@@ -17,8 +17,6 @@
 namespace {
 QORTrace MfShapeTrace("ZVShape", "QORMfShape trace", 0, "STDERR", 1024);
 
-QORISpecObject_var SpecOf(QORBaseUnknown* object) { return As<QORISpecObject>(object); }
-
 /// The shape feature that the feature's ResultIN designates: the owner of the attribute it links to, else
 /// the feature it holds.
 QORIShapeFeatureBody_var ResultInTarget(const QORISpecObject_var& feature) {
@@ -74,7 +72,7 @@ QORListValQORISpecObject_var ChainFrom(QORBaseUnknown* self, Neighbour neighbour
   for (auto current = (As<QORIShapeFeatureBody>(self).Get()->*neighbour)(); current && !Met(met, current.Get());
        current = (current.Get()->*neighbour)()) {
     met.push_back(current->Identity());
-    chain.Append(SpecOf(current.Get()));
+    chain.Append(As<QORISpecObject>(current.Get()));
   }
   return chain;
 }
@@ -84,7 +82,7 @@ QORISpecAttribute_var AttributeNamed(const QORISpecObject_var& feature, const ch
 }
 }  // namespace
 
-QORISpecObject_var QORMfShapeBodyImpl::Feature() const { return SpecOf(Identity()); }
+QORISpecObject_var QORMfShapeBodyImpl::Feature() const { return As<QORISpecObject>(Identity()); }
 QORISpecAttrAccess_var QORMfShapeBodyImpl::Access() const { return As<QORISpecAttrAccess>(Identity()); }
 
 std::unique_ptr<QORListValQORBaseUnknown_var> QORMfShapeBodyImpl::GetBodyOUT(const char* type) {

@@ -41,8 +41,6 @@ constexpr int kRecordMode = 2;
 bool WantsColours(int mode) { return mode == 1 || mode == 3; }
 bool WantsAttributes(int mode) { return mode == 2 || mode == 3; }
 
-QORISpecObject_var SpecOf(const QORBaseUnknown_var& object) { return As<QORISpecObject>(object); }
-
 /// The units digit of the scope-sorter switch, read once.
 int ScopeSorterDigit() {
   static const int digit = QORMfBRepFLAGS::ZVR_ACTIVE_SCOPESORTER_ISSYNCHRO() % 10;
@@ -109,7 +107,7 @@ HRESULT QORMfGeomGPReportDataOnCCP::SynchroAttributes(const QORBaseUnknown_var& 
 HRESULT QORMfGeomGPReportDataOnCCP::ClearTargetScope(const QORBaseUnknown_var& target, QORBrpScope* scope) {
   const QORListPtrQORBrpObject nodes = scope->GetNodes(QORBrpScope::All);
   if (nodes.IsEmpty()) return E_FAIL;
-  const bool onNodes = QORZvrColorOnNodeServices::COLORS_ON_NODES(SpecOf(target)) != 0;
+  const bool onNodes = QORZvrColorOnNodeServices::COLORS_ON_NODES(As<QORISpecObject>(target)) != 0;
   for (QORBrpObject* node : nodes) {
     if (!node) continue;
     for (const QORUnicodeString& name : node->GetAttributeList())
@@ -131,7 +129,7 @@ HRESULT QORMfGeomGPReportDataOnCCP::SynchroAttributesOnCopyPaste(QORBrpScope* so
   if (!sourceFeature) return trail.Fail(200);
   const QORBaseUnknown_var targetFeature = target ? QORMfBRepServices::FindFeature(target, 0) : QORBaseUnknown_var();
   if (!targetFeature) return trail.Fail(300);
-  const QORISpecObject_var master = QORZvrMasterOf(SpecOf(sourceFeature));
+  const QORISpecObject_var master = QORZvrMasterOf(As<QORISpecObject>(sourceFeature));
   if (!master) return trail.Fail(400);
   if (FAILED(SynchronizeGPsAndAttributes(QORBaseUnknown_var(master), sourceFeature, targetFeature, source, target, mode,
                                          priority, detect)))
@@ -189,7 +187,7 @@ HRESULT QORMfGeomGPReportDataOnCCP::DetectPriorityForGPsSynchronisation(const QO
     if (general != 1 && onSubElements != 1) return S_OK;
     priority = onSubElements == 1 ? kSubElementsPriority : 0;
   }
-  if (QORZvrColorOnNodeServices::COLORS_ON_NODES(SpecOf(source))) {
+  if (QORZvrColorOnNodeServices::COLORS_ON_NODES(As<QORISpecObject>(source))) {
     const auto service = QORCreateInstance<QORIZvrColorOnContextServices>(kColorOnContextServices);
     if (!service || FAILED(service->SetGPOnImportedFeatureNodes(QORMfBRepServices::FindFeature(targetScope, 0),
                                                                 QORMfBRepServices::FindFeature(sourceScope, 0),
