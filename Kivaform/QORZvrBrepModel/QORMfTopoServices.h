@@ -58,20 +58,18 @@ class QORMfTopoServices {
     MfStraightWire = 5
   };
 
+  // QORMfTopoServicesTypes.cpp: element types, dimensions, domains and basic cells of bodies.
   /// The access element type of a topology in the body: face, edge, vertex, their border and wire kinds,
   /// volume, domain; unknown for what is none of them.
   static QORMfBRepAccessElementType GetBRepAccessElementType(const QORTopology_var& topology, const QORBody_var& body);
   static int IsABorderEdge(const QORCell_var& cell, const QORBody_var& body);
   static int IsABorderVertex(const QORCell_var& cell, const QORBody_var& body);
-
   /// The one high (or low) dimension of the domains considered; -1 when they disagree or none is.
   static short GetHighDimension(const QORBody_var& body);
   static short GetHighDimension(const QORBody_var& body, QORListValQORBaseUnknown_var& cells);
   static short GetHighDimension(const QORCell_var& cell, const QORBody_var& body);
   static short GetLowDimension(const QORBody_var& body, QORListValQORBaseUnknown_var& cells);
   static short GetLowDimension(const QORCell_var& cell, const QORBody_var& body);
-  static short GetLowDimension(const QORBody_var& body);
-
   /// Appends the domains of the body that hold the cell.
   static HRESULT GetDomain(const QORCell_var& cell, const QORBody_var& body, QORListValQORBaseUnknown_var& domains);
   /// The kernel tag of a geometry; 0 for anything else.
@@ -83,13 +81,16 @@ class QORMfTopoServices {
   /// 1 when the cells make one connected set in the body.
   static unsigned char AllCellsConnex(QORListValQORBaseUnknown_var& cells, const QORBody_var& body);
   static unsigned char IsInfinite(const QORBody_var& body);
+
+  // QORMfTopoServicesCells.cpp: the live modeler's answers on cells and bodies, passed on.
+  static short GetLowDimension(const QORBody_var& body);
+
+  // QORMfTopoServicesChecks.cpp: checks of cells, basic-element bodies, cells on a geometry.
   static int IsAManifoldCell(const QORCell_var& cell, const QORBody_var& body);
   /// 1 when the cell is of the kind the geometry type name needs and lies on a geometry of that type.
   static int IsAValidCell(const QORCell_var& cell, const char* typeName);
   static int IsAValidFace(const QORFace_var& face, const char* typeName);
   static int IsAValidEdge(const QOREdge_var& edge, const char* typeName);
-  /// 1 when the body of the feature (or the body given) is of the expected low dimension.
-  static unsigned char IsAValidDimResult(const QORBaseUnknown_var& object, int dimension);
   static QORMfBaseElementType IsABaseElementBody(const QORBody_var& body);
   /// The bodies of the geometry's factory that are built on it, and their cells on it, in parallel.
   static HRESULT GetPossibleCells(const QORILinkableObject_var& object, QORGeoFactory*& factory,
@@ -97,6 +98,11 @@ class QORMfTopoServices {
   /// The B-rep accesses of the cells built on the geometry, in the scopes of their bodies.
   static HRESULT GetPossibleBReps(const QORILinkableObject_var& object, QORListValQORBaseUnknown_var& accesses);
 
+  // QORMfTopoServicesDimResult.cpp: whether a result, or a body, is of a given dimension.
+  /// 1 when the body of the feature (or the body given) is of the expected low dimension.
+  static unsigned char IsAValidDimResult(const QORBaseUnknown_var& object, int dimension);
+
+  // QORMfTopoServicesInternal.cpp: internal bodies.
   /// A body of the cells themselves, with their orientations and domains, built in the factory; the live
   /// modeler fills the axis-system element code and may change the orientation mark.
   static QORBody_var CreateInternalBody(QORGeoFactory* factory, const QORBody_var& body,
@@ -121,6 +127,13 @@ class QORMfTopoServices {
   /// lists of different lengths, else 1.
   static HRESULT BuildJournalForPFR(QORListPtrQORCell* oldCells, QORListPtrQORCell* newCells,
                                     QORRZLJournalList* journal);
+  /// A temporary copy of the geometry for the object, moved by the transformation when one is given, in
+  /// `temporary`; 1 when one was made.
+  static int CreateTemporaryGeo(const QORBaseUnknown_var& object, const QORGeometry_var& geometry,
+                                QORSoftwareConfiguration* configuration, const QORUnicodeString& name,
+                                const QORMathTransformation* transformation, QORBaseUnknown_var& temporary);
+
+  // QORMfTopoServicesDuplicate.cpp: duplicates of bodies and geometry, with their journals.
   /// A duplicate of the body in the factory, moved by the transformation when one is given, with the images
   /// of the input cells and its journal; empty on failure.
   static QORBody_var DuplicateBody(const QORBody_var& body, QORListPtrQORCell* inputCells,
@@ -134,15 +147,13 @@ class QORMfTopoServices {
                                              const QORGeoFactory_var& factory, QORListPtrQORCell* outputCells,
                                              QORRZLJournalList* journal, int mode,
                                              QORSoftwareConfiguration* configuration);
-  /// A temporary copy of the geometry for the object, moved by the transformation when one is given, in
-  /// `temporary`; 1 when one was made.
-  static int CreateTemporaryGeo(const QORBaseUnknown_var& object, const QORGeometry_var& geometry,
-                                QORSoftwareConfiguration* configuration, const QORUnicodeString& name,
-                                const QORMathTransformation* transformation, QORBaseUnknown_var& temporary);
+
+  // QORMfTopoServicesCopies.cpp: bodies made again over the domains of others.
   /// A new body of the same type holding the source's domains (the domains themselves), completed.
   static QORBody_var CopyBody(const QORBody_var& body, QORSoftwareConfiguration* configuration);
 
   // Answered by the live modeler.
+  // QORMfTopoServicesCells.cpp
   static int GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells);
   static int GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells, QORRawCollint& codes,
                             QORRawCollint& counts);
@@ -157,13 +168,6 @@ class QORMfTopoServices {
   static QOREdge_var GetCommonEdge(const QORFace_var& first, const QORFace_var& second,
                                    const QORIPrtContainer_var& container);
   static QORGeometry_var GetBodyGeometry(const QORBody_var& body, int mode);
-  /// Whether the edge is sharp between the two faces, within half a degree: sharp, or smooth (also for an edge
-  /// that does not border both); undetermined for a missing argument.
-  static QORMfSharpnessType GetSharpness(const QOREdge_var& edge, const QORFace_var& first, const QORFace_var& second);
-  /// Appends the cells of the body reached from the edges or faces by tangency propagation; 0 after an error.
-  static int GetTangencyPropagateCells(const QORBody_var& body, const QORListValQORBaseUnknown_var& cells,
-                                       QORListValQORBaseUnknown_var& propagated,
-                                       QORSoftwareConfiguration* configuration);
   static QORGeometry_var GetBodyGeometry(const QORBody_var& body, int mode, int dimension);
   static QORListValQORBaseUnknown_var GetBoundaryCells(const QORListValQORBaseUnknown_var& cells);
   /// The boundary of the cells in the body, which a face needs since its edges are the body's to tell.
@@ -173,20 +177,7 @@ class QORMfTopoServices {
                                                       const QORBody_var& body);
   static QORListValQORBaseUnknown_var GetBoundedCells(const QORBaseUnknown_var& cell, const QORBody_var& body);
   static QORGeometry_var GetCellGeometry(const QORBaseUnknown_var& cell);
-  /// The orientation of a face in the body into `orientation`; E_FAIL for what is not a face.
-  static HRESULT GetOrientation(const QORBaseUnknown_var& object, const QORBaseUnknown_var& body, int& orientation);
-  /// A representative point of the object (in the body, when one is given).
-  static HRESULT GetFavoritePoint(const QORBaseUnknown_var& object, const QORBaseUnknown_var& body,
-                                  QORMathPoint& point);
-  /// 1 when the body carries the axis-system attribute.
-  static unsigned char IsAxisSystem(const QORBody_var& body);
-  /// A point of the cell and the direction that orients it there; 1 when a direction was given, else 0.
-  static int GetCellVectorOrientation(const QORCell_var& cell, const QORBody_var& body, QORMathPoint& point,
-                                      QORMathVector& vector);
   static QORCell_var GetCellIntersection(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second);
-  /// The cells one dimension down that bound every one of the cells in the body.
-  static QORListValQORBaseUnknown_var GetCommonNeighbors(const QORListValQORBaseUnknown_var& cells,
-                                                         const QORBody_var& body);
   static int GetCommonNeighborsCells(const QORListValQORBaseUnknown_var& cells, const QORBody_var& body,
                                      QORListValQORBaseUnknown_var& out);
   static int GetFaceOrientation(const QORBaseUnknown_var& face, const QORBody_var& body);
@@ -195,11 +186,77 @@ class QORMfTopoServices {
   static int IsAWireEdge(const QORCell_var& cell, const QORBody_var& body);
   static int IsAWireVertex(const QORCell_var& cell, const QORBody_var& body);
   static unsigned char IsConfused(const QORGeometry_var& first, const QORGeometry_var& second);
-  /// Whether the body is one domain, a wire, and open (or closed too when `acceptClosed`).
-  static unsigned char IsAnOpenMonoDomainWire(const QORBody_var& body, int acceptClosed);
   static unsigned char WithSameFond(const QORCell_var& cell, const QORCell_var& reference, QORGeometry_var& geometry);
   /// 1 when all the cells lie on one underlying geometry, given then (the cell's own for a single cell).
   static unsigned char WithSameFond(const QORListValQORBaseUnknown_var& cells, QORGeometry_var& geometry);
+
+  // QORMfTopoServicesSharpness.cpp: the sharpness of an edge between two faces.
+  /// Whether the edge is sharp between the two faces, within half a degree: sharp, or smooth (also for an edge
+  /// that does not border both); undetermined for a missing argument.
+  static QORMfSharpnessType GetSharpness(const QOREdge_var& edge, const QORFace_var& first, const QORFace_var& second);
+
+  // QORMfTopoServicesOrientation.cpp: orientations, sharpness, tangency propagation, projection.
+  /// Appends the cells of the body reached from the edges or faces by tangency propagation; 0 after an error.
+  static int GetTangencyPropagateCells(const QORBody_var& body, const QORListValQORBaseUnknown_var& cells,
+                                       QORListValQORBaseUnknown_var& propagated,
+                                       QORSoftwareConfiguration* configuration);
+  /// The orientation of a face in the body into `orientation`; E_FAIL for what is not a face.
+  static HRESULT GetOrientation(const QORBaseUnknown_var& object, const QORBaseUnknown_var& body, int& orientation);
+  /// A point of the cell and the direction that orients it there; 1 when a direction was given, else 0.
+  static int GetCellVectorOrientation(const QORCell_var& cell, const QORBody_var& body, QORMathPoint& point,
+                                      QORMathVector& vector);
+
+  /// @name Orientation, sharpness, tangency and projection
+  ///@{
+  /// The orientation of an edge or a face in the one domain of the body that holds it (1 or -1), with that
+  /// domain; 0 and no domain otherwise.
+  static int GetCellDomainOrientation(const QORCell_var& cell, const QORBody_var& body, QORDomain_var& domain);
+  /// Whether the results of the two features face the same way: 1 same, -1 opposite, 2 undetermined.
+  static HRESULT IsSameOrientation(const QORISpecObject_var& first, const QORISpecObject_var& second, int& orientation);
+  static unsigned char IsSameDirection(QORCell_var first, QORCell_var second);
+  /// The sharpness of the edge between the first of its faces in the body and the next that decides.
+  static QORMfSharpnessType GetSharpness(const QOREdge_var& edge, const QORBody_var& body);
+  /// The nearest projection of the point on the face: the normal and the first derivatives there, and the
+  /// face's orientation in the body as the answer; 0 when none.
+  static int GetFaceProjection(const QORFace_var& face, const QORPoint_var& point, const QORBody_var& body,
+                               const QORGeoFactory_var& factory, QORMathDirection& normal,
+                               QORMathVector& firstDerivative, QORMathVector& secondDerivative);
+  ///@}
+
+  // QORMfTopoServicesLines.cpp: lines, planes and points of bodies, cells and geometries.
+  /// A representative point of the object (in the body, when one is given).
+  static HRESULT GetFavoritePoint(const QORBaseUnknown_var& object, const QORBaseUnknown_var& body,
+                                  QORMathPoint& point);
+  /// Whether the body is one domain, a wire, and open (or closed too when `acceptClosed`).
+  static unsigned char IsAnOpenMonoDomainWire(const QORBody_var& body, int acceptClosed);
+
+  /// @name Lines, planes, points and wires
+  ///@{
+  static HRESULT GetEdgeLine(const QOREdge_var& edge, QORMathLine& line);
+  static QORMathLine GetEdgeLine(const QOREdge_var& edge);
+  static HRESULT GetPlane(const QORFace_var& face, QORMathPlane& plane);
+  static QORMathPlane GetPlane(const QORFace_var& face);
+  static HRESULT GetVertexPoint(const QORVertex_var& vertex, QORMathPoint& point);
+  static QORMathPoint GetVertexPoint(const QORVertex_var& vertex);
+  /// The line a body, a cell or a geometry stands for, with its start and end points; 1 when found.
+  static int GetMathLine(const QORBaseUnknown_var& object, QORMathPoint& origin, QORMathDirection& direction,
+                         QORMathPoint& start, QORMathPoint& end);
+  static int GetMathPlane(const QORBaseUnknown_var& object, QORMathPlane& plane);
+  static int GetMathPoint(const QORBaseUnknown_var& object, QORMathPoint& point);
+  static HRESULT EstimateCenter(const QORCell_var& cell, QORMathPoint& point);
+  static HRESULT EstimateCenter(const QORCell_var& cell, const QORBody_var& body, QORMathPoint& point);
+  static unsigned char IsALine(const QORBody_var& body);
+  static unsigned char IsALine(const QORGeoFactory_var& factory, const QORBody_var& body, QORMathLine* line);
+  static unsigned char IsAPlane(const QORBody_var& body);
+  static unsigned char IsAPoint(const QORBody_var& body);
+  static HRESULT WireAnalysis(const QORBody_var& body, MfWireType& type);
+  static HRESULT WireAnalysis(const QORGeoFactory_var& factory, const QORBody_var& body, MfWireType& type,
+                              QORMathPlane* plane, int singleDomainCheck, int linePlaneSwitch);
+  ///@}
+
+  // QORMfTopoServicesAxes.cpp: characteristic elements in bodies of their own, and axis systems.
+  /// 1 when the body carries the axis-system attribute.
+  static unsigned char IsAxisSystem(const QORBody_var& body);
 
   /// @name Characteristic elements and axis systems
   ///@{
@@ -230,47 +287,12 @@ class QORMfTopoServices {
   static unsigned char DatumiserIsApropriate(const QORBody_var& body, QORSoftwareConfiguration* configuration);
   ///@}
 
-  /// @name Orientation, sharpness, tangency and projection
-  ///@{
-  /// The orientation of an edge or a face in the one domain of the body that holds it (1 or -1), with that
-  /// domain; 0 and no domain otherwise.
-  static int GetCellDomainOrientation(const QORCell_var& cell, const QORBody_var& body, QORDomain_var& domain);
-  /// Whether the results of the two features face the same way: 1 same, -1 opposite, 2 undetermined.
-  static HRESULT IsSameOrientation(const QORISpecObject_var& first, const QORISpecObject_var& second, int& orientation);
-  static unsigned char IsSameDirection(QORCell_var first, QORCell_var second);
-  /// The sharpness of the edge between the first of its faces in the body and the next that decides.
-  static QORMfSharpnessType GetSharpness(const QOREdge_var& edge, const QORBody_var& body);
-  /// The nearest projection of the point on the face: the normal and the first derivatives there, and the
-  /// face's orientation in the body as the answer; 0 when none.
-  static int GetFaceProjection(const QORFace_var& face, const QORPoint_var& point, const QORBody_var& body,
-                               const QORGeoFactory_var& factory, QORMathDirection& normal,
-                               QORMathVector& firstDerivative, QORMathVector& secondDerivative);
-  ///@}
+  // QORMfTopoServicesNeighbors.cpp: the common neighbours of cells.
+  /// The cells one dimension down that bound every one of the cells in the body.
+  static QORListValQORBaseUnknown_var GetCommonNeighbors(const QORListValQORBaseUnknown_var& cells,
+                                                         const QORBody_var& body);
 
-  /// @name Lines, planes, points and wires
-  ///@{
-  static HRESULT GetEdgeLine(const QOREdge_var& edge, QORMathLine& line);
-  static QORMathLine GetEdgeLine(const QOREdge_var& edge);
-  static HRESULT GetPlane(const QORFace_var& face, QORMathPlane& plane);
-  static QORMathPlane GetPlane(const QORFace_var& face);
-  static HRESULT GetVertexPoint(const QORVertex_var& vertex, QORMathPoint& point);
-  static QORMathPoint GetVertexPoint(const QORVertex_var& vertex);
-  /// The line a body, a cell or a geometry stands for, with its start and end points; 1 when found.
-  static int GetMathLine(const QORBaseUnknown_var& object, QORMathPoint& origin, QORMathDirection& direction,
-                         QORMathPoint& start, QORMathPoint& end);
-  static int GetMathPlane(const QORBaseUnknown_var& object, QORMathPlane& plane);
-  static int GetMathPoint(const QORBaseUnknown_var& object, QORMathPoint& point);
-  static HRESULT EstimateCenter(const QORCell_var& cell, QORMathPoint& point);
-  static HRESULT EstimateCenter(const QORCell_var& cell, const QORBody_var& body, QORMathPoint& point);
-  static unsigned char IsALine(const QORBody_var& body);
-  static unsigned char IsALine(const QORGeoFactory_var& factory, const QORBody_var& body, QORMathLine* line);
-  static unsigned char IsAPlane(const QORBody_var& body);
-  static unsigned char IsAPoint(const QORBody_var& body);
-  static HRESULT WireAnalysis(const QORBody_var& body, MfWireType& type);
-  static HRESULT WireAnalysis(const QORGeoFactory_var& factory, const QORBody_var& body, MfWireType& type,
-                              QORMathPlane* plane, int singleDomainCheck, int linePlaneSwitch);
-  ///@}
-
+  // QORMfTopoServicesDuplicate.cpp
   /// A copy of the geometry moved by the transformation, made in the factory; throws on failure.
   static QORGeometry_var DuplicateGeometryWithThrow(const QORBaseUnknown_var& geometry,
                                                     const QORMathTransformation& transformation, QORGeoFactory* factory,
@@ -281,6 +303,7 @@ class QORMfTopoServices {
                                            int mode, QORSoftwareConfiguration* configuration);
 
  private:
+  // QORMfTopoServicesLines.cpp
   /// The geometry common to every cell of the body (of its domains of that dimension unless -1); empty
   /// otherwise.
   static QORGeometry_var GetOneGlobalGeometry(QORBody_var body, short dimension);
