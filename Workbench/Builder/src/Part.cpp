@@ -80,7 +80,7 @@ class LoadModeWatch : public QORLoadModeListenerAdapter {
 bool IsShape(const QORISpecObject_var& feature) { return static_cast<bool>(As<QORIShapeFeatureBody>(feature)); }
 
 /// The features of the container of a type, start-ups left out.
-QORListValQORISpecObject_var FeaturesOf(const QORDocument_var& document, const char* type) {
+QORListValQORISpecObject_var FeaturesOfType(const QORDocument_var& document, const char* type) {
   QORListValQORISpecObject_var found;
   for (const auto& member : ContainerOf(document)->ListMembers(QORISpecObject::InterfaceName())) {
     const auto feature = As<QORISpecObject>(member);
@@ -124,7 +124,7 @@ Part Part::Open(const std::string& path) {
   // A document that holds no usable part is closed again before the refusal leaves.
   const auto whole = [&document] {
     try {
-      const auto parts = FeaturesOf(document, MfPart);
+      const auto parts = FeaturesOfType(document, MfPart);
       if (parts.Size() != 1) Refuse("the document holds no part");
       return Part(document, parts[1]);
     } catch (...) {
@@ -232,7 +232,7 @@ bool WouldResolveInAShapeInError(QORMfBRep& brep) {
 
 QORListValQORISpecObject_var Part::References() const {
   QORISpecObject_var set = references_;
-  for (const auto& found : set ? QORListValQORISpecObject_var() : FeaturesOf(document_, "WFSTool"))
+  for (const auto& found : set ? QORListValQORISpecObject_var() : FeaturesOfType(document_, "WFSTool"))
     if (found->GetName().ConvertToChar() == "References") set = found;
   QORListValQORISpecObject_var references;
   const auto children = As<QORIDescendants>(set);
@@ -291,7 +291,7 @@ QORISpecObject_var Part::MakeSketch() {
 
 int Part::CountOf(const char* type) {
   const auto container = dynamic_cast<QORFeatCont*>(ContainerOf(document_).Get());
-  if (!container || container->GetLoadState() == 0) return FeaturesOf(document_, type).Size();
+  if (!container || container->GetLoadState() == 0) return FeaturesOfType(document_, type).Size();
   const auto& features = container->Features();
   const auto counts = [type](const QORSpecObject_var& member) {
     const auto feature = As<QORISpecObject>(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(member.Get())));
@@ -447,7 +447,7 @@ Workbench::Reference Part::MakeReference(const Element& element, const QORISpecO
 
 QORISpecObject_var Part::ReferenceSet() {
   if (references_) return references_;
-  for (const auto& set : FeaturesOf(document_, "WFSTool"))
+  for (const auto& set : FeaturesOfType(document_, "WFSTool"))
     if (set->GetName().ConvertToChar() == "References") return references_ = set;
   const QORIContainer_var container = ContainerOf(document_);
   const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), "Open_body", "WFSTool", container);
@@ -523,7 +523,7 @@ void Part::FollowBody(const QORISpecObject_var& reference, const QORISpecAttribu
 }
 
 Workbench::Reference Part::FindReference(const std::string& name) const {
-  for (const auto& reference : FeaturesOf(document_, MfBrep))
+  for (const auto& reference : FeaturesOfType(document_, MfBrep))
     if (reference->GetName().ConvertToChar() == name) return Workbench::Reference(reference);
   return {};
 }
@@ -847,7 +847,7 @@ void Part::Remove(const Feature& feature, bool withChildren) {
 }
 
 Feature Part::Find(const std::string& name) const {
-  for (const auto& feature : FeaturesOf(document_, MfMechanicalFeature))
+  for (const auto& feature : FeaturesOfType(document_, MfMechanicalFeature))
     if (feature->GetName().ConvertToChar() == name) return Feature(feature);
   return {};
 }

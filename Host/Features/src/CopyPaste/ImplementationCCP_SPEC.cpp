@@ -41,7 +41,8 @@ QORPasteCopiesListener& PasteCopiesListener() {
   return *listener;
 }
 
-QORFeatCont* FeaturesOf(QORBaseUnknown* container) {
+/// The feature container class behind an object, through its identity; null for one that is no feature container.
+QORFeatCont* ContainerClassOf(QORBaseUnknown* container) {
   return container ? dynamic_cast<QORFeatCont*>(container->Identity()) : nullptr;
 }
 
@@ -54,7 +55,7 @@ bool LiesIn(const QORISpecObject_var& feature, const QORBaseUnknown* container) 
 /// The features of the container that no other feature aggregates.
 QORListValQORBaseUnknown_var TopLevelContent(QORBaseUnknown* container) {
   QORListValQORBaseUnknown_var content;
-  if (QORFeatCont* features = FeaturesOf(container))
+  if (QORFeatCont* features = ContainerClassOf(container))
     for (const auto& [number, feature] : features->Features()) {
       const auto spec = As<QORISpecObject>(static_cast<QORBaseUnknown*>(feature.Get()));
       if (spec && !spec->GetFather()) content.Append(spec);
@@ -74,11 +75,11 @@ QORListValQORBaseUnknown_var Selection(const QORListValQORBaseUnknown_var& objec
 /// type: the previous one is closed first.
 QORBaseUnknown_var NewClipboard(QORBaseUnknown* container) {
   ImplementationCCP_SPEC::CloseClipboard();
-  QORFeatCont* source = FeaturesOf(container);
+  QORFeatCont* source = ContainerClassOf(container);
   QORDocument* document = source ? source->Document() : nullptr;
   QORDocument_var clipboard;
   if (!document || FAILED(QORDocumentServices::New(document->GetType(), clipboard))) return {};
-  QORFeatCont* buffer = FeaturesOf(clipboard->Container(source->GetContainerName().c_str()).Get());
+  QORFeatCont* buffer = ContainerClassOf(clipboard->Container(source->GetContainerName().c_str()).Get());
   if (!buffer) {
     QORDocumentServices::Close(clipboard);
     return {};

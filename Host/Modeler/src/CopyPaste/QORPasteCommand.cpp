@@ -32,7 +32,7 @@ QORPathElement_var PathOf(const QORISpecObject_var& feature) {
 }
 
 /// The features that a paste answered, paths or the features themselves.
-QORListValQORISpecObject_var FeaturesOf(const QORListValQORBaseUnknown_var& pasted) {
+QORListValQORISpecObject_var PastedFeatures(const QORListValQORBaseUnknown_var& pasted) {
   QORListValQORISpecObject_var features;
   for (const QORBaseUnknown_var& object : pasted) {
     const auto path = object ? As<QORPathElement>(object) : QORPathElement_var();
@@ -184,7 +184,7 @@ QORListValQORISpecObject_var QORPasteCommand::Paste(const QORIContainer_var& tar
   clipboard->BoundaryExtract(content, {}, Format());
   if (content.Size() == 0) return {};
   const PasteState state(target, onto, context, content);
-  return FeaturesOf(into->Paste(content, state.Targets(), format));
+  return PastedFeatures(into->Paste(content, state.Targets(), format));
 }
 
 QORListValQORISpecObject_var QORPasteCommand::PasteOnEach(const QORIContainer_var& target,

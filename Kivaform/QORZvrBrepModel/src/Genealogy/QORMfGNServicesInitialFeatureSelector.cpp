@@ -23,8 +23,8 @@ QORISpecObject_var Earliest(const QORListValQORISpecObject_var& features) {
 }
 
 /// The features of the selector's numbers, in order; 0, or the code of a number without a feature.
-int FeaturesOf(const QORList<std::uint32_t>& numbers, const QORINamingContext_var& context,
-               QORListValQORISpecObject_var& features) {
+int FeaturesOfNumbers(const QORList<std::uint32_t>& numbers, const QORINamingContext_var& context,
+                      QORListValQORISpecObject_var& features) {
   for (std::uint32_t number : numbers) {
     const auto feature =
         As<QORISpecObject>(QORMfBRepServices::FindFeature(number, context, QORMfBRepServices::FindAlways, 0));
@@ -60,7 +60,7 @@ int InitialFeature(QORReportSelect* selector, const QORINamingContext_var& conte
   selector->GetFeatureNumberGroups(numbers, ends, graph);
   if (numbers.IsEmpty() || ends.IsEmpty()) return 9102;
   QORListValQORISpecObject_var features;
-  if (const int failure = FeaturesOf(numbers, context, features)) return failure;
+  if (const int failure = FeaturesOfNumbers(numbers, context, features)) return failure;
   if (ends.Size() == 1) {
     feature = Earliest(features);
     return feature ? 0 : 9104;
