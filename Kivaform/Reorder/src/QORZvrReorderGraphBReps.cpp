@@ -55,7 +55,7 @@ QORISpecObject_var Master(const QORISpecObject_var& feature) {
 }
 
 /// A master feature, or the feature itself when it is its own master.
-QORISpecObject_var MasterOrSelf(const QORISpecObject_var& feature) {
+QORISpecObject_var VisibleMasterOrSelf(const QORISpecObject_var& feature) {
   const QORISpecObject_var master = Master(feature);
   return master ? master : feature;
 }
@@ -104,14 +104,14 @@ References ReferencesOf(const QORBaseUnknown_var& brep) {
   QORZvrReorderGraphServices::GetBRepAccesses(brep, accesses);
   for (const auto& object : accesses) {
     const auto access = As<QORIBRepAccess>(object);
-    const QORISpecObject_var master = access ? MasterOrSelf(access->GetFeature()) : QORISpecObject_var();
+    const QORISpecObject_var master = access ? VisibleMasterOrSelf(access->GetFeature()) : QORISpecObject_var();
     if (master && !references.initials.Locate(master)) references.initials.Append(master);
   }
   references.referenced = references.initials;
   Features listed;
   if (const auto access = As<QORIMfBRep>(brep)) access->ListNecessaryFeatures(listed);
   for (const auto& feature : listed) {
-    const QORISpecObject_var master = MasterOrSelf(feature);
+    const QORISpecObject_var master = VisibleMasterOrSelf(feature);
     if (master && !references.referenced.Locate(master)) references.referenced.Append(master);
   }
   return references;
@@ -392,7 +392,7 @@ bool QORZvrReorderGraphServices::DependsOnOtherThan(const QORBaseUnknown_var& br
   access->ListNecessaryFeatures(listed);
   if (!priv->IsSupportOnShapeInOut()) listed.Append(access->GetSupport());
   List masters;
-  for (const auto& referenced : listed) AppendOnce(masters, MasterOrSelf(referenced));
+  for (const auto& referenced : listed) AppendOnce(masters, VisibleMasterOrSelf(referenced));
   const int at = masters.Locate(feature);
   if (!at) return true;
   masters.RemovePosition(at);

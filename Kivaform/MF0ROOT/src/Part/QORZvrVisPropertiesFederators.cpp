@@ -26,7 +26,8 @@ QOR_REGISTER(QORZvrVisPropertiesFederatorTool)
 
 namespace {
 
-QORISpecObject_var MasterOf(QORBaseUnknown* element) {
+/// The procedural master of the element as a feature; null when it is no feature or has none.
+QORISpecObject_var ProceduralMasterOf(QORBaseUnknown* element) {
   const auto feature = As<QORISpecObject>(element);
   return feature ? QORMfProceduralServices::GetMasterFeature(feature, 0) : QORISpecObject_var();
 }
@@ -44,7 +45,7 @@ bool Always(const QORISpecObject_var&) { return true; }
 
 HRESULT QORZvrVisPropertiesFederator3DGeomElem::GetGeometricalElementsToColor(QORListValQORBaseUnknown_var& elements) {
   const QORBaseUnknown_var self(Identity());
-  if (const auto master = MasterOf(Identity()); master && QORZviUdfServices::IsAUserFeature(master) == S_OK)
+  if (const auto master = ProceduralMasterOf(Identity()); master && QORZviUdfServices::IsAUserFeature(master) == S_OK)
     elements.Append(self);
   HRESULT aggregated = E_FAIL;
   if (const auto tool = As<QORIMfAgregatedTool>(self)) {
@@ -63,7 +64,7 @@ HRESULT QORZvrVisPropertiesFederator3DGeomElem::GetGeometricalElementsToColor(QO
 }
 
 HRESULT QORZvrVisPropertiesFederator3DGeomElem::GetFederatedElements(QORListValQORBaseUnknown_var& elements) {
-  if (const auto operation = As<QORIPrtBooleanOperation>(MasterOf(Identity())))
+  if (const auto operation = As<QORIPrtBooleanOperation>(ProceduralMasterOf(Identity())))
     if (const auto body = operation->GetBody()) elements.Append(body);
   return elements.IsEmpty() ? S_FALSE : S_OK;
 }

@@ -61,7 +61,7 @@ QORISpecObject_var FirstOwner(const QORListValQORISpecAttribute_var& attributes)
 }
 
 /// A slave geometry's master, or the object itself.
-QORBaseUnknown_var MasterOf(const QORBaseUnknown_var& object) {
+QORBaseUnknown_var SlaveMasterOrItself(const QORBaseUnknown_var& object) {
   const auto slave = object ? As<QORISlaveGeometry>(object) : QORISlaveGeometry_var();
   if (!slave) return object;
   const QORISpecObject_var master = slave->IsSlaveTo();
@@ -159,18 +159,18 @@ QORISpecObject_var QORMfInputExt::SourceBehindConnector(const QORBaseUnknown_var
     source = As<QORISpecObject>(connected);
   }
   if (!source) return {};
-  return As<QORISpecObject>(MasterOf(source));
+  return As<QORISpecObject>(SlaveMasterOrItself(source));
 }
 
 int QORMfInputExt::GetSourceUpdateStamp(const QORBaseUnknown_var& given) { return StampOfSource(given); }
 
 int QORMfInputExt::StampOfSource(const QORBaseUnknown_var& given) {
   if (!given) return 0;
-  return StampOf(MasterOf(given)) + StampOf(SketchFeatureOfSource(given));
+  return StampOf(SlaveMasterOrItself(given)) + StampOf(SketchFeatureOfSource(given));
 }
 
 QORISpecObject_var QORMfInputExt::SketchFeatureOfSource(const QORBaseUnknown_var& given) {
-  const auto element = given ? As<QORISketchElement>(MasterOf(given)) : QORISketchElement_var();
+  const auto element = given ? As<QORISketchElement>(SlaveMasterOrItself(given)) : QORISketchElement_var();
   return element ? ReportedFeatureOf(element) : QORISpecObject_var();
 }
 

@@ -87,7 +87,7 @@ bool BreaksForOtherTypes(const QORISpecObject_var& master) {
 
 /// The master of the feature whose result holds the sub-element; a feature that is its own master (a pad,
 /// whose master query names nothing) answers for itself.
-QORISpecObject_var MasterOf(QORIBRepAccess& access) {
+QORISpecObject_var HolderMasterOf(QORIBRepAccess& access) {
   if (const QORISpecObject_var master = access.GetMasterFeature()) return master;
   const QORISpecObject_var holder = access.GetFeature();
   return holder ? QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(holder)) : QORISpecObject_var();
@@ -185,7 +185,7 @@ HRESULT QOREZvrFtrBRepManagerForZVD::FailToCompute(int code) {
 
 int QOREZvrFtrBRepManagerForZVD::FindMasterAndHolder(QORIBRepAccess& access, OwnerSearch& search) {
   try {
-    search.master = MasterOf(access);
+    search.master = HolderMasterOf(access);
   } catch (const QORThrown& error) {
     error.Flush();
     return 200;

@@ -32,9 +32,6 @@ std::uint32_t NumberOf(const QORISpecObject_var& feature) {
 QORISpecObject_var ResultOutOf(const QORISpecObject_var& feature) {
   return As<QORISpecObject>(QORZvlGNServices::GetFeatRO_or_ROC(QORBaseUnknown_var(feature), 0));
 }
-QORISpecObject_var MasterOf(const QORISpecObject_var& feature) {
-  return QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(feature));
-}
 bool LiesInScopeOf(const QORBrpObject* node, std::uint32_t number) {
   return node && node->GetScope() && node->GetScope()->GetIdentifier().GetULong32() == number;
 }
@@ -95,7 +92,7 @@ void SearchFromTheSelector(QORIBRepAccess& current, QORIBRepAccessPriv& priv, Fo
   const int position = QORMfGNServices::GetAncestorsFeatures(nodes, selector.Get(), features, MfNodeModification,
                                                              kSameConnexity, MfRelimitedBRepType);
   if (position < 1) return;
-  found.feature = MasterOf(features[position]);
+  found.feature = QORZvlGNServices::GetMasterFeatForRO_or_ROC(features[position]);
   found.access = FindAgainInResult(nodes, features[position]);
 }
 
@@ -130,7 +127,7 @@ void SearchFromTheNode(QORIBRepAccess& current, QORSoftwareConfiguration* config
   QORListPtrQORBrpObject ancestors;
   const int position = AncestorsOf(current, holder, features, ancestors);
   if (position < 1) return;
-  const QORISpecObject_var master = MasterOf(features[position]);
+  const QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(features[position]);
   found.feature = master;
   QORISpecObject_var resultOut = ResultOutOf(found.feature);
   if (NumberOf(resultOut) == NumberOf(holder)) {

@@ -54,7 +54,7 @@ QORISpecObject_var OwnerOfScope(QORBrpScope* scope, WalkCaches& caches) {
   return owner;
 }
 
-QORISpecObject_var MasterOf(const QORISpecObject_var& feature, WalkCaches& caches) {
+QORISpecObject_var CachedMasterOf(const QORISpecObject_var& feature, WalkCaches& caches) {
   const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature));
   if (const auto found = caches.masters.find(number); found != caches.masters.end()) return found->second;
   QORISpecObject_var master;
@@ -130,7 +130,7 @@ bool WalkToFeature(QORBrpObject* start, const QORISpecObject_var& asked, const Q
     const QORISpecObject_var maker = MakerOf(current, asked, caches, last);
     if (!maker) return false;
     if (isAsked(maker)) return true;
-    const QORISpecObject_var master = MasterOf(maker, caches);
+    const QORISpecObject_var master = CachedMasterOf(maker, caches);
     if (!master) return false;
     if (isAsked(master)) return true;
     if (!last) return false;

@@ -29,10 +29,6 @@ constexpr unsigned char kMainInputOfSolid = 1;
 constexpr unsigned char kUpdateMode = 0;
 constexpr unsigned char kDemandMode = 1;
 
-QORISpecObject_var MasterOf(const QORBaseUnknown_var& feature) {
-  return QORZvlGNServices::GetMasterFeatForRO_or_ROC(feature);
-}
-
 bool IsGeometricalElement(const QORISpecObject_var& feature) {
   return static_cast<bool>(As<QORI3DGeometricalElement>(feature));
 }
@@ -74,14 +70,14 @@ HRESULT QORZvrColorOnScopeServices::SetScopeVisibilityStatus(QORBrpScope* scope,
 }
 
 HRESULT QORZvrColorOnScopeServices::GetFeatureAbsorptionStatus(const QORISpecObject_var& feature, int& status) {
-  const QORISpecObject_var master = MasterOf(QORBaseUnknown_var(feature));
+  const QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(feature);
   return GetScopeVisibilityStatus(ScopeOf(master), 0, status);
 }
 
 HRESULT QORZvrColorOnScopeServices::InitializeAbsorptionStatus(QORBrpScope*, const QORISpecObject_var& feature,
                                                                unsigned char mode) {
   if (!feature || !IsGeometricalElement(feature)) return E_INVALIDARG;
-  const QORISpecObject_var master = MasterOf(QORBaseUnknown_var(feature));
+  const QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(feature);
   QORBrpScope* masterScope = ScopeOf(master);
   if (!masterScope) return E_FAIL;
   // Here a failed read counts as inactive: the byte stays at 0.
@@ -115,7 +111,7 @@ HRESULT QORZvrColorOnScopeServices::LookForActiveInputsAccordingActivationFilter
   if (!feature) return E_INVALIDARG;
   const auto behaviour = As<QORIMf3DBehavior>(feature);
   const auto searchFrom = [&](const QORBaseUnknown_var& input) {
-    const QORISpecObject_var master = MasterOf(input);
+    const QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(input);
     if (master && HasInactiveStatus(QORBaseUnknown_var(master)))
       LookForActiveInputsAccordingActivationFilter(master, list, filter);
     else
@@ -160,7 +156,7 @@ HRESULT QORZvrColorOnScopeServices::InitializeAllAbsorptionAttributes(QORBrpGrap
   for (int position = 1; position <= sorted.Size(); ++position) {
     QORBrpScope* scope = graph->GetScope(position);
     const QORBaseUnknown_var feature = scope ? QORZvlGNServices::FindFeatureFromSpecID(scope) : QORBaseUnknown_var();
-    if (feature) InitializeAbsorptionStatusOnMigration(scope, MasterOf(feature));
+    if (feature) InitializeAbsorptionStatusOnMigration(scope, QORZvlGNServices::GetMasterFeatForRO_or_ROC(feature));
   }
   return S_OK;
 }
@@ -179,7 +175,7 @@ HRESULT QORZvrColorOnScopeServices::GetListOfNonAbsorbedVisibleFeatures(QORBrpSc
     int status = kUnreadable;
     if (!candidate || GetScopeVisibilityStatus(candidate, showTest, status) != S_OK || status != 1) continue;
     const QORBaseUnknown_var owner = QORZvlGNServices::FindFeatureFromSpecID(candidate);
-    const QORISpecObject_var master = owner ? MasterOf(owner) : QORISpecObject_var();
+    const QORISpecObject_var master = owner ? QORZvlGNServices::GetMasterFeatForRO_or_ROC(owner) : QORISpecObject_var();
     QORBrpScope* masterScope = ScopeOf(master);
     if (!masterScope) continue;
     const std::uint32_t number = candidate->GetIdentifier().GetULong32();
