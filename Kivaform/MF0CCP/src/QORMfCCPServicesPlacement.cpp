@@ -45,8 +45,6 @@ bool Carries(const QORISpecObject_var& feature, const char* property) {
   return properties && properties->HasProperty(property);
 }
 
-bool IsPart(const QORISpecObject_var& feature) { return feature && static_cast<bool>(As<QORIPrtPart>(feature)); }
-
 std::int32_t ContextOf(const QORIContainer_var& container) {
   std::int32_t context = 0;
   if (const auto identify = container ? As<QORIIdentifyContext>(container) : QORIIdentifyContext_var())
@@ -138,9 +136,9 @@ void QORMfCCPServices::PlaceRelativeToTool(const QORISpecObject_var& feature, co
   }
   const bool inside = mode == kInside && QORZvrSetServices::IsAGSOrAnOGS(tool, kAnySet) == S_OK;
   const QORISpecObject_var father = inside ? tool : tool->GetFather();
-  if (geometry && IsPart(tool) && !ontoTarget) RaisePasteError(__LINE__, "MfErrPasteGeomUnderPart");
-  if (geometry && isPrivate && IsPart(tool)) RaisePasteError(__LINE__, "MfErrDestPrivateTool");
-  if (geometry && IsPart(father)) {
+  if (geometry && As<QORIPrtPart>(tool) && !ontoTarget) RaisePasteError(__LINE__, "MfErrPasteGeomUnderPart");
+  if (geometry && isPrivate && As<QORIPrtPart>(tool)) RaisePasteError(__LINE__, "MfErrDestPrivateTool");
+  if (geometry && As<QORIPrtPart>(father)) {
     Append(tool, feature);
   } else if (ontoTarget || inside) {
     Append(father, feature);
@@ -156,8 +154,9 @@ bool QORMfCCPServices::PlaceAfterFeature(const QORISpecObject_var& feature, cons
     if (!allowClimb) RaisePasteError(__LINE__, "MfErrDestPrivateTool");
     // The paste goes on from the first father above that is no private set, below the part.
     QORISpecObject_var above = father->GetFather();
-    while (above && !IsPart(above) && QORZvrSetServices::IsAPrivateSet(above) == S_OK) above = above->GetFather();
-    if (!above || IsPart(above)) RaisePasteError(__LINE__, "MfErrDestPrivateTool");
+    while (above && !As<QORIPrtPart>(above) && QORZvrSetServices::IsAPrivateSet(above) == S_OK)
+      above = above->GetFather();
+    if (!above || As<QORIPrtPart>(above)) RaisePasteError(__LINE__, "MfErrDestPrivateTool");
     As<QORIPrtContCCPManagement>(container)->SetCurrentForInsertion(above, 0);
     InsertAfterCurrent(feature, container, QORISpecObject_var(), 0);
     return false;

@@ -161,7 +161,8 @@ std::unique_ptr<QORZvrModelCheck> MakeDataModelCheck(const char* name) {
   return std::make_unique<QORZvrSurfacicCheck>();
 }
 
-bool IsPart(const QORListValQORBaseUnknown_var& objects) {
+/// Whether the objects are one mechanical part alone.
+bool IsSinglePart(const QORListValQORBaseUnknown_var& objects) {
   if (objects.Size() != 1 || !objects[1]) return false;
   QORBaseUnknown* implementation = objects[1]->GetImpl();
   return implementation && implementation->IsAKindOf("MechanicalPart");
@@ -213,7 +214,7 @@ HRESULT RunDataModelChecks(const QORListValQORBaseUnknown_var& objects, const Ch
 
 void RunImplementationChecks(const QORListValQORBaseUnknown_var& objects, const CheckRun& run, HRESULT& result) {
   QORListValQORBaseUnknown_var checked = objects;
-  if (IsPart(objects)) {
+  if (IsSinglePart(objects)) {
     checked.RemoveAll();
     QORZvrSetServices::GetComponents(objects[1], checked, 0);
   }
@@ -236,7 +237,7 @@ void RunImplementationChecks(const QORListValQORBaseUnknown_var& objects, const 
 
 void RunSimulationChecks(const QORListValQORBaseUnknown_var& objects, const CheckRun& run, HRESULT& result) {
   QORListValQORBaseUnknown_var checked = objects;
-  if (IsPart(objects)) {
+  if (IsSinglePart(objects)) {
     checked.RemoveAll();
     const QORIID geometrical = QORIID::Intern("QORI3DGeometricalElement");
     QORZvrSetServices::GetPublicComponents(objects[1], checked, &geometrical, 0);

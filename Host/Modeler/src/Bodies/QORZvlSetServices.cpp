@@ -19,7 +19,7 @@ bool Kind(const QORBaseUnknown* object, const char* type) { return object && obj
 bool IsSolidBody(const QORBaseUnknown* object) { return Kind(object, "MechanicalTool"); }
 bool IsHybridBody(const QORBaseUnknown* object) { return Kind(object, "HybridBody"); }
 bool IsGeometricalSet(const QORBaseUnknown* object) { return Kind(object, "WFSTool"); }
-bool IsPart(const QORBaseUnknown* object) { return Kind(object, "MechanicalPart"); }
+bool IsMechanicalPart(const QORBaseUnknown* object) { return Kind(object, "MechanicalPart"); }
 bool IsBody(const QORBaseUnknown* object) { return IsSolidBody(object) || IsHybridBody(object); }
 bool IsSet(const QORBaseUnknown* object) {
   return IsSolidBody(object) || IsHybridBody(object) || IsGeometricalSet(object);
@@ -95,18 +95,18 @@ HRESULT QORZvlSetServices::IsAPrivateSet(const QORBaseUnknown_var& object) { ret
 HRESULT QORZvlSetServices::IsARootSet(const QORBaseUnknown_var& object) {
   if (!IsSet(object.Get())) return S_FALSE;
   QORISpecObject_var father = FatherOf(object.Get());
-  return Answer(!father || IsPart(father.Get()));
+  return Answer(!father || IsMechanicalPart(father.Get()));
 }
 
 HRESULT QORZvlSetServices::IsAFederator(const QORBaseUnknown_var& object) {
-  return Answer(IsSet(object.Get()) || IsPart(object.Get()));
+  return Answer(IsSet(object.Get()) || IsMechanicalPart(object.Get()));
 }
 
 // Anywhere below the part: a feature of a body is as much the part's as the body itself.
 HRESULT QORZvlSetServices::IsAggregatedUnderMechanicalPart(const QORBaseUnknown_var& object) {
   QORISpecObject_var walk = FatherOf(object.Get());
   for (int depth = 0; walk && depth < kMaxDepth; ++depth, walk = walk->GetFather())
-    if (IsPart(walk.Get())) return S_OK;
+    if (IsMechanicalPart(walk.Get())) return S_OK;
   return S_FALSE;
 }
 
@@ -122,7 +122,7 @@ HRESULT QORZvlSetServices::IsInsideOrderedRoot(const QORBaseUnknown_var& object)
   // A feature that no father holds yet lies in no tree: whether it will be inside an ordered root is not known.
   if (!walk) return E_FAIL;
   for (int depth = 0; walk && depth < kMaxDepth; ++depth, walk = walk->GetFather()) {
-    if (IsSolidBody(walk.Get()) || IsPart(walk.Get())) return S_FALSE;
+    if (IsSolidBody(walk.Get()) || IsMechanicalPart(walk.Get())) return S_FALSE;
     if (IsOrdered(walk.Get())) return S_OK;
     if (IsGeometricalSet(walk.Get())) return S_FALSE;
   }
@@ -134,7 +134,7 @@ HRESULT QORZvlSetServices::IsInsideOrderedRoot(const QORBaseUnknown_var& object)
 HRESULT QORZvlSetServices::IsThePartBody(const QORBaseUnknown_var& object) {
   if (!IsBody(object.Get())) return S_FALSE;
   QORISpecObject_var father = FatherOf(object.Get());
-  if (!father || !IsPart(father.Get())) return S_FALSE;
+  if (!father || !IsMechanicalPart(father.Get())) return S_FALSE;
   if (const QORISpecObject_var designated = MainBodyOf(father.Get()))
     return Answer(designated == As<QORISpecObject>(object));
   QORListValQORBaseUnknown_var children;
@@ -190,7 +190,7 @@ HRESULT QORZvlSetServices::GetRootSet(const QORBaseUnknown_var& object, QORBaseU
   if (IsSet(object.Get())) root = object;
   if (reference && object == reference) return root ? S_OK : S_FALSE;
   QORISpecObject_var walk = FatherOf(object.Get());
-  for (int depth = 0; walk && depth < kMaxDepth && !IsPart(walk.Get()); ++depth, walk = walk->GetFather()) {
+  for (int depth = 0; walk && depth < kMaxDepth && !IsMechanicalPart(walk.Get()); ++depth, walk = walk->GetFather()) {
     const QORBaseUnknown_var father(static_cast<QORBaseUnknown*>(walk.Get()));
     if (IsSet(walk.Get())) root = father;
     // Relative to a reference, nothing above the reference counts.

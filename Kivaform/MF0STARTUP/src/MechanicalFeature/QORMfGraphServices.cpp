@@ -48,8 +48,6 @@ bool ShowsItself(const QORBaseUnknown_var& object) {
   return SUCCEEDED(visible->GetVisibleStatus(nullptr, state)) && state == kShown;
 }
 
-bool IsPart(const QORISpecObject_var& feature) { return feature && As<QORIPrtPart>(feature); }
-
 QORListValQORBaseUnknown_var NavigationChildren(const QORBaseUnknown_var& object) {
   const auto navigation = As<QORINavigateObject>(object);
   return navigation ? navigation->GetChildren() : QORListValQORBaseUnknown_var();
@@ -146,7 +144,7 @@ bool QORMfGraphServices::IsPublicComponentOf(const QORISpecObject_var& feature, 
 }
 
 bool QORMfGraphServices::IsUnderPart(const QORISpecObject_var& feature) {
-  return feature && IsPart(feature->GetFather());
+  return feature && As<QORIPrtPart>(feature->GetFather());
 }
 
 // Navigation.
@@ -212,7 +210,7 @@ bool QORMfGraphServices::IsInTreeDelimitation(const QORBaseUnknown_var& delimiti
     }
     current = current->GetFather();
     if (current && current == delimiting) return true;
-    if (IsPart(current)) return false;
+    if (As<QORIPrtPart>(current)) return false;
   }
   return false;
 }
@@ -229,7 +227,7 @@ HRESULT QORMfGraphServices::GetFirstCommonGraphNode(const QORISpecObject_var& fi
     return S_FALSE;
   }
   for (const QORISpecObject_var& feature : {first, second}) {
-    if (const QORISpecObject_var father = feature->GetFather(); IsPart(father)) {
+    if (const QORISpecObject_var father = feature->GetFather(); As<QORIPrtPart>(father)) {
       node = father;
       return S_OK;
     }
