@@ -99,3 +99,13 @@ class QORISpecAttrAccess : public virtual QORBaseUnknown {
                                                            const QORISpecAttrKey_var& key) = 0;
 };
 using QORISpecAttrAccess_var = QORHandle<QORISpecAttrAccess>;
+
+/// The key of the attribute of that name; empty for no access or no attribute of that name.
+inline QORISpecAttrKey_var AttributeKeyOf(const QORISpecAttrAccess_var& access, const char* name) {
+  return access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
+}
+/// The key of the object's attribute of that name; empty for no object, an object without attributes or one
+/// without that attribute.
+inline QORISpecAttrKey_var AttributeKeyOf(const QORBaseUnknown_var& object, const char* name) {
+  return AttributeKeyOf(As<QORISpecAttrAccess>(object), name);
+}

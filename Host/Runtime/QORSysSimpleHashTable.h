@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Host/Runtime/QORBaseUnknown.h"
+
 /// Holds entries it does not own, refuses an entry equal to one it holds, and lists them from 0 in the
 /// order they were inserted. The caller's comparison answers 0 for equal entries.
 class QORSysSimpleHashTable {
@@ -37,3 +39,11 @@ class QORSysSimpleHashTable {
 /// The hash and comparison of a table of pointers: entries are equal when they are the same address.
 std::uint32_t QORSimpleHashIt(void* entry);
 int QORSimpleHashCompare(void* left, void* right);
+
+/// The entry under which a table of pointers keeps an object: its identity, so that two interfaces or extensions
+/// of one object find one entry; null for no object.
+inline QORBaseUnknown* TableKeyOf(const QORBaseUnknown* object) { return object ? object->Identity() : nullptr; }
+template <class T>
+QORBaseUnknown* TableKeyOf(const QORHandle<T>& object) {
+  return TableKeyOf(object.Get());
+}

@@ -49,14 +49,10 @@ QOR_REGISTER(QORXDLLinkFactoryExt).Kind(2).Extends("QORFeatCont").Answers<QORIXD
 
 namespace {
 
-QORISpecAttrKey_var Key(const QORISpecAttrAccess_var& access, const char* name) {
-  return access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
-}
-
 /// The target a link records; false for a link whose record cannot be read.
 bool RecordOf(const QORISpecObject_var& link, QORProxyTarget& target) {
   const auto access = As<QORISpecAttrAccess>(link);
-  const QORISpecAttrKey_var key = Key(access, kTarget);
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kTarget);
   if (!key) return false;
   const QOROctets record = access->GetOctets(key);
   if (record.empty()) return false;
@@ -74,7 +70,7 @@ void Record(const QORISpecObject_var& link, const QORProxyTarget& target) {
   const auto access = As<QORISpecAttrAccess>(link);
   QORStreamWriter out;
   target.Write(out);
-  access->SetOctets(Key(access, kTarget), out.Bytes());
+  access->SetOctets(AttributeKeyOf(access, kTarget), out.Bytes());
 }
 
 /// The target of a new link: an object of another document that can be found again.
@@ -123,7 +119,7 @@ std::int64_t StampOf(const QORBaseUnknown_var& target) {
 /// since; it is compared again once that document opens.
 bool StandsAsTaken(const QORISpecObject_var& link) {
   const auto access = As<QORISpecAttrAccess>(link);
-  const QORISpecAttrKey_var key = Key(access, kTaken);
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kTaken);
   if (!key || !access->TestAttributeValue(key)) return false;
   const QORBaseUnknown_var target = OpenTargetOf(link);
   return !target || StampOf(target) == access->GetInteger(key);
@@ -140,12 +136,12 @@ void Take(const QORISpecObject_var& link) {
   const QORBaseUnknown_var target = OpenTargetOf(link);
   if (!target) return;
   const auto access = As<QORISpecAttrAccess>(link);
-  access->SetInteger(Key(access, kTaken), StampOf(target));
+  access->SetInteger(AttributeKeyOf(access, kTaken), StampOf(target));
 }
 
 void Forget(const QORISpecObject_var& link) {
   const auto access = As<QORISpecAttrAccess>(link);
-  access->UnsetAttributeValue(Key(access, kTaken));
+  access->UnsetAttributeValue(AttributeKeyOf(access, kTaken));
 }
 
 // A link reads its target as an input, across documents: what puts the target out of date puts the link out
@@ -202,7 +198,7 @@ void Aim(const QORISpecObject_var& link, QORBaseUnknown* element) {
   target.Bind(element);
   Record(link, target);
   const auto access = As<QORISpecAttrAccess>(link);
-  access->SetString(Key(access, kName), PublishedName(element));
+  access->SetString(AttributeKeyOf(access, kName), PublishedName(element));
   StopWaiting(link);
   Follow(link, element);
 }
@@ -266,7 +262,7 @@ void QORXDLInputExt::SetUpToDate(int upToDate) {
 
 HRESULT QORXDLInputExt::GetLinkName(QORUnicodeString& name) {
   const auto access = As<QORISpecAttrAccess>(Link());
-  const QORISpecAttrKey_var key = Key(access, kName);
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kName);
   const QORUnicodeString stored = key ? access->GetString(key) : QORUnicodeString();
   if (stored.IsEmpty()) return E_FAIL;
   name = stored;
@@ -295,8 +291,8 @@ HRESULT QORXDLInputExt::SetPointedElement(QORBaseUnknown* element) {
 
 HRESULT QORXDLInputExt::GetLinkKind(QORString& kind, QORString& role) {
   const auto access = As<QORISpecAttrAccess>(Link());
-  kind = access->GetString(Key(access, kKind)).ToString();
-  role = access->GetString(Key(access, kRole)).ToString();
+  kind = access->GetString(AttributeKeyOf(access, kKind)).ToString();
+  role = access->GetString(AttributeKeyOf(access, kRole)).ToString();
   return S_OK;
 }
 
@@ -322,8 +318,8 @@ HRESULT QORXDLLinkFactoryExt::CreateLink(const QORListValQORBaseUnknown_var& pat
       startUp ? startUp->Instanciate(QORUnicodeString(), container, 0) : QORISpecObject_var();
   if (!made) return E_FAIL;
   const auto access = As<QORISpecAttrAccess>(made);
-  access->SetString(Key(access, kKind), QORUnicodeString(kind ? kind : ""));
-  access->SetString(Key(access, kRole), QORUnicodeString(role ? role : ""));
+  access->SetString(AttributeKeyOf(access, kKind), QORUnicodeString(kind ? kind : ""));
+  access->SetString(AttributeKeyOf(access, kRole), QORUnicodeString(role ? role : ""));
   Aim(made, element);
   // Made for an element that its reader copies as it now is.
   As<QORISpecObject>(made)->SetUpToDate(1);

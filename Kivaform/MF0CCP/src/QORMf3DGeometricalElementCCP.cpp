@@ -133,15 +133,10 @@ unsigned char QORMf3DGeometricalElementCCP::IsAZvrPad(const QORBaseUnknown_var& 
 
 namespace {
 
-QORISpecAttrKey_var KeyOf(const QORISpecObject_var& feature, const char* name) {
-  const auto access = As<QORISpecAttrAccess>(feature);
-  return access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
-}
-
 /// The key of the attribute, added first when the feature has none.
 QORISpecAttrKey_var EnsuredKeyOf(const QORISpecObject_var& feature, const char* name) {
-  if (!KeyOf(feature, name)) feature->AddAttribute(name, QORAttr::External, QORAttr::Neutral);
-  return KeyOf(feature, name);
+  if (!AttributeKeyOf(feature, name)) feature->AddAttribute(name, QORAttr::External, QORAttr::Neutral);
+  return AttributeKeyOf(feature, name);
 }
 
 QORBaseUnknown_var HeldBy(const QORISpecObject_var& feature, const QORISpecAttrKey_var& key) {
@@ -162,7 +157,7 @@ void QORMf3DGeometricalElementCCP::KeepLinkWithSpareResultOf(const QORISpecObjec
                                                              const QORISpecObject_var& instance) {
   const QORISpecAttrKey_var resultKey = EnsuredKeyOf(instance, kSpareResult);
   QORBaseUnknown_var result;
-  const QORISpecAttrKey_var referenceResult = KeyOf(reference, kSpareResult);
+  const QORISpecAttrKey_var referenceResult = AttributeKeyOf(reference, kSpareResult);
   if (referenceResult) result = HeldBy(reference, referenceResult);
   if (!referenceResult || (!result && IsADatum(reference) == 1 && IsADatum(instance) == 1))
     result = FirstResultOf<QORILinkableObject>(reference, "QORILinkableObject");
@@ -170,14 +165,14 @@ void QORMf3DGeometricalElementCCP::KeepLinkWithSpareResultOf(const QORISpecObjec
 
   const QORISpecAttrKey_var featureKey = EnsuredKeyOf(instance, kSpareFeature);
   // A copy of a copy still points at the first source.
-  const QORISpecAttrKey_var referenceFeature = KeyOf(reference, kSpareFeature);
+  const QORISpecAttrKey_var referenceFeature = AttributeKeyOf(reference, kSpareFeature);
   const QORBaseUnknown_var spare =
       referenceFeature ? HeldBy(reference, referenceFeature) : QORBaseUnknown_var(reference);
   As<QORISpecAttrAccess>(instance)->SetExternalObject(featureKey, spare.Get());
 }
 
 void QORMf3DGeometricalElementCCP::GetSpareResult(const QORISpecObject_var& feature, QORILinkableObject_var& result) {
-  if (const QORISpecAttrKey_var key = KeyOf(feature, kSpareResult)) {
+  if (const QORISpecAttrKey_var key = AttributeKeyOf(feature, kSpareResult)) {
     const QORBaseUnknown_var held = HeldBy(feature, key);
     result = held ? As<QORILinkableObject>(held) : QORILinkableObject_var();
     return;
@@ -194,7 +189,7 @@ void QORMf3DGeometricalElementCCP::GetSpareFeatureReference(const QORISpecObject
     reference = feature;
     return;
   }
-  if (const QORISpecAttrKey_var key = KeyOf(feature, kSpareFeature)) {
+  if (const QORISpecAttrKey_var key = AttributeKeyOf(feature, kSpareFeature)) {
     const QORBaseUnknown_var held = HeldBy(feature, key);
     reference = held ? As<QORISpecObject>(held) : QORISpecObject_var();
   }
@@ -202,5 +197,5 @@ void QORMf3DGeometricalElementCCP::GetSpareFeatureReference(const QORISpecObject
 
 void QORMf3DGeometricalElementCCP::CleanSpareData(const QORISpecObject_var& feature) {
   for (const char* name : {kSpareResult, kSpareFeature})
-    if (KeyOf(feature, name)) feature->RemoveAttribute(name);
+    if (AttributeKeyOf(feature, name)) feature->RemoveAttribute(name);
 }

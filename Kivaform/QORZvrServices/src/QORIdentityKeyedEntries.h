@@ -1,6 +1,6 @@
 #pragma once
-// What the list managers' hash tables share: entries keyed by the identity of an object (what the object
-// extends, so that two adapters of one feature find one entry), hashed and compared by that key.
+// What the list managers' hash tables share: entries keyed by the identity of an object (its `TableKeyOf`:
+// what the object extends, so that two adapters of one feature find one entry), hashed and compared by that key.
 
 #include <cstdint>
 
@@ -8,9 +8,6 @@
 #include "Kivaform/QORZvrServices/QORZvrOwnedEntryTable.h"
 
 namespace QORIdentityKeyedEntries {
-
-/// The key of an object's entry; null for no object.
-inline QORBaseUnknown* KeyOf(QORBaseUnknown* object) { return object ? object->GetImpl(0) : nullptr; }
 
 template <class Entry>
 std::uint32_t HashEntry(void* entry) {

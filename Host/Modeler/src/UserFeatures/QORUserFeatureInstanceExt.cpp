@@ -16,10 +16,6 @@ QOR_REGISTER(QORUserFeatureInstanceExt)
 
 namespace {
 
-QORISpecAttrKey_var KeyOf(const QORISpecAttrAccess_var& access, const char* name) {
-  return access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
-}
-
 /// The link that holds the input of the role.
 std::string InputAttribute(const QORUnicodeString& role) { return MaUdfInputPrefix + role.ConvertToChar(); }
 
@@ -31,11 +27,11 @@ bool IsSame(const QORISpecObject_var& feature, const QORBaseUnknown_var& element
 
 std::vector<QORUserFeatureInstanceExt::Input> QORUserFeatureInstanceExt::Inputs() const {
   const auto access = As<QORISpecAttrAccess>(Identity());
-  const QORISpecAttrKey_var roles = KeyOf(access, MaUdfInputRoles);
+  const QORISpecAttrKey_var roles = AttributeKeyOf(access, MaUdfInputRoles);
   std::vector<Input> found;
   if (!roles) return found;
   for (const QORUnicodeString& role : access->GetListOfStrings(roles)) {
-    const QORISpecAttrKey_var link = KeyOf(access, InputAttribute(role).c_str());
+    const QORISpecAttrKey_var link = AttributeKeyOf(access, InputAttribute(role).c_str());
     if (!link || !access->TestAttributeValue(link)) continue;
     if (QORISpecObject_var feature = access->GetSpecObject(link)) found.push_back({role, std::move(feature)});
   }
@@ -45,7 +41,7 @@ std::vector<QORUserFeatureInstanceExt::Input> QORUserFeatureInstanceExt::Inputs(
 HRESULT QORUserFeatureInstanceExt::TakeInput(const QORISpecObject_var& instance, const QORUnicodeString& role,
                                              const QORISpecObject_var& input) {
   const auto access = As<QORISpecAttrAccess>(instance);
-  const QORISpecAttrKey_var roles = KeyOf(access, MaUdfInputRoles);
+  const QORISpecAttrKey_var roles = AttributeKeyOf(access, MaUdfInputRoles);
   if (!roles || role.IsEmpty() || !input) return E_INVALIDARG;
   const std::string name = InputAttribute(role);
   if (!access->GetAttrKey(name.c_str()) &&
@@ -62,7 +58,7 @@ HRESULT QORUserFeatureInstanceExt::TakeInput(const QORISpecObject_var& instance,
 namespace {
 void AppendMembers(const QORISpecObject_var& holder, QORListValQORISpecObject_var& found) {
   const auto access = As<QORISpecAttrAccess>(holder);
-  const QORISpecAttrKey_var members = KeyOf(access, MaUdfMembers);
+  const QORISpecAttrKey_var members = AttributeKeyOf(access, MaUdfMembers);
   for (int index = 1; members && index <= access->GetListSize(members); ++index)
     if (QORISpecObject_var member = access->GetSpecObject(members, index)) found.Append(member);
 }
@@ -70,7 +66,7 @@ void AppendMembers(const QORISpecObject_var& holder, QORListValQORISpecObject_va
 
 QORISpecObject_var QORUserFeatureInstanceExt::Specification(const QORISpecObject_var& instance) {
   const auto access = As<QORISpecAttrAccess>(instance);
-  const QORISpecAttrKey_var link = KeyOf(access, MaUdfSpecLink);
+  const QORISpecAttrKey_var link = AttributeKeyOf(access, MaUdfSpecLink);
   return link && access->TestAttributeValue(link) ? access->GetSpecObject(link) : QORISpecObject_var();
 }
 
@@ -125,7 +121,7 @@ HRESULT QORUserFeatureInstanceExt::GetExternalSpecifications(QORListValQORISpecO
 
 HRESULT QORUserFeatureInstanceExt::GetPublishedSpecifications(QORListValQORISpecObject_var& published) {
   const auto access = As<QORISpecAttrAccess>(Identity());
-  const QORISpecAttrKey_var output = KeyOf(access, MaResultOUT);
+  const QORISpecAttrKey_var output = AttributeKeyOf(access, MaResultOUT);
   if (output && access->TestAttributeValue(output))
     if (QORISpecObject_var member = access->GetSpecObject(output)) published.Append(member);
   return S_OK;

@@ -201,7 +201,8 @@ struct QORProcReport::Storing {
     return orders;
   }
 
-  QORString KeyOf(const QORBaseUnknown* object) const {
+  /// The naming key the report gave the object; empty when it gave none.
+  QORString NamingKeyOf(const QORBaseUnknown* object) const {
     const auto at = keys.find(object->Identity());
     return at == keys.end() ? QORString() : at->second;
   }
@@ -241,7 +242,7 @@ struct QORProcReport::Storing {
     }
     QORBrpObject* node = scope->CreateNode();
     scope->AssociateNode(node, QORBaseUnknown_var(cell));
-    QORString label = KeyOf(cell);
+    QORString label = NamingKeyOf(cell);
 
     const std::vector<Order> orders = OrdersOf(cell->Identity());
     const bool modified = std::any_of(orders.begin(), orders.end(),

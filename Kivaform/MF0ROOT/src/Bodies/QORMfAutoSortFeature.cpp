@@ -22,7 +22,8 @@ std::unique_ptr<QORMfAutoSortNodes> QORMfAutoSortFeature::_ListToDelete;
 
 namespace {
 
-int KeyOf(const QORISpecObject_var& feature) { return static_cast<int>(QORZvlGNServices::GetDiezele(feature)); }
+/// The #id of a feature, the sort key of a node that is no geometrical set.
+int IdOf(const QORISpecObject_var& feature) { return static_cast<int>(QORZvlGNServices::GetDiezele(feature)); }
 
 void AppendOnce(QORListValQORISpecObject_var& list, const QORISpecObject_var& item) {
   if (!list.Locate(item)) list.Append(item);
@@ -155,7 +156,7 @@ long QORMfAutoSortFeature::UpdateSetInfo() {
   const auto descendants = As<QORIDescendants>(_Feature);
   if (!descendants) return status;
   const auto children = descendants->GetDirectChildren(QORISpecObject::InterfaceName());
-  if (!children.IsEmpty()) _Diezele = KeyOf(children[1]);
+  if (!children.IsEmpty()) _Diezele = IdOf(children[1]);
   QORListValQORISpecObject_var outside;
   for (const auto& child : children) {
     const auto analysis = As<QORIStructureAnalyse>(child);
@@ -192,7 +193,7 @@ long QORMfAutoSortFeature::UpdateFeatureInfo() {
       AppendOnce(type == QORIInputDescription::FeatureType_Modification ? _ModifChildren : _NoModifChildren, feature);
     }
   }
-  _Diezele = KeyOf(_Feature);
+  _Diezele = IdOf(_Feature);
   return status;
 }
 

@@ -20,7 +20,7 @@ QORListValQORISpecObject_var DirectChildrenOf(const QORISpecObject_var& feature)
 }
 
 /// The sort key of a feature: its #id; for a geometrical set with children, that of its first child.
-int KeyOf(const QORISpecObject_var& feature) {
+int SortKeyOf(const QORISpecObject_var& feature) {
   if (As<QORIWFSTool>(feature)) {
     const auto children = DirectChildrenOf(feature);
     if (!children.IsEmpty()) return static_cast<int>(QORZvlGNServices::GetDiezele(children[1]));
@@ -74,7 +74,7 @@ struct QORMfAutoSortFeature::Placement {
   }
   void InsertAt(int position, const QORISpecObject_var& feature) {
     sorted.InsertAt(position, feature);
-    keys.InsertAt(position, KeyOf(feature));
+    keys.InsertAt(position, SortKeyOf(feature));
   }
   void Append(const QORISpecObject_var& feature) { InsertAt(Size() + 1, feature); }
   void RemoveAt(int position) {
@@ -214,7 +214,7 @@ long QORMfAutoSortFeature::ScanParents(Placement& state, bool variant) {
         pf = set;
       }
     }
-    const int key = KeyOf(pf);
+    const int key = SortKeyOf(pf);
     if (const int at = state.sorted.Locate(pf))
       KeepAfterPlacedParent(state, *parent, at);
     else if (variant)
@@ -315,7 +315,7 @@ void QORMfAutoSortFeature::PlacePending(Placement& state) {
   QORRawCollint orderedKeys;
   for (const auto& parent : state.pending) {
     if (ordered.Locate(parent)) continue;
-    const int key = KeyOf(parent);
+    const int key = SortKeyOf(parent);
     if (state.mode != 0 || ordered.IsEmpty() || key > orderedKeys[orderedKeys.Size()]) {
       ordered.Append(parent);
       orderedKeys.Append(key);
@@ -334,7 +334,7 @@ void QORMfAutoSortFeature::PlacePending(Placement& state) {
       ++state.lastPos;
       continue;
     }
-    const int q = KeyOf(parent);
+    const int q = SortKeyOf(parent);
     if (state.mode == 0 && state.lastPos <= state.keys.Size() && q < state.keys[state.lastPos]) {
       const int inserted = state.InsertBelow(state.lastPos, q, parent);
       state.lastPos = state.atEnd ? inserted : state.lastPos + 1;

@@ -15,11 +15,6 @@ constexpr const char* kActivity = "VisGrpActi";
 constexpr const char* kLinks = "VisGrpLinks";
 constexpr int Active = 1, Inactive = 0;
 
-QORISpecAttrKey_var KeyOf(const QORISpecObject_var& feature, const char* name) {
-  const auto access = As<QORISpecAttrAccess>(feature);
-  return access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
-}
-
 void Relink(const QORISpecObject_var& group, const QORISpecAttrKey_var& links,
             const QORListValQORISpecObject_var& features) {
   const auto access = As<QORISpecAttrAccess>(group);
@@ -30,13 +25,13 @@ void Relink(const QORISpecObject_var& group, const QORISpecAttrKey_var& links,
 
 int QORZvrIsAVisuGroup(const QORBaseUnknown_var& object) {
   const auto feature = As<QORISpecObject>(object);
-  const auto key = KeyOf(feature, kGroup);
+  const auto key = AttributeKeyOf(feature, kGroup);
   return key && As<QORISpecAttrAccess>(feature)->TestAttributeValue(key, 0) ? 1 : 0;
 }
 
 QORISpecObject_var QORMfVisuGroupExt::Group() {
   const auto set = As<QORISpecObject>(Identity());
-  const auto key = KeyOf(set, kGroup);
+  const auto key = AttributeKeyOf(set, kGroup);
   return key ? As<QORISpecAttrAccess>(set)->GetSpecObject(key, 0) : QORISpecObject_var();
 }
 
@@ -48,8 +43,8 @@ HRESULT QORMfVisuGroupExt::CreateVisuGroup(const QORUnicodeString& name, const Q
   if (!group) return E_FAIL;
   HoldAsGroup(group);
   const auto access = As<QORISpecAttrAccess>(group);
-  if (const auto activity = KeyOf(group, kActivity)) access->SetInteger(activity, Active);
-  if (const auto links = KeyOf(group, kLinks)) Relink(group, links, features);
+  if (const auto activity = AttributeKeyOf(group, kActivity)) access->SetInteger(activity, Active);
+  if (const auto links = AttributeKeyOf(group, kLinks)) Relink(group, links, features);
   if (const auto alias = As<QORIAlias>(group)) alias->SetAlias(name);
   return S_OK;
 }
@@ -65,10 +60,10 @@ QORISpecObject_var QORMfVisuGroupExt::NewGroupFeature() {
 /// The set's "VisGrp", added when missing, designates the group.
 void QORMfVisuGroupExt::HoldAsGroup(const QORISpecObject_var& group) {
   const auto set = As<QORISpecObject>(Identity());
-  auto key = KeyOf(set, kGroup);
+  auto key = AttributeKeyOf(set, kGroup);
   if (!key) {
     set->AddAttribute(kGroup, QORAttr::Component, QORAttr::Neutral);
-    key = KeyOf(set, kGroup);
+    key = AttributeKeyOf(set, kGroup);
   }
   if (key) As<QORISpecAttrAccess>(set)->SetSpecObject(key, group.Get(), 0);
 }
@@ -77,7 +72,7 @@ void QORMfVisuGroupExt::HoldAsGroup(const QORISpecObject_var& group) {
 
 HRESULT QORMfVisuGroupExt::RemoveVisuGroup() {
   const auto set = As<QORISpecObject>(Identity());
-  const auto key = KeyOf(set, kGroup);
+  const auto key = AttributeKeyOf(set, kGroup);
   const auto access = As<QORISpecAttrAccess>(set);
   if (key && access->TestAttributeValue(key, 0)) access->UnsetAttributeValue(key, 0);
   return S_OK;
@@ -85,13 +80,13 @@ HRESULT QORMfVisuGroupExt::RemoveVisuGroup() {
 
 int QORMfVisuGroupExt::GetActivity() {
   const auto group = Group();
-  const auto key = KeyOf(group, kActivity);
+  const auto key = AttributeKeyOf(group, kActivity);
   return key ? static_cast<int>(As<QORISpecAttrAccess>(group)->GetInteger(key)) : Inactive;
 }
 
 HRESULT QORMfVisuGroupExt::SetActivity(int activity) {
   const auto group = Group();
-  const auto key = KeyOf(group, kActivity);
+  const auto key = AttributeKeyOf(group, kActivity);
   if (!key) return E_FAIL;
   return As<QORISpecAttrAccess>(group)->SetInteger(key, activity != 0 ? Active : Inactive);
 }
@@ -112,7 +107,7 @@ HRESULT QORMfVisuGroupExt::SetName(const QORUnicodeString& name) {
 
 std::unique_ptr<QORListValQORISpecObject_var> QORMfVisuGroupExt::GetLinks() {
   const auto group = Group();
-  const auto key = KeyOf(group, kLinks);
+  const auto key = AttributeKeyOf(group, kLinks);
   if (!key) return nullptr;
   const auto access = As<QORISpecAttrAccess>(group);
   auto links = std::make_unique<QORListValQORISpecObject_var>();
@@ -123,7 +118,7 @@ std::unique_ptr<QORListValQORISpecObject_var> QORMfVisuGroupExt::GetLinks() {
 
 HRESULT QORMfVisuGroupExt::SetLinks(const QORListValQORISpecObject_var& features) {
   const auto group = Group();
-  const auto key = KeyOf(group, kLinks);
+  const auto key = AttributeKeyOf(group, kLinks);
   if (!key) return E_FAIL;
   As<QORISpecAttrAccess>(group)->UnsetAttributeValue(key, 0);
   Relink(group, key, features);

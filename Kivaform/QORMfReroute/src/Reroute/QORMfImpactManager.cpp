@@ -35,10 +35,8 @@ std::unique_ptr<QORSysSimpleHashTable> NewSet(int size) {
 /// The object an entry of a set stands for: the entries are the implementations of features.
 QORBaseUnknown_var ObjectOf(void* entry) { return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(entry)); }
 
-void* KeyOf(const QORBaseUnknown_var& object) { return object->GetImpl(0); }
-
 bool IsKeyedIn(const QORSysSimpleHashTable* table, const QORBaseUnknown_var& object) {
-  return table && table->Locate(KeyOf(object));
+  return table && table->Locate(TableKeyOf(object));
 }
 
 /// The first feature of the selected set; null after the breadcrumb `base` + 1 to 5 (no set, an empty set,
@@ -85,7 +83,7 @@ HRESULT QORMfImpactManager::Init(const QORISpecObject_var& feature, QORMfReplace
 HRESULT QORMfImpactManager::InitSelected(const QORISpecObject_var& feature) {
   if (!selected_) selected_ = NewSet(10);
   if (!impacted_) impacted_ = NewSet(10);
-  void* key = KeyOf(feature);
+  void* key = TableKeyOf(feature);
   if (selected_->Insert(key) != 1 || impacted_->Insert(key) != 1) return kInit.Fail(9003);
   return S_OK;
 }
@@ -111,7 +109,7 @@ HRESULT QORMfImpactManager::FillWithList(QORListValQORBaseUnknown_var* selected,
     if (!table) table = NewSet(source.Size());
     for (const QORBaseUnknown_var& entry : source) {
       if (!entry || !As<QORISpecObject>(entry)) return kInitWithList.Fail(notFeature);
-      table->Insert(KeyOf(entry));
+      table->Insert(TableKeyOf(entry));
     }
     return table->Size() == 0 ? kInitWithList.Fail(empty) : S_OK;
   };
@@ -210,7 +208,7 @@ HRESULT QORMfImpactManager::FindSpecificElements() {
     firstSpecs_.RemoveAll();
     secondSpecs_.RemoveAll();
     view->GetExternalSpecifications(firstSpecs_, secondSpecs_);
-    if (!secondSpecs_.IsEmpty()) specificElements_->Insert(KeyOf(member));
+    if (!secondSpecs_.IsEmpty()) specificElements_->Insert(TableKeyOf(member));
   }
   return S_OK;
 }
@@ -229,7 +227,7 @@ HRESULT QORMfImpactManager::FindBridgeFeatures() {
   bridges_ = NewSet(carriers.Size());
   for (const QORISpecObject_var& carrier : carriers) {
     if (!carrier) return kResearchBridges.Fail(9508);
-    bridges_->Insert(KeyOf(carrier));
+    bridges_->Insert(TableKeyOf(carrier));
   }
   return S_OK;
 }
@@ -256,7 +254,7 @@ HRESULT QORMfImpactManager::FindExtendedFeatures() {
     if (!feature) return kResearchExtended.Fail(9706);
     const QORBaseUnknown_var object(feature.Get());
     if (IsKeyedIn(specificElements_.get(), object) || IsKeyedIn(bridges_.get(), object)) continue;
-    extended_->Insert(KeyOf(object));
+    extended_->Insert(TableKeyOf(object));
   }
   return S_OK;
 }
@@ -302,7 +300,7 @@ HRESULT QORMfImpactManager::FindFeatureBreps(QORSysSimpleHashTable* source, QORS
       if (IsKeyedIn(excluded, user)) continue;
       const QORIContainer_var container = feature->GetFeatContainer();
       if (!container || QORSpecIsClipSource(container.Get()) == 1 || !feature->GetFather()) continue;
-      found.Insert(KeyOf(user));
+      found.Insert(TableKeyOf(user));
     }
   }
   return S_OK;

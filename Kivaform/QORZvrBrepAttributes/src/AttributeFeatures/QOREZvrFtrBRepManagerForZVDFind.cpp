@@ -31,7 +31,8 @@ constexpr const char* kViewNames[] = {"MfDefault3DView", "MfUnfoldedView"};
 /// Writes the selecting feature's identifier.
 constexpr int kWrite = static_cast<int>(QORMfColorSelectionAction::Write);
 
-const char* KeyOf(int type) { return type == kColourType ? kColourKey : kAttributeKey; }
+/// The property that marks the feature kept for the colours (type 4) or for the attributes.
+const char* PropertyKeyOf(int type) { return type == kColourType ? kColourKey : kAttributeKey; }
 
 bool HoldsKey(const QORBaseUnknown_var& candidate, const char* key) {
   const auto property = As<QORIProperty>(candidate);
@@ -144,7 +145,7 @@ int QOREZvrFtrBRepManagerForZVD::FindBRepFeatureInList(const QORISpecObject_var&
   QORBrpScope* scope = ResolutionScopeOf(owner);
   const QORListPtrQORBrpObject accessNodes = AccessNodesIn(scope);
   if (accessNodes.IsEmpty()) return 0;
-  const char* key = KeyOf(type);
+  const char* key = PropertyKeyOf(type);
   int answer = 0;
   for (int position = 1; position <= candidates.Size(); ++position) {
     const QORBaseUnknown_var candidate(candidates[position]);
@@ -257,7 +258,7 @@ HRESULT QOREZvrFtrBRepManagerForZVD::CreateBRepFeature(const QORISpecObject_var&
   descendants->Append(made);
   if (const auto property = As<QORIProperty>(made)) {
     result = S_OK;
-    property->SetProperty(KeyOf(type), QORPropertyValue());
+    property->SetProperty(PropertyKeyOf(type), QORPropertyValue());
   }
   QORUuid uuid;
   if (const auto identified = As<QORIUuid>(selecting);

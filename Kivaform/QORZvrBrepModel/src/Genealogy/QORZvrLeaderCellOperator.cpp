@@ -48,8 +48,6 @@ int SuccessWithMseco() {
   return value;
 }
 
-/// Features are kept in the tables by their implementation object.
-void* KeyOf(const QORISpecObject_var& feature) { return feature ? feature->GetImpl() : nullptr; }
 std::uint32_t HashOf(void* entry) {
   const auto value = reinterpret_cast<std::uintptr_t>(entry);
   return static_cast<std::uint32_t>(value ^ (value >> 32));
@@ -202,7 +200,7 @@ HRESULT QORZvrLeaderCellOperator::GatherCandidates(QORSysSimpleHashTable& candid
     eligibility_.Append(branch ? 1 : 0);
     if (!branch) continue;
     if (!creatingFeatures_[position]) return kLeaderFeature.Fail(9804);
-    candidates.Insert(KeyOf(creatingFeatures_[position]));
+    candidates.Insert(TableKeyOf(creatingFeatures_[position]));
     anyBranch = true;
   }
   if (anyBranch) {
@@ -215,7 +213,7 @@ HRESULT QORZvrLeaderCellOperator::GatherCandidates(QORSysSimpleHashTable& candid
   eligibility_.RemoveAll();
   for (const QORISpecObject_var& feature : creatingFeatures_) {
     if (!feature) return kLeaderFeature.Fail(9814);
-    candidates.Insert(KeyOf(feature));
+    candidates.Insert(TableKeyOf(feature));
     eligibility_.Append(1);
   }
   return S_OK;
@@ -223,19 +221,19 @@ HRESULT QORZvrLeaderCellOperator::GatherCandidates(QORSysSimpleHashTable& candid
 
 HRESULT QORZvrLeaderCellOperator::WalkBackToLeader(QORSysSimpleHashTable& candidates) {
   QORSysSimpleHashTable visited = FeatureTable();
-  visited.Insert(KeyOf(selectingFeature_));
+  visited.Insert(TableKeyOf(selectingFeature_));
   QORListValQORISpecObject_var stack;
   if (FAILED(AddInputOfFeatInList(selectingFeature_, stack))) return kLeaderFeature.Fail(9807);
   while (!stack.IsEmpty()) {
     const QORISpecObject_var top = stack[stack.Size()];
     if (!top) return kLeaderFeature.Fail(9808);
-    if (visited.Locate(KeyOf(top))) {
+    if (visited.Locate(TableKeyOf(top))) {
       stack.RemovePosition(stack.Size());
-    } else if (candidates.Locate(KeyOf(top))) {
+    } else if (candidates.Locate(TableKeyOf(top))) {
       leaderFeature_ = top;
       return S_OK;
     } else {
-      visited.Insert(KeyOf(top));
+      visited.Insert(TableKeyOf(top));
       if (FAILED(AddInputOfFeatInList(top, stack))) return kLeaderFeature.Fail(9809);
     }
   }
@@ -250,7 +248,7 @@ HRESULT QORZvrLeaderCellOperator::FindLeaderFeature() {
     QORSysSimpleHashTable candidates = FeatureTable();
     if (FAILED(GatherCandidates(candidates))) return E_FAIL;
     if (candidates.Size() == 0) return kLeaderFeature.Fail(9815);
-    if (candidates.Locate(KeyOf(selectingFeature_))) {
+    if (candidates.Locate(TableKeyOf(selectingFeature_))) {
       leaderFeature_ = selectingFeature_;
       return S_OK;
     }

@@ -13,7 +13,6 @@ namespace {
 using QORIdentityKeyedEntries::CompareEntries;
 using QORIdentityKeyedEntries::FindEntry;
 using QORIdentityKeyedEntries::HashEntry;
-using QORIdentityKeyedEntries::KeyOf;
 
 }  // namespace
 
@@ -57,7 +56,7 @@ int QORZvrListManager::EnterFirstOccurrences(const List& list, bool second) {
       ApplyDelete();
       return -1;
     }
-    entry->key = KeyOf(list[position].Get());
+    entry->key = TableKeyOf(list[position]);
     (second ? entry->second : entry->first) = position;
     // A refused entry is an object met again, which keeps its first position.
     table_->Insert(std::move(entry));
@@ -85,7 +84,7 @@ int QORZvrListManager::InitializePerfoBoosterForList(const QORListValQORBaseUnkn
   ApplyDelete();
   if (!MakeTable(second.Size()) || EnterFirstOccurrences(second, true) < 0) return -1;
   for (int position = 1; position <= first.Size(); ++position) {
-    QORBaseUnknown* key = KeyOf(first[position].Get());
+    QORBaseUnknown* key = TableKeyOf(first[position]);
     if (Entry* known = Find(key)) {
       known->first = position;
       continue;
@@ -106,7 +105,7 @@ template <class List, class Handle>
 int QORZvrListManager::Locate(const List& list, const Handle& object) {
   if (!table_) return list.Locate(object, 1);
   if (!object) return 0;
-  const Entry* entry = Find(KeyOf(object.Get()));
+  const Entry* entry = Find(TableKeyOf(object));
   return entry ? entry->first : 0;
 }
 
@@ -123,7 +122,7 @@ void QORZvrListManager::QuickLocateInTwoLists(const QORBaseUnknown_var& object, 
   firstPosition = 0;
   secondPosition = 0;
   if (!table_ || !object) return;
-  if (const Entry* entry = Find(KeyOf(object.Get()))) {
+  if (const Entry* entry = Find(TableKeyOf(object))) {
     firstPosition = entry->first;
     secondPosition = entry->second;
   }
@@ -136,7 +135,7 @@ int QORZvrListManager::LocateAndRemove(List& list, const Handle& object) {
     list.RemoveValue(object);
     return 1;
   }
-  Entry* entry = object ? Find(KeyOf(object.Get())) : nullptr;
+  Entry* entry = object ? Find(TableKeyOf(object)) : nullptr;
   if (!entry || entry->first < 1 || entry->first > list.Size()) return 0;
   // A blank keeps the list's length, so that the positions of the other objects stay right.
   list[entry->first] = Handle();
@@ -157,7 +156,7 @@ int QORZvrListManager::LocateOrAppend(List& list, const Handle& object) {
   if (const int position = Locate(list, object)) return position;
   list.Append(object);
   if (!table_) return 0;
-  QORBaseUnknown* key = KeyOf(object.Get());
+  QORBaseUnknown* key = TableKeyOf(object);
   // An object blanked out, or known from the second list only, already has an entry.
   if (Entry* known = Find(key)) {
     known->first = list.Size();
@@ -232,7 +231,7 @@ HRESULT QORZvrIsolatePerfoManager::InitializePerfoBoosterForList(const QORListVa
       ApplyDelete();
       return E_FAIL;
     }
-    entry->key = KeyOf(object.Get());
+    entry->key = TableKeyOf(object);
     entry->inList = 1;
     if (table_->Insert(std::move(entry)) != 1) return E_FAIL;
   }
@@ -240,13 +239,13 @@ HRESULT QORZvrIsolatePerfoManager::InitializePerfoBoosterForList(const QORListVa
 }
 
 HRESULT QORZvrIsolatePerfoManager::Locate(const QORBaseUnknown_var& object) {
-  return object && Find(KeyOf(object.Get())) ? S_OK : E_FAIL;
+  return object && Find(TableKeyOf(object)) ? S_OK : E_FAIL;
 }
 
 HRESULT QORZvrIsolatePerfoManager::GetInListFlag(const QORBaseUnknown_var& object, unsigned short& inList) {
   inList = kUnknown;
   if (!table_ || !object) return E_FAIL;
-  const Entry* entry = Find(KeyOf(object.Get()));
+  const Entry* entry = Find(TableKeyOf(object));
   inList = entry ? entry->inList : 0;
   return S_OK;
 }
@@ -256,11 +255,11 @@ HRESULT QORZvrIsolatePerfoManager::GetLinkedObject(const QORBaseUnknown_var& obj
   linked = nullptr;
   recorded = kUnknown;
   linkedInList = kUnknown;
-  const Entry* entry = table_ && object ? Find(KeyOf(object.Get())) : nullptr;
+  const Entry* entry = table_ && object ? Find(TableKeyOf(object)) : nullptr;
   if (!entry) return E_FAIL;
   linked = entry->linked;
   recorded = entry->linkedRecorded;
-  if (const Entry* linkedEntry = entry->linked ? Find(KeyOf(entry->linked.Get())) : nullptr)
+  if (const Entry* linkedEntry = entry->linked ? Find(TableKeyOf(entry->linked)) : nullptr)
     linkedInList = linkedEntry->inList;
   return S_OK;
 }
@@ -269,11 +268,11 @@ HRESULT QORZvrIsolatePerfoManager::SetLinkedObject(const QORBaseUnknown_var& obj
                                                    unsigned short& linkedInList) {
   linkedInList = kUnknown;
   if (!table_ || !object) return E_FAIL;
-  Entry* entry = FindOrEnter(KeyOf(object.Get()));
+  Entry* entry = FindOrEnter(TableKeyOf(object));
   if (!entry) return E_FAIL;
   entry->linked = linked;
   entry->linkedRecorded = 1;
-  if (const Entry* linkedEntry = linked ? Find(KeyOf(linked.Get())) : nullptr) linkedInList = linkedEntry->inList;
+  if (const Entry* linkedEntry = linked ? Find(TableKeyOf(linked)) : nullptr) linkedInList = linkedEntry->inList;
   return S_OK;
 }
 
@@ -287,7 +286,7 @@ HRESULT QORZvrIsolatePerfoManager::GetMainInput(const QORBaseUnknown_var& featur
   isDescribed = 1;
   if (!table_) return S_OK;
   // Without an entry the answer is computed each time.
-  Entry* entry = FindOrEnter(KeyOf(feature.Get()));
+  Entry* entry = FindOrEnter(TableKeyOf(feature));
   if (entry && entry->mainInputComputed) {
     if (entry->featureType == QORIInputDescription::FeatureType_Modification) {
       hasMainInput = 1;

@@ -17,7 +17,6 @@ constexpr int kFirstTableSize = 100;
 using QORIdentityKeyedEntries::CompareEntries;
 using QORIdentityKeyedEntries::FindEntry;
 using QORIdentityKeyedEntries::HashEntry;
-using QORIdentityKeyedEntries::KeyOf;
 
 }  // namespace
 
@@ -59,9 +58,9 @@ HRESULT QORZvrTokenPerfoManager::Initialize(const List& list) {
       return E_FAIL;
     }
     entry->token = position;
-    entry->key = KeyOf(list[position].Get());
+    entry->key = TableKeyOf(list[position]);
     entry->previous = previous ? previous->key : nullptr;
-    entry->next = position < size ? KeyOf(list[position + 1].Get()) : nullptr;
+    entry->next = position < size ? TableKeyOf(list[position + 1]) : nullptr;
     Entry* made = entry.get();
     if (!Enter(entry)) {
       // The list stops at the entry before the repeated object; it must be built again.
@@ -89,7 +88,7 @@ HRESULT QORZvrTokenPerfoManager::Append(QORBaseUnknown* object, double& token) {
   std::unique_ptr<Entry> entry(new (std::nothrow) Entry);
   if (!entry) return E_FAIL;
   entry->token = token;
-  entry->key = KeyOf(object);
+  entry->key = TableKeyOf(object);
   entry->previous = last_ ? last_->key : nullptr;
   if (!table_ && !MakeTable(kFirstTableSize)) return E_FAIL;
   Entry* made = entry.get();
@@ -112,7 +111,7 @@ void QORZvrTokenPerfoManager::Renumber() {
 
 HRESULT QORZvrTokenPerfoManager::Insert(QORBaseUnknown* reference, QORBaseUnknown* object, double& token) {
   if (!reference) return Append(object, token);
-  Entry* following = Find(KeyOf(reference));
+  Entry* following = Find(TableKeyOf(reference));
   if (!following) return E_FAIL;
   Entry* preceding = following->previous ? Find(following->previous) : nullptr;
   if (following->previous && !preceding) return E_FAIL;
@@ -129,7 +128,7 @@ HRESULT QORZvrTokenPerfoManager::Insert(QORBaseUnknown* reference, QORBaseUnknow
     return E_FAIL;
   }
   entry->token = token;
-  entry->key = KeyOf(object);
+  entry->key = TableKeyOf(object);
   entry->previous = following->previous;
   entry->next = following->key;
   Entry* made = entry.get();
@@ -144,7 +143,7 @@ HRESULT QORZvrTokenPerfoManager::Insert(QORBaseUnknown* reference, QORBaseUnknow
 
 HRESULT QORZvrTokenPerfoManager::Remove(QORBaseUnknown* object, double& token) {
   token = 0.0;
-  Entry* entry = Find(KeyOf(object));
+  Entry* entry = Find(TableKeyOf(object));
   if (!entry) return E_FAIL;
   token = entry->token;
   Entry* preceding = entry->previous ? Find(entry->previous) : nullptr;
@@ -159,7 +158,7 @@ HRESULT QORZvrTokenPerfoManager::Remove(QORBaseUnknown* object, double& token) {
 
 HRESULT QORZvrTokenPerfoManager::Locate(QORBaseUnknown* object, double& token) {
   token = 0.0;
-  const Entry* entry = Find(KeyOf(object));
+  const Entry* entry = Find(TableKeyOf(object));
   if (!entry) return E_FAIL;
   token = entry->token;
   return S_OK;
@@ -168,7 +167,7 @@ HRESULT QORZvrTokenPerfoManager::Locate(QORBaseUnknown* object, double& token) {
 HRESULT QORZvrTokenPerfoManager::GetNext(QORBaseUnknown* object, QORBaseUnknown*& nextObject, double& nextToken) {
   nextToken = 0.0;
   nextObject = nullptr;
-  const Entry* entry = Find(KeyOf(object));
+  const Entry* entry = Find(TableKeyOf(object));
   if (!entry) return E_FAIL;
   nextObject = entry->next;
   if (const Entry* following = Find(entry->next)) nextToken = following->token;
@@ -179,7 +178,7 @@ HRESULT QORZvrTokenPerfoManager::GetPrevious(QORBaseUnknown* object, QORBaseUnkn
                                              double& previousToken) {
   previousToken = 0.0;
   previousObject = nullptr;
-  const Entry* entry = Find(KeyOf(object));
+  const Entry* entry = Find(TableKeyOf(object));
   if (!entry) return E_FAIL;
   previousObject = entry->previous;
   if (const Entry* preceding = Find(entry->previous)) previousToken = preceding->token;
