@@ -46,11 +46,13 @@ class QORMfBRepUtils {
  public:
   QORMfBRepUtils() = delete;
 
+  // QORMfBRepUtilsInternalScope.cpp: the data an internal scope is rebuilt from, its body given.
   /// Fills the data of an internal scope from a body: each cell of the body's lowest dimension, with a null
   /// selector and orientation 0. Answers the number of generic-naming cells of the body, all dimensions.
   static int InitDataForInternalScope(const QORBody_var& body, QORListValQORBaseUnknown_var& cells,
                                       QORListValQORReportSelect_var& selectors, QORRawCollint& orientations);
 
+  // QORMfBRepUtilsFeaturize.cpp: the fields of the featurize-mode word, and its dump.
   /// @name Field getters: a word of 0 reads build type 0, build error 1, support 3 and 1 for the rest.
   ///@{
   static QORMfBRepBuildType GetBRepBuildType(std::uint32_t mode);
@@ -79,6 +81,8 @@ class QORMfBRepUtils {
 
   /// Writes the name of every set flag, without its "Mf", between blanks, on the current trace line.
   static void DumpFeaturizeMode(std::uint32_t mode);
+
+  // QORMfBRepUtilsTypes.cpp: the B-rep types.
   /// Whether an element of that type may be designated with that B-rep type: functional and relimited
   /// types take faces, edges and vertices, the border type border elements, the wire type wire elements.
   static unsigned char IsValidBRepType(QORMfBRepType type, QORMfBRepAccessElementType element);
@@ -86,9 +90,14 @@ class QORMfBRepUtils {
   /// when the cells of the access in the scope lie on several surfaces.
   static QORMfBRepType GetValidBRepTypeForResolution(const QORIBRepAccess_var& access, QORMfBRepType type,
                                                      std::uint32_t mode, QORBrpScope* scope);
+  /// The B-rep type an access of the element type designates for a requested type: border types give 2,
+  /// wire types 3, volumes and domains 1, faces and edges 0 (or 1 for a nonzero request), vertices 0,
+  /// others 4.
+  static QORMfBRepType GetDefaultBRepType(QORMfBRepAccessElementType type, QORMfBRepType requested);
 
   /// @name The containers, graph and scopes of an object, as the live modeler's naming services give them.
   ///@{
+  // QORMfBRepUtilsContainers.cpp: containers, graph, scopes and views of an object.
   static void GetAssociatedContainers(const QORBaseUnknown_var& object, QORIContainer_var& specification,
                                       QORBrpGraph*& graph, QORIContainer_var& brep, QORIContainer_var& geometry);
   static void GetInternalAssociatedContainers(const QORBaseUnknown_var& object, QORIContainer_var& specification,
@@ -105,11 +114,13 @@ class QORMfBRepUtils {
   /// The number of the view of that name; negative when the name names no view.
   static HRESULT GetNumView(const QORUnicodeString& name, int& number);
   static QORISpecObject_var GetFatherGeomElemEquivalent(const QORIMfBRep_var& brep);
+  // QORMfBRepUtilsScopes.cpp: the scopes B-rep accesses and features are selected in.
   /// The father of the B-rep feature when it is a geometrical element whose scope holds the nodes of the
   /// B-rep feature's scope; else empty.
   static QORISpecObject_var GetFatherGeomElemWithSameScope(const QORIMfBRep_var& brep);
   ///@}
 
+  // QORMfBRepUtilsFactories.cpp: the B-rep access factories of objects, scopes and nodes.
   /// @name The internal B-rep access factory: the one the B-rep container of an object, or the naming context
   /// of a scope or of a node's creating scope, offers; null when absent.
   ///@{
@@ -118,6 +129,7 @@ class QORMfBRepUtils {
   static QORBRepAccessFactory* GetInternalBRepAccessFactory(QORBrpObject* node);
   ///@}
 
+  // QORMfBRepUtilsDiezeles.cpp: what the B-rep mode container records per feature #id.
   /// @name What the B-rep mode container of the part's document records per feature #id.
   ///@{
   /// 0 when nothing is recorded.
@@ -134,6 +146,7 @@ class QORMfBRepUtils {
                                                 unsigned char raw);
   ///@}
 
+  // QORMfBRepUtilsNodes.cpp: the generic-naming objects of B-rep features.
   /// @name Naming nodes, scopes and element types of accesses.
   ///@{
   /// @name New nodes of a scope associated with a topology, a cell or a list of them; a node made for a domain
@@ -150,6 +163,7 @@ class QORMfBRepUtils {
                                        const QORListPtrQORBrpObject& fathers, QORMfNodeReportType type);
   static QORBrpObject* CreateBrpObject(const QORCell_var& cell, QORBrpScope* scope, int label);
   ///@}
+
   /// The first node of the scope associated with the topology, or null.
   static QORBrpObject* GetBrpObject(const QORTopology_var& topology, QORBrpScope* scope);
   /// Appends the nodes that name the topology in the scope for the B-rep type, unless the list holds some
@@ -172,12 +186,12 @@ class QORMfBRepUtils {
   static void GetCellGNOrientations(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
                                     const QORListValQORReportSelect_var& selectors, QORRawCollint& orientations,
                                     QORListValQORBaseUnknown_var& domains, int mode);
-  /// The B-rep type an access of the element type designates for a requested type: border types give 2,
-  /// wire types 3, volumes and domains 1, faces and edges 0 (or 1 for a nonzero request), vertices 0,
-  /// others 4.
-  static QORMfBRepType GetDefaultBRepType(QORMfBRepAccessElementType type, QORMfBRepType requested);
+
+  // QORMfBRepUtilsInternalBodies.cpp: the internal body and internal scope of a B-rep feature.
   /// Appends the domains of the cell in the scope's body; their number.
   static int GetDomain(const QORCell_var& cell, QORBrpScope* scope, QORListValQORBaseUnknown_var& domains);
+
+  // QORMfBRepUtilsScopes.cpp
   /// The scope an access of the node selects in by default: the scope of the solid feature of the part's main
   /// body, or of a feature up its chain of shape inputs, when that scope holds the node; else the node's
   /// creating scope.
@@ -196,17 +210,10 @@ class QORMfBRepUtils {
   /// The face access of a kernel face through the container's graph, initialised again in its feature's scope.
   static QORIRSur_var OldGetRSur(const QORFace_var& face, const QORIContainer_var& container);
   ///@}
+
+  // QORMfBRepUtilsValidity.cpp: own scopes, bridges, functional solving, sketch elements.
   /// 1 when the support's functional result may be solved in the feature.
   static int IsValidFeatureForFunctinalSolvable(const QORISpecObject_var& support, const QORISpecObject_var& feature);
-  /// Evaluates the object into temporary geometry moved by the transformation and appends the results; 1 when
-  /// one was made. A missing transformation raises.
-  static int Evaluate(const QORBaseUnknown_var& object, QORSoftwareConfiguration* configuration,
-                      const QORUnicodeString& name, const QORMathTransformation* transformation,
-                      QORListValQORBaseUnknown_var& results);
-  /// The same for the first object of the list, when it is a geometry; 0 for an empty list.
-  static int Evaluate(const QORListValQORBaseUnknown_var& objects, QORSoftwareConfiguration* configuration,
-                      const QORUnicodeString& name, const QORMathTransformation* transformation,
-                      QORListValQORBaseUnknown_var& results);
 
   /// @name Validity of elements: scopes, bridges and sketch elements.
   ///@{
@@ -226,6 +233,17 @@ class QORMfBRepUtils {
   /// The sketch geometry that a node of the sketch's scope names; empty when none.
   static QORI2DWFGeometry_var GetSketchSubElem(const QORISketch_var& sketch, QORBrpObject* node);
   ///@}
+
+  // QORMfBRepUtilsInternalBodies.cpp
+  /// Evaluates the object into temporary geometry moved by the transformation and appends the results; 1 when
+  /// one was made. A missing transformation raises.
+  static int Evaluate(const QORBaseUnknown_var& object, QORSoftwareConfiguration* configuration,
+                      const QORUnicodeString& name, const QORMathTransformation* transformation,
+                      QORListValQORBaseUnknown_var& results);
+  /// The same for the first object of the list, when it is a geometry; 0 for an empty list.
+  static int Evaluate(const QORListValQORBaseUnknown_var& objects, QORSoftwareConfiguration* configuration,
+                      const QORUnicodeString& name, const QORMathTransformation* transformation,
+                      QORListValQORBaseUnknown_var& results);
 
   /// @name Internal bodies and scopes of B-rep features.
   ///@{
@@ -270,14 +288,17 @@ class QORMfBRepUtils {
   /// @name Applying a featurize-mode word, a view and a kernel level to accesses; nothing when the word and the
   /// view are both 0. `forcedId` non-zero applies the word with a forced identifier.
   ///@{
+  // QORMfBRepUtilsInitialize.cpp: a featurize-mode word, view and level applied to accesses.
   static void InitializeBReps(std::uint32_t mode, int view, int level, QORListValQORBaseUnknown_var& accesses);
-  /// The first feature that uses the sketch; empty when none does.
-  static QORISpecObject_var GetFirstEmpreinte(const QORISpecObject_var& sketch);
   static void InitializeBReps(std::uint32_t mode, int view, int level, int forcedId,
                               QORListValQORBaseUnknown_var& accesses);
+  // QORMfBRepUtilsInternalBodies.cpp
+  /// The first feature that uses the sketch; empty when none does.
+  static QORISpecObject_var GetFirstEmpreinte(const QORISpecObject_var& sketch);
   ///@}
 
  protected:
+  // QORMfBRepUtilsValidity.cpp
   /// The bridge answer of a multi-view import refined by the view its result is shown in.
   static unsigned char HasBridgeMoreAnalysis(const QORBaseUnknown_var& object, unsigned char answer);
 };
