@@ -61,10 +61,9 @@ class PastedBody : public Base {
   /// The pad's top face, as the access a selection of it gives.
   QORBaseUnknown_var Top() {
     factoryOwner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
-    return QORBaseUnknown_var(factoryOwner->GetBRepAccessFactory()
-                                  ->DecodeInScope(QORTopology_var(As<QORTopology>(pad.FaceAt(kTop).cell)),
-                                                  QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse)
-                                  .Get());
+    return factoryOwner->GetBRepAccessFactory()->DecodeInScope(QORTopology_var(As<QORTopology>(pad.FaceAt(kTop).cell)),
+                                                               QORMfGNServices::GetScope(pad.Spec(), nullptr, 0),
+                                                               MfSelectInitReuse);
   }
   void ColourSourceTop(int red) {
     QORRawCollint failed;

@@ -79,11 +79,9 @@ struct Imports : ::testing::Test {
   /// A face of a source feature, as the access a selection of it gives.
   QORBaseUnknown_var FaceOf(const Workbench::Feature& feature, const QORMathPoint& at) {
     owner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
-    return QORBaseUnknown_var(owner->GetBRepAccessFactory()
-                                  ->DecodeInScope(QORTopology_var(As<QORTopology>(feature.FaceAt(at).cell)),
-                                                  QORMfGNServices::GetScope(feature.Spec(), nullptr, 0),
-                                                  MfSelectInitReuse)
-                                  .Get());
+    return owner->GetBRepAccessFactory()->DecodeInScope(QORTopology_var(As<QORTopology>(feature.FaceAt(at).cell)),
+                                                        QORMfGNServices::GetScope(feature.Spec(), nullptr, 0),
+                                                        MfSelectInitReuse);
   }
   void TearDown() override {
     if (owner) owner->DeleteBRepAccessFactory();

@@ -266,5 +266,5 @@ QORBaseUnknown_var QORMfSpecImportManager::GetImportedBody(const QORPathElement*
   }
   const auto factory = ImportFactory();
   const QORBody_var body = factory ? factory->CreatePositionedBody(selection, destination) : QORBody_var();
-  return body ? body : QORBaseUnknown_var();
+  return body;
 }

@@ -220,7 +220,7 @@ HRESULT QORZvrInterPartCopy::Run(QORUnicodeString* callerMessage) {
   if (copy && !held) return S_OK;
   if (callerMessage) *callerMessage = message;
   record_->creationStatus = E_FAIL;
-  return QORError::GetReturn(kErrorSeverity, held ? held.Get() : nullptr, nullptr, kSource);
+  return QORError::GetReturn(kErrorSeverity, held.Get(), nullptr, kSource);
 }
 
 HRESULT QORZvrInterPartCopy::CheckInputs(const QORPathElement_var& source, const QORPathElement_var& target,

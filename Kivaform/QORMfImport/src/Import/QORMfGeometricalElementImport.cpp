@@ -200,7 +200,7 @@ QORBaseUnknown_var QORMfGeometricalElementImport::GetProductInWork() {
   // The part's place in the assembly, not its reference product: positions are read from it.
   const QORIProduct_var product = QORZvrGetProductsFromPart(As<QORIPrtPart>(PartByServicesOf(Feature())));
   const QORIProduct_var instance = product ? PrdGetInstance(product, 1) : QORIProduct_var();
-  return instance ? QORBaseUnknown_var(instance) : QORBaseUnknown_var();
+  return instance;
 }
 
 QORIZviAccess_var QORMfGeometricalElementImport::GetZviAccessFromConnector() {

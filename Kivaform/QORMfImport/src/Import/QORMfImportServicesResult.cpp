@@ -102,9 +102,7 @@ void DumpBranch(const char* title, const QORISpecObject_var& feature, QORMfImpor
 }
 
 /// The vertex at one end of an edge: its start when `start`, else its end.
-QORBaseUnknown_var EndOf(QOREdge* edge, bool start) {
-  return QORBaseUnknown_var(start ? edge->GetStartVertex().Get() : edge->GetEndVertex().Get());
-}
+QORBaseUnknown_var EndOf(QOREdge* edge, bool start) { return start ? edge->GetStartVertex() : edge->GetEndVertex(); }
 
 /// Whether the edge runs along its domain (orientation 1).
 bool Forward(QOREdge* edge, const QORBody_var& body) {
