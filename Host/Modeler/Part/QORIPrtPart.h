@@ -37,6 +37,12 @@ class QORIPrtPart : public virtual QORBaseUnknown {
 };
 using QORIPrtPart_var = QORHandle<QORIPrtPart>;
 
+/// The part on a path, searched from its leaf up; empty when the path passes through none.
+template <class Path>
+QORISpecObject_var PartOn(const Path& path) {
+  return As<QORISpecObject>(path.Search(QORIPrtPart::IID()));
+}
+
 /// The part's own solid: the result of its current tool.
 class QORIPrtSolidManagement : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIPrtSolidManagement);

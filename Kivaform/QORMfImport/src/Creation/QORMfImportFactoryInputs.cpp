@@ -73,8 +73,6 @@ QORIProduct_var TopProduct(const QORPathElement& path) {
   return {};
 }
 
-QORISpecObject_var PartOn(const QORPathElement& path) { return As<QORISpecObject>(path.Search(QORIPrtPart::IID())); }
-
 QORIProduct_var ProductOn(const QORPathElement* path) {
   return path ? As<QORIProduct>(path->Search(QORIProduct::IID())) : QORIProduct_var();
 }

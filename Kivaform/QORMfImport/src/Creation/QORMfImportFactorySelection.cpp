@@ -56,8 +56,6 @@ bool IsImportableLeaf(const LeafViews& views) {
   return QORUILevelManager::ZviAccessFromPub() && As<QORIZviAccess>(views.leaf);
 }
 
-QORIPrtPart_var PartOn(const QORPathElement& path) { return As<QORIPrtPart>(path.Search(QORIPrtPart::IID())); }
-
 /// The parts from which the part imports, through its contextual-part extension.
 QORListValQORISpecObject_var SourcePartsOf(const QORISpecObject_var& part) {
   QORListValQORISpecObject_var parts;
@@ -127,17 +125,17 @@ HRESULT QORMfImportFactory::CheckSelection(const QORPathElement* source, const Q
     QORMfRaise(QORRaiseSite::General, kSource, __LINE__, *error);
   }
 
-  const QORIPrtPart_var sourcePart = PartOn(*source);
-  const QORIPrtPart_var targetPart = PartOn(*target);
+  const QORISpecObject_var sourcePart = PartOn(*source);
+  const QORISpecObject_var targetPart = PartOn(*target);
   if (!sourcePart) return S_OK;
   if (targetPart && sourcePart == targetPart)
     QORMfRaise<QORMfErrSelfExternalizeImport>(QORRaiseSite::General, kSource, __LINE__);
   if (withLink && targetPart) {
     QORListValQORISpecObject_var parts;
-    parts.Append(As<QORISpecObject>(sourcePart));
-    CheckNotSelfDescending(parts, As<QORISpecObject>(targetPart));
+    parts.Append(sourcePart);
+    CheckNotSelfDescending(parts, targetPart);
   }
-  if (targetPart && !QORZvrGetProductsFromPart(targetPart) && !views.element3D)
+  if (targetPart && !QORZvrGetProductsFromPart(As<QORIPrtPart>(targetPart)) && !views.element3D)
     QORMfRaise(QORRaiseSite::General, kSource, __LINE__, *QORMake<QORMfErrImportQORShape>());
   return S_OK;
 }

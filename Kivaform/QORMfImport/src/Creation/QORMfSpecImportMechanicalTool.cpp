@@ -31,8 +31,6 @@ constexpr const char* kSource = "Kivaform/QORMfImport/src/QORMfSpecImportMechani
 /// The copy-paste context of a component left to delete.
 constexpr std::int32_t kComponentToBeDeleted = 5;
 
-QORISpecObject_var PartOn(const QORPathElement& path) { return As<QORISpecObject>(path.Search(QORIPrtPart::IID())); }
-
 QORListValQORBaseUnknown_var ExportsOf(const QORBaseUnknown_var& tool) {
   QORListValQORBaseUnknown_var elements;
   if (const auto exports = As<QORIMechanicalExport>(tool)) exports->ListExportedElements(elements);
