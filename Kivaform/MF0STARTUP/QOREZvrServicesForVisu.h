@@ -84,7 +84,6 @@ class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
   static bool IsSolidBody(const QORBaseUnknown_var& object);
   static bool IsSurfaceSet(const QORBaseUnknown_var& object);
   static bool IsOrderedGeometricalSet(const QORBaseUnknown_var& object);
-  static bool IsOrderedSet(const QORBaseUnknown_var& object);
   /// Neither a solid body nor a surface set: a feature that is no container.
   static bool IsPlainFeature(const QORBaseUnknown_var& object);
   /// The feature's 3D behaviour says that it is a solid.

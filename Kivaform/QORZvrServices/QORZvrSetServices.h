@@ -53,3 +53,12 @@ class QORZvrSetServices {
   static QORBaseUnknown_var GetFederator(const QORBaseUnknown_var& object,
                                          const QORZvrVirtualPositioning* positioning = nullptr);
 };
+
+/// Whether the object is an ordered set (a body or an ordered geometrical set) of the status, any set for 0:
+/// the set services' S_OK, where S_FALSE says no. False for no object.
+inline bool IsOrderedSet(const QORBaseUnknown_var& object, QORZviSetStatus status = 0) {
+  return QORZvrSetServices::IsAnOrderedSet(object, status) == S_OK;
+}
+inline bool IsOrderedSet(QORBaseUnknown* object, QORZviSetStatus status = 0) {
+  return IsOrderedSet(QORBaseUnknown_var(object), status);
+}

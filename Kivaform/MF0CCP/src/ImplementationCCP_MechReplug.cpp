@@ -47,8 +47,6 @@ QORISpecObject_var RootSetOf(const QORBaseUnknown_var& object) {
   return As<QORISpecObject>(root);
 }
 
-bool IsOrdered(const QORISpecObject_var& set) { return set && QORZvrSetServices::IsAnOrderedSet(set, kAnySet) == S_OK; }
-
 QORListValQORBaseUnknown_var AsUnknowns(const QORListValQORISpecObject_var& features) {
   QORListValQORBaseUnknown_var unknowns;
   for (const QORISpecObject_var& feature : features) unknowns.Append(feature);
@@ -105,7 +103,7 @@ unsigned char ImplementationCCP_Mech::IsReplugNecessary(const QORListValQORBaseU
       path ? As<QORISpecObject>(path->Search(QORISpecObject::IID())) : QORISpecObject_var();
   if (feature) {
     rootSet = RootSetOf(feature);
-    if (IsOrdered(rootSet)) {
+    if (IsOrderedSet(rootSet)) {
       const QORISpecObject_var targetRoot = RootSetOf(target);
       if (targetRoot ? targetRoot == rootSet : static_cast<bool>(As<QORIGeometricalElement>(feature))) return 1;
     }
@@ -270,7 +268,7 @@ HRESULT ImplementationCCP_Mech::ExpandInternals(const QORISpecObject_var& set,
   for (const QORISpecObject_var& child : descendants->GetDirectChildren(QORISpecObject::InterfaceName())) {
     internals.Append(child);
     const QORBaseUnknown_var object = child;
-    if (IsOrdered(child) && QORZvrSetServices::IsAGSOrAnOGS(object, kPrivateSet) == S_FALSE) {
+    if (IsOrderedSet(child) && QORZvrSetServices::IsAGSOrAnOGS(object, kPrivateSet) == S_FALSE) {
       ExpandInternals(child, internals);
     } else if (const auto operation = As<QORIPrtBooleanOperation>(child)) {
       if (const QORISpecObject_var body = operation->GetBody()) ExpandInternals(body, internals);

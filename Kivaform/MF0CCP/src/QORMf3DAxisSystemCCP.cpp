@@ -73,10 +73,6 @@ QORISpecObject_var DesignatedBesides(const QORIContainer_var& container, const Q
   return designated && designated != pasted ? designated : QORISpecObject_var();
 }
 
-bool IsOrderedSet(const QORISpecObject_var& feature) {
-  return feature && QORZvrSetServices::IsAnOrderedSet(QORBaseUnknown_var(feature), 0) == S_OK;
-}
-
 bool IsGeometricalSet(const QORISpecObject_var& feature) {
   return feature && QORZvrSetServices::IsAGS(QORBaseUnknown_var(feature), 0) == S_OK;
 }

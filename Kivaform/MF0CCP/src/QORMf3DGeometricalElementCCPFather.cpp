@@ -46,7 +46,6 @@ QORISpecObject_var FoundIn(const QORPathElement_var& path, const QORIID& iid) {
   return found ? As<QORISpecObject>(found) : QORISpecObject_var();
 }
 
-bool IsOrdered(const QORISpecObject_var& set) { return set && QORZvrSetServices::IsAnOrderedSet(set, 0) == S_OK; }
 bool IsPrivate(const QORISpecObject_var& set) {
   return set && QORZvrSetServices::IsAGSOrAnOGS(set, kPrivateSet) == S_OK;
 }
@@ -161,7 +160,7 @@ void QORMf3DGeometricalElementCCP::DefineFather(const QORISpecObject_var& copy, 
   if (body && kind.twoDimensionalDatum) {
     QORISpecObject_var father;
     const QORISpecObject_var receiver = DatumReceiver(body, anchor, container, copy, father);
-    if (IsOrdered(father) && QORMfCCPServices::IsShapeBodyAllowedForPaste(copy, father, container, format) == 1) {
+    if (IsOrderedSet(father) && QORMfCCPServices::IsShapeBodyAllowedForPaste(copy, father, container, format) == 1) {
       try {
         QORMfCCPServices::InsertAfterCurrent(copy, container, anchor, 0);
         return;
@@ -185,7 +184,7 @@ void QORMf3DGeometricalElementCCP::PlaceBesideElement(const QORISpecObject_var& 
   const QORISpecObject_var destination = element->GetFather();
   if (!destination) return;
   if (!As<QORIWFSTool>(destination)) return QORMfCCPServices::DefineFather(copy, format, container);
-  if (!IsOrdered(destination)) {
+  if (!IsOrderedSet(destination)) {
     if (IsPrivate(destination)) Refuse(__LINE__, "MfErrDestPrivateTool");
     if (toolMarked) Refuse(__LINE__, "MfErrFromSolidToShape");
     const bool multiSelection = destination->IsSubTypeOf(kMultiSelection) != 0;
@@ -196,7 +195,7 @@ void QORMf3DGeometricalElementCCP::PlaceBesideElement(const QORISpecObject_var& 
     Refuse(__LINE__, "MfErrDestShapeBody");
   }
 
-  if (IsOrdered(destination)) {
+  if (IsOrderedSet(destination)) {
     InsertAfterCurrent(copy, container, QORISpecObject_var(), 0);
     return;
   }
@@ -211,7 +210,7 @@ void QORMf3DGeometricalElementCCP::PlaceBesideElement(const QORISpecObject_var& 
 void QORMf3DGeometricalElementCCP::PlaceIntoSet(const QORISpecObject_var& copy, const QORISpecObject_var& set,
                                                 const QORFormat* format, const QORIContainer_var& container,
                                                 bool toolMarked, bool volume) {
-  if (!IsOrdered(set)) {
+  if (!IsOrderedSet(set)) {
     if (volume && !set->IsSubTypeOf(kMultiSelection)) {
       if (IsBodyLike(set)) Refuse(__LINE__, "MfErrDestOGS");
     } else if (IsPrivate(set)) {

@@ -270,7 +270,6 @@ struct PastePlace {
   QORISpecObject_var insertionTool;
 };
 
-bool IsOrdered(const QORISpecObject_var& set) { return QORZvrSetServices::IsAnOrderedSet(set, kAnySet) == S_OK; }
 bool IsGeometricalSet(const QORISpecObject_var& set) { return QORZvrSetServices::IsAGS(set, kAnySet) == S_OK; }
 
 /// Whether an unordered set of the part may receive the element.
@@ -278,7 +277,7 @@ bool MayReceive(const QORISpecObject_var& set, const QORISpecObject_var& element
                 QORIPrtPart& part) {
   if (set == part.GetBodyForExternalReferences()) return false;
   if (QORZvrSetServices::IsAGSOrAnOGS(set, kPrivateSet) == S_OK) return false;
-  if (IsGeometricalSet(set) && IsOrdered(element)) return false;
+  if (IsGeometricalSet(set) && IsOrderedSet(element)) return false;
   const bool volumeIntoBody =
       QORZvrSetServices::IsABody(set) == S_OK && Carries(element, "volume") && QORFormatIs(format, "QORPrtCont");
   return !volumeIntoBody || set->IsSubTypeOf("WFSMultiSel");
@@ -308,7 +307,7 @@ void QORMfCCPServices::PlaceGeometricalElement(const QORISpecObject_var& element
 
   QORISpecObject_var destination;
   if (currentSet && AcceptsFromCurrentSet(element, currentSet, place.insertionTool, target, format)) {
-    if (IsOrdered(currentSet)) {
+    if (IsOrderedSet(currentSet)) {
       InsertAfterCurrent(element, own, QORISpecObject_var(), 0);
       return;
     }
@@ -327,7 +326,7 @@ void QORMfCCPServices::PlaceGeometricalElement(const QORISpecObject_var& element
   if (!(place.target && place.mode == kAfterTarget && father && CanInclude(father, element, kInside) == S_OK &&
         AddAfter(father, destination, element)))
     Append(destination, element);
-  if (IsOrdered(destination)) MakeInsertionPoint(management, element);
+  if (IsOrderedSet(destination)) MakeInsertionPoint(management, element);
 }
 
 bool QORMfCCPServices::PlaceByPasteTarget(const QORISpecObject_var& element, const QORISpecObject_var& target,
@@ -355,9 +354,9 @@ bool QORMfCCPServices::AcceptsFromCurrentSet(const QORISpecObject_var& element, 
                                              const QORISpecObject_var& insertionTool, const QORIContainer_var& target,
                                              const QORFormat* format) {
   if (QORZvrSetServices::IsAGSOrAnOGS(set, kPrivateSet) == S_OK) return false;
-  if (IsOrdered(set) && IsGeometricalSet(element)) return false;
-  if (IsGeometricalSet(set) && IsOrdered(element)) return false;
-  if (!IsOrdered(set)) return true;
+  if (IsOrderedSet(set) && IsGeometricalSet(element)) return false;
+  if (IsGeometricalSet(set) && IsOrderedSet(element)) return false;
+  if (!IsOrderedSet(set)) return true;
   if (IsShapeBodyAllowedForPaste(element, set, target, format) != 1) return false;
   return !insertionTool || insertionTool == set || element->IsSubTypeOf(MfSolidGeom) ||
          static_cast<bool>(As<QORISketch>(element));
@@ -370,8 +369,8 @@ QORISpecObject_var QORMfCCPServices::SetAmongThePart(const QORISpecObject_var& e
   for (const QORISpecObject_var& set : children->GetDirectChildren(QORIWFSTool::InterfaceName())) {
     if (!set) continue;
     const bool candidate =
-        IsOrdered(set) ? !IsGeometricalSet(element) && IsShapeBodyAllowedForPaste(element, set, target, format) == 1
-                       : MayReceive(set, element, format, part);
+        IsOrderedSet(set) ? !IsGeometricalSet(element) && IsShapeBodyAllowedForPaste(element, set, target, format) == 1
+                          : MayReceive(set, element, format, part);
     if (candidate) return set;
   }
   return {};

@@ -33,9 +33,6 @@ bool WithinLimit(int position, int limit, int mode);
 bool FatherAccepts(const QORISpecObject_var& child, const QORISpecObject_var& father,
                    QORListValQORUnicodeString* messages = nullptr);
 
-/// True for an ordered set (a body or an ordered geometrical set).
-bool IsOrderedSet(const QORBaseUnknown_var& object);
-
 /// The working list of a move of `feature` after `target` in the root set: expanded with containers after
 /// their content, or before it when the feature moves backwards; `to` is then the index at which the
 /// feature will stand, past the content of an ordered target. E_FAIL when the root set lists nothing.

@@ -51,8 +51,6 @@ QORListValQORISpecObject_var DirectChildren(const QORBaseUnknown_var& object, co
   return descendants ? descendants->GetDirectChildren(interfaceName) : QORListValQORISpecObject_var();
 }
 
-bool IsOrdered(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsAnOrderedSet(object, 0) == S_OK; }
-
 /// The features of a body: its direct mechanical features that are neither bodies nor sets.
 void ListFeaturesOf(const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var& content) {
   for (const auto& child : DirectChildren(body, QORIZviMechanicalFeature::InterfaceName()))
@@ -154,7 +152,7 @@ HRESULT QORMfWfsToolRequest::ListBodyContent(QORListValQORBaseUnknown_var& conte
 HRESULT QORMfWfsToolRequest::GetResultsInView(const QORUnicodeString& view, QORListValQORBaseUnknown_var& results) {
   QORUnicodeString converted;
   if (FAILED(QORMfViewDefs::ConvertOldViewName(view, converted)) || converted != MfDefault3DView) return S_OK;
-  if (IsOrdered(QORBaseUnknown_var(Identity()))) return OrderedSetResults(converted, results);
+  if (IsOrderedSet(Identity())) return OrderedSetResults(converted, results);
   UnorderedSetResults(results);
   return S_OK;
 }
@@ -207,7 +205,7 @@ HRESULT QORMfPrtToolRequest::GetResultsInView(const QORUnicodeString& view, QORL
   if (resultOut) results.Append(resultOut);
   QORUnicodeString converted;
   if (FAILED(QORMfViewDefs::ConvertOldViewName(view, converted))) return S_OK;
-  if (!IsOrdered(QORBaseUnknown_var(Identity()))) {
+  if (!IsOrderedSet(Identity())) {
     UnorderedBodyResults(converted, results);
     return S_OK;
   }

@@ -62,10 +62,6 @@ bool IsChained(const List& list, const QORBaseUnknown_var& feature) {
   return Nav::GetMainInput(list, feature) || (Nav::GetInverseModifying(list, feature, modifier) == S_OK && modifier);
 }
 
-bool IsOrderedSet(const QORBaseUnknown_var& object, QORZviSetStatus status) {
-  return QORZvrSetServices::IsAnOrderedSet(object, status) == S_OK;
-}
-
 bool IsContainer(const QORBaseUnknown_var& target) {
   return IsOrderedSet(target, 1) || QORZvrSetServices::IsASolidBody(target) == S_OK;
 }

@@ -36,8 +36,6 @@ namespace {
 constexpr int kSolvable = 1;
 constexpr int kPlainFeatures = 2;
 
-bool IsOrderedSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsAnOrderedSet(object, 0) == S_OK; }
-
 QORBaseUnknown_var RootOf(const QORBaseUnknown_var& object) {
   QORBaseUnknown_var root;
   QORZvrSetServices::GetRootSet(object, root);

@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kFtrList = "_FtrList";
 constexpr const char* kSpecObject = "QORISpecObject";
 
-bool IsOrderedSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsAnOrderedSet(object, 0) == S_OK; }
-
 QORListValQORBaseUnknown_var AllSpecObjectsBelow(const QORBaseUnknown_var& set) {
   QORListValQORBaseUnknown_var below;
   if (const auto descendants = As<QORIDescendants>(set))

@@ -39,8 +39,6 @@ QORBaseUnknown_var MainInputOf(const QORBaseUnknown_var& feature) {
   return input;
 }
 
-bool IsOrderedSet(const QORBaseUnknown_var& feature) { return QORZvrSetServices::IsAnOrderedSet(feature, 0) == S_OK; }
-
 bool IsShape(const QORBaseUnknown_var& feature) {
   const auto behaviour = As<QORIMf3DBehavior>(feature);
   return behaviour && SUCCEEDED(behaviour->IsAShape());

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int Ordered = 1;
 
-bool IsOrdered(QORBaseUnknown* object) {
+/// Whether the object's geometrical-set interface gives the ordered type.
+bool HasOrderedType(QORBaseUnknown* object) {
   const auto set = object ? As<QORIWFSTool>(QORBaseUnknown_var(object)) : QORIWFSTool_var();
   int type = 0;
   return set && set->GetType(type) == S_OK && type == Ordered;
@@ -25,10 +26,10 @@ bool IsOrdered(QORBaseUnknown* object) {
 
 int QORZvrNonOrderedGeometricalSetPreCond(QORBaseUnknown* object, const QORIID& iid) {
   if (!(iid == QORIZviNonOrderedGeometricalSet::IID())) return 0;
-  return IsOrdered(object) ? 0 : 1;
+  return HasOrderedType(object) ? 0 : 1;
 }
 
 int QORZvrOrderedGeometricalSetPreCond(QORBaseUnknown* object, const QORIID& iid) {
   if (!(iid == QORIZviOrderedGeometricalSet::IID())) return 0;
-  return IsOrdered(object) ? 1 : 0;
+  return HasOrderedType(object) ? 1 : 0;
 }

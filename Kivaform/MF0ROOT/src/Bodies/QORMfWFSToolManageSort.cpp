@@ -31,8 +31,6 @@ QORListValQORISpecObject_var FeatureList(const QORINewDescendants_var& descendan
   return features;
 }
 
-bool IsOrdered(QORBaseUnknown* set) { return QORZvrSetServices::IsAnOrderedSet(QORBaseUnknown_var(set), 0) == S_OK; }
-
 void ShowAgain(const QORListPtrQORMfAutoSortFeature& nodes) {
   for (QORMfAutoSortFeature* node : nodes) {
     if (!node->HasToBeShown()) continue;
@@ -55,7 +53,7 @@ HRESULT QORMfWFSToolManage::Sort(int mode) {
   if (result < 0 || mode == kComputeOnlyMode) return result;
   ApplyOrder(mode, sorted);
   Redraw(result);
-  if (mode == kOrderedRulesMode && IsOrdered(Identity()) &&
+  if (mode == kOrderedRulesMode && IsOrderedSet(Identity()) &&
       QORZvrOrderingServices::CheckValidity(QORBaseUnknown_var(Identity()), 1, nullptr) != S_OK)
     return E_FAIL;
   return result;
@@ -76,7 +74,7 @@ HRESULT QORMfWFSToolManage::ComputeOrder(int mode, QORListValQORISpecObject_var&
     QORMfAutoSortRun owned;
     for (const auto& child : children) owned.Add(std::make_unique<QORMfAutoSortFeature>(child));
     QORListPtrQORMfAutoSortFeature& nodes = owned.List();
-    const int kind = mode == kOrderedRulesMode && IsOrdered(Identity()) ? kOrderedSort : kGeneralSort;
+    const int kind = mode == kOrderedRulesMode && IsOrderedSet(Identity()) ? kOrderedSort : kGeneralSort;
     for (QORMfAutoSortFeature* node : nodes) {
       result = kind == kOrderedSort
                    ? node->NewSortParents(children, subSetFeatures, nodes, kind, sorted, sortedKeys, datums, datumKeys)
@@ -114,6 +112,6 @@ void QORMfWFSToolManage::Redraw(HRESULT result) {
       if (father->IsSubTypeOf("MainFunctionalSetSolid") || father->IsSubTypeOf("MainFunctionalSetWFSGeom"))
         target = father;
   if (const auto redraw = As<QORIRedrawEvent>(target)) redraw->Redraw();
-  if (result >= 0 && IsOrdered(Identity()))
+  if (result >= 0 && IsOrderedSet(Identity()))
     if (const auto notifier = As<QORIZVNotifier>(target)) notifier->IAmModified(1);
 }

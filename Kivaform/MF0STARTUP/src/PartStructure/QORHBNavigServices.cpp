@@ -74,10 +74,6 @@ bool WithinLimit(int position, int limit, int mode) {
   return false;
 }
 
-bool IsOrderedSet(const QORBaseUnknown_var& object) {
-  return object && QORZvrSetServices::IsAnOrderedSet(object, 0) == S_OK;
-}
-
 }  // namespace QORHBNavig
 
 namespace {

@@ -54,9 +54,6 @@ bool QOREZvrServicesForVisu::IsSurfaceSet(const QORBaseUnknown_var& object) {
 bool QOREZvrServicesForVisu::IsOrderedGeometricalSet(const QORBaseUnknown_var& object) {
   return QORZvrSetServices::IsAnOGS(object, 0) == S_OK;
 }
-bool QOREZvrServicesForVisu::IsOrderedSet(const QORBaseUnknown_var& object) {
-  return QORZvrSetServices::IsAnOrderedSet(object, 0) == S_OK;
-}
 bool QOREZvrServicesForVisu::IsPlainFeature(const QORBaseUnknown_var& object) {
   return !IsSolidBody(object) && !IsSurfaceSet(object);
 }

@@ -56,10 +56,6 @@ bool Succeeds(const QORIMf3DBehavior_var& behavior, HRESULT (QORIMf3DBehavior::*
 
 bool IsAShape(QORBaseUnknown* object) { return Succeeds(As<QORIMf3DBehavior>(object), &QORIMf3DBehavior::IsAShape); }
 
-bool IsOrderedSet(QORBaseUnknown* object) {
-  return QORZvrSetServices::IsAnOrderedSet(QORBaseUnknown_var(object), 0) == S_OK;
-}
-
 QORISpecObject_var VisuParentOf(QORBaseUnknown* object) {
   QORISpecObject_var parent;
   const HRESULT status = QORMuiVisuTree::GetVisuParent(object, parent, MfUnsetView, nullptr);

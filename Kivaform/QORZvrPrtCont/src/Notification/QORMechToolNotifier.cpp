@@ -41,9 +41,7 @@ enum BodyStatus : int { kBecameOrdered = 0, kBecameUnordered = 1 };
 
 }  // namespace
 
-bool QORMechToolNotifier::IsOrdered() const {
-  return QORZvrSetServices::IsAnOrderedSet(QORBaseUnknown_var(Feature()), 0) == S_OK;
-}
+bool QORMechToolNotifier::IsOrdered() const { return IsOrderedSet(Feature()); }
 
 HRESULT QORMechToolNotifier::IAppendWithoutBrothers(QORBaseUnknown* child, int mode) { return Append(child, 0, mode); }
 
