@@ -139,7 +139,7 @@ QORISpecAttrKey_var EnsuredKeyOf(const QORISpecObject_var& feature, const char* 
   return AttributeKeyOf(feature, name);
 }
 
-QORBaseUnknown_var HeldBy(const QORISpecObject_var& feature, const QORISpecAttrKey_var& key) {
+QORBaseUnknown_var ExternalObjectHeldBy(const QORISpecObject_var& feature, const QORISpecAttrKey_var& key) {
   return As<QORISpecAttrAccess>(feature)->GetExternalObject(key);
 }
 
@@ -158,7 +158,7 @@ void QORMf3DGeometricalElementCCP::KeepLinkWithSpareResultOf(const QORISpecObjec
   const QORISpecAttrKey_var resultKey = EnsuredKeyOf(instance, kSpareResult);
   QORBaseUnknown_var result;
   const QORISpecAttrKey_var referenceResult = AttributeKeyOf(reference, kSpareResult);
-  if (referenceResult) result = HeldBy(reference, referenceResult);
+  if (referenceResult) result = ExternalObjectHeldBy(reference, referenceResult);
   if (!referenceResult || (!result && IsADatum(reference) == 1 && IsADatum(instance) == 1))
     result = FirstResultOf<QORILinkableObject>(reference, "QORILinkableObject");
   As<QORISpecAttrAccess>(instance)->SetExternalObject(resultKey, result.Get());
@@ -167,13 +167,13 @@ void QORMf3DGeometricalElementCCP::KeepLinkWithSpareResultOf(const QORISpecObjec
   // A copy of a copy still points at the first source.
   const QORISpecAttrKey_var referenceFeature = AttributeKeyOf(reference, kSpareFeature);
   const QORBaseUnknown_var spare =
-      referenceFeature ? HeldBy(reference, referenceFeature) : QORBaseUnknown_var(reference);
+      referenceFeature ? ExternalObjectHeldBy(reference, referenceFeature) : QORBaseUnknown_var(reference);
   As<QORISpecAttrAccess>(instance)->SetExternalObject(featureKey, spare.Get());
 }
 
 void QORMf3DGeometricalElementCCP::GetSpareResult(const QORISpecObject_var& feature, QORILinkableObject_var& result) {
   if (const QORISpecAttrKey_var key = AttributeKeyOf(feature, kSpareResult)) {
-    const QORBaseUnknown_var held = HeldBy(feature, key);
+    const QORBaseUnknown_var held = ExternalObjectHeldBy(feature, key);
     result = held ? As<QORILinkableObject>(held) : QORILinkableObject_var();
     return;
   }
@@ -190,7 +190,7 @@ void QORMf3DGeometricalElementCCP::GetSpareFeatureReference(const QORISpecObject
     return;
   }
   if (const QORISpecAttrKey_var key = AttributeKeyOf(feature, kSpareFeature)) {
-    const QORBaseUnknown_var held = HeldBy(feature, key);
+    const QORBaseUnknown_var held = ExternalObjectHeldBy(feature, key);
     reference = held ? As<QORISpecObject>(held) : QORISpecObject_var();
   }
 }

@@ -9,7 +9,7 @@
 namespace {
 
 /// The objects one attribute holds, for a list each of its values.
-QORListValQORISpecObject_var HeldBy(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key) {
+QORListValQORISpecObject_var ObjectsHeldIn(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key) {
   QORListValQORISpecObject_var held;
   const int kind = access->GetType(key);
   if (kind == QORAttr::List) {
@@ -39,7 +39,7 @@ class QORSpecScanExt : public QORISpecScan {
     const auto access = As<QORISpecAttrAccess>(feature);
     if (!access) return;
     for (const auto& key : access->ListAttrKeys()) {
-      for (const auto& object : HeldBy(access, key)) {
+      for (const auto& object : ObjectsHeldIn(access, key)) {
         const QORBaseUnknown_var held(object.Get());
         if (object == scanned || out.Locate(held)) continue;
         out.Append(held);

@@ -49,7 +49,7 @@ struct Source {
   int kind = 0;
 };
 
-Held HeldBy(const QORISpecObject_var& feature) {
+Held AttributesHeldBy(const QORISpecObject_var& feature) {
   const QORISpecObject_var result = feature ? QORMfProceduralServices::GetFeatResultOut(feature, 0) : feature;
   const QORBrpScope* scope = result ? QORMfGNServices::GetScope(result, nullptr, 0) : nullptr;
   if (!scope) return {};
@@ -136,7 +136,7 @@ HRESULT QORMfGeometricalElementImport::GetBRepAttributeStatus(int& status) {
   status = kUndetermined;
   const QORISpecObject_var feature = Feature();
   const auto data = QORMake<QORMfGeomGPReportData>(QORBaseUnknown_var(feature));
-  const Held held = HeldBy(feature);
+  const Held held = AttributesHeldBy(feature);
   const QORISpecObject_var selected = GetSelectedFeatureInSourceProduct();
   const Source source = SourceOf(selected);
   const ToCarry carried = CarriedFrom(source.feature);
