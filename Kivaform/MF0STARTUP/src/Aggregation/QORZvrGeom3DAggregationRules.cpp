@@ -22,10 +22,6 @@ std::string NameOf(const QORBaseUnknown_var& object) {
   return feature ? feature->GetName().ConvertToChar() : std::string();
 }
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) {
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
-}
-
 /// The object that a tree entry stands for: a parameter made as a new literal stands for its owner.
 QORBaseUnknown_var Examined(const QORBaseUnknown_var& shown) {
   if (!As<QORISpecObject>(shown) && As<QORIKnqParm>(shown) && QORKnq_IsNewLitt(shown.Get()))
@@ -43,7 +39,7 @@ bool Aggregated(const QORBaseUnknown_var& object, const QORListValQORBaseUnknown
   if (contains(object)) return true;
   const auto feature = As<QORISpecObject>(object);
   for (auto father = feature ? feature->GetFather() : QORISpecObject_var(); father; father = father->GetFather())
-    if (contains(Unknown(father))) return true;
+    if (contains(father)) return true;
   return false;
 }
 
@@ -82,10 +78,10 @@ HRESULT QORZvrGeom3DAggregationRules::IsAggregationValidWithRules(QORBaseUnknown
   QORListValQORBaseUnknown_var components;
   HRESULT answer = S_OK;
   if (child) {
-    if (const auto feature = As<QORISpecObject>(child)) components.Append(Unknown(feature));
+    if (const auto feature = As<QORISpecObject>(child)) components.Append(feature);
   } else {
-    for (const auto& component : element->ListComponents("QORBaseUnknown")) components.Append(Unknown(component));
-    if (!IsKind(Unknown(element), "WFSLoft")) {
+    for (const auto& component : element->ListComponents("QORBaseUnknown")) components.Append(component);
+    if (!IsKind(element, "WFSLoft")) {
       answer = CheckTree(element, components, messages);
       if (answer == E_FAIL) return answer;
     }
@@ -102,7 +98,7 @@ HRESULT QORZvrGeom3DAggregationRules::CheckTree(const QORISpecObject_var& elemen
     QORSysBftier(4322, "        IsAggregationValid returns E_FAIL", 0);
     return E_FAIL;
   }
-  const bool onlyHybridBodies = QORZvrSetServices::IsInsideOrderedRoot(Unknown(father)) == S_FALSE;
+  const bool onlyHybridBodies = QORZvrSetServices::IsInsideOrderedRoot(father) == S_FALSE;
   const auto navigation = As<QORINavigateObject>(element);
   if (!navigation) return S_OK;
   HRESULT answer = S_OK;
@@ -111,8 +107,8 @@ HRESULT QORZvrGeom3DAggregationRules::CheckTree(const QORISpecObject_var& elemen
     const auto examined = Examined(shown);
     if (!examined || Aggregated(examined, components)) continue;
     answer = S_FALSE;
-    if (messages) AddMessage("NotAggregatedFeatureSeenAggregatedInGraph", shown, Unknown(element), *messages);
-    const std::string text = "         " + NameOf(examined) + " is not aggregated under " + NameOf(Unknown(element)) +
+    if (messages) AddMessage("NotAggregatedFeatureSeenAggregatedInGraph", shown, element, *messages);
+    const std::string text = "         " + NameOf(examined) + " is not aggregated under " + NameOf(element) +
                              " whereas it's displayed under in the tree.";
     QORSysBftier(4323, text.c_str(), 0);
   }
@@ -123,14 +119,14 @@ HRESULT QORZvrGeom3DAggregationRules::CheckOrdering(const QORISpecObject_var& el
                                                     const QORListValQORBaseUnknown_var& components, HRESULT answer,
                                                     QORListValQORUnicodeString* messages, CheckedRules rules) {
   constexpr CheckedRules Lenient = 1;
-  const HRESULT elementSide = QORZvrSetServices::IsInsideOrderedRoot(Unknown(element));
+  const HRESULT elementSide = QORZvrSetServices::IsInsideOrderedRoot(element);
   if (FAILED(elementSide)) {
     if (rules == Lenient) return S_OK;
     QORSysBftier(4328, "         IsAggregationValid returns E_FAIL", 0);
     return E_FAIL;
   }
   QORBaseUnknown_var inserted;
-  const bool addedVolume = QORZvrSpecificationServices::IsResultOfInsertAddedVolume(Unknown(element), inserted) == S_OK;
+  const bool addedVolume = QORZvrSpecificationServices::IsResultOfInsertAddedVolume(element, inserted) == S_OK;
   for (const auto& component : components) {
     const HRESULT side = QORZvrSetServices::IsInsideOrderedRoot(QORBaseUnknown_var(component->GetImpl()));
     if (FAILED(side)) {
@@ -141,14 +137,14 @@ HRESULT QORZvrGeom3DAggregationRules::CheckOrdering(const QORISpecObject_var& el
       QORSysBftier(4327, "         IsAggregationValid returns E_FAIL", 0);
       answer = E_FAIL;
     } else if (side != elementSide && !addedVolume) {
-      const std::string componentName = NameOf(component), elementName = NameOf(Unknown(element));
+      const std::string componentName = NameOf(component), elementName = NameOf(element);
       if (messages && side != S_OK) {
-        AddMessage("UnorderedSetAggregatedUnderFeatureInsideOrderedSet", component, Unknown(element), *messages);
+        AddMessage("UnorderedSetAggregatedUnderFeatureInsideOrderedSet", component, element, *messages);
         const std::string text = "         The unordered set " + componentName + " is aggregated under " + elementName +
                                  " which is inside an ordered set. It must be referenced instead.";
         QORSysBftier(4325, text.c_str(), 0);
       } else if (messages) {
-        AddMessage("OrderedSetAggregatedUnderFeatureInsideUnorderedSet", component, Unknown(element), *messages);
+        AddMessage("OrderedSetAggregatedUnderFeatureInsideUnorderedSet", component, element, *messages);
         const std::string text = "         The ordered set " + componentName + " is aggregated under " + elementName +
                                  " which is inside an unordered set. It must be referenced instead.";
         QORSysBftier(4324, text.c_str(), 0);
