@@ -33,6 +33,7 @@ class QORMfBRepServices {
   /// container is authorised, or as the latter and else through the B-rep container's feature accesses.
   enum ZV_FindFeatureMode { FindAlways = 0, FindWhenAuthorized = 1, FindOrFeatureAccess = 2 };
 
+  // QORMfBRepServicesLookup.cpp: the look-ups of the B-rep services.
   /// The containers of a naming graph, as the live modeler knows them.
   static QORIContainer_var FindBRepContainer(QORBrpGraph* graph);
   static QORIContainer_var FindSpecContainer(QORBrpGraph* graph);
@@ -51,9 +52,12 @@ class QORMfBRepServices {
   /// the sketch element its node names when that support is a sketch. Null for a null access or when the
   /// lookup fails with a host error.
   static QORISpecObject_var GetSpecFromBRepConnector(const QORIBRepAccess_var& access, int sketchMode);
-
   /// Whether the document may hold a specification container.
   static bool SpecContainerAuthorized(const QORBaseUnknown_var& document);
+  /// Marks the object's result completed in the given mode.
+  static void Completed(const QORBaseUnknown_var& object, int mode);
+
+  // QORMfBRepServices.cpp: masters, result-out features, factories and delegated geometry.
   /// The feature whose result absorbs this one; null when there is none.
   static QORISpecObject_var GetMasterFeature(const QORISpecObject_var& feature);
   static QORISpecObject_var GetMasterFeature(const QORISpecObject_var& feature, int masterType);
@@ -68,6 +72,8 @@ class QORMfBRepServices {
   /// (an axis system's body when it has none), and the other associated objects as they are; always 1.
   static int GetDelegatedGeometryWFS(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var* geometries,
                                      int dimension);
+
+  // QORMfBRepServicesImpact.cpp: which B-rep features a change of a feature impacts.
   /// Asks the feature's B-rep access factory to clear all its selection objects, keeping the featurized
   /// ones; errors are flushed (E_FAIL).
   static HRESULT RazAllSelObjects(const QORBaseUnknown_var& feature);
@@ -77,6 +83,7 @@ class QORMfBRepServices {
   /// The B-rep container of the feature unsets the listed accesses.
   static HRESULT RazAllImpactedSelObjects(const QORISpecObject_var& feature,
                                           const QORListValQORBaseUnknown_var& accesses);
+
   /// @name The result scope of a number in a B-rep container. E_FAIL for a number 0, a missing container or
   /// list, a container without graph.
   ///@{
@@ -86,6 +93,7 @@ class QORMfBRepServices {
   static HRESULT GetResult(std::uint32_t number, QORIContainer* container, QORListValQORBaseUnknown_var* objects);
   static HRESULT DeleteResult(std::uint32_t number, QORIContainer* container);
   ///@}
+
   /// Moves a geometrical element by the transformation with its naming scope, and tells it.
   static void InternalMoveGeomElem(const QORMathTransformation& transformation, QORBaseUnknown* element);
   /// Featurizes the access into a new B-rep feature, the featurize word completed from the source's
@@ -93,12 +101,12 @@ class QORMfBRepServices {
   static HRESULT CreateFBRepWithSameInformations(const QORISpecObject_var& source, const QORBaseUnknown_var& access,
                                                  std::uint32_t word, QORISpecObject_var& created, int options,
                                                  const QORBaseUnknown_var& support);
-  /// Marks the object's result completed in the given mode.
-  static void Completed(const QORBaseUnknown_var& object, int mode);
   /// Tells the accesses of the scope, and the listeners of the body, that the object's result goes away.
   static void BeforeDeleteResult(const QORBaseUnknown_var& object, QORBrpScope* scope, const QORBody_var& body,
                                  QORBRepAccessFactory* factory);
   static void BeforeDeleteResult(const QORBaseUnknown_var& object, QORBrpScope* scope);
+
+  // QORMfBRepServicesNodes.cpp: the B-rep services on the naming nodes of cells.
   /// @name The cells that share a label with a cell: the cells of the nodes of the same label, in the second
   /// scope, as the node of the cell in the first. The number appended to the list; 0 on a refusal.
   ///@{
@@ -109,12 +117,14 @@ class QORMfBRepServices {
   static int GetCellsOfSameLabel(const QORCell_var& cell, const QORISpecObject_var& feature,
                                  QORListValQORBaseUnknown_var& cells);
   ///@}
+
   /// The objects of the nodes of the scope whose string attribute of that name has the value, appended;
   /// the size of the list.
   static int GetCellsOfSameAttributeOnNode(QORBrpScope* scope, const QORUnicodeString& name,
                                            const QORUnicodeString& value, QORListValQORBaseUnknown_var& cells);
   static int GetCellsOfSameAttributeOnNode(const QORISpecObject_var& spec, const QORUnicodeString& name,
                                            const QORUnicodeString& value, QORListValQORBaseUnknown_var& cells);
+
   /// @name String attributes on the node of a cell in a scope (or in the scope of a feature); 0 on refusal.
   ///@{
   static int GetStringAttributeOnNode(QORBrpScope* scope, const QORCell_var& cell, const QORUnicodeString& name,
@@ -142,6 +152,8 @@ class QORMfBRepServices {
     MfTypeCurve = 7,
     MfTypePoint = 8
   };
+
+  // QORMfBRepServicesElements.cpp: the B-rep services on elements.
   /// The topological dimension of an access, a B-rep feature or the body of a geometrical element; -1 else.
   static short GetDimension(const QORBaseUnknown_var& element);
   /// The naming scope of an element whose result is copied: a feature's own, or the one that an access
@@ -156,6 +168,24 @@ class QORMfBRepServices {
   /// their orientations; the number of cells.
   static int GetCells(const QORIBRepAccess_var& access, const QORISpecObject_var& feature, QORListValQORCell_var& cells,
                       QORRawCollint& orientations, QORMfBRepType type);
+
+  /// @name Operations of a B-rep feature's private interface: E_FAIL for a null handle or one that does
+  /// not answer it, S_OK otherwise.
+  ///@{
+  static HRESULT ForbidAllowGeomReroute(const QORIMfBRep_var& feature);
+  static HRESULT SuspendAllowGeomReroute(const QORIMfBRep_var& feature);
+  static HRESULT InvertFeatureBrep(const QORIMfBRep_var& feature);
+  static HRESULT GetFeatureBrepInverseMode(const QORIMfBRep_var& feature, QORMfBRepInverseMode& mode);
+  /// What the private interface's upgrade answers.
+  static HRESULT UpgradeBRepVersion(QORIMfBRep_var& feature);
+  ///@}
+
+  /// The low dimension of an access or feature, corrected for its fond, and whether all its cells lie on one.
+  static HRESULT GetCorrectedDimension(const QORBaseUnknown_var& object, int& lowDimension, int& sameFond);
+  /// As above, and whether the cells make one connected set in their body.
+  static HRESULT GetCorrectedDimension(const QORBaseUnknown_var& object, int& lowDimension, int& sameFond, int& connex);
+
+  // QORMfBRepServicesSelection.cpp: the B-rep services that weigh a selection.
   /// The accesses of the cells that the access designates in the result of the feature, resolved for the
   /// type; they belong to the list alone. An axis, an extremity or a planar sub-element stands for the access
   /// that carries it.
@@ -174,39 +204,37 @@ class QORMfBRepServices {
   static HRESULT IsImpactedBy(const QORIMfBRep_var& feature, QORBrpObject* node, int& impacted);
   /// Compacts the feature's stored data when it must be (see QORMfBRepZip::SeekAndDestroy).
   static HRESULT ZipIfNecessary(const QORIMfBRep_var& feature, int mode, int& result);
-  /// @name Operations of a B-rep feature's private interface: E_FAIL for a null handle or one that does
-  /// not answer it, S_OK otherwise.
-  ///@{
-  static HRESULT ForbidAllowGeomReroute(const QORIMfBRep_var& feature);
-  static HRESULT SuspendAllowGeomReroute(const QORIMfBRep_var& feature);
-  static HRESULT InvertFeatureBrep(const QORIMfBRep_var& feature);
-  static HRESULT GetFeatureBrepInverseMode(const QORIMfBRep_var& feature, QORMfBRepInverseMode& mode);
-  /// What the private interface's upgrade answers.
-  static HRESULT UpgradeBRepVersion(QORIMfBRep_var& feature);
-  ///@}
+
+  // QORMfBRepServicesLookup.cpp
   /// The feature of the number in the naming context, looked up as the mode (a `ZV_FindFeatureMode`) says;
   /// null when there is none.
   static QORBaseUnknown_var FindFeature(std::uint32_t number, const QORINamingContext_var& context, int mode, int flag);
   /// The feature that owns a naming scope, in the specification container of the scope's graph; null when
   /// the scope names none or it is not loaded.
   static QORBaseUnknown_var FindFeature(QORBrpScope* scope, int mode);
+  /// The feature's number in the naming graph.
+  static std::uint32_t GetDiezele(const QORBaseUnknown_var& feature);
+
+  // QORMfBRepServicesImpact.cpp
   /// Appends the B-rep features impacted by the element whose attributes these are, each once; the size of
   /// the list.
   static int BRepAnalyseImpact(const QORISpecAttrAccess_var& element, QORListValQORBaseUnknown_var& impacted);
+
+  // QORMfBRepServicesDelegation.cpp: the delegation of a geometrical element's interfaces put back.
   /// Puts back the interfaces that the feature delegates; 0 when done.
   static int RestoreDelegatedInterfaces(const QORISpecObject_var& feature);
+
+  // QORMfBRepServicesDelegationWFS.cpp: the delegation of a wireframe element's interfaces put back.
   /// Delegates the element's interfaces again to the geometry (of dimension `dimension`, -1 any) of each
   /// body associated with its scope, or to the body itself when it is an axis system; always 0. A null
   /// object raises "Impl", an object that is no geometrical element raises "GeomElt".
   static int RestoreDelegatedInterfacesWFS(const QORBaseUnknown_var& object, int dimension);
+
+  // QORMfBRepServices.cpp
   /// The geometric factory of the feature's part; null when none.
   static QORGeoFactory* GetGeoFactory(const QORISpecObject_var& feature);
-  /// The low dimension of an access or feature, corrected for its fond, and whether all its cells lie on one.
-  static HRESULT GetCorrectedDimension(const QORBaseUnknown_var& object, int& lowDimension, int& sameFond);
-  /// As above, and whether the cells make one connected set in their body.
-  static HRESULT GetCorrectedDimension(const QORBaseUnknown_var& object, int& lowDimension, int& sameFond, int& connex);
-  /// The feature's number in the naming graph.
-  static std::uint32_t GetDiezele(const QORBaseUnknown_var& feature);
+
+  // QORMfBRepServicesCopies.cpp: the corresponding access in a copy, its reference, or an import.
   /// The access of the copy that stands for the reference's access; E_FAIL when none does.
   static HRESULT FindCorrespBRepInCopy(const QORISpecObject_var& reference, const QORISpecObject_var& copy,
                                        const QORHandle<QORIBRepAccess>& access, QORHandle<QORIBRepAccess>& found);
@@ -218,6 +246,7 @@ class QORMfBRepServices {
                                       QORHandle<QORIBRepAccess>& found);
 
  private:
+  // QORMfBRepServicesImpact.cpp
   /// @name The steps of BRepAnalyseImpact
   ///@{
   /// The features on labels that name the element, a super B-rep feature standing for its B-rep feature.
