@@ -7,6 +7,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Runtime/QORString.h"
@@ -27,6 +28,21 @@ TEST(List, RemovesDuplicatesKeepingTheFirst) {
   QORRawCollint list{3, 1, 3, 2, 1};
   EXPECT_EQ(list.RemoveDuplicates(), 2);
   EXPECT_EQ(list, (QORRawCollint{3, 1, 2}));
+}
+
+TEST(List, AppendsOnceAndNeverANullButAnyNumber) {
+  int first = 1, second = 2;
+  QORList<int*> pointers{&first};
+  AppendOnce(pointers, &first);
+  AppendOnce(pointers, nullptr);
+  AppendOnce(pointers, &second);
+  EXPECT_EQ(pointers, (QORList<int*>{&first, &second}));
+
+  QORRawCollint numbers{5};
+  AppendOnce(numbers, 0);
+  AppendOnce(numbers, 5);
+  AppendOnce(numbers, QORRawCollint{7, 0, 7, 8});
+  EXPECT_EQ(numbers, (QORRawCollint{5, 0, 7, 8}));
 }
 
 TEST(List, SortSurvivesAComparisonThatIsNoOrder) {

@@ -17,6 +17,7 @@
 #include "Host/Naming/QORReportGNAccess.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -83,10 +84,6 @@ bool Guarded(Work&& work) {
     thrown.Flush();
     return false;
   }
-}
-
-void AppendOnce(List& list, const QORBaseUnknown_var& object) {
-  if (object && !list.Locate(object)) list.Append(object);
 }
 
 /// The referenced features of a B-rep feature, by master feature: first those of its accesses (the

@@ -9,12 +9,9 @@
 
 #include "Host/Kernel/QORReportMergeInfo.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Runtime/QORListMembership.h"
 
 namespace {
-
-void AppendOnce(QORListPtrQORGeometry& list, QORGeometry* object) {
-  if (object && !list.Locate(object)) list.Append(object);
-}
 
 void DumpInfo(std::ostream& out, const QORRZLJournalInfo* info) {
   if (const auto* merge = dynamic_cast<const QORReportMergeInfo*>(info)) {

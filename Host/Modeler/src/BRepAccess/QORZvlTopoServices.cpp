@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "Host/Kernel/QORPGMTopTools.h"
+#include "Host/Runtime/QORListMembership.h"
 
 namespace {
 QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
-
-void AppendOnce(QORListValQORBaseUnknown_var& list, QORCell* cell) {
-  QORBaseUnknown_var handle(cell);
-  if (cell && !list.Locate(handle)) list.Append(handle);
-}
 
 /// The boundary a cell knows by itself: the vertices of an edge.
 QORListPtrQORCell BoundaryOf(QORCell* cell) {
@@ -41,7 +37,7 @@ QORListValQORBaseUnknown_var QORZvlTopoServices::GetBoundedCells(const QORListVa
   if (!body) return bounded;
   for (const auto& object : cells)
     if (QORCell* cell = CellOf(object); cell && body->ContainsCell(cell))
-      for (const QORBoundedCell& up : body->GetBoundedCells(cell)) AppendOnce(bounded, up.cell);
+      for (const QORBoundedCell& up : body->GetBoundedCells(cell)) AppendOnce(bounded, QORBaseUnknown_var(up.cell));
   return bounded;
 }
 
@@ -54,7 +50,7 @@ QORListValQORBaseUnknown_var QORZvlTopoServices::GetBoundaryCells(const QORListV
   QORListValQORBaseUnknown_var boundary;
   for (const auto& object : cells)
     if (QORCell* cell = CellOf(object))
-      for (QORCell* down : BoundaryOf(cell)) AppendOnce(boundary, down);
+      for (QORCell* down : BoundaryOf(cell)) AppendOnce(boundary, QORBaseUnknown_var(down));
   return boundary;
 }
 
@@ -81,7 +77,7 @@ QORListValQORBaseUnknown_var QORZvlTopoServices::GetBoundaryCells(const QORListV
   QORListValQORBaseUnknown_var boundary;
   for (const auto& object : cells)
     if (QORCell* cell = CellOf(object); cell && body->ContainsCell(cell))
-      for (QORCell* down : body->GetBoundaryCells(cell)) AppendOnce(boundary, down);
+      for (QORCell* down : body->GetBoundaryCells(cell)) AppendOnce(boundary, QORBaseUnknown_var(down));
   return boundary;
 }
 
@@ -95,7 +91,7 @@ HRESULT QORZvlTopoServices::GetUpToDimBoundedOrBoundaryCells(const QORBaseUnknow
     level = GetBoundedCells(level, body);
   for (int current = GetTopoDimension(topology); current > dimension && !level.IsEmpty(); --current)
     level = GetBoundaryCells(level, body);
-  for (const QORBaseUnknown_var& cell : level) AppendOnce(cells, CellOf(cell));
+  for (const QORBaseUnknown_var& cell : level) AppendOnce(cells, QORBaseUnknown_var(CellOf(cell)));
   return S_OK;
 }
 
@@ -111,7 +107,7 @@ int QORZvlTopoServices::GetCommonNeighborsCells(const QORListValQORBaseUnknown_v
   for (QORCell* candidate : rings.front()) {
     bool everywhere = true;
     for (const QORListPtrQORCell& ring : rings) everywhere = everywhere && ring.Locate(candidate) != 0;
-    if (everywhere && !cells.Locate(QORBaseUnknown_var(candidate))) AppendOnce(out, candidate);
+    if (everywhere && !cells.Locate(QORBaseUnknown_var(candidate))) AppendOnce(out, QORBaseUnknown_var(candidate));
   }
   return out.Size();
 }
@@ -129,7 +125,7 @@ QORListValQORBaseUnknown_var QORZvlTopoServices::GetCommonNeighbors(const QORLis
   for (QORCell* candidate : boundaries.front()) {
     bool everywhere = true;
     for (const QORListPtrQORCell& boundary : boundaries) everywhere = everywhere && boundary.Locate(candidate) != 0;
-    if (everywhere) AppendOnce(common, candidate);
+    if (everywhere) AppendOnce(common, QORBaseUnknown_var(candidate));
   }
   return common;
 }

@@ -9,6 +9,7 @@
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORReportResolver.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORListMembership.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ QORListPtrQORBrpObject FollowedNodes(QORReportSelect* selector, QORBrpScope* sco
     thrown.Flush();
     return {};
   }
-}
-
-void AppendOnce(QORListPtrQORBrpObject& nodes, QORBrpObject* node) {
-  if (node && !nodes.Locate(node)) nodes.Append(node);
 }
 
 /// Which side a correspondence runs to.

@@ -14,6 +14,7 @@
 #include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Modeler/Structure/QORIStructureAnalyse.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 
@@ -24,10 +25,6 @@ namespace {
 
 /// The #id of a feature, the sort key of a node that is no geometrical set.
 int IdOf(const QORISpecObject_var& feature) { return static_cast<int>(QORZvlGNServices::GetDiezele(feature)); }
-
-void AppendOnce(QORListValQORISpecObject_var& list, const QORISpecObject_var& item) {
-  if (!list.Locate(item)) list.Append(item);
-}
 
 /// Takes a node out of the registry, freeing the registry when it becomes empty.
 void Unlist(std::unique_ptr<QORListPtrQORMfAutoSortFeature>& registry, QORMfAutoSortFeature* node) {

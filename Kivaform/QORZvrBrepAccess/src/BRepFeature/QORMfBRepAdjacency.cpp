@@ -6,6 +6,7 @@
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBorderRedge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfDomain.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfFedge.h"
@@ -55,16 +56,6 @@ QORBrpScope* OwnScope(QORMfBRep& brep, const QORISpecObject_var& feature) {
 }
 
 bool IsCell(const QORBaseUnknown_var& element) { return element && As<QORCell>(element); }
-
-/// Appends each element that is not in the list yet.
-void AppendOnce(QORListValQORBaseUnknown_var& list, const QORListValQORBaseUnknown_var& elements) {
-  for (const QORBaseUnknown_var& element : elements) {
-    if (!element) continue;
-    bool known = false;
-    for (const QORBaseUnknown_var& held : list) known = known || held == element;
-    if (!known) list.Append(element);
-  }
-}
 
 // ---- Edges --------------------------------------------------------------------------------------------
 

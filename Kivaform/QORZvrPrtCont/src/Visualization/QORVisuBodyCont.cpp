@@ -20,6 +20,7 @@
 #include "Host/Modeler/Visualization/QORIMfViewManager.h"
 #include "Host/Modeler/Visualization/QORIMfViewResult.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Host/Visualization/QORI3DGeoVisu.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
 #include "Host/Visualization/QORViews.h"
@@ -52,10 +53,6 @@ bool ResultTagInView(const QORBaseUnknown_var& feature, const QORUnicodeString& 
   if (!body) return false;
   tag = body->GetTag();
   return true;
-}
-
-void AppendOnce(QORRawCollQORULONG32& list, std::uint32_t tag) {
-  if (!list.Locate(tag)) list.Append(tag);
 }
 
 }  // namespace
