@@ -11,13 +11,13 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrContractPrivate.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrClassic.h"
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrContractServices.h"
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrDelegateServices.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
 QOR_REGISTER(QORMfBrepFtrClassic)

@@ -10,10 +10,10 @@
 #include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrClassic.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 

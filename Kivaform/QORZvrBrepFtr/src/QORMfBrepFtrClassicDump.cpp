@@ -10,8 +10,8 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrClassic.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 

@@ -15,11 +15,11 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBrepConfigTools.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtr.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 

@@ -11,8 +11,8 @@
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrClassic.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 
 QOR_REGISTER(QORZvrBrepFtrContractClassic)
     .Kind(1)

@@ -57,7 +57,7 @@ bool SparesNamingReferences() { return QORBrpFLAGS::GN_DBG_ACHTUNG_GROSSE_LOCATI
 
 /// Runs `body`; a host error is written under the dump's name and flushed, anything else passes on.
 template <class Body>
-void Guarded(const char* name, Body&& body) {
+void DumpingErrors(const char* name, Body&& body) {
   try {
     body();
   } catch (const QORThrown& thrown) {
@@ -168,7 +168,7 @@ void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode) { Dum
 
 void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode, int retry) {
   bool again = false;
-  Guarded("DumpLabel ", [&] {
+  DumpingErrors("DumpLabel ", [&] {
     QORZvrHandedSelector selector;
     QORReportSelect_var owned;
     QORIBRepAccess_var access;
@@ -225,7 +225,7 @@ void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode, int r
 }
 
 void QORZvrBrepDump::DumpJN(const char* title, QORNamingReference* reference, int mode) {
-  Guarded("DumpJN", [&] {
+  DumpingErrors("DumpJN", [&] {
     if (!reference) {
       Out() << comment << title << " : *** Null Pointer *** " << endl;
     } else if (mode == 0) {
@@ -332,7 +332,7 @@ void QORZvrBrepDump::DumpJournalTopo(QORRZLJournalList* journal) {
 }
 
 void QORZvrBrepDump::DumpQORIOrientation(const QORBaseUnknown_var& object) {
-  Guarded("DumpQORIOrientation", [&] {
+  DumpingErrors("DumpQORIOrientation", [&] {
     const auto orientation = As<QORIOrientation>(object);
     if (!orientation) return;
     double point[3] = {0, 0, 0};
@@ -343,7 +343,7 @@ void QORZvrBrepDump::DumpQORIOrientation(const QORBaseUnknown_var& object) {
 }
 
 void QORZvrBrepDump::DumpPATH(const char* title, QORPathElement* path) {
-  Guarded("DumpPATH", [&] {
+  DumpingErrors("DumpPATH", [&] {
     Out() << comment << title << " : ";
     if (!path) {
       Out() << "*** NULL Pointer ***";

@@ -22,6 +22,7 @@
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
@@ -73,18 +74,7 @@ bool IsKeptForOthers(const QORBaseUnknown_var& brep) {
   return CarriesProperty(brep, "FeatureForAttributes") || CarriesProperty(brep, "FeatureForColor");
 }
 
-/// Runs the work; a host error is flushed and gives false, any other is thrown on.
-template <class Work>
-bool Guarded(Work&& work) {
-  try {
-    work();
-    return true;
-  } catch (const QORThrown& thrown) {
-    if (!thrown->IsAKindOf("QORError")) throw;
-    thrown.Flush();
-    return false;
-  }
-}
+using QORMfFamilyErrors::Guarded;
 
 /// The referenced features of a B-rep feature, by master feature: first those of its accesses (the
 /// initial ones), then those of its reference list.

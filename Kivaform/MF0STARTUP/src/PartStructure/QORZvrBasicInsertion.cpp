@@ -13,7 +13,7 @@ constexpr const char* kSource = "Kivaform/MF0STARTUP/src/PartStructure/QORZvrBas
 
 /// Runs an insertion; a host error becomes its return code.
 template <class Insertion>
-HRESULT Guarded(int line, Insertion insertion) {
+HRESULT InsertionStatus(int line, Insertion insertion) {
   try {
     return insertion();
   } catch (const QORThrown& thrown) {
@@ -27,7 +27,7 @@ HRESULT QORZvrBasicInsertion::InsertInside(const QORBaseUnknown_var& target) {
   const auto children = As<QORIDescendants>(target);
   if (!children) return E_FAIL;
   const auto feature = As<QORISpecObject>(Identity());
-  return Guarded(__LINE__, [&] {
+  return InsertionStatus(__LINE__, [&] {
     children->Append(feature);
     return feature->GetFather() ? S_OK : E_FAIL;
   });
@@ -40,7 +40,7 @@ HRESULT QORZvrBasicInsertion::InsertAfter(const QORBaseUnknown_var& target) {
   const int position = children->GetPosition(spec);
   if (position <= 0) return E_FAIL;
   const auto feature = As<QORISpecObject>(Identity());
-  return Guarded(__LINE__, [&] {
+  return InsertionStatus(__LINE__, [&] {
     children->AddChild(feature, position + 1);
     return S_OK;
   });

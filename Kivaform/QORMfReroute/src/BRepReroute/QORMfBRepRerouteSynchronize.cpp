@@ -20,7 +20,7 @@
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORMfReroute/src/QORMfRerouteFacts.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZvrBRepBuildingElement.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
 QOR_REGISTER(QORZvrFeatureBrepDualOperatorImpl)

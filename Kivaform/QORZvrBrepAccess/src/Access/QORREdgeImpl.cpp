@@ -22,7 +22,7 @@ constexpr std::uint32_t kAutomaticDetection = 0;
 
 /// Runs a query of the public edge interface: S_OK, or E_FAIL when a modeler error was caught and flushed.
 template <class Query>
-HRESULT Guarded(Query query) {
+HRESULT QueryStatus(Query query) {
   try {
     query();
     return S_OK;
@@ -91,15 +91,15 @@ bool QORREdgeImpl::IsIntersectionEdge(unsigned int mode) {
 
 HRESULT QORREdgeImpl::GetRSur(unsigned int index, QORIZviUseRSur_var& face) {
   face = {};
-  return Guarded([&] { face = As<QORIZviUseRSur>(GetRSur(index)); });
+  return QueryStatus([&] { face = As<QORIZviUseRSur>(GetRSur(index)); });
 }
 
 HRESULT QORREdgeImpl::GetSharpness(int& sharpness, const QORISpecObject_var& feature) {
-  return Guarded([&] { sharpness = GetSharpness(feature); });
+  return QueryStatus([&] { sharpness = GetSharpness(feature); });
 }
 
 HRESULT QORREdgeImpl::IsIntersectionEdge(bool& intersection, unsigned int mode) {
-  return Guarded([&] { intersection = IsIntersectionEdge(mode); });
+  return QueryStatus([&] { intersection = IsIntersectionEdge(mode); });
 }
 
 QORUnicodeString QORREdgeImpl::GetAlias() { return QORBRepAccessKindAlias(*this, "FeatureREDGE", true); }

@@ -18,6 +18,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfWireRedge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
@@ -38,11 +39,11 @@ class HeldSelector : public QORZvrHandedSelector {
 
 /// Runs a query that fills `list`; an error of the host's error class empties it before passing on.
 template <class Query>
-void Guarded(QORListValQORBaseUnknown_var& list, Query&& query) {
+void FilledOrEmptied(QORListValQORBaseUnknown_var& list, Query&& query) {
   try {
     query();
   } catch (const QORThrown& thrown) {
-    if (thrown->IsAKindOf("QORError")) list.RemoveAll();
+    if (QORMfFamilyErrors::IsFamilyError(thrown)) list.RemoveAll();
     throw;
   }
 }
@@ -62,7 +63,7 @@ bool IsCell(const QORBaseUnknown_var& element) { return element && As<QORCell>(e
 QORListValQORBaseUnknown_var EdgeFacesInScope(QORMfBRep& edge, QORBrpScope* scope, int side) {
   QORListValQORBaseUnknown_var faces;
   if (!scope || FAILED(edge.CheckScopeContainer(scope))) return faces;
-  Guarded(faces, [&] {
+  FilledOrEmptied(faces, [&] {
     HeldSelector selector(edge, scope);
     if (selector.Get()) QORMfBRepResolve::GetFacesToEdge(selector.Get(), scope, side, faces);
   });
@@ -72,7 +73,7 @@ QORListValQORBaseUnknown_var EdgeFacesInScope(QORMfBRep& edge, QORBrpScope* scop
 /// The cells of the feature in the scope of `feature`; `strict` refuses an element that is not a cell.
 QORListValQORBaseUnknown_var OwnCells(QORMfBRep& brep, const QORISpecObject_var& feature, bool strict) {
   QORListValQORBaseUnknown_var cells;
-  Guarded(cells, [&] {
+  FilledOrEmptied(cells, [&] {
     QORListValQORBaseUnknown_var resolved;
     brep.Resolve(AsContext(feature), resolved, 0);
     for (const QORBaseUnknown_var& element : resolved) {
@@ -91,7 +92,7 @@ QORListValQORBaseUnknown_var EdgeOrientations(QORMfBRep& edge, const QORISpecObj
   QORBrpScope* scope = edge.GetResolutionScope(AsContext(feature));
   if (scope) {
     if (FAILED(edge.CheckScopeContainer(scope))) return cells;
-    Guarded(cells, [&] {
+    FilledOrEmptied(cells, [&] {
       HeldSelector selector(edge, scope);
       QORListValQORBaseUnknown_var domains;
       if (selector.Get())
@@ -119,7 +120,7 @@ QORListValQORBaseUnknown_var NodeFaces(QORMfBRep& brep, const QORISpecObject_var
   const double version =
       brep.GetBRepVersion() >= MFBRepVersion_KVL15 ? BRepAccessVersion_CURRENT : BRepAccessVersion_UNKNOWN;
   QORListValQORBaseUnknown_var accesses;
-  Guarded(faces, [&] {
+  FilledOrEmptied(faces, [&] {
     HeldSelector selector(brep, scope);
     if (!selector.Get()) return;
     if (card < 0)
@@ -215,7 +216,7 @@ namespace {
 
 QORListValQORBaseUnknown_var FaceCellsInScope(QORMfBRep& face, QORBrpScope* scope) {
   QORListValQORBaseUnknown_var cells;
-  Guarded(cells, [&] {
+  FilledOrEmptied(cells, [&] {
     QORListValQORBaseUnknown_var resolved;
     face.Resolve(scope, resolved, 0);
     for (const QORBaseUnknown_var& element : resolved)
@@ -269,7 +270,7 @@ QORListValQORBaseUnknown_var QORMfFsur::GetSketchElements() {
 QORListValQORBaseUnknown_var QORMfFvertex::GetFaces(QORBrpScope* scope, int card) {
   QORListValQORBaseUnknown_var faces;
   if (!scope || FAILED(CheckScopeContainer(scope))) return faces;
-  Guarded(faces, [&] {
+  FilledOrEmptied(faces, [&] {
     HeldSelector selector(*this, scope);
     QORMfBRepResolve::GetFacesToVertex(selector.Get(), scope, card, faces);
   });

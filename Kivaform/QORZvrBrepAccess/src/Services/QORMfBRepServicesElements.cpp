@@ -17,6 +17,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
@@ -187,18 +188,7 @@ struct CorrectedDimension {
   QORBody_var body;
 };
 
-/// Runs a read whose modeler errors are flushed and leave what it read so far; false when one was.
-template <class Read>
-bool Guarded(Read read) {
-  try {
-    read();
-    return true;
-  } catch (const QORThrown& thrown) {
-    if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
-    thrown.Flush();
-    return false;
-  }
-}
+using QORMfFamilyErrors::Guarded;
 
 HRESULT ReadCorrectedDimension(const QORBaseUnknown_var& object, CorrectedDimension& read) {
   if (const auto access = As<QORIBRepAccess>(object)) {

@@ -35,9 +35,9 @@
 #include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrServices/QORIOrientationFlag.h"
@@ -51,20 +51,8 @@ constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfBRepServices
   QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(name));
 }
 
+using QORMfFamilyErrors::Guarded;
 using QORMfFamilyErrors::IsFamilyError;
-
-/// Runs the work; a failure of the family is flushed and gives false.
-template <class Work>
-bool Guarded(Work&& work) {
-  try {
-    work();
-    return true;
-  } catch (const QORThrown& thrown) {
-    if (!IsFamilyError(thrown)) throw;
-    thrown.Flush();
-    return false;
-  }
-}
 
 bool Lists(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& object) {
   return std::any_of(list.begin(), list.end(), [&](const QORBaseUnknown_var& listed) { return listed == object; });

@@ -6,7 +6,7 @@
 #include "Host/Modeler/BRepAccess/QORIMfGeometryAccess.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrServices/QORZvrBodyMapping.h"
 

@@ -23,6 +23,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepZip.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
@@ -79,18 +80,7 @@ class HeldSelector {
   QORZvrHandedSelector selector_;
 };
 
-/// Runs a call that may throw; an error of the host's error class is flushed and tells false.
-template <class Call>
-bool Guarded(Call&& call) {
-  try {
-    call();
-    return true;
-  } catch (const QORThrown& thrown) {
-    if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
-    thrown.Flush();
-    return false;
-  }
-}
+using QORMfFamilyErrors::Guarded;
 
 /// The feature's spec label; none when it has none, which its getter tells by raising.
 QORISpecObject_var SpecLabelOf(QORIMfBRepPriv* priv) {
