@@ -112,3 +112,7 @@ class QORZvlTopoServices {
                                        const QORListValQORBaseUnknown_var& cells, QORBody_var& made, QORCell_var& cell);
   ///@}
 };
+
+/// The object as a kernel cell (a vertex, an edge, a face or a volume); null for a null object and for one that
+/// is no cell, a domain or a body among them.
+inline QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }

@@ -36,7 +36,7 @@ QORISpecAttrAccess_var AccessOf(const QORBaseUnknown* self) {
 
 /// The one cell of that dimension an element stands for: the cell of a B-rep access or of a B-rep feature, or
 /// the only such cell of a geometrical element's result.
-QORCell_var CellOf(const QORBaseUnknown_var& element, short dimension) {
+QORCell_var SoleCellOf(const QORBaseUnknown_var& element, short dimension) {
   if (!element) return {};
   QORCell_var cell;
   if (const auto access = As<QORIBRepAccess>(element)) {
@@ -55,7 +55,7 @@ QORCell_var CellOf(const QORBaseUnknown_var& element, short dimension) {
 }
 
 bool PointOf(const QORBaseUnknown_var& element, QORMathPoint& point) {
-  auto* vertex = dynamic_cast<QORVertex*>(CellOf(element, 0).Get());
+  auto* vertex = dynamic_cast<QORVertex*>(SoleCellOf(element, 0).Get());
   if (!vertex) return false;
   point = vertex->GetMathPoint();
   return true;
@@ -63,7 +63,7 @@ bool PointOf(const QORBaseUnknown_var& element, QORMathPoint& point) {
 
 /// The direction of a straight edge, from its start to its end.
 bool DirectionOf(const QORBaseUnknown_var& element, QORMathVector& direction) {
-  auto* edge = dynamic_cast<QOREdge*>(CellOf(element, 1).Get());
+  auto* edge = dynamic_cast<QOREdge*>(SoleCellOf(element, 1).Get());
   if (!edge || !dynamic_cast<QORLine*>(edge->GetGeometry().Get())) return false;
   const QORVertex_var start = edge->GetStartVertex(), end = edge->GetEndVertex();
   if (!start || !end) return false;

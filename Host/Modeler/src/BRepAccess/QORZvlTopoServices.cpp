@@ -11,7 +11,6 @@
 #include "Host/Runtime/QORListMembership.h"
 
 namespace {
-QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
 
 /// The boundary a cell knows by itself: the vertices of an edge.
 QORListPtrQORCell BoundaryOf(QORCell* cell) {

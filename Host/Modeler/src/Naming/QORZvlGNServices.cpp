@@ -3,6 +3,7 @@
 
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
 
 #include <algorithm>
@@ -40,7 +41,6 @@ namespace {
 const char kOwnGraph = 0;
 
 QORBody* BodyOf(const QORBody_var& body) { return body.Get(); }
-QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
 
 QORBrpGraph* GraphOfContainer(QORBaseUnknown* object) {
   if (auto access = As<QORIBrpGraphAccess>(object)) return access->GetGraph();

@@ -9,6 +9,7 @@
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORPGMTopTools.h"
 #include "Host/Kernel/QORPGMTopologicalBasic.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORBrpObject.h"
@@ -58,8 +59,6 @@ const Switches& CachedSwitches() {
 
 /// Below it, the problem of a split feature in another naming graph is not told to the caller.
 constexpr int kNonFatalProblemConfiguration = 8;
-
-QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
 
 /// Runs `work`, which answers 0 or a failure code; a thrown host error is flushed and becomes
 /// `caught`. A failure leaves the trail's breadcrumb with its code and answers E_FAIL.

@@ -8,6 +8,7 @@
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Modeler/Bodies/QORIEdgeFillet.h"
@@ -37,8 +38,6 @@ constexpr int kReadProperty = 1;
 constexpr int kWriteProperty = 2;
 constexpr int kUnsetConvexity = -666;
 constexpr unsigned long kErrorMask = 32;
-
-QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
 
 /// Runs `work`, which answers 0 or a failure code; a thrown host error is flushed and becomes `caught`.
 template <class Work>

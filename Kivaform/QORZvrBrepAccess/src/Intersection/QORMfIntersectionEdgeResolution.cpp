@@ -10,6 +10,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORPGMTopTools.h"
 #include "Host/Kernel/QORRZLOutput.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Naming/QORGNBftier.h"
@@ -94,8 +95,6 @@ const int kStandardMultiOperands = QORMfBRepFLAGS::SEMANTIC_EDGE_STANDARD_MULTI_
   QORSysBftier(code, text, 0);
   QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(what));
 }
-
-QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
 
 }  // namespace
 

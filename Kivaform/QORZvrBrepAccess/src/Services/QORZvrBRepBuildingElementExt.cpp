@@ -39,8 +39,6 @@ constexpr QORTrail kValidTrail{"QORZvrBRepBuildingElementExt::ValidBuildingEleme
 /// The resolution search up the scope parents tries at most this many scopes.
 constexpr int kMostScopesTried = 100000;
 
-QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
-
 /// The kernel's cell test: the resolved cell lies on the candidate (it is one of the candidate's bounding
 /// cells, at any depth, or the candidate bounds it).
 bool LiesOn(const QORBaseUnknown_var& resolved, const QORBaseUnknown_var& candidate, const QORBody_var& body) {

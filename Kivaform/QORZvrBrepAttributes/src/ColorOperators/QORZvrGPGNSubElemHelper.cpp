@@ -22,7 +22,8 @@ constexpr QORTrail kColorTypeTrail{"QORZvrGPGNSubElemHelper::IsSameColorTypeAs"}
 constexpr int kDifferentMaster = 0;
 constexpr int kSameMaster = 1;
 
-QORCell_var CellOf(const QORBrpObject& node) { return As<QORCell>(node.GetAssociatedObject(1)); }
+/// The cell a node names: its first associated object, when that is a cell.
+QORCell_var AssociatedCellOf(const QORBrpObject& node) { return As<QORCell>(node.GetAssociatedObject(1)); }
 
 std::uint32_t ScopeNumber(const QORBrpScope& scope) { return scope.GetIdentifier().GetULong32(); }
 
@@ -44,11 +45,11 @@ QORZvrGPGNSubElemHelper::~QORZvrGPGNSubElemHelper() = default;
 HRESULT QORZvrGPGNSubElemHelper::GetHigherFatherNode(QORBrpObject*& father) {
   father = nullptr;
   if (!node_) return kHigherFatherTrail.Fail(100);
-  const QORCell_var cell = CellOf(*node_);
+  const QORCell_var cell = AssociatedCellOf(*node_);
   if (!cell) return kHigherFatherTrail.Fail(120);
   QORListPtrQORBrpObject candidates;
   for (QORBrpObject* parent : node_->GetFathers()) {
-    const QORCell_var parentCell = parent ? CellOf(*parent) : QORCell_var();
+    const QORCell_var parentCell = parent ? AssociatedCellOf(*parent) : QORCell_var();
     if (parentCell && parentCell->GetDimension() == cell->GetDimension()) candidates.Append(parent);
   }
   if (candidates.IsEmpty()) return E_FAIL;

@@ -28,8 +28,6 @@ constexpr int kCellNode = 0;
 constexpr int kAncestors = 1;
 constexpr int kDescendants = 2;
 
-QORCell* CellOf(const QORTopology_var& topology) { return dynamic_cast<QORCell*>(topology.Get()); }
-
 /// "Genea Descendants for group #2/6 : 41, 57"
 void TraceGroup(int mode, int group, const QORZvrGeneaSupportsGrouper& grouper,
                 const QORListValQORBaseUnknown_var& topologies) {

@@ -12,7 +12,6 @@
 
 namespace {
 
-QORCell* CellOf(const QORBaseUnknown* object) { return dynamic_cast<QORCell*>(const_cast<QORBaseUnknown*>(object)); }
 bool IsDomain(const QORBaseUnknown* object) { return dynamic_cast<const QORDomain*>(object) != nullptr; }
 
 QORMfBRepAccessElementType NotACell(const QORTopology* topology) {
@@ -59,7 +58,7 @@ short SharedDimension(const QORBody_var& body, Bound bound, Counts&& counts) {
 
 bool HoldsAnyOf(const QORDomain* domain, const QORListValQORBaseUnknown_var& cells) {
   for (const QORBaseUnknown_var& entry : cells)
-    if (const QORCell* cell = CellOf(entry.Get()); cell && domain->ContainsCell(cell)) return true;
+    if (const QORCell* cell = CellOf(entry); cell && domain->ContainsCell(cell)) return true;
   return false;
 }
 
@@ -100,7 +99,7 @@ QORMfBRepAccessElementType QORMfTopoServices::GetBRepAccessElementType(const QOR
     QORSysBftier(1089, "QORMfTopoServices::GetBRepAccessElementType erreur, sortie MfUnknownElementType", 0);
     return MfUndeterminedElement;
   }
-  const QORCell_var cell(CellOf(topology.Get()));
+  const QORCell_var cell(CellOf(topology));
   switch (QORZvlTopoServices::GetTopoDimension(topology)) {
     case QORCellDimension::Vertex:
       return VertexType(cell, body);
@@ -181,7 +180,7 @@ unsigned char QORMfTopoServices::AllCellsConnex(QORListValQORBaseUnknown_var& ce
   if (cells.IsEmpty() || !body) return 0;
   std::vector<QORCell*> given;
   for (const QORBaseUnknown_var& entry : cells)
-    if (QORCell* cell = CellOf(entry.Get())) given.push_back(cell);
+    if (QORCell* cell = CellOf(entry)) given.push_back(cell);
   return CountGroups(given, body.Get()) == 1 ? 1 : 0;
 }
 
