@@ -46,7 +46,7 @@ class QORRZLJournalList : public QORRZLJournal {
   /// A new, empty sub-journal at the end.
   QORRZLJournalList* CreateSubJournal();
   /// Takes `other` in as a sub-journal at the end; this journal owns it from then on.
-  void InsertJournal(QORRZLJournalList* other);
+  void InsertJournal(std::unique_ptr<QORRZLJournalList> other);
   /// Copies every active order into `target` (mode 1: as one sub-journal; 0: flat).
   void Duplicate(QORRZLJournalList* target, int mode) const;
   /// Compacts: drops inactive orders, brings the orders of sub-journals up to this level in order, and

@@ -81,7 +81,8 @@ class QORMfJournalToolsBox {
   static int FindParents(QORRZLJournalList* journal, const QORCell* cell, QORListPtrQORCell& parents,
                          QORRZLJournalRequest request);
   static std::unique_ptr<QORRZLJournalList> DuplicateJournal(QORRZLJournalList* journal);
-  static void InsertJournal(QORRZLJournalList* inner, QORRZLJournalList* outer);
+  /// Takes `inner` into `outer`; without `outer`, `inner` is freed.
+  static void InsertJournal(std::unique_ptr<QORRZLJournalList> inner, QORRZLJournalList* outer);
   static void Tass(QORRZLJournalList* journal);
   static QORRZLJournalList* GetJournal(QORTopData* topData);
   static std::unique_ptr<QORMfInnerTopData> CreateTopData(const QORTopData* topData);

@@ -35,7 +35,7 @@ class QORMfGeomElemProcReport : public QORIMfProcReport, public QORIMfProcReport
   HRESULT StoreProcReport(QORBaseUnknown_var& result, int mode, int boolOper) override;
   int DeleteProcReport() override;
   QORRZLJournalList* GetRZLJournalList() override;
-  void InsertRZLJournalList(QORRZLJournalList* journal) override;
+  void InsertRZLJournalList(std::unique_ptr<QORRZLJournalList> journal) override;
   HRESULT GetGeoFactory(QORGeoFactory_var& factory) override;
   HRESULT StoreReportForInactive(int boolOper) override;
   HRESULT SetProcTranslateRule(int rule) override;

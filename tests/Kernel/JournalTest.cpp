@@ -69,7 +69,7 @@ TEST_F(KernelTest, JournalsAreEditedCompactedAndSearched) {
   journal.Duplicate(copy.get(), 1);
   EXPECT_EQ(copy->GetItems().size(), 3u);
   QORRZLJournalList outer(configuration.Get());
-  outer.InsertJournal(copy.release());
+  outer.InsertJournal(std::move(copy));
   EXPECT_EQ(outer.GetItems().size(), 3u);
   std::ostringstream dump;
   outer.Dump(dump);

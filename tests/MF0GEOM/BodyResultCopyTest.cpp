@@ -143,11 +143,11 @@ class TestViewJournal : public QORIZviMultiViewJournal {
   QOR_CLASS(TestViewJournal);
 
  public:
-  explicit TestViewJournal(QORRZLJournalList* journal = nullptr) : journal_(journal) {}
-  QORRZLJournalList* GetJournalList() override { return journal_; }
+  explicit TestViewJournal(std::unique_ptr<QORRZLJournalList> journal = nullptr) : journal_(std::move(journal)) {}
+  std::unique_ptr<QORRZLJournalList> GetJournalList() override { return std::move(journal_); }
 
  private:
-  QORRZLJournalList* journal_;
+  std::unique_ptr<QORRZLJournalList> journal_;
 };
 
 /// A multi-view import answered by the elements that have the property "TestMultiView": it keeps what each
@@ -180,7 +180,7 @@ class TestMultiViewImport : public QORIZviMultiViewImport {
                      QORISpecObject_var& viewFeature) override {
     if (!view) return 1;
     // The report takes the journal in and owns it from then on.
-    journal = As<QORIZviMultiViewJournal>(QORMake<TestViewJournal>(journal_.release()));
+    journal = As<QORIZviMultiViewJournal>(QORMake<TestViewJournal>(std::move(journal_)));
     viewFeature = view;
     return 0;
   }

@@ -6,6 +6,7 @@
 #include "Host/Kernel/QORReportMergeInfo.h"
 #include "Kernel/KernelFixture.h"
 #include "Kivaform/MF0GEOM/QORMfJournalToolsBox.h"
+#include "tests/Kernel/CountedJournal.h"
 
 using Tools = QORMfJournalToolsBox;
 
@@ -268,6 +269,18 @@ TEST_F(FollowedTopology, AnInnerTopDataGoesIntoTheOuterJournalOrIsFreed) {
   std::unique_ptr<QORMfInnerTopData> withoutJournal = QORMfJournalToolsBox::CreateTopData(&bare);
   EXPECT_EQ(withoutJournal->GetJournal(), nullptr);
   QORMfJournalToolsBox::InsertTopData(withoutJournal, nullptr);
+}
+
+TEST_F(FollowedTopology, AJournalGoesIntoTheOuterJournalOrIsFreed) {
+  CountedJournal::destroyed = 0;
+  QORRZLJournalList outer(configuration.Get());
+  Tools::InsertJournal(std::make_unique<CountedJournal>(configuration.Get()), &outer);
+  EXPECT_EQ(outer.GetNbNodes(), 1);
+  EXPECT_EQ(CountedJournal::destroyed, 0);
+  Tools::InsertJournal(std::make_unique<CountedJournal>(configuration.Get()), nullptr);
+  EXPECT_EQ(CountedJournal::destroyed, 1) << "a journal with nowhere to go is freed";
+  Tools::InsertJournal(nullptr, &outer);
+  EXPECT_EQ(outer.GetNbNodes(), 1);
 }
 
 }  // namespace

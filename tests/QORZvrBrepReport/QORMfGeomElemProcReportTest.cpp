@@ -15,6 +15,7 @@
 #include "Kivaform/QORZvrBrepReport/QORMfGeomElemProcReport.h"
 #include "Kivaform/QORZvrBrepReport/QORMfReportNamingHelper.h"
 #include "Kivaform/QORZvrBrepReport/QORMfReportNamingStructure.h"
+#include "tests/Kernel/CountedJournal.h"
 #include "tests/Naming/NamingPart.h"
 
 namespace {
@@ -244,14 +245,15 @@ TEST_F(GeomElemProcReport, JournalsAndExtractedNodesGoToTheCurrentReport) {
   QORBreadcrumbRecorder recorder;
   report.InsertRZLJournalList(nullptr);
   EXPECT_TRUE(recorder.Has(4001));
-  auto* orphan = new QORRZLJournalList(part_.configuration.Get());
-  report.InsertRZLJournalList(orphan);
+  // Refused for want of a current journal, the journal is freed rather than lost.
+  CountedJournal::destroyed = 0;
+  report.InsertRZLJournalList(std::make_unique<CountedJournal>(part_.configuration.Get()));
   EXPECT_TRUE(recorder.Has(4002));
-  delete orphan;
+  EXPECT_EQ(CountedJournal::destroyed, 1);
 
   QORProcReport* host = Open(pad_, {});
   EXPECT_EQ(report.GetRZLJournalList(), host->GetRZLJournal());
-  report.InsertRZLJournalList(new QORRZLJournalList(part_.configuration.Get()));
+  report.InsertRZLJournalList(std::make_unique<QORRZLJournalList>(part_.configuration.Get()));
   EXPECT_EQ(host->GetRZLJournal()->GetNbNodes(), 1);
   report.DeleteProcReport();
   EXPECT_EQ(report.GetRZLJournalList(), nullptr);

@@ -2,6 +2,8 @@
 // What an import of several views of a part answers about a copy of a body result: it records the copy
 // of each view and gives the journal and the feature of the view the copy is to be named on.
 
+#include <memory>
+
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORRZLJournalList.h"
@@ -12,7 +14,8 @@ class QORIZviMultiViewJournal : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviMultiViewJournal);
 
  public:
-  virtual QORRZLJournalList* GetJournalList() = 0;
+  /// Hands over the journal list of the copy; the caller owns it from then on.
+  virtual std::unique_ptr<QORRZLJournalList> GetJournalList() = 0;
 };
 using QORIZviMultiViewJournal_var = QORHandle<QORIZviMultiViewJournal>;
 

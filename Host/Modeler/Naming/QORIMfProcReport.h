@@ -2,6 +2,8 @@
 // The procedural report of a geometric feature, as the feature implementations see it: open a report on the
 // operands, let the kernel operation report into its journal, then store it into the part's naming graph.
 
+#include <memory>
+
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Runtime/QORList.h"
@@ -28,7 +30,8 @@ class QORIMfProcReport : public virtual QORBaseUnknown {
   /// Closes the current report; answers the number of reports still open.
   virtual int DeleteProcReport() = 0;
   virtual QORRZLJournalList* GetRZLJournalList() = 0;
-  virtual void InsertRZLJournalList(QORRZLJournalList* journal) = 0;
+  /// Takes `journal` into the current report's journal; a journal the report cannot take is freed.
+  virtual void InsertRZLJournalList(std::unique_ptr<QORRZLJournalList> journal) = 0;
   virtual HRESULT GetGeoFactory(QORGeoFactory_var& factory) = 0;
   virtual HRESULT StoreReportForInactive(int boolOper) = 0;
   virtual HRESULT SetProcTranslateRule(int rule) = 0;

@@ -152,12 +152,12 @@ QORRZLJournalList* QORMfGeomElemProcReport::GetRZLJournalList() {
   return journal ? journal->CastToReportList() : nullptr;
 }
 
-void QORMfGeomElemProcReport::InsertRZLJournalList(QORRZLJournalList* journal) {
+void QORMfGeomElemProcReport::InsertRZLJournalList(std::unique_ptr<QORRZLJournalList> journal) {
   constexpr QORTrail trail{"Erreur QORMfGeomElemProcReport::InsertRZLJournalList"};
   if (!journal) return trail.Leave(4001);
   QORRZLJournalList* current = GetRZLJournalList();
   if (!current) return trail.Leave(4002);
-  current->InsertJournal(journal);
+  current->InsertJournal(std::move(journal));
 }
 
 void QORMfGeomElemProcReport::SetListExtractedNodes(QORListPtrQORBrpObject& nodes) {

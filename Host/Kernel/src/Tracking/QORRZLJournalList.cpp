@@ -153,11 +153,16 @@ QORRZLJournalList* QORRZLJournalList::CreateSubJournal() {
   return journal;
 }
 
-void QORRZLJournalList::InsertJournal(QORRZLJournalList* other) {
-  if (!other || other == this) return;
+void QORRZLJournalList::InsertJournal(std::unique_ptr<QORRZLJournalList> other) {
+  if (!other) return;
+  // A journal cannot hold itself: given its own, it leaves it where it is.
+  if (other.get() == this) {
+    static_cast<void>(other.release());
+    return;
+  }
   MakeRoomForNode();
   other->parent_ = this;
-  nodes_.emplace_back(other);
+  nodes_.emplace_back(other.release());
 }
 
 void QORRZLJournalList::Duplicate(QORRZLJournalList* target, int mode) const {

@@ -241,7 +241,7 @@ void QORMfGeometricalElementProtected::ApplyMultiView(Copy& copy, const QORMathT
     copy.viewJournal = nullptr;
     return;
   }
-  copy.journal = copy.viewJournal->GetJournalList();
+  std::unique_ptr<QORRZLJournalList> viewJournal = copy.viewJournal->GetJournalList();
   copy.report->DeleteProcReport();
   QORListValQORBaseUnknown_var operands;
   operands.Append(viewFeature);
@@ -249,7 +249,7 @@ void QORMfGeometricalElementProtected::ApplyMultiView(Copy& copy, const QORMathT
   keys.Append(QORUnicodeString(MfKeyNone));
   QORISpecObject_var none;
   copy.report->CreateProcReport(operands, keys, 0, none);
-  copy.report->InsertRZLJournalList(copy.journal);
+  copy.report->InsertRZLJournalList(std::move(viewJournal));
 }
 
 void QORMfGeometricalElementProtected::Store(Copy& copy) {

@@ -391,7 +391,7 @@ void QORMfJournalToolsBox::AddMergedInfoOnSpecificCells(QORRZLJournalList* journ
     second->Tass();
     for (QORRZLJournal* node : Snapshot(second.get()))
       if (QORRZLJournalItem* item = node->CastToReportItem()) AddMergedInfoOnCreationOrder(item, numbers);
-    journal->InsertJournal(second.release());
+    journal->InsertJournal(std::move(second));
   }
   journal->Tass();
 }

@@ -90,8 +90,8 @@ std::unique_ptr<QORRZLJournalList> QORMfJournalToolsBox::DuplicateJournal(QORRZL
   return copy;
 }
 
-void QORMfJournalToolsBox::InsertJournal(QORRZLJournalList* inner, QORRZLJournalList* outer) {
-  if (inner && outer) outer->InsertJournal(inner);
+void QORMfJournalToolsBox::InsertJournal(std::unique_ptr<QORRZLJournalList> inner, QORRZLJournalList* outer) {
+  if (inner && outer) outer->InsertJournal(std::move(inner));
 }
 
 void QORMfJournalToolsBox::Tass(QORRZLJournalList* journal) {
@@ -112,8 +112,7 @@ std::unique_ptr<QORMfInnerTopData> QORMfJournalToolsBox::CreateTopData(const QOR
 void QORMfJournalToolsBox::InsertTopData(std::unique_ptr<QORMfInnerTopData>& inner, QORTopData* outer) {
   if (!inner) return;
   // The outer journal owns what it takes in; a journal nowhere to go is freed with the inner top data.
-  if (outer && outer->GetJournal() && inner->GetJournal())
-    outer->GetJournal()->InsertJournal(inner->TakeJournal().release());
+  if (outer && outer->GetJournal() && inner->GetJournal()) outer->GetJournal()->InsertJournal(inner->TakeJournal());
   inner.reset();
 }
 

@@ -166,7 +166,7 @@ int AddDomainJournal(const QORBody_var& body, const QORBody_var& duplicate, QORR
   if (code != 0 || !held) return 2055;
   for (QORRZLJournalItem* item : held->GetItems())
     if (item->GetType() == QORRZLDeletion) item->SetActiveMode(0);
-  journal.InsertJournal(held.release());
+  journal.InsertJournal(std::move(held));
   journal.Tass();
   return 0;
 }
