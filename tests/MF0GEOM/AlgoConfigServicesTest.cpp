@@ -14,6 +14,7 @@
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopData.h"
 #include "Host/Modeler/Configuration/QORKivoVersionning.h"
+#include "Host/Modeler/Configuration/QORZvlAlgoConfigServices.h"
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Naming/QORGNVersionning.h"
@@ -234,4 +235,48 @@ TEST(TopData, AFreshContextCarriesTheCurrentConfiguration) {
   EXPECT_EQ(QORMfAlgoConfigServices::DeleteTopData(configuration, journal, topData), S_OK);
   EXPECT_TRUE(!configuration && !journal && !topData);
   EXPECT_EQ(watched->GetReferenceCount(), 1) << "nothing of the context holds the configuration any more";
+}
+
+namespace {
+
+// A journal that counts its ends, to see whether a service freed the one it was handed.
+class CountedJournal : public QORRZLJournalList {
+ public:
+  CountedJournal(QORSoftwareConfiguration* configuration, int& ended)
+      : QORRZLJournalList(configuration), ended_(ended) {}
+  ~CountedJournal() override { ++ended_; }
+
+ private:
+  int& ended_;
+};
+
+}  // namespace
+
+TEST(TopData, AFreshContextFreesWhatItsOutputsHeldBefore) {
+  using Create =
+      HRESULT (*)(QORSoftwareConfiguration_var&, std::unique_ptr<QORRZLJournalList>&, std::unique_ptr<QORTopData>&);
+  const struct {
+    const char* entry;
+    Create create;
+  } entries[] = {{"library", &QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration},
+                 {"host", &QORZvlAlgoConfigServices::CreateTopDataWithCurrentConfiguration}};
+  for (const auto& each : entries) {
+    SCOPED_TRACE(each.entry);
+    const QORSoftwareConfiguration_var before(new QORSoftwareConfiguration());
+    int journalsEnded = 0;
+    QORSoftwareConfiguration_var configuration = before;
+    std::unique_ptr<QORRZLJournalList> journal = std::make_unique<CountedJournal>(before.Get(), journalsEnded);
+    auto topData = std::make_unique<QORTopData>(before.Get(), journal.get());
+    ASSERT_EQ(before->GetReferenceCount(), 3) << "this test's, the output's and the journal's";
+
+    ASSERT_EQ(each.create(configuration, journal, topData), S_OK);
+    EXPECT_EQ(journalsEnded, 1) << "the journal the outputs held is freed";
+    EXPECT_EQ(before->GetReferenceCount(), 1) << "neither the output nor a journal holds the old configuration";
+    ASSERT_TRUE(configuration && journal && topData);
+    EXPECT_NE(configuration.Get(), before.Get());
+    EXPECT_EQ(journal->GetConfiguration(), configuration.Get());
+    EXPECT_EQ(topData->GetJournal(), journal.get());
+    EXPECT_EQ(topData->GetSoftwareConfiguration(), configuration.Get());
+    EXPECT_EQ(QORMfAlgoConfigServices::DeleteTopData(configuration, journal, topData), S_OK);
+  }
 }
