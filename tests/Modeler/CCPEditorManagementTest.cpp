@@ -10,6 +10,17 @@ QOR_DECLARE_LATE_TYPES(CCPEditorManagementTest, {"PasteRecordBody", "QORSpecObje
 
 namespace {
 
+// An interface that features of the test do not answer themselves, and a delegate that answers it for them.
+class ITestPasteShown : public virtual QORBaseUnknown {
+  QOR_INTERFACE(ITestPasteShown);
+};
+
+class TestPasteShown : public ITestPasteShown {
+  QOR_CLASS(TestPasteShown);
+};
+
+QOR_REGISTER(TestPasteShown).Answers<ITestPasteShown>();
+
 struct PasteRecord : ::testing::Test {
   QORFeatCont_var container = QORMake<QORFeatCont>("QORFeatCont");
   QORFeatCont_var other = QORMake<QORFeatCont>("QORFeatCont");
@@ -52,6 +63,24 @@ TEST_F(PasteRecord, AFeaturesPathEndsAtItWhenItAnswersTheInterfaceAsked) {
   EXPECT_EQ(path->GetLeaf()->Identity(), body->Identity());
   EXPECT_FALSE(management->GetPath(QORIZviCCPEditorManagement::kPathOfFeature, "QORICutAndPastableModelFennExt", {},
                                    position, feature));
+}
+
+TEST_F(PasteRecord, AFeaturesPathThatADelegateAnswersForKeepsTheFeaturesCountAndTheDelegatesCount) {
+  const auto delegate = QORMake<TestPasteShown>();
+  ASSERT_EQ(body->AddDelegatedInterface(delegate.Get()), 0);
+  const std::int32_t bodyCount = body->GetReferenceCount();
+  const std::int32_t delegateCount = delegate->GetReferenceCount();
+  {
+    int position = 0;
+    QORISpecObject_var feature = As<QORISpecObject>(static_cast<QORBaseUnknown*>(body.Get()));
+    const QORPathElement_var path =
+        management->GetPath(QORIZviCCPEditorManagement::kPathOfFeature, "ITestPasteShown", {}, position, feature);
+    ASSERT_TRUE(path) << "the delegate's answer is the feature's";
+    EXPECT_EQ(path->GetLeaf()->Identity(), body->Identity());
+  }
+  EXPECT_EQ(body->GetReferenceCount(), bodyCount);
+  EXPECT_EQ(delegate->GetReferenceCount(), delegateCount);
+  EXPECT_EQ(body->RemoveDelegatedInterface(delegate.Get(), 0), 0);
 }
 
 }  // namespace
