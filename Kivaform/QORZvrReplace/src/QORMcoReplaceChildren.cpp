@@ -28,7 +28,8 @@ QORUnicodeString SortKey(const QORIBRepAccess_var& access) {
   return QORUnicodeString(std::to_string(rank).c_str()) + access->GetExtendedLabel();
 }
 
-QORIBRepAccess_var AccessOf(const QORMcoReplaceObject* child) {
+/// The B-rep access a child replaces; empty for no child and for an element that is no B-rep access.
+QORIBRepAccess_var ReplacedAccessOf(const QORMcoReplaceObject* child) {
   return child ? As<QORIBRepAccess>(child->GetToReplaceElement()) : QORIBRepAccess_var();
 }
 
@@ -64,11 +65,11 @@ HRESULT QORMcoReplaceObject::AddChild(QORMcoReplaceObject* child, unsigned char 
   if (!child) return E_FAIL;
   int position = children_.Size() + 1;
   if (sorted == 1) {
-    const auto access = AccessOf(child);
+    const auto access = ReplacedAccessOf(child);
     if (!access) return E_FAIL;
     const QORUnicodeString key = SortKey(access);
     for (int index = children_.Size(); index >= 1; --index) {
-      const auto existing = AccessOf(children_[index].Get());
+      const auto existing = ReplacedAccessOf(children_[index].Get());
       if (!existing) return E_FAIL;
       if (key < SortKey(existing)) position = index;
     }
@@ -129,7 +130,7 @@ HRESULT QORMcoReplaceObject::NameChildren() {
   QORList<QORIAlias_var> named;
   std::map<std::wstring, int> seen;
   for (const QORMcoReplaceObject_var& child : children_)
-    if (const auto alias = As<QORIAlias>(AccessOf(child.Get()))) {
+    if (const auto alias = As<QORIAlias>(ReplacedAccessOf(child.Get()))) {
       named.Append(alias);
       ++seen[alias->GetAlias().Str()];
     }

@@ -30,7 +30,8 @@ namespace {
 
 constexpr double kTolerance = 1e-9;
 
-QORISpecAttrAccess_var AccessOf(const QORBaseUnknown* self) {
+/// The attributes of the axis system this extension extends.
+QORISpecAttrAccess_var OwnAttributes(const QORBaseUnknown* self) {
   return WbFeatureServices::Access(As<QORISpecObject>(self->Identity()));
 }
 
@@ -117,7 +118,7 @@ HRESULT WbAxisSystem3D::Build() {
 }
 
 HRESULT WbAxisSystem3D::GetMathAxis(QORMathAxis& axis) {
-  const auto access = AccessOf(this);
+  const auto access = OwnAttributes(this);
   if (!access) return E_FAIL;
   QORMathAxis placed;
   if (!AxisOf(access->GetListOfDoubles(access->GetAttrKey(kCoordinates)), placed)) return E_FAIL;
@@ -148,7 +149,7 @@ HRESULT WbAxisSystem3D::GetCellName(const QORCell_var& cell, QORUnicodeString& n
 }
 
 HRESULT WbAxisSystem3D::GetKind(int& kind) {
-  const auto access = AccessOf(this);
+  const auto access = OwnAttributes(this);
   const QORISpecAttrKey_var key = access ? access->GetAttrKey(kKind) : QORISpecAttrKey_var();
   if (!key) return E_FAIL;
   kind = static_cast<int>(access->GetInteger(key));
@@ -156,27 +157,27 @@ HRESULT WbAxisSystem3D::GetKind(int& kind) {
 }
 
 HRESULT WbAxisSystem3D::SetKind(int kind) {
-  const auto access = AccessOf(this);
+  const auto access = OwnAttributes(this);
   const QORISpecAttrKey_var key = access ? access->GetAttrKey(kKind) : QORISpecAttrKey_var();
   if (!key) return E_FAIL;
   return access->SetInteger(key, kind);
 }
 
 HRESULT WbAxisSystem3D::GetDesignation(unsigned char& designated) {
-  const auto access = AccessOf(this);
+  const auto access = OwnAttributes(this);
   if (!access) return E_FAIL;
   designated = access->GetInteger(access->GetAttrKey(kDesignation)) != 0 ? 1 : 0;
   return S_OK;
 }
 
 HRESULT WbAxisSystem3D::SetDesignation(unsigned char designated) {
-  const auto access = AccessOf(this);
+  const auto access = OwnAttributes(this);
   if (!access) return E_FAIL;
   return access->SetInteger(access->GetAttrKey(kDesignation), designated != 0 ? 1 : 0);
 }
 
 HRESULT WbAxisSystem3D::SetOriginElement(const QORBaseUnknown_var& element) {
-  const auto access = AccessOf(this);
+  const auto access = OwnAttributes(this);
   QORMathPoint point;
   const auto feature = element ? As<QORISpecObject>(element) : QORISpecObject_var();
   if (!access || !feature || !PointOf(element, point)) return E_FAIL;
@@ -184,13 +185,13 @@ HRESULT WbAxisSystem3D::SetOriginElement(const QORBaseUnknown_var& element) {
 }
 
 HRESULT WbAxisSystem3D::SetOriginType(int type) {
-  const auto access = AccessOf(this);
+  const auto access = OwnAttributes(this);
   if (!access || (type != kFollowsElement && type != kExplicit)) return E_INVALIDARG;
   return access->SetInteger(access->GetAttrKey(kOriginType), type);
 }
 
 HRESULT WbAxisSystem3D::SetAxisElement(int axis, const QORBaseUnknown_var& element) {
-  const auto access = AccessOf(this);
+  const auto access = OwnAttributes(this);
   QORMathVector direction;
   const auto feature = element ? As<QORISpecObject>(element) : QORISpecObject_var();
   if (!access || axis < 1 || axis > 3 || !feature || !DirectionOf(element, direction)) return E_FAIL;
@@ -199,7 +200,7 @@ HRESULT WbAxisSystem3D::SetAxisElement(int axis, const QORBaseUnknown_var& eleme
 }
 
 HRESULT WbAxisSystem3D::SetAxisType(int axis, int type) {
-  const auto access = AccessOf(this);
+  const auto access = OwnAttributes(this);
   if (!access || axis < 1 || axis > 3 || (type != kFollowsElement && type != kExplicit)) return E_INVALIDARG;
   if (access->GetInteger(access->GetAttrKey(kAxisNumber)) != axis) return E_FAIL;
   return access->SetInteger(access->GetAttrKey(kAxisType), type);

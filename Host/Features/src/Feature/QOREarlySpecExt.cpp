@@ -17,23 +17,15 @@ QOR_DECLARE_STARTUPS(EarlyFeatures, {kEarlySpecType,
 
 QOR_REGISTER(QOREarlySpecExt).Kind(2).Extends(kEarlySpecType).Answers<QORIEarlySpec>();
 
-namespace {
-
-QORISpecAttrAccess_var AccessOf(QORBaseUnknown* feature) {
-  return feature ? As<QORISpecAttrAccess>(feature) : QORISpecAttrAccess_var();
-}
-
-}  // namespace
-
 int QOREarlySpecExt::GetNumberOfComponents() {
-  const QORISpecAttrAccess_var access = AccessOf(GetImpl(0));
+  const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(GetImpl(0));
   const QORISpecAttrKey_var key = access ? access->GetAttrKey(kEarlySpecComponents) : QORISpecAttrKey_var();
   return key ? access->GetListSize(key) : 0;
 }
 
 QORISpecObject_var QOREarlySpecExt::GetComponent(int position) {
   if (position < 1 || position > GetNumberOfComponents()) return {};
-  const QORISpecAttrAccess_var access = AccessOf(GetImpl(0));
+  const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(GetImpl(0));
   return access->GetSpecObject(access->GetAttrKey(kEarlySpecComponents), position);
 }
 
@@ -44,7 +36,7 @@ HRESULT QOREarlySpecExt::ChangeEarlyRef(int withComponents, int keepCreatingSpec
     for (int position = GetNumberOfComponents(); position >= 1; --position)
       if (const QORISpecObject_var component = GetComponent(position))
         QORSpecObjServices::ChangeReference(component, QORISpecObject_var(), 1);
-  const QORISpecAttrAccess_var access = AccessOf(feature.Get());
+  const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(feature);
   const QORISpecAttrKey_var creating = access->GetAttrKey(kEarlySpecCreatingSpec);
   if (!keepCreatingSpec && creating && access->TestAttributeValue(creating)) access->UnsetAttributeValue(creating);
   return S_OK;

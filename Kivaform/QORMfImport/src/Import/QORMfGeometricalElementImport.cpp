@@ -54,10 +54,6 @@ constexpr const char* kIsolatedName = "IsolatedExternalReferences";
 /// Between the document's name and the link's in the name of a source reached across documents.
 constexpr const char* kNameSeparator = "!";
 
-QORISpecAttrAccess_var AccessOf(const QORBaseUnknown_var& object) {
-  return object ? As<QORISpecAttrAccess>(object) : QORISpecAttrAccess_var();
-}
-
 /// Whether the attribute of that name holds a value on the object.
 bool IsValued(const QORISpecAttrAccess_var& access, const char* name) {
   if (!access) return false;
@@ -114,26 +110,26 @@ QORISpecObject_var QORMfGeometricalElementImport::Feature() const {
 }
 
 QORISpecObject_var QORMfGeometricalElementImport::Input() const {
-  const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(Identity()));
+  const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(Identity());
   if (!access) return {};
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access);
   return key ? access->GetSpecObject(key) : QORISpecObject_var();
 }
 
 QORBaseUnknown_var QORMfGeometricalElementImport::Pointed() const {
-  const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(Input()));
+  const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(Input());
   if (!access) return {};
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyMfInputPrdInput(access);
   return key ? access->GetExternalObject(key) : QORBaseUnknown_var();
 }
 
 QORISpecObject_var QORMfGeometricalElementImport::ImportedWithTheTool() {
-  const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(Identity()));
+  const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(Identity());
   if (!access) return {};
   const QORListValQORBaseUnknown_var exporters = access->ListPointingObjects(QORIMechanicalExport::IID(), 0, {});
   if (exporters.Size() == 0) return {};
   const QORISpecObject_var tool = As<QORISpecObject>(exporters[1]);
-  const QORISpecAttrAccess_var toolAccess = AccessOf(QORBaseUnknown_var(tool));
+  const QORISpecAttrAccess_var toolAccess = As<QORISpecAttrAccess>(tool);
   const QORISpecAttrKey_var list = toolAccess ? toolAccess->GetAttrKey(kListOfImports) : QORISpecAttrKey_var();
   if (!list || toolAccess->GetListSize(list) == 0) return {};
   return toolAccess->GetSpecObject(list, 1) == Feature() ? tool : QORISpecObject_var();
@@ -222,7 +218,7 @@ HRESULT QORMfGeometricalElementImport::GetNameOfReference(QORUnicodeString& name
   if (!input) return E_FAIL;
   const QORBaseUnknown_var pointed = Pointed();
   if (As<QORIPrdContextInput>(pointed)) {
-    const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(input));
+    const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(input);
     if (IsValued(access, kContainerName)) {
       name = access->GetString(access->GetAttrKey(kContainerName));
       return S_OK;
@@ -252,7 +248,7 @@ HRESULT QORMfGeometricalElementImport::GetNameOfReference(QORUnicodeString& name
 HRESULT QORMfGeometricalElementImport::IsAssociatedWithPublishedObject(bool& associated) {
   associated = false;
   const QORBaseUnknown_var pointed = Pointed();
-  if (As<QORIPrdContextInput>(pointed)) associated = IsValued(AccessOf(QORBaseUnknown_var(Input())), kContainerName);
+  if (As<QORIPrdContextInput>(pointed)) associated = IsValued(As<QORISpecAttrAccess>(Input()), kContainerName);
   QORUnicodeString name;
   if (const auto link = As<QORIXDLInput>(pointed)) associated = link->GetLinkName(name) == S_OK;
   return S_OK;
@@ -264,7 +260,7 @@ QORMathTransformation QORMfGeometricalElementImport::GetPositioningMatrix() {
 
 int QORMfGeometricalElementImport::IsImported() {
   if (const QORISpecObject_var tool = ImportedWithTheTool()) return tool->GetReference() ? 1 : 0;
-  return IsValued(AccessOf(QORBaseUnknown_var(Identity())), "FromExternalSpecification") ? 1 : 0;
+  return IsValued(As<QORISpecAttrAccess>(Identity()), "FromExternalSpecification") ? 1 : 0;
 }
 
 int QORMfGeometricalElementImport::IsInternal() {
@@ -277,14 +273,14 @@ int QORMfGeometricalElementImport::IsAContextualImport() {
   const QORISpecObject_var input = Input();
   if (!input) return 0;
   if (const QORBaseUnknown_var pointed = Pointed()) return As<QORIPrdContextInput>(pointed) ? 1 : 0;
-  const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(input));
+  const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(input);
   const QORISpecAttrKey_var key = access ? access->GetAttrKey(kExternalLink) : QORISpecAttrKey_var();
   return key && access->GetExternalObject(key) ? 1 : 0;
 }
 
 HRESULT QORMfGeometricalElementImport::BreakLink() {
   const QORISpecObject_var feature = Feature();
-  const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(feature));
+  const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(feature);
   const QORISpecAttrKey_var key =
       access ? QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access) : QORISpecAttrKey_var();
   if (!key || !access->TestAttributeValue(key)) return S_OK;
@@ -413,7 +409,7 @@ void QORMfGeometricalElementImport::PropagateModification() {
 }
 
 HRESULT QORMfGeometricalElementImport::ChangeLinkType() {
-  const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(Identity()));
+  const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(Identity());
   const QORISpecAttrKey_var key =
       access ? QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access) : QORISpecAttrKey_var();
   if (!key || !access->TestAttributeValue(key)) return E_FAIL;
@@ -430,7 +426,7 @@ HRESULT QORMfGeometricalElementImport::ChangeLinkType() {
   QORBaseUnknown_var link;
   if (const HRESULT made = QORMfImportFactory::LinkAcrossDocuments(inPart.Get(), element, link); made != S_OK)
     return made;
-  const QORISpecAttrAccess_var inputAccess = AccessOf(QORBaseUnknown_var(input));
+  const QORISpecAttrAccess_var inputAccess = As<QORISpecAttrAccess>(input);
   inputAccess->SetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(inputAccess), link.Get());
   LeaveContexts(part, As<QORISpecObject>(pointed));
   return S_OK;

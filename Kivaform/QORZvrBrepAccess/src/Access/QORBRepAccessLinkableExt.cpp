@@ -16,23 +16,24 @@ QOR_REGISTER(QORBRepAccessLinkableExt)
 
 namespace {
 
-QORBRepAccessRootImpl* AccessOf(QORBaseUnknown* identity) { return dynamic_cast<QORBRepAccessRootImpl*>(identity); }
+/// The B-rep access an extension extends, as its implementation class; null for any other object.
+QORBRepAccessRootImpl* AccessImplOf(QORBaseUnknown* identity) { return dynamic_cast<QORBRepAccessRootImpl*>(identity); }
 
 }  // namespace
 
 QORHandle<QORDocument> QORBRepAccessLinkableExt::GetDocument() {
-  QORBRepAccessRootImpl* access = AccessOf(Identity());
+  QORBRepAccessRootImpl* access = AccessImplOf(Identity());
   return QORHandle<QORDocument>(access ? access->GetDocument() : nullptr);
 }
 
 QORHandle<QORContainer> QORBRepAccessLinkableExt::GetContainer() {
-  QORBRepAccessRootImpl* access = AccessOf(Identity());
+  QORBRepAccessRootImpl* access = AccessImplOf(Identity());
   if (!access) return {};
   return QORHandle<QORContainer>(dynamic_cast<QORContainer*>(access->GetContainer().Get()));
 }
 
 std::vector<unsigned char> QORBRepAccessLinkableExt::GetPersistentIdentifier() {
-  QORBRepAccessRootImpl* access = AccessOf(Identity());
+  QORBRepAccessRootImpl* access = AccessImplOf(Identity());
   _SEQUENCE_octet octets;
   std::uint8_t flag = 0;
   if (access) access->GetIdentifier(octets, flag);

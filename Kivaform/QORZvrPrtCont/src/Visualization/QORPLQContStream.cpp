@@ -17,7 +17,7 @@ namespace {
 constexpr int kFresh = 1;
 
 /// The tessellated access of the container's document.
-QORIPLQVisuAccess_var AccessOf(QORBaseUnknown* container) {
+QORIPLQVisuAccess_var DocumentVisuAccessOf(QORBaseUnknown* container) {
   const auto linkable = As<QORILinkableObject>(container);
   const QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
   return document ? As<QORIPLQVisuAccess>(document.Get()) : QORIPLQVisuAccess_var();
@@ -27,7 +27,7 @@ QORIPLQVisuAccess_var AccessOf(QORBaseUnknown* container) {
 
 HRESULT QORPLQContStream::Write(std::unique_ptr<QORStreamArea>& area) {
   area = std::make_unique<QORStreamArea>();
-  const QORIPLQVisuAccess_var access = AccessOf(this);
+  const QORIPLQVisuAccess_var access = DocumentVisuAccessOf(this);
   if (!access) return E_FAIL;
   const std::uint8_t* bytes = nullptr;
   std::uint32_t length = 0;
@@ -42,7 +42,7 @@ HRESULT QORPLQContStream::Write(std::unique_ptr<QORStreamArea>& area) {
 
 HRESULT QORPLQContStream::Read(const QORStreamArea* area) {
   if (!area) return E_FAIL;
-  const QORIPLQVisuAccess_var access = AccessOf(this);
+  const QORIPLQVisuAccess_var access = DocumentVisuAccessOf(this);
   if (!access) return E_FAIL;
   HRESULT result = S_OK;
   if (auto* part = dynamic_cast<QORPartPLQVisuAccess*>(access.Get())) {
@@ -55,7 +55,7 @@ HRESULT QORPLQContStream::Read(const QORStreamArea* area) {
 HRESULT QORPLQContNewStream::WriteIntoStream(QORHostStream* stream) {
   static const bool flat = QORGetEnv("ZVUI_FLAT_PLQ") != nullptr;
   if (flat) return E_NOTIMPL;
-  const QORIPLQVisuAccess_var access = AccessOf(this);
+  const QORIPLQVisuAccess_var access = DocumentVisuAccessOf(this);
   return access ? access->WriteIntoStream(stream) : E_FAIL;
 }
 
