@@ -72,8 +72,10 @@ class QORZvrLogValue : public QORZviLogValue {
 
   /// A new value with a copy of the content; E_FAIL without content.
   HRESULT Duplicate(std::unique_ptr<QORZviLogValue>& value) const;
-  /// The journal of a geometry to store.
-  HRESULT GetJournalList(QORRZLJournalList*& journal) const;
+  /// The journal of a geometry to store, lent: the value keeps it without a use of its own, so it lives as long
+  /// as the geometry-to-store builder, or whoever else holds a use, keeps it. Null without one.
+  QORRZLJournalList* GetJournalList() const;
+  /// The parts of a geometry to store; the journal is lent as GetJournalList lends it.
   HRESULT GetGeometryToStore(QORBody_var& body, QORRZLJournalList*& journal, QORListPtrQORBaseUnknown& operands,
                              QORRawCollint& keys, QORRawCollint& copyModes) const;
 

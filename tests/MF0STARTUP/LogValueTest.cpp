@@ -180,6 +180,8 @@ TEST_F(LogValues, AGeometryToStoreCarriesBodyJournalAndOperands) {
     ASSERT_EQ(impl.GetGeometryToStore(body, stored, operands, keys, modes), S_OK);
     EXPECT_EQ(body, result) << "the first body was kept";
     EXPECT_EQ(stored, journal) << "the first journal was kept";
+    EXPECT_EQ(impl.GetJournalList(), journal);
+    EXPECT_EQ(journal->GetUseCount(), 2) << "the journal is lent: the value takes no use of it";
     ASSERT_EQ(operands.Size(), 1);
     EXPECT_EQ(operands[1], other.Result()->GetImpl());
     EXPECT_EQ(keys, QORRawCollint{2});
@@ -209,6 +211,29 @@ TEST_F(LogValues, AGeometryToStoreCarriesBodyJournalAndOperands) {
   EXPECT_TRUE(recorder.Has(100, "QORZvrLogValueFactory::CreateLogGeometry"));
   EXPECT_EQ(geometry->GetModelObjectArray(Keys::Geometry::_Body, objects), E_FAIL) << "a single body is no list";
   EXPECT_EQ(objects.Size(), 0) << "emptied on failure";
+}
+
+TEST_F(LogValues, AValueWithoutAJournalLendsNoneAndSaysWhy) {
+  using Data = QORZvrLogData;
+  const auto withJournal = [](QORRZLJournalList* journal) {
+    Data::Map map;
+    map[Keys::GeometryToStore::_JournalList.Str()] = Data(journal);
+    return Data(std::move(map));
+  };
+  const struct {
+    const char* what;
+    QORZvrLogValue value;
+    int code;
+  } cases[] = {
+      {"an array", QORZvrLogValue(withJournal(nullptr), Keys::GeometryToStore::_Type, true), 10},
+      {"no journal entry", QORZvrLogValue(Data(Data::Map()), Keys::GeometryToStore::_Type, false), 100},
+      {"a null journal", QORZvrLogValue(withJournal(nullptr), Keys::GeometryToStore::_Type, false), 200},
+  };
+  for (const auto& each : cases) {
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(each.value.GetJournalList(), nullptr) << each.what;
+    EXPECT_TRUE(recorder.Has(each.code, "QORZvrLogValue::GetJournalList")) << each.what;
+  }
 }
 
 }  // namespace

@@ -45,10 +45,10 @@ HRESULT QORZvrGNLogHelper::StoreOperator(const QORIGnAssociatedObject_var& objec
   if (!body) return trail.Fail(3100);
   if (graph_->FindScopeAssociatedTo(body.Get())) return trail.Fail(3150);
 
-  QORRZLJournalList* journal = nullptr;
+  QORRZLJournalList* const journal = logged->GetJournalList();
   QORListPtrQORBaseUnknown operands;
   QORRawCollint keys, copyModes;
-  if (FAILED(logged->GetJournalList(journal))) return trail.Fail(3200);
+  if (!journal) return trail.Fail(3200);
   if (FAILED(logged->GetModelObjectArray(Keys::GeometryToStore::_Operands, operands))) return trail.Fail(3300);
   if (FAILED(logged->GetIntegerArray(Keys::GeometryToStore::_OperandKeys, keys))) return trail.Fail(3400);
   if (FAILED(logged->GetIntegerArray(Keys::GeometryToStore::_OperandCopyModes, copyModes))) return trail.Fail(3500);

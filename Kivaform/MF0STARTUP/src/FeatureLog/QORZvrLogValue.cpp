@@ -249,15 +249,18 @@ HRESULT QORZvrLogValue::GetModelObjectArray(const QORString& key, QORListPtrQORB
   return S_OK;
 }
 
-HRESULT QORZvrLogValue::GetJournalList(QORRZLJournalList*& journal) const {
+QORRZLJournalList* QORZvrLogValue::GetJournalList() const {
   constexpr QORTrail trail{"QORZvrLogValue::GetJournalList"};
-  if (!IsScalar()) return trail.Fail(10);
+  const auto none = [&](int code) -> QORRZLJournalList* {
+    trail.Leave(code);
+    return nullptr;
+  };
+  if (!IsScalar()) return none(10);
   const Data* entry = Find(Keys::GeometryToStore::_JournalList);
-  if (!entry) return trail.Fail(100);
+  if (!entry) return none(100);
   const auto* stored = std::get_if<QORRZLJournalList*>(&entry->item);
-  if (!stored || !*stored) return trail.Fail(200);
-  journal = *stored;
-  return S_OK;
+  if (!stored || !*stored) return none(200);
+  return *stored;
 }
 
 HRESULT QORZvrLogValue::GetGeometryToStore(QORBody_var& body, QORRZLJournalList*& journal,
@@ -268,7 +271,9 @@ HRESULT QORZvrLogValue::GetGeometryToStore(QORBody_var& body, QORRZLJournalList*
   if (FAILED(GetModelObject(Keys::Geometry::_Body, object))) return trail.Fail(100);
   body = As<QORBody>(object);
   if (!body) return trail.Fail(100);
-  if (FAILED(GetJournalList(journal))) return trail.Fail(200);
+  QORRZLJournalList* const lent = GetJournalList();
+  if (!lent) return trail.Fail(200);
+  journal = lent;
   if (FAILED(GetModelObjectArray(Keys::GeometryToStore::_Operands, operands))) return trail.Fail(300);
   if (FAILED(GetIntegerArray(Keys::GeometryToStore::_OperandKeys, keys))) return trail.Fail(400);
   if (FAILED(GetIntegerArray(Keys::GeometryToStore::_OperandCopyModes, copyModes))) return trail.Fail(500);
