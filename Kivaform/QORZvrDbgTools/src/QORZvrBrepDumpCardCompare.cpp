@@ -50,14 +50,14 @@ QORHandle<QORNamingReference> ReferenceAfter(const std::string& line, const std:
 /// The naming objects that card lines name, rebuilt from their printable references.
 namespace QORZvrCardLines {
 
-QORBrpLocation_var LocationOf(const QORINamingContext_var& context, const std::string& line) {
+QORBrpLocation_var LocationOnLine(const QORINamingContext_var& context, const std::string& line) {
   if (!context) return {};
   const QORHandle<QORNamingReference> reference = ReferenceAfter(line, " node ");
   return reference ? QORBrpLocation::BuildFromReference(reference.Get()) : QORBrpLocation_var();
 }
 
 /// A reference that holds no selector is refused by the naming library: such a line names no selector.
-QORReportSelect_var SelectorOf(const QORINamingContext_var& context, const std::string& line, bool dumped) {
+QORReportSelect_var SelectorOnLine(const QORINamingContext_var& context, const std::string& line, bool dumped) {
   if (!context) return {};
   const QORHandle<QORNamingReference> reference = ReferenceAfter(line, "select ");
   if (!reference) return {};
@@ -256,7 +256,7 @@ ClassifiedLines Classify(const QORINamingContext_var& context, const QORListValQ
   bool inertiaTaken = false, orientationTaken = false;
   for (const QORUnicodeString& line : lines) {
     const std::string text = line.ConvertToChar();
-    if (const QORBrpLocation_var location = QORZvrCardLines::LocationOf(context, text)) {
+    if (const QORBrpLocation_var location = QORZvrCardLines::LocationOnLine(context, text)) {
       sorted.locations.push_back(location);
       sorted.prefixes.push_back(text.substr(0, text.find(" node ")));
     } else if (text.find(" inert ") != std::string::npos) {
@@ -276,7 +276,7 @@ ClassifiedLines Classify(const QORINamingContext_var& context, const QORListValQ
 void BuildSelectors(const QORINamingContext_var& context, const QORListValQORUnicodeString& lines,
                     ClassifiedLines& sorted) {
   for (const QORUnicodeString& line : lines)
-    if (const QORReportSelect_var selector = QORZvrCardLines::SelectorOf(context, line.ConvertToChar(), true))
+    if (const QORReportSelect_var selector = QORZvrCardLines::SelectorOnLine(context, line.ConvertToChar(), true))
       sorted.selectors.push_back(selector);
   sorted.selectorCount = static_cast<int>(sorted.selectors.size());
 }
@@ -487,11 +487,11 @@ unsigned char QORZvrBrepDump::IsSameFeatureCards(const QORINamingContext_var& co
 
 QORBrpLocation_var QORZvrBrepDump::GetBrpLocationFromCard(const QORINamingContext_var& context,
                                                           QORUnicodeString& line) {
-  return QORZvrCardLines::LocationOf(context, line.ConvertToChar());
+  return QORZvrCardLines::LocationOnLine(context, line.ConvertToChar());
 }
 
 QORReportSelect_var QORZvrBrepDump::GetSelectorFromCard(const QORINamingContext_var& context, QORUnicodeString& line) {
-  return QORZvrCardLines::SelectorOf(context, line.ConvertToChar(), true);
+  return QORZvrCardLines::SelectorOnLine(context, line.ConvertToChar(), true);
 }
 
 QORHandle<QORNamingReference> QORZvrBrepDump::GetNamingReferenceFromCard(const QORINamingContext_var& context,
@@ -500,9 +500,9 @@ QORHandle<QORNamingReference> QORZvrBrepDump::GetNamingReferenceFromCard(const Q
   const std::string text = line.ConvertToChar();
   QORHandle<QORNamingReference> reference;
   if (text.find(" node ") != std::string::npos) {
-    if (const QORBrpLocation_var location = QORZvrCardLines::LocationOf(context, text))
+    if (const QORBrpLocation_var location = QORZvrCardLines::LocationOnLine(context, text))
       reference = location->GetNamingReference();
-  } else if (const QORReportSelect_var selector = QORZvrCardLines::SelectorOf(context, text, false)) {
+  } else if (const QORReportSelect_var selector = QORZvrCardLines::SelectorOnLine(context, text, false)) {
     reference = selector->GetNamingReference();
   }
   return reference;

@@ -4,15 +4,6 @@
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORReportSelect.h"
 
-namespace {
-
-/// A selector of a location's element, at the level of the selector it was found in.
-QORReportSelect_var SelectorOf(const QORBrpLocation& location) {
-  return QORReportSelect::FromLabel(location.GetLabel());
-}
-
-}  // namespace
-
 int QORReportSelect::FindBasicSelectors(std::uint32_t number, QORBrpGraph*, int outermost,
                                         QORList<QORReportSelect_var>& basics) const {
   const QORBrpLocation whole(label_);
@@ -25,7 +16,7 @@ int QORReportSelect::FindBasicSelectors(std::uint32_t number, QORBrpGraph*, int 
       inner = other != index && found[index]->IsIncludedIn(*found[other]) &&
               !QORBrpLocation::IsEqual(found[index].Get(), found[other].Get(), 0);
     if (inner) continue;
-    if (QORReportSelect_var basic = SelectorOf(*found[index])) {
+    if (QORReportSelect_var basic = QORReportSelect::FromLabel(found[index]->GetLabel())) {
       basic->SetSoftConfig(level_);
       basics.Append(basic);
       ++count;

@@ -96,7 +96,7 @@ class ImpactedSelectors {
  public:
   explicit ImpactedSelectors(const QORISpecObject_var& feature) {
     QORMfRerouteUtils::BRepListAnalyseImpact(feature, owners_);
-    for (const QORBaseUnknown_var& owner : owners_) selectors_.Append(SelectorOf(owner));
+    for (const QORBaseUnknown_var& owner : owners_) selectors_.Append(BRepSelectorOf(owner));
   }
   ~ImpactedSelectors() {
     // Of an owner without the private interface the handle gives the reference back as it goes.
@@ -111,7 +111,7 @@ class ImpactedSelectors {
   const QORListPtrQORReportSelect& Selectors() const { return selectors_; }
 
  private:
-  static QORReportSelect_var SelectorOf(const QORBaseUnknown_var& owner) {
+  static QORReportSelect_var BRepSelectorOf(const QORBaseUnknown_var& owner) {
     try {
       const auto brep = As<QORIMfBRepPriv>(owner);
       return brep ? brep->GetSelector() : nullptr;

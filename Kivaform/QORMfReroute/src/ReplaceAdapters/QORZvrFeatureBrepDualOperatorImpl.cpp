@@ -56,8 +56,9 @@ struct LentSelector {
   QORZvrHandedSelector selector;
 };
 
-/// The selector of an element's private access: 0 or the breadcrumb of what is missing.
-int SelectorOf(const QORIBRepAccess_var& element, LentSelector& lent, int noElement, int noPrivate, int noSelector) {
+/// Lends the selector of an element's private access: 0 or the breadcrumb of what is missing.
+int LendAccessSelector(const QORIBRepAccess_var& element, LentSelector& lent, int noElement, int noPrivate,
+                       int noSelector) {
   if (!element) return noElement;
   lent.access = As<QORIBRepAccessPriv>(element);
   if (!lent.access) return noPrivate;
@@ -204,7 +205,7 @@ HRESULT QORZvrFeatureBrepDualOperatorImpl::FindBEDualElements(const QORIBRepAcce
   dual = {};
   try {
     LentSelector lent;
-    if (const int missing = SelectorOf(element, lent, 9301, 9302, 9303)) return kDual.Fail(missing);
+    if (const int missing = LendAccessSelector(element, lent, 9301, 9302, 9303)) return kDual.Fail(missing);
     const QORISpecObject_var feature = element->GetFeature();
     if (!feature) return kDual.Fail(9304);
     QORBrpScope* scope = QORMfGNServices::GetScope(feature, nullptr, 0);
@@ -379,8 +380,9 @@ HRESULT QORZvrFeatureBrepDualOperatorImpl::CreateModifyFB(const QORListValQORIBR
     for (int index = 1; index <= elements.Size() && index <= duals.Size(); ++index) {
       if (!rewritten) return kCreate.Fail(9523);
       LentSelector element, dual;
-      if (const int missing = SelectorOf(elements[index], element, 9524, 9525, 9526)) return kCreate.Fail(missing);
-      if (const int missing = SelectorOf(duals[index], dual, 9527, 9528, 9529)) return kCreate.Fail(missing);
+      if (const int missing = LendAccessSelector(elements[index], element, 9524, 9525, 9526))
+        return kCreate.Fail(missing);
+      if (const int missing = LendAccessSelector(duals[index], dual, 9527, 9528, 9529)) return kCreate.Fail(missing);
       rewritten = RewriteWith(*rewritten, *element.selector, *dual.selector, graph);
       if (!rewritten) return kCreate.Fail(9530);
     }

@@ -42,24 +42,23 @@ int SideOf(const QORBaseUnknown_var& element, int noMaster, int notFeature, int 
   return 0;
 }
 
-/// The selector of an access for the reroute: its support-level form with support, else (or when that
-/// gives none) a copy; the access's own is given back. 0 or the breadcrumb.
-int SelectorOf(const QORIBRepAccess_var& access, int withSupport, int noPrivate, int noSelector, int noForm,
-               QORReportSelect_var& selector) {
-  const auto priv = As<QORIBRepAccessPriv>(access);
-  if (!priv) return noPrivate;
-  QORZvrHandedSelector own(*priv, priv->GetSelector());
-  if (!own) return noSelector;
-  if (withSupport) selector = own->GetInitialSelect(0);
-  if (!selector) selector = own->Duplicate();
-  own.GiveBack();
-  return selector ? 0 : noForm;
-}
-
 /// The support-level form of a selector, else a copy.
 QORReportSelect_var SupportForm(const QORReportSelect& selector, int withSupport) {
   QORReportSelect_var form = withSupport ? selector.GetInitialSelect(0) : QORReportSelect_var();
   return form ? form : selector.Duplicate();
+}
+
+/// The selector of an access for the reroute: its support-level form with support, else (or when that
+/// gives none) a copy; the access's own is given back. 0 or the breadcrumb.
+int AccessSupportForm(const QORIBRepAccess_var& access, int withSupport, int noPrivate, int noSelector, int noForm,
+                      QORReportSelect_var& selector) {
+  const auto priv = As<QORIBRepAccessPriv>(access);
+  if (!priv) return noPrivate;
+  QORZvrHandedSelector own(*priv, priv->GetSelector());
+  if (!own) return noSelector;
+  selector = SupportForm(*own, withSupport);
+  own.GiveBack();
+  return selector ? 0 : noForm;
 }
 
 /// 1 when the new access is an edge that runs against its selection and the reroute keeps orientations.
@@ -96,7 +95,7 @@ QORReportSelect_var PlainReroute(QORReportSelect& working, const QORReportSelect
 int RerouteTriple(const QORISpecObject_var& brep, int withSupport, const QORListValQORISpecObject_var& specifics,
                   QORReportSelect& working, const Side& oldSide, const Side& newSide, QORReportSelect_var& rerouted) {
   QORReportSelect_var oldSelector;
-  if (const int failure = SelectorOf(oldSide.access, withSupport, 90072, 9008, 9009, oldSelector))
+  if (const int failure = AccessSupportForm(oldSide.access, withSupport, 90072, 9008, 9009, oldSelector))
     return kRerouted.Leave(failure), 0;
   const auto feature = brep ? As<QORIMfBRep>(brep) : QORIMfBRep_var();
   if (feature && working.IsEqual(oldSelector.Get())) {
@@ -109,7 +108,7 @@ int RerouteTriple(const QORISpecObject_var& brep, int withSupport, const QORList
     return 1;
   }
   QORReportSelect_var newSelector;
-  if (const int failure = SelectorOf(newSide.access, withSupport, 90112, 9012, 9013, newSelector))
+  if (const int failure = AccessSupportForm(newSide.access, withSupport, 90112, 9012, 9013, newSelector))
     return kRerouted.Leave(failure), 0;
   if (!brep && working.IsEqual(oldSelector.Get())) {
     rerouted = SupportForm(*newSelector, withSupport);

@@ -41,8 +41,8 @@ class LentSelector {
   QORZvrHandedSelector selector_;
 };
 
-/// The selector an element gives for a comparison: an access's own, or a B-rep feature's.
-void SelectorOf(const QORBaseUnknown_var& element, int mode, LentSelector& selector) {
+/// Lends the selector an element gives for a comparison: an access's own, or a B-rep feature's.
+void LendComparedSelector(const QORBaseUnknown_var& element, int mode, LentSelector& selector) {
   if (const auto access = As<QORIBRepAccessPriv>(element); access && As<QORIBRepAccess>(element))
     selector.FromAccess(access, mode);
   else if (const auto brep = As<QORIMfBRepPriv>(element))
@@ -196,8 +196,8 @@ int QORMfRerouteServices::CompareSelections(const QORBaseUnknown_var& first, con
   if (first->GetImpl(0) == second->GetImpl(0)) return 1;
   try {
     LentSelector firstSelector, secondSelector;
-    SelectorOf(first, mode, firstSelector);
-    SelectorOf(second, mode, secondSelector);
+    LendComparedSelector(first, mode, firstSelector);
+    LendComparedSelector(second, mode, secondSelector);
     if (!firstSelector.Get() || !secondSelector.Get()) return 0;
     return firstSelector.Get()->IsEqual(secondSelector.Get()) ? 1 : 0;
   } catch (const QORThrown& thrown) {
