@@ -49,6 +49,7 @@ class QORMfGNServices {
 
   /// @name Scopes
   ///@{
+  // QORMfGNServicesForward.cpp: the live modeler's answers on scopes and nodes, passed on.
   /// The feature's naming scope, taken in the feature's graph when none is given; null when it has none.
   static QORBrpScope* GetScope(const QORISpecObject_var& feature, QORBrpGraph* graph, int flag);
   static QORBrpScope* GetScope(std::uint32_t number, QORBrpGraph* graph);
@@ -58,7 +59,9 @@ class QORMfGNServices {
                                   const QORListValQORBaseUnknown_var& objects);
   static QORBrpScope* CreateScope(std::uint32_t number, QORBrpGraph* graph,
                                   const QORListValQORBaseUnknown_var& objects);
-
+  static unsigned char ScopeWithSameNodes(const QORBrpScope* first, const QORBrpScope* second);
+  static unsigned char Scope1IncluedScope2Nodes(const QORBrpScope* first, const QORBrpScope* second);
+  // QORMfGNServicesScopes.cpp: the scopes of features.
   /// The feature's new scope, associated with the body, with a node per cell; null when the feature already
   /// has one.
   static QORBrpScope* CreateScopeAndNodes(int mode, const QORISpecObject_var& feature, QORBrpGraph* graph,
@@ -81,11 +84,9 @@ class QORMfGNServices {
                                                   _SEQUENCE_octet* names, _SEQUENCE_octet* annotations);
   /// A new scope of the feature that lists the source scope's nodes, associated with the body.
   static QORBrpScope* CopyScope(const QORISpecObject_var& feature, QORBrpScope* source, const QORBody_var& body);
-
   /// A scope of the feature that copies the scope of the geometry feature.
   static QORBrpScope* CreateScopeAndNodesFromGeom(const QORISpecObject_var& feature, QORBrpGraph* graph,
                                                   const QORISpecObject_var& geometryFeature);
-
   /// Deletes the feature's scope (the scope given when there is no feature), telling the accesses first.
   static HRESULT DeleteScope(const QORISpecObject_var& feature, QORBrpGraph* graph, QORBrpScope* scope,
                              QORBRepAccessFactory* factory);
@@ -93,7 +94,6 @@ class QORMfGNServices {
                                     QORBRepAccessFactory* factory);
   /// Tells the accesses that the feature's result is going away; the scope stays.
   static void RemoveScopeDependences(const QORISpecObject_var& feature);
-
   static QORBrpScope* GetScopeBody(const QORListPtrQORBrpObject& nodes, const QORBody_var& body, QORBrpGraph* graph);
   static QORBrpScope* GetScopeBody(QORBrpObject* node, const QORBody_var& body, QORBrpGraph* graph);
   /// Appends the scopes of the feature's number; returns how many.
@@ -103,29 +103,31 @@ class QORMfGNServices {
   static int GetInvalidScopes(QORBrpGraph* graph, const QORINamingContext_var& context, QORListPtrQORBrpScope& scopes);
   /// The scope that holds all the nodes; null when none does.
   static QORBrpScope* GetCreatingScope(const QORListPtrQORBrpObject& nodes);
-  /// Turns the datum's result into a datum body with its scope and nodes, carrying over the keys of the
-  /// source feature's nodes for that domain (-1 for all); a failure when the datum was not made.
-  static HRESULT DatumifyResult(const QORISpecObject_var& source, QORISpecObject_var& datum, int domain,
-                                QORSoftwareConfiguration* configuration);
   static int GetInitiatingScopeKey(const QORBrpScope* scope, QORListValQORBaseUnknown_var& topologies,
                                    QORListValQORUnicodeString& names);
   /// Appends the nodes of the first scope that the second lacks, filtered by report type; returns how many.
   static int DiffScope(QORBrpScope* first, QORBrpScope* second, QORListPtrQORBrpObject& nodes);
   static int DiffScope(QORBrpScope* first, QORBrpScope* second, QORListPtrQORBrpObject& nodes,
                        QORMfNodeReportType type);
+  // QORMfGNServicesDatumify.cpp: datumification.
+  /// Turns the datum's result into a datum body with its scope and nodes, carrying over the keys of the
+  /// source feature's nodes for that domain (-1 for all); a failure when the datum was not made.
+  static HRESULT DatumifyResult(const QORISpecObject_var& source, QORISpecObject_var& datum, int domain,
+                                QORSoftwareConfiguration* configuration);
+  // QORMfGNServicesCheck.cpp: the check that a scope names every cell its body has to follow.
   /// Checks that the scope of the feature (or of its result-out) has as many cell and domain nodes as its
   /// body has cells and domains to follow; `level` is the naming level of the report that stored it.
   static HRESULT CheckNbNodesNbCellsofScope(int level, const QORISpecObject_var& feature, int useFeature);
-  static unsigned char ScopeWithSameNodes(const QORBrpScope* first, const QORBrpScope* second);
-  static unsigned char Scope1IncluedScope2Nodes(const QORBrpScope* first, const QORBrpScope* second);
   ///@}
 
   /// @name Nodes
   ///@{
+  // QORMfGNServicesForward.cpp
   static HRESULT CreateNodes(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells);
   static HRESULT CreateNodes(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
                              const QORListValQORUnicodeString& names, const QORBody_var& body,
                              const _SEQUENCE_octet* keys);
+  // QORMfGNServicesNodes.cpp: the nodes of scopes.
   /// Nodes for the body's followed cells and domains: given cells take their keys, the others numbers above
   /// every given key.
   static HRESULT CreateNodesWithKeys(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, const QORBody_var& body,
@@ -135,12 +137,14 @@ class QORMfGNServices {
                           std::vector<_SEQUENCE_octet>& names, std::vector<_SEQUENCE_octet>& annotations);
   static int GetScopeKeys(const QORBrpScope* scope, QORListValQORBaseUnknown_var& topologies,
                           QORListValQORUnicodeString& names);
+  // QORMfGNServicesForward.cpp
   /// The body associated with the scope; null when there is none.
   static QORBody_var GetBody(QORBrpScope* scope);
   static QORBaseUnknown_var GetAssociatedGeometry(const QORBrpScope* scope);
   static int GetCellDimension(const QORBrpObject* node);
   static int GetNodesOfSameLabel(const QORBrpObject* node, const QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
 
+  // QORMfGNServicesNodes.cpp
   /// 1 when the attribute was stored.
   static int PutStringAttributeOnNode(QORBrpScope* scope, QORBrpObject* node, const QORUnicodeString& key,
                                       const QORUnicodeString& value);
@@ -162,6 +166,7 @@ class QORMfGNServices {
   /// @name Correspondence across a bridge: the nodes or cells of the other side that stand for what the
   /// selector resolves to; appended. E_FAIL for a missing argument or when nothing stands for it.
   ///@{
+  // QORMfGNServicesCorrespondence.cpp: the elements that correspond between a scope and its copy.
   static HRESULT FindCorrespNodesInRefUsingStrategy(QORReportSelect* selector, QORBrpScope* copy,
                                                     QORBrpScope* reference, QORListPtrQORBrpObject& nodes);
   static HRESULT FindCorrespNodesInCopyUsingStrategy(QORReportSelect* selector, QORBrpScope* reference,
@@ -173,9 +178,12 @@ class QORMfGNServices {
   static HRESULT FindCorrespSelectorUsingStrategy(QORReportSelect* selector, QORBrpScope* from, QORBrpScope* to,
                                                   int toCopy, QORList<QORReportSelect_var>& selectors);
   ///@}
+
+  // QORMfGNServicesNodes.cpp
   static QORMfBRepAccessElementType GetBRepAccessElementType(QORBrpObject* node, QORBrpScope* scope);
   ///@}
 
+  // QORMfGNServicesBridges.cpp: results from an access, bridges, body refresh, a scope's number.
   /// @name Results and bridges
   ///@{
   /// Makes the feature's result from the access object placed by the transformation.
@@ -195,6 +203,7 @@ class QORMfGNServices {
 
   /// @name Ancestors and initial features
   ///@{
+  // QORMfGNServicesAncestorsFeatures.cpp: the features behind support nodes.
   /// Appends the features whose scopes hold the ancestors of the nodes; answers a count.
   static int GetAncestorsFeatures(const QORListPtrQORBrpObject& nodes, QORReportSelect* selector,
                                   QORListValQORISpecObject_var& features, QORMfNodeReportType type, std::uint32_t mode,
@@ -211,6 +220,7 @@ class QORMfGNServices {
   /// The masters of the features that generated the support nodes, and the ancestor node of each.
   static int GetInitialMasterFeatures(QORReportSelect* selector, const QORListPtrQORBrpObject& nodes,
                                       QORListValQORISpecObject_var& features, QORListPtrQORBrpObject& ancestors);
+  // QORMfGNServicesInitialFeatureSelector.cpp: the initial feature of a stored selector.
   /// The initial feature of a selector: the features whose numbers it holds, found in the naming context, the
   /// first of each group in procedural order and, with several groups, their common absorbing feature;
   /// E_FAIL when it finds none.
@@ -219,9 +229,11 @@ class QORMfGNServices {
   /// The feature that absorbs every feature of the list: one that the chains of absorption of all of them
   /// reach; the only entry of a list of one.
   static HRESULT GetCommonAbsorbingFeature(QORListValQORISpecObject_var& features, QORISpecObject_var& common);
+  // QORMfGNServicesScopeSaving.cpp: whether a feature's naming scope must be saved with it.
   /// 1 when the feature's scope stands alone and must be saved with it: a scope of its own, with nodes, none
   /// of them from another scope or made from a parent node; never for a sketch or a feature with a bridge.
   static unsigned char ScopeMustBeSaved(QORISpecObject_var feature);
+  // QORMfGNServicesTopoNames.cpp: topological names.
   /// The topological name of a B-rep feature: for each location of its label whose feature is a datum, the
   /// negative of the feature's position in the label's feature list and the fix path of the named cell in
   /// the datum's result. Appended to `name`; emptied on failure.
@@ -230,12 +242,14 @@ class QORMfGNServices {
   /// label so rewritten; an empty name changes nothing. The label is left as it was on failure.
   static HRESULT FixLocLabelFromTopoName(QORISpecObject* feature, const QORRawCollint& name,
                                          QORIContainer_var container);
+  // QORMfGNServicesInitialFeature.cpp: the feature that created a piece of topology.
   /// The initial feature of the element the nodes designate; null when none.
   static QORISpecObject_var GetInitialFeature(QORListPtrQORBrpObject& nodes, QORReportSelect* selector,
                                               QORMfNodeReportType type, std::uint32_t mode, QORMfBRepType brepType);
   static QORISpecObject_var GetInitialFeature(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode);
   /// The same, with the ancestor node in the initial feature's scope; the caller sets `initialNode` to null.
   static QORISpecObject_var GetInitialFeature(QORBrpObject* node, QORMfNodeReportType type, QORBrpObject*& initialNode);
+  // QORMfGNServicesMovable.cpp: the objects to move for a selection.
   /// Appends the movable objects of the initial master features of the nodes; the size of the list.
   static int GetMovable(QORReportSelect* selector, const QORListPtrQORBrpObject& nodes,
                         QORListValQORBaseUnknown_var& objects);
@@ -243,7 +257,9 @@ class QORMfGNServices {
 
   /// @name Report types and genealogy
   ///@{
+  // QORMfGNServicesScopes.cpp
   static QORMfNodeReportType GetReportType(const QORBrpObject* node);
+  // QORMfGNServicesGenealogy.cpp: the genealogy of naming nodes.
   /// "Modification", "Generation", "Covering" (or "M", "G", "C" when short); "***Invalid***" for type 3.
   static QORString GetReportTypeStr(int type, int shortForm);
   static QORString GetReportTypeStr(const QORBrpObject* node, int shortForm);
@@ -289,19 +305,27 @@ class QORMfGNServices {
                            QORListPtrQORBrpObject& ancestors, QORRawCollint& counts);
   static void GetAncestors(const QORListPtrQORBrpObject& nodes, QORBrpScope* scope, QORListPtrQORBrpObject& ancestors,
                            QORRawCollint& counts);
+  /// Appends the cells that all the nodes share as neighbours; their number.
+  static int GetCommonNeighborsCells(const QORListPtrQORBrpObject& nodes, QORListValQORBaseUnknown_var& cells);
+  // QORMfGNServicesUngroup.cpp: the descendants of naming nodes.
   static void UnGroup(QORBrpObject* node, QORBrpScope* scope, int reportType, QORListPtrQORBrpObject& descendants);
   static void UnGroup(QORBrpObject* node, QORBrpScope* scope, QORListPtrQORBrpObject& descendants);
   static void UnGroup(const QORListPtrQORBrpObject& nodes, QORBrpScope* scope, int reportType,
                       QORListPtrQORBrpObject& descendants, QORRawCollint& counts);
   static void UnGroup(const QORListPtrQORBrpObject& nodes, QORBrpScope* scope, QORListPtrQORBrpObject& descendants,
                       QORRawCollint& counts);
-  /// Appends the cells that all the nodes share as neighbours; their number.
-  static int GetCommonNeighborsCells(const QORListPtrQORBrpObject& nodes, QORListValQORBaseUnknown_var& cells);
   ///@}
 
  private:
+  // QORMfGNServicesNodes.cpp
   /// A free key of the dimension code among the pairs, consumed; else one above the largest.
   static HRESULT FindKey(int code, int largest, QORRawCollint& pairs, int& key);
+  static void PutBrpeleINOnNode(QORBrpObject* node, int value);
+  static unsigned int GetBrpeleINOnNode(QORBrpObject* node);
+  static void PutDiezeleIFOnNode(QORBrpObject* node, int value);
+  static int GetDiezeleIFOnNode(QORBrpObject* node);
+
+  // QORMfGNServicesDatumify.cpp
   /// Puts the chosen domains of the source's body (-1: all) into a work body, datumises it, and gives the
   /// number of the source body's domains and the graph of the source's B-rep container.
   static HRESULT CreateBodyDatum(const QORISpecObject_var& source, const QORISpecObject_var& target, int domain,
@@ -322,11 +346,8 @@ class QORMfGNServices {
                                              int domainCount, QORBrpGraph* graph,
                                              QORListValQORBaseUnknown_var& topologies,
                                              QORListValQORUnicodeString& names, std::vector<_SEQUENCE_octet>& keys);
-  static void PutBrpeleINOnNode(QORBrpObject* node, int value);
-  static unsigned int GetBrpeleINOnNode(QORBrpObject* node);
-  static void PutDiezeleIFOnNode(QORBrpObject* node, int value);
-  static int GetDiezeleIFOnNode(QORBrpObject* node);
 
+  // QORMfGNServicesAncestorsFeatures.cpp
   /// One step up the history of a node under a selector; the node to keep and the next one to visit.
   static HRESULT ValidNode(QORReportSelect* selector, QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode,
                            QORMfBRepType brepType, QORMfNodeReportType& nodeType, QORBrpObject*& kept,
@@ -365,6 +386,7 @@ class QORMfGNServices {
                                               const QORBrpScope* scope);
   static HRESULT GetValidInitialFeature(QORISpecObject_var& feature);
 
+  // QORMfGNServicesTopoNames.cpp
   /// @name Topological names
   ///@{
   /// Visits the location and what is below it, each location once, appending the groups of datum locations.
