@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Naming/QORBrpBridge.h"
@@ -19,6 +20,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
@@ -207,6 +209,23 @@ TEST(BuildEtiquette, AFeatureThatIsNeitherAPrismNorASplitLeavesTheLabel) {
   EXPECT_FALSE(recorder.Has(9199));
   QORMfRerouteUtils::BuildEtiquette(QORISpecObject_var(), QORUnicodeString(), QORUnicodeString(), label);
   EXPECT_TRUE(recorder.Has(9101, "Erreur QORMfRerouteUtils::BuildEtiquette;"));
+}
+
+TEST(BuildEtiquette, APrismWithoutAMasterLeavesTheLabelAndSaysSo) {
+  Workbench::Part part;
+  // A prism that no build gave a result: nothing is its master.
+  const QORIContainer_var container = part.PartFeature()->GetFeatContainer();
+  const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), "Prism", "Prism", container);
+  ASSERT_TRUE(startUp);
+  const QORISpecObject_var bare = startUp->Instanciate(L"Bare", container, 0);
+  ASSERT_TRUE(bare);
+  ASSERT_FALSE(QORMfProceduralServices::GetMasterFeature(bare, 0));
+
+  QORUnicodeString label(L"kept");
+  QORBreadcrumbRecorder recorder;
+  QORMfRerouteUtils::BuildEtiquette(bare, QORUnicodeString(L"Profile"), QORUnicodeString(L"Line.1"), label);
+  EXPECT_EQ(label, QORUnicodeString(L"kept"));
+  EXPECT_TRUE(recorder.Has(9102, "Erreur QORMfRerouteUtils::BuildEtiquette;"));
 }
 
 TEST(RerouteFollowsReplace, AFaceSupportReplacedMovesTheSketchAndWhatStandsOnIt) {

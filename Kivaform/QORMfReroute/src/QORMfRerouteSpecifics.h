@@ -1,14 +1,11 @@
 #pragma once
-// What the reroute through specific elements shares: the feature that stands as a specific element, and the
-// selectors of the faces that it names by the role under which it uses an input.
+// What the reroute through specific elements shares: the selectors of the faces that a specific element names
+// by the role under which it uses an input.
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORString.h"
-
-/// The feature's master; a shape feature, which is given none (its result being its own), stands for itself.
-QORISpecObject_var QORMfRerouteMasterOrSelf(const QORISpecObject_var& feature);
 
 /// The face selector of the label that the reroute's label builder writes for the element, the role and a
 /// generating name; null when it writes none.

@@ -17,7 +17,6 @@
 #include "Kivaform/QORMfReroute/QORMfRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORMfReroute/src/QORMfRerouteEquivalentAccess.h"
-#include "Kivaform/QORMfReroute/src/QORMfRerouteSpecifics.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
@@ -86,7 +85,7 @@ void CollectSpecificElements(Packet& packet) {
     QORListValQORISpecObject_var needed;
     packet.brep->ListNecessaryFeatures(needed);
     for (const QORISpecObject_var& feature : needed) {
-      const QORISpecObject_var master = QORMfRerouteMasterOrSelf(feature);
+      const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
       if (master && As<QORISpecificElement>(master)) packet.specifics.Append(master);
     }
   } catch (const QORThrown& thrown) {

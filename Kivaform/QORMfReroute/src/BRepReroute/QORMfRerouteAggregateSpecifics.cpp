@@ -206,7 +206,7 @@ HRESULT QORMfRerouteAggregate::SpecificElementAnalysis(const QORISpecObject_var&
     kAnalysis.Leave(91021);
   DropCachedContracts(impacted.Owners());
   if (impacted.Owners().Size() != impacted.Selectors().Size()) return kAnalysis.Fail(9103);
-  const QORISpecObject_var master = QORMfRerouteMasterOrSelf(feature);
+  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
   const auto view = As<QORIExternalView>(master);
   if (!view) return kAnalysis.Fail(9104);
   const auto specific = As<QORISpecificElement>(master);
@@ -234,7 +234,7 @@ HRESULT QORMfRerouteAggregate::SpecificElementListAnalysis(const QORISpecObject_
   QORListValQORBaseUnknown_var pairOwners;
   QORListPtrQORReportSelect pairSelectors;
   for (const QORISpecObject_var& feature : set.Features()) {
-    const QORISpecObject_var master = QORMfRerouteMasterOrSelf(feature);
+    const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
     if (master && As<QORISpecificElement>(master))
       SpecificElementAnalysis(feature, set.Table(), pairOwners, pairSelectors);
   }

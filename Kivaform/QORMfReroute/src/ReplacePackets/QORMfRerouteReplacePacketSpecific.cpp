@@ -8,7 +8,6 @@
 #include "Host/Modeler/ExternalLinks/QORIExternalView.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
-#include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Modeler/UserFeatures/QORISpecificElement.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORReportRsur.h"
@@ -177,7 +176,8 @@ SpecificSelectors SelectorsOf(const Concerned& concerned, const QORIBRepAccess_v
                               const QORIBRepAccess_var& newAccess) {
   SpecificSelectors selectors;
   Concerned used;
-  if (!FindOutput(QORMfRerouteMasterOrSelf(concerned.element), oldAccess, newAccess, true, used)) return selectors;
+  if (!FindOutput(QORMfProceduralServices::GetMasterFeature(concerned.element, 0), oldAccess, newAccess, true, used))
+    return selectors;
   const short dimension = BodyOf(ScopeOf(used.output))->GetLowDimension();
   QORListValQORUnicodeString roles;
   used.specific->GetRoleNames(used.output, roles);
@@ -206,7 +206,7 @@ QORReportSelect_var SpecificReroute(const QORIBRepAccess_var& oldAccess, const Q
   if (roles.Size() != 1) return plain();
 
   const QORUnicodeString& role = roles[1];
-  const QORISpecObject_var master = QORMfRerouteMasterOrSelf(concerned.element);
+  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(concerned.element, 0);
   const bool split = master && master->IsSubTypeOf("Split");
   const bool oldOne = Flag(concerned, split, oldMaster, role);
   const bool outputOne = Flag(concerned, split, concerned.output, role);
@@ -228,12 +228,6 @@ QORReportSelect_var SpecificReroute(const QORIBRepAccess_var& oldAccess, const Q
 }
 
 }  // namespace
-
-QORISpecObject_var QORMfRerouteMasterOrSelf(const QORISpecObject_var& feature) {
-  if (!feature) return {};
-  if (const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0)) return master;
-  return feature->IsSubTypeOf(MfShapeFeature) ? feature : QORISpecObject_var();
-}
 
 QORReportSelect_var QORMfRerouteRoleSelector(const QORISpecObject_var& element, const QORUnicodeString& role,
                                              const QORUnicodeString& name) {

@@ -9,7 +9,6 @@
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
-#include "Kivaform/QORMfReroute/src/QORMfRerouteSpecifics.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
@@ -149,7 +148,7 @@ void QORMfRerouteUtils::BuildEtiquette(const QORISpecObject_var& feature, const 
   constexpr QORTrail trail{"Erreur QORMfRerouteUtils::BuildEtiquette;"};
   if (!feature) return trail.Leave(9101);
   try {
-    const QORISpecObject_var master = QORMfRerouteMasterOrSelf(feature);
+    const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
     if (!master) return trail.Leave(9102);
     if (master->IsSubTypeOf("Prism")) {
       QOREtiquetteServices::BuildPrismEtiquette(feature, profileName, name, label, 0);
