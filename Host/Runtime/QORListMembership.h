@@ -1,9 +1,19 @@
 #pragma once
-// Appending to the host's list only what it does not hold yet.
+// Whether a list holds an item, and appending to the host's list only what it does not hold yet.
 
 #include <type_traits>
 
 #include "Host/Runtime/QORList.h"
+
+/// Whether `items`, a host list or any other range, holds an item equal to `item`: pointers compare by address,
+/// numbers by value and handles by object, and a null is found where the list holds one. `Holds` (beside the
+/// handles in QORBaseUnknown.h) differs: it takes a list of handles alone and never holds a null.
+template <class Items, class Item>
+bool Contains(const Items& items, const Item& item) {
+  for (const auto& each : items)
+    if (each == item) return true;
+  return false;
+}
 
 /// Appends `item` unless the list holds an equal one already (handles compare by object). An empty item, a null
 /// pointer or an empty handle, is never appended; a number is appended whatever its value.

@@ -9,6 +9,7 @@
 #include "Host/Naming/QORBrpBucketTable.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrGPLumoLegacyOperator.h"
@@ -37,12 +38,6 @@ class LegacyOperator : public PadAndPocketScopes {
 };
 
 constexpr QORMathPoint kPadSide{0, 25, 10};
-
-bool Contains(const QORListValQORBaseUnknown_var& cells, const QORBaseUnknown_var& cell) {
-  for (const QORBaseUnknown_var& listed : cells)
-    if (listed == cell) return true;
-  return false;
-}
 
 /// A surface in a geometrical set and its translation.
 class LegacySurface : public ::testing::Test {

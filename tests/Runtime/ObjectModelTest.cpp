@@ -6,6 +6,7 @@
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORWeakRef.h"
 
@@ -145,6 +146,9 @@ TEST(ObjectModel, AnExtensionIsOneObjectWithWhatItExtendsAndANullIsNoObject) {
   EXPECT_TRUE(Holds(list, colour));
   EXPECT_FALSE(Holds(list, other));
   EXPECT_FALSE(Holds(list, none));
+  EXPECT_TRUE(Contains(list, colour));  // by object too, but an empty handle is found where the list holds one
+  EXPECT_FALSE(Contains(list, other));
+  EXPECT_TRUE(Contains(list, none));
 }
 
 TEST(ObjectModel, TheMostDerivedBindingWins) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
@@ -43,6 +44,21 @@ TEST(List, AppendsOnceAndNeverANullButAnyNumber) {
   AppendOnce(numbers, 5);
   AppendOnce(numbers, QORRawCollint{7, 0, 7, 8});
   EXPECT_EQ(numbers, (QORRawCollint{5, 0, 7, 8}));
+}
+
+TEST(List, ContainsAnEqualItemOfAnyRangeAndANullWhereOneIsHeld) {
+  const QORRawCollint numbers{5, 0, 7};
+  EXPECT_TRUE(Contains(numbers, 0));
+  EXPECT_TRUE(Contains(numbers, std::int64_t{7}));
+  EXPECT_FALSE(Contains(numbers, 6));
+  EXPECT_FALSE(Contains(QORRawCollint{}, 0));
+
+  int first = 1, second = 1;
+  const std::vector<const int*> pointers{&first, nullptr};
+  EXPECT_TRUE(Contains(pointers, &first));
+  EXPECT_FALSE(Contains(pointers, &second)) << "pointers compare by address, not by what they point at";
+  EXPECT_TRUE(Contains(pointers, nullptr));
+  EXPECT_FALSE(Contains(std::vector<const int*>{&first}, nullptr));
 }
 
 TEST(List, SortSurvivesAComparisonThatIsNoOrder) {

@@ -15,6 +15,7 @@
 #include "Host/Naming/QORBrpScopeSorter.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
 namespace {
@@ -34,12 +35,6 @@ int CompareVoidSpecLevelFulls(const void* left, const void* right) {
   }
   if (!*first || !*second) return 0;
   return (*first)->ComparePositionWith(**second);
-}
-
-bool Contains(const QORListPtrQORBrpScope& scopes, const QORBrpScope* scope) {
-  for (const QORBrpScope* each : scopes)
-    if (each == scope) return true;
-  return false;
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ bool AnswersByName(const QORBaseUnknown_var& object, const QORUnicodeString& int
   return static_cast<bool>(QORQueryAnswerer(object.Get(), name.c_str()));
 }
 
-bool Contains(const QORUnicodeString& text, const QORUnicodeString& part) {
+/// Whether `text` holds `part` anywhere in it.
+bool ContainsText(const QORUnicodeString& text, const QORUnicodeString& part) {
   return std::string(text.ConvertToChar()).find(part.ConvertToChar()) != std::string::npos;
 }
 
@@ -130,7 +131,7 @@ bool FeaturePasses(const QORISpecObject_var& feature, int mode, const QORUnicode
   if (!feature) return false;
   if (filter.IsEmpty()) return true;
   if (FiltersOnKeyword(mode))
-    return Contains(feature->GetName(), filter) || Contains(feature->GetDisplayName(), filter);
+    return ContainsText(feature->GetName(), filter) || ContainsText(feature->GetDisplayName(), filter);
   if (FiltersOnInterface(mode)) {
     const std::string name = filter.ConvertToChar();
     QORBaseUnknown* implementation = feature->GetImpl(0);

@@ -16,6 +16,7 @@
 #include "Host/Naming/QORReportEdgeSelect.h"
 #include "Host/Naming/QORReportResolver.h"
 #include "Host/Naming/QORReportVertex.h"
+#include "Host/Runtime/QORListMembership.h"
 
 namespace {
 constexpr const char* kSourceFile = "Host/Naming/src/Resolution/QORReportEdgeResolve.cpp";
@@ -52,13 +53,6 @@ std::vector<const QORGNLabel*> SupportItems(const QORGNLabel& label) {
   for (const QORGNLabel& child : label.GetChildren())
     if (!child.TellsApart()) items.push_back(&child);
   return items;
-}
-
-template <class List>
-bool Contains(const List& list, const QORCell* cell) {
-  for (auto* item : list)
-    if (item == cell) return true;
-  return false;
 }
 
 /// The faces, border edges or wire edges around a vertex, as the vertex's supports may name them.

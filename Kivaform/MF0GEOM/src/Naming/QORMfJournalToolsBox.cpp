@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Host/Kernel/QORReportMergeInfo.h"
+#include "Host/Runtime/QORListMembership.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ QORListPtrQORGeometry NonNull(const QORListPtrQORGeometry& list) {
   for (QORGeometry* object : list)
     if (object) objects.Append(object);
   return objects;
-}
-
-bool Contains(const QORRawCollQORLONG32& numbers, std::int32_t number) {
-  for (std::int32_t value : numbers)
-    if (value == number) return true;
-  return false;
 }
 
 /// The position of `object` among the cells, from 1, or 0.

@@ -8,6 +8,7 @@
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
@@ -26,18 +27,6 @@ constexpr int kFollowTopologyNode = 2;
 constexpr auto kTypeFromTopology = static_cast<QORMfBRepAccessElementType>(13);
 /// The selector kind whose locations name the element by its own face nodes.
 constexpr int kRelimitedFaceKind = 1;
-
-bool Contains(const QORListPtrQORBrpObject& nodes, QORBrpObject* node) {
-  for (QORBrpObject* listed : nodes)
-    if (listed == node) return true;
-  return false;
-}
-
-bool Contains(const QORListValQORCell_var& cells, const QORCell_var& cell) {
-  for (const QORCell_var& listed : cells)
-    if (listed == cell) return true;
-  return false;
-}
 
 bool AllAmong(const QORListValQORCell_var& cells, const QORListValQORCell_var& among) {
   for (const QORCell_var& cell : cells)

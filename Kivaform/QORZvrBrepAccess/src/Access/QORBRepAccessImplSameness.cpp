@@ -9,6 +9,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
@@ -47,12 +48,6 @@ bool IsCharacteristicType(QORMfBRepAccessElementType type) {
 
 QORBRepAccessImpl* ImplOf(const QORBaseUnknown_var& object) {
   return object ? dynamic_cast<QORBRepAccessImpl*>(object->GetImpl(0)) : nullptr;
-}
-
-bool Contains(const QORListPtrQORBrpObject& nodes, QORBrpObject* node) {
-  for (QORBrpObject* listed : nodes)
-    if (listed == node) return true;
-  return false;
 }
 
 void DumpOnError(QORBRepAccessImpl& access, int line) {
