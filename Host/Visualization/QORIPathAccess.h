@@ -13,6 +13,12 @@ class QORIPathAccess : public virtual QORBaseUnknown {
 };
 using QORIPathAccess_var = QORHandle<QORIPathAccess>;
 
+/// The path an object knows for itself; null when it has none or answers no path access.
+inline QORPathElement_var PathOf(const QORBaseUnknown_var& object) {
+  const auto access = As<QORIPathAccess>(object);
+  return access ? access->GetPathElement() : QORPathElement_var();
+}
+
 class QORIBuildPath : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIBuildPath);
 

@@ -38,8 +38,6 @@ QORISpecObject_var NewAxisSystem(const Workbench::Part& part, const QORMathAxis&
   return made;
 }
 
-QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) { return As<QORIPathAccess>(feature)->GetPathElement(); }
-
 /// The framework's road from the selection through a clipboard into the target container, pasted onto the
 /// targets; the axis systems pasted.
 QORListValQORISpecObject_var CopyPaste(const QORISpecObject_var& feature, const QORIContainer_var& target,

@@ -39,8 +39,6 @@ namespace {
 
 QORIContainer_var ContainerOf(const Workbench::Part& part) { return part.PartFeature()->GetFeatContainer(); }
 
-QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) { return As<QORIPathAccess>(feature)->GetPathElement(); }
-
 const QORFormat* Format(const char* name) {
   SpecBindNativeFormat(name, nullptr);
   return QORFormat::GetRegisteredFormat(name);

@@ -496,8 +496,6 @@ TEST_F(ContainerCopyPaste, ABodysInternalListAndAFeaturesComponentsComeInTreeOrd
     EXPECT_EQ(As<QORISpecObject>(components[position + 1]), tree[position]);
 }
 
-QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) { return As<QORIPathAccess>(feature)->GetPathElement(); }
-
 TEST_F(ContainerCopyPaste, APastedModificationInAnOrderedBodyNeedsItsParentBeforeIt) {
   const QORISpecObject_var surface =
       part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5).Spec();

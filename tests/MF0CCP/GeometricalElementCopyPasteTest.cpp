@@ -39,8 +39,6 @@ QORListValQORBaseUnknown_var Selection(std::initializer_list<QORISpecObject_var>
   return selection;
 }
 
-QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) { return As<QORIPathAccess>(feature)->GetPathElement(); }
-
 /// The framework's road from the selection through a clipboard into the target container, pasted onto the
 /// targets. The features pasted, in the order of the clipboard.
 QORListValQORISpecObject_var CopyPaste(const QORIContainer_var& source, const QORListValQORBaseUnknown_var& selection,

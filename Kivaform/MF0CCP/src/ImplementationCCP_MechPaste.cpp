@@ -38,19 +38,15 @@ struct PasteInProgress {
   PasteInProgress& operator=(const PasteInProgress&) = delete;
 };
 
-QORPathElement_var PathOf(const QORBaseUnknown_var& object) {
-  return object ? As<QORPathElement>(object) : QORPathElement_var();
-}
-
 QORISpecObject_var FeatureOnPath(const QORBaseUnknown_var& object) {
-  const QORPathElement_var path = PathOf(object);
+  const QORPathElement_var path = As<QORPathElement>(object);
   const QORBaseUnknown_var found = path ? path->Search(QORISpecObject::IID()) : QORBaseUnknown_var();
   return found ? As<QORISpecObject>(found) : QORISpecObject_var();
 }
 
 /// The first target as a path; null when there is none or it is no path.
 QORPathElement_var FirstTargetPath(const QORListValQORBaseUnknown_var& targets) {
-  return targets.Size() > 0 ? PathOf(targets[1]) : QORPathElement_var();
+  return targets.Size() > 0 ? As<QORPathElement>(targets[1]) : QORPathElement_var();
 }
 
 void ResetContext(QORBaseUnknown* container) {
@@ -95,7 +91,7 @@ void ImplementationCCP_Mech::DropOntoTarget(const QORListValQORBaseUnknown_var& 
                                             const QORListValQORBaseUnknown_var& targets) {
   const QORBaseUnknown_var& target = targets[1];
   for (const QORBaseUnknown_var& pasted : result) {
-    if (!PathOf(pasted)) continue;
+    if (!As<QORPathElement>(pasted)) continue;
     const QORISpecObject_var feature = FeatureOnPath(pasted);
     QORIZviKnolServicesPrivate_var knowledge;
     if (SUCCEEDED(QORZviPrivateServicesAccess::GetKnolServicesPrivate(knowledge)) && knowledge)
@@ -124,7 +120,7 @@ void ImplementationCCP_Mech::SetPastedFeatureCurrent(const QORListValQORBaseUnkn
   if (!management) return;
   QORListValQORISpecObject_var features;
   for (const QORBaseUnknown_var& pasted : result)
-    if (PathOf(pasted))
+    if (As<QORPathElement>(pasted))
       if (const QORISpecObject_var feature = FeatureOnPath(pasted)) features.Append(feature);
   if (const QORISpecObject_var current = QORKivaInternalServices::FindFeatureToBeSetCurrent(features))
     management->SetCurrentFeature(current);

@@ -29,11 +29,6 @@ constexpr int kSynchronized = 1;
 void Report(const QORUnicodeString& line) { DataAdminReport::AddComment(line); }
 QORUnicodeString Text(const char* text) { return QORUnicodeString(std::string_view(text)); }
 
-QORPathElement_var PathOf(const QORBaseUnknown_var& object) {
-  const auto path = object ? As<QORIPathAccess>(object) : QORIPathAccess_var();
-  return path ? path->GetPathElement() : QORPathElement_var();
-}
-
 }  // namespace
 
 QORString QORMfPartDownwardCompatibility::GetCurrentVersion() { return VersionManagement::GetCurrentVersion(); }

@@ -26,11 +26,6 @@ bool IsThePartOf(const QORIContainer_var& container, const QORISpecObject_var& f
   return part && feature && part == feature;
 }
 
-QORPathElement_var PathOf(const QORISpecObject_var& feature) {
-  const auto access = feature ? As<QORIPathAccess>(feature) : QORIPathAccess_var();
-  return access ? access->GetPathElement() : QORPathElement_var();
-}
-
 /// The features that a paste answered, paths or the features themselves.
 QORListValQORISpecObject_var PastedFeatures(const QORListValQORBaseUnknown_var& pasted) {
   QORListValQORISpecObject_var features;

@@ -13,11 +13,6 @@ constexpr const char* kVisuGraph = "VisuGraph";
 constexpr int kDependantShift = 24;
 constexpr long kDependantMask = 15;
 
-QORPathElement_var PathOf(const QORBaseUnknown_var& object) {
-  const auto access = As<QORIPathAccess>(object);
-  return access ? access->GetPathElement() : QORPathElement_var();
-}
-
 /// The replace operation's order: the element to replace, its replacing element, the restriction, the run.
 HRESULT RunReplace(const QORBaseUnknown_var& old, const QORBaseUnknown_var& replacing,
                    const QORBaseUnknown_var* restricting) {

@@ -29,12 +29,6 @@ constexpr QORTrail kFromAccess{"Erreur QORMfRerouteManagerObj::DoReplaceFromBRep
 constexpr QORTrail kFromCell{"Erreur QORMfRerouteManagerObj::DoReplaceFromCell;"};
 constexpr QORTrail kClean{"Erreur QORMfRerouteManagerObj::Clean;"};
 
-/// The path of an object, or null when it has none.
-QORPathElement_var PathOf(const QORBaseUnknown_var& object) {
-  const auto access = object ? As<QORIPathAccess>(object) : QORIPathAccess_var();
-  return access ? access->GetPathElement() : QORPathElement_var();
-}
-
 }  // namespace
 
 QORMfRerouteManager::QORMfRerouteManager() : run_(QORMake<QORMfRerouteManagerObj>()) {}

@@ -33,11 +33,6 @@ QORMcoReplaceObject_var NewReplace(const QORBaseUnknown_var& element) {
   return QORMake<QORMcoReplaceObject>(element, &inverse, &aggregate, nullptr);
 }
 
-QORPathElement_var PathOf(const QORBaseUnknown_var& object) {
-  const auto access = As<QORIPathAccess>(object);
-  return access ? access->GetPathElement() : QORPathElement_var();
-}
-
 QORListValQORBaseUnknown_var ModifiedFeaturesOf(const QORBaseUnknown_var& object) {
   QORListValQORBaseUnknown_var modified;
   const auto description = As<QORIInputDescription>(object);

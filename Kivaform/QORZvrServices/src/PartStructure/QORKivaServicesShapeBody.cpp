@@ -38,11 +38,6 @@ QORMcoReplaceObject_var NewReplace(const QORBaseUnknown_var& element) {
   return QORMake<QORMcoReplaceObject>(element, &inverse, &aggregate, nullptr);
 }
 
-QORPathElement_var PathOf(const QORBaseUnknown_var& object) {
-  const auto access = As<QORIPathAccess>(object);
-  return access ? access->GetPathElement() : QORPathElement_var();
-}
-
 /// Inside an ordered root, the users of a modification feature are re-pointed to its main input.
 HRESULT RepointUsersToMainInput(const QORISpecObject_var& feature) {
   const auto description = As<QORIInputDescription>(feature);
