@@ -50,10 +50,6 @@ constexpr int kPasteIntoTarget = 2;
 /// The placements the copy is offered the destination by: its origin, else its first axis.
 constexpr int kFirstAxis = 1;
 
-QORIPrtContCCPManagement_var ManagementOf(const QORIContainer_var& container) {
-  return container ? As<QORIPrtContCCPManagement>(container) : QORIPrtContCCPManagement_var();
-}
-
 QORISpecObject_var SourceOf(QORBaseUnknown_Associations& associations, const QORISpecObject_var& pasted) {
   const QORBaseUnknown_var source = associations.WasAssociatedTo(pasted.Get());
   return source ? As<QORISpecObject>(source) : QORISpecObject_var();
@@ -139,7 +135,7 @@ bool QORMf3DAxisSystemCCP::RedoImport(QORBaseUnknown_Associations& associations,
 
 void QORMf3DAxisSystemCCP::MapReferencePlanes(QORBaseUnknown_Associations& associations,
                                               const QORISpecObject_var& source, const QORISpecObject_var& targetPart) {
-  const auto management = ManagementOf(source ? source->GetFeatContainer() : QORIContainer_var());
+  const auto management = As<QORIPrtContCCPManagement>(source ? source->GetFeatContainer() : QORIContainer_var());
   const QORIContainer_var origin = management ? management->GetSourceContainer() : QORIContainer_var();
   const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOfContainer(origin));
   if (planes.Size() != 3) return;
@@ -155,7 +151,7 @@ void QORMf3DAxisSystemCCP::MapReferencePlanes(QORBaseUnknown_Associations& assoc
 void QORMf3DAxisSystemCCP::CompleteInPart(QORBaseUnknown_Associations& associations, const QORFormat* format,
                                           const QORListValQORBaseUnknown_var& targets,
                                           const QORISpecObject_var& pasted) {
-  if (const auto management = ManagementOf(pasted->GetFeatContainer())) {
+  if (const auto management = As<QORIPrtContCCPManagement>(pasted->GetFeatContainer())) {
     management->AddFeatureToCleanAfterPaste(pasted);
     management->AddFeatureToDestroyAfterAccident(pasted);
   }
@@ -224,7 +220,7 @@ void QORMf3DAxisSystemCCP::Insert(QORBaseUnknown_Associations& associations, con
   const auto children = set ? As<QORIDescendants>(set) : QORIDescendants_var();
   if (!children) return;
   children->Append(pasted);
-  const auto management = ManagementOf(pasted->GetFeatContainer());
+  const auto management = As<QORIPrtContCCPManagement>(pasted->GetFeatContainer());
   unsigned char can = 0;
   if (management && SUCCEEDED(QORZvrInWorkObjectServices::CanBeInWorkObject(pasted, can)) && can)
     management->SetCurrentForInsertion(pasted, 0);
@@ -240,7 +236,7 @@ QORISpecObject_var QORMf3DAxisSystemCCP::TargetSet(const QORISpecObject_var& sou
   const QORISpecObject_var part = PartOfContainer(container);
   const auto prt = part ? As<QORIPrtPart>(part) : QORIPrtPart_var();
   const QORISpecObject_var tool = prt ? As<QORISpecObject>(prt->GetCurrentTool()) : QORISpecObject_var();
-  const auto management = ManagementOf(container);
+  const auto management = As<QORIPrtContCCPManagement>(container);
   QORISpecObject_var pasteTarget;
   int mode = 0;
   if (management && !QORGetEnv(kOldPlacement)) management->GetPasteTarget(pasteTarget, mode);

@@ -38,12 +38,9 @@ constexpr int kWithoutLink = 0;
 constexpr int kPropertiesAndAttributes = 3;
 constexpr int kBothViews = 0;
 
-QORIPrtContCCPManagement_var ManagementOf(const QORIContainer_var& container) {
-  return container ? As<QORIPrtContCCPManagement>(container) : QORIPrtContCCPManagement_var();
-}
-
 void KeepForAccident(const QORIContainer_var& container, const QORISpecObject_var& copy) {
-  if (const auto management = ManagementOf(container)) management->AddFeatureToDestroyAfterAccident(copy);
+  if (const auto management = As<QORIPrtContCCPManagement>(container))
+    management->AddFeatureToDestroyAfterAccident(copy);
 }
 
 QORISpecObject_var PartIn(const QORPathElement* path) {
@@ -188,7 +185,7 @@ void QORMf3DGeometricalElementCCP::CreateOnTheFlyFeatures(QORBaseUnknown_Associa
   const auto selected = element ? As<QORISpecObject>(element) : QORISpecObject_var();
   QORListValQORISpecObject_var onTheFly;
   if (!selected || !QORMfGraphServices::ContainsOnTheFlyFeatures(selected, onTheFly)) return;
-  const auto management = ManagementOf(feature->GetFeatContainer());
+  const auto management = As<QORIPrtContCCPManagement>(feature->GetFeatContainer());
   if (!management) return;
   QORListValQORBaseUnknown_var already;
   management->GetAlreadyInBoundary(already);

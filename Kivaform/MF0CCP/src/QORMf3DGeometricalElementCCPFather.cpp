@@ -74,10 +74,6 @@ QORZviPositioning PositioningOfMode(int mode) {
   }
 }
 
-QORIPrtContCCPManagement_var ManagementOf(const QORIContainer_var& container) {
-  return container ? As<QORIPrtContCCPManagement>(container) : QORIPrtContCCPManagement_var();
-}
-
 QORISpecObject_var BodyForExternalReferencesOf(const QORISpecObject_var& copy) {
   const auto part = As<QORIPrtPart>(PartOfContainer(copy->GetFeatContainer()));
   return part ? part->GetBodyForExternalReferences() : QORISpecObject_var();
@@ -199,7 +195,7 @@ void QORMf3DGeometricalElementCCP::PlaceBesideElement(const QORISpecObject_var& 
     InsertAfterCurrent(copy, container, QORISpecObject_var(), 0);
     return;
   }
-  const auto management = ManagementOf(container);
+  const auto management = As<QORIPrtContCCPManagement>(container);
   QORISpecObject_var current;
   int mode = -1;
   if (management) management->GetCurrentForInsertion(current, mode);
@@ -222,7 +218,8 @@ void QORMf3DGeometricalElementCCP::PlaceIntoSet(const QORISpecObject_var& copy, 
   if (set == BodyForExternalReferencesOf(copy)) Refuse(__LINE__, "MfErrPasteInExternalRef");
   if (toolMarked) Refuse(__LINE__, "MfErrFromSolidToShape");
   AppendTo(set, copy);
-  if (const auto management = ManagementOf(container)) management->SetCurrentForInsertion(copy, kModeAppended);
+  if (const auto management = As<QORIPrtContCCPManagement>(container))
+    management->SetCurrentForInsertion(copy, kModeAppended);
 }
 
 void QORMf3DGeometricalElementCCP::InsertAfterOutermostPrivateSet(const QORISpecObject_var& copy,
@@ -248,7 +245,7 @@ int QORMf3DGeometricalElementCCP::UpdateZvrPad(QORBaseUnknown_Associations&, con
   if (!destinationFeature) return 0;
 
   QORZviPositioning positioning = QORZviNoPositioning;
-  const auto management = ManagementOf(container);
+  const auto management = As<QORIPrtContCCPManagement>(container);
   if (management && ContextOf(container) == kContextualPaste) {
     QORISpecObject_var current;
     int mode = 0;

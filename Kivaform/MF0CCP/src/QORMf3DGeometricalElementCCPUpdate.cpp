@@ -30,10 +30,6 @@ using namespace QORMf3DGeometricalElementCCPNames;
 
 namespace {
 
-QORIPrtContCCPManagement_var ManagementOf(const QORIContainer_var& container) {
-  return container ? As<QORIPrtContCCPManagement>(container) : QORIPrtContCCPManagement_var();
-}
-
 [[noreturn]] void RaiseMissingReferencePlane() {
   QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, KivoMessage("MfErrMissingRefPlane"));
 }
@@ -76,7 +72,8 @@ bool QORMf3DGeometricalElementCCPNames::ResourceOntoRelay(QORBaseUnknown_Associa
         try {
           return SUCCEEDED(factory->ReplaceImportSource(copy, relay, 0));
         } catch (const QORThrown&) {
-          if (const auto management = ManagementOf(target)) management->AddFeatureToDestroyAfterAccident(copy);
+          if (const auto management = As<QORIPrtContCCPManagement>(target))
+            management->AddFeatureToDestroyAfterAccident(copy);
           throw;
         }
       },
@@ -98,7 +95,8 @@ int QORMf3DGeometricalElementCCP::Update(QORBaseUnknown_Associations& associatio
     // The planes that the framework added for the automatic plug are not updated.
     if (IsReferencePlaneOf(copy, part)) return 1;
     KeepReferencePlanesOfSource(associations, sourceContainer, part);
-    if (const auto management = ManagementOf(target)) management->AddFeatureToDestroyAfterAccident(copy);
+    if (const auto management = As<QORIPrtContCCPManagement>(target))
+      management->AddFeatureToDestroyAfterAccident(copy);
   }
 
   PendingError errors;
@@ -144,7 +142,7 @@ int QORMf3DGeometricalElementCCP::Update(QORBaseUnknown_Associations& associatio
 void QORMf3DGeometricalElementCCP::KeepReferencePlanesOfSource(QORBaseUnknown_Associations& associations,
                                                                const QORIContainer_var& source,
                                                                const QORISpecObject_var& targetPart) {
-  const auto management = ManagementOf(source);
+  const auto management = As<QORIPrtContCCPManagement>(source);
   const QORIContainer_var origin = management ? management->GetSourceContainer() : QORIContainer_var();
   const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOfContainer(origin));
   if (planes.Size() != 3) return;
@@ -249,7 +247,7 @@ int QORMf3DGeometricalElementCCP::PlaceAndClean(QORBaseUnknown_Associations& ass
   for (const char* mark : {kDatumToBeDeleted, kFromOlderGeneration, kToolAggregated, kSetAggregated, kAllowShapeBody,
                            kExternalReference, kVolume, kOrderedSetAggregated})
     RemoveMark(copy, mark);
-  if (const auto management = ManagementOf(target)) management->AddFeatureToCleanAfterPaste(copy);
+  if (const auto management = As<QORIPrtContCCPManagement>(target)) management->AddFeatureToCleanAfterPaste(copy);
   return 1;
 }
 

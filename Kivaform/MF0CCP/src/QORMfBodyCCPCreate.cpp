@@ -46,12 +46,8 @@ constexpr int kForgetCreatingSpec = 0;
 /// Where a set made to receive a multi-selection goes among the part's children: at the end.
 constexpr std::uint32_t kAtEnd = static_cast<std::uint32_t>(-1);
 
-QORIPrtContCCPManagement_var ManagementOf(const QORIContainer_var& container) {
-  return container ? As<QORIPrtContCCPManagement>(container) : QORIPrtContCCPManagement_var();
-}
-
 void KeepForAccident(const QORIContainer_var& container, const QORISpecObject_var& copy) {
-  if (const auto management = ManagementOf(container); management && copy)
+  if (const auto management = As<QORIPrtContCCPManagement>(container); management && copy)
     management->AddFeatureToDestroyAfterAccident(copy);
 }
 

@@ -32,10 +32,6 @@ constexpr const char* kSheetMetalTool = "TwbTool";
 constexpr const char* kNewSheetMetalTool = "TWB_NewGenTool";
 constexpr const char* kSheetMetalRoot = "TwbRoot";
 
-QORIPrtContCCPManagement_var ManagementOf(const QORIContainer_var& container) {
-  return container ? As<QORIPrtContCCPManagement>(container) : QORIPrtContCCPManagement_var();
-}
-
 [[noreturn]] void RaiseUpdateError(int line, const QORUnicodeString& message) {
   QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, line, message);
 }
@@ -113,7 +109,7 @@ int QORMfBodyCCP::UpdateInClipboard(QORBaseUnknown_Associations& associations, c
     const QORPathElement_var selection = source ? GetSelectionPath(source) : QORPathElement_var();
     SetReferencePath(selection.Get(), source);
     // The instance's components go when the paste ends: the import made in the part replaces them.
-    const auto management = ManagementOf(body->GetFeatContainer());
+    const auto management = As<QORIPrtContCCPManagement>(body->GetFeatContainer());
     const QORListValQORISpecObject_var components = ComponentsOf(body);
     for (int position = components.Size(); position >= 1; --position) {
       MarkToBeDeleted(components[position]);
@@ -137,7 +133,7 @@ int QORMfBodyCCP::UpdateInPart(QORBaseUnknown_Associations& associations, const 
                                const QORListValQORBaseUnknown_var& targets, const QORISpecObject_var& body,
                                const QORISpecObject_var& source) {
   const QORIContainer_var container = body->GetFeatContainer();
-  const auto management = ManagementOf(container);
+  const auto management = As<QORIPrtContCCPManagement>(container);
   if (management) management->AddFeatureToDestroyAfterAccident(body);
   CarryReferencePlanes(associations, source, body);
 
@@ -171,7 +167,8 @@ int QORMfBodyCCP::UpdateInPart(QORBaseUnknown_Associations& associations, const 
 
 void QORMfBodyCCP::CarryReferencePlanes(QORBaseUnknown_Associations& associations, const QORISpecObject_var& source,
                                         const QORISpecObject_var& body) {
-  const auto sourceManagement = source ? ManagementOf(source->GetFeatContainer()) : QORIPrtContCCPManagement_var();
+  const auto sourceManagement =
+      source ? As<QORIPrtContCCPManagement>(source->GetFeatContainer()) : QORIPrtContCCPManagement_var();
   const QORIContainer_var origin = sourceManagement ? sourceManagement->GetSourceContainer() : QORIContainer_var();
   const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOfContainer(origin));
   if (planes.Size() != 3) return;

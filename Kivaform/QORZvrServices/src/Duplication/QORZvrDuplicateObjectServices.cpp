@@ -12,7 +12,7 @@
 namespace {
 
 /// The paste management of the document's root container; null when it has none.
-QORIPrtContCCPManagement_var ManagementOf(const QORDocument_var& document) {
+QORIPrtContCCPManagement_var RootPasteManagementOf(const QORDocument_var& document) {
   const auto init = document ? As<QORInit>(QORBaseUnknown_var(document)) : QORInit_var();
   const auto root = init ? init->GetRootContainer(QORIContainer::InterfaceName()) : QORBaseUnknown_var();
   return As<QORIPrtContCCPManagement>(root);
@@ -29,13 +29,13 @@ QORDocument_var QORZvrDuplicateObjectServices::GetDocumentFromDuplicator(QORZvrD
 }
 
 HRESULT QORZvrDuplicateObjectServices::AddDuplicatorInDocument(QORZvrDuplicateObject* duplicator) {
-  const auto management = ManagementOf(GetDocumentFromDuplicator(duplicator));
+  const auto management = RootPasteManagementOf(GetDocumentFromDuplicator(duplicator));
   return management && SUCCEEDED(management->AddDuplicator(duplicator)) ? S_OK : E_FAIL;
 }
 
 std::unique_ptr<QORListValQORBaseUnknown_var> QORZvrDuplicateObjectServices::GetDuplicatorsFromDocument(
     const QORDocument_var& document) {
-  const auto management = ManagementOf(document);
+  const auto management = RootPasteManagementOf(document);
   return management ? management->GetDuplicators() : nullptr;
 }
 
