@@ -5,8 +5,13 @@
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
+/// The object itself, the one an extension extends; an empty handle for a null.
 inline QORBaseUnknown_var ObjectOf(const QORBaseUnknown* object) {
   return object ? QORBaseUnknown_var(object->Identity()) : QORBaseUnknown_var();
+}
+template <class T>
+QORBaseUnknown_var ObjectOf(const QORHandle<T>& object) {
+  return ObjectOf(object.Get());
 }
 
 inline QORBaseUnknown* IdentityOf(QORBaseUnknown* object) { return object ? object->Identity() : nullptr; }

@@ -44,8 +44,6 @@ int PositionIn(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_va
   return 0;
 }
 
-QORBaseUnknown_var AsUnknown(const QORISpecObject_var& feature) { return ObjectOf(feature.Get()); }
-
 const char* TypeName(const QORBaseUnknown_var& object) {
   if (!object) return "";
   QORBaseUnknown* implementation = object->GetImpl(0);
@@ -90,15 +88,14 @@ QORBaseUnknown_var CurrentFeatureFor(const QORBaseUnknown_var& body, int useVisu
   const auto prt = container ? As<QORIPrtContainer>(container.Get()) : QORIPrtContainer_var();
   const auto part = prt ? prt->GetPart() : QORISpecObject_var();
   const auto asPart = part ? As<QORIPrtPart>(part.Get()) : QORIPrtPart_var();
-  return asPart ? AsUnknown(asPart->GetCurrentFeature()) : QORBaseUnknown_var();
+  return asPart ? ObjectOf(asPart->GetCurrentFeature()) : QORBaseUnknown_var();
 }
 
 /// The specification descendants of an object, or none when it has no descendants.
 bool AllDescendants(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& descendants) {
   const auto holder = As<QORIDescendants>(object.Get());
   if (!holder) return false;
-  for (const auto& child : holder->GetAllChildren(QORISpecObject::InterfaceName()))
-    descendants.Append(AsUnknown(child));
+  for (const auto& child : holder->GetAllChildren(QORISpecObject::InterfaceName())) descendants.Append(ObjectOf(child));
   return true;
 }
 
@@ -155,18 +152,18 @@ bool IsUnderConstruction(QORBaseUnknown* object) {
 QORListValQORBaseUnknown_var QORZVUIVisuInternalServices::GetTreeHierarchy(const QORISpecObject_var& feature) {
   QORListValQORBaseUnknown_var tree;
   if (!feature) return tree;
-  tree.Append(AsUnknown(feature));
+  tree.Append(ObjectOf(feature));
   QORISpecObject_var current = feature;
   while (true) {
-    if (const auto operation = QORZVServicesForVisu::GetBooleanOperation(AsUnknown(current))) {
-      tree.Append(AsUnknown(operation));
+    if (const auto operation = QORZVServicesForVisu::GetBooleanOperation(ObjectOf(current))) {
+      tree.Append(ObjectOf(operation));
       current = operation;
     }
     const auto father = current->GetFather();
-    if (!father || std::string_view(TypeName(AsUnknown(father))) == "MechanicalPart") break;
-    tree.Append(AsUnknown(father));
+    if (!father || std::string_view(TypeName(ObjectOf(father))) == "MechanicalPart") break;
+    tree.Append(ObjectOf(father));
     current = father;
-    if (IsSolidSet(AsUnknown(father)) && !QORZVServicesForVisu::IsAnOperatedTool(AsUnknown(father))) break;
+    if (IsSolidSet(ObjectOf(father)) && !QORZVServicesForVisu::IsAnOperatedTool(ObjectOf(father))) break;
   }
   return tree;
 }
@@ -176,8 +173,8 @@ QORBaseUnknown_var QORZVUIVisuInternalServices::GetToolForBoolean(const QORBaseU
   if (!IsSolidSet(body)) return body;
   const auto operation = QORZVServicesForVisu::GetBooleanOperation(body);
   if (!operation) return body;
-  if (QORZVServicesForVisu::VisualizeDeactivatedBooleanOperation(AsUnknown(operation)) &&
-      (IsInactive(AsUnknown(operation)) || IsUnresolved(operation.Get())))
+  if (QORZVServicesForVisu::VisualizeDeactivatedBooleanOperation(ObjectOf(operation)) &&
+      (IsInactive(ObjectOf(operation)) || IsUnresolved(operation.Get())))
     return body;
   bool known = true;
   const auto current = CurrentFeatureFor(body, useVisuCurrent, known);
@@ -229,11 +226,11 @@ QORBaseUnknown_var QORZVUIVisuInternalServices::GetElementForNoShow(const QORBas
     if (!forBoolean) return element;
     parent = VisuParentOf(element.Get());
   }
-  if (!forBoolean || !parent || !IsSolidSet(AsUnknown(parent))) return element;
-  const auto tool = GetToolForBoolean(AsUnknown(parent), 0);
+  if (!forBoolean || !parent || !IsSolidSet(ObjectOf(parent))) return element;
+  const auto tool = GetToolForBoolean(ObjectOf(parent), 0);
   if (!tool) return element;
-  if (!EqualObjects(tool, AsUnknown(parent)))
-    if (const auto mechanical = As<QORIMechanicalTool>(tool.Get())) return AsUnknown(mechanical->GetLastShapeFeature());
+  if (!EqualObjects(tool, ObjectOf(parent)))
+    if (const auto mechanical = As<QORIMechanicalTool>(tool.Get())) return ObjectOf(mechanical->GetLastShapeFeature());
   return element;
 }
 
@@ -256,7 +253,7 @@ QORBaseUnknown_var QORZVUIVisuInternalServices::GetRepresentedObject(const QORBa
   if (!object || !IsKindOf(object.Get(), "FunctionalSpecification")) return object;
   const auto feature = As<QORISpecObject>(object.Get());
   for (auto father = feature ? feature->GetFather() : QORISpecObject_var(); father; father = father->GetFather())
-    if (IsKindOf(father.Get(), "GeometricalElement3D")) return AsUnknown(father);
+    if (IsKindOf(father.Get(), "GeometricalElement3D")) return ObjectOf(father);
   return object;
 }
 
@@ -271,7 +268,7 @@ HRESULT QORZVUIVisuInternalServices::GetPartChildrenToDraw(QORBaseUnknown_var pa
     const auto& entry = descendants[position];
     if (!entry || entry->IsSubTypeOf("PositionedMaterial") || entry->IsSubTypeOf("PartAlgoConfigs")) continue;
     const auto visu = As<QORIMechanicalVisu>(entry.Get());
-    if (!visu || visu->GetVisuStatus()) children.Append(AsUnknown(entry));
+    if (!visu || visu->GetVisuStatus()) children.Append(ObjectOf(entry));
   }
   return S_OK;
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-QORBaseUnknown_var AsUnknown(const QORISpecObject_var& feature) { return ObjectOf(feature.Get()); }
-
 std::string_view TypeName(const QORBaseUnknown_var& object) {
   QORBaseUnknown* implementation = object ? object->GetImpl(0) : nullptr;
   return implementation ? implementation->IsA() : "";
@@ -40,9 +38,9 @@ QORISpecObject_var PartCurrentFeature(const QORBaseUnknown_var& tool) {
 
 /// The body the current feature works in: itself when it is a body or a plain surface set, else its father.
 QORBaseUnknown_var CurrentBodyOf(const QORISpecObject_var& current) {
-  const auto object = AsUnknown(current);
+  const auto object = ObjectOf(current);
   if (IsSolidSet(object) || IsPlainSurfaceSet(object)) return object;
-  return AsUnknown(current->GetFather());
+  return ObjectOf(current->GetFather());
 }
 
 /// The outermost set above an object, as `CollectSetsUpToPart` lists it; empty when there is none.
@@ -57,7 +55,7 @@ int QORZVUIVisuInternalServices::CollectSetsUpToPart(const QORBaseUnknown_var& s
                                                      const QORBaseUnknown_var& stop) {
   auto current = As<QORISpecObject>(start.Get());
   while (current) {
-    const auto object = AsUnknown(current);
+    const auto object = ObjectOf(current);
     if (TypeName(object) == "MechanicalPart") return 0;
     if (stop && stop->IsEqual(object.Get())) return 1;
     if (IsSolidSet(object)) {
@@ -68,7 +66,7 @@ int QORZVUIVisuInternalServices::CollectSetsUpToPart(const QORBaseUnknown_var& s
     }
     const auto father = current->GetFather();
     if (father) {
-      const auto asObject = AsUnknown(father);
+      const auto asObject = ObjectOf(father);
       if ((IsSolidSet(asObject) || IsPlainSurfaceSet(asObject)) && !IsInternal(asObject)) sets.Append(asObject);
     }
     current = father;

@@ -29,8 +29,6 @@ namespace {
 constexpr QORZviSetStatus kPublicSets = 1;
 constexpr int kReportOnly = 2;
 
-QORBaseUnknown_var AsUnknown(const QORISpecObject_var& feature) { return feature; }
-
 /// The position of a child in its father's feature list, from 1; 0 when it is not there.
 int PositionOf(const QORISpecObject_var& father, const QORBaseUnknown_var& child) {
   const auto children = As<QORIDescendants>(father);
@@ -70,7 +68,7 @@ QORISpecObject_var CurrentFeatureOf(const QORISpecObject_var& part) {
 QORISpecObject_var FirstChainedSolidBetween(const QORListValQORISpecObject_var& children, int from, int to) {
   const int step = from <= to ? 1 : -1;
   for (int position = from; position >= 1 && position <= children.Size(); position += step) {
-    const auto child = AsUnknown(children[position]);
+    const QORBaseUnknown_var child = children[position];
     if (IsASolid(child) && As<QORIShapeInOutPlugs>(child)) return children[position];
     if (position == to) break;
   }
@@ -114,7 +112,7 @@ HRESULT QORZvrDestinationManager::InitializeDestination(const QORISpecObject_var
   QORBaseUnknown_var object;
   QORZviPositioning positioning = QORZviNoPositioning;
   in.GetDestination(object, positioning);
-  if (!object) object = AsUnknown(CurrentFeatureOf(part));
+  if (!object) object = CurrentFeatureOf(part);
   if (!object) return E_FAIL;
   if (positioning == QORZviNoPositioning) {
     QORBaseUnknown_var set;
@@ -152,7 +150,7 @@ HRESULT QORZvrDestinationManager::CanBeAggregated(const QORListValQORBaseUnknown
   int solids = 0;
   for (const auto& object : objects) {
     if (rules->CanAggregate(object, 1) != S_OK) {
-      diagnosis = QORZvrInsertDiagnosis::Build("ACanNotAggregateB", {AsUnknown(father), object});
+      diagnosis = QORZvrInsertDiagnosis::Build("ACanNotAggregateB", {father, object});
       return E_FAIL;
     }
     if (IsASolid(object)) ++solids;
@@ -185,7 +183,7 @@ HRESULT QORZvrDestinationManager::CheckFirstSolid(const QORBaseUnknown_var& obje
     else if (nonStarter && !first)
       refusal = "FirstSolidContextual";
   } else {
-    const int firstPlace = first ? PositionOf(father, AsUnknown(first)) : 0;
+    const int firstPlace = first ? PositionOf(father, first) : 0;
     // The index the object takes among the children as they stand: after the destination it comes before
     // the first solid up to the child just before it, before the destination up to the first solid itself.
     const int insertion = positioning == QORZviAfter ? place + 1 : place;
@@ -208,13 +206,13 @@ HRESULT QORZvrDestinationManager::CheckPlugChain(const QORListValQORBaseUnknown_
                                                  const QORISpecObject_var& father, QORZviPositioning positioning,
                                                  int place, QORUnicodeString& diagnosis) {
   const bool after = positioning == QORZviAfter;
-  const auto children = ChildrenOf(AsUnknown(father), QORISpecObject::InterfaceName());
+  const auto children = ChildrenOf(father, QORISpecObject::InterfaceName());
   if (const auto last = As<QORISpecObject>(FirstSolidOfList(objects, true)); last && !children.IsEmpty()) {
     const int start = after ? place + 1 : place;
     if (children.Size() >= start) {
       const auto next = FirstChainedSolidBetween(children, start, children.Size());
       if (next && FAILED(QORZvrAggregationServices::EnsureInOutCompatibility(last, next, father, kReportOnly))) {
-        diagnosis = QORZvrInsertDiagnosis::Build("MismatchPlugs", {AsUnknown(last), AsUnknown(next)});
+        diagnosis = QORZvrInsertDiagnosis::Build("MismatchPlugs", {last, next});
         return E_FAIL;
       }
     }
@@ -224,7 +222,7 @@ HRESULT QORZvrDestinationManager::CheckPlugChain(const QORListValQORBaseUnknown_
   const int start = after ? place : place - 1;
   const auto previous = start >= 1 ? FirstChainedSolidBetween(children, start, 1) : QORISpecObject_var();
   if (previous && FAILED(QORZvrAggregationServices::EnsureInOutCompatibility(previous, first, father, kReportOnly))) {
-    diagnosis = QORZvrInsertDiagnosis::Build("MismatchPlugs", {AsUnknown(previous), AsUnknown(first)});
+    diagnosis = QORZvrInsertDiagnosis::Build("MismatchPlugs", {previous, first});
     return E_FAIL;
   }
   return S_OK;
@@ -316,7 +314,7 @@ HRESULT QORZvrDestinationManager::FindOrTakeSet(const QORListValQORBaseUnknown_v
 
 HRESULT QORZvrDestinationManager::ForWireframe(const QORListValQORBaseUnknown_var& objects,
                                                const QORISpecObject_var& part, QORZviDestination& destination) {
-  if (FindOrTakeSet(objects, AsUnknown(GetLastSurfacicSet(part)), destination) == S_OK) return S_OK;
+  if (FindOrTakeSet(objects, GetLastSurfacicSet(part), destination) == S_OK) return S_OK;
   return NewGeometricalSetUnderPart(objects, part, destination);
 }
 
@@ -325,17 +323,16 @@ HRESULT QORZvrDestinationManager::ForVolume(const QORListValQORBaseUnknown_var& 
   const QORISpecObject_var current = CurrentFeatureOf(part);
   const QORISpecObject_var father = current ? current->GetFather() : QORISpecObject_var();
   if (!father) return E_FAIL;
-  if (QORZvrSetServices::IsABody(AsUnknown(father)) == S_OK) {
+  if (QORZvrSetServices::IsABody(father) == S_OK) {
     const auto factory = RootFactoryOf(objects);
     QORISpecObject_var set;
     if (!factory ||
-        FAILED(factory->CreateOrderedGeometricalSet(QORUnicodeString(), father, set,
-                                                    PositionOf(father, AsUnknown(current)))) ||
+        FAILED(factory->CreateOrderedGeometricalSet(QORUnicodeString(), father, set, PositionOf(father, current))) ||
         !set)
       return E_FAIL;
     return AcceptNewSet(objects, set, destination);
   }
-  if (FindOrTakeSet(objects, AsUnknown(GetLastSurfacicSetForVolume(part)), destination) == S_OK) return S_OK;
+  if (FindOrTakeSet(objects, GetLastSurfacicSetForVolume(part), destination) == S_OK) return S_OK;
   return NewGeometricalSetUnderPart(objects, part, destination);
 }
 
@@ -362,7 +359,7 @@ HRESULT QORZvrDestinationManager::NewGeometricalSetUnderPart(const QORListValQOR
 
 HRESULT QORZvrDestinationManager::AcceptNewSet(const QORListValQORBaseUnknown_var& objects, QORISpecObject_var set,
                                                QORZviDestination& destination) {
-  const QORZviDestination inside(AsUnknown(set), QORZviInside);
+  const QORZviDestination inside(set, QORZviInside);
   if (CanBeAggregated(objects, inside) == S_OK) {
     destination = inside;
     return S_FALSE;
@@ -372,16 +369,16 @@ HRESULT QORZvrDestinationManager::AcceptNewSet(const QORListValQORBaseUnknown_va
 }
 
 QORISpecObject_var QORZvrDestinationManager::GetLastSurfacicSet(const QORISpecObject_var& part) {
-  const auto sets = ChildrenOf(AsUnknown(part), QORIBasicTool::InterfaceName());
+  const auto sets = ChildrenOf(part, QORIBasicTool::InterfaceName());
   for (int position = sets.Size(); position >= 1; --position)
-    if (QORZvrSetServices::IsASurfaceSet(AsUnknown(sets[position]), kPublicSets) == S_OK) return sets[position];
+    if (QORZvrSetServices::IsASurfaceSet(sets[position], kPublicSets) == S_OK) return sets[position];
   return {};
 }
 
 QORISpecObject_var QORZvrDestinationManager::GetLastSurfacicSetForVolume(const QORISpecObject_var& part) {
-  const auto sets = ChildrenOf(AsUnknown(part), QORIBasicTool::InterfaceName());
+  const auto sets = ChildrenOf(part, QORIBasicTool::InterfaceName());
   for (int position = sets.Size(); position >= 1; --position)
-    if (QORZvrSetServices::IsAGSOrAnOGS(AsUnknown(sets[position]), kPublicSets) == S_OK) return sets[position];
+    if (QORZvrSetServices::IsAGSOrAnOGS(sets[position], kPublicSets) == S_OK) return sets[position];
   return {};
 }
 
@@ -390,7 +387,7 @@ HRESULT QORZvrDestinationManager::DeleteElement(QORISpecObject_var& feature) {
   const auto container = As<QORICutAndPastable>(feature->GetFeatContainer());
   if (!container) return E_FAIL;
   QORListValQORBaseUnknown_var boundary;
-  container->BoundaryRemove(boundary, {AsUnknown(feature)}, nullptr);
+  container->BoundaryRemove(boundary, {feature}, nullptr);
   if (boundary.Size() < 1) {
     const auto lifeCycle = As<LifeCycleObject>(feature);
     if (!lifeCycle) return E_FAIL;

@@ -25,8 +25,6 @@
 
 namespace {
 
-QORBaseUnknown_var AsUnknown(const QORISpecObject_var& feature) { return feature; }
-
 /// The feature an object stands for in a comparison: a B-rep access stands for the master feature of what
 /// its feature decodes it into; an error while decoding leaves none.
 QORBaseUnknown_var ComparedFeature(const QORBaseUnknown_var& object) {
@@ -36,7 +34,7 @@ QORBaseUnknown_var ComparedFeature(const QORBaseUnknown_var& object) {
     const auto decoder = As<QORIDecodeMethod>(access->GetFeature());
     QORBaseUnknown_var decoded;
     if (!decoder || FAILED(decoder->Decode(object, decoded)) || !decoded) return {};
-    return AsUnknown(QORMfProceduralServices::GetMasterFeature(As<QORISpecObject>(decoded), 0));
+    return QORMfProceduralServices::GetMasterFeature(As<QORISpecObject>(decoded), 0);
   } catch (const QORThrown& thrown) {
     thrown.Flush();
     return {};
@@ -191,8 +189,8 @@ HRESULT CategorizeProcedurally(const QORListValQORBaseUnknown_var& group, const 
   QORListValQORISpecObject_var sortedGroup;
   QORMfProceduralServices::QuickSortFeature(SpecObjects(group), sortedGroup, 1);
   if (sortedGroup.Size() == 0) return kCategorize.Fail(9078);
-  const QORBaseUnknown_var first = AsUnknown(sortedGroup[1]);
-  const QORBaseUnknown_var last = AsUnknown(sortedGroup[sortedGroup.Size()]);
+  const QORBaseUnknown_var first = sortedGroup[1];
+  const QORBaseUnknown_var last = sortedGroup[sortedGroup.Size()];
   for (const QORBaseUnknown_var& feature : features) {
     const auto spec = As<QORISpecObject>(feature);
     if (!spec) return kCategorize.Fail(9075);

@@ -18,10 +18,6 @@ namespace {
 /// lies below it.
 enum class ChildState { Shown = 0, Hidden = 1, Through = 2 };
 
-QORBaseUnknown_var AsUnknown(const QORISpecObject_var& feature) {
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
-}
-
 /// The state in which the father shows a component; Hidden when the father cannot tell.
 ChildState StateOf(const QORISpecChildPrivacy_var& visibility, const QORBaseUnknown_var& child) {
   int state = static_cast<int>(ChildState::Hidden);
@@ -46,7 +42,7 @@ QORISpecObject_var ConsumingOperationOf(const QORBaseUnknown_var& body) {
 /// A boolean operation shows its operand body first. Answers the body when it was appended.
 QORBaseUnknown_var AppendOperandBody(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& children) {
   const auto operation = As<QORIPrtBooleanOperation>(object);
-  const QORBaseUnknown_var body = operation ? AsUnknown(operation->GetBody()) : QORBaseUnknown_var();
+  const QORBaseUnknown_var body = operation ? operation->GetBody() : QORBaseUnknown_var();
   if (!body || VisuStatusOf(body) != 0) return {};
   children.Append(body);
   return body;
@@ -63,7 +59,7 @@ void RemoveConsumedBodies(const QORBaseUnknown_var& object, QORListValQORBaseUnk
 void AppendAllComponents(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& children) {
   const auto visibility = As<QORISpecChildPrivacy>(feature);
   for (const QORISpecObject_var& component : feature->ListComponents("QORBaseUnknown")) {
-    const QORBaseUnknown_var child = AsUnknown(component);
+    const QORBaseUnknown_var child = component;
     if (!visibility) {
       children.Append(child);
       continue;
@@ -77,7 +73,7 @@ void AppendAllComponents(const QORISpecObject_var& feature, QORListValQORBaseUnk
 void AppendFirstComponents(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& children) {
   const auto visibility = As<QORISpecChildPrivacy>(feature);
   for (const QORISpecObject_var& component : feature->ListComponents("QORBaseUnknown")) {
-    const QORBaseUnknown_var child = AsUnknown(component);
+    const QORBaseUnknown_var child = component;
     const ChildState state = visibility ? StateOf(visibility, child) : ChildState::Shown;
     if (state == ChildState::Shown)
       children.Append(child);
@@ -124,7 +120,7 @@ HRESULT QORZvrPublicComponentView::AddPublicParameters(const QORISpecObject_var&
   QORListValQORBaseUnknown_var collected;
   publisher->VisitChildren(factory->CreateCollector(QORIKnqParm::InterfaceName(), collected), 0);
   collected.RemoveDuplicates();
-  const QORBaseUnknown_var self = AsUnknown(feature);
+  const QORBaseUnknown_var self = feature;
   const auto visibility = As<QORISpecChildPrivacy>(feature);
   for (const QORBaseUnknown_var& parameter : collected) {
     if (children.Locate(parameter) || QORKnq_GetFather(parameter.Get()) != self) continue;

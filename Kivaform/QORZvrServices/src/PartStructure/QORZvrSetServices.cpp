@@ -90,10 +90,6 @@ RootStep OrderedRootStep(const QORISpecObject_var& current) {
   return RootStep::Climb;
 }
 
-QORBaseUnknown_var AsUnknown(const QORISpecObject_var& feature) {
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
-}
-
 QORBaseUnknown_var WalkToOrderedRoot(const QORBaseUnknown_var& object) {
   QORISpecObject_var candidate;
   for (auto current = As<QORISpecObject>(object); current; current = current->GetFather()) {
@@ -102,7 +98,7 @@ QORBaseUnknown_var WalkToOrderedRoot(const QORBaseUnknown_var& object) {
     if (step == RootStep::Stop) break;
     if (step == RootStep::Candidate) candidate = current;
   }
-  return candidate ? AsUnknown(candidate) : QORBaseUnknown_var();
+  return candidate;
 }
 
 }  // namespace
@@ -118,11 +114,10 @@ QORBaseUnknown_var QORZvrSetServices::GetFederator(const QORBaseUnknown_var& obj
                                                    const QORZvrVirtualPositioning* positioning) {
   const auto feature = As<QORISpecObject>(object);
   if (!feature) return QORBaseUnknown_var();
-  const QORBaseUnknown_var candidate =
-      positioning ? positioning->GetVirtualFather(object) : AsUnknown(feature->GetFather());
+  const QORBaseUnknown_var candidate = positioning ? positioning->GetVirtualFather(object) : feature->GetFather();
   // A solid body under the part that a boolean operation consumes is federated by that operation.
   if (candidate && candidate->IsAKindOf("MechanicalPart") && object->IsAKindOf("MechanicalTool"))
     if (const auto tool = As<QORIMechanicalTool>(object))
-      if (const QORISpecObject_var operation = tool->GetBooleanOperation()) return AsUnknown(operation);
+      if (const QORISpecObject_var operation = tool->GetBooleanOperation()) return operation;
   return candidate;
 }
