@@ -75,6 +75,13 @@ class QORIZviSymbolicGroupTargetWithSide : public virtual QORBaseUnknown {
 };
 using QORIZviSymbolicGroupTargetWithSide_var = QORHandle<QORIZviSymbolicGroupTargetWithSide>;
 
+/// The side a target is qualified by; empty when it has none or is no target with side.
+inline QORIZviSymbolicGroupTarget_var SideOf(const QORBaseUnknown_var& target) {
+  QORIZviSymbolicGroupTarget_var side;
+  if (const auto withSide = As<QORIZviSymbolicGroupTargetWithSide>(target)) withSide->GetSide(side);
+  return side;
+}
+
 /// The geometry that a target stands for.
 class QORIZviSymbolicGroupTargetGeometry : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviSymbolicGroupTargetGeometry);

@@ -16,13 +16,6 @@ using namespace SGAttributes;
 
 namespace {
 
-/// The side of a target with side, empty when it has none.
-QORIZviSymbolicGroupTarget_var SideOf(const QORIZviSymbolicGroupTargetWithSide_var& target) {
-  QORIZviSymbolicGroupTarget_var side;
-  if (target) target->GetSide(side);
-  return side;
-}
-
 /// The stored target with side that points at the element through its target link, or empty.
 QORIZviSymbolicGroupTargetWithSide_var StoredTargetThrough(const QORSpecPointing& pointing) {
   const QORISpecAttrAccess_var access = Access(pointing.object);

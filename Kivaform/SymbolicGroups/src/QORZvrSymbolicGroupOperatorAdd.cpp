@@ -20,12 +20,6 @@ bool HasSide(const QORIZviSymbolicGroupTarget_var& target) {
   return target && SUCCEEDED(target->HasSide(hasSide)) && hasSide;
 }
 
-QORIZviSymbolicGroupTarget_var SideOf(const QORIZviSymbolicGroupTarget_var& target) {
-  QORIZviSymbolicGroupTarget_var side;
-  if (const auto withSide = As<QORIZviSymbolicGroupTargetWithSide>(target)) withSide->GetSide(side);
-  return side;
-}
-
 /// The groups that the target's element says hold it.
 QORListValQORIZviSymbolicGroup_var GroupsOfElement(const QORIZviSymbolicGroupTarget_var& target) {
   QORListValQORIZviSymbolicGroup_var groups;

@@ -17,12 +17,6 @@ using namespace SGAttributes;
 using SGMembership::NameOf;
 using Services = QORZvrSymbolicGroupServices;
 
-QORIZviSymbolicGroupTarget_var SideOf(const QORIZviSymbolicGroupTarget_var& target) {
-  QORIZviSymbolicGroupTarget_var side;
-  if (const auto withSide = As<QORIZviSymbolicGroupTargetWithSide>(target)) withSide->GetSide(side);
-  return side;
-}
-
 QORListValQORIZviSymbolicGroup_var ChildrenOf(const QORBaseUnknown_var& owner) {
   QORListValQORIZviSymbolicGroup_var children;
   if (const auto group = As<QORIZviSymbolicGroup>(owner))

@@ -17,12 +17,6 @@ bool HasSide(const QORIZviSymbolicGroupTarget_var& target) {
   return target && SUCCEEDED(target->HasSide(hasSide)) && hasSide;
 }
 
-QORIZviSymbolicGroupTarget_var SideOf(const QORIZviSymbolicGroupTarget_var& target) {
-  QORIZviSymbolicGroupTarget_var side;
-  if (const auto withSide = As<QORIZviSymbolicGroupTargetWithSide>(target)) withSide->GetSide(side);
-  return side;
-}
-
 /// The names of the direct child groups of a group or a set; false when one cannot be read or is empty.
 bool ChildNames(const QORBaseUnknown_var& owner, QORListValQORUnicodeString& names) {
   QORListValQORIZviSymbolicGroup_var children;

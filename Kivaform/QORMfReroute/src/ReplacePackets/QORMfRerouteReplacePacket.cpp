@@ -29,7 +29,7 @@ struct Side {
 
 /// The side an element gives: an access, or the access a feature used as a selection stands for. 0 or the
 /// breadcrumb.
-int SideOf(const QORBaseUnknown_var& element, int noMaster, int notFeature, int noEquivalent, Side& side) {
+int ReadSide(const QORBaseUnknown_var& element, int noMaster, int notFeature, int noEquivalent, Side& side) {
   if (element && (side.access = As<QORIBRepAccess>(element))) {
     side.master = side.access->GetMasterFeature();
     return side.master ? 0 : noMaster;
@@ -135,8 +135,8 @@ int QORMfRerouteReplacePacket::GetReroutedSelector(const QORISpecObject_var& bre
   rerouted = {};
   if (!selector) return kRerouted.Leave(9001), 0;
   Side oldSide, newSide;
-  if (const int failure = SideOf(oldElement, 9002, 9003, 9004, oldSide)) return kRerouted.Leave(failure), 0;
-  if (const int failure = SideOf(newElement, 9005, 9006, 9007, newSide)) return kRerouted.Leave(failure), 0;
+  if (const int failure = ReadSide(oldElement, 9002, 9003, 9004, oldSide)) return kRerouted.Leave(failure), 0;
+  if (const int failure = ReadSide(newElement, 9005, 9006, 9007, newSide)) return kRerouted.Leave(failure), 0;
   try {
     return RerouteTriple(brep, withSupport, specifics, *selector, oldSide, newSide, rerouted);
   } catch (const QORThrown& thrown) {

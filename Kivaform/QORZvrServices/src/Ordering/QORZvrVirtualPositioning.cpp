@@ -11,7 +11,8 @@
 
 namespace {
 
-int SideOf(QORZviRelativePosition position) {
+/// The side of its target a move places at: -1 before it, 0 inside it, 1 after it.
+int PlacementSide(QORZviRelativePosition position) {
   switch (position) {
     case QORZviPositionBefore:
     case QORZviPositionInsideFirst:
@@ -27,7 +28,7 @@ int SideOf(QORZviRelativePosition position) {
 
 QORZvrVirtualMove::QORZvrVirtualMove(QORBaseUnknown_var target, QORZviRelativePosition position,
                                      QORListValQORBaseUnknown_var moved)
-    : target_(std::move(target)), position_(position), moved_(std::move(moved)), side_(SideOf(position)) {
+    : target_(std::move(target)), position_(position), moved_(std::move(moved)), side_(PlacementSide(position)) {
   referenceSet_ = IsInside() ? target_ : FatherOf(target_);
   root_ = QORZvrSetServices::GetOrderedRoot(target_);
 }
