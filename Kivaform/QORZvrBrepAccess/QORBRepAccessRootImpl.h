@@ -10,6 +10,7 @@
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Naming/QORSequenceOctet.h"
 #include "Host/Runtime/QORWeakRef.h"
+#include "Host/Visualization/QORIAccessReferenceObject.h"
 #include "Host/Visualization/QORIModelEvents.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Host/Visualization/QORPathElement.h"
@@ -28,7 +29,8 @@ class QORBRepAccessManager;
 class QORBRepAccessRootImpl : public QORImplementationAdapter,
                               public virtual QORIBRepAccess,
                               public virtual QORIBRepAccessPriv,
-                              public virtual QORIPathAccess {
+                              public virtual QORIPathAccess,
+                              public virtual QORIAccessReferenceObject {
   QOR_CLASS(QORBRepAccessRootImpl);
 
  public:
@@ -118,7 +120,7 @@ class QORBRepAccessRootImpl : public QORImplementationAdapter,
   /// authorized), with the access as its leaf; null when no path is found.
   QORPathElement_var GetPathElement() override;
   /// The model events of the support feature of a valid access; null otherwise.
-  void GetReferenceObject(QORIModelEvents_var& events);
+  void GetReferenceObject(QORIModelEvents_var& events) override;
   /// Has the B-rep feature contract (its private face) build the B-rep feature of this access under the
   /// resolution contract, in the specification container of the access; E_FAIL with a breadcrumb, or the
   /// contract's failing status.

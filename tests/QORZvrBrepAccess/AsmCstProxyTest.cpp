@@ -9,17 +9,20 @@
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
-#include "Host/Features/QORIAccessReferenceObject.h"
 #include "Host/Features/QORIProxyFactory.h"
 #include "Host/Features/QORProxyContainer.h"
+#include "Host/Features/QORProxyTarget.h"
 #include "Host/Kernel/QORGeoTemporary.h"
 #include "Host/Modeler/Naming/QORIMfBrepContainer.h"
+#include "Host/Visualization/QORIAccessReferenceObject.h"
 #include "Kivaform/QORZvrBrepAccess/QORAsmCstProxy.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrPrtCont/QORGeomProxyContainers.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
 #include "tests/Support/QORTestFiles.h"
+#include "tests/Support/QORTestHoledPad.h"
 
 namespace {
 
@@ -50,8 +53,8 @@ class LineReference : public QORIAccessReferenceObject {
   QOR_CLASS(LineReference);
 
  public:
-  QORBaseUnknown_var GetReferencedObject() override { return referenced; }
-  QORBaseUnknown_var referenced;
+  void GetReferenceObject(QORIModelEvents_var& events) override { events = referenced; }
+  QORIModelEvents_var referenced;
 };
 
 }  // namespace
@@ -271,7 +274,8 @@ TEST_F(LineProxy, FollowsItsLineWhenSynchronizedAndReportsAScopeThatCannotBeMade
 
 TEST_F(LineProxy, OfAReferenceIsInStepWithTheObjectReferredTo) {
   const auto reference = QORMake<LineReference>();
-  reference->referenced = line.Spec();
+  reference->referenced = As<QORIModelEvents>(line.Spec());
+  ASSERT_TRUE(reference->referenced);
   const auto proxy = QORMake<QORAsmCstProxy>(reference.Get(), proxies);
   EXPECT_EQ(proxy->IsSynchronized(), 0);
   line.SetCoordinates({0, 0, 0, 0, 20, 0});
@@ -298,6 +302,33 @@ TEST(FaceProxy, HasNoNumberAndNoKind) {
   QORListValQORBaseUnknown_var geometry;
   EXPECT_EQ(proxy->Evaluate(geometry, QORUnicodeString(L"Face"), nullptr).Size(), 1);
   pad.Close();
+}
+
+TEST(FaceProxy, IsInStepWithThePadItsFaceBelongsTo) {
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const QORProxyContainer_var proxies = AddProxyContainer(part.Document());
+  const auto owner = QORTestSupport::AccessFactoryOwnerOf(part);
+  ASSERT_TRUE(owner);
+  QORBrpScope* scope = QORMfGNServices::GetScope(pad.Spec(), nullptr, 0);
+  const QORIBRepAccess_var top = owner->GetBRepAccessFactory()->DecodeInScope(
+      QORTopology_var(As<QORTopology>(pad.FaceAt({50, 25, 20}).cell)), scope, MfSelectInitReuse);
+  ASSERT_TRUE(top);
+  const auto proxy = QORMake<QORAsmCstProxy>(top.Get(), proxies);
+
+  const std::vector<std::uint8_t> made = proxy->ComputeTimeStamp(top);
+  EXPECT_FALSE(made.empty());
+  EXPECT_EQ(made, QORProxyTarget::StampOf(pad.Spec().Get())) << "the face keeps no stamp: the pad's is taken";
+  EXPECT_EQ(proxy->IsSynchronized(), 0);
+  // Built again, the pad has a new stamp and a new scope: the face of the old one checks invalid and refers
+  // to nothing, so the stamp is the face's own, which is not the one taken.
+  pad.SetLength(30);
+  part.Update();
+  EXPECT_EQ(proxy->IsSynchronized(), 1) << "the pad changed";
+  EXPECT_FALSE(top->CheckValidity());
+  EXPECT_EQ(proxy->ComputeTimeStamp(top), proxy->ComputeTimeStampOnLinkable(top));
+  owner->DeleteBRepAccessFactory();
 }
 
 }  // namespace

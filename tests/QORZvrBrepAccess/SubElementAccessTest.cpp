@@ -1,5 +1,5 @@
 // Characteristic sub-element accesses on a real part: the axis of a hole's face, and the extremity and planar
-// sub-element of a pad's top face.
+// sub-element of a pad's top face; and the object that they, and the cell accesses they stand on, refer to.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,10 @@
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Visualization/QORIAccessReferenceObject.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORAxisImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
@@ -400,6 +402,62 @@ TEST_F(HoledPad, OnlyTheFaceAndRelimitedFormsFeaturize) {
   EXPECT_FALSE(featurize->FeaturizeWire(MfNoDuplicateFeature));
   EXPECT_FALSE(featurize->FeaturizeR(0, 0));
   EXPECT_FALSE(featurize->FeaturizeReserved4());
+}
+
+/// The model events an access gives as its reference object; null when it does not answer the interface.
+QORIModelEvents_var ReferenceOf(const QORIBRepAccess_var& access) {
+  const auto reference = As<QORIAccessReferenceObject>(access);
+  if (!reference) return {};
+  QORIModelEvents_var events;
+  reference->GetReferenceObject(events);
+  return events;
+}
+
+TEST_F(HoledPad, EveryKindRefersToTheModelEventsOfItsSupportFeature) {
+  const QORIBRepAccess_var top = Decode(pad, {80, 40, 20});
+  ASSERT_TRUE(top);
+  const auto decode = [&](const Workbench::Element& element) {
+    return factory->DecodeInScope(QORTopology_var(As<QORTopology>(element.cell)), Scope(pad), MfSelectInitReuse);
+  };
+  const struct {
+    const char* kind;
+    QORIBRepAccess_var access;
+    const Workbench::Feature& support;
+  } cases[] = {
+      {"face", Decode(pad, {50, 0, 10}), pad},
+      {"edge", decode(pad.EdgeAt({50, 0, 0})), pad},
+      {"vertex", decode(pad.VertexAt({0, 0, 0})), pad},
+      {"axis", axis, hole},
+      {"extremity", factory->GetCharacteristicExtremity(top), pad},
+      {"planar sub-element", factory->GetCharacteristicPlanarSubElement(top), pad},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.kind);
+    ASSERT_TRUE(each.access);
+    ASSERT_TRUE(As<QORIAccessReferenceObject>(each.access));
+    const QORIModelEvents_var events = ReferenceOf(each.access);
+    ASSERT_TRUE(events);
+    EXPECT_TRUE(SameObject(events, each.support.Spec())) << "the model events are those of the support feature";
+  }
+}
+
+TEST_F(HoledPad, AnAccessThatChecksInvalidRefersToNothing) {
+  const QORIBRepAccess_var face = Decode(pad, {50, 0, 10});
+  ASSERT_TRUE(face && ReferenceOf(face));
+  const QORIBRepAccess_var lone = Unsupported();
+  ASSERT_TRUE(lone);
+  // Once the pad's scope is gone, its face checks invalid; the axis has no support to check.
+  QORBrpGraph* graph = As<QORIBrpGraphAccess>(part.Document()->Container("QORMFBRP"))->GetGraph();
+  ASSERT_EQ(graph->DeleteScope(Scope(pad)), S_OK);
+  for (const QORIBRepAccess_var& access : {face, lone}) {
+    const auto reference = As<QORIAccessReferenceObject>(access);
+    ASSERT_TRUE(reference);
+    // Whatever the caller's handle held is dropped.
+    QORIModelEvents_var events = As<QORIModelEvents>(hole.Spec());
+    ASSERT_TRUE(events);
+    reference->GetReferenceObject(events);
+    EXPECT_FALSE(events);
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ QOR_REGISTER(QORBRepAccessImpl).Kind(1).Base("QORBRepAccessRootImpl").Component(
       .Base("QORBRepAccessImpl")                                                                                 \
       .Component("Kivaform")                                                                                     \
       .Answers<__VA_ARGS__, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIZviFeaturize, QORIPathAccess, \
-               QORIConnector, QORIOrientation, QORIMove, QORIDump, QORIAlias>()
+               QORIConnector, QORIOrientation, QORIMove, QORIDump, QORIAlias, QORIAccessReferenceObject>()
 
 QOR_CELL_ACCESS(QORRSurImpl, QORIRSur, QORIZviUseRSur);
 QOR_CELL_ACCESS(QORREdgeImpl, QORIREdge, QORIZviUseREdge, QORIZviUseREdgeAccess);

@@ -8,8 +8,8 @@
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
-#include "Host/Features/QORIAccessReferenceObject.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Visualization/QORIAccessReferenceObject.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfDelegServices.h"
 #include "Kivaform/QORZvrPrtCont/QORGeomProxyContainers.h"
@@ -151,7 +151,8 @@ HRESULT QORAsmCstProxy::SetKindFrom(QORBaseUnknown* target) {
 
 std::vector<std::uint8_t> QORAsmCstProxy::ComputeTimeStamp(const QORBaseUnknown_var& target) {
   const auto reference = target ? As<QORIAccessReferenceObject>(target) : QORIAccessReferenceObject_var();
-  const QORBaseUnknown_var referenced = reference ? reference->GetReferencedObject() : QORBaseUnknown_var();
+  QORIModelEvents_var referenced;
+  if (reference) reference->GetReferenceObject(referenced);
   if (referenced && As<QORILinkableObject>(referenced)) return QORProxyTarget::StampOf(referenced.Get());
   return ComputeTimeStampOnLinkable(target);
 }
