@@ -1,5 +1,5 @@
 #pragma once
-// Whether a list holds an item, and appending to the host's list only what it does not hold yet.
+// Whether a list holds an item, and appending to the host's list only what is there or what it does not hold yet.
 
 #include <type_traits>
 
@@ -13,6 +13,13 @@ bool Contains(const Items& items, const Item& item) {
   for (const auto& each : items)
     if (each == item) return true;
   return false;
+}
+
+/// Appends `item` when it is there: a null pointer or an empty handle is left out, an item the list already holds
+/// is appended again.
+template <class T>
+void AppendWhenThere(QORList<T>& list, const std::type_identity_t<T>& item) {
+  if (item) list.Append(item);
 }
 
 /// Appends `item` unless the list holds an equal one already (handles compare by object). An empty item, a null

@@ -46,6 +46,15 @@ TEST(List, AppendsOnceAndNeverANullButAnyNumber) {
   EXPECT_EQ(numbers, (QORRawCollint{5, 0, 7, 8}));
 }
 
+TEST(List, AppendsWhatIsThereHoweverOftenButNeverANull) {
+  int first = 1;
+  QORList<const int*> pointers;
+  AppendWhenThere(pointers, nullptr);
+  AppendWhenThere(pointers, &first);
+  AppendWhenThere(pointers, &first);
+  EXPECT_EQ(pointers, (QORList<const int*>{&first, &first}));
+}
+
 TEST(List, ContainsAnEqualItemOfAnyRangeAndANullWhereOneIsHeld) {
   const QORRawCollint numbers{5, 0, 7};
   EXPECT_TRUE(Contains(numbers, 0));

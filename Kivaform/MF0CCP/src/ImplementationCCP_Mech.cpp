@@ -18,6 +18,7 @@
 #include "Host/Modeler/CopyPaste/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORNotification.h"
 #include "Kivaform/MF0CCP/QORMfCCPServices.h"
@@ -60,10 +61,6 @@ namespace {
 const QORFormat* BoundFormat(const char* name) {
   if (!QORFormat::GetRegisteredFormat(name)) SpecBindNativeFormat(name, nullptr);
   return QORFormat::GetRegisteredFormat(name);
-}
-
-void AppendWhenThere(QORListPtrQORFormat& formats, const QORFormat* format) {
-  if (format) formats.Append(format);
 }
 
 bool IsMaterialFormat(const QORFormat* format) {

@@ -5,14 +5,11 @@
 
 #include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
+#include "Host/Runtime/QORListMembership.h"
 
 namespace {
 QORISpecAttribute_var Plug(QORBaseUnknown* object, const char* name) {
   return As<QORISpecObject>(object)->GetAttribute(name);
-}
-
-void AppendWhenThere(QORListValQORISpecAttribute_var& list, const QORISpecAttribute_var& plug) {
-  if (plug) list.Append(plug);
 }
 }  // namespace
 

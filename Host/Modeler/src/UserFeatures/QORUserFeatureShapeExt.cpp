@@ -10,6 +10,7 @@
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Modeler/UserFeatures/QORUserFeatureInstanceExt.h"
+#include "Host/Runtime/QORListMembership.h"
 
 QOR_REGISTER(QORUserFeatureShapeExt)
     .Kind(2)
@@ -26,10 +27,6 @@ std::unique_ptr<QORListValQORISpecAttribute_var> ListOf(const QORISpecAttribute_
   auto attributes = std::make_unique<QORListValQORISpecAttribute_var>();
   if (attribute) attributes->Append(attribute);
   return attributes;
-}
-
-void AppendWhenThere(QORListValQORISpecAttribute_var& list, const QORISpecAttribute_var& attribute) {
-  if (attribute) list.Append(attribute);
 }
 
 bool IsSame(const QORISpecObject_var& feature, const QORISpecObject_var& other) {
