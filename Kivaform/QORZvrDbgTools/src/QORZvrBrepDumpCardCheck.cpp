@@ -36,7 +36,7 @@ using namespace QORMfTraceManip;
 namespace {
 
 /// The naming graph of a container; null for an empty one.
-QORBrpGraph* GraphOf(const QORIContainer_var& container) {
+QORBrpGraph* GraphIfAny(const QORIContainer_var& container) {
   return container ? QORMfGNServices::GetGraph(container) : nullptr;
 }
 
@@ -169,7 +169,7 @@ bool CompareEntry(const QORINamingContext_var& context, QORBrpGraph* graph, Card
 }
 
 unsigned char CompareWithFile(const QORIContainer_var& container, const QORUnicodeString& path) {
-  QORBrpGraph* graph = GraphOf(container);
+  QORBrpGraph* graph = GraphIfAny(container);
   std::ifstream file(path.ConvertToChar());
   if (!file) {
     Out() << comError << " Cannot read File : " << path << endl;
@@ -357,7 +357,7 @@ unsigned char QORZvrBrepDump::CompareCardToReferenceFile(const QORIContainer_var
 HRESULT QORZvrBrepDump::InitCardCheck(const QORIContainer_var& container, int mode, int flags) {
   const bool withBodies = flags % 10 != 0;
   const int sortMode = (flags / 10) % 10;
-  QORBrpGraph* graph = GraphOf(container);
+  QORBrpGraph* graph = GraphIfAny(container);
   if (!graph || mode == 0) return E_FAIL;
   CardSnapshot& snapshot = Snapshot();
   snapshot.Clear();
@@ -388,7 +388,7 @@ HRESULT QORZvrBrepDump::InitCardCheck(const QORIContainer_var& container, int mo
 unsigned char QORZvrBrepDump::PerformCardCheck(const QORIContainer_var& container, std::ostream& output) {
   CardSnapshot& snapshot = Snapshot();
   unsigned char same = 1;
-  QORBrpGraph* graph = GraphOf(container);
+  QORBrpGraph* graph = GraphIfAny(container);
   const QORINamingContext_var context = As<QORINamingContext>(container);
   // The snapshot is used up also when an error of the naming library ends the comparison early.
   const QORScopeGuard useUp([&snapshot] {

@@ -797,13 +797,14 @@ namespace {
 /// The graph data key of the "manage" colour synchronisation switch; the others are published.
 constexpr const char* kSynchroManage = "_ColorSynchroModeManage";
 
-QORBrpGraph* GraphOf(const QORBaseUnknown_var& part, QORBrpGraph* graph) {
+/// The graph given, else the part's.
+QORBrpGraph* TargetGraph(const QORBaseUnknown_var& part, QORBrpGraph* graph) {
   return graph ? graph : QORZvlGNServices::GetGraph(part);
 }
 
 /// A switch is kept as the decimal text of 1 or 0.
 HRESULT WriteSwitch(const QORBaseUnknown_var& part, QORBrpGraph* graph, const char* key, int value) {
-  QORBrpGraph* target = GraphOf(part, graph);
+  QORBrpGraph* target = TargetGraph(part, graph);
   const std::string text = value ? "1" : "0";
   return target ? target->PutData(key, _SEQUENCE_octet(text.begin(), text.end())) : E_FAIL;
 }

@@ -29,7 +29,8 @@ bool IsCachedType(QORMfBRepType type) {
   return type == MfRelimitedBRepType || type == MfBorderBRepType || type == MfWireBRepType;
 }
 
-QORBrpGraph* GraphOf(QORBrpScope* scope) { return scope ? scope->GetGraph() : nullptr; }
+/// The graph a scope lies in; null for no scope.
+QORBrpGraph* ScopeGraph(QORBrpScope* scope) { return scope ? scope->GetGraph() : nullptr; }
 
 /// Resolves a selector into cells, with their orientations and domains for edges and faces.
 void ResolveInto(QORReportSelect* selector, QORBrpScope* scope, int dimension, QORListValQORBaseUnknown_var& cells,
@@ -166,8 +167,8 @@ bool QORBRepAccessImpl::IsValidDynamicResult() {
 }
 
 bool QORBRepAccessImpl::IsOfAnotherGraph(QORBrpScope* scope) {
-  QORBrpGraph* own = GraphOf(GetScope());
-  QORBrpGraph* given = GraphOf(scope);
+  QORBrpGraph* own = ScopeGraph(GetScope());
+  QORBrpGraph* given = ScopeGraph(scope);
   return own && given && own != given;
 }
 

@@ -90,7 +90,8 @@ bool IsNamingMode(int mode) { return mode >= 0 && mode <= 13 && ((0x280A >> mode
 bool IsCoherenceMode(int mode) { return mode >= 0 && mode <= 13 && ((0x300C >> mode) & 1); }
 bool SearchesInvalidScopes(int mode) { return mode >= 0 && mode <= 13 && ((0x2802 >> mode) & 1); }
 
-QORBrpGraph* GraphOf(const QORIContainer_var& container) {
+/// The graph of a part container's B-rep container; null for any other container.
+QORBrpGraph* PartBRepGraph(const QORIContainer_var& container) {
   const QORIPrtContainer_var part = As<QORIPrtContainer>(container);
   const QORIContainer_var brep = part ? part->GetBRepContainer() : QORIContainer_var();
   return brep ? QORMfBRepUtils::GetGraph(brep) : nullptr;
@@ -191,7 +192,7 @@ QORMfCheckCode QORMfBRepCheck::CheckContainer(const QORIContainer_var& container
     out << comError << " Container : ***NullPointer*** " << endl;
     return MfCheckKO;
   }
-  QORBrpGraph* graph = GraphOf(container);
+  QORBrpGraph* graph = PartBRepGraph(container);
   const QORListValQORBaseUnknown_var members = container->ListMembers(QORISpecObject::InterfaceName());
   Tally tally = CheckMembers(members, graph, mode);
   if (SearchesInvalidScopes(mode)) SearchInvalidScopes(graph, container, members.Size(), tally);

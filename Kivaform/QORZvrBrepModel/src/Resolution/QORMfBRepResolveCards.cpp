@@ -44,7 +44,8 @@ void CheckArguments(QORReportSelect* selector, QORBrpScope* scope) {
   if (!scope) RaiseNull(L"scope");
 }
 
-QORBrpGraph* GraphOf(QORBrpScope* scope) {
+/// The graph a scope lies in; an internal error when it lies in none.
+QORBrpGraph* RequiredGraphOf(QORBrpScope* scope) {
   QORBrpGraph* graph = scope->GetGraph();
   if (!graph) RaiseInternal(L"scope not in graph");
   return graph;
@@ -355,7 +356,7 @@ QORMfSharpnessType QORMfBRepResolve::IsSharp(QORReportSelect* selector, QORBrpSc
     return MfUndeterminedSharpness;
   }
   if (!support.faces || support.cards->Size() != 2) return MfUndeterminedSharpness;
-  QORBrpGraph* graph = GraphOf(scope);
+  QORBrpGraph* graph = RequiredGraphOf(scope);
   const int occurrences = EdgeOccurrences(*support.cards);
   const Faces edges = ResolveEdgeCells(selector, scope, graph);
   if (!edges) RaiseNull(L"edges");
@@ -389,7 +390,7 @@ QORISpecObject_var QORMfBRepResolve::GetInitialFeature(QORReportSelect* selector
 QORISpecObject_var QORMfBRepResolve::GetInitialFeature(QORReportSelect* selector, QORBrpScope* scope,
                                                        QORMfNodeReportType type) {
   CheckArguments(selector, scope);
-  GraphOf(scope);
+  RequiredGraphOf(scope);
   SupportNodes support;
   try {
     support = ResolveSupportNodes(selector, scope, OnFailure::Pass);
