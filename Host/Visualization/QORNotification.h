@@ -40,6 +40,13 @@ class QORModelEntityNotification : public QORNotification {
   QORBaseUnknown_WR object_;
 };
 
+/// The object a notification is about, without a reference: the object of a model-entity notification; null
+/// for any other notification, for none, or once the object is gone.
+inline QORBaseUnknown* NotifiedObject(const QORNotification* notification) {
+  const auto* entity = dynamic_cast<const QORModelEntityNotification*>(notification);
+  return entity ? entity->GetObject() : nullptr;
+}
+
 /// Opens and closes a group of notifications about one object that a viewer treats as one change.
 class QORBeginTransactionOn : public QORModelEntityNotification {
   QOR_CLASS(QORBeginTransactionOn);

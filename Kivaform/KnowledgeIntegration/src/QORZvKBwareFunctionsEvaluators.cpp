@@ -29,7 +29,7 @@ constexpr double kSquareMillimetresPerSquareMetre = 1.0e6;
 constexpr QORMfBRepType kDefaultType = MfDefaultBRepType;
 
 /// The object a parameter's value holds; null for anything else.
-QORBaseUnknown_var ObjectOf(const QORBaseUnknown_var& argument) {
+QORBaseUnknown_var ParameterObject(const QORBaseUnknown_var& argument) {
   const auto parameter = As<QORIKnqParm>(argument);
   return parameter ? parameter->Value().AsObject() : QORBaseUnknown_var();
 }
@@ -44,7 +44,7 @@ QORBaseUnknown_var HeldObject(const QORBaseUnknown_var& argument) {
 
 /// What a measure of one feature counts: a body counts through its last shape feature.
 QORISpecObject_var Measured(const QORBaseUnknown_var& argument) {
-  QORISpecObject_var feature = As<QORISpecObject>(ObjectOf(argument));
+  QORISpecObject_var feature = As<QORISpecObject>(ParameterObject(argument));
   if (const auto body = feature ? As<QORIMechanicalTool>(feature) : QORIMechanicalTool_var()) {
     QORISpecObject_var last;
     for (const QORISpecObject_var& child : feature->ListComponents(QORIShapeFeatureBody::InterfaceName())) last = child;
@@ -188,7 +188,7 @@ void QORZvKBwareFunctions::ListParents(QORListValQORBaseUnknown_var& arguments, 
 void QORZvKBwareFunctions::GetSubElements(QORListValQORBaseUnknown_var& arguments, const QORIKnqParm_var& result,
                                           const QORKnqEvalContext&) {
   if (arguments.Size() < 2 || arguments.Size() > 3) return;
-  const QORBaseUnknown_var object = ObjectOf(arguments[1]);
+  const QORBaseUnknown_var object = ParameterObject(arguments[1]);
   const auto geometry = object ? GeometryOf(object) : QORIMfGeometryAccess_var();
   if (!geometry) return;
   const auto dimensionParameter = As<QORIKnqParm>(arguments[2]);

@@ -443,8 +443,7 @@ void QORZvrActivityServices::RespondingToChangeActivity(const QORISpecObject_var
   if (!notification)
     QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__,
                                           L"Event Data in QORZvrActivityServices::RespondingToChangeActivity");
-  const auto* changed = dynamic_cast<QORModelEntityNotification*>(notification);
-  const auto parameter = As<QORIKnqParm>(QORBaseUnknown_var(changed ? changed->GetObject() : nullptr));
+  const auto parameter = As<QORIKnqParm>(NotifiedObject(notification));
   const bool active = parameter && QORZvrActivity::IsTrue(parameter);
   const QORZvrActivity::ProcessedScope processed(feature.Get());
   MarkFatherForRebuild(feature, wireframe);

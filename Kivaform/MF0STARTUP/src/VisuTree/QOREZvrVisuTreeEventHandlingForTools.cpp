@@ -228,8 +228,7 @@ HRESULT QOREZvrVisuTreeEventHandlingForTools::HandleEventForNonLinearTool(
     QORMfVisuTree_var tree;
     return SUCCEEDED(manager->RecomputeVisuTree(tool, view, tree)) && tree;
   };
-  const auto* entity = dynamic_cast<QORModelEntityNotification*>(&notification);
-  const bool aboutThePart = entity && As<QORIPrtPart>(entity->GetObject());
+  const bool aboutThePart = static_cast<bool>(As<QORIPrtPart>(NotifiedObject(&notification)));
   QORMfVisuTree_var tree;
 
   if (notification.IsExactly("QORMuiAppend")) {

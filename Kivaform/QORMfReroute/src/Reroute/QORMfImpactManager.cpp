@@ -33,7 +33,7 @@ std::unique_ptr<QORSysSimpleHashTable> NewSet(int size) {
 }
 
 /// The object an entry of a set stands for: the entries are the implementations of features.
-QORBaseUnknown_var ObjectOf(void* entry) { return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(entry)); }
+QORBaseUnknown_var EntryObject(void* entry) { return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(entry)); }
 
 bool IsKeyedIn(const QORSysSimpleHashTable* table, const QORBaseUnknown_var& object) {
   return table && table->Locate(TableKeyOf(object));
@@ -47,7 +47,7 @@ QORISpecObject_var FirstFeatureOf(const std::unique_ptr<QORSysSimpleHashTable>& 
   if (selected->Size() == 0) return trail.Leave(base + 2), QORISpecObject_var();
   void* entry = selected->Get(0);
   if (!entry) return trail.Leave(base + 3), QORISpecObject_var();
-  const QORBaseUnknown_var object = ObjectOf(entry);
+  const QORBaseUnknown_var object = EntryObject(entry);
   if (object->IsNull()) return trail.Leave(base + 4), QORISpecObject_var();
   const auto feature = As<QORISpecObject>(object);
   if (!feature) trail.Leave(base + 5);
@@ -168,7 +168,7 @@ HRESULT QORMfImpactManager::GetSpecificElements(QORListValQORISpecObject_var& sp
     for (int index = 0; index < specificElements_->Size(); ++index) {
       void* entry = specificElements_->Get(index);
       if (!entry) return kGetSpecifics.Fail(9302);
-      const auto feature = As<QORISpecObject>(ObjectOf(entry));
+      const auto feature = As<QORISpecObject>(EntryObject(entry));
       if (!feature) return kGetSpecifics.Fail(9303);
       specifics.Append(feature);
     }
@@ -243,7 +243,7 @@ HRESULT QORMfImpactManager::FindExtendedFeatures() {
   for (int index = 0; index < selected_->Size(); ++index) {
     void* entry = selected_->Get(index);
     if (!entry) return kResearchExtended.Fail(9702);
-    const QORBaseUnknown_var object = ObjectOf(entry);
+    const QORBaseUnknown_var object = EntryObject(entry);
     if (object->IsNull()) return kResearchExtended.Fail(9703);
     const auto feature = As<QORISpecObject>(object);
     if (!feature) return kResearchExtended.Fail(9704);
@@ -286,7 +286,7 @@ HRESULT QORMfImpactManager::FindFeatureBreps(QORSysSimpleHashTable* source, QORS
   for (int index = 0; index < source->Size(); ++index) {
     void* entry = source->Get(index);
     if (!entry) return kResearchBreps.Fail(9803);
-    const QORBaseUnknown_var object = ObjectOf(entry);
+    const QORBaseUnknown_var object = EntryObject(entry);
     if (object->IsNull()) return kResearchBreps.Fail(9804);
     const auto attributes = As<QORISpecAttrAccess>(object);
     if (!attributes) return kResearchBreps.Fail(9805);

@@ -67,8 +67,7 @@ int QORMechGeomModelEvent::ReceiveConstraintCreation(QORNotification& notificati
 }
 
 int QORMechGeomModelEvent::ReceiveFromSketch(QORNotification& notification) {
-  const auto* entity = dynamic_cast<const QORModelEntityNotification*>(&notification);
-  QORBaseUnknown* sketch = entity ? entity->GetObject() : nullptr;
+  QORBaseUnknown* sketch = NotifiedObject(&notification);
   if (!IsASketch(sketch) || notification.IsAKindOf("QORSketchUIActivate")) return 0;
   QORListValQORBaseUnknown_var brothers;
   QORMuiVisuTree::GetAllVisuBrothers(QORBaseUnknown_var(GetImpl(0)), brothers, MfUnsetView);

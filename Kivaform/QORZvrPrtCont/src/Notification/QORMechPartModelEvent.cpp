@@ -50,16 +50,11 @@ constexpr std::int32_t kSilentVisuEvents = 6;
 
 void Trace(const char* text) { ZvrTraceObject::Trace(kModelEventsTrace, text); }
 
-QORBaseUnknown* ObjectOf(const QORNotification* event) {
-  const auto* entity = dynamic_cast<const QORModelEntityNotification*>(event);
-  return entity ? entity->GetObject() : nullptr;
-}
-
 /// A stored clone keeps one reference on its object while it is a modification.
 QORMechPartModelEvent::Stored Keep(const QORNotification& notification) {
   QORMechPartModelEvent::Stored stored{notification.Clone(), {}};
   if (stored.event && stored.event->IsAKindOf("QORModify"))
-    stored.object = QORBaseUnknown_var(ObjectOf(stored.event.Get()));
+    stored.object = QORBaseUnknown_var(NotifiedObject(stored.event.Get()));
   return stored;
 }
 
@@ -227,7 +222,7 @@ void QORMechPartModelEvent::Dispatch(QORNotification& notification) {
 }
 
 void QORMechPartModelEvent::DropDeletedObject(QORNotification& deletion) {
-  QORBaseUnknown* object = ObjectOf(&deletion);
+  QORBaseUnknown* object = NotifiedObject(&deletion);
   RemoveIt(storedModify_, object);
   RemoveIt(storedAttribute_, object);
   ResetVisualizationsOf(object);
@@ -246,7 +241,7 @@ void QORMechPartModelEvent::ResetVisualizationsOf(QORBaseUnknown* deleted) {
 
 void QORMechPartModelEvent::HandleVisuTreeEvent(QORNotification& notification) {
   if (!MovesVisuTrees()) return;
-  if (const auto handling = As<QORIZviVisuTreeEventHandling>(ObjectOf(&notification)))
+  if (const auto handling = As<QORIZviVisuTreeEventHandling>(NotifiedObject(&notification)))
     handling->HandleEvent(notification);
 }
 
@@ -292,7 +287,7 @@ int QORMechPartModelEvent::StoreModified(QORNotification& notification) {
     storedModify_.erase(storedModify_.begin() + static_cast<std::ptrdiff_t>(position));
   }
   storedModify_.push_back(Keep(notification));
-  if (ObjectOf(&notification)) Trace(" o QORMechPartModelEvent::StoreModified : storing a Modify event ");
+  if (NotifiedObject(&notification)) Trace(" o QORMechPartModelEvent::StoreModified : storing a Modify event ");
   return 1;
 }
 
@@ -322,7 +317,7 @@ int QORMechPartModelEvent::IsSameEvent(const QORNotification& stored, const QORN
 void QORMechPartModelEvent::RemoveIt(StoredList& events, QORBaseUnknown* object) {
   if (!object) return;
   std::erase_if(events, [object](const Stored& stored) {
-    return stored.event.Get() && SameObject(ObjectOf(stored.event.Get()), object);
+    return stored.event.Get() && SameObject(NotifiedObject(stored.event.Get()), object);
   });
 }
 
@@ -331,7 +326,7 @@ void QORMechPartModelEvent::RemoveEventForObject(const QORBaseUnknown_var& objec
 }
 
 void QORMechPartModelEvent::UpdateObjectReferenceCounter(const QORNotification& notification, int change) {
-  QORBaseUnknown* object = notification.IsAKindOf("QORModify") ? ObjectOf(&notification) : nullptr;
+  QORBaseUnknown* object = notification.IsAKindOf("QORModify") ? NotifiedObject(&notification) : nullptr;
   if (!object) return;
   if (change == 1) {
     keptObjects_.emplace_back(object);
@@ -430,7 +425,7 @@ int QORMechPartModelEvent::SendIt(StoredList& events, PointerSet& rebuilt, Point
   for (std::size_t position = 0; position < events.size(); ++position) {
     const Stored entry = events[position];
     events[position] = Stored{};
-    QORBaseUnknown* object = ObjectOf(entry.event.Get());
+    QORBaseUnknown* object = NotifiedObject(entry.event.Get());
     if (!entry.event || !object) continue;
     const int optimized = CanBeOptimized(object);
     const int type = EventType(entry.event.Get());
@@ -461,7 +456,7 @@ void QORMechPartModelEvent::FindRebuiltObjects(PointerSet& rebuilt, PointerSet& 
   StoredList moved;
   for (auto position = storedModify_.size(); position-- > 0;) {
     const Stored entry = storedModify_[position];
-    QORBaseUnknown* object = ObjectOf(entry.event.Get());
+    QORBaseUnknown* object = NotifiedObject(entry.event.Get());
     const int optimized = object ? CanBeOptimized(object) : 0;
     if (!optimized) continue;
     const auto tool = As<QORIMechanicalTool>(object);
@@ -484,7 +479,7 @@ void QORMechPartModelEvent::FindRebuiltObjects(PointerSet& rebuilt, PointerSet& 
   storedModify_.insert(storedModify_.end(), moved.begin(), moved.end());
   if (!Synchronized()) return;
   for (const auto& entry : storedAttribute_) {
-    QORBaseUnknown* object = ObjectOf(entry.event.Get());
+    QORBaseUnknown* object = NotifiedObject(entry.event.Get());
     if (object && EventType(entry.event.Get()) == 2 && CanBeOptimized(object) == 1) solids.insert(object->Identity());
   }
 }

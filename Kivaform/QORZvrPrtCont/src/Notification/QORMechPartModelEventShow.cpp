@@ -28,11 +28,6 @@ constexpr ZVuiModifyShowMode kCloseUnstamped = 4;
 /// The graphic properties carried by this argument and type are the part's own show state.
 constexpr int kOwnShowArgument = 0;
 
-QORBaseUnknown* ObjectOf(const QORNotification& notification) {
-  const auto* entity = dynamic_cast<const QORModelEntityNotification*>(&notification);
-  return entity ? entity->GetObject() : nullptr;
-}
-
 /// The element just above the leaf of the path; null for a path of one element or none.
 QORBaseUnknown_var FatherOfLeaf(QORPathElement* path) {
   if (!path || path->GetSize() < 2) return {};
@@ -64,7 +59,7 @@ QORNotification_var ForProperties(const QORModifyVisProperties& modification, QO
 
 /// Modifications that name their object directly rather than through a path.
 QORNotification_var ForObject(QORNotification& notification) {
-  QORBaseUnknown* object = ObjectOf(notification);
+  QORBaseUnknown* object = NotifiedObject(&notification);
   if (notification.IsAKindOf("QORModifyReloadVisProperties")) {
     QORBaseUnknown* impact = ImpactOf(QORBaseUnknown_var(object));
     if (!impact) return {};

@@ -45,11 +45,6 @@ constexpr int kConstraintAppended = 5;
 constexpr int kConstraintRemoved = 6;
 constexpr int kWholeWithChildren = 1;
 
-QORBaseUnknown* ObjectOf(const QORNotification& notification) {
-  const auto* entity = dynamic_cast<const QORModelEntityNotification*>(&notification);
-  return entity ? entity->GetObject() : nullptr;
-}
-
 bool Succeeds(const QORIMf3DBehavior_var& behavior, HRESULT (QORIMf3DBehavior::*query)()) {
   return behavior && SUCCEEDED(((*behavior).*query)());
 }
@@ -165,7 +160,7 @@ int QORMechToolModelEvent::RedirectToRootBody(QORNotification& notification) {
 
 void QORMechToolModelEvent::DispatchConstraintChange(QORNotification& notification) {
   QORBaseUnknown* father = Tool();
-  QORBaseUnknown* object = ObjectOf(notification);
+  QORBaseUnknown* object = NotifiedObject(&notification);
   const QORBaseUnknown_var represented = QORZVUIVisuInternalServices::GetRepresentedObject(QORBaseUnknown_var(object));
   // A constraint of a feature drawn inside a solid or surface set is shown for that set.
   if (const auto parent = represented ? VisuParentOf(represented.Get()) : QORISpecObject_var()) {
@@ -235,7 +230,7 @@ void QORMechToolModelEvent::ReceiveCreation(QORNotification& notification) {
 }
 
 void QORMechToolModelEvent::ReceiveDeletion(QORNotification& deletion, bool ordered) {
-  QORBaseUnknown* object = ObjectOf(deletion);
+  QORBaseUnknown* object = NotifiedObject(&deletion);
   if (QORZvrLevelManagerCommon::ZVR_MOVE_VISUTREE_IN_MODEL())
     if (const auto handling = As<QORIZviVisuTreeEventHandling>(object)) handling->HandleEvent(deletion);
   if (!OnUndoDelete()) {

@@ -14,8 +14,9 @@ constexpr int kKeepNulls = 1;
 /// The overloads between pointer lists leave no breadcrumb.
 constexpr int kNoBreadcrumb = 0;
 
+/// The object of a list entry, a pointer or a handle, without a reference.
 template <class Entry>
-QORBaseUnknown* ObjectOf(const Entry& entry) {
+QORBaseUnknown* EntryPointer(const Entry& entry) {
   if constexpr (std::is_pointer_v<Entry>)
     return entry;
   else
@@ -32,7 +33,7 @@ HRESULT ConvertEach(const Input& input, Output& output, int keepNulls, int code,
       output.Append(converted);
       continue;
     }
-    if (code != kNoBreadcrumb && ObjectOf(entry)) kTrail.Leave(code);
+    if (code != kNoBreadcrumb && EntryPointer(entry)) kTrail.Leave(code);
     if (keepNulls == kKeepNulls) output.Append(typename Output::value_type());
   }
   return input.Size() ? S_OK : S_FALSE;
@@ -40,7 +41,7 @@ HRESULT ConvertEach(const Input& input, Output& output, int keepNulls, int code,
 
 template <class Target>
 auto Ask() {
-  return [](const auto& entry) { return As<Target>(ObjectOf(entry)); };
+  return [](const auto& entry) { return As<Target>(EntryPointer(entry)); };
 }
 
 }  // namespace
