@@ -29,7 +29,7 @@ QORISpecObject_var Itself(QORMfBRep& feature) { return As<QORISpecObject>(QORBas
 QORIMfBRep_var AsBRep(QORMfBRep& feature) { return As<QORIMfBRep>(QORBaseUnknown_var(feature.Identity())); }
 
 /// The B-rep feature factory of the feature's container; empty when the container offers none.
-QORIMfBRepFactory_var FactoryOf(QORMfBRep& feature) {
+QORIMfBRepFactory_var BRepFactoryOf(QORMfBRep& feature) {
   const QORISpecObject_var self = Itself(feature);
   const QORIContainer_var container = self ? self->GetFeatContainer() : QORIContainer_var();
   return container ? As<QORIMfBRepFactory>(container) : QORIMfBRepFactory_var();
@@ -42,7 +42,7 @@ QORISpecObject_var NewBy(QORMfBRep& feature,
                          void (QORIMfBRepFactory::*create)(QORHandle<Kind>&, const QORIMfBRep_var&, const Support&...),
                          const std::type_identity_t<Support>&... support) {
   QORHandle<Kind> created;
-  ((*FactoryOf(feature)).*create)(created, AsBRep(feature), support...);
+  ((*BRepFactoryOf(feature)).*create)(created, AsBRep(feature), support...);
   return As<QORISpecObject>(created);
 }
 
@@ -158,7 +158,7 @@ QORISpecObject_var QORMfFedge::FeaturizeR(const QORISpecObject_var& support, std
 
 QORISpecObject_var QORMfRedge::FeaturizeF(std::uint32_t) {
   if (GetBRepType() != MfRelimitedBRepType) return {};
-  const QORIMfBRepFactory_var factory = FactoryOf(*this);
+  const QORIMfBRepFactory_var factory = BRepFactoryOf(*this);
   if (!factory) {
     QORSysBftier(9001, "QORMfRedge::FeaturizeF, pb GetFeatContainer", 0);
     return {};

@@ -34,7 +34,7 @@ constexpr int kCheckedModify = 1;
 constexpr int kRerouteImpacted = 1;
 
 /// The geometric factory of the feature's internal containers.
-QORGeoFactory_var FactoryOf(QORMfBRep& feature) {
+QORGeoFactory_var GeometricFactoryOf(QORMfBRep& feature) {
   const auto self = As<QORISpecObject>(QORBaseUnknown_var(feature.Identity()));
   const QORIContainer_var container = self ? self->GetFeatContainer() : QORIContainer_var();
   if (!container) return {};
@@ -65,7 +65,7 @@ int QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute(int& resolved, QORError_v
   }
 
   int inverted = 0;
-  const QORIBRepAccess_var found = FindAccessByMapping(FactoryOf(*this), resolutionScope, allowed, inverted);
+  const QORIBRepAccess_var found = FindAccessByMapping(GeometricFactoryOf(*this), resolutionScope, allowed, inverted);
   ConsumeGeomRerouteAllowed();
   if (!found) {
     QORSysBftier(9002, kNotApplied, 0);

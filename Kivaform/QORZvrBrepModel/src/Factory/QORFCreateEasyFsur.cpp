@@ -32,14 +32,11 @@ QORIContainer_var ContainerOf(const QORISpecObject_var& feature) {
   return feature ? feature->GetFeatContainer() : QORIContainer_var();
 }
 
-/// The factory of a container; the handle layer refuses its use when there is none.
-QORIMfBRepFactory_var FactoryOf(const QORIContainer_var& container) { return As<QORIMfBRepFactory>(container); }
-
 /// The factory of a feature's container, each missing one with its own message.
 QORIMfBRepFactory_var CheckedFactoryOf(const QORISpecObject_var& feature) {
   const QORIContainer_var container = ContainerOf(feature);
   if (!container) RaiseInternal(L"Container not found", __LINE__);
-  const QORIMfBRepFactory_var factory = FactoryOf(container);
+  const QORIMfBRepFactory_var factory = As<QORIMfBRepFactory>(container);
   if (!factory) RaiseInternal(L"Brep Factory not found", __LINE__);
   return factory;
 }
@@ -111,7 +108,8 @@ QORIMfFsur_var QORFCreateEasyFsur(QORIContainer_var container, QORISpecObject_va
 QORIMfFsur_var QORFCreateEasyFsur(QORIContainer_var container, QORISpecObject_var feature, QORUnicodeString keyword,
                                   QORISpecObject_var secondFeature) {
   QORIMfFsur_var made;
-  FactoryOf(ContainerOf(feature))->CreateMfFsurFromKeyword(made, feature, keyword, secondFeature, container);
+  As<QORIMfBRepFactory>(ContainerOf(feature))
+      ->CreateMfFsurFromKeyword(made, feature, keyword, secondFeature, container);
   FileMade(made, feature);
   return made;
 }
@@ -119,7 +117,7 @@ QORIMfFsur_var QORFCreateEasyFsur(QORIContainer_var container, QORISpecObject_va
 QORIMfFsur_var QORFCreateEasyFsur(QORIContainer_var container, QORISpecObject_var feature, QORUnicodeString keyword) {
   if (keyword == MfKeyExtrudedFrom) RaiseInternal(L"Invalid keyword", __LINE__);
   QORIMfFsur_var made;
-  FactoryOf(ContainerOf(feature))->CreateMfFsurFromKeyword(made, feature, keyword, container);
+  As<QORIMfBRepFactory>(ContainerOf(feature))->CreateMfFsurFromKeyword(made, feature, keyword, container);
   FileMade(made, feature);
   return made;
 }

@@ -33,10 +33,6 @@ Associated AssociatedContainers(QORIContainer* container) {
   return {geometry, brep ? As<QORIMfBrepContainer>(brep) : QORIMfBrepContainer_var()};
 }
 
-QORGeoFactory_var FactoryOf(const QORIContainer_var& geometry) {
-  return geometry ? As<QORGeoFactory>(geometry) : QORGeoFactory_var();
-}
-
 QORRZLExtensionsForPart* Gateway() {
   return QORRZLExtensionsForPart::_alreadyInitialised ? QORRZLExtensionsForPart::_Gateway
                                                       : QORRZLExtensionsForPart::FindRZLImplement();
@@ -55,7 +51,7 @@ HRESULT QORMfBrpContainerLoadModeListener::ContainerLoaded(QORDocument* document
   if (!container || !As<QORIPrtContainer>(QORBaseUnknown_var(container))) return S_OK;
   const Associated associated = AssociatedContainers(container);
   if (LightDesignMode()) return S_OK;
-  const QORGeoFactory_var factory = FactoryOf(associated.geometry);
+  const QORGeoFactory_var factory = As<QORGeoFactory>(associated.geometry);
   if (factory && !QORRZLExtensionsForPart::IsFullLoaded(factory.Get()))
     if (QORRZLExtensionsForPart* gateway = Gateway()) gateway->CompleteLoading(factory.Get());
   if (!associated.brep) return E_FAIL;
@@ -68,7 +64,7 @@ HRESULT QORMfBrpContainerLoadModeListener::ContainerLoaded(QORIContainer*) { ret
 HRESULT QORMfBrpContainerLoadModeListener::SpecificChange(QORDocument*, QORIContainer* container, const char* change) {
   if (!change || std::strcmp(change, QORRZLExtensionsForPart::kDualLoading) != 0) return S_OK;
   const Associated associated = AssociatedContainers(container);
-  const QORGeoFactory_var factory = FactoryOf(associated.geometry);
+  const QORGeoFactory_var factory = As<QORGeoFactory>(associated.geometry);
   if (!associated.brep || !factory || !QORRZLExtensionsForPart::IsFullLoaded(factory.Get())) return E_FAIL;
   associated.brep->ProvideNamingGraph();
   return S_OK;

@@ -20,10 +20,6 @@ namespace {
 /// Every decode of one cell lets the factory read the element type from the topology.
 constexpr QORMfBRepAccessElementType kFromTopology = MfElementFromTopology;
 
-QORBRepAccessFactory* FactoryOf(const QORIGeometricalElement_var& element) {
-  return element ? QORMfBRepUtils::GetInternalBRepAccessFactory(element) : nullptr;
-}
-
 /// Resolutions into lists carry their accesses along modification nodes.
 constexpr QORMfNodeReportType kListReportType = MfNodeModification;
 
@@ -84,7 +80,7 @@ QORIBRepAccess_var CharacteristicOf(const QORIRSur_var& face, Characteristic cha
 
 QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, const QORIGeometricalElement_var& element,
                                  QORMfBRepDecodeType decodeType, QORMfBRepSelectType selectType) {
-  QORBRepAccessFactory* factory = FactoryOf(element);
+  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(element);
   if (!factory) return {};
   return factory->DecodeInFeature(cell, As<QORISpecObject>(element), kFromTopology, decodeType, selectType,
                                   MfSelectInitReuse);
@@ -101,7 +97,7 @@ QORIBRepAccess_var QORBRepDecode(const QORIContainer_var&, const QORCell_var& ce
 
 QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, const QORTopology_var& domain,
                                  const QORIGeometricalElement_var& element, QORMfBRepSelectType selectType) {
-  QORBRepAccessFactory* factory = FactoryOf(element);
+  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(element);
   if (!factory) return {};
   return factory->DecodeInFeatureWithDomain(cell, domain, As<QORISpecObject>(element), kFromTopology, selectType,
                                             MfSelectInitReuse);
@@ -109,7 +105,7 @@ QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, const QORTopology_var&
 
 QORIBRepAccess_var QORBRepDecodeInScope(QORIContainer*, QORCell* cell, QORBaseUnknown* object) {
   const auto element = As<QORIGeometricalElement>(object);
-  QORBRepAccessFactory* factory = FactoryOf(element);
+  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(element);
   if (!factory) return {};
   return factory->DecodeInFeature(QORCell_var(cell), As<QORISpecObject>(element), kFromTopology, MfDecodeDefault,
                                   static_cast<QORMfBRepSelectType>(1), MfSelectInitReuse);
@@ -175,7 +171,7 @@ HRESULT QORBRepDecodeTopologyInGeomElt(QORIBRepAccess_var& access, const QORTopo
                                        const QORIGeometricalElement_var& element) {
   if (!topology || !element) return E_INVALIDARG;
   return DecodeTopology(access, [&] {
-    QORBRepAccessFactory* factory = FactoryOf(element);
+    QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(element);
     if (!factory) return QORIBRepAccess_var();
     return factory->DecodeInFeature(topology, As<QORISpecObject>(element), kFromTopology, MfDecodeDefault,
                                     static_cast<QORMfBRepSelectType>(0), MfSelectInitReuse);
@@ -218,19 +214,19 @@ void QORBRepDecode(const QORListValQORBaseUnknown_var& supports, int dimension,
 }
 
 QORIBRepAccess_var QORBRepDecodeAxis(const QORCell_var& cell, const QORIGeometricalElement_var& element) {
-  QORBRepAccessFactory* factory = FactoryOf(element);
+  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(element);
   return factory ? factory->DecodeAxisInFeature(cell, As<QORISpecObject>(element), MfSelectInitReuse)
                  : QORIBRepAccess_var();
 }
 
 QORIBRepAccess_var QORBRepDecodeExtremity(const QORCell_var& cell, const QORIGeometricalElement_var& element) {
-  QORBRepAccessFactory* factory = FactoryOf(element);
+  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(element);
   return factory ? factory->DecodeExtremityInFeature(cell, As<QORISpecObject>(element), MfSelectInitReuse)
                  : QORIBRepAccess_var();
 }
 
 QORIBRepAccess_var QORBRepDecodePlanarSubElement(const QORCell_var& cell, const QORIGeometricalElement_var& element) {
-  QORBRepAccessFactory* factory = FactoryOf(element);
+  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(element);
   return factory ? factory->DecodePlanarSubElementInFeature(cell, As<QORISpecObject>(element), MfSelectInitReuse)
                  : QORIBRepAccess_var();
 }
