@@ -55,10 +55,6 @@ bool HasUnfoldingAttribute(const QORISpecObject_var& body) {
 bool BelongsToUnfoldedView(const QORISpecObject_var& body) {
   return ListsUnfoldedView(body) || HasUnfoldingAttribute(body);
 }
-
-void AppendAll(const QORListValQORISpecObject_var& from, QORListValQORBaseUnknown_var& to) {
-  for (const auto& object : from) to.Append(object);
-}
 }  // namespace
 
 QORListValQORISpecObject_var QORMfPartRequest::DirectChildren(const char* interfaceName) const {
@@ -92,7 +88,7 @@ HRESULT QORMfPartRequest::ListRootBodies(const QORUnicodeString& view, QORListVa
 HRESULT QORMfPartRequest::ListGeometricalSets(const QORUnicodeString& view, QORListValQORBaseUnknown_var& sets) {
   QORListValQORISpecObject_var collected = CollectGeometricalSets();
   FilterBodiesForView(view, collected);
-  AppendAll(collected, sets);
+  for (const auto& set : collected) sets.Append(set);
   return S_OK;
 }
 

@@ -62,11 +62,6 @@ QORBody_var SingleBody(QORBrpScope* scope) {
   return QORMfKernelCast<QORBody>(scope->GetAssociatedObject(1));
 }
 
-/// Each object once more referenced into the list: the list holds its own handles.
-void AppendAll(QORListValQORBaseUnknown_var& into, const QORListValQORBaseUnknown_var& from) {
-  for (const QORBaseUnknown_var& object : from) into.Append(object);
-}
-
 }  // namespace
 
 QORMfBRepSubElem::QORMfBRepSubElem() = default;
@@ -446,7 +441,7 @@ HRESULT QORMfBRepSubElem::GetBrepFtrCells(int mode, const QORBaseUnknown_var& co
   try {
     QORListValQORBaseUnknown_var resolved;
     Resolve(context, resolved, 0);
-    AppendAll(cells, resolved);
+    cells.Append(resolved);
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
     thrown.Flush();

@@ -144,8 +144,9 @@ void AppendFaces(const QORListValQORBaseUnknown_var& faces, int first, int last,
     if (faces[position]) out.Append(faces[position]);
 }
 
-void AppendAll(QORReportSelect* selector, QORBrpScope* scope, QORListValQORBaseUnknown_var& faces,
-               QORRawCollint& cards) {
+/// Appends the selector's non-null support faces, then every entry of their card list.
+void AppendSupportFacesAndCards(QORReportSelect* selector, QORBrpScope* scope, QORListValQORBaseUnknown_var& faces,
+                                QORRawCollint& cards) {
   CheckArguments(selector, scope);
   const SupportFaces support = ResolveSupportFaces(selector, scope, OnFailure::Dump);
   if (!support.faces) return;
@@ -300,12 +301,12 @@ int QORMfBRepResolve::GetCard(QORReportSelect* selector, QORBrpScope* scope) {
 
 void QORMfBRepResolve::GetFacesToEdge(QORReportSelect* selector, QORBrpScope* scope,
                                       QORListValQORBaseUnknown_var& faces, QORRawCollint& cards) {
-  AppendAll(selector, scope, faces, cards);
+  AppendSupportFacesAndCards(selector, scope, faces, cards);
 }
 
 void QORMfBRepResolve::GetFacesToVertex(QORReportSelect* selector, QORBrpScope* scope,
                                         QORListValQORBaseUnknown_var& faces, QORRawCollint& cards) {
-  AppendAll(selector, scope, faces, cards);
+  AppendSupportFacesAndCards(selector, scope, faces, cards);
 }
 
 void QORMfBRepResolve::GetFacesToEdge(QORReportSelect* selector, QORBrpScope* scope, int side,
