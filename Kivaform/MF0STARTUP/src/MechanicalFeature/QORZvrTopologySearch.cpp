@@ -35,7 +35,8 @@ struct CellTypeName {
 };
 constexpr CellTypeName kCellTypes[] = {{"RZLVertex", 0}, {"RZLEdge", 1}, {"RZLFace", 2}};
 
-QORCell* AsCell(void* entry) { return dynamic_cast<QORCell*>(static_cast<QORBaseUnknown*>(entry)); }
+/// A table entry as the cell it was entered for.
+QORCell* CellOfEntry(void* entry) { return dynamic_cast<QORCell*>(static_cast<QORBaseUnknown*>(entry)); }
 
 void* Entry(QORCell* cell) { return static_cast<QORBaseUnknown*>(cell); }
 
@@ -56,13 +57,13 @@ class CellTable {
 }  // namespace
 
 std::uint32_t QORZvrTopologySearch::HashCell(void* entry) {
-  const QORCell* cell = entry ? AsCell(entry) : nullptr;
+  const QORCell* cell = entry ? CellOfEntry(entry) : nullptr;
   return cell ? cell->GetTag() : 0;
 }
 
 int QORZvrTopologySearch::CompareCells(void* left, void* right) {
-  const QORCell* first = left ? AsCell(left) : nullptr;
-  const QORCell* second = right ? AsCell(right) : nullptr;
+  const QORCell* first = left ? CellOfEntry(left) : nullptr;
+  const QORCell* second = right ? CellOfEntry(right) : nullptr;
   if (!first || !second) return 0;
   if (first->GetTag() > second->GetTag()) return 1;
   if (first->GetTag() < second->GetTag()) return -1;

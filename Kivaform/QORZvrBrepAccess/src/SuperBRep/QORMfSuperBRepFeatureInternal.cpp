@@ -5,6 +5,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfSuperBRepFeature.h"
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepKinds.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepFieldTypes.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
@@ -28,8 +29,6 @@ constexpr unsigned long kDebugSuperBRepBody = 0x20000;
 /// The filters of the internal cells: every cell, or the cells of the initial B-rep's dimension.
 constexpr int kAnyDimension = -1;
 constexpr int kInitialDimension = -2;
-
-QORCell* AsCell(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
 
 }  // namespace
 
@@ -156,7 +155,7 @@ QORListValQORCell_var QORMfSuperBRepFeature::GetSickInternalCells() {
   QORListValQORBaseUnknown_var cells;
   InternalCells(cells, kInitialDimension);
   for (const auto& object : cells)
-    if (QORCell* cell = AsCell(object)) result.Append(QORCell_var(cell));
+    if (QORCell* cell = CellOf(object)) result.Append(QORCell_var(cell));
   return result;
 }
 
@@ -172,7 +171,7 @@ int QORMfSuperBRepFeature::InternalCells(QORListValQORBaseUnknown_var& cells, in
     bool allCells = true;
     for (const auto& object : node->GetAssociatedObjects()) {
       cells.Append(object);
-      if (!AsCell(object)) allCells = false;
+      if (!CellOf(object)) allCells = false;
     }
     return allCells ? node->GetNbAssociatedObjects() : 0;
   }
@@ -183,7 +182,7 @@ int QORMfSuperBRepFeature::InternalCells(QORListValQORBaseUnknown_var& cells, in
     if (!node)
       QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"node"));
     for (const auto& object : node->GetAssociatedObjects()) {
-      QORCell* cell = AsCell(object);
+      QORCell* cell = CellOf(object);
       if (cell && (filter == kAnyDimension || cell->GetDimension() == wanted)) cells.Append(object);
     }
   }

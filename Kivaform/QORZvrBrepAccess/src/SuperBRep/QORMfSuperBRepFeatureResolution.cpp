@@ -8,6 +8,7 @@
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -50,8 +51,6 @@ ModeRules RulesOf(int mode) {
 void RaiseNullScope(int line) {
   QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(L"scope"));
 }
-
-QORCell_var AsCell(const QORBaseUnknown_var& element) { return QORCell_var(dynamic_cast<QORCell*>(element.Get())); }
 
 }  // namespace
 
@@ -183,7 +182,7 @@ void QORMfSuperBRepFeature::MakeAutomaticSecours(const QORListValQORBaseUnknown_
   for (const auto& cell : cells) {
     int kind = 0;
     if (CachedSelectorOf(cell, kind)) continue;
-    const QORCell_var asCell = AsCell(cell);
+    const QORCell_var asCell(CellOf(cell));
     const QORIBRepAccess_var access = asCell ? QORBRepDecode(asCell, scope) : QORIBRepAccess_var();
     if (!access || IsAccessElement(access, initialLabel) || HoldsAccess(List::Inits, access)) continue;
     const auto accessPriv = As<QORIBRepAccessPriv>(access);
@@ -199,7 +198,7 @@ void QORMfSuperBRepFeature::MakeAutomaticSecondaryInits(const QORListValQORBaseU
   QORBrpScope* scope = InitialResolutionScope();
   QORListValQORISpecObject_var labels;
   for (const auto& cell : cells) {
-    const QORCell_var asCell = AsCell(cell);
+    const QORCell_var asCell(CellOf(cell));
     QORMfAssume(bool(asCell), "!!Cell", kSource, __LINE__);
     const QORIBRepAccess_var access = scope ? QORBRepDecode(asCell, scope) : QORIBRepAccess_var();
     const auto accessPriv = access ? As<QORIBRepAccessPriv>(access) : QORHandle<QORIBRepAccessPriv>();
@@ -229,7 +228,7 @@ int QORMfSuperBRepFeature::GNResolve(QORBrpScope* scope, const QORBaseUnknown_va
     QORReportSelect_var selector(CachedSelectorOf(cells[position], kind));
     if (!selector) {
       try {
-        const QORCell_var cell = AsCell(cells[position]);
+        const QORCell_var cell(CellOf(cells[position]));
         if (cell) selector = QORMfBRepResolve::GetSelector(scope, QORTopology_var(cell), InitialBRepType());
       } catch (const QORThrown& thrown) {
         if (!IsError(thrown)) throw;
@@ -268,7 +267,7 @@ void QORMfSuperBRepFeature::ResolveEachCell(QORBrpScope* scope, const QORListVal
     const int flag = position <= flags.Size() ? flags[position] : 0;
     int kind = 0;
     QORReportSelect* selector = cached ? CachedSelectorOf(cells[position], kind) : nullptr;
-    const QORCell_var cell = AsCell(cells[position]);
+    const QORCell_var cell(CellOf(cells[position]));
     const QORIBRepAccess_var access = selector || !cell ? QORIBRepAccess_var() : QORBRepDecode(cell, scope);
     if (selector || access) add(selector, access, flag);
   }

@@ -8,6 +8,7 @@
 
 #include "Host/Kernel/QORBodyChecker.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -55,8 +56,6 @@ struct Checked {
   bool Exhaustive() const { return mode >= kExhaustive; }
 };
 
-QORCell_var AsCell(const QORBaseUnknown_var& object) { return QORCell_var(dynamic_cast<QORCell*>(object.Get())); }
-
 std::string Location(QORBrpScope* scope, const QORBody_var& body) {
   const std::string tag = std::to_string(QORMfTopoServices::GetTag(body));
   if (QORZvrBrepDump::LightMode()) return " in body " + tag + ")";
@@ -100,7 +99,7 @@ void CollectCells(Checked& checked) {
 void CheckModificationParents(const Checked& checked, QORBrpObject* node, const QORCell_var& cell,
                               const QORListPtrQORBrpObject& parents) {
   for (QORBrpObject* parent : parents) {
-    const QORCell_var parentCell = AsCell(parent ? parent->GetAssociatedObject(1) : QORBaseUnknown_var());
+    const QORCell_var parentCell(CellOf(parent ? parent->GetAssociatedObject(1) : QORBaseUnknown_var()));
     if (!parentCell) continue;
     const std::string nodes = " Modification Node *" + std::to_string(node->GetKey()) + " with invalid parent *" +
                               std::to_string(parent->GetKey());
@@ -136,7 +135,7 @@ void CheckNode(const Checked& checked, QORBrpObject* node, Pointed& kind, bool& 
   }
   const QORBaseUnknown_var object = node->GetAssociatedObject(1);
   const std::string name = ClassName(object);
-  if (const QORCell_var cell = AsCell(object)) {
+  if (const QORCell_var cell{CellOf(object)}) {
     if (kind == Pointed::Geometry) {
       Error(checked.feature, " incoherent Geometry " + name + " (" + std::to_string(Tag(object)) +
                                  ") Pointe by node *" + nodeTag + checked.where);
@@ -186,7 +185,7 @@ bool HasOwnNode(const QORListPtrQORBrpObject& nodes, const QORBaseUnknown* cell)
 void CheckCellsHaveNodes(const Checked& checked, const QORListPtrQORBrpObject& nodes) {
   bool missing = false;
   for (const QORBaseUnknown_var& element : checked.gnCells) {
-    if (!AsCell(element)) {
+    if (!CellOf(element)) {
       Error(checked.feature, std::string(" Invalid ") + " cell " + std::to_string(Tag(element)) + " (" +
                                  ClassName(element) + "," + ")" + " of " + checked.where);
       throw Fault{9114};
@@ -248,7 +247,7 @@ void ReportCellsWithoutSelector(const Checked& checked, const std::vector<QORCel
 void CheckSelectors(const Checked& checked) {
   std::vector<QORCell_var> failed;
   for (const QORBaseUnknown_var& element : checked.gnCells) {
-    const QORCell_var cell = AsCell(element);
+    const QORCell_var cell(CellOf(element));
     if (HasSelector(checked, cell) || IsExcused(checked, cell)) continue;
     failed.push_back(cell);
     if (!checked.Exhaustive()) break;
@@ -280,7 +279,7 @@ bool BoundsAnExcusedCell(const Checked& checked, QORCell* cell) {
   const QORListValQORBaseUnknown_var bounded =
       QORMfTopoServices::GetBoundedCells(QORBaseUnknown_var(cell), checked.body);
   for (const QORBaseUnknown_var& other : bounded)
-    if (const QORCell_var otherCell = AsCell(other); otherCell && otherCell->IsInfinite()) return true;
+    if (const QORCell_var otherCell(CellOf(other)); otherCell && otherCell->IsInfinite()) return true;
   return false;
 }
 

@@ -41,7 +41,6 @@ HRESULT Refuse(int code, const char* text) {
 }
 
 QORBody* AsBody(const QORBaseUnknown_var& object) { return dynamic_cast<QORBody*>(object.Get()); }
-QORCell* AsCell(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
 QORGeometry* AsGeometry(const QORBaseUnknown_var& object) { return dynamic_cast<QORGeometry*>(object.Get()); }
 
 /// The direction of the geometry when it is a line; untouched otherwise.
@@ -211,7 +210,7 @@ int QORMfTopoServices::GetMathLine(const QORBaseUnknown_var& object, QORMathPoin
     }
     return 1;
   }
-  if (QORCell* cell = AsCell(object)) {
+  if (QORCell* cell = CellOf(object)) {
     EstimateCenter(QORCell_var(cell), origin);
     LineDirection(cell->GetGeometry(), direction);
     if (auto* edge = dynamic_cast<QOREdge*>(cell)) {
@@ -262,7 +261,7 @@ int QORMfTopoServices::GetMathPlane(const QORBaseUnknown_var& object, QORMathPla
     }
   }
   QORGeometry_var geometry;
-  if (QORCell* cell = AsCell(object))
+  if (QORCell* cell = CellOf(object))
     geometry = cell->GetGeometry();
   else
     geometry = QORGeometry_var(AsGeometry(object));
@@ -305,7 +304,7 @@ HRESULT QORMfTopoServices::EstimateCenter(const QORCell_var& cell, const QORBody
 
 HRESULT QORMfTopoServices::GetFavoritePoint(const QORBaseUnknown_var& object, const QORBaseUnknown_var& second,
                                             QORMathPoint& point) {
-  if (QORCell* cell = AsCell(object)) {
+  if (QORCell* cell = CellOf(object)) {
     const QORBody_var body(AsBody(second));
     if (!(body && IsAxisSystem(body) && GetAxisSystemOrigin(body, point))) point = cell->EstimateCenter();
     return S_OK;
