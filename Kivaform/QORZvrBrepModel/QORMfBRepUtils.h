@@ -302,3 +302,10 @@ class QORMfBRepUtils {
   /// The bridge answer of a multi-view import refined by the view its result is shown in.
   static unsigned char HasBridgeMoreAnalysis(const QORBaseUnknown_var& object, unsigned char answer);
 };
+
+/// The body of a feature's naming scope, as GetBody finds it, or the object itself when it is a kernel body;
+/// empty for a null object and for anything else.
+inline QORBody_var BodyOf(const QORBaseUnknown_var& object) {
+  if (const auto body = As<QORBody>(object)) return body;
+  return As<QORISpecObject>(object) ? QORMfBRepUtils::GetBody(object) : QORBody_var();
+}

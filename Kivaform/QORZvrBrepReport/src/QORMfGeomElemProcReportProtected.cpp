@@ -43,7 +43,7 @@ struct Refusal {
 std::uint32_t NumberOf(const QORBrpScope* scope) { return scope->GetIdentifier().GetULong32(); }
 
 /// The body a scope is associated with; refuses with the codes for none and for another kind of object.
-QORBody* BodyOf(const QORBrpScope* scope, int noneCode, int notABodyCode) {
+QORBody* RequiredBodyOf(const QORBrpScope* scope, int noneCode, int notABodyCode) {
   const QORBaseUnknown_var object = scope->GetAssociatedObject(1);
   if (!object) Refuse(noneCode);
   auto* body = dynamic_cast<QORBody*>(object.Get());
@@ -150,7 +150,7 @@ class OldOperands {
   void Add(QORBrpScope* operand) {
     if (scopes_.Locate(operand)) return;
     scopes_.Append(operand);
-    bodies_.Append(BodyOf(operand, 9013, 9014));
+    bodies_.Append(RequiredBodyOf(operand, 9013, 9014));
     if (numbers_) {
       if (!*numbers_) *numbers_ = std::make_unique<QORRawCollQORDIEZELE>();
       (*numbers_)->Append(NumberOf(operand));
@@ -207,7 +207,7 @@ bool TracesOfOperandsFound(QORBrpScope* scope, const QORListPtrQORBrpScope& oper
 void AppendBodiesOfInputs(const QORListPtrQORBrpScope& matched, QORListPtrQORBody& inputBodies) {
   for (QORBrpScope* input : matched) {
     if (!input) Refuse(9026);
-    inputBodies.Append(BodyOf(input, 9027, 9028));
+    inputBodies.Append(RequiredBodyOf(input, 9027, 9028));
   }
 }
 
@@ -326,7 +326,7 @@ HRESULT QORMfGeomElemProcReportProtected::ComputeDataOfOldOperation(
     }
     QORBrpGraph* graph = scope->GetGraph();
     if (!graph) Refuse(9007);
-    previousBody = BodyOf(scope, 9008, 9009);
+    previousBody = RequiredBodyOf(scope, 9008, 9009);
 
     OldOperands operands(operandBodies, numbers);
     if (kind == 0)

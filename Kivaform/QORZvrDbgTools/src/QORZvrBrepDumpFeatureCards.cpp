@@ -16,6 +16,7 @@
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
 #include "Host/Modeler/Errors/QORIUpdateError.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"
@@ -61,12 +62,6 @@ QORBrpScope* ElementOrResolutionScopeOf(const QORISpecObject_var& feature) {
   if (const QORHandle<QORIMfBRepPriv> brep = As<QORIMfBRepPriv>(feature))
     return brep->GetResolutionScope(QORBaseUnknown_var());
   return nullptr;
-}
-
-/// The body of a scope: its first associated object, when that is a body.
-QORBody_var BodyOf(QORBrpScope* scope) {
-  if (!scope || scope->GetNbAssociatedObjects() <= 0) return {};
-  return As<QORBody>(scope->GetAssociatedObject(1));
 }
 
 /// The values of a full header.
@@ -319,7 +314,7 @@ QORMfCheckCode QORZvrBrepDump::GetFeatureCard(const QORISpecObject_var& feature,
         ReadStatus(feature, fields);
         QORBrpScope* scope = ElementOrResolutionScopeOf(feature);
         ReadScope(feature, scope, graph, fields);
-        const QORBody_var body = BodyOf(scope);
+        const QORBody_var body = AssociatedBodyOf(scope);
         if (body) {
           fields.body = 1;
           fields.cells = body->GetNbCells(-1);

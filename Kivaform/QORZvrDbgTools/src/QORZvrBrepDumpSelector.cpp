@@ -21,6 +21,7 @@
 #include "Host/Modeler/BRepAccess/QORIOrientation.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpFLAGS.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"
@@ -469,12 +470,6 @@ void ResolveOrientations(QORReportSelect* selector, QORBrpScope* scope, QORListV
   QORMfBRepResolve::Resolve(selector, scope, 1, cells, nodes, cards, orientations, domains);
 }
 
-QORBody_var BodyOf(const QORBrpScope* scope) {
-  const QORBaseUnknown_var first =
-      scope && scope->GetNbAssociatedObjects() ? scope->GetAssociatedObject(1) : QORBaseUnknown_var();
-  return QORBody_var(dynamic_cast<QORBody*>(first.Get()));
-}
-
 }  // namespace
 
 HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object, QORBody_var& body,
@@ -489,7 +484,7 @@ HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object,
       if (!accessPriv)
         QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"SelectionObjectPriv");
       QORBrpScope* scope = access->GetScope();
-      body = BodyOf(scope);
+      body = AssociatedBodyOf(scope);
       const QORZvrHandedSelector selector(*accessPriv, accessPriv->GetSelector());
       if (!selector) return E_FAIL;
       ResolveOrientations(selector, scope, cells, orientations, domains);
@@ -501,7 +496,7 @@ HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object,
       if (dimension != 1 && dimension != 2) return E_FAIL;
       const auto brepPriv = As<QORIMfBRepPriv>(object);
       QORBrpScope* scope = QORMfGNServices::GetScope(brep->GetSupport(), nullptr, 0);
-      body = BodyOf(scope);
+      body = AssociatedBodyOf(scope);
       QORZvrHandedSelector selector;
       if (brepPriv) selector.Hold(*brepPriv, brepPriv->GetSelector());
       if (!selector || !scope) {
@@ -520,7 +515,7 @@ HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object,
     }
     if (const auto geometry = As<QORIMfGeometryAccess>(object)) {
       geometry->GetCells(cells);
-      body = BodyOf(QORMfBRepUtils::GetScopeResultOut(object, 0));
+      body = AssociatedBodyOf(QORMfBRepUtils::GetScopeResultOut(object, 0));
       return S_OK;
     }
     if (auto* asBody = dynamic_cast<QORBody*>(object.Get())) {

@@ -40,8 +40,6 @@ namespace {
 /// The key under which a container outside any document keeps its graph.
 const char kOwnGraph = 0;
 
-QORBody* BodyOf(const QORBody_var& body) { return body.Get(); }
-
 QORBrpGraph* GraphOfContainer(QORBaseUnknown* object) {
   if (auto access = As<QORIBrpGraphAccess>(object)) return access->GetGraph();
   auto* container = dynamic_cast<QORContainer*>(object);
@@ -589,7 +587,7 @@ int QORZvlGNServices::GetBodyGNCells(const QORBody_var& body, QORListValQORBaseU
   if (!body) return 0;
   QORListValQORBaseUnknown_var found;
   QORRawCollint kinds;
-  QORReportTopoAccess::GetFollowedCells(BodyOf(body), found, kinds);
+  QORReportTopoAccess::GetFollowedCells(body.Get(), found, kinds);
   for (int position = 1; position <= found.Size(); ++position) {
     cells.Append(found[position]);
     codes.Append(kinds[position]);
@@ -656,14 +654,14 @@ int QORZvlGNServices::GetBodyGNTopologies(const QORBody_var& body, QORListValQOR
                                           const QORBrpGraph* graph) {
   const int before = topologies.Size();
   GetBodyGNCells(body, topologies);
-  if (graph) QORReportTopoAccess::GetFollowedDomains(BodyOf(body), topologies, graph);
+  if (graph) QORReportTopoAccess::GetFollowedDomains(body.Get(), topologies, graph);
   return topologies.Size() - before;
 }
 
 int QORZvlGNServices::GetBodyGNDomains(const QORBody_var& body, QORListValQORBaseUnknown_var& domains,
                                        const QORBrpGraph* graph) {
   const int before = domains.Size();
-  QORReportTopoAccess::GetFollowedDomains(BodyOf(body), domains, graph);
+  QORReportTopoAccess::GetFollowedDomains(body.Get(), domains, graph);
   return domains.Size() - before;
 }
 
@@ -743,7 +741,7 @@ int QORZvlGNServices::GetFaceOrientation(const QORBaseUnknown_var& face, const Q
 }
 
 int QORZvlGNServices::IsAWireEdge(const QORBaseUnknown_var& cell, const QORBody_var& body) {
-  return QORReportTopoAccess::GetCellKind(BodyOf(body), CellOf(cell)) == QORReportTopoAccess::WireEdge ? 1 : 0;
+  return QORReportTopoAccess::GetCellKind(body.Get(), CellOf(cell)) == QORReportTopoAccess::WireEdge ? 1 : 0;
 }
 
 int QORZvlGNServices::IsAWireVertex(const QORBaseUnknown_var& cell, const QORBody_var& body) {
@@ -757,12 +755,12 @@ int QORZvlGNServices::IsAWireVertex(const QORBaseUnknown_var& cell, const QORBod
 }
 
 int QORZvlGNServices::IsABorderCell(const QORBaseUnknown_var& cell, const QORBody_var& body) {
-  const int kind = QORReportTopoAccess::GetCellKind(BodyOf(body), CellOf(cell));
+  const int kind = QORReportTopoAccess::GetCellKind(body.Get(), CellOf(cell));
   return kind == QORReportTopoAccess::BorderEdge || kind == QORReportTopoAccess::BorderVertex ? 1 : 0;
 }
 
 int QORZvlGNServices::IsAGNCell(const QORBaseUnknown_var& cell, const QORBody_var& body, int& elementType) {
-  const int kind = QORReportTopoAccess::GetCellKind(BodyOf(body), CellOf(cell));
+  const int kind = QORReportTopoAccess::GetCellKind(body.Get(), CellOf(cell));
   if (kind < 0) {
     elementType = 12;
     return 0;

@@ -23,12 +23,6 @@ constexpr int kInactive = 10;
 
 int LowDimensionOf(const QORBody_var& body) { return body ? QORMfTopoServices::GetLowDimension(body) : -1; }
 
-/// The body of a feature's result, or the object itself when it is a kernel body.
-QORBody_var BodyOf(const QORBaseUnknown_var& object) {
-  if (const auto body = As<QORBody>(object)) return body;
-  return As<QORISpecObject>(object) ? QORMfBRepUtils::GetBody(object) : QORBody_var();
-}
-
 bool IsDimensionCheckBypassed() {
   double box[6] = {};
   return QORMfBRepFLAGS::DEBUG_CREATION_IMPORT_RELIMITE(&box[0], &box[1], &box[2], &box[3], &box[4], &box[5]) != 0;

@@ -39,10 +39,6 @@ struct Concerned {
   bool isNewFeature = false;
 };
 
-QORBody_var BodyOf(QORBrpScope* scope) {
-  return scope ? QORMfKernelCast<QORBody>(scope->GetAssociatedObject(1)) : QORBody_var();
-}
-
 bool HasEquivalent(const QORIBRepAccess_var& access, const QORISpecObject_var& feature) {
   try {
     return !access->GetBReps(feature, kRerouteEquivalentMode).IsEmpty();
@@ -64,7 +60,7 @@ bool FindOutput(const QORISpecObject_var& feature, const QORIBRepAccess_var& old
   view->GetExternalSpecifications(inputs, outputs);
   const QORISpecObject_var newFeature = newAccess->GetFeature();
   for (const QORISpecObject_var& output : outputs) {
-    if (!output || (withBody && !BodyOf(ScopeOf(output)))) continue;
+    if (!output || (withBody && !AssociatedBodyOf(ScopeOf(output)))) continue;
     const bool isNew = output == newFeature;
     if (isNew || (!As<QORISketch>(output) && As<QORIGeometricalElement>(output) && HasEquivalent(oldAccess, output))) {
       concerned = {feature, specific, output, isNew};
@@ -92,7 +88,7 @@ bool DesignatesOneCell(const QORBaseUnknown_var& element) {
   if (const auto access = As<QORIBRepAccess>(element)) return DesignatesOneCell(access);
   const auto feature = As<QORISpecObject>(element);
   if (!feature || !As<QORIGeometricalElement>(feature)) return false;
-  const QORBody_var body = BodyOf(ScopeOf(feature));
+  const QORBody_var body = AssociatedBodyOf(ScopeOf(feature));
   return body && CellCount(body, body->GetLowDimension()) == 1;
 }
 
@@ -129,7 +125,7 @@ bool CellCountsAgree(const QORISpecObject_var& output, const QORISpecObject_var&
   if (output == oldMaster || output == newMaster) return true;
   QORBrpScope* outputScope = ScopeOf(output);
   if (!outputScope) return false;
-  const QORBody_var body = BodyOf(outputScope);
+  const QORBody_var body = AssociatedBodyOf(outputScope);
   if (!body) return false;
   const short dimension = body->GetLowDimension();
   const int expected = CellCount(body, dimension);
@@ -178,7 +174,7 @@ SpecificSelectors SelectorsOf(const Concerned& concerned, const QORIBRepAccess_v
   Concerned used;
   if (!FindOutput(QORMfProceduralServices::GetMasterFeature(concerned.element, 0), oldAccess, newAccess, true, used))
     return selectors;
-  const short dimension = BodyOf(ScopeOf(used.output))->GetLowDimension();
+  const short dimension = AssociatedBodyOf(ScopeOf(used.output))->GetLowDimension();
   QORListValQORUnicodeString roles;
   used.specific->GetRoleNames(used.output, roles);
   for (const QORUnicodeString& role : roles) {

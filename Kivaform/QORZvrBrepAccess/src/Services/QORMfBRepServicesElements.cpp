@@ -26,8 +26,8 @@ namespace {
 constexpr const char* kCellsError = "QORMfBRepServices::GetCells, erreur";
 constexpr const char* kCellsSizeError = "QORMfBRepServices::GetCells, erreur taille";
 
-/// The body of a geometrical element; null for anything else.
-QORBody_var BodyOf(const QORBaseUnknown_var& element) {
+/// The body result of a geometrical element; null for anything else.
+QORBody_var ResultBodyOf(const QORBaseUnknown_var& element) {
   const auto geometrical = As<QORIGeometricalElement>(element);
   return geometrical ? geometrical->GetBodyResult() : QORBody_var();
 }
@@ -85,7 +85,7 @@ short QORMfBRepServices::GetDimension(const QORBaseUnknown_var& element) {
   if (const auto access = As<QORIBRepAccess>(element)) return static_cast<short>(access->GetDimension());
   if (const auto priv = As<QORIMfBRepPriv>(element)) return static_cast<short>(priv->GetDimension());
   if (As<QORIGeometricalElement>(element))
-    if (const QORBody_var body = BodyOf(element)) return QORMfTopoServices::GetLowDimension(body);
+    if (const QORBody_var body = ResultBodyOf(element)) return QORMfTopoServices::GetLowDimension(body);
   return -1;
 }
 
@@ -109,7 +109,7 @@ void QORMfBRepServices::GetFeatureType(const QORBaseUnknown_var& object, QORMfTy
     type = TypeOfGeometry(geometry);
     return;
   }
-  if (const QORBody_var body = BodyOf(object)) type = TypeOfBody(body);
+  if (const QORBody_var body = ResultBodyOf(object)) type = TypeOfBody(body);
 }
 
 bool QORMfBRepServices::IsInsideBRepFeature(QORISpecObject* spec) {
@@ -209,7 +209,7 @@ HRESULT ReadCorrectedDimension(const QORBaseUnknown_var& object, CorrectedDimens
     return S_OK;
   }
   if (!As<QORIGeometricalElement>(object)) return E_FAIL;
-  const QORBody_var body = BodyOf(object);
+  const QORBody_var body = ResultBodyOf(object);
   if (!body) return E_FAIL;
   read.dimension = QORMfTopoServices::GetLowDimension(body);
   if (read.dimension >= QORCellDimension::Vertex && read.dimension <= QORCellDimension::Face &&

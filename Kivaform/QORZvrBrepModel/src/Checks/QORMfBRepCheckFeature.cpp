@@ -9,6 +9,7 @@
 #include "Host/Modeler/Errors/QORIUpdateError.h"
 #include "Host/Modeler/ExternalLinks/QORIExternalLink.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpObject.h"
@@ -45,10 +46,6 @@ std::uint32_t Number(const QORISpecObject_var& feature) { return QORMfBRepServic
 bool HasUpdateError(const QORISpecObject_var& feature) {
   const QORIUpdateError_var error = As<QORIUpdateError>(feature);
   return error && error->TestExistingUpdateError() != 0;
-}
-
-QORBody_var BodyOf(QORBrpScope* scope) {
-  return scope ? QORBody_var(dynamic_cast<QORBody*>(scope->GetAssociatedObject(1).Get())) : QORBody_var();
 }
 
 bool IsBodyOrGeometry(const QORBaseUnknown_var& object) {
@@ -308,7 +305,8 @@ QORMfCheckCode ChooseScope(const QORISpecObject_var& feature, const FeatureScope
     chosen = scopes.algorithm;
   } else if (scopes.internal) {
     if (As<QORIMfBRep>(feature)) {
-      if (Fails(QORMfBRepCheck::CheckBRepFeature(feature, scopes.internal, BodyOf(scopes.internal), mode), suspect))
+      if (Fails(QORMfBRepCheck::CheckBRepFeature(feature, scopes.internal, AssociatedBodyOf(scopes.internal), mode),
+                suspect))
         return MfCheckKO;
     } else if (element) {
       Warning(feature, " Invalid Algo GetScope() (scope *" + std::to_string(scopes.internal->GetKey()) + " notFound)");
@@ -340,7 +338,7 @@ void QORMfBRepCheck::CheckTopoGN(const QORISpecObject_var& feature, QORBrpScope*
   const bool inError = HasUpdateError(feature);
   const bool sketch = static_cast<bool>(As<QORISketch>(feature));
   if (!scope && !inError && !sketch) return ScopeLevelKO(111, " Check KO  : Scope not found");
-  const QORBody_var checkedBody = body ? body : BodyOf(scope);
+  const QORBody_var checkedBody = body ? body : AssociatedBodyOf(scope);
   if (!checkedBody && !inError && !sketch) return ScopeLevelKO(151, " Check KO  : Body not found");
   if (As<QORIMechanicalImportInternal>(feature) && MissesBridge(feature, scope))
     return ScopeLevelKO(161, " Check KO  : Bridge not found");
@@ -392,7 +390,7 @@ QORMfCheckCode QORMfBRepCheck::CheckFeatureGN(const QORISpecObject_var& feature,
   if (ChooseScope(feature, scopes, built, mode, chosen, suspect) == MfCheckKO) return MfCheckKO;
   if (ImportMissesBridge(feature, chosen)) return MfCheckKO;
 
-  const QORBody_var body = BodyOf(chosen);
+  const QORBody_var body = AssociatedBodyOf(chosen);
   int cleanIndex = index;
   if (chosen && body) {
     int diagnosis = 0;

@@ -8,15 +8,6 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
-namespace {
-
-QORBody_var BodyOf(const QORBaseUnknown_var& object) {
-  if (As<QORISpecObject>(object)) return QORMfBRepUtils::GetBody(object);
-  return As<QORBody>(object);
-}
-
-}  // namespace
-
 unsigned char QORMfTopoServices::IsAValidDimResult(const QORBaseUnknown_var& object, int dimension) {
   try {
     const QORBody_var body = BodyOf(object);

@@ -66,7 +66,7 @@ int IsChangeCurrentInPartBody(int optionsFlag, QORBaseUnknown* oldCurrent, QORBa
 }
 
 /// The body of a current feature: itself when it is a basic tool, else its visualization father that is one.
-QORBaseUnknown_var BodyOf(QORBaseUnknown* current) {
+QORBaseUnknown_var BasicToolOfCurrent(QORBaseUnknown* current) {
   if (!current) return {};
   return As<QORIBasicTool>(current) ? ObjectOf(current) : BasicToolVisuFather(current);
 }
@@ -90,8 +90,8 @@ class CurrentChange {
   }
 
   void Run() {
-    const auto oldBody = BodyOf(oldCurrent_);
-    const auto newBody = BodyOf(newCurrent_);
+    const auto oldBody = BasicToolOfCurrent(oldCurrent_);
+    const auto newBody = BasicToolOfCurrent(newCurrent_);
     if (oldBody && newBody && oldBody->IsEqual(newBody.Get()))
       RefreshSameBody(oldBody);
     else {
