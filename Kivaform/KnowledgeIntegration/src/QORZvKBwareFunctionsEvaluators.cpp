@@ -131,7 +131,7 @@ void RemoveRepeats(QORListValQORBaseUnknown_var& list) {
 }
 
 /// The geometry access of a feature, or of the result of a body.
-QORIMfGeometryAccess_var GeometryOf(const QORBaseUnknown_var& object) {
+QORIMfGeometryAccess_var GeometryAccessOf(const QORBaseUnknown_var& object) {
   if (const auto access = As<QORIMfGeometryAccess>(object)) return access;
   const auto body = As<QORIMechanicalTool>(object);
   const auto result = body ? body->GetResultOUT() : QORISpecAttribute_var();
@@ -189,7 +189,7 @@ void QORZvKBwareFunctions::GetSubElements(QORListValQORBaseUnknown_var& argument
                                           const QORKnqEvalContext&) {
   if (arguments.Size() < 2 || arguments.Size() > 3) return;
   const QORBaseUnknown_var object = ParameterObject(arguments[1]);
-  const auto geometry = object ? GeometryOf(object) : QORIMfGeometryAccess_var();
+  const auto geometry = object ? GeometryAccessOf(object) : QORIMfGeometryAccess_var();
   if (!geometry) return;
   const auto dimensionParameter = As<QORIKnqParm>(arguments[2]);
   std::int64_t dimension = 0;

@@ -26,7 +26,7 @@ QOR_REGISTER(QORMuiToolVisu).Kind(2).Base("QORExtIVisu").Extends(MfPart, "Mechan
 namespace {
 
 /// The kernel geometry a feature shows: what its build left as values, or else its scope's body.
-QORListValQORBaseUnknown_var GeometryOf(QORBaseUnknown* object) {
+QORListValQORBaseUnknown_var ShownGeometryOf(QORBaseUnknown* object) {
   QORListValQORBaseUnknown_var geometry;
   const auto feature = As<QORISpecObject>(object);
   if (!feature) return geometry;
@@ -74,7 +74,7 @@ QORListValQORBaseUnknown_var ShownBy(QORBaseUnknown* tool, const QORUnicodeStrin
 QORRep_var QORMuiGeomVisuAbstract::BuildRep() {
   QORBaseUnknown* object = GetImpl(0);
   QORRep_var node = MakeNode(object);
-  for (const QORBaseUnknown_var& geometry : GeometryOf(object))
+  for (const QORBaseUnknown_var& geometry : ShownGeometryOf(object))
     if (const QORRep_var rep = RepOfShown(geometry.Get(), false)) node->AddChild(rep.Get());
   return node;
 }

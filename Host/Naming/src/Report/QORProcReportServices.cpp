@@ -17,7 +17,8 @@
 #include "Host/Naming/src/QORCopyKey.h"
 
 namespace {
-QORGeometry* GeometryOf(const QORBrpObject* node) {
+/// The node's first associated object as a kernel geometry (its cell or domain); null when it is none.
+QORGeometry* AssociatedGeometryOf(const QORBrpObject* node) {
   return dynamic_cast<QORGeometry*>(node->GetAssociatedObject(1).Get());
 }
 
@@ -36,7 +37,7 @@ HRESULT QORProcReportServices::ComputeOldJournal(const QORListPtrQORBrpScope& pa
   if (topologyType != QORBrpScope::Cells && topologyType != QORBrpScope::Domains && topologyType != QORBrpScope::All)
     return E_FAIL;
   for (QORBrpObject* node : scope->GetNodes(topologyType)) {
-    QORGeometry* last = GeometryOf(node);
+    QORGeometry* last = AssociatedGeometryOf(node);
     if (!last) continue;
     if (node->GetScope() != scope) {
       if (InParents(node, parents)) journal->ReportKeeping(last);
@@ -44,7 +45,8 @@ HRESULT QORProcReportServices::ComputeOldJournal(const QORListPtrQORBrpScope& pa
     }
     QORListPtrQORGeometry firsts;
     for (const QORBrpObject* father : node->GetFathers())
-      if (QORGeometry* first = GeometryOf(father); first && InParents(father, parents) && !firsts.Locate(first))
+      if (QORGeometry* first = AssociatedGeometryOf(father);
+          first && InParents(father, parents) && !firsts.Locate(first))
         firsts.Append(first);
     const bool modified = node->GetReportNodeType() == QORReportNodeType::Modification && !firsts.IsEmpty();
     journal->Report(modified ? QORRZLModification : QORRZLCreation, firsts, QORListPtrQORGeometry{last});

@@ -30,7 +30,7 @@ constexpr QORMfBRepType kEquivalentMode = kRerouteEquivalentMode;
 constexpr QORMfBRepType kDesignatedOption = MfRelimitedBRepType;
 
 /// The geometrical element of a feature; for a body, the result-out feature of its result.
-QORIGeometricalElement_var GeometryOf(const QORISpecObject_var& feature) {
+QORIGeometricalElement_var GeometricalElementOf(const QORISpecObject_var& feature) {
   if (const auto element = As<QORIGeometricalElement>(feature)) return element;
   const auto tool = As<QORIMechanicalTool>(feature);
   const QORISpecAttribute_var out = tool ? tool->GetResultOUT() : QORISpecAttribute_var();
@@ -134,7 +134,7 @@ HRESULT QORMfRerouteFindValidElementForReplace::FindValidSelectionForReplace(con
   const QORIBRepAccess_var oldAccess = OldAccessOf(oldSelection, oldBRep);
   if (!oldAccess) return kSelection.Fail(9104);
   const int oldDimension = oldAccess->GetDimension();
-  const QORIGeometricalElement_var oldGeometry = GeometryOf(oldFeature);
+  const QORIGeometricalElement_var oldGeometry = GeometricalElementOf(oldFeature);
   const auto newSpec = As<QORISpecObject>(newSelection);
   if (!newSpec) {
     const auto newAccess = As<QORIBRepAccess>(newSelection);
@@ -143,7 +143,7 @@ HRESULT QORMfRerouteFindValidElementForReplace::FindValidSelectionForReplace(con
     // Neither a feature nor an access of the old dimension: nothing on which to look further.
     return kSelection.Fail(9106);
   }
-  const QORIGeometricalElement_var newGeometry = GeometryOf(newSpec);
+  const QORIGeometricalElement_var newGeometry = GeometricalElementOf(newSpec);
   if (oldGeometry && newGeometry) {
     const short newDimension = LowDimensionOf(newGeometry);
     QORIBRepAccess_var candidate;

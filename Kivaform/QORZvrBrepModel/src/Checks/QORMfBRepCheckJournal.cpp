@@ -33,9 +33,8 @@ constexpr int kReadOperands = 1;
   QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::Error, __FILE__, line, QORUnicodeString(what));
 }
 
-/// What an applicative element carries: its geometry, and its scope in the graph (its own, else the one the
-/// graph associates with its geometry).
-QORBaseUnknown_var GeometryOf(QORReportAppliElt* element) {
+/// The geometry an applicative element carries when it is a naming structure; empty otherwise.
+QORBaseUnknown_var OperandGeometryOf(QORReportAppliElt* element) {
   const auto* structure = dynamic_cast<QORReportNamingStructure*>(element);
   return structure ? structure->GetGeometry() : QORBaseUnknown_var();
 }
@@ -215,7 +214,7 @@ void ReportFailure(const QORISpecObject_var& feature, QORMfFile* file, const Str
 
 void QORMfBRepCheck::GetTopoObjectForMainResult(QORBrpGraph* graph, QORReportAppliElt* element, QORBody_var& body) {
   if (!element) RaiseNull(L"MainResult", __LINE__);
-  body = AsBody(GeometryOf(element));
+  body = AsBody(OperandGeometryOf(element));
   if (body || !graph) return;
   QORBrpScope* scope = OperandScopeIn(element, graph);
   if (!scope) return;
@@ -228,7 +227,7 @@ void QORMfBRepCheck::GetTopoObjectForMainResult(QORBrpGraph* graph, QORReportApp
 void QORMfBRepCheck::GetTopoObjectForOperand(QORBrpGraph* graph, QORReportAppliElt* element, QORBody_var& body,
                                              QORGeometry_var& geometry) {
   if (!element) RaiseNull(L"operand", __LINE__);
-  const QORBaseUnknown_var object = GeometryOf(element);
+  const QORBaseUnknown_var object = OperandGeometryOf(element);
   body = AsBody(object);
   geometry = AsGeometry(object);
   if (body || geometry || !graph) return;

@@ -105,7 +105,8 @@ bool IsPlanarBody(const QORBody& body) {
   return surface && surface->IsATypeOf(QORGeometryType::Plane);
 }
 
-const QORGeometry* GeometryOf(const QORILinkableObject_var& object) {
+/// The kernel geometry that a linkable object is (its identity); null for an empty handle or another object.
+const QORGeometry* LinkedGeometryOf(const QORILinkableObject_var& object) {
   return object ? dynamic_cast<const QORGeometry*>(object->Identity()) : nullptr;
 }
 
@@ -172,7 +173,7 @@ QORMfTopoServices::QORMfBaseElementType QORMfTopoServices::IsABaseElementBody(co
 
 HRESULT QORMfTopoServices::GetPossibleCells(const QORILinkableObject_var& object, QORGeoFactory*& factory,
                                             QORListPtrQORBody& bodies, QORListPtrQORCell& cells) {
-  const QORGeometry* geometry = GeometryOf(object);
+  const QORGeometry* geometry = LinkedGeometryOf(object);
   if (!geometry) return E_FAIL;
   factory = geometry->GetFactory();
   if (!factory) return E_FAIL;
@@ -196,7 +197,7 @@ QORBrpGraph* GraphOfFactory(QORGeoFactory* factory) {
 
 HRESULT QORMfTopoServices::GetPossibleBReps(const QORILinkableObject_var& object,
                                             QORListValQORBaseUnknown_var& accesses) {
-  const QORGeometry* geometry = GeometryOf(object);
+  const QORGeometry* geometry = LinkedGeometryOf(object);
   if (!geometry) return E_FAIL;
   QORGeoFactory* factory = geometry->GetFactory();
   if (!factory) return E_FAIL;

@@ -74,7 +74,7 @@ class SwitchRestorer {
 
 /// The geometry container of the part's document, which the document's services take as the factory of
 /// the representation's geometry.
-QORGeoFactory_var GeometryOf(const QORBaseUnknown_var& exported) {
+QORGeoFactory_var GeometryFactoryOf(const QORBaseUnknown_var& exported) {
   return As<QORGeoFactory>(QORMfBRepUtils::GetGeoContainer(exported));
 }
 
@@ -233,7 +233,7 @@ HRESULT QORPartPLQVisuAccess::Generate(std::uint32_t settings, int mode) {
     const bool unadhered = mode == kFresh || mode == kIntoStream;
     const SwitchRestorer adhesion(QORPlqDisplaySettings::GetPlqAdhesion, QORPlqDisplaySettings::SetPlqAdhesion,
                                   unadhered ? 0 : QORPlqDisplaySettings::GetPlqAdhesion());
-    const QORGeoFactory_var factory = fromContainer ? GeometryOf(specContainer) : GeometryOf(part);
+    const QORGeoFactory_var factory = fromContainer ? GeometryFactoryOf(specContainer) : GeometryFactoryOf(part);
     if (const auto services = factory ? As<QORIPLQServices>(document) : QORIPLQServices_var()) {
       status = WriteThroughServices(*services, factory.Get(), root.Get(), settings, mode);
     } else if (mode != kIntoStream) {
