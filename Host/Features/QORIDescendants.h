@@ -28,3 +28,10 @@ class QORIDescendants : public virtual QORBaseUnknown {
   virtual HRESULT RemoveChild(const QORISpecObject_var& child) = 0;
 };
 using QORIDescendants_var = QORHandle<QORIDescendants>;
+
+/// The direct children of a father that answer the interface of that name, in order; empty when the object is
+/// no father.
+inline QORListValQORISpecObject_var DirectChildren(const QORBaseUnknown_var& father, const char* interfaceName) {
+  const auto descendants = As<QORIDescendants>(father);
+  return descendants ? descendants->GetDirectChildren(interfaceName) : QORListValQORISpecObject_var();
+}

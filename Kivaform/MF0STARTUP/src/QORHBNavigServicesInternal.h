@@ -20,7 +20,7 @@ QORBaseUnknown_var RawMainInput(const QORBaseUnknown_var& feature);
 QORListValQORBaseUnknown_var ModifiedFeatures(const QORIInputDescription_var& description);
 /// The structure analysis of the feature, with the interface name that the relation asks for.
 QORListValQORBaseUnknown_var DirectParents(const QORBaseUnknown_var& feature, const char* interfaceName);
-QORListValQORBaseUnknown_var DirectChildren(const QORBaseUnknown_var& feature, const char* interfaceName);
+QORListValQORBaseUnknown_var AnalysedDirectChildren(const QORBaseUnknown_var& feature, const char* interfaceName);
 
 /// The next feature of a chain: of those that take `feature` as main input, the one placed first.
 QORBaseUnknown_var NextOfChain(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& feature);

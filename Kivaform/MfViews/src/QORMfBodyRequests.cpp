@@ -46,11 +46,6 @@ constexpr int kVisitedBuckets = 30;
 constexpr int kPublicChild = 0;
 constexpr int kPrivateHoldingPublic = 2;
 
-QORListValQORISpecObject_var DirectChildren(const QORBaseUnknown_var& object, const char* interfaceName) {
-  const auto descendants = As<QORIDescendants>(object);
-  return descendants ? descendants->GetDirectChildren(interfaceName) : QORListValQORISpecObject_var();
-}
-
 /// The features of a body: its direct mechanical features that are neither bodies nor sets.
 void ListFeaturesOf(const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var& content) {
   for (const auto& child : DirectChildren(body, QORIZviMechanicalFeature::InterfaceName()))

@@ -26,11 +26,6 @@ constexpr const char* kCurrentView = "CurView";
 constexpr QORZvrWarningType kUnfoldedViewWarning = 5;
 constexpr QORZvrWarningType kOtherViewWarning = 6;
 
-QORListValQORISpecObject_var DirectChildren(const QORISpecObject_var& object, const char* interfaceName) {
-  const auto descendants = As<QORIDescendants>(object);
-  return descendants ? descendants->GetDirectChildren(interfaceName) : QORListValQORISpecObject_var();
-}
-
 /// Asks every feature of the body whether it is up to date, going on into the bodies that its boolean
 /// operations name.
 void AskFeaturesUpToDate(const QORISpecObject_var& body) {

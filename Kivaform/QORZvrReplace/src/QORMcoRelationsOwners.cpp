@@ -40,11 +40,6 @@ QORBaseUnknown_var VisibleFeatureOf(const QORBaseUnknown_var& object, HRESULT* a
   return SUCCEEDED(result) ? shown : QORBaseUnknown_var();
 }
 
-QORListValQORISpecObject_var DirectChildren(const QORISpecObject_var& object, const char* interfaceName) {
-  const auto descendants = As<QORIDescendants>(object);
-  return descendants ? descendants->GetDirectChildren(interfaceName) : QORListValQORISpecObject_var();
-}
-
 QORListValQORISpecObject_var AllDescendants(const QORISpecObject_var& object, const char* interfaceName) {
   const auto descendants = As<QORIDescendants>(object);
   return descendants ? descendants->GetAllChildren(interfaceName) : QORListValQORISpecObject_var();

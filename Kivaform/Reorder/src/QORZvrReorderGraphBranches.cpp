@@ -37,13 +37,6 @@ bool CannotOpen(const QORBaseUnknown_var& solid, const QORBaseUnknown_var& set) 
   return QORZvrAggregationServices::CanBeFirstSolidOfASet(solid, set) == S_FALSE;
 }
 
-List DirectChildren(const QORBaseUnknown_var& father, const char* interfaceName) {
-  List children;
-  if (const auto descendants = As<QORIDescendants>(father))
-    for (const auto& child : descendants->GetDirectChildren(interfaceName)) children.Append(child);
-  return children;
-}
-
 /// The body's direct shape features that are solids, in order.
 List SolidShapeFeatures(const QORBaseUnknown_var& body) {
   List solids;

@@ -9,8 +9,9 @@ QOR_REGISTER(QORMfMechanicalSet).Kind(4).Extends("MechanicalSet").Answers<QORIZv
 
 namespace {
 
-/// The set's direct children that answer the interface, in children order; the set must have children.
-QORListValQORISpecObject_var DirectChildren(QORBaseUnknown* set, const char* interfaceName) {
+/// The set's direct children that answer the interface, in children order; the set must answer
+/// the descendants interface (an empty-handle error otherwise).
+QORListValQORISpecObject_var DirectChildrenOfSet(QORBaseUnknown* set, const char* interfaceName) {
   const QORIDescendants_var descendants = As<QORIDescendants>(As<QORISpecObject>(QORBaseUnknown_var(set)));
   return descendants->GetDirectChildren(interfaceName);
 }
@@ -18,13 +19,13 @@ QORListValQORISpecObject_var DirectChildren(QORBaseUnknown* set, const char* int
 }  // namespace
 
 HRESULT QORMfMechanicalSet::GetSubSets(QORListValQORIZviMechanicalFeature_var& sets) {
-  for (const QORISpecObject_var& child : DirectChildren(Identity(), "QORIZviMechanicalSet"))
+  for (const QORISpecObject_var& child : DirectChildrenOfSet(Identity(), "QORIZviMechanicalSet"))
     sets.Append(As<QORIZviMechanicalFeature>(child));
   return S_OK;
 }
 
 HRESULT QORMfMechanicalSet::GetSubFeatures(QORListValQORIZviMechanicalFeature_var& features) {
-  for (const QORISpecObject_var& child : DirectChildren(Identity(), "QORIZviMechanicalFeature"))
+  for (const QORISpecObject_var& child : DirectChildrenOfSet(Identity(), "QORIZviMechanicalFeature"))
     if (!As<QORIZviMechanicalSet>(child)) features.Append(As<QORIZviMechanicalFeature>(child));
   return S_OK;
 }

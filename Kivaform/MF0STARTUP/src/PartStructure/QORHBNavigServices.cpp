@@ -48,7 +48,7 @@ QORListValQORBaseUnknown_var DirectParents(const QORBaseUnknown_var& feature, co
   return parents;
 }
 
-QORListValQORBaseUnknown_var DirectChildren(const QORBaseUnknown_var& feature, const char* interfaceName) {
+QORListValQORBaseUnknown_var AnalysedDirectChildren(const QORBaseUnknown_var& feature, const char* interfaceName) {
   QORListValQORBaseUnknown_var children;
   if (const auto analysis = As<QORIStructureAnalyse>(feature)) analysis->AnalyseDirectChildren(interfaceName, children);
   return children;
@@ -90,7 +90,7 @@ QORBaseUnknown_var AddedVolume(const QORBaseUnknown_var& feature, const QORBaseU
 
 /// The objects that may take the feature as input: its direct children, then its next shape.
 QORListValQORBaseUnknown_var Candidates(const QORBaseUnknown_var& feature) {
-  QORListValQORBaseUnknown_var candidates = DirectChildren(feature, QORBaseUnknown::InterfaceName());
+  QORListValQORBaseUnknown_var candidates = AnalysedDirectChildren(feature, QORBaseUnknown::InterfaceName());
   if (const auto shape = As<QORIShapeFeatureBody>(feature)) {
     const QORBaseUnknown_var next(shape->GetNextShape().Get());
     if (next && !candidates.Locate(next)) candidates.Append(next);

@@ -81,7 +81,7 @@ HRESULT CheckForward(const QORISpecObject_var& feature, const QORISpecObject_var
                      const QORListValQORBaseUnknown_var& list, int from, int to, QORUnicodeString& message) {
   const QORBaseUnknown_var self = feature;
   const HRESULT result = IsASolid(self) && NamedBelowTarget(feature, target) ? E_FAIL : S_OK;
-  for (const auto& child : DirectChildren(self, QORBaseUnknown::InterfaceName())) {
+  for (const auto& child : AnalysedDirectChildren(self, QORBaseUnknown::InterfaceName())) {
     const int position = list.Locate(child);
     if (position == 0 || position > to) continue;
     bool replugged = false;

@@ -152,7 +152,7 @@ void MoveModificationForward(Move& move, const QORBaseUnknown_var& main) {
 void MoveCreationForward(Move& move) {
   move.Aggregate();
   move.Reorder();
-  for (const auto& child : DirectChildren(move.self, QORBaseUnknown::InterfaceName())) {
+  for (const auto& child : AnalysedDirectChildren(move.self, QORBaseUnknown::InterfaceName())) {
     if (QORHBNavigServices::GetMainInput(move.list, child) != move.self || move.Place(child) > move.to) continue;
     const QORBaseUnknown_var previous = move.PreviousMainInput(child, move.from);
     if (previous && previous != move.self) move.Restricted(move.self, previous, child);
