@@ -54,6 +54,16 @@ class QORIZviSymbolicGroupSet : public virtual QORBaseUnknown {
 };
 using QORIZviSymbolicGroupSet_var = QORHandle<QORIZviSymbolicGroupSet>;
 
+/// The groups directly under a group or a set; empty for anything else.
+inline QORListValQORIZviSymbolicGroup_var ChildGroupsOf(const QORBaseUnknown_var& owner) {
+  QORListValQORIZviSymbolicGroup_var children;
+  if (const auto group = As<QORIZviSymbolicGroup>(owner))
+    group->GetDirectChildGroups(children);
+  else if (const auto set = As<QORIZviSymbolicGroupSet>(owner))
+    set->GetDirectGroups(children);
+  return children;
+}
+
 class QORIZviSymbolicGroupReference : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviSymbolicGroupReference);
 

@@ -27,7 +27,8 @@ bool IsImportRefused(const QORIMechanicalImportInternal_var& import, const QORLi
   return !selected || import->IsAContextualImport() != 0;
 }
 
-int ChildrenOf(const QORISpecObject_var& tool) {
+/// The number of a tool's children; 0 when it is no father.
+int ChildCountOf(const QORISpecObject_var& tool) {
   const auto descendants = tool ? As<QORIDescendants>(tool) : QORIDescendants_var();
   return descendants ? descendants->GetNumberOfChildren() : 0;
 }
@@ -159,7 +160,7 @@ int QORMf3DGeometricalElementCCP::RemoveImport(QORListValQORBaseUnknown_var& obj
     // The only import of the body for external references: the body goes instead.
     const QORISpecObject_var body = prt ? prt->GetBodyForExternalReferences() : QORISpecObject_var();
     const QORISpecObject_var father = feature->GetFather();
-    if (body && father == body && ChildrenOf(body) == 1 && objects.Locate(QORBaseUnknown_var(body)) == 0) {
+    if (body && father == body && ChildCountOf(body) == 1 && objects.Locate(QORBaseUnknown_var(body)) == 0) {
       RemoveFrom(objects, self);
       return RemoveThrough(body, objects, already, format);
     }
@@ -167,7 +168,7 @@ int QORMf3DGeometricalElementCCP::RemoveImport(QORListValQORBaseUnknown_var& obj
   }
   const QORISpecObject_var tool = listing[1]->GetOwner();
   const auto mainTool = prt ? prt->GetMainTool() : QORIBasicTool_var();
-  const int children = ChildrenOf(tool);
+  const int children = ChildCountOf(tool);
   if (children == 1 && !(mainTool && As<QORISpecObject>(mainTool) == tool)) {
     RemoveFrom(objects, self);
     answer = RemoveThrough(tool, objects, already, format);

@@ -40,7 +40,8 @@ bool IsSolidShapeFeature(const QORBaseUnknown_var& object) {
 
 bool HybridBodies() { return QORUILevelManager::IRD_HYBRIDBODY() != 0; }
 
-QORIDescendants_var ChildrenOf(const QORISpecObject_var& father) {
+/// The children of a father, which must have them: a null-handle error otherwise.
+QORIDescendants_var RequiredDescendantsOf(const QORISpecObject_var& father) {
   const auto children = As<QORIDescendants>(father);
   if (!children) QORThrowError<QORNullHandleError>(kSource, __LINE__, "QORIDescendants");
   return children;
@@ -107,7 +108,7 @@ void AfterShapeFeature(const QORISpecObject_var& dest, QORInsertionPlace& place)
   place.next = As<QORISpecObject>(As<QORIShapeFeatureBody>(dest)->GetNextShape());
   if (const QORISpecObject_var father = dest->GetFather()) {
     place.father = father;
-    place.position = ChildrenOf(father)->GetPosition(dest) + 1;
+    place.position = RequiredDescendantsOf(father)->GetPosition(dest) + 1;
   }
 }
 
@@ -118,7 +119,7 @@ void InTool(const QORISpecObject_var& given, const QORISpecObject_var& dest, QOR
   QORISpecObject_var outer;
   if (HybridBodies()) {
     outer = dest->GetFather();
-    if (outer && As<QORIMechanicalTool>(outer)) k = ChildrenOf(outer)->GetPosition(dest);
+    if (outer && As<QORIMechanicalTool>(outer)) k = RequiredDescendantsOf(outer)->GetPosition(dest);
   }
   if (k == 0) {
     if (SameObject(given, dest)) {
@@ -132,7 +133,7 @@ void InTool(const QORISpecObject_var& given, const QORISpecObject_var& dest, QOR
     }
     return;
   }
-  const auto children = ChildrenOf(outer);
+  const auto children = RequiredDescendantsOf(outer);
   SetIfFound(place.previous, Nearest(children, k - 1, -1, IsSolidShapeFeature));
   SetIfFound(place.next,
              Nearest(children, k + 1, 1, [](const QORISpecObject_var& c) { return !!As<QORIShapeFeatureBody>(c); }));
@@ -143,7 +144,7 @@ void InTool(const QORISpecObject_var& given, const QORISpecObject_var& dest, QOR
 void AfterGeometricalSet(const QORISpecObject_var& self, const QORISpecObject_var& dest, QORInsertionPlace& place) {
   place.father = dest->GetFather();
   if (!As<QORIMechanicalTool>(place.father)) return place.Refuse(__LINE__, L"Insert ShapeFeature is not allowed ");
-  const auto children = ChildrenOf(place.father);
+  const auto children = RequiredDescendantsOf(place.father);
   const int k = children->GetPosition(dest);
   SetIfFound(place.previous,
              Nearest(children, k - 1, -1, [](const QORISpecObject_var& c) { return !!As<QORIShapeFeatureBody>(c); }));
@@ -157,7 +158,7 @@ void AfterGeometricalSet(const QORISpecObject_var& self, const QORISpecObject_va
 void AfterGeometricalElement(const QORISpecObject_var& self, const QORISpecObject_var& dest, QORInsertionPlace& place) {
   if (HybridBodies() || IsASolid(dest)) place.spare = dest;
   place.father = dest->GetFather();
-  const auto children = ChildrenOf(place.father);
+  const auto children = RequiredDescendantsOf(place.father);
   const int k = children->GetPosition(dest);
   place.position = k + 1;
   SetIfFound(place.previous, Nearest(children, k - 1, -1, IsSolidShapeFeature));
@@ -179,7 +180,7 @@ void AfterSketch(const QORISpecObject_var& self, const QORISpecObject_var& dest,
     if (As<QORIWFSTool>(place.father)) place.spare = dest;
     return;
   }
-  const auto children = ChildrenOf(place.father);
+  const auto children = RequiredDescendantsOf(place.father);
   const int k = children->GetPosition(dest);
   place.position = k + 1;
   const auto isOtherShape = [&](const QORISpecObject_var& child) {
@@ -200,7 +201,7 @@ void AfterOtherFeature(const QORISpecObject_var& self, const QORISpecObject_var&
   const QORISpecObject_var father = dest->GetFather();
   if (!As<QORIMechanicalTool>(father)) return;
   place.father = father;
-  const auto children = ChildrenOf(father);
+  const auto children = RequiredDescendantsOf(father);
   const int k = children->GetPosition(dest);
   place.position = k + 1;
   place.spare = dest;
@@ -266,7 +267,7 @@ void KeepOutOfPart(const QORISpecObject_var& feature, QORISpecObject_var& father
   const auto context = As<QORIIdentifyContext>(feature);
   if (!part || !context) return;
   if (ContextValue(context, false) != 1) RefuseDestination(__LINE__, L"Destination is not valid ");
-  auto sets = ChildrenOf(father)->GetDirectChildren(QORIWFSTool::InterfaceName());
+  auto sets = RequiredDescendantsOf(father)->GetDirectChildren(QORIWFSTool::InterfaceName());
   const auto external = part->GetBodyForExternalReferences();
   QORListValQORISpecObject_var kept;
   for (int i = 1; i <= sets.Size(); ++i)
@@ -339,7 +340,7 @@ bool IsSolidBody(const QORISpecObject_var& father) { return QORZvrSetServices::I
 void AggregateNew(const QORISpecObject_var& feature, const QORISpecObject_var& father,
                   const QORISpecObject_var& previous, const QORISpecObject_var& next, const QORISpecObject_var& spare,
                   int position) {
-  const auto children = ChildrenOf(father);
+  const auto children = RequiredDescendantsOf(father);
   if (position == 0) {
     children->Append(feature);
   } else if (!previous && next) {
@@ -364,7 +365,7 @@ void MoveAggregated(const QORISpecObject_var& feature, const QORISpecObject_var&
                     const QORISpecObject_var& spare, int position) {
   if (!SameObject(present, father))
     As<QORIMechanicalFeature>(feature)->ChangeMechanicalFather(As<QORIMechanicalFeature>(father));
-  const auto children = ChildrenOf(father);
+  const auto children = RequiredDescendantsOf(father);
   if (previous) {
     if (spare)
       PlaceAfterSpare(feature, spare, children);
@@ -458,7 +459,7 @@ void QORMfProcViewImpl::Aggregate(const QORISpecObject_var& father, const QORISp
                                   const QORISpecObject_var& next, const QORISpecObject_var& spare, int& position) {
   const auto feature = Feature();
   if (!feature->GetFather()) {
-    const auto children = ChildrenOf(father);
+    const auto children = RequiredDescendantsOf(father);
     if (position == 0 || (!previous && !next))
       children->Append(feature);
     else if (!previous)
@@ -471,5 +472,5 @@ void QORMfProcViewImpl::Aggregate(const QORISpecObject_var& father, const QORISp
   if (previous)
     InsertAfterPrevious(feature, previous);
   else
-    ChildrenOf(father)->SetPosition(feature, position);
+    RequiredDescendantsOf(father)->SetPosition(feature, position);
 }

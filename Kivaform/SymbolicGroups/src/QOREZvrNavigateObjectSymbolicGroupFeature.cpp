@@ -18,13 +18,8 @@ QORListValQORUnicodeString QOREZvrNavigateObjectSymbolicGroupFeature::GetIdentif
 }
 
 QORListValQORBaseUnknown_var QOREZvrNavigateObjectSymbolicGroupFeature::GetChildren() {
-  QORListValQORIZviSymbolicGroup_var groups;
-  if (const QORIZviSymbolicGroup_var group = As<QORIZviSymbolicGroup>(Identity()))
-    group->GetDirectChildGroups(groups);
-  else if (const QORIZviSymbolicGroupSet_var set = As<QORIZviSymbolicGroupSet>(Identity()))
-    set->GetDirectGroups(groups);
   QORListValQORBaseUnknown_var children;
-  for (const QORIZviSymbolicGroup_var& child : groups)
+  for (const QORIZviSymbolicGroup_var& child : ChildGroupsOf(QORBaseUnknown_var(Identity())))
     if (const QORINavigateObject_var navigate = As<QORINavigateObject>(child)) children.Append(navigate);
   return children;
 }

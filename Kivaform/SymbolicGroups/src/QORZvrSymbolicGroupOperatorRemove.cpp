@@ -17,15 +17,6 @@ using namespace SGAttributes;
 using SGMembership::NameOf;
 using Services = QORZvrSymbolicGroupServices;
 
-QORListValQORIZviSymbolicGroup_var ChildrenOf(const QORBaseUnknown_var& owner) {
-  QORListValQORIZviSymbolicGroup_var children;
-  if (const auto group = As<QORIZviSymbolicGroup>(owner))
-    group->GetDirectChildGroups(children);
-  else if (const auto set = As<QORIZviSymbolicGroupSet>(owner))
-    set->GetDirectGroups(children);
-  return children;
-}
-
 }  // namespace
 
 HRESULT QORZvrSymbolicGroupOperatorRemove::Run(QORSGError_var* error) {
@@ -57,7 +48,7 @@ HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroup(Mo
     removed.Append(child);
     Services::RetrieveAllAggregatedSymbolicGroup(child, removed);
   }
-  Groups remaining = ChildrenOf(operand_);
+  Groups remaining = ChildGroupsOf(operand_);
   if (remaining.Size() == 0) return trail.Fail(1003);
   for (const QORIZviSymbolicGroup_var& child : childGroups_) {
     const int position = remaining.Locate(child);
@@ -132,7 +123,7 @@ HRESULT QORZvrSymbolicGroupOperatorRemove::IsSGsAggregatedBySGOrSGSet(const QORB
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorRemove::IsSGsAggregatedBySGOrSGSet"};
   if ((!As<QORIZviSymbolicGroup>(owner) && !As<QORIZviSymbolicGroupSet>(owner)) || groups.Size() == 0)
     return trail.Fail(1001);
-  const bool hasChildren = ChildrenOf(owner).Size() > 0;
+  const bool hasChildren = ChildGroupsOf(owner).Size() > 0;
   for (const QORIZviSymbolicGroup_var& group : groups) {
     QORIZviSymbolicGroupModelElement_var parent;
     if (!group || FAILED(group->GetParentModelElement(parent)) || !parent) return trail.Fail(1002);

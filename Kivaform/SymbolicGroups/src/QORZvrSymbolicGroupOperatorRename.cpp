@@ -21,13 +21,7 @@ bool HasEmptyComponent(const QORListValQORUnicodeString& path) {
 
 /// The names of the direct children of a group's parent; false when the parent is neither set nor group.
 bool SiblingNames(const QORIZviSymbolicGroupModelElement_var& parent, QORListValQORUnicodeString& names) {
-  QORListValQORIZviSymbolicGroup_var children;
-  if (const auto group = As<QORIZviSymbolicGroup>(parent))
-    group->GetDirectChildGroups(children);
-  else if (const auto set = As<QORIZviSymbolicGroupSet>(parent))
-    set->GetDirectGroups(children);
-  else
-    return false;
+  const QORListValQORIZviSymbolicGroup_var children = ChildGroupsOf(parent);
   for (const QORIZviSymbolicGroup_var& child : children) {
     QORUnicodeString name;
     child->GetName(name);

@@ -19,12 +19,7 @@ bool HasSide(const QORIZviSymbolicGroupTarget_var& target) {
 
 /// The names of the direct child groups of a group or a set; false when one cannot be read or is empty.
 bool ChildNames(const QORBaseUnknown_var& owner, QORListValQORUnicodeString& names) {
-  QORListValQORIZviSymbolicGroup_var children;
-  if (const auto group = As<QORIZviSymbolicGroup>(owner))
-    group->GetDirectChildGroups(children);
-  else if (const auto set = As<QORIZviSymbolicGroupSet>(owner))
-    set->GetDirectGroups(children);
-  for (const QORIZviSymbolicGroup_var& child : children) {
+  for (const QORIZviSymbolicGroup_var& child : ChildGroupsOf(owner)) {
     QORUnicodeString name;
     if (FAILED(child->GetName(name))) return false;
     names.Append(name);

@@ -36,11 +36,6 @@ int PositionOf(const QORISpecObject_var& father, const QORBaseUnknown_var& child
   return children && feature ? children->GetPosition(feature) : 0;
 }
 
-QORListValQORISpecObject_var ChildrenOf(const QORBaseUnknown_var& father, const char* interfaceName) {
-  const auto children = As<QORIDescendants>(father);
-  return children ? children->GetDirectChildren(interfaceName) : QORListValQORISpecObject_var();
-}
-
 /// The father that the destination designates: the object itself inside, its father after or before it.
 QORISpecObject_var DestinationFatherOf(const QORBaseUnknown_var& object, QORZviPositioning positioning) {
   const auto feature = As<QORISpecObject>(object);
@@ -206,7 +201,7 @@ HRESULT QORZvrDestinationManager::CheckPlugChain(const QORListValQORBaseUnknown_
                                                  const QORISpecObject_var& father, QORZviPositioning positioning,
                                                  int place, QORUnicodeString& diagnosis) {
   const bool after = positioning == QORZviAfter;
-  const auto children = ChildrenOf(father, QORISpecObject::InterfaceName());
+  const auto children = DirectChildren(father, QORISpecObject::InterfaceName());
   if (const auto last = As<QORISpecObject>(FirstSolidOfList(objects, true)); last && !children.IsEmpty()) {
     const int start = after ? place + 1 : place;
     if (children.Size() >= start) {
@@ -369,14 +364,14 @@ HRESULT QORZvrDestinationManager::AcceptNewSet(const QORListValQORBaseUnknown_va
 }
 
 QORISpecObject_var QORZvrDestinationManager::GetLastSurfacicSet(const QORISpecObject_var& part) {
-  const auto sets = ChildrenOf(part, QORIBasicTool::InterfaceName());
+  const auto sets = DirectChildren(part, QORIBasicTool::InterfaceName());
   for (int position = sets.Size(); position >= 1; --position)
     if (QORZvrSetServices::IsASurfaceSet(sets[position], kPublicSets) == S_OK) return sets[position];
   return {};
 }
 
 QORISpecObject_var QORZvrDestinationManager::GetLastSurfacicSetForVolume(const QORISpecObject_var& part) {
-  const auto sets = ChildrenOf(part, QORIBasicTool::InterfaceName());
+  const auto sets = DirectChildren(part, QORIBasicTool::InterfaceName());
   for (int position = sets.Size(); position >= 1; --position)
     if (QORZvrSetServices::IsAGSOrAnOGS(sets[position], kPublicSets) == S_OK) return sets[position];
   return {};
