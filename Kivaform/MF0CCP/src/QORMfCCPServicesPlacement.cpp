@@ -62,7 +62,8 @@ std::int32_t ContextOf(const QORIContainer_var& container) {
                                          QORUnicodeString(L"No suitable destination was found for the feature"));
 }
 
-void Append(const QORISpecObject_var& father, const QORISpecObject_var& feature) {
+/// Adds the feature as the father's last child; nothing when the father keeps no children.
+void AppendChild(const QORISpecObject_var& father, const QORISpecObject_var& feature) {
   if (const auto children = father ? As<QORIDescendants>(father) : QORIDescendants_var()) children->Append(feature);
 }
 
@@ -131,7 +132,7 @@ void QORMfCCPServices::PlaceRelativeToTool(const QORISpecObject_var& feature, co
   if (tool == current && !isPrivate) {
     const QORISpecObject_var father = tool->GetFather();
     if (QORUILevelManager::IRD_PC_DESTINATION() && mode == kAfterTarget && AddAfter(father, tool, feature)) return;
-    Append(tool, feature);
+    AppendChild(tool, feature);
     return;
   }
   const bool inside = mode == kInside && QORZvrSetServices::IsAGSOrAnOGS(tool, kAnySet) == S_OK;
@@ -139,9 +140,9 @@ void QORMfCCPServices::PlaceRelativeToTool(const QORISpecObject_var& feature, co
   if (geometry && As<QORIPrtPart>(tool) && !ontoTarget) RaisePasteError(__LINE__, "MfErrPasteGeomUnderPart");
   if (geometry && isPrivate && As<QORIPrtPart>(tool)) RaisePasteError(__LINE__, "MfErrDestPrivateTool");
   if (geometry && As<QORIPrtPart>(father)) {
-    Append(tool, feature);
+    AppendChild(tool, feature);
   } else if (ontoTarget || inside) {
-    Append(father, feature);
+    AppendChild(father, feature);
   } else {
     AddAfter(father, tool, feature);
   }
@@ -241,7 +242,7 @@ void QORMfCCPServices::PlaceLoneSolid(const QORISpecObject_var& solid, const QOR
   }
   const QORISpecObject_var body = NewBody(container, part);
   if (!body) return;
-  Append(body, solid);
+  AppendChild(body, solid);
   if (QORZvrSetServices::IsAnOrderedSet(body, kAnySet) == S_OK) MakeInsertionPoint(management, solid);
 }
 
@@ -255,7 +256,7 @@ void QORMfCCPServices::PlaceBodyFeature(const QORISpecObject_var& feature, const
     return;
   }
   if (const QORBaseUnknown_var main(part.GetMainTool().Get()); main && InsertThroughView(feature, main)) return;
-  if (const QORISpecObject_var body = NewBody(container, part)) Append(body, feature);
+  if (const QORISpecObject_var body = NewBody(container, part)) AppendChild(body, feature);
 }
 
 namespace {
@@ -316,7 +317,7 @@ void QORMfCCPServices::PlaceGeometricalElement(const QORISpecObject_var& element
   if (!destination) destination = SetAmongThePart(element, format, target, part);
   if (!destination) {
     if (QORZvrSetServices::IsAnOGS(element, kAnySet) == S_OK) {
-      Append(As<QORISpecObject>(&part), element);
+      AppendChild(As<QORISpecObject>(&part), element);
       return;
     }
     destination = NewSetInMainBody(own, part, Carries(element, "ogs_aggregated"));
@@ -325,7 +326,7 @@ void QORMfCCPServices::PlaceGeometricalElement(const QORISpecObject_var& element
   const QORISpecObject_var father = destination->GetFather();
   if (!(place.target && place.mode == kAfterTarget && father && CanInclude(father, element, kInside) == S_OK &&
         AddAfter(father, destination, element)))
-    Append(destination, element);
+    AppendChild(destination, element);
   if (IsOrderedSet(destination)) MakeInsertionPoint(management, element);
 }
 
@@ -337,7 +338,7 @@ bool QORMfCCPServices::PlaceByPasteTarget(const QORISpecObject_var& element, con
     QORBaseUnknown_var set;
     int flag = 0;
     if (place.position == kInside && withASet->GetSet(set, flag) == S_OK && set && flag == 0) {
-      Append(As<QORISpecObject>(set), element);
+      AppendChild(As<QORISpecObject>(set), element);
       return true;
     }
     return false;

@@ -19,7 +19,7 @@ void TakeOutOfSet(QORSysSimpleHashTable& set, const QORBaseUnknown_var& object);
 QORISpecObject_var SetMember(const QORSysSimpleHashTable& set, int position);
 
 /// Appends to a list made when it is still null.
-void Append(std::unique_ptr<QORListValQORISpecObject_var>& list, const QORISpecObject_var& feature);
+void AppendMakingList(std::unique_ptr<QORListValQORISpecObject_var>& list, const QORISpecObject_var& feature);
 
 inline QORIUdfExternalView_var ViewOf(const QORBaseUnknown_var& object) { return As<QORIUdfExternalView>(object); }
 

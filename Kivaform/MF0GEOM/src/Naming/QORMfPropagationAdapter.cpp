@@ -25,10 +25,6 @@ QORUnicodeString InternalNameOf(const QORBaseUnknown_var& object) {
   return QORKivaServicesLive::GetCorrectName(object, QORUnicodeString(), 0, QORKivaServicesLive::InternalName);
 }
 
-void Append(QORListValQORBaseUnknown_var& cells, const QORListValQORBaseUnknown_var& more) {
-  for (const auto& cell : more) cells.Append(cell);
-}
-
 }  // namespace
 
 QORMfPropagationAdapter::QORMfPropagationAdapter() : feature_(this) {}
@@ -73,17 +69,17 @@ void QORMfPropagationAdapter::Resolve(QORBrpScope* scope, QORListValQORBaseUnkno
                                       QORMfResolution resolution) {
   QORListValQORBaseUnknown_var initial;
   ResolveInitialCells(scope, initial, resolution);
-  Append(cells, initial);
+  cells.Append(initial);
 }
 
 void QORMfPropagationAdapter::ResolveSecours(QORBrpScope*, const QORListValQORBaseUnknown_var& inputs,
                                              QORListValQORBaseUnknown_var& cells, QORMfResolution) {
-  Append(cells, inputs);
+  cells.Append(inputs);
 }
 
 void QORMfPropagationAdapter::ResolveSecondaryInits(QORBrpScope*, const QORListValQORBaseUnknown_var& inputs,
                                                     QORListValQORBaseUnknown_var& cells, QORMfResolution) {
-  Append(cells, inputs);
+  cells.Append(inputs);
 }
 
 QORNamingReference_var QORMfPropagationAdapter::GetNamingReference() {

@@ -38,7 +38,7 @@ QORISpecObject_var SetMember(const QORSysSimpleHashTable& set, int position) {
   return As<QORISpecObject>(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(set.Get(position))));
 }
 
-void Append(std::unique_ptr<QORListValQORISpecObject_var>& list, const QORISpecObject_var& feature) {
+void AppendMakingList(std::unique_ptr<QORListValQORISpecObject_var>& list, const QORISpecObject_var& feature) {
   if (!list) list = std::make_unique<QORListValQORISpecObject_var>();
   list->Append(feature);
 }
@@ -174,7 +174,7 @@ HRESULT QORZvrUdfExternalViewAdapter::ComputeNecessaryFeatures(std::unique_ptr<Q
   const QORISpecObject_var operatedBody = boolean && selected ? OperatedBodyToFollow(selected.get(), toAdd) : nullptr;
   if (!parameter && !boolean) {
     for (const QORISpecObject_var& component : ComponentsOf(feature)) {
-      if (InSet(selected.get(), component)) Append(toRemove, component);
+      if (InSet(selected.get(), component)) AppendMakingList(toRemove, component);
       if (const auto view = ViewOf(component)) view->ComputeNecessaryFeatures(selected, toAdd, toRemove);
     }
   }
@@ -192,7 +192,7 @@ QORISpecObject_var QORZvrUdfExternalViewAdapter::OperatedBodyToFollow(QORSysSimp
     return body;
   }
   if (!OperatedBodyAgrees(body)) return {};
-  Append(toAdd, body);
+  AppendMakingList(toAdd, body);
   return body;
 }
 
@@ -226,5 +226,5 @@ void QORZvrUdfExternalViewAdapter::AddValuatingRelation(QORSysSimpleHashTable* s
   const auto relationFeature = As<QORISpecObject>(relationObject);
   if (!relationFeature || InSet(selected, relationObject)) return;
   if (toAdd && toAdd->Locate(relationFeature)) return;
-  Append(toAdd, relationFeature);
+  AppendMakingList(toAdd, relationFeature);
 }

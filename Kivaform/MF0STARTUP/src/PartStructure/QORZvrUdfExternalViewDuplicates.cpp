@@ -95,10 +95,10 @@ HRESULT QORZvrUdfExternalViewAdapter::GetDuplicateComponentsAndExtParent(const Q
   const QORISpecObject_var feature = Feature();
   if (!feature) return S_OK;
   if (HasBRepBehavior(feature)) {
-    Append(brepFeatures, feature);
+    AppendMakingList(brepFeatures, feature);
   } else {
     const QORISpecObject_var standIn = StandIn(feature);
-    Append(duplicates, standIn);
+    AppendMakingList(duplicates, standIn);
     for (const QORISpecObject_var& component : ComponentsOf(standIn))
       if (const auto view = ViewOf(component)) view->GetDuplicateComponents(duplicates, brepFeatures, 0);
   }

@@ -102,7 +102,7 @@ void QORZvrUdfExternalViewAdapter::ListSolidBodyInputs(const QORListValQORISpecO
     }
   const QORIShapeFeatureBody_var next = body->GetNextShape();
   if (!isInput(As<QORISpecObject>(next))) return;
-  Append(inputFeatures, feature);
+  AppendMakingList(inputFeatures, feature);
   AppendValue(featureKinds, kFeatureInput);
 }
 

@@ -55,8 +55,9 @@ bool ReadShown(QORBrpScope* scope, QORBrpObject* node, Shown& shown) {
   return true;
 }
 
-void Append(const Shown& shown, int flag, QORRawCollint& red, QORRawCollint& green, QORRawCollint& blue,
-            QORRawCollint& opacity, QORRawCollint& flags) {
+/// Appends a colour shown and its flag to the lists of components, opacities and flags.
+void AppendShown(const Shown& shown, int flag, QORRawCollint& red, QORRawCollint& green, QORRawCollint& blue,
+                 QORRawCollint& opacity, QORRawCollint& flags) {
   red.Append(shown.red);
   green.Append(shown.green);
   blue.Append(shown.blue);
@@ -141,7 +142,7 @@ HRESULT ReadOneCell(QORBrpScope* scope, QORCell* cell, QORRawCollint& red, QORRa
   if (found.IsEmpty() || !found[1]) return kScopeTrail.Fail(2024);
   Shown shown;
   if (!ReadShown(scope, found[1], shown)) return kScopeTrail.Fail(2025);
-  Append(shown, shown.defaults ? kDefaults : kSingleValuated, red, green, blue, opacity, flags);
+  AppendShown(shown, shown.defaults ? kDefaults : kSingleValuated, red, green, blue, opacity, flags);
   values.SetColor(shown.red, shown.green, shown.blue, 0);
   return S_OK;
 }
@@ -200,12 +201,12 @@ HRESULT QORZvrVisPropertiesAccess::GetCellsVisPropertiesFromScope(QORBrpScope* s
   for (int tag : cellTags) {
     const int position = nodes.tags.Locate(tag);
     if (position == 0) {
-      Append({kNoNode, kNoNode, kNoNode, kNoNode}, kNoNode, red, green, blue, opacity, flags);
+      AppendShown({kNoNode, kNoNode, kNoNode, kNoNode}, kNoNode, red, green, blue, opacity, flags);
       continue;
     }
     const Shown& shown = nodes.shown[position - 1];
     const int flag = shown.defaults ? kDefaults : kValuated;
-    Append(shown, flag, red, green, blue, opacity, flags);
+    AppendShown(shown, flag, red, green, blue, opacity, flags);
     if (mode == MostFrequentColour) tally.Count(shown, flag);
   }
   if (mode != MostFrequentColour) return S_OK;
