@@ -68,6 +68,7 @@ void Associate(OperandSource& source, const std::vector<QORBaseUnknown_var>& obj
   source.associated.insert(source.associated.end(), objects.begin(), objects.end());
 }
 
+/// The support of an operand that is a B-rep feature; none for any other operand.
 QORISpecObject_var SupportOf(const QORBaseUnknown_var& operand) {
   const auto brep = As<QORIMfBRep>(operand);
   return brep ? brep->GetSupport() : QORISpecObject_var();
@@ -86,7 +87,7 @@ QORBaseUnknown_var ToolAbove(const QORBaseUnknown_var& object) {
 /// else in the fallback's.
 OperandSource RelimitedSource(const QORBaseUnknown_var& operand, bool keyed, const QORBaseUnknown_var& fallback) {
   OperandSource source;
-  const QORBaseUnknown_var support(SupportOf(operand).Get());
+  const QORBaseUnknown_var support = SupportOf(operand);
   const QORBaseUnknown_var supportTool = support ? ToolAbove(support) : QORBaseUnknown_var();
   const QORBaseUnknown_var ownTool = ToolAbove(operand);
   if (supportTool && ownTool && supportTool != ownTool)

@@ -32,7 +32,7 @@ QORISpecObject_var StandIn(const QORISpecObject_var& feature) {
 }
 
 /// The support of a B-rep feature, one level further when that support is a B-rep feature itself.
-QORISpecObject_var SupportOf(const QORIMfBRep_var& brep) {
+QORISpecObject_var UnderlyingSupportOf(const QORIMfBRep_var& brep) {
   QORISpecObject_var support = brep->GetSupport();
   if (const auto supportBRep = As<QORIMfBRep>(support)) support = supportBRep->GetSupport();
   return support;
@@ -40,7 +40,7 @@ QORISpecObject_var SupportOf(const QORIMfBRep_var& brep) {
 
 /// The support, then the master of a slave geometry.
 QORISpecObject_var MasterSupportOf(const QORIMfBRep_var& brep) {
-  QORISpecObject_var support = SupportOf(brep);
+  QORISpecObject_var support = UnderlyingSupportOf(brep);
   const auto slave = As<QORISlaveGeometry>(support);
   if (slave && slave->IsSlave()) support = slave->IsSlaveTo();
   return support;
@@ -124,7 +124,7 @@ void QORZvrUdfExternalViewAdapter::SortOutBRepFeatures(const QORListValQORISpecO
       continue;
     }
     const auto brep = As<QORIMfBRep>(candidate);
-    if (brep && lists.Duplicated(SupportOf(brep))) lists.MoveToDuplicates(candidate);
+    if (brep && lists.Duplicated(UnderlyingSupportOf(brep))) lists.MoveToDuplicates(candidate);
   }
   QORZvrListManager::RemoveNulls(left);
   *brepFeatures = left;

@@ -15,14 +15,6 @@ QOR_REGISTER(QORMfBRepFeaturizeExt)
              MfIntersectionEdge, MfVOLUME, MfDOMAIN)
     .Answers<QORIFeaturize>();
 
-namespace {
-
-QORISpecObject_var SupportOf(const QORBaseUnknown_var& other) {
-  return other ? As<QORISpecObject>(other) : QORISpecObject_var();
-}
-
-}  // namespace
-
 QORMfBRep& QORMfBRepFeaturizeExt::Feature() {
   auto* feature = dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(QORBaseUnknown_var(Identity())).Get());
   if (!feature)
@@ -35,27 +27,27 @@ QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeF(std::uint32_t mode) { retur
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeF() { return Feature().FeaturizeF(); }
 
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeR(int, const QORBaseUnknown_var& other) {
-  return Feature().FeaturizeR(SupportOf(other));
+  return Feature().FeaturizeR(As<QORISpecObject>(other));
 }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeR(int, int) { return Feature().FeaturizeR(); }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeR(const QORBaseUnknown_var& other, std::uint32_t mode) {
-  return Feature().FeaturizeR(SupportOf(other), mode);
+  return Feature().FeaturizeR(As<QORISpecObject>(other), mode);
 }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeR(const QORBaseUnknown_var& other) {
-  return Feature().FeaturizeR(SupportOf(other));
+  return Feature().FeaturizeR(As<QORISpecObject>(other));
 }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeR(std::uint32_t mode) { return Feature().FeaturizeR(mode); }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeR() { return Feature().FeaturizeR(); }
 
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeBorder(int, const QORBaseUnknown_var& other) {
-  return Feature().FeaturizeBorder(SupportOf(other));
+  return Feature().FeaturizeBorder(As<QORISpecObject>(other));
 }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeBorder(int, int) { return Feature().FeaturizeBorder(); }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeBorder(const QORBaseUnknown_var& other, std::uint32_t mode) {
-  return Feature().FeaturizeBorder(SupportOf(other), mode);
+  return Feature().FeaturizeBorder(As<QORISpecObject>(other), mode);
 }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeBorder(const QORBaseUnknown_var& other) {
-  return Feature().FeaturizeBorder(SupportOf(other));
+  return Feature().FeaturizeBorder(As<QORISpecObject>(other));
 }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeBorder(std::uint32_t mode) {
   return Feature().FeaturizeBorder(mode);
@@ -63,14 +55,14 @@ QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeBorder(std::uint32_t mode) {
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeBorder() { return Feature().FeaturizeBorder(); }
 
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeWire(int, const QORBaseUnknown_var& other) {
-  return Feature().FeaturizeWire(SupportOf(other));
+  return Feature().FeaturizeWire(As<QORISpecObject>(other));
 }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeWire(int, int) { return Feature().FeaturizeWire(); }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeWire(const QORBaseUnknown_var& other, std::uint32_t mode) {
-  return Feature().FeaturizeWire(SupportOf(other), mode);
+  return Feature().FeaturizeWire(As<QORISpecObject>(other), mode);
 }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeWire(const QORBaseUnknown_var& other) {
-  return Feature().FeaturizeWire(SupportOf(other));
+  return Feature().FeaturizeWire(As<QORISpecObject>(other));
 }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeWire(std::uint32_t mode) { return Feature().FeaturizeWire(mode); }
 QORISpecObject_var QORMfBRepFeaturizeExt::FeaturizeWire() { return Feature().FeaturizeWire(); }

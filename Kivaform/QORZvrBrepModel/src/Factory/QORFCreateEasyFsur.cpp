@@ -41,7 +41,8 @@ QORIMfBRepFactory_var CheckedFactoryOf(const QORISpecObject_var& feature) {
   return factory;
 }
 
-QORISpecObject_var SupportOf(const QORIMfFsur_var& face, const wchar_t* missing, int line) {
+/// The support of a face, an internal error with its own message when it has none.
+QORISpecObject_var RequiredSupportOf(const QORIMfFsur_var& face, const wchar_t* missing, int line) {
   const QORISpecObject_var support = face->GetSupport();
   if (!support) RaiseInternal(missing, line);
   return support;
@@ -123,8 +124,8 @@ QORIMfFsur_var QORFCreateEasyFsur(QORIContainer_var container, QORISpecObject_va
 }
 
 QORIMfFedge_var QORFCreateEasyFedge(const QORIMfFsur_var& face1, const QORIMfFsur_var& face2) {
-  const QORISpecObject_var support1 = SupportOf(face1, L"First support not found", __LINE__);
-  const QORISpecObject_var support2 = SupportOf(face2, L"Second support not found", __LINE__);
+  const QORISpecObject_var support1 = RequiredSupportOf(face1, L"First support not found", __LINE__);
+  const QORISpecObject_var support2 = RequiredSupportOf(face2, L"Second support not found", __LINE__);
   const QORIContainer_var container1 = ContainerOf(support1);
   const QORIContainer_var container2 = ContainerOf(support2);
   if (!container1 || !container2) RaiseInternal(L"Container not found", __LINE__);
@@ -134,8 +135,8 @@ QORIMfFedge_var QORFCreateEasyFedge(const QORIMfFsur_var& face1, const QORIMfFsu
 
 QORIMfFedge_var QORFCreateEasyFedge(QORIContainer_var container, const QORIMfFsur_var& face1,
                                     const QORIMfFsur_var& face2) {
-  const QORISpecObject_var support1 = SupportOf(face1, L"First support not found", __LINE__);
-  const QORISpecObject_var support2 = SupportOf(face2, L"Second support not found", __LINE__);
+  const QORISpecObject_var support1 = RequiredSupportOf(face1, L"First support not found", __LINE__);
+  const QORISpecObject_var support2 = RequiredSupportOf(face2, L"Second support not found", __LINE__);
   const QORISpecObject_var initial = QORMfProceduralServices::GetInitialFeature(support1, support2);
   const QORUnicodeString label = EdgeLabel(face1, face2);
   if (!initial) RaiseInternal(L"Support not found", __LINE__);
