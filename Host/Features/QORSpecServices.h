@@ -62,3 +62,10 @@ QORISpecObject_var FatherOf(const Object& object) {
   const auto feature = As<QORISpecObject>(object);
   return feature ? feature->GetFather() : QORISpecObject_var();
 }
+
+/// The components of an object that is a feature, of every kind; empty for a null object or one that is no
+/// feature.
+inline QORListValQORISpecObject_var ComponentsOf(const QORBaseUnknown_var& object) {
+  const auto feature = As<QORISpecObject>(object);
+  return feature ? feature->ListComponents(QORBaseUnknown::InterfaceName()) : QORListValQORISpecObject_var();
+}

@@ -36,11 +36,6 @@ constexpr const char* kSheetMetalRoot = "TwbRoot";
   QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, line, message);
 }
 
-QORListValQORISpecObject_var ComponentsOf(const QORISpecObject_var& body) {
-  const auto descendants = As<QORIDescendants>(body);
-  return descendants ? descendants->GetDirectChildren("QORISpecObject") : QORListValQORISpecObject_var();
-}
-
 std::int32_t ContextOfFeature(const QORISpecObject_var& feature) {
   const auto identify = As<QORIIdentifyContext>(feature);
   std::int32_t context = 0;
@@ -58,7 +53,7 @@ void MarkToBeDeleted(const QORISpecObject_var& component) {
 /// A pasted body holds no sheet-metal root unless it is itself a sheet-metal tool.
 void RefuseSheetMetalRoots(const QORISpecObject_var& body) {
   if (!As<QORIDescendants>(body) || body->IsSubTypeOf(kSheetMetalTool) || body->IsSubTypeOf(kNewSheetMetalTool)) return;
-  for (const QORISpecObject_var& child : ComponentsOf(body))
+  for (const QORISpecObject_var& child : DirectChildren(body, "QORISpecObject"))
     if (child && child->IsSubTypeOf(kSheetMetalRoot)) RaiseUpdateError(__LINE__, KivoMessage("MfErrPasteTWBTool"));
 }
 
@@ -110,7 +105,7 @@ int QORMfBodyCCP::UpdateInClipboard(QORBaseUnknown_Associations& associations, c
     SetReferencePath(selection.Get(), source);
     // The instance's components go when the paste ends: the import made in the part replaces them.
     const auto management = As<QORIPrtContCCPManagement>(body->GetFeatContainer());
-    const QORListValQORISpecObject_var components = ComponentsOf(body);
+    const QORListValQORISpecObject_var components = DirectChildren(body, "QORISpecObject");
     for (int position = components.Size(); position >= 1; --position) {
       MarkToBeDeleted(components[position]);
       if (management) management->AddFeatureToCleanAfterPaste(components[position]);
@@ -147,7 +142,7 @@ int QORMfBodyCCP::UpdateInPart(QORBaseUnknown_Associations& associations, const 
     const QORDocument_var document = DocumentOf(body);
     const QORDocument_var referenceDocument = reference ? DocumentOf(reference) : QORDocument_var();
     if (document && referenceDocument) QORZvrStreamManager::SetDocumentToSave(document, referenceDocument);
-    for (const QORISpecObject_var& component : ComponentsOf(body))
+    for (const QORISpecObject_var& component : DirectChildren(body, "QORISpecObject"))
       if (management && ContextOfFeature(component) == ZVCCPContext_ComponentToBeDeleted)
         management->AddFeatureToCleanAfterPaste(component);
   }
@@ -201,7 +196,7 @@ void QORMfBodyCCP::FinishChildren(const QORFormat* format, const QORISpecObject_
   const bool keepNameFathers = QORFormatIs(format, kPrtResultWithOutLink);
   const bool pastedOntoTarget = ContextOf(body->GetFeatContainer()) == kContextPasteOntoTarget;
   const auto notifier = As<QORIZVNotifier>(body);
-  for (const QORISpecObject_var& child : ComponentsOf(body)) {
+  for (const QORISpecObject_var& child : DirectChildren(body, "QORISpecObject")) {
     if (!child) continue;
     if (!keepNameFathers) {
       child->SetAutoNameFather(nameFather);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Product/QORIUdfExternalView.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 
@@ -22,8 +23,5 @@ QORISpecObject_var SetMember(const QORSysSimpleHashTable& set, int position);
 void AppendMakingList(std::unique_ptr<QORListValQORISpecObject_var>& list, const QORISpecObject_var& feature);
 
 inline QORIUdfExternalView_var ViewOf(const QORBaseUnknown_var& object) { return As<QORIUdfExternalView>(object); }
-
-/// The components of a feature, every kind of component.
-QORListValQORISpecObject_var ComponentsOf(const QORISpecObject_var& feature);
 
 }  // namespace QORZvrUdfViews

@@ -81,7 +81,7 @@ HRESULT CollectAttributeKeys(const QORISpecObject_var& feature, const KeyFilters
 
 /// The components of a feature, its input first when it is an import: the input belongs to the import it
 /// serves, though the part is what aggregates it.
-QORListValQORISpecObject_var ComponentsOf(const QORISpecObject_var& feature) {
+QORListValQORISpecObject_var ComponentsInputFirst(const QORISpecObject_var& feature) {
   QORListValQORISpecObject_var components;
   const auto access = As<QORISpecAttrAccess>(feature);
   const QORISpecAttrKey_var key =
@@ -93,7 +93,7 @@ QORListValQORISpecObject_var ComponentsOf(const QORISpecObject_var& feature) {
 }
 
 HRESULT CollectFromComponents(const QORISpecObject_var& feature, const KeyFilters& filters, CollectedKeys& collected) {
-  for (const QORISpecObject_var& component : ComponentsOf(feature)) {
+  for (const QORISpecObject_var& component : ComponentsInputFirst(feature)) {
     if (!QualifiesForRecursion(component, filters.componentFilter)) continue;
     if (const HRESULT result = CollectAttributeKeys(component, filters, collected); FAILED(result)) return result;
   }

@@ -4,6 +4,7 @@
 #include "Kivaform/MF0STARTUP/QORZvrMechanicalSetAggregationRules.h"
 
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0STARTUP/QORZvrAggregationCharacteristics.h"
 
@@ -16,14 +17,6 @@ bool IsHeldBySets(const QORBaseUnknown_var& object) {
   if (!implementation) return false;
   return implementation->IsAKindOf("MechanicalElement") ||
          QORZvrAggregationCharacteristics(object).IsAMechanicalSet() != 0;
-}
-
-QORListValQORBaseUnknown_var ComponentsOf(const QORBaseUnknown_var& set) {
-  QORListValQORBaseUnknown_var components;
-  if (const auto feature = As<QORISpecObject>(set))
-    for (const auto& component : feature->ListComponents("QORBaseUnknown"))
-      components.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(component.Get())));
-  return components;
 }
 
 bool IsAnAncestorOf(const QORISpecObject_var& candidate, const QORISpecObject_var& feature) {

@@ -43,10 +43,6 @@ void AppendMakingList(std::unique_ptr<QORListValQORISpecObject_var>& list, const
   list->Append(feature);
 }
 
-QORListValQORISpecObject_var ComponentsOf(const QORISpecObject_var& feature) {
-  return feature ? feature->ListComponents(QORBaseUnknown::InterfaceName()) : QORListValQORISpecObject_var();
-}
-
 }  // namespace QORZvrUdfViews
 
 namespace {
