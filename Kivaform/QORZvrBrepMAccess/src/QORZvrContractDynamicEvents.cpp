@@ -27,8 +27,7 @@ void SubscribeToTool(QORZvrDelegateObjectRoot* root, const QORISpecObject_var& t
 void SubscribeToResolution(QORZvrDelegateObjectRoot* root, const QORISpecObject_var& resolution, const char* event) {
   const auto events = As<QORISpecEvents>(resolution);
   if (!events) return;
-  QORISpecObject_var master = QORZvlGNServices::GetMasterFeature(resolution, 0);
-  if (!master) master = resolution;
+  const QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(resolution);
   root->AddZvrSubscription(master.Get(), events->GetDeleteEventName(), QORZvrDelegateObjectRoot::CallbackForADelete);
   auto listener = As<QORIZviGlobalListener>(QORBaseUnknown_var(root));
   if (const auto dispatcher = As<QORIZviGlobalDispatcher>(master); listener && dispatcher)

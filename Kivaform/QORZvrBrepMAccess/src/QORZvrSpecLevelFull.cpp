@@ -211,9 +211,8 @@ HRESULT QORZvrSpecLevelFull::GetToolFinalHYXFeatureLevel(QORZvrSpecLevel& level,
   if (Edit()) {
     const QORISpecObject_var feature = level.GetSpecLevelFeature();
     if (!feature) return trail.Fail(1);
-    const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
     QORListValQORBaseUnknown_var chain;
-    if (FAILED(AbsorbingChain(master ? master : feature, chain))) return trail.Fail(2);
+    if (FAILED(AbsorbingChain(QORZvlGNServices::GetMasterFeatForRO_or_ROC(feature), chain))) return trail.Fail(2);
     const QORBaseUnknown_var set = GetSpecLevelFeature();
     for (int position = chain.Size(); position >= 1; --position)
       if (QORZvrSetServices::IsUnderSet(chain[position], set) == S_OK) {
@@ -256,9 +255,9 @@ HRESULT QORZvrSpecLevelFull::GetListAbsorbedFeaturesLevel(QORZvrSpecLevel& level
   if (!Edit()) return Linkable() ? E_NOTIMPL : S_OK;
   const QORISpecObject_var feature = level.GetSpecLevelFeature();
   if (!feature) return trail.Fail(2);
-  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
   QORListValQORBaseUnknown_var found;
-  if (FAILED(QORZvrAbsorptionServices::GetAbsorbed(master ? master : feature, found))) return trail.Fail(3);
+  if (FAILED(QORZvrAbsorptionServices::GetAbsorbed(QORZvlGNServices::GetMasterFeatForRO_or_ROC(feature), found)))
+    return trail.Fail(3);
   for (const QORBaseUnknown_var& each : found)
     if (const auto spec = As<QORISpecObject>(each)) absorbed.Append(QORZvrSpecLevel(spec));
   return S_OK;
@@ -272,9 +271,8 @@ HRESULT QORZvrSpecLevelFull::GetListAbsorbingFeaturesLevel(QORZvrSpecLevel& leve
   if (!Edit()) return Linkable() ? E_NOTIMPL : E_FAIL;
   const QORISpecObject_var feature = level.GetSpecLevelFeature();
   if (!feature) return trail.Fail(2);
-  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
   QORListValQORBaseUnknown_var chain;
-  if (FAILED(AbsorbingChain(master ? master : feature, chain))) return trail.Fail(3);
+  if (FAILED(AbsorbingChain(QORZvlGNServices::GetMasterFeatForRO_or_ROC(feature), chain))) return trail.Fail(3);
   for (const QORBaseUnknown_var& each : chain) absorbing.Append(QORZvrSpecLevel(As<QORISpecObject>(each)));
   return S_OK;
 }

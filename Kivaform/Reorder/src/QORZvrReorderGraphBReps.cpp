@@ -54,7 +54,7 @@ QORISpecObject_var Master(const QORISpecObject_var& feature) {
   return feature ? QORMfProceduralServices::GetMasterFeature(feature, 1) : QORISpecObject_var();
 }
 
-/// A master feature, or the feature itself when it is its own master.
+/// The feature's visible master (master type 1), or the feature itself when it has none.
 QORISpecObject_var VisibleMasterOrSelf(const QORISpecObject_var& feature) {
   const QORISpecObject_var master = Master(feature);
   return master ? master : feature;

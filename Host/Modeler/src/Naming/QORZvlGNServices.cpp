@@ -367,6 +367,8 @@ QORISpecObject_var ProceduralMaster(const QORISpecObject_var& feature) {
   return {};
 }
 
+/// The procedural master, else the feature itself: GetMasterFeatForRO_or_ROC inside a search that already
+/// counts as one.
 QORISpecObject_var MasterOrSelf(const QORISpecObject_var& feature) {
   QORISpecObject_var master = ProceduralMaster(feature);
   return master ? master : feature;

@@ -5,6 +5,7 @@
 #include "Host/Modeler/BRepAccess/QORIDecodeMethod.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Host/Modeler/Visualization/QORIMfViewManager.h"
 #include "Host/Naming/QORReportSelect.h"
@@ -19,7 +20,6 @@
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrContractPrivate.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
-#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
@@ -31,13 +31,6 @@ void AskCurrentView(QORBRepAccessRootImpl& access, QORUnicodeString& viewName) {
   if (!mechanical) return;
   const auto views = As<QORIMfViewManager>(mechanical->GetPart());
   if (views && views->GetViewCount() > 0) views->GetViewToUse(viewName);
-}
-
-/// The master feature of a feature; a feature that drives its own result, as a shape does, is its own.
-QORISpecObject_var MasterOrItself(const QORISpecObject_var& feature) {
-  if (!feature) return {};
-  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
-  return master ? master : feature;
 }
 
 void TraceNotifyFailure(QORBRepAccessRootImpl& access, int line) {
@@ -165,7 +158,7 @@ QORIPathAccess_var QORBRepAccessRootImpl::DecodedObjectPathAccess() {
   try {
     QORBaseUnknown_var object;
     if (decoder->Decode(QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this)), object) != S_OK || !object) return {};
-    return As<QORIPathAccess>(MasterOrItself(As<QORISpecObject>(object)));
+    return As<QORIPathAccess>(QORZvlGNServices::GetMasterFeatForRO_or_ROC(object));
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
     thrown.Flush();
@@ -175,7 +168,7 @@ QORIPathAccess_var QORBRepAccessRootImpl::DecodedObjectPathAccess() {
 
 QORPathElement_var QORBRepAccessRootImpl::InitialFeaturePath() {
   try {
-    const auto producer = As<QORIPathAccess>(MasterOrItself(GetBRepInitialFeature()));
+    const auto producer = As<QORIPathAccess>(QORZvlGNServices::GetMasterFeatForRO_or_ROC(GetBRepInitialFeature()));
     return producer ? producer->GetPathElement() : QORPathElement_var();
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();

@@ -11,6 +11,7 @@
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Modeler/Bodies/QORIPrtBooleanOperation.h"
 #include "Host/Modeler/Naming/QORIZvrApplicativeOperands.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/Structure/QORMfModes.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORGNBftier.h"
@@ -364,8 +365,7 @@ void SettleCommonNode(QORBrpObject* node, int position, QORListPtrQORBrpObject& 
   const QORISpecObject_var initial =
       QORMfGNServices::GetInitialFeature(node, MfNodeModification, MfFathersOrSons_InitialOnly);
   // A feature that no other absorbs stands for itself.
-  QORISpecObject_var master = initial ? QORMfBRepServices::GetMasterFeature(initial) : QORISpecObject_var();
-  if (!master) master = initial;
+  const QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(initial);
   const int number = master ? static_cast<int>(QORMfBRepServices::GetDiezele(master)) : 0;
   if (numbers1.Locate(number) != 0) {
     nodes2.RemoveValue(node);

@@ -19,12 +19,6 @@ QORISpecObject_var ResultOut(const QORISpecObject_var& feature, int unchanged, i
 
 bool IsTool(QORBaseUnknown* object) { return static_cast<bool>(As<QORIMechanicalTool>(object)); }
 
-/// The feature's master when it has one other than itself, else the feature.
-QORISpecObject_var MasterOrSelf(const QORISpecObject_var& feature) {
-  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
-  return master ? master : feature;
-}
-
 }  // namespace
 
 QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var& feature, int type) {
@@ -79,7 +73,8 @@ unsigned char QORMfProceduralServices::IsSameTools(const QORISpecObject_var& fir
                                                    QORISpecObject_var& firstTool, QORISpecObject_var& secondTool) {
   if (first == second) return 1;
   if (!first || !second) return 0;
-  const QORISpecObject_var a = MasterOrSelf(first), b = MasterOrSelf(second);
+  const QORISpecObject_var a = QORZvlGNServices::GetMasterFeatForRO_or_ROC(first),
+                           b = QORZvlGNServices::GetMasterFeatForRO_or_ROC(second);
   if (a == b) return 1;
   firstTool = GetMechanicalTool(a);
   secondTool = GetMechanicalTool(b);
