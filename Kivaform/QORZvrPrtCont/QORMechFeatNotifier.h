@@ -66,8 +66,6 @@ class QORMechFeatNotifier : public QORIZVNotifier {
   static HRESULT DispatchOn(QORBaseUnknown* object, QORNotification& notification);
   /// Asks the object's node in the specification tree to be redrawn; E_NOINTERFACE when it cannot be.
   static HRESULT RedrawNodeOf(QORBaseUnknown* object);
-  /// The feature's visualization parent in the default view, empty when it has none.
-  static QORISpecObject_var VisuParentOf(QORBaseUnknown* object);
   /// Writes a layer to visual properties as the layer property of the whole object.
   static HRESULT WriteLayer(QORIVisProperties& properties, int layer);
   /// The current layer of the object's document: the none layer when it has no layers.

@@ -7,6 +7,7 @@
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 #include "Host/Visualization/QORPathElement.h"
+#include "Host/Visualization/QORViews.h"
 
 class QORMuiVisuTree {
  public:
@@ -27,3 +28,10 @@ class QORMuiVisuTree {
   static HRESULT GetVisuBrothers(int flags, const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& brothers,
                                  const QORUnicodeString& view);
 };
+
+/// The visualization parent of an object in the default view; empty when it has none.
+inline QORISpecObject_var VisuParentOf(const QORBaseUnknown* object) {
+  QORISpecObject_var parent;
+  const HRESULT status = QORMuiVisuTree::GetVisuParent(object, parent, MfUnsetView, nullptr);
+  return SUCCEEDED(status) ? parent : QORISpecObject_var();
+}

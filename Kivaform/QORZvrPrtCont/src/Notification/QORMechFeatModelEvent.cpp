@@ -32,12 +32,6 @@ constexpr int kMaxAncestors = 4096;
 /// The build option under which the visualization services show aggregated ordered sets as one bag.
 constexpr QORZvrBuildRepMode kBagForAggregatedOGS = 0x80;
 
-QORBaseUnknown_var VisuParentOf(QORBaseUnknown* feature) {
-  QORISpecObject_var parent;
-  if (FAILED(QORMuiVisuTree::GetVisuParent(feature, parent, MfUnsetView, nullptr)) || !parent) return {};
-  return As<QORBaseUnknown>(parent);
-}
-
 QORBaseUnknown_var FirstRootOfDocument(QORBaseUnknown* feature) {
   const auto linkable = As<QORILinkableObject>(feature);
   const auto document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();

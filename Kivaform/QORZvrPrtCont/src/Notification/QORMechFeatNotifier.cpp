@@ -81,12 +81,6 @@ HRESULT QORMechFeatNotifier::RedrawNodeOf(QORBaseUnknown* object) {
   return S_OK;
 }
 
-QORISpecObject_var QORMechFeatNotifier::VisuParentOf(QORBaseUnknown* object) {
-  QORISpecObject_var parent;
-  const HRESULT status = QORMuiVisuTree::GetVisuParent(object, parent, MfUnsetView, nullptr);
-  return SUCCEEDED(status) ? parent : QORISpecObject_var();
-}
-
 QORBaseUnknown_var QORMechFeatNotifier::GetTopVisualizedTool(const QORBaseUnknown_var& object) {
   QORIZviServicesForVisu_var services;
   if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services)) || !services) return {};

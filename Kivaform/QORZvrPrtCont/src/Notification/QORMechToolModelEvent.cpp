@@ -51,12 +51,6 @@ bool Succeeds(const QORIMf3DBehavior_var& behavior, HRESULT (QORIMf3DBehavior::*
 
 bool IsAShape(QORBaseUnknown* object) { return Succeeds(As<QORIMf3DBehavior>(object), &QORIMf3DBehavior::IsAShape); }
 
-QORISpecObject_var VisuParentOf(QORBaseUnknown* object) {
-  QORISpecObject_var parent;
-  const HRESULT status = QORMuiVisuTree::GetVisuParent(object, parent, MfUnsetView, nullptr);
-  return SUCCEEDED(status) ? parent : QORISpecObject_var();
-}
-
 bool IsKindOfAny(QORBaseUnknown* object, std::initializer_list<const char*> types) {
   QORBaseUnknown* implementation = object ? object->GetImpl(0) : nullptr;
   if (!implementation) return false;

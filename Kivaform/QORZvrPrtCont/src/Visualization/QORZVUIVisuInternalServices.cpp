@@ -55,13 +55,6 @@ bool IsKindOf(const QORBaseUnknown* object, const char* type) {
   return implementation && implementation->IsAKindOf(type);
 }
 
-/// The visualization parent of an object in the default view, empty when it has none.
-QORISpecObject_var VisuParentOf(const QORBaseUnknown* object) {
-  QORISpecObject_var parent;
-  const HRESULT status = QORMuiVisuTree::GetVisuParent(object, parent, MfUnsetView, nullptr);
-  return SUCCEEDED(status) ? parent : QORISpecObject_var();
-}
-
 /// The feature that a feature hands its visibility to, when it has one.
 QORBaseUnknown_var VisibleRepresentativeOf(const QORBaseUnknown* object) {
   const auto visible = As<QORISpecVisible>(const_cast<QORBaseUnknown*>(object));

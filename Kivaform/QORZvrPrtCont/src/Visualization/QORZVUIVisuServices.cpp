@@ -6,17 +6,10 @@
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Visualization/QORViews.h"
+#include "Kivaform/QORZvrPrtCont/QORMuiVisuTree.h"
 #include "Kivaform/QORZvrPrtCont/src/QORVisuObjects.h"
-#include "Kivaform/QORZvrServices/QORZvrToolForVisu.h"
 
 namespace {
-
-/// The object's visualization parent in the default view, empty when it has none.
-QORISpecObject_var VisuParentOf(QORBaseUnknown* object) {
-  QORISpecObject_var parent;
-  const HRESULT status = QORZvrToolForVisu::GetVisuParent(object, parent, MfUnsetView, nullptr);
-  return SUCCEEDED(status) ? parent : QORISpecObject_var();
-}
 
 /// The part that the first root of a document shows: the active shape of a root product, or the root.
 QORIPrtPart_var PartOfFirstRoot(QORDocument* document) {
