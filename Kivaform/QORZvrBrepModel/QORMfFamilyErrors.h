@@ -8,10 +8,12 @@
 
 namespace QORMfFamilyErrors {
 
-inline bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+/// A thrown object whose error an inner handler already flushed holds none, and is not of the family.
+inline bool IsFamilyError(const QORThrown& thrown) { return thrown.Get() && thrown->IsAKindOf("QORError"); }
 
-/// Flushes a failure of the family; anything else is thrown on.
+/// Flushes a failure of the family; anything else is thrown on as it came, an emptied thrown object too.
 inline void FlushFamilyError(const QORThrown& thrown) {
+  if (!thrown.Get()) throw thrown;
   if (!IsFamilyError(thrown)) thrown.Rethrow();
   thrown.Flush();
 }

@@ -24,6 +24,7 @@
 #include "Kivaform/QORMfImport/src/QORMfImportPlacedCopy.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 namespace {
@@ -33,7 +34,7 @@ constexpr int kPositioningSize = 12;
 
 bool IsEmpty(const QORPathElement* path) { return !path || path->IsEmpty(); }
 
-bool IsHostError(const QORThrown& thrown) { return thrown.Get() && thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 /// The selected sub-element: the B-rep access the path ends with, else the linkable object on it.
 QORBaseUnknown_var SelectedElement(const QORPathElement& source) {
@@ -87,7 +88,7 @@ QORISpecObject_var QORMfImportFactory::CreateImportFromBRep(const QORPathElement
                                       configuration.Get());
     configuration.StoreAndRelease();
   } catch (const QORThrown& thrown) {
-    if (IsHostError(thrown)) {
+    if (IsFamilyError(thrown)) {
       configuration.Release();
       RemoveHalfMade(feature);
     }
@@ -135,7 +136,7 @@ QORISpecObject_var QORMfImportFactory::CompleteAccessImport(const QORISpecObject
     configuration.StoreAndRelease();
   } catch (const QORThrown& thrown) {
     // The feature stays in the part: only this reference to it is dropped.
-    if (IsHostError(thrown)) configuration.Release();
+    if (IsFamilyError(thrown)) configuration.Release();
     throw;
   }
   if (linkFlag != 0) LinkSelection(feature, source, target, true);
@@ -237,7 +238,7 @@ int QORMfImportFactory::CopyFromReplacingSource(const QORISpecObject_var& import
     }
     configuration.StoreAndRelease();
   } catch (const QORThrown& thrown) {
-    if (IsHostError(thrown)) configuration.Release();
+    if (IsFamilyError(thrown)) configuration.Release();
     throw;
   }
   return built;

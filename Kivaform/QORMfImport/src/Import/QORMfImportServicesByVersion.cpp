@@ -33,6 +33,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSubBodyExtraction.h"
@@ -200,8 +201,7 @@ int ReportOptionOf(QORMfImportOptions option) {
   }
 }
 
-/// What a caught error is: one of the host's, which the frames around other components handle.
-bool IsHostError(const QORThrown& thrown) { return thrown.Get() && thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 QORListPtrQORGeometry AsGeometries(const QORListPtrQORCell& cells) {
   QORListPtrQORGeometry geometries;
@@ -260,7 +260,7 @@ struct SubElementImport {
     try {
       cells = access->GetBRepCells();
     } catch (const QORThrown& thrown) {
-      if (!IsHostError(thrown)) throw;
+      if (!IsFamilyError(thrown)) throw;
       thrown.Flush();
     }
     const QORListPtrQORGeometry planes = AsGeometries(sourceBody->GetAllCells(2));

@@ -21,6 +21,7 @@
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int SynchroForce() {
   return force;
 }
 
-bool IsHostError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 }  // namespace
 
@@ -105,7 +106,7 @@ HRESULT QORMfImportExternalLink::SynchronizeLink() {
       if (const auto updateError = As<QORIUpdateError>(import)) updateError->SetUpdateError(error.Get());
       return E_FAIL;
     }
-    if (!IsHostError(thrown)) thrown.Rethrow();
+    if (!IsFamilyError(thrown)) thrown.Rethrow();
     ReportSynchroFailure(thrown);
     thrown.Flush();
     return E_FAIL;
@@ -153,7 +154,7 @@ HRESULT QORMfImportExternalLink::UpgradeSpec(const QORBaseUnknown_var&, int mode
                    "QORMfImportExternalLink::Upgrade YES upgrade !", 0);
     return S_OK;
   } catch (const QORThrown& thrown) {
-    if (!IsHostError(thrown)) thrown.Rethrow();
+    if (!IsFamilyError(thrown)) thrown.Rethrow();
     ReportSynchroFailure(thrown);
     thrown.Flush();
     return E_FAIL;

@@ -16,6 +16,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfIntersectionEdgeDump";
 constexpr int kPermanentBody = 1;
 
-bool IsHostError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 /// A comment line whose two parts are emphasised.
 void Problem(const char* kind, const char* text) { Out() << comment << black << kind << black << text; }
@@ -107,7 +108,7 @@ void QORMfIntersectionEdgeDump::Dump(int) {
     try {
       DumpInternalData(*edge);
     } catch (const QORThrown& thrown) {
-      if (!IsHostError(thrown)) throw;
+      if (!IsFamilyError(thrown)) throw;
       Out() << red << leave << comError << "Dump donnee interne (Catchee)" << endl << endl;
       thrown.Flush();
     }
@@ -115,7 +116,7 @@ void QORMfIntersectionEdgeDump::Dump(int) {
     DumpIntersection(*edge);
     Out() << black << leave << "--- Dump Feature Brep IntersectionEdge -- The End --------------- " << endl;
   } catch (const QORThrown& thrown) {
-    if (!IsHostError(thrown)) throw;
+    if (!IsFamilyError(thrown)) throw;
     Out() << red << leave << comError << "Dump Feature Brep  (Catchee)" << endl << endl;
     thrown.Flush();
   }

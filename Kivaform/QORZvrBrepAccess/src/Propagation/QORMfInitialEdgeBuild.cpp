@@ -22,6 +22,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfUpdateErrorFunctions.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
 namespace {
@@ -44,7 +45,7 @@ constexpr int kKindDimension = -2;
 
 constexpr int kCompletedMade = 1;
 
-bool IsHostError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 /// The configuration of one build.
 struct ConfigurationLoan {
@@ -66,7 +67,7 @@ HRESULT QORMfInitialEdge::Build() {
     resolved = GNResolve(cells) != 0;
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORMfErrInvalidBRepFeature") && !thrown->IsAKindOf("QORReportConnexityError")) {
-      if (IsHostError(thrown)) DeleteScope();
+      if (IsFamilyError(thrown)) DeleteScope();
       thrown.Rethrow();
     }
     cause = thrown.Error();
@@ -77,7 +78,7 @@ HRESULT QORMfInitialEdge::Build() {
     try {
       scope = GetInternalScope();
     } catch (const QORThrown& thrown) {
-      if (!IsHostError(thrown)) thrown.Rethrow();
+      if (!IsFamilyError(thrown)) thrown.Rethrow();
       cause = thrown.Error();
       thrown.Flush();
     }
@@ -100,7 +101,7 @@ int QORMfInitialEdge::GNResolve(QORListValQORBaseUnknown_var& cells) {
     if (const QORBody_var body = ComputeBody())
       if (UpdateInternalScope(body)) return GetInternalCells(cells, 0, kKindDimension, 1);
   } catch (const QORThrown& thrown) {
-    if (IsHostError(thrown)) cells.RemoveAll();
+    if (IsFamilyError(thrown)) cells.RemoveAll();
     thrown.Rethrow();
   }
   trail.Leave(1000);
@@ -113,7 +114,7 @@ int QORMfInitialEdge::Resolve(QORListValQORBaseUnknown_var& cells) {
   try {
     if (GetInternalCells(cells, 0, kKindDimension, 1) == 0) return GNResolve(cells);
   } catch (const QORThrown& thrown) {
-    if (IsHostError(thrown)) cells.RemoveAll();
+    if (IsFamilyError(thrown)) cells.RemoveAll();
     thrown.Rethrow();
   }
   return cells.Size();
@@ -174,7 +175,7 @@ void QORMfInitialEdge::DeleteScope() {
     QORBrpScope* scope = graph ? GetInternalScope() : nullptr;
     if (scope) QORMfGNServices::DeleteScope(Self(), graph, scope, nullptr);
   } catch (const QORThrown& thrown) {
-    if (!IsHostError(thrown)) thrown.Rethrow();
+    if (!IsFamilyError(thrown)) thrown.Rethrow();
     thrown.Flush();
   }
 }

@@ -19,6 +19,7 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfInitialEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -33,7 +34,7 @@ constexpr int kRelimitedResolution = 1;
 /// The clone level that copies surfaces too, so that the copies share no geometry with the operands.
 constexpr int kCopyEverything = 100;
 
-bool IsHostError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 void RemoveFrom(QORGeoFactory* factory, const QORBody_var& body) {
   if (factory && body) factory->Remove(body.Get());
@@ -73,7 +74,7 @@ QORBody_var QORMfInitialEdge::ComputeBody() {
     code = CopyOperands(work);
     if (code == 0) code = IntersectCopies(work);
   } catch (const QORThrown& thrown) {
-    if (IsHostError(thrown)) RemoveCopies(work);
+    if (IsFamilyError(thrown)) RemoveCopies(work);
     thrown.Rethrow();
   }
   if (code) trail.Leave(code);
@@ -216,7 +217,7 @@ QORBody_var QORMfInitialEdge::BooleanOperation(QORBody_var& result, const QORBod
     result = intersection->IntersectShells(firstShell, secondShell, firstBody.Get(), secondBody.Get(), wires,
                                            firstFaces, secondFaces);
   } catch (const QORThrown& thrown) {
-    if (IsHostError(thrown)) factory->Remove(target.Get());
+    if (IsFamilyError(thrown)) factory->Remove(target.Get());
     thrown.Rethrow();
   }
   // Several wires are answered all the same: the edge is then not one chain.

@@ -17,6 +17,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
@@ -30,11 +31,7 @@ constexpr HRESULT kNoGraph = static_cast<HRESULT>(0x80040A10);
 constexpr std::size_t kNumberOctets = 4;
 const QORUnicodeString kContextView(L"Context");
 
-/// Flushes an error of the host's class; anything else goes on.
-void FlushHostError(const QORThrown& thrown) {
-  if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
-  thrown.Flush();
-}
+using QORMfFamilyErrors::FlushFamilyError;
 
 bool SymbolicLinkDebug() { return QORZvrBrepDump::Debug(kSymbolicLinkDebug) != 0; }
 
@@ -79,7 +76,7 @@ QORUnicodeString SupportLabel(const QORIBRepAccess_var& access, unsigned int num
   try {
     priv->GetMechanicalLabelInFeature(static_cast<int>(number), MfDefaultBRepType, label);
   } catch (const QORThrown& thrown) {
-    FlushHostError(thrown);
+    FlushFamilyError(thrown);
     label = QORUnicodeString();
   }
   return label;
@@ -98,7 +95,7 @@ QORBaseUnknown_var QORMfSymbolicLinkServices::GetNamingContext(QORBrpScope* scop
     const QORIContainer_var brep = QORMfBRepUtils::GetBRepContainer(context);
     return brep ? brep : context;
   } catch (const QORThrown& thrown) {
-    FlushHostError(thrown);
+    FlushFamilyError(thrown);
     return {};
   }
 }
@@ -130,7 +127,7 @@ int QORMfSymbolicLinkServices::DecodeIdentifier(const _SEQUENCE_octet& octets, u
     label = SequenceToUnicode(LabelOctets(octets));
     if (!label.IsEmpty()) result = 2;
   } catch (const QORThrown& thrown) {
-    FlushHostError(thrown);
+    FlushFamilyError(thrown);
     result = 0;
   }
   return result;
@@ -155,7 +152,7 @@ int QORMfSymbolicLinkServices::DecodeAllIdentifier(const _SEQUENCE_octet& octets
       ++found;
     }
   } catch (const QORThrown& thrown) {
-    FlushHostError(thrown);
+    FlushFamilyError(thrown);
   }
   return found;
 }
@@ -250,7 +247,7 @@ QORISpecObject_var QORMfSymbolicLinkServices::GetSupport(const QORIBRepAccess_va
     const auto priv = As<QORIBRepAccessPriv>(access);
     return priv ? priv->GetSupportFeature() : QORISpecObject_var();
   } catch (const QORThrown& thrown) {
-    FlushHostError(thrown);
+    FlushFamilyError(thrown);
     return {};
   }
 }
@@ -260,7 +257,7 @@ unsigned int QORMfSymbolicLinkServices::GetSupportDiezele(const QORIBRepAccess_v
     const auto priv = access ? As<QORIBRepAccessPriv>(access) : QORIBRepAccessPriv_var();
     return priv ? priv->GetResolutionKey() : 0;
   } catch (const QORThrown& thrown) {
-    FlushHostError(thrown);
+    FlushFamilyError(thrown);
     return 0;
   }
 }

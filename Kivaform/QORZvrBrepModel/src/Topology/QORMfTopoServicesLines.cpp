@@ -14,6 +14,7 @@
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 namespace {
@@ -25,10 +26,7 @@ constexpr const char* kMathPlaneText = "QORMfTopoServices::GetMathPlane erreur, 
 constexpr const char* kMathPointText = "QORMfTopoServices::GetMathPoint erreur, sortie 0";
 constexpr const char* kWireAnalysisText = "QORMfTopoServices::WireAnalysis erreur, sortie E_FAIL";
 
-void FlushHostError(const QORThrown& thrown) {
-  if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
-  thrown.Flush();
-}
+using QORMfFamilyErrors::FlushFamilyError;
 
 int Fail(int code, const char* text) {
   QORSysBftier(code, text, 0);
@@ -88,7 +86,7 @@ bool IsStraightCurve(QORGeoFactory* factory, const QORCurve_var& curve, QORMathP
       if (plane) CurvePlane(canonic.Get(), *plane);
     }
   } catch (const QORThrown& thrown) {
-    FlushHostError(thrown);
+    FlushFamilyError(thrown);
   }
   if (canonic) factory->Remove(canonic.Get());
   return straight;
@@ -351,7 +349,7 @@ QORGeometry_var QORMfTopoServices::GetOneGlobalGeometry(QORBody_var body, short 
     }
     return candidate;
   } catch (const QORThrown& thrown) {
-    FlushHostError(thrown);
+    FlushFamilyError(thrown);
     QORSysBftier(5555, "QORMfTopoServices::GetOneGlobalGeometry erreur, sortie 0", 0);
     return {};
   }

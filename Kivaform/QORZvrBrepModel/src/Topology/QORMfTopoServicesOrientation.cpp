@@ -18,6 +18,7 @@
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
@@ -33,10 +34,7 @@ constexpr double kOrthogonalCosine = 1e-6;
 /// The report type of the nodes that an ungroup follows to compare two results.
 constexpr int kCoveringReport = 2;
 
-void FlushHostError(const QORThrown& thrown) {
-  if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
-  thrown.Flush();
-}
+using QORMfFamilyErrors::FlushFamilyError;
 
 QORCell_var CellOfNode(QORBrpObject* node) { return node ? As<QORCell>(node->GetAssociatedObject(1)) : QORCell_var(); }
 
@@ -92,7 +90,7 @@ int PropagateEdges(QORGeoFactory* factory, const QORBody_var& body, const QORLis
     for (QORCell* edge : edges) propagated.Append(QORBaseUnknown_var(edge));
     return edges.Size();
   } catch (const QORThrown& thrown) {
-    FlushHostError(thrown);
+    FlushFamilyError(thrown);
     QORSysBftier(7664, kPropagationText, 0);
     return 0;
   }
@@ -116,7 +114,7 @@ int PropagateFaces(QORGeoFactory* factory, const QORBody_var& body, const QORLis
     }
     return cells.Size() + reached;
   } catch (const QORThrown& thrown) {
-    FlushHostError(thrown);
+    FlushFamilyError(thrown);
     QORSysBftier(7674, kPropagationText, 0);
     return 0;
   }
@@ -149,7 +147,7 @@ int QORMfTopoServices::GetCellDomainOrientation(const QORCell_var& cell, const Q
     domain = QORDomain_var(domains[1].first);
     return orientation;
   } catch (const QORThrown& thrown) {
-    FlushHostError(thrown);
+    FlushFamilyError(thrown);
     QORSysBftier(5275, kDomainOrientationText, 0);
     return 0;
   }
@@ -275,7 +273,7 @@ QORMfSharpnessType QORMfTopoServices::GetSharpness(const QOREdge_var& edge, cons
     }
     return MfUndeterminedSharpness;
   } catch (const QORThrown& thrown) {
-    FlushHostError(thrown);
+    FlushFamilyError(thrown);
     QORSysBftier(5255, kSharpnessText, 0);
     return MfUndeterminedSharpness;
   }
@@ -342,7 +340,7 @@ int QORMfTopoServices::GetFaceProjection(const QORFace_var& face, const QORPoint
       answer = QORZvlGNServices::GetFaceOrientation(face, body);
     }
   } catch (const QORThrown& thrown) {
-    FlushHostError(thrown);
+    FlushFamilyError(thrown);
     QORSysBftier(5347, kProjectionText, 0);
     return 0;
   }
