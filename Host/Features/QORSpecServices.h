@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORError.h"
@@ -68,4 +69,9 @@ QORISpecObject_var FatherOf(const Object& object) {
 inline QORListValQORISpecObject_var ComponentsOf(const QORBaseUnknown_var& object) {
   const auto feature = As<QORISpecObject>(object);
   return feature ? feature->ListComponents(QORBaseUnknown::InterfaceName()) : QORListValQORISpecObject_var();
+}
+
+/// The feature container a feature lies in; empty for a null feature.
+inline QORIContainer_var ContainerOf(const QORISpecObject_var& feature) {
+  return feature ? feature->GetFeatContainer() : QORIContainer_var();
 }

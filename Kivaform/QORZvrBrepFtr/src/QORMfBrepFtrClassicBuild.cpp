@@ -3,6 +3,7 @@
 // into its internal scope, and after a failed resolution looks for its element again by geometric mapping.
 // Also its subscriptions and the update of its delegate.
 
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopology.h"
@@ -38,10 +39,6 @@ constexpr int kResolutionChanged = 10;
 constexpr int kInitialChanged = 100;
 
 using QORMfFamilyErrors::IsFamilyError;
-
-QORIContainer_var ContainerOf(const QORISpecObject_var& feature) {
-  return feature ? feature->GetFeatContainer() : QORIContainer_var();
-}
 
 /// Both features lie in one feature container (a null feature counts as a null container).
 bool InSameContainer(const QORISpecObject_var& one, const QORISpecObject_var& other) {

@@ -54,7 +54,8 @@ constexpr const char* kContainer = "QORPrtCont";
 /// tests' and examples' tool: a refusal is a mistake in the calling code, not a state of the part.
 [[noreturn]] void Refuse(const char* why) { throw std::invalid_argument(std::string("Workbench: ") + why); }
 
-QORIContainer_var ContainerOf(const QORDocument_var& document) {
+/// The part's feature container in its document.
+QORIContainer_var PartContainerOf(const QORDocument_var& document) {
   return As<QORIContainer>(document->Container(kContainer));
 }
 
@@ -82,7 +83,7 @@ bool IsShape(const QORISpecObject_var& feature) { return static_cast<bool>(As<QO
 /// The features of the container of a type, start-ups left out.
 QORListValQORISpecObject_var FeaturesOfType(const QORDocument_var& document, const char* type) {
   QORListValQORISpecObject_var found;
-  for (const auto& member : ContainerOf(document)->ListMembers(QORISpecObject::InterfaceName())) {
+  for (const auto& member : PartContainerOf(document)->ListMembers(QORISpecObject::InterfaceName())) {
     const auto feature = As<QORISpecObject>(member);
     if (feature && !feature->IsStartUp() && feature->IsSubTypeOf(type)) found.Append(feature);
   }
@@ -94,7 +95,7 @@ QOR_REGISTER(LoadModeWatch).Base("QORLoadModeListenerAdapter").Answers<QORILoadM
 
 Part::Part() {
   if (FAILED(QORDocumentServices::New("QORPart", document_))) Refuse("no part document");
-  const auto factory = As<QORIMechanicalRootFactory>(ContainerOf(document_));
+  const auto factory = As<QORIMechanicalRootFactory>(PartContainerOf(document_));
   if (!factory) Refuse("the part container has no root factory");
   part_ = As<QORISpecObject>(factory->CreatePart(L"Part1", true));
   if (!part_) Refuse("the root factory made no part");
@@ -271,7 +272,7 @@ void Part::FollowBodiesAgain() {
 }
 
 QORISpecObject_var Part::Make(const char* startUp, const char* prefix) {
-  const QORIContainer_var container = ContainerOf(document_);
+  const QORIContainer_var container = PartContainerOf(document_);
   const QORISpecObject_var found = FindStartUp(QORISpecObject::InterfaceName(), startUp, startUp, container);
   if (!found) Refuse(startUp);
   const int number = CountOf(startUp) + 1;
@@ -290,7 +291,7 @@ QORISpecObject_var Part::MakeSketch() {
 }
 
 int Part::CountOf(const char* type) {
-  const auto container = dynamic_cast<QORFeatCont*>(ContainerOf(document_).Get());
+  const auto container = dynamic_cast<QORFeatCont*>(PartContainerOf(document_).Get());
   if (!container || container->GetLoadState() == 0) return FeaturesOfType(document_, type).Size();
   const auto& features = container->Features();
   const auto counts = [type](const QORSpecObject_var& member) {
@@ -449,7 +450,7 @@ QORISpecObject_var Part::ReferenceSet() {
   if (references_) return references_;
   for (const auto& set : FeaturesOfType(document_, "WFSTool"))
     if (set->GetName().ConvertToChar() == "References") return references_ = set;
-  const QORIContainer_var container = ContainerOf(document_);
+  const QORIContainer_var container = PartContainerOf(document_);
   const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), "Open_body", "WFSTool", container);
   if (!startUp) Refuse("no start-up of geometrical sets");
   references_ = startUp->Instanciate(QORUnicodeString("References"), container, 0);
@@ -493,7 +494,7 @@ QORISpecObject_var Part::NewReference(const Element& element, const QORISpecObje
 }
 
 QORISpecObject_var Part::NewBRep(short dimension, const QORUnicodeString& label, const QORISpecObject_var& feature) {
-  const QORIContainer_var container = ContainerOf(document_);
+  const QORIContainer_var container = PartContainerOf(document_);
   const auto factory = As<QORIMfBRepFactory>(container);
   if (!factory) Refuse("the part container has no B-rep factory");
   // A reference whose element is gone carries its update error, and the part's update goes on.
@@ -671,7 +672,7 @@ Feature Part::OtherApplicationFeature(const char* type, const QORISpecObject_var
 
 Feature Part::NewGeometricalSet() {
   const QORISpecObject_var set =
-      As<QORIMechanicalRootFactory>(ContainerOf(document_))->CreateGeometricalSetAfterDestination(L"", current_);
+      As<QORIMechanicalRootFactory>(PartContainerOf(document_))->CreateGeometricalSetAfterDestination(L"", current_);
   if (!set) Refuse("the root factory made no geometrical set");
   current_ = set;
   insertAfter_ = {};
@@ -680,7 +681,7 @@ Feature Part::NewGeometricalSet() {
 
 Feature Part::NewBody() {
   const QORISpecObject_var body =
-      As<QORIMechanicalRootFactory>(ContainerOf(document_))->CreateToolAfterDestination(L"", current_);
+      As<QORIMechanicalRootFactory>(PartContainerOf(document_))->CreateToolAfterDestination(L"", current_);
   if (!body) Refuse("the root factory made no body");
   current_ = body;
   insertAfter_ = {};

@@ -14,7 +14,7 @@ int QORRZLExtensionsForPart::_alreadyInitialised = 0;
 namespace {
 
 /// The geometric container of an open document that makes the factory's results; null when none does.
-QORContainer_var ContainerOf(QORGeoFactory* factory) {
+QORContainer_var GeometricContainerOf(QORGeoFactory* factory) {
   if (!factory) return {};
   for (const QORDocument_var& document : QORDocumentServices::ListOpenDocuments()) {
     const QORContainer_var geometry = document->Container("RZLGeom");
@@ -26,7 +26,7 @@ QORContainer_var ContainerOf(QORGeoFactory* factory) {
 }  // namespace
 
 int QORRZLExtensionsForPart::IsFullLoaded(QORGeoFactory* factory) {
-  const QORContainer_var geometry = ContainerOf(factory);
+  const QORContainer_var geometry = GeometricContainerOf(factory);
   return !geometry || geometry->GetLoadState() == QORLoadedFull ? 1 : 0;
 }
 
@@ -38,7 +38,7 @@ QORRZLExtensionsForPart* QORRZLExtensionsForPart::FindRZLImplement() {
 }
 
 int QORRZLExtensionsForPart::CompleteLoading(QORGeoFactory* factory) {
-  const QORContainer_var geometry = ContainerOf(factory);
+  const QORContainer_var geometry = GeometricContainerOf(factory);
   if (!geometry) return IsFullLoaded(factory);
   // The host reads a document whole: what a light read left out is there already, only its state says light.
   if (geometry->GetLoadState() == QORLoadedFull) return 1;

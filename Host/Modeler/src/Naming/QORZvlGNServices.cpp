@@ -60,7 +60,7 @@ namespace {
 
 /// The container an object belongs to: a feature's container, the B-rep container whose factory made a
 /// kernel object or that holds a factory, or the object itself.
-QORIContainer_var ContainerOf(const QORBaseUnknown_var& object) {
+QORIContainer_var OwningContainerOf(const QORBaseUnknown_var& object) {
   if (const auto spec = As<QORISpecObject>(object)) return spec->GetFeatContainer();
   if (const auto* geometry = dynamic_cast<const QORGeometry*>(object ? object->Identity() : nullptr))
     return As<QORIContainer>(QORBrpGraphContainerExt::FindContainerOfFactory(geometry->GetFactory()));
@@ -84,7 +84,7 @@ void QORZvlGNServices::GetAssociatedContainers(const QORBaseUnknown_var& object,
   brep = {};
   geometry = {};
   graph = nullptr;
-  const QORIContainer_var container = ContainerOf(object);
+  const QORIContainer_var container = OwningContainerOf(object);
   if (!container) return;
   if (const auto part = As<QORIPrtContainer>(container)) {
     specification = part->GetSpecContainer();

@@ -2,6 +2,7 @@
 // without one, an isolated copy; with its options, checks and placement in a set.
 
 #include "Kivaform/QORMfImport/QORZvrInterPartCopy.h"
+#include "Host/Features/QORSpecServices.h"
 
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
@@ -36,10 +37,6 @@ QORPathElement_var PathHolding(QORBaseUnknown* object) {
   auto path = QORMake<QORPathElement>();
   if (object) path->AddChildElement(object);
   return path;
-}
-
-QORIContainer_var ContainerOf(const QORISpecObject_var& feature) {
-  return feature ? feature->GetFeatContainer() : QORIContainer_var();
 }
 
 /// The container of the first geometrical element of the path, else of its part.

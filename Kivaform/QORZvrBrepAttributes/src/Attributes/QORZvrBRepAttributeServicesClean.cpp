@@ -5,6 +5,7 @@
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Modeler/Colors/QORIZviVisPropertiesDelegation.h"
@@ -109,10 +110,6 @@ void RemoveAll(const QORIContainer_var& container, QORListValQORBaseUnknown_var&
     QORModify modify(modified->GetImpl(0), QORBaseUnknown::IID(), 1);
     events->Dispatch(modify);
   }
-}
-
-QORIContainer_var ContainerOf(const QORISpecObject_var& feature) {
-  return feature ? QORIContainer_var(feature->GetFeatContainer()) : QORIContainer_var();
 }
 
 /// The candidates checked (or all, without check), removed together.

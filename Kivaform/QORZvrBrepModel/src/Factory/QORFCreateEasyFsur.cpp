@@ -2,6 +2,7 @@
 // their filing in the model.
 
 #include "Kivaform/QORZvrBrepModel/QORFCreateEasyFsur.h"
+#include "Host/Features/QORSpecServices.h"
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -26,10 +27,6 @@ const wchar_t* const kNoEdgeLabel = L"PasEncore";
 
 [[noreturn]] void RaiseInternal(const wchar_t* text, int line) {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(text));
-}
-
-QORIContainer_var ContainerOf(const QORISpecObject_var& feature) {
-  return feature ? feature->GetFeatContainer() : QORIContainer_var();
 }
 
 /// The factory of a feature's container, each missing one with its own message.
