@@ -65,10 +65,9 @@ class PastedResultAttributes : public ::testing::Test {
   /// The pad's top face, as the access a selection of it gives.
   QORBaseUnknown_var Top() {
     factoryOwner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
-    return QORBaseUnknown_var(factoryOwner->GetBRepAccessFactory()
-                                  ->DecodeInScope(QORTopology_var(As<QORTopology>(pad.FaceAt(kTop).cell)),
-                                                  QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse)
-                                  .Get());
+    return factoryOwner->GetBRepAccessFactory()->DecodeInScope(QORTopology_var(As<QORTopology>(pad.FaceAt(kTop).cell)),
+                                                               QORMfGNServices::GetScope(pad.Spec(), nullptr, 0),
+                                                               MfSelectInitReuse);
   }
   /// The import that stands for the pasted body's result, updated.
   Workbench::Feature PastedImport() {

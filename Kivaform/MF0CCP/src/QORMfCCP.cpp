@@ -86,7 +86,7 @@ int QORMfCCPAggregate::Update(QORBaseUnknown_Associations& associations, const Q
 }
 
 void QORMfCCPAggregate::AggregateAt(const QORISpecObject_var& copy, const QORISpecObject_var& target) const {
-  QORZviDestination destination(QORBaseUnknown_var(target ? target.Get() : nullptr), QORZviNoPositioning);
+  QORZviDestination destination(target, QORZviNoPositioning);
   QORZvrDestinationManager manager;
   if (manager.FindDestination({copy}, destination) != S_OK) RaiseCCP(__LINE__, "MfErrInvalidDestination", nullptr, 0);
   if (FAILED(QORZvrAggregationServices::Aggregate(copy, destination))) {
