@@ -14,6 +14,7 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 
 QOR_REGISTER(QORMfImpactManager).Kind(1).Base("QORBaseUnknown").Component("Kivaform");
 
@@ -54,10 +55,17 @@ QORISpecObject_var FirstFeatureOf(const std::unique_ptr<QORSysSimpleHashTable>& 
   return feature;
 }
 
-/// Runs a method's work in its error frame, then undoes what a failure leaves half made.
+/// Runs a method's work in its error frame, then undoes what a failure leaves half made: an error of the
+/// modeler's family becomes the breadcrumb of `catchCode` and E_FAIL; anything else thrown passes on, undone too.
 template <class Work, class Undo>
-HRESULT Framed(const QORTrail& trail, int catchCode, Work&& work, Undo&& undo) {
-  const HRESULT result = trail.Guard(catchCode, work);
+HRESULT GuardedWithUndo(const QORTrail& trail, int catchCode, Work&& work, Undo&& undo) {
+  HRESULT result = E_FAIL;
+  try {
+    result = QORMfFamilyErrors::Guarded(trail, catchCode, work);
+  } catch (...) {
+    undo();
+    throw;
+  }
   if (FAILED(result)) undo();
   return result;
 }
@@ -70,7 +78,7 @@ void QORMfImpactManager::DropInitialSets() {
 }
 
 HRESULT QORMfImpactManager::Init(const QORISpecObject_var& feature, QORMfReplaceContext context) {
-  return Framed(
+  return GuardedWithUndo(
       kInit, 9099,
       [&] {
         if (!feature) return kInit.Fail(9001);
@@ -90,7 +98,7 @@ HRESULT QORMfImpactManager::InitSelected(const QORISpecObject_var& feature) {
 
 HRESULT QORMfImpactManager::InitWithList(QORListValQORBaseUnknown_var* selected, QORListValQORBaseUnknown_var* impacted,
                                          QORMfReplaceContext context) {
-  return Framed(
+  return GuardedWithUndo(
       kInitWithList, 9199,
       [&] {
         if (!selected || !impacted) return kInitWithList.Fail(9101);
@@ -180,7 +188,7 @@ HRESULT QORMfImpactManager::GetSpecificElements(QORListValQORISpecObject_var& sp
 
 HRESULT QORMfImpactManager::ResearchSpecificElements() {
   if (specificElements_) return S_OK;
-  return Framed(
+  return GuardedWithUndo(
       kResearchSpecifics, 9299, [&] { return FindSpecificElements(); },
       [&] {
         // A half-filled set goes: kept, it would answer a later research at once, with no entries.
@@ -215,7 +223,7 @@ HRESULT QORMfImpactManager::FindSpecificElements() {
 
 HRESULT QORMfImpactManager::ResearchBridgeFeatures() {
   if (bridges_) return S_OK;
-  return Framed(
+  return GuardedWithUndo(
       kResearchBridges, 9599, [&] { return FindBridgeFeatures(); }, [&] { bridges_.reset(); });
 }
 
@@ -233,7 +241,7 @@ HRESULT QORMfImpactManager::FindBridgeFeatures() {
 }
 
 HRESULT QORMfImpactManager::ResearchExtendedFeatures() {
-  return Framed(
+  return GuardedWithUndo(
       kResearchExtended, 9799, [&] { return FindExtendedFeatures(); }, [&] { extended_.reset(); });
 }
 
@@ -264,7 +272,7 @@ HRESULT QORMfImpactManager::ResearchFeatureBreps(QORSysSimpleHashTable* source, 
   // The research fills a set of its own, dropped on failure. A set the caller handed in stays the caller's:
   // it receives the entries only once the research succeeded, and a failure leaves it as it was.
   std::unique_ptr<QORSysSimpleHashTable> own;
-  const HRESULT result = Framed(
+  const HRESULT result = GuardedWithUndo(
       kResearchBreps, 9899,
       [&] {
         if (!source) return kResearchBreps.Fail(9801);

@@ -22,6 +22,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoResolve.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORStopCode.h"
 #include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfConnectedGroups.h"
@@ -60,19 +61,7 @@ const Switches& CachedSwitches() {
 /// Below it, the problem of a split feature in another naming graph is not told to the caller.
 constexpr int kNonFatalProblemConfiguration = 8;
 
-/// Runs `work`, which answers 0 or a failure code; a thrown host error is flushed and becomes
-/// `caught`. A failure leaves the trail's breadcrumb with its code and answers E_FAIL.
-template <class Work>
-HRESULT Framed(const QORTrail& trail, int caught, Work&& work) {
-  int failure = 0;
-  try {
-    failure = work();
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    failure = caught;
-  }
-  return failure == 0 ? S_OK : trail.Fail(failure);
-}
+using QORStopCode::FailureLeaving;
 
 /// The orientation of the edge in the shell of the face: its side in the face times the face's orientation
 /// in its shell. 0 when the edge does not border the face.
@@ -103,7 +92,7 @@ HRESULT QORMfIntersectResolve::AretesBordSplit(int, const QORISpecObject_var& sp
                                                QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
                                                QORListValQORBaseUnknown_var& shells, int& problem) {
   problem = 0;
-  return Framed(kSplitTrail, 9099, [&]() -> int {
+  return FailureLeaving(kSplitTrail, 9099, [&]() -> int {
     if (!scope) return 9001;
     if (!split) return 9002;
     QORBrpScope* own = QORMfGNServices::GetScope(split, nullptr, 0);
@@ -231,7 +220,7 @@ HRESULT QORMfIntersectResolve::ResolveIntersectionSimplified(
     QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains, int& problem) {
   problem = 0;
   const Switches& switches = CachedSwitches();
-  return Framed(kSimplifiedTrail, 9399, [&]() -> int {
+  return FailureLeaving(kSimplifiedTrail, 9399, [&]() -> int {
     if (!access) return 9301;
     if (!first) return 9302;
     if (!scope) return 9303;
@@ -339,7 +328,7 @@ HRESULT QORMfIntersectResolve::ResolveSimpleEdge(int version, const QORIMfBRep_v
                                                  int strict) {
   const bool borderedGate = QORMfIntersectEdgeServices::OKVersionGetBorderedFacesJJ(version) != 0;
   const Switches& switches = CachedSwitches();
-  return Framed(kSimpleTrail, 9199, [&]() -> int {
+  return FailureLeaving(kSimpleTrail, 9199, [&]() -> int {
     if (!scope) return 9101;
     QORListPtrQORCell designated;
     if (explicitCells) {

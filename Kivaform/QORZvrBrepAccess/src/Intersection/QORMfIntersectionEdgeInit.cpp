@@ -18,6 +18,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoGroupEdges.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORStopCode.h"
 #include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
@@ -31,16 +32,7 @@ const int kStandardMultiOperands = QORMfBRepFLAGS::SEMANTIC_EDGE_STANDARD_MULTI_
 constexpr int kFreshPropagator = 11;
 constexpr int kMostPropagationRounds = 50;
 
-/// Runs `work`, which answers 0 or a failure code; a host error is flushed and becomes `caught`.
-template <class Work>
-int Framed(int caught, Work&& work) {
-  try {
-    return work();
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    return caught;
-  }
-}
+using QORStopCode::FailureOf;
 
 /// Whether the replace code of an access asks to invert the edge: a simple edge inverts on a negative code;
 /// a semantic one reads three signs from its digits.
@@ -169,7 +161,7 @@ int QORMfIntersectionEdge::MakeInitialEdge(const QORIBRepAccess_var& access, con
   if (invert && initialEdge && QORMfBRepFLAGS::SEMANTIC_EDGE_ORIENTATION_AUTOMATIC_SELECTION() > 1)
     if (auto* edge = dynamic_cast<QORMfBRep*>(initialEdge.Get())) edge->Inverse(0);
   if (SetEdgeInit(initialEdge) != S_OK) result = 1;
-  if (full && Framed(1, [&] {
+  if (full && FailureOf(1, [&] {
                 UpdateAfterInit(plugged);
                 return 0;
               }) != 0)
@@ -215,7 +207,7 @@ int QORMfIntersectionEdge::InitFunctional(const QORIBRepAccess_var& access, cons
     const auto priv = As<QORIBRepAccessPriv>(access);
     if (!priv) return 98005;
     const int kind = HasEveryBit(featurizeMode, MfFunctionalFeaturization) ? 1 : 2;
-    return Framed(98099, [&]() -> int {
+    return FailureOf(98099, [&]() -> int {
       QORBaseUnknown_var plugged;
       SetTypeEasy(0, 1, 0, kind);
       SetIntersEdgeVersion(MfIE_Current, 0);
@@ -247,7 +239,7 @@ int QORMfIntersectionEdge::InitFunctional(const QORIBRepAccess_var& access, cons
         initialEdges.Append(edge);
       }
       if (FAILED(SetEdgesAllInit(0, initialEdges))) return 98009;
-      return Framed(98089, [&] {
+      return FailureOf(98089, [&] {
         UpdateAfterInit(plugged);
         return 0;
       });
@@ -267,7 +259,7 @@ HRESULT QORMfIntersectionEdge::PropagateForInitFunctional(int ieVersion, const Q
     const int propagator = ChoosePropagator(kFreshPropagator);
     if (propagator != kFreshPropagator)
       QORSysBftier(propagator, "QORMfIntersectionEdge::PropagateForInitFunctional propagator changed for debug", 0);
-    return Framed(98199, [&]() -> int {
+    return FailureOf(98199, [&]() -> int {
       const auto type = static_cast<QORMfBRepType>(brepType);
       QORListValQORBaseUnknown_var known;
       for (const auto& cell : access->GetBRepCells(scope, type)) known.Append(cell);
@@ -325,7 +317,7 @@ int QORMfIntersectionEdge::InitDirectos(unsigned const& type, unsigned const& re
                                         QORBaseUnknown_var const& applicativeObject,
                                         QORListValQORISpecObject_var const& initialEdges,
                                         QORISpecObject_var const& support) {
-  const int failure = Framed(98699, [&]() -> int {
+  const int failure = FailureOf(98699, [&]() -> int {
     std::uint32_t mode = 0;
     if (const int refused = DirectFeaturizeMode(type, initialEdges, mode)) return refused;
     SetIntersEdgeVersion(ieVersion, 0);
@@ -441,7 +433,7 @@ HRESULT QORMfIntersectionEdge::TranslateListIfClosedContourBeginsNegative(int pa
                                                                           QORListValQORBaseUnknown_var& companions,
                                                                           int* shift) {
   if (shift) *shift = 0;
-  const int failure = Framed(97499, [&]() -> int {
+  const int failure = FailureOf(97499, [&]() -> int {
     const int n = edges.Size();
     if (n == 0 || orientations.Size() != n || companions.Size() != n) return 97401;
     if (n == 1 || orientations[1] != -1) return 0;

@@ -11,6 +11,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORStopCode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -19,16 +20,7 @@
 
 namespace {
 
-/// Runs `work`, which answers 0 or a failure code; a host error is flushed and becomes `caught`.
-template <class Work>
-int Framed(int caught, Work&& work) {
-  try {
-    return work();
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    return caught;
-  }
-}
+using QORStopCode::FailureOf;
 
 /// The answer of a support operation: E_FAIL after the breadcrumb, or the last result.
 int Answer(int failure, const char* text, int last) {
@@ -49,7 +41,7 @@ int QORMfIntersectionEdge::SetSupport(const QORISpecObject_var& support) {
   constexpr const char* kText = "QORMfIntersectionEdge::SetSupport";
   if (!support) return Answer(98301, kText, 0);
   int last = 0;
-  const int failure = Framed(98399, [&]() -> int {
+  const int failure = FailureOf(98399, [&]() -> int {
     SetInputSupport(support);
     if (const auto self = As<QORIMfBRep>(this)) {
       last = self->UpdateSupport(support);
@@ -72,7 +64,7 @@ int QORMfIntersectionEdge::UnsetSupport() {
   const auto access = Access();
   if (!access) return Answer(98401, kText, 0);
   int last = 0;
-  const int failure = Framed(98499, [&]() -> int {
+  const int failure = FailureOf(98499, [&]() -> int {
     SetInputSupport(QORBaseUnknown_var());
     QORListValQORISpecObject_var initials;
     if (FAILED(GetEdgesAllInit(0, initials))) return 98403;
@@ -100,7 +92,7 @@ int QORMfIntersectionEdge::UpdateSupportAndInitialEdges(const QORISpecObject_var
   const int base = withOption ? 9730 : 9700;
   const char* text = withOption ? "QORMfIntersectionEdge::UpdateSupport-2" : "QORMfIntersectionEdge::UpdateSupport-1";
   int last = 0;
-  const int failure = Framed(base + 9, [&]() -> int {
+  const int failure = FailureOf(base + 9, [&]() -> int {
     last = ReconnectSupport(static_cast<int>(option));
     if (last < 0) return base + 1;
     QORListValQORISpecObject_var initials;
@@ -170,7 +162,7 @@ QORBrpScope* QORMfIntersectionEdge::UpdateInternalScope(QORBrpScope* resolutionS
 
 int QORMfIntersectionEdge::IsSolvable(const QORBaseUnknown_var& context) {
   int solvable = 0;
-  const int failure = Framed(5005, [&]() -> int {
+  const int failure = FailureOf(5005, [&]() -> int {
     const auto feature = As<QORISpecObject>(context);
     QORBrpScope* scope =
         feature ? QORMfGNServices::GetScope(feature, nullptr, 0) : GetResolutionScope(QORBaseUnknown_var());
@@ -186,7 +178,7 @@ int QORMfIntersectionEdge::IsSolvable(const QORBaseUnknown_var& context) {
 }
 
 HRESULT QORMfIntersectionEdge::GetStandardCells(QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations) {
-  const int failure = Framed(9999, [&]() -> int {
+  const int failure = FailureOf(9999, [&]() -> int {
     cells.RemoveAll();
     if (!As<QORIMfBRepPriv>(this)) return 9901;
     QORBrpScope* scope = GetResolutionScope(QORBaseUnknown_var());
