@@ -28,7 +28,7 @@ class ZvrGhostTestInverse : public QORIWFSInverse {
   HRESULT GetInput(QORBaseUnknown_var& input) override {
     const auto access = As<QORISpecAttrAccess>(Identity());
     const auto key = access->GetAttrKey("Inverted");
-    input = key ? QORBaseUnknown_var(static_cast<QORBaseUnknown*>(access->GetSpecObject(key).Get())) : nullptr;
+    input = key ? access->GetSpecObject(key) : nullptr;
     return input ? S_OK : E_FAIL;
   }
 };
@@ -173,9 +173,8 @@ TEST(InstanceReferenceLink, PastedInstancesFollowThePastedCopiesOfTheirReference
   Workbench::Part part;
   const auto point = part.Point({0, 0, 0}).Spec();
   ASSERT_EQ(QORSpecIsAStartUp(point->GetReference().Get()), S_OK);
-  associations.Associate(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(point->GetReference().Get())),
-                         QORBaseUnknown_var(static_cast<QORBaseUnknown*>(reference.Get())));
-  associations.Associate(QORBaseUnknown_var(), QORBaseUnknown_var(static_cast<QORBaseUnknown*>(point.Get())));
+  associations.Associate(point->GetReference(), reference);
+  associations.Associate(QORBaseUnknown_var(), point);
   const auto referenceCopy = (*clones)[1], instanceCopy = (*clones)[2], orphanCopy = (*clones)[3];
   ASSERT_EQ(instanceCopy->GetReference(), reference);
 
@@ -198,9 +197,8 @@ TEST(InstanceReferenceLink, AFailedPlugNamesTheInstance) {
   ASSERT_EQ(QORSpecObjServices::PlugInstanceToReference(instance, reference, -1), S_OK);
   // The reference's copy is of another type, to which the instance cannot be plugged.
   QORBaseUnknown_Associations associations;
-  associations.Associate(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(reference.Get())),
-                         QORBaseUnknown_var(static_cast<QORBaseUnknown*>(stranger.Get())));
-  associations.Associate(QORBaseUnknown_var(), QORBaseUnknown_var(static_cast<QORBaseUnknown*>(instance.Get())));
+  associations.Associate(reference, stranger);
+  associations.Associate(QORBaseUnknown_var(), instance);
   QORISpecObject_var failed;
   EXPECT_EQ(QORZvrInstanceReferenceLinkManagement::ReplugInstRefAssociations(associations, failed), E_FAIL);
   EXPECT_EQ(failed, instance);

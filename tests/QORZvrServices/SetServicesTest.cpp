@@ -150,8 +150,7 @@ TEST(OsmMigrServices, InverseLinkListsTheLinkingAttributesWhoseOwnerAnswersTheIn
   ASSERT_TRUE(linking);
   ASSERT_EQ(linking->Size(), 1);
   EXPECT_EQ(std::string((*linking)[1]->GetName().c_str()), "ZvrIn");
-  EXPECT_TRUE(
-      Same(QORBaseUnknown_var(static_cast<QORBaseUnknown*>((*linking)[1]->GetOwner().Get())), tree.hybridPoint));
+  EXPECT_TRUE(Same((*linking)[1]->GetOwner(), tree.hybridPoint));
 
   EXPECT_FALSE(QORZvrOsmMigrServices::InverseAttrLink(pad->GetAttribute("ZvrOut"), "QORIPrtPart"))
       << "no linking owner answers the interface: null, not an empty list";

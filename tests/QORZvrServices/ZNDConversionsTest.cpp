@@ -77,8 +77,7 @@ TEST(ZNDConversions, HandleListsKeepTheirOrderAfterWhatTheOutputHeld) {
 
   QORListValQORBaseUnknown_var back;
   EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(features, back, 1), S_OK);
-  EXPECT_EQ(back, (QORListValQORBaseUnknown_var{
-                      QORBaseUnknown_var(static_cast<QORBaseUnknown*>(pad.part.PartFeature().Get())), body, feature}));
+  EXPECT_EQ(back, (QORListValQORBaseUnknown_var{pad.part.PartFeature(), body, feature}));
 
   QORListValQORIZviUseMfBRep_var brep;
   EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(features, brep, 1), S_OK);

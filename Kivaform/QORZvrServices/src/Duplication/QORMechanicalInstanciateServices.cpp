@@ -115,9 +115,7 @@ void QORMechanicalSmartSynchroServices::QORMechanicalSmartSynchro(const QORISpec
   if (!tree) return;
   for (const QORISpecObject_var& descendant : tree->GetAllChildren("QORISpecObject")) {
     const QORISpecObject_var reference = descendant->GetReference();
-    if (reference)
-      TellPartner(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(descendant.Get())),
-                  QORBaseUnknown_var(static_cast<QORBaseUnknown*>(reference.Get())));
+    if (reference) TellPartner(descendant, reference);
   }
 }
 

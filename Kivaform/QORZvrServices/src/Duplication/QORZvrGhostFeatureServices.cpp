@@ -13,10 +13,6 @@ namespace {
 
 constexpr const char* kGhostType = "WFSInverseLocal";
 
-QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) {
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
-}
-
 bool Aggregates(const QORISpecAttribute_var& attribute) {
   return attribute->GetType() == QORAttr::Component ||
          (attribute->GetType() == QORAttr::List && attribute->GetListType() == QORAttr::Component);
@@ -51,7 +47,7 @@ HRESULT ReadLinks(const QORISpecObject_var& ghost, GhostLinks& links) {
 
 /// Walks the referencing attributes as GetFeaturesThatReferenceGhostFeature describes.
 HRESULT CollectReferencing(const GhostLinks& links, QORListValQORISpecObject_var& found, QORString& name) {
-  const QORBaseUnknown_var set = Unknown(links.aggregating);
+  const QORBaseUnknown_var set = links.aggregating;
   for (const QORISpecAttribute_var& attribute : links.referencing) {
     const QORISpecObject_var owner = attribute->GetOwner();
     if (!owner) return E_FAIL;
@@ -61,7 +57,7 @@ HRESULT CollectReferencing(const GhostLinks& links, QORListValQORISpecObject_var
       found.Append(owner);
       return S_OK;
     }
-    const QORBaseUnknown_var user = Unknown(owner);
+    const QORBaseUnknown_var user = owner;
     if (QORZvrSetServices::IsASet(set) != S_OK || FAILED(QORZvrSetServices::IsASet(user)) ||
         QORZvrSetServices::IsUnderSet(user, set) != S_OK)
       return E_FAIL;
