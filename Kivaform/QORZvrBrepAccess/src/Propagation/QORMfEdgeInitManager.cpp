@@ -23,7 +23,7 @@ constexpr int kLocationCount = 6;
 using QORStopCode::Failure;
 
 /// The first node of a vertex in the scope; null for an absent vertex or one without node.
-QORBrpObject* NodeOf(QORBrpScope* scope, const QORCell_var& vertex) {
+QORBrpObject* VertexNodeIn(QORBrpScope* scope, const QORCell_var& vertex) {
   if (!scope || !vertex) return nullptr;
   QORListPtrQORBrpObject nodes;
   scope->FindNodesAssociatedToObject(vertex, nodes);
@@ -42,7 +42,7 @@ bool Holds(const QORListPtrQORBrpObject& nodes, const QORBrpObject* node) {
 
 /// The location of a vertex's first node, null when it has none.
 QORBrpLocation_var LocationOf(QORBrpScope* scope, const QORCell_var& vertex) {
-  const QORBrpObject* node = NodeOf(scope, vertex);
+  const QORBrpObject* node = VertexNodeIn(scope, vertex);
   return node ? QORBrpLocation::OfNode(node, 2) : QORBrpLocation_var();
 }
 
@@ -140,8 +140,8 @@ HRESULT QORMfEdgeInitManager::ChercherCommune(QORBrpScope* scope, const QORCell_
   touch = 0;
   return QORStopCode::RunLeaving("QORMfEdgeInitManager::ChercherCommune", 9299, [&]() -> HRESULT {
     if (!scope) throw Failure{9201};
-    const QORBrpObject* a = NodeOf(scope, first);
-    const QORBrpObject* b = NodeOf(scope, second);
+    const QORBrpObject* a = VertexNodeIn(scope, first);
+    const QORBrpObject* b = VertexNodeIn(scope, second);
     const auto atFirst = NodesAt(scope, firstEnd);
     const auto atSecond = NodesAt(scope, secondEnd);
     if (Holds(atFirst, a) || Holds(atFirst, b))
@@ -160,8 +160,8 @@ HRESULT QORMfEdgeInitManager::ChercherChangement(QORBrpScope* scope, int storedT
   changed = 0;
   return QORStopCode::RunLeaving("QORMfEdgeInitManager::ChercherChangement", 9199, [&]() -> HRESULT {
     if (!scope) throw Failure{9101};
-    const QORBrpObject* a = NodeOf(scope, first);
-    const QORBrpObject* b = NodeOf(scope, second);
+    const QORBrpObject* a = VertexNodeIn(scope, first);
+    const QORBrpObject* b = VertexNodeIn(scope, second);
     const auto e1 = NodesAt(scope, firstEnd);
     const auto e2 = NodesAt(scope, secondEnd);
     const auto n1 = NodesAt(scope, storedFirst);

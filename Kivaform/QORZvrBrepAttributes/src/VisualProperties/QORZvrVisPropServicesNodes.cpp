@@ -32,7 +32,7 @@ constexpr int kTransformationColoursLevel = 3;
 constexpr int kGrandfatherBuckets = 200;
 
 /// The first naming node of the face; null when it has none.
-QORBrpObject* NodeOf(const QORIBRepAccess_var& face) {
+QORBrpObject* FirstNodeOf(const QORIBRepAccess_var& face) {
   QORListPtrQORBrpObject nodes;
   if (face) face->GetNodes(nodes);
   return nodes.IsEmpty() ? nullptr : nodes[1];
@@ -93,7 +93,7 @@ HRESULT QORZvrVisPropServices::GetVisPropertiesFromNode(QORBrpObject* node, QORV
 HRESULT QORZvrVisPropServices::GetVisPropertiesFromNodes(const QORIBRepAccess_var& face,
                                                          const QORISpecObject_var& feature,
                                                          QORVisPropertiesValues& values, QORVisPropertyType type) {
-  QORBrpObject* node = feature ? NodeOf(face) : nullptr;
+  QORBrpObject* node = feature ? FirstNodeOf(face) : nullptr;
   if (!node) return E_FAIL;
   const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature));
   QORListPtrQORBrpObject ancestors;
@@ -135,7 +135,7 @@ HRESULT QORZvrVisPropServices::GetColorOnTransformationFeature(QORISpecObject_va
   }
   if (level < kTransformationColoursLevel) return S_OK;
 
-  const QORListPtrQORBrpObject path = PathOfCopy(feature, NodeOf(face));
+  const QORListPtrQORBrpObject path = PathOfCopy(feature, FirstNodeOf(face));
   if (path.Size() < 2) return E_FAIL;
   HRESULT result = kWalkOn;
   for (int position = 2; position <= path.Size() && result == kWalkOn; ++position) {

@@ -93,7 +93,7 @@ QORListValQORUnicodeString Single(const QORUnicodeString& label) { return QORLis
 QORUnicodeString LabelOf(const QORIMfBRep_var& brep) { return brep->GetEtiquette(); }
 
 /// The access's node: the one of its topology, else its first naming node.
-QORBrpObject* NodeOf(const QORIBRepAccess_var& access) {
+QORBrpObject* AccessNodeOf(const QORIBRepAccess_var& access) {
   if (QORBrpObject* node = access->GetTopologyNode()) return node;
   QORListPtrQORBrpObject nodes;
   access->GetNodes(nodes);
@@ -109,7 +109,7 @@ struct Supports {
 
   void Add(const QORIBRepAccess_var& access) {
     QORBrpScope* own = access->GetScope();
-    if (!NodeOf(access)) RaiseSupports(L"node not found for this brep", __LINE__);
+    if (!AccessNodeOf(access)) RaiseSupports(L"node not found for this brep", __LINE__);
     const bool first = cells.IsEmpty();
     if (first) scope = own;
     if (own != scope) RaiseSupports(L"not the same selecting scope for breps Appuis", __LINE__);
