@@ -44,7 +44,8 @@ constexpr KindLabel kKindLabels[] = {
     {QORAttr::Integer, "[Int] ", "Int"}, {QORAttr::Techno, "[Techno] ", "Techno"},
 };
 
-const KindLabel* LabelOf(int kind) {
+/// The label of an attribute kind; null for a kind without one.
+const KindLabel* KindLabelOf(int kind) {
   for (const KindLabel& label : kKindLabels)
     if (label.kind == kind) return &label;
   return nullptr;
@@ -473,7 +474,7 @@ void QORZvrBrepDump::DumpAttrValue(QORISpecAttrKey* key, const QORISpecAttrAcces
         const int kind = index > 0 ? access->GetListType(Key(key)) : key->GetType();
         if (noLabel == 0) {
           Out() << " -value-> : ";
-          if (const KindLabel* label = LabelOf(kind)) Out() << label->value;
+          if (const KindLabel* label = KindLabelOf(kind)) Out() << label->value;
         }
         AttributeDumps::WriteValueOfKind(key, access, index, kind, noLabel);
       },
@@ -504,7 +505,7 @@ void QORZvrBrepDump::DumpAttrValues(QORISpecAttrKey* key, const QORISpecAttrAcce
           default:
             break;
         }
-        if (const KindLabel* label = LabelOf(kind); label && label->list)
+        if (const KindLabel* label = KindLabelOf(kind); label && label->list)
           DumpAttrValues0(key, access, QORUnicodeString(label->list), noLabel);
       },
       ReportAttr());

@@ -23,7 +23,8 @@ constexpr int kLabelMode = 0;
 
 /// @name What a label is built from and the supports chosen for it.
 ///@{
-QORUnicodeString LabelOf(const QORIMfBRep_var& brep) { return brep ? brep->GetEtiquette() : QORUnicodeString(); }
+/// The label of a B-rep feature; empty for none.
+QORUnicodeString EtiquetteOf(const QORIMfBRep_var& brep) { return brep ? brep->GetEtiquette() : QORUnicodeString(); }
 
 QORBaseUnknown_var AsSupport(const QORISpecObject_var& feature) { return feature; }
 
@@ -56,7 +57,7 @@ void QORMfBRepFactory::CreateMfFsurContextual(QORIMfFsur_var& created, const QOR
                                               const QORIContainer_var& container) {
   created = {};
   const QORUnicodeString label =
-      QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, LabelOf(brep), text, kLabelMode);
+      QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, EtiquetteOf(brep), text, kLabelMode);
   CreateMfFsurFromLabel(created, label, ResultOutOf(feature), container, 0);
 }
 
@@ -65,7 +66,7 @@ void QORMfBRepFactory::CreateMfFsurContextualTriTgt(QORIMfFsur_var& created, con
                                                     const QORIMfBRep_var& brep3, const QORIContainer_var& container) {
   created = {};
   const QORUnicodeString label = QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt(
-      feature, LabelOf(brep1), LabelOf(brep2), LabelOf(brep3), kLabelMode);
+      feature, EtiquetteOf(brep1), EtiquetteOf(brep2), EtiquetteOf(brep3), kLabelMode);
   CreateMfFsurFromLabel(created, label, ResultOutOf(feature), container, 0);
 }
 
@@ -74,7 +75,7 @@ void QORMfBRepFactory::CreateMfFsurContextualFaceFace(QORIMfFsur_var& created, c
                                                       const QORIContainer_var& container) {
   created = {};
   const QORUnicodeString label = QOREtiquetteServices::CreateGNExtendedLabelContextualFaceFace(
-      feature, LabelOf(brep1), LabelOf(brep2), kLabelMode);
+      feature, EtiquetteOf(brep1), EtiquetteOf(brep2), kLabelMode);
   CreateMfFsurFromLabel(created, label, ResultOutOf(feature), container, 0);
 }
 
@@ -82,7 +83,7 @@ void QORMfBRepFactory::CreateMfFsurContextual(QORIMfFsur_var& created, const QOR
                                               const QORIMfBRep_var& brep, const QORIContainer_var& container) {
   created = {};
   const QORUnicodeString label =
-      QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, LabelOf(brep), kLabelMode);
+      QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, EtiquetteOf(brep), kLabelMode);
   CreateMfFsurFromLabel(created, label, ResultOutOf(feature), container, 0);
 }
 
@@ -91,7 +92,7 @@ void QORMfBRepFactory::CreateMfRsurContextual(QORIMfBRepFeature_var& created, co
                                               const QORIContainer_var& container) {
   created = {};
   const QORUnicodeString label =
-      QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, LabelOf(brep), kLabelMode);
+      QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, EtiquetteOf(brep), kLabelMode);
   CreateMfRsurFromLabel(created, label, support, container, 0);
 }
 
@@ -99,7 +100,7 @@ void QORMfBRepFactory::CreateMfRsurContextual(QORIMfBRepFeature_var& created, co
                                               const QORIMfBRep_var& brep, const QORIContainer_var& container) {
   created = {};
   const QORUnicodeString label =
-      QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, LabelOf(brep), kLabelMode);
+      QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, EtiquetteOf(brep), kLabelMode);
   CreateMfRsurFromLabel(created, label, ResultOutOf(feature), container, 0);
 }
 

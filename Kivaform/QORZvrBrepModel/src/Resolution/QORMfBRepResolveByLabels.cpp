@@ -90,8 +90,6 @@ bool NamedBySketch(const QORISpecObject_var& first, const QORISpecObject_var& se
 
 QORListValQORUnicodeString Single(const QORUnicodeString& label) { return QORListValQORUnicodeString{label}; }
 
-QORUnicodeString LabelOf(const QORIMfBRep_var& brep) { return brep->GetEtiquette(); }
-
 /// The access's node: the one of its topology, else its first naming node.
 QORBrpObject* AccessNodeOf(const QORIBRepAccess_var& access) {
   if (QORBrpObject* node = access->GetTopologyNode()) return node;
@@ -215,7 +213,7 @@ void QORMfBRepResolve::ResolveBRep(const QORISpecObject_var& feature, const QORI
                                    QORMfBRepSelectInitMode initMode, double version,
                                    QORListValQORBaseUnknown_var& accesses) {
   const QORUnicodeString label =
-      QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, LabelOf(brep), keyword, kLabelMode);
+      QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, brep->GetEtiquette(), keyword, kLabelMode);
   ResolveSingle(label, feature, {finalScope, type, initMode, version}, Announce::No, accesses);
 }
 
@@ -223,7 +221,7 @@ void QORMfBRepResolve::ResolveBRep(const QORISpecObject_var& feature, const QORI
                                    QORBrpScope* finalScope, QORMfNodeReportType type, QORMfBRepSelectInitMode initMode,
                                    double version, QORListValQORBaseUnknown_var& accesses) {
   const QORUnicodeString label =
-      QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, LabelOf(brep), kLabelMode);
+      QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, brep->GetEtiquette(), kLabelMode);
   ResolveSingle(label, feature, {finalScope, type, initMode, version}, Announce::No, accesses);
 }
 
