@@ -19,7 +19,7 @@
 namespace {
 
 /// The faces of the shell, or those of the list when it names some, as one compound.
-TopoDS_Compound FacesOf(const QORDomain* shell, const QORListPtrQORFace& faces) {
+TopoDS_Compound FaceCompound(const QORDomain* shell, const QORListPtrQORFace& faces) {
   BRep_Builder builder;
   TopoDS_Compound compound;
   builder.MakeCompound(compound);
@@ -70,7 +70,8 @@ QORBody_var QORIPGMTopologicalOperator::IntersectShells(QORDomain* firstShell, Q
   if (!HoldsDomain(firstBody, firstShell) || !HoldsDomain(secondBody, secondShell))
     QORThrowKernelError(__FILE__, __LINE__, "KernelFailure", {QORUnicodeString("shell outside its body")});
   return QORKernelGuard([&] {
-    BRepAlgoAPI_Section section(FacesOf(firstShell, firstFaces), FacesOf(secondShell, secondFaces), Standard_False);
+    BRepAlgoAPI_Section section(FaceCompound(firstShell, firstFaces), FaceCompound(secondShell, secondFaces),
+                                Standard_False);
     section.SetRunParallel(false);
     section.ComputePCurveOn1(Standard_False);
     section.Approximation(Standard_True);

@@ -146,7 +146,7 @@ std::vector<QORCell*> OwnBorderEdges(const QORGNLabel& item, const QORBrpScope& 
 }
 
 /// The faces that the border edges bound, with their nodes in the scope: the edges' one support.
-Support FacesOf(const std::vector<QORCell*>& edges, const QORBrpScope& scope, const QORBody& body) {
+Support BorderSupportOf(const std::vector<QORCell*>& edges, const QORBrpScope& scope, const QORBody& body) {
   Support faces;
   for (QORCell* cell : edges)
     for (QORFace* face : body.GetEdgeFaces(dynamic_cast<QOREdge*>(cell))) {
@@ -166,7 +166,7 @@ std::vector<QORCell*> OwnEdgeCandidates(const QORGNLabel& label, const QORGNLabe
   std::vector<QORCell*> candidates = OwnBorderEdges(own, scope, body, QORReportResolver::Follow::Modifications);
   if (candidates.empty()) candidates = OwnBorderEdges(own, scope, body, QORReportResolver::Follow::Everything);
   if (candidates.empty()) Gone(label, __LINE__);
-  supports.push_back(FacesOf(candidates, scope, body));
+  supports.push_back(BorderSupportOf(candidates, scope, body));
   return candidates;
 }
 

@@ -383,8 +383,8 @@ void SettleCommonNode(QORBrpObject* node, int position, QORListPtrQORBrpObject& 
 }
 
 /// The face of each node, appended; E_FAIL at a node whose cell is not a face.
-HRESULT FacesOf(const QORListPtrQORBrpObject& nodes, QORListValQORBaseUnknown_var& faces, int nullCode,
-                int notFaceCode) {
+HRESULT AppendNodeFaces(const QORListPtrQORBrpObject& nodes, QORListValQORBaseUnknown_var& faces, int nullCode,
+                        int notFaceCode) {
   for (QORBrpObject* node : nodes) {
     if (!node) {
       QORSysBftier(nullCode, "QORMfIntersectResolve::TriDesDoublons;", 0);
@@ -415,8 +415,8 @@ HRESULT QORMfIntersectResolve::TriDesDoublons(int position, QORListPtrQORBrpObje
     if (node && nodes2.Locate(node) != 0 && common.Locate(node) == 0) common.Append(node);
   for (QORBrpObject* node : common)
     SettleCommonNode(node, position, nodes1, nodes2, features1, features2, numbers1, numbers2, mode, perfoFirst);
-  if (FAILED(FacesOf(nodes1, faces1, 5001, 9221))) return E_FAIL;
-  return FacesOf(nodes2, faces2, 5011, 9222);
+  if (FAILED(AppendNodeFaces(nodes1, faces1, 5001, 9221))) return E_FAIL;
+  return AppendNodeFaces(nodes2, faces2, 5011, 9222);
 }
 
 int QORMfIntersectResolve::FindGeneratingOperand(QORBrpObject* node, const QORListValQORISpecObject_var& operands,

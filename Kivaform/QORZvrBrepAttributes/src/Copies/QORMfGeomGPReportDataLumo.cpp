@@ -27,7 +27,7 @@ constexpr int kRecordMode = 1;
 constexpr int kRecordModeToo = 2;
 
 /// The faces of the body, as handles.
-QORListValQORBaseUnknown_var FacesOf(const QORBody_var& body) {
+QORListValQORBaseUnknown_var BodyFaces(const QORBody_var& body) {
   QORListValQORBaseUnknown_var faces;
   for (QORCell* cell : body->GetAllCells(2)) faces.Append(QORBaseUnknown_var(cell));
   return faces;
@@ -100,7 +100,7 @@ HRESULT QORMfGeomGPReportData::StoreGPInReportLumo(const QORBaseUnknown_var& fea
   if (!spec || !scope) return kLumoTrail.Fail(100);
   const auto body = As<QORBody>(scope->GetAssociatedObject(1));
   if (!body) return kLumoTrail.Fail(200);
-  QORListValQORBaseUnknown_var faces = FacesOf(body);
+  QORListValQORBaseUnknown_var faces = BodyFaces(body);
   if (faces.IsEmpty()) return kLumoTrail.Fail(300);
 
   std::unique_ptr<QORZvrGPOperator> gpOperator;
