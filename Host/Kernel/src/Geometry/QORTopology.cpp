@@ -56,8 +56,8 @@ QORMathBox BoxOf(const TopoDS_Shape& shape) {
   return QORMathBox(QORMathPoint(x0, y0, z0), QORMathPoint(x1, y1, z1));
 }
 
-const TopoDS_Edge& EdgeOf(const QORTopology* cell) { return TopoDS::Edge(QORKernelAccess::ShapeOf(cell)); }
-const TopoDS_Face& FaceOf(const QORTopology* cell) { return TopoDS::Face(QORKernelAccess::ShapeOf(cell)); }
+const TopoDS_Edge& EdgeShapeOf(const QORTopology* cell) { return TopoDS::Edge(QORKernelAccess::ShapeOf(cell)); }
+const TopoDS_Face& FaceShapeOf(const QORTopology* cell) { return TopoDS::Face(QORKernelAccess::ShapeOf(cell)); }
 
 }  // namespace
 
@@ -87,16 +87,16 @@ QORParamSide QORVertex::GetPoleSide(const QORFace* face) const {
     if (!face) return QORParamSide::None;
     const TopoDS_Shape& vertex = QORKernelAccess::ShapeOf(this);
     // A pole is the vertex of a degenerate edge of the face; its side is where the edge's p-curve runs.
-    for (TopExp_Explorer edges(FaceOf(face), TopAbs_EDGE); edges.More(); edges.Next()) {
+    for (TopExp_Explorer edges(FaceShapeOf(face), TopAbs_EDGE); edges.More(); edges.Next()) {
       const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
       if (!BRep_Tool::Degenerated(edge)) continue;
       TopoDS_Vertex first, last;
       TopExp::Vertices(edge, first, last);
       if (!first.IsSame(vertex)) continue;
       double u0, u1, v0, v1;
-      BRepTools::UVBounds(FaceOf(face), u0, u1, v0, v1);
+      BRepTools::UVBounds(FaceShapeOf(face), u0, u1, v0, v1);
       double f, l;
-      Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, FaceOf(face), f, l);
+      Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, FaceShapeOf(face), f, l);
       if (pcurve.IsNull()) return QORParamSide::None;
       const gp_Pnt2d middle = pcurve->Value(0.5 * (f + l));
       const double du = std::min(std::abs(middle.X() - u0), std::abs(middle.X() - u1));
@@ -119,7 +119,7 @@ QORCurve_var QOREdge::GetCurve() const {
     if (!geometry) {
       double first = 0, last = 0;
       TopLoc_Location location;
-      Handle(Geom_Curve) curve = BRep_Tool::Curve(EdgeOf(this), location, first, last);
+      Handle(Geom_Curve) curve = BRep_Tool::Curve(EdgeShapeOf(this), location, first, last);
       if (curve.IsNull()) return {};
       if (!location.IsIdentity()) curve = Handle(Geom_Curve)::DownCast(curve->Transformed(location.Transformation()));
       geometry = QORKernelAccess::CurveOf(GetFactory(), curve, first, last);
@@ -129,17 +129,17 @@ QORCurve_var QOREdge::GetCurve() const {
 }
 
 void QOREdge::GetParams(double& start, double& end) const {
-  QORKernelGuard([&] { BRep_Tool::Range(EdgeOf(this), start, end); });
+  QORKernelGuard([&] { BRep_Tool::Range(EdgeShapeOf(this), start, end); });
 }
 
 int QOREdge::GetOrientationToCurve() const {
-  return QORKernelGuard([&]() -> int { return EdgeOf(this).Orientation() == TopAbs_REVERSED ? -1 : 1; });
+  return QORKernelGuard([&]() -> int { return EdgeShapeOf(this).Orientation() == TopAbs_REVERSED ? -1 : 1; });
 }
 
 QORVertex_var QOREdge::GetStartVertex() const {
   return QORKernelGuard([&]() -> QORVertex_var {
     TopoDS_Vertex first, last;
-    TopExp::Vertices(EdgeOf(this), first, last, true);
+    TopExp::Vertices(EdgeShapeOf(this), first, last, true);
     if (first.IsNull()) return {};
     return QORVertex_var(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), first).Get()));
   });
@@ -148,7 +148,7 @@ QORVertex_var QOREdge::GetStartVertex() const {
 QORVertex_var QOREdge::GetEndVertex() const {
   return QORKernelGuard([&]() -> QORVertex_var {
     TopoDS_Vertex first, last;
-    TopExp::Vertices(EdgeOf(this), first, last, true);
+    TopExp::Vertices(EdgeShapeOf(this), first, last, true);
     if (last.IsNull()) return {};
     return QORVertex_var(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), last).Get()));
   });
@@ -157,7 +157,7 @@ QORVertex_var QOREdge::GetEndVertex() const {
 int QOREdge::IsClosed() const {
   return QORKernelGuard([&]() -> int {
     TopoDS_Vertex first, last;
-    TopExp::Vertices(EdgeOf(this), first, last);
+    TopExp::Vertices(EdgeShapeOf(this), first, last);
     return !first.IsNull() && first.IsSame(last) ? 1 : 0;
   });
 }
@@ -165,14 +165,14 @@ int QOREdge::IsClosed() const {
 int QOREdge::IsSeam(const QORFace* face) const {
   return QORKernelGuard([&]() -> int {
     if (!face) return 0;
-    return BRep_Tool::IsClosed(EdgeOf(this), FaceOf(face)) ? 1 : 0;
+    return BRep_Tool::IsClosed(EdgeShapeOf(this), FaceShapeOf(face)) ? 1 : 0;
   });
 }
 
 double QOREdge::GetLength() const {
   return QORKernelGuard([&]() -> double {
     GProp_GProps properties;
-    BRepGProp::LinearProperties(EdgeOf(this), properties);
+    BRepGProp::LinearProperties(EdgeShapeOf(this), properties);
     return properties.Mass();
   });
 }
@@ -202,11 +202,11 @@ QORSurface_var QORFace::GetSurface() const {
     auto& geometry = QORKernelAccess::DataOf(const_cast<QORFace*>(this)).geometry;
     if (!geometry) {
       TopLoc_Location location;
-      Handle(Geom_Surface) surface = BRep_Tool::Surface(FaceOf(this), location);
+      Handle(Geom_Surface) surface = BRep_Tool::Surface(FaceShapeOf(this), location);
       if (surface.IsNull()) return {};
       if (!location.IsIdentity())
         surface = Handle(Geom_Surface)::DownCast(surface->Transformed(location.Transformation()));
-      geometry = QORKernelAccess::SurfaceOf(GetFactory(), surface, FaceOf(this));
+      geometry = QORKernelAccess::SurfaceOf(GetFactory(), surface, FaceShapeOf(this));
     }
     return QORSurface_var(static_cast<QORSurface*>(geometry.Get()));
   });
@@ -215,7 +215,7 @@ QORSurface_var QORFace::GetSurface() const {
 QORSurLimits QORFace::GetParamLimits() const {
   return QORKernelGuard([&]() -> QORSurLimits {
     QORSurLimits limits;
-    BRepTools::UVBounds(FaceOf(this), limits.uMin, limits.uMax, limits.vMin, limits.vMax);
+    BRepTools::UVBounds(FaceShapeOf(this), limits.uMin, limits.uMax, limits.vMin, limits.vMax);
     return limits;
   });
 }
@@ -223,7 +223,7 @@ QORSurLimits QORFace::GetParamLimits() const {
 int QORFace::GetOrientationToSurface() const {
   return QORKernelGuard([&]() -> int {
     // The cell's shape is held forward, so its sense is that of the face as it was built.
-    return FaceOf(this).Orientation() == TopAbs_REVERSED ? -1 : 1;
+    return FaceShapeOf(this).Orientation() == TopAbs_REVERSED ? -1 : 1;
   });
 }
 
@@ -238,7 +238,7 @@ void QORFace::EstimateCenterParam(double& u, double& v) const {
     limits.GetMiddle(u, v);
     // The middle of the rectangle may lie in a hole or outside a concave face: then walk a grid of the
     // rectangle for a parameter inside, nearest the middle first.
-    const TopoDS_Face& face = FaceOf(this);
+    const TopoDS_Face& face = FaceShapeOf(this);
     const double tolerance = BRep_Tool::Tolerance(face);
     auto inside = [&](double a, double b) {
       BRepClass_FaceClassifier classifier(face, gp_Pnt2d(a, b), tolerance);
@@ -270,14 +270,14 @@ QORMathPoint QORFace::EstimateCenter() const {
 double QORFace::GetArea() const {
   return QORKernelGuard([&]() -> double {
     GProp_GProps properties;
-    BRepGProp::SurfaceProperties(FaceOf(this), properties);
+    BRepGProp::SurfaceProperties(FaceShapeOf(this), properties);
     return properties.Mass();
   });
 }
 
 int QORFace::IsPointInside(const QORMathPoint& point) const {
   return QORKernelGuard([&]() -> int {
-    const TopoDS_Face& face = FaceOf(this);
+    const TopoDS_Face& face = FaceShapeOf(this);
     const double resolution = GetFactory() ? GetFactory()->GetTolerance().GetResolution() : 1e-3;
     const double tolerance = std::max(resolution, BRep_Tool::Tolerance(face));
     // The classifier judges the point's projection on the surface: the point must be on the surface too.

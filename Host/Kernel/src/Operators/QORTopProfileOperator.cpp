@@ -57,7 +57,7 @@ std::vector<Loop> LoopsOf(const QORTopProfile& profile, double resolution) {
   return loops;
 }
 
-TopoDS_Edge EdgeOf(const Segment& segment, double resolution) {
+TopoDS_Edge SegmentEdge(const Segment& segment, double resolution) {
   switch (segment.kind) {
     case Kind::Line: {
       if (segment.start.DistanceTo(segment.end) <= resolution)
@@ -84,7 +84,7 @@ TopoDS_Edge EdgeOf(const Segment& segment, double resolution) {
 TopoDS_Wire WireOf(const Loop& loop, double resolution) {
   BRepBuilderAPI_MakeWire maker;
   for (const Segment* segment : loop.segments) {
-    maker.Add(EdgeOf(*segment, resolution));
+    maker.Add(SegmentEdge(*segment, resolution));
     if (!maker.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "ProfileNotConnected");
   }
   return maker.Wire();
