@@ -3,19 +3,10 @@
 
 #include "Host/Naming/QORBrpAnalyseImpact.h"
 
-#include <algorithm>
-
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Naming/QORReportSelect.h"
-
-namespace {
-
-bool Lists(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& object) {
-  return std::any_of(list.begin(), list.end(), [&](const QORBaseUnknown_var& listed) { return listed == object; });
-}
-
-}  // namespace
+#include "Host/Runtime/QORListMembership.h"
 
 int QORBrpAnalyseImpact(QORISpecAttrAccess* feature, QORListValQORBaseUnknown_var& impacted) {
   const auto spec = feature ? As<QORISpecObject>(feature) : QORISpecObject_var();
@@ -32,7 +23,7 @@ int QORBrpAnalyseImpact(QORISpecAttrAccess* feature, QORListValQORBaseUnknown_va
     if (!selector || !selector->IsImpactedBy(number)) continue;
     const auto access = As<QORISpecAttrAccess>(label);
     for (const QORBaseUnknown_var& pointing : access->ListPointingObjects(QORIID(), 0, QORISpecAttrKey_var())) {
-      if (!pointing || Lists(impacted, pointing)) continue;
+      if (!pointing || Contains(impacted, pointing)) continue;
       impacted.Append(pointing);
       ++appended;
     }

@@ -15,6 +15,7 @@
 #include "Host/Modeler/Visualization/QORIZviViewServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
 #include "Host/Visualization/QORIZviVisualization.h"
 #include "Host/Visualization/QORViews.h"
@@ -52,12 +53,6 @@ bool IsAggregatingTool(const QORBaseUnknown_var& father) {
     if (IsExactly(father, type)) return true;
   if (!IsExactly(father, "FunctionalSpecification")) return false;
   return FunctionalColoursActivated() || QORZvrColorOnNodeServices::COLORS_ON_NODES(As<QORISpecObject>(father)) == 1;
-}
-
-bool Lists(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& object) {
-  for (const QORBaseUnknown_var& element : list)
-    if (element == object) return true;
-  return false;
 }
 
 /// Hands a parent out as the feature it is.
@@ -139,7 +134,7 @@ HRESULT QOREZvrServicesForVisu::ParentBeside(const QORBaseUnknown_var& asked, co
   QORListValQORBaseUnknown_var before, after;
   const bool beside =
       SUCCEEDED(visuChildren->GetChildrenToVisualizeBeforeAndAfterMyRep(ViewFor(father, view), before, after)) &&
-      (Lists(before, asked) || Lists(after, asked));
+      (Contains(before, asked) || Contains(after, asked));
   if (!beside) return GiveParent(father, parent);
   if (path && !IsPlainFeature(working)) path->AddChildElement(Implementation(father));
   return GetVisuParent(father.Get(), parent, ViewFor(father, view), path);

@@ -13,6 +13,7 @@
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -54,11 +55,6 @@ QORINamingContext_var NamingContextOf(QORMfBRep& feature) {
   return spec ? As<QORINamingContext>(spec->GetFeatContainer()) : QORINamingContext_var();
 }
 
-bool Lists(const QORListValQORISpecAttribute_var& attributes, const QORISpecAttribute_var& attribute) {
-  return std::any_of(attributes.begin(), attributes.end(),
-                     [&](const QORISpecAttribute_var& listed) { return listed == attribute; });
-}
-
 }  // namespace
 
 // ---- Impact and the shape body's plugs ----------------------------------------------------------------------
@@ -85,7 +81,7 @@ bool QORMfBRep::IsSupportOnShapeInOut() {
   QORListValQORISpecAttribute_var outs;
   shape->GetAttributesInOnCurrentContext(ins);
   shape->GetAttributesOutOnCurrentContext(outs);
-  return Lists(ins, connected) || Lists(outs, connected);
+  return Contains(ins, connected) || Contains(outs, connected);
 }
 
 // ---- Inputs -------------------------------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 // what happens to the accesses of a scope that goes; the move of a geometrical element with its scope; and
 // a new B-rep feature featurized with the settings of another.
 
-#include <algorithm>
 #include <vector>
 
 #include "Host/Features/QORISpecAttribute.h"
@@ -25,6 +24,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Host/Visualization/QORIModelEvents.h"
 #include "Host/Visualization/QORModify.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -53,10 +53,6 @@ constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfBRepServices
 
 using QORMfFamilyErrors::Guarded;
 using QORMfFamilyErrors::IsFamilyError;
-
-bool Lists(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& object) {
-  return std::any_of(list.begin(), list.end(), [&](const QORBaseUnknown_var& listed) { return listed == object; });
-}
 
 /// The B-rep feature that a super B-rep feature belongs to: its father, as a B-rep feature.
 QORBaseUnknown_var BRepOfSuperBRep(const QORBaseUnknown_var& object) {
@@ -131,7 +127,7 @@ void QORMfBRepServices::AddImpactBRep(QORListValQORBaseUnknown_var& impacted,
     } else {
       contribution = BRepOfSuperBRep(object);
     }
-    if (contribution && !Lists(impacted, contribution)) impacted.Append(contribution);
+    AppendOnce(impacted, contribution);
   }
 }
 

@@ -4,8 +4,6 @@
 #include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
-#include <algorithm>
-
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QOREdge.h"
@@ -21,6 +19,7 @@
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
@@ -61,10 +60,6 @@ constexpr int kSickBody = 3;
 
 using QORMfFamilyErrors::Guarded;
 using QORMfFamilyErrors::IsFamilyError;
-
-bool Lists(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& object) {
-  return std::any_of(list.begin(), list.end(), [&](const QORBaseUnknown_var& listed) { return listed == object; });
-}
 
 /// The cell of the kind that the pointer is; null when it is another.
 bool FitsKind(QORCell* cell, int kind) {
@@ -172,7 +167,7 @@ bool StandsForAReference(const QORISpecObject_var& candidate, const QORListValQO
   QORISpecObject_var current = candidate;
   for (int level = 0; level < 3 && current; ++level) {
     const QORISpecObject_var visible = QORKivaServices::GetVisibleFeature(current);
-    if (visible && Lists(references, visible)) return true;
+    if (visible && Contains(references, visible)) return true;
     const QORISpecObject_var father = current->GetFather();
     current = father;
   }
@@ -230,7 +225,7 @@ HRESULT QORMfBrepTools::RetrieveSomeFBRepImpactedByReferenceFeatures(const QORLi
         return kRetrieveTrail.Fail(9510);
       for (const QORListValQORBaseUnknown_var* found : {&breps, &accesses})
         for (const QORBaseUnknown_var& object : *found)
-          if (!Lists(collected, object)) collected.Append(object);
+          if (!Contains(collected, object)) collected.Append(object);
     }
     if (collected.IsEmpty()) return S_OK;
     QORListValQORBaseUnknown_var candidates;
@@ -245,7 +240,7 @@ HRESULT QORMfBrepTools::RetrieveSomeFBRepImpactedByReferenceFeatures(const QORLi
       const auto spec = As<QORISpecObject>(candidate);
       const QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var();
       if (father && As<QORIMfIntersectionEdge>(father)) candidate = father;
-      if (!Lists(candidates, candidate)) candidates.Append(candidate);
+      AppendOnce(candidates, candidate);
     }
     if (candidates.IsEmpty()) return S_OK;
     return ChooseFBRepVersusReferenceFeatures(references, candidates, chosen, mode);
