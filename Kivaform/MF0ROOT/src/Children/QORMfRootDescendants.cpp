@@ -430,7 +430,7 @@ QORISpecObject_var QORMfRootDescendants::GetAutoNameFather() {
   if (properties && properties->HasProperty("FromQORPart")) {
     const auto container = As<QORIPrtContainer>(document->Container("QORPrtCont"));
     const auto part = container ? container->GetPart() : QORISpecObject_var();
-    father = part ? part : QORBaseUnknown_var();
+    father = part;
   }
   autoNameFather_ = QORBaseUnknown_WR(father.Get());
   return As<QORISpecObject>(father);

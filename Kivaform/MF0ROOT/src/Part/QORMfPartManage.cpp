@@ -43,7 +43,7 @@ QORBaseUnknown_var QORMfPartManage::GetMainBodyResult() {
                           : QORISpecObject_var();
   const auto element = solid ? As<QORIGeometricalElement>(solid) : QORIGeometricalElement_var();
   const auto result = element ? element->GetBodyResult() : QORBody_var();
-  return result ? result : QORBaseUnknown_var();
+  return result;
 }
 
 QORISpecObject_var QORMfPartManage::GetCurrentFeature() {
@@ -125,12 +125,12 @@ QORListValQORISpecObject_var QORMfPartManage::GetGeometricalResults() {
 
 QORBaseUnknown_var QORMfPartManage::GetDefaultValuesObject() {
   const auto bag = Attribute(&QORKeySetKivo::GetKeyMechanicalPart_DefaultValuesObject);
-  return bag ? bag : QORBaseUnknown_var();
+  return bag;
 }
 
 QORBaseUnknown_var QORMfPartManage::GetPartProperties() {
   const auto properties = Attribute(&QORKeySetKivo::GetKeyMechanicalPart_PartProperties);
-  return properties ? properties : QORBaseUnknown_var();
+  return properties;
 }
 
 QORISpecObject_var QORMfPartManage::GetBodyForExternalReferences() {

@@ -49,7 +49,7 @@ QORBaseUnknown_var ResultToMeasure(const QORBaseUnknown_var& body) {
   if (!tool) return body;
   const auto last = As<QORIShapeFeatureBody>(tool->GetLastShapeFeature());
   const auto result = last ? last->GetResultOUT() : QORISpecObject_var();
-  return result ? result : QORBaseUnknown_var();
+  return result;
 }
 
 }  // namespace
@@ -226,7 +226,7 @@ QORBaseUnknown_var QORMfPartPropertiesObject::MainBody() {
   const auto access = As<QORISpecAttrAccess>(part);
   const auto key = QORKeySetKivo::GetKeyMechanicalPartMainTool(access);
   const auto body = key ? access->GetSpecObject(key) : QORISpecObject_var();
-  return body ? body : QORBaseUnknown_var();
+  return body;
 }
 
 double QORMfPartPropertiesObject::GetDensity() {
