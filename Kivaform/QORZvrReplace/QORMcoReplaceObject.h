@@ -317,3 +317,11 @@ class QORMcoReplaceObject : public QORZvrLeakTracked<QORMcoReplaceObject> {
   int inverseStatus_ = 0;
 };
 using QORMcoReplaceObject_var = QORHandle<QORMcoReplaceObject>;
+
+/// A replace of an element by the part's inverse and aggregate interfaces (`QORIPartReplaceInverse2`,
+/// `QORIPartReplaceAggregate`) without a path, as the structure services re-route users and isolate features.
+inline QORMcoReplaceObject_var NewReplace(const QORBaseUnknown_var& element) {
+  static const QORIID inverse = QORIID::Intern("QORIPartReplaceInverse2");
+  static const QORIID aggregate = QORIID::Intern("QORIPartReplaceAggregate");
+  return QORMake<QORMcoReplaceObject>(element, &inverse, &aggregate, nullptr);
+}

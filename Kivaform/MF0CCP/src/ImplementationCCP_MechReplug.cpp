@@ -233,10 +233,8 @@ int ImplementationCCP_Mech::ReplaceByPastedFeatureWithin(const QORISpecObject_va
 
 int ImplementationCCP_Mech::Replace(const QORISpecObject_var& replaced, const QORISpecObject_var& replacing,
                                     const QORISpecObject_var& owner) {
-  static const QORIID inverse = QORIID::Intern("QORIPartReplaceInverse2");
-  static const QORIID aggregate = QORIID::Intern("QORIPartReplaceAggregate");
   try {
-    const auto replace = QORMake<QORMcoReplaceObject>(replaced, &inverse, &aggregate, nullptr);
+    const auto replace = NewReplace(replaced);
     if (QORZvrLevelManagerCommon::ZVR_REPLACE_WITHOUT_UPDATE()) {
       replace->SetReplaceMode(kReplaceWithoutUpdate);
     } else {

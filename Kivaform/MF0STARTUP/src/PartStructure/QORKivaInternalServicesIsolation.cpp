@@ -116,9 +116,7 @@ bool CutFromOutsideUsers(const QORBaseUnknown_var& external, QORZvrIsolatePerfoM
   for (const auto& absorbing : absorbings)
     if (FAILED(cache.Locate(absorbing))) remaining.Append(absorbing);
   if (remaining.IsEmpty()) return false;
-  static const QORIID inverse = QORIID::Intern("QORIPartReplaceInverse2");
-  static const QORIID aggregate = QORIID::Intern("QORIPartReplaceAggregate");
-  const auto replace = QORMake<QORMcoReplaceObject>(external, &inverse, &aggregate, nullptr);
+  const auto replace = NewReplace(external);
   if (!replace) return false;
   replace->SetForReplacePath(nullptr, 1);
   replace->SetAllowReplaceByNul(1, 1);

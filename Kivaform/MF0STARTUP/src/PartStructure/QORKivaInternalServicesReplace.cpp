@@ -16,7 +16,8 @@ constexpr HRESULT kSomeNotReplaced = S_FALSE;
 constexpr int kReplaceWithoutUpdate = 1;
 constexpr int kPartialReplaceByPath = 3;
 
-QORMcoReplaceObject_var NewReplace(const QORBaseUnknown_var& element) {
+/// A replace of one element of a list by the second aggregate interface, which the list's replace asks for.
+QORMcoReplaceObject_var NewReplaceThroughAggregate2(const QORBaseUnknown_var& element) {
   static const QORIID inverse = QORIID::Intern("QORIPartReplaceInverse2");
   static const QORIID aggregate = QORIID::Intern("QORIPartReplaceAggregate2");
   return QORMake<QORMcoReplaceObject>(element, &inverse, &aggregate, nullptr);
@@ -74,7 +75,7 @@ HRESULT QORKivaInternalServices::ReplaceListByList(const QORListValQORBaseUnknow
   HRESULT result = S_OK;
   for (int position = 1; position <= toReplace.Size(); ++position) {
     try {
-      const auto replace = NewReplace(toReplace[position]);
+      const auto replace = NewReplaceThroughAggregate2(toReplace[position]);
       if (!replace) continue;
       if (ReplacePair(replace, replacing[position], testUpdateError)) continue;
       const QORUnicodeString names[] = {AliasOrInternalName(toReplace[position]),

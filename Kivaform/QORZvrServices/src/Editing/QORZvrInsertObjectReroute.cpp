@@ -27,12 +27,6 @@ bool IsASolidBooleanOperation(const QORBaseUnknown_var& object) {
   return As<QORIPrtBooleanOperation>(object) && IsASolid(object);
 }
 
-QORMcoReplaceObject_var NewReplace(const QORBaseUnknown_var& element) {
-  static const QORIID inverse = QORIID::Intern("QORIPartReplaceInverse2");
-  static const QORIID aggregate = QORIID::Intern("QORIPartReplaceAggregate");
-  return QORMake<QORMcoReplaceObject>(element, &inverse, &aggregate, nullptr);
-}
-
 QORListValQORBaseUnknown_var ModifiedFeaturesOf(const QORBaseUnknown_var& object) {
   QORListValQORBaseUnknown_var modified;
   const auto description = As<QORIInputDescription>(object);

@@ -32,12 +32,6 @@ bool InsertsByReplace() {
   return byReplace;
 }
 
-QORMcoReplaceObject_var NewReplace(const QORBaseUnknown_var& element) {
-  static const QORIID inverse = QORIID::Intern("QORIPartReplaceInverse2");
-  static const QORIID aggregate = QORIID::Intern("QORIPartReplaceAggregate");
-  return QORMake<QORMcoReplaceObject>(element, &inverse, &aggregate, nullptr);
-}
-
 /// Inside an ordered root, the users of a modification feature are re-pointed to its main input.
 HRESULT RepointUsersToMainInput(const QORISpecObject_var& feature) {
   const auto description = As<QORIInputDescription>(feature);
