@@ -51,7 +51,8 @@ constexpr int kViewUnchanged = 1;
 
 bool IsModelerError(const QORThrown& thrown) { return thrown.Get() && thrown->IsAKindOf("QORMfError"); }
 
-bool Traced() { return QORZvrLevelManagerCommon::ZVR_DBG_SUIVI_TRANSFORMATIONS() != 0; }
+/// Whether the transformations of the results are followed in the trace.
+bool TransformationsTraced() { return QORZvrLevelManagerCommon::ZVR_DBG_SUIVI_TRANSFORMATIONS() != 0; }
 
 int ScaleCategoryOf(QORGeoFactory* factory) { return factory ? factory->GetTolerance().GetScaleCategory() : 0; }
 
@@ -115,7 +116,7 @@ void QORMfGeometricalElementProtected::NewCopyBodyResultOf(const QORBaseUnknown_
                                                            const QORMathBox& box,
                                                            QORMfStoreProcReportNamingType namingType,
                                                            QORSoftwareConfiguration* configuration) {
-  if (Traced()) {
+  if (TransformationsTraced()) {
     auto& out = QORRZLOutput::GetOut();
     if (transformation.IsIdentity()) {
       out << "QORMfGeometricalElementProtected::NewCopyBodyResultOf----> matrice identite\n";
@@ -148,7 +149,7 @@ void QORMfGeometricalElementProtected::NewCopyBodyResultOf(const QORBaseUnknown_
     }
     thrown.Rethrow();
   }
-  if (Traced()) TraceCentres(copy, transformation);
+  if (TransformationsTraced()) TraceCentres(copy, transformation);
 }
 
 void QORMfGeometricalElementProtected::Gather(Copy& copy) {

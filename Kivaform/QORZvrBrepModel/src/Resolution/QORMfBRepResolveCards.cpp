@@ -23,6 +23,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/src/Resolution/QORMfBRepResolveTraces.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -56,12 +57,8 @@ bool IsSelectorOf(QORReportSelect* selector) {
   return std::strcmp(selector->IsA(), Kind::GetSelectType()) == 0;
 }
 
-bool Traced() { return QORZvrBrepDump::Debug(ZVRDebug_ResolutionGN) != 0; }
-
-bool FailureTraced() {
-  return QORZvrBrepDump::Debug(ZVRDebug_Error) || QORZvrBrepDump::Debug(ZVRDebug_ResolutionGN) ||
-         QORZvrBrepDump::Debug(ZVRDebug_ResolutionGNKO);
-}
+using QORMfBRepResolveTraces::FailureTraced;
+using QORMfBRepResolveTraces::Traced;
 
 void TraceStart(const char* what, QORReportSelect* selector, QORBrpScope* scope) {
   if (!Traced()) return;

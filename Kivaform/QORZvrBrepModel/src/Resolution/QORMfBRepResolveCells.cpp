@@ -16,6 +16,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/src/Resolution/QORMfBRepResolveTraces.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -42,12 +43,8 @@ void CheckResolvable(const QORRaisePair& pair, QORReportSelect* selector, QORBrp
   if (!scope->GetGraph()) RaiseInternal(pair, L"scope not in graph");
 }
 
-bool Traced() { return QORZvrBrepDump::Debug(ZVRDebug_ResolutionGN) != 0; }
-
-bool FailureTraced() {
-  return QORZvrBrepDump::Debug(ZVRDebug_Error) || QORZvrBrepDump::Debug(ZVRDebug_ResolutionGN) ||
-         QORZvrBrepDump::Debug(ZVRDebug_ResolutionGNKO);
-}
+using QORMfBRepResolveTraces::FailureTraced;
+using QORMfBRepResolveTraces::Traced;
 
 void TraceStart(const char* title, QORReportSelect* selector, QORBrpScope* scope) {
   if (!Traced()) return;

@@ -14,6 +14,7 @@
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/src/Resolution/QORMfBRepResolveTraces.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 using QORMfTraceManip::comment;
@@ -171,4 +172,11 @@ void QORMfBRepResolve::DumpResultOfSelectorResolution(QORReportSelect* selector,
     QORZvrBrepDump::DumpERR("resolution BRep KO", thrown.Get());
     thrown.Flush();
   }
+}
+
+bool QORMfBRepResolveTraces::Traced() { return QORZvrBrepDump::Debug(ZVRDebug_ResolutionGN) != 0; }
+
+bool QORMfBRepResolveTraces::FailureTraced() {
+  return QORZvrBrepDump::Debug(ZVRDebug_Error) || QORZvrBrepDump::Debug(ZVRDebug_ResolutionGN) ||
+         QORZvrBrepDump::Debug(ZVRDebug_ResolutionGNKO);
 }

@@ -28,6 +28,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/src/Resolution/QORMfBRepResolveTraces.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -51,12 +52,8 @@ bool IsSelectorOf(QORReportSelect* selector) {
   return std::strcmp(selector->IsA(), Kind::GetSelectType()) == 0;
 }
 
-bool Traced() { return QORZvrBrepDump::Debug(ZVRDebug_ResolutionGN) != 0; }
-
-bool FailureTraced() {
-  return QORZvrBrepDump::Debug(ZVRDebug_Error) || QORZvrBrepDump::Debug(ZVRDebug_ResolutionGN) ||
-         QORZvrBrepDump::Debug(ZVRDebug_ResolutionGNKO);
-}
+using QORMfBRepResolveTraces::FailureTraced;
+using QORMfBRepResolveTraces::Traced;
 
 /// The selector's cells, traced as a resolution is; errors are the caller's.
 Cells TracedCells(QORReportSelect* selector, QORBrpScope* scope) {
