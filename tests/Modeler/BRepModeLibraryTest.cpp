@@ -29,7 +29,7 @@ struct PartDocument {
   ~PartDocument() { QORDocumentServices::Close(document); }
   QORISpecObject_var Make(const char* type, const QORISpecObject_var& father) {
     const QORSpecObject_var made = features->CreateFeature(QORLateType::Intern(type));
-    const auto feature = As<QORISpecObject>(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(made.Get())));
+    const auto feature = As<QORISpecObject>(made);
     As<QORIDescendants>(father)->Append(feature);
     return feature;
   }

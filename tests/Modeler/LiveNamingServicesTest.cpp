@@ -143,8 +143,7 @@ TEST(LiveNamingServices, AResultOutStandsForItsFeatureAndDomainsCompleteAScope) 
   ASSERT_EQ(out->AddAttribute("ResultOUT", QORAttr::Specobject, QORAttr::Out), S_OK);
   ASSERT_EQ(out->GetAttribute("ResultOUT")->SetObject(further.Get()), S_OK);
   EXPECT_TRUE(QORZvlGNServices::GetResultOut(asShape) == asOut) << "a plain result-out is not followed";
-  EXPECT_TRUE(QORZvlGNServices::GetFeatResultOut(asShape, 0, 0) ==
-              QORBaseUnknown_var(static_cast<QORBaseUnknown*>(further.Get())));
+  EXPECT_TRUE(QORZvlGNServices::GetFeatResultOut(asShape, 0, 0) == further);
   container->Close();
 }
 

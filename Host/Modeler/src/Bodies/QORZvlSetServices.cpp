@@ -61,7 +61,7 @@ void Children(QORBaseUnknown* set, bool all, QORListValQORBaseUnknown_var& out) 
   if (!descendants) return;
   const auto children =
       all ? descendants->GetAllChildren("QORISpecObject") : descendants->GetDirectChildren("QORISpecObject");
-  for (const auto& child : children) out.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(child.Get())));
+  for (const auto& child : children) out.Append(child);
 }
 }  // namespace
 
@@ -177,7 +177,7 @@ HRESULT QORZvlSetServices::GetDirectSet(const QORBaseUnknown_var& object, QORBas
   QORISpecObject_var walk = FatherOf(object.Get());
   for (int depth = 0; walk && depth < kMaxDepth; ++depth, walk = walk->GetFather())
     if (IsSet(walk.Get())) {
-      set = QORBaseUnknown_var(static_cast<QORBaseUnknown*>(walk.Get()));
+      set = walk;
       return S_OK;
     }
   return S_FALSE;
@@ -203,6 +203,6 @@ QORBaseUnknown_var QORZvlSetServices::GetSolidRoot(const QORBaseUnknown_var& obj
   if (IsBody(object.Get())) return object;
   QORISpecObject_var walk = FatherOf(object.Get());
   for (int depth = 0; walk && depth < kMaxDepth; ++depth, walk = walk->GetFather())
-    if (IsBody(walk.Get())) return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(walk.Get()));
+    if (IsBody(walk.Get())) return walk;
   return {};
 }

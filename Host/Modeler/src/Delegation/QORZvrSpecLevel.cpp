@@ -231,7 +231,7 @@ HRESULT QORZvrSpecLevel::Mute(QORBaseUnknown* namingContext) {
 HRESULT QORZvrSpecLevel::Mute(const QORZvrSpecLevel& model) {
   if (model.IsEditMode_Fast()) {
     const QORISpecObject_var modelFeature = model.GetSpecLevelFeature();
-    return Mute(QORBaseUnknown_var(modelFeature->GetFeatContainer().Get()).Get());
+    return Mute(modelFeature->GetFeatContainer().Get());
   }
   return Mute(static_cast<QORBaseUnknown*>(nullptr));
 }
