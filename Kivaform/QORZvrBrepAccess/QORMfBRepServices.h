@@ -54,8 +54,10 @@ class QORMfBRepServices {
   static QORISpecObject_var GetSpecFromBRepConnector(const QORIBRepAccess_var& access, int sketchMode);
   /// Whether the document may hold a specification container.
   static bool SpecContainerAuthorized(const QORBaseUnknown_var& document);
-  /// Marks the object's result completed in the given mode.
+  /// Marks the object's result completed in the given mode; the second form for an object whose result the
+  /// owner's report named, leaving the owner's own mark alone.
   static void Completed(const QORBaseUnknown_var& object, int mode);
+  static void Completed(const QORBaseUnknown_var& object, const QORBaseUnknown_var& owner, int mode);
 
   // QORMfBRepServices.cpp: masters, result-out features, factories and delegated geometry.
   /// The feature whose result absorbs this one; null when there is none.

@@ -30,6 +30,10 @@ class QORZvlGNServices {
   /// that mode: 0 after a scope made from a geometry, 1 after a B-rep feature's build, 2 after a scope's
   /// deletion, 3 after a tool's or element's update. Nothing for a null object.
   static void Completed(const QORBaseUnknown_var& object, int mode);
+  /// The same for an object whose naming data another feature's report made: a geometrical element that
+  /// stores its report for the feature it reports on (`owner`). Only the object is marked; the owner's own
+  /// mark stays as it was. The owner is not kept, since nothing asks which report completed an object.
+  static void Completed(const QORBaseUnknown_var& object, const QORBaseUnknown_var& owner, int mode);
   /// The mode in which the object was last marked completed; -1 when it never was.
   static int GetCompletedMode(const QORBaseUnknown_var& object);
   /// The naming graph of a feature, a feature container, a B-rep container or a document: the one the document keeps in

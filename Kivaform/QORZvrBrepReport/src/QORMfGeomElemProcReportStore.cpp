@@ -215,7 +215,7 @@ HRESULT QORMfGeomElemProcReport::PreStore_1(QORBaseUnknown_var& result, int mode
   if (!graph) return trail.Fail(3111);
   resultNames->Check(graph);
   DeleteProcReport();
-  QORMfBRepServices::Completed(target, 0);
+  QORMfBRepServices::Completed(target, Owner(), 0);
   const auto colours = NewGPReportData(target);
   if (!colours) return trail.Fail(3102);
   colours->UpdateNodesGP(target);
@@ -265,7 +265,7 @@ HRESULT QORMfGeomElemProcReport::PreStore_2(QORBaseUnknown_var& result, const QO
     throw;
   }
   resultNames->Check(graph);
-  QORMfBRepServices::Completed(target, 0);
+  QORMfBRepServices::Completed(target, Owner(), 0);
   DeleteProcReport();
   const auto colours = NewGPReportData(target);
   if (!colours) return trail.Fail(3102);

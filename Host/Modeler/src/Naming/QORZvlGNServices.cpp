@@ -208,6 +208,10 @@ void QORZvlGNServices::Completed(const QORBaseUnknown_var& object, int mode) {
   mark->mode = mode;
 }
 
+void QORZvlGNServices::Completed(const QORBaseUnknown_var& object, const QORBaseUnknown_var&, int mode) {
+  Completed(object, mode);
+}
+
 int QORZvlGNServices::GetCompletedMode(const QORBaseUnknown_var& object) {
   const auto* mark =
       object ? dynamic_cast<QORZvlCompletionMark*>(object->Identity()->GetAttachment(&kCompletionMark)) : nullptr;

@@ -39,6 +39,10 @@ void QORMfBRepServices::Completed(const QORBaseUnknown_var& object, int mode) {
   QORZvlGNServices::Completed(object, mode);
 }
 
+void QORMfBRepServices::Completed(const QORBaseUnknown_var& object, const QORBaseUnknown_var& owner, int mode) {
+  QORZvlGNServices::Completed(object, owner, mode);
+}
+
 QORIContainer_var QORMfBRepServices::FindSpecContainer(QORBrpGraph* graph) {
   return QORZvlGNServices::FindSpecContainer(graph);
 }
