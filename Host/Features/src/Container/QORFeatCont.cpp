@@ -33,8 +33,7 @@ QORListValQORBaseUnknown_var QORFeatCont::ListMembers(const char* interfaceName)
   QORListValQORBaseUnknown_var members;
   if (GetLoadState() == 0) return members;
   for (const auto& [number, feature] : features_)
-    if (QORSpecInternal::Answers(feature.Get(), interfaceName))
-      members.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get())));
+    if (QORSpecInternal::Answers(feature.Get(), interfaceName)) members.Append(feature);
   return members;
 }
 

@@ -37,7 +37,7 @@ QORBaseUnknown_var QORFeatCont::FindObjectByNumber(std::int32_t number, const ch
     return {};
   }
   status = S_OK;
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
+  return feature;
 }
 
 QORListValQORBaseUnknown_var QORFeatCont::ListObjects(const char* interfaceName) { return ListMembers(interfaceName); }

@@ -88,9 +88,7 @@ void QORSpecProxy::remove(int) {
   if (container_) container_->Drop(this);
 }
 
-QORIContainer_var QORSpecProxy::GetFeatContainer() const {
-  return container_ ? QORIContainer_var(static_cast<QORIContainer*>(container_)) : QORIContainer_var();
-}
+QORIContainer_var QORSpecProxy::GetFeatContainer() const { return QORIContainer_var(container_); }
 
 int QORSpecProxy::IsLocal() {
   const QORDocument_var document = GetDocument();
