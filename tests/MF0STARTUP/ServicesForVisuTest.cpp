@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Modeler/Bodies/QORZvlSetServices.h"
 #include "Host/Modeler/Errors/QORIUpdateError.h"
 #include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Host/Modeler/Part/QORIPrtPart.h"
@@ -127,10 +128,25 @@ TEST_F(VisuParts, ALinearBodyHidesTheInputsItsFeaturesModify) {
       << "the translation hides the surface it moves";
 
   QORListValQORBaseUnknown_var inputs;
+  ASSERT_EQ(QORZvlSetServices::IsInsideOrderedRoot(moved.Spec()), S_OK);
   EXPECT_EQ(services->FindInputsToRemoveFromVisualization(moved.Spec(), inputs, 0), S_OK);
   EXPECT_EQ(Objects(inputs), Objects({surface.Spec()}));
   EXPECT_EQ(services->FindInputsToRemoveFromVisualization(point.Spec(), inputs, 0), S_OK);
   EXPECT_TRUE(inputs.IsEmpty());
+}
+
+TEST_F(VisuParts, OutsideAnOrderedRootASurfaceHidesNothingItModifies) {
+  FillSet();
+  const Workbench::Sketch setProfile = part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0));
+  const Workbench::Feature setSurface = part.ExtrudedSurface(setProfile, 5);
+  const Workbench::Feature setMoved = part.Translate(setSurface, {0, 0, 10});
+  part.Update();
+  ASSERT_EQ(QORZvlSetServices::IsInsideOrderedRoot(setMoved.Spec()), S_FALSE);
+
+  QORListValQORBaseUnknown_var inputs;
+  inputs.Append(setPoint.Spec());
+  EXPECT_EQ(Services()->FindInputsToRemoveFromVisualization(setMoved.Spec(), inputs, 0), S_OK);
+  EXPECT_TRUE(inputs.IsEmpty()) << "a geometrical set shows the surface beside its translation";
 }
 
 TEST_F(VisuParts, AnEmptyLinearBodyShowsNoList) {
