@@ -451,7 +451,7 @@ TEST(ProcReport, AStoreOperatorNamesTheResultOfALoggedOperation) {
             S_OK);
   ScopeOperator op;
   op.SetGraph(part.graph);
-  op.SetConstructionLog({}, QORBaseUnknown_var(static_cast<QORBaseUnknown*>(owner.Get())));
+  op.SetConstructionLog({}, owner);
   op.SetBody(reference->GetAssociatedObject(1));
   op.SetConfiguration(part.configuration.Get());
   op.SetJournal(&journal);
@@ -474,7 +474,7 @@ TEST(ProcReport, AStructureMadeForAFailingOperandIsFreedOnce) {
   QORRZLJournalList journal(part.configuration.Get());
   FailingOperator op;
   op.SetGraph(part.graph);
-  op.SetConstructionLog({}, QORBaseUnknown_var(static_cast<QORBaseUnknown*>(owner.Get())));
+  op.SetConstructionLog({}, owner);
   op.SetBody(part.pad->GetAssociatedObject(1));
   op.SetConfiguration(part.configuration.Get());
   op.SetJournal(&journal);

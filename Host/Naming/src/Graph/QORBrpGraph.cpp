@@ -124,7 +124,7 @@ QORBrpScope* QORBrpGraph::FindScope(const QORIGnAssociatedObject_var& object) co
 QORIGnAssociatedObject_var QORBrpGraph::FindAssociatedObject(const QORGnIdentifier& identifier) const {
   if (identifier.GetFormat() == 3) {
     QORBrpLog* log = logs_ ? logs_->FindLog(identifier) : nullptr;
-    return log ? QORIGnAssociatedObject_var(log) : QORIGnAssociatedObject_var();
+    return QORIGnAssociatedObject_var(log);
   }
   auto* brep = dynamic_cast<QORContainer*>(GetNamingContext().Get());
   QORDocument* document = brep ? brep->Document() : nullptr;
