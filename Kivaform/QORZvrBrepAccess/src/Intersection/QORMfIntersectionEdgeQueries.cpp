@@ -25,7 +25,6 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
-#include "Kivaform/QORZvrBrepAccess/src/QORStopCode.h"
 #include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
@@ -40,7 +39,17 @@ constexpr int kWriteProperty = 2;
 constexpr int kUnsetConvexity = -666;
 constexpr unsigned long kErrorMask = 32;
 
-using QORStopCode::FailureOf;
+/// Runs `work`, which answers 0 or the code of the place it stopped at; any thrown object is flushed and stops
+/// it at `caught`: these queries answer a status and let nothing through.
+template <class Work>
+int AnyFailureOf(int caught, Work&& work) {
+  try {
+    return work();
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    return caught;
+  }
+}
 
 }  // namespace
 
@@ -107,7 +116,7 @@ int QORMfIntersectionEdge::GetInternalCells(QORListValQORBaseUnknown_var& cells,
 // ---- Body and connexity ------------------------------------------------------------------------------------
 
 HRESULT QORMfIntersectionEdge::GetDirectSickBody(QORBody_var& body) {
-  const int failure = FailureOf(98799, [&]() -> int {
+  const int failure = AnyFailureOf(98799, [&]() -> int {
     const auto spec = As<QORISpecObject>(this);
     const bool sick = (spec && !spec->IsUpToDate(QORBaseUnknown_var())) || HasUpdateError();
     body = GetInternalBody(sick ? 1 : 0);
@@ -170,7 +179,7 @@ HRESULT QORMfIntersectionEdge::GetCumulatedCorrectingOrientation(int& value, con
     value = factor * orientation;
     return factorStatus;
   }
-  const int failure = FailureOf(97299, [&]() -> int {
+  const int failure = AnyFailureOf(97299, [&]() -> int {
     const QORListValQORCell_var designated = access->GetBRepCells();
     int first = 0;
     for (int i = 1; i <= designated.Size(); ++i) {
@@ -262,7 +271,7 @@ HRESULT QORMfIntersectionEdge::GetEdgesOriented(QORListPtrQORCell& cells, QORRaw
 HRESULT QORMfIntersectionEdge::GetEdgesOrientedV2(QORListPtrQORCell& cells, QORRawCollint& orientations) {
   cells.RemoveAll();
   orientations.RemoveAll();
-  const int failure = FailureOf(97899, [&]() -> int {
+  const int failure = AnyFailureOf(97899, [&]() -> int {
     QORBrpScope* scope = GetInternalScope();
     if (!scope) return 97803;
     QORListValQORBaseUnknown_var objects;
