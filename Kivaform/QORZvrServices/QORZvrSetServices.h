@@ -62,3 +62,11 @@ inline bool IsOrderedSet(const QORBaseUnknown_var& object, QORZviSetStatus statu
 inline bool IsOrderedSet(QORBaseUnknown* object, QORZviSetStatus status = 0) {
   return IsOrderedSet(QORBaseUnknown_var(object), status);
 }
+
+/// The root set that holds an object, below `reference` when one is given, as the set services find it;
+/// empty when they find none.
+inline QORBaseUnknown_var RootSetOf(const QORBaseUnknown_var& object, const QORBaseUnknown_var& reference = {}) {
+  QORBaseUnknown_var root;
+  QORZvrSetServices::GetRootSet(object, root, reference);
+  return root;
+}

@@ -41,7 +41,8 @@ constexpr int kConstructionOrder = 2;
 constexpr int kReplaceWithoutUpdate = 1;
 constexpr int kPartialReplaceByPath = 3;
 
-QORISpecObject_var RootSetOf(const QORBaseUnknown_var& object) {
+/// The root set that holds an object, as a feature; empty when the set services fail.
+QORISpecObject_var RootSetAsFeature(const QORBaseUnknown_var& object) {
   QORBaseUnknown_var root;
   if (!object || FAILED(QORZvrSetServices::GetRootSet(object, root))) return {};
   return As<QORISpecObject>(root);
@@ -102,9 +103,9 @@ unsigned char ImplementationCCP_Mech::IsReplugNecessary(const QORListValQORBaseU
   const QORISpecObject_var feature =
       path ? As<QORISpecObject>(path->Search(QORISpecObject::IID())) : QORISpecObject_var();
   if (feature) {
-    rootSet = RootSetOf(feature);
+    rootSet = RootSetAsFeature(feature);
     if (IsOrderedSet(rootSet)) {
-      const QORISpecObject_var targetRoot = RootSetOf(target);
+      const QORISpecObject_var targetRoot = RootSetAsFeature(target);
       if (targetRoot ? targetRoot == rootSet : static_cast<bool>(As<QORIGeometricalElement>(feature))) return 1;
     }
   }
@@ -136,7 +137,7 @@ void ImplementationCCP_Mech::ReplugImport(const QORISpecObject_var& import, cons
   // A reference in another document is the link's concern.
   if (As<QORIExternalLink>(import)) return;
   const QORISpecObject_var reference = As<QORIMechanicalImportInternal>(import)->GetSelectedFeatureInSourceProduct();
-  if (!reference || RootSetOf(reference) != rootSet) return;
+  if (!reference || RootSetAsFeature(reference) != rootSet) return;
   QORListValQORISpecObject_var internals;
   ExpandInternals(rootSet, internals);
   const int referenceAt = internals.Locate(reference);
@@ -153,8 +154,8 @@ void ImplementationCCP_Mech::ReplugImport(const QORISpecObject_var& import, cons
 void ImplementationCCP_Mech::ReplugSpecification(const QORISpecObject_var& feature,
                                                  const QORListValQORBaseUnknown_var& significant) {
   const QORISpecObject_var parent = As<QORISpecObject>(MainInputOf(feature));
-  const QORISpecObject_var parentRoot = RootSetOf(parent);
-  const QORISpecObject_var ownRoot = RootSetOf(feature);
+  const QORISpecObject_var parentRoot = RootSetAsFeature(parent);
+  const QORISpecObject_var ownRoot = RootSetAsFeature(feature);
   // A parent in another set keeps the chain it has.
   if (parent && parentRoot != ownRoot) return;
   if (IsModification(feature)) CheckMainInput(feature, parent, significant);
@@ -163,7 +164,7 @@ void ImplementationCCP_Mech::ReplugSpecification(const QORISpecObject_var& featu
 
 void ImplementationCCP_Mech::CheckMainInput(const QORISpecObject_var& feature, const QORISpecObject_var& parent,
                                             const QORListValQORBaseUnknown_var& significant) {
-  const QORListValQORBaseUnknown_var list = OrderedList(RootSetOf(parent));
+  const QORListValQORBaseUnknown_var list = OrderedList(RootSetAsFeature(parent));
   const int position = list.Locate(feature);
   if (position == 0) return;
   const auto behaviour = As<QORIMf3DBehavior>(feature);
@@ -191,7 +192,7 @@ void ImplementationCCP_Mech::CheckMainInput(const QORISpecObject_var& feature, c
 void ImplementationCCP_Mech::CheckParents(const QORISpecObject_var& feature) {
   QORListValQORBaseUnknown_var parents;
   if (const auto analysis = As<QORIStructureAnalyse>(feature)) analysis->AnalyseParents("QORBaseUnknown", parents);
-  const QORListValQORBaseUnknown_var list = OrderedList(RootSetOf(feature));
+  const QORListValQORBaseUnknown_var list = OrderedList(RootSetAsFeature(feature));
   if (list.Size() == 0) return;
   const bool relation = static_cast<bool>(As<QORIKnqRelation>(feature));
   int position = list.Locate(feature);

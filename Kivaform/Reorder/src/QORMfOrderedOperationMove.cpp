@@ -42,12 +42,6 @@ bool InPartContainer(const QORBaseUnknown_var& object, QORISpecObject_var& part)
   return true;
 }
 
-QORBaseUnknown_var RootSetOf(const QORBaseUnknown_var& object, const QORBaseUnknown_var& reference = {}) {
-  QORBaseUnknown_var root;
-  QORZvrSetServices::GetRootSet(object, root, reference);
-  return root;
-}
-
 List Expanded(const QORBaseUnknown_var& object, int mode) {
   QORListValQORISpecObject_var content;
   Nav::ExpandListOfChildren(object, content, mode);

@@ -38,12 +38,6 @@ namespace {
 constexpr int kSolvable = 1;
 constexpr int kPlainFeatures = 2;
 
-QORBaseUnknown_var RootOf(const QORBaseUnknown_var& object) {
-  QORBaseUnknown_var root;
-  QORZvrSetServices::GetRootSet(object, root);
-  return root;
-}
-
 /// test(b, C): whether the B-rep feature resolves in the result of the feature.
 bool Resolves(const QORBaseUnknown_var& brep, const QORBaseUnknown_var& feature) {
   const auto access = As<QORIMfBRep>(brep);
@@ -153,7 +147,7 @@ bool ScanWithoutRecords(const Scan& scan, const QORBaseUnknown_var& element, QOR
     List modifiers;
     Nav::GetInverseModifyingAll(scan.list, element, modifiers);
     const bool modifiedByFeature = !onMain && !scan.solid && modifiers.Locate(scan.feature);
-    if (modifiedByFeature && IsOrderedSet(RootOf(element))) {
+    if (modifiedByFeature && IsOrderedSet(RootSetOf(element))) {
       Nav::GetJunction(scan.list, element, scan.feature, out);
       return true;
     }
@@ -173,7 +167,7 @@ bool ScanWithRecords(const Scan& scan, const QORBaseUnknown_var& element, QORBas
     out = element;
     return initial;
   }
-  const bool rootOrdered = IsOrderedSet(RootOf(element));
+  const bool rootOrdered = IsOrderedSet(RootSetOf(element));
   if (!rootOrdered || scan.solid) {
     out = element;
     return true;

@@ -42,12 +42,6 @@ bool IsShape(const QORBaseUnknown_var& object) {
 
 bool IsSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsASet(object) == S_OK; }
 
-QORBaseUnknown_var RootOf(const QORBaseUnknown_var& object) {
-  QORBaseUnknown_var root;
-  QORZvrSetServices::GetRootSet(object, root);
-  return root;
-}
-
 List DirectOf(const QORBaseUnknown_var& feature, int mode, FamilyRecords& records) {
   List found;
   QORZvrReorderGraphServices::GetDirectParentsOrChildren(feature, mode, records, found);
@@ -569,7 +563,7 @@ HRESULT QORZvrReorderGraphServices::GetSolidChildrenAfter(const QORBaseUnknown_v
         if (!referenced.Locate(parent)) others.Append(parent);
     if (!others.IsEmpty()) {
       if (others.Locate(solid)) out.Append(placed);
-    } else if (QORZvrSetServices::IsASolidBody(RootOf(placed)) == S_OK && IsASolid(placed)) {
+    } else if (QORZvrSetServices::IsASolidBody(RootSetOf(placed)) == S_OK && IsASolid(placed)) {
       out.Append(placed);
     }
   }

@@ -17,7 +17,7 @@ constexpr int kWithChildren = 1;
 
 /// The part that holds the element to replace: the root of the feature, or of the feature whose result
 /// holds the sub-element.
-QORISpecObject_var RootOf(const QORBaseUnknown_var& element) {
+QORISpecObject_var RootFeatureOf(const QORBaseUnknown_var& element) {
   QORISpecObject_var feature = As<QORISpecObject>(element);
   if (const auto access = As<QORIBRepAccess>(element)) feature = access->GetFeature();
   if (!feature) return {};
@@ -32,7 +32,7 @@ HRESULT QORZvuReplaceCmd::Run(QORMcoReplaceObject* replace, std::uint32_t*, int 
   if (!doReplace) return S_OK;
   if (replace->DoReplace(kWithChildren) == 0) return E_FAIL;
   if (!doUpdate) return S_OK;
-  const QORISpecObject_var part = RootOf(replace->GetToReplaceElement());
+  const QORISpecObject_var part = RootFeatureOf(replace->GetToReplaceElement());
   if (!part) return S_OK;
   try {
     part->Update(QORBaseUnknown_var());

@@ -193,12 +193,6 @@ QORListValQORISpecObject_var NavigationFeatures(const QORBaseUnknown_var& object
   return features;
 }
 
-QORBaseUnknown_var RootSetOf(const QORBaseUnknown_var& object) {
-  QORBaseUnknown_var root;
-  QORZvrSetServices::GetRootSet(object, root);
-  return root;
-}
-
 /// Appends the relation's answer and what it leads to, depth first; a feature already on the road from the
 /// first feature is a loop in the model and is not followed again.
 void AllModified(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& feature,
