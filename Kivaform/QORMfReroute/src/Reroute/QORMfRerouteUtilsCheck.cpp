@@ -23,10 +23,6 @@ constexpr QORTrail kImpacted{"Erreur QORMfRerouteUtils::IsFBImpactedByFeature;"}
 constexpr const char* kForColor = "FeatureForColor";
 constexpr int kSetSize = 31;
 
-QORISpecObject_var ResultOutOf(const QORISpecObject_var& feature) {
-  return feature ? QORMfProceduralServices::GetFeatResultOut(feature, 0) : QORISpecObject_var();
-}
-
 bool CarriesColor(const QORBaseUnknown_var& brep) {
   const auto properties = As<QORIProperty>(brep);
   return properties && properties->HasProperty(kForColor) != 0;
@@ -48,7 +44,7 @@ QORListValQORBaseUnknown_var ResultsOf(const QORISpecObject_var& feature) {
   const int count = results.Size();
   for (int position = 1; position <= count; ++position) {
     const auto entry = As<QORISpecObject>(results[position]);
-    const QORISpecObject_var result = ResultOutOf(entry);
+    const QORISpecObject_var result = QORMfProceduralServices::GetFeatResultOut(entry, 0);
     if (result && result != entry) results.Append(result);
   }
   return results;
@@ -76,7 +72,7 @@ enum class Verdict { Kept, Removed, Undecided };
 /// What the check makes of a B-rep feature that stands on a support, against the feature's results.
 Verdict JudgeSupported(const QORIMfBRep_var& brep, const QORISpecObject_var& support, const QORISpecObject_var& feature,
                        const QORListValQORBaseUnknown_var& results, QORListValQORISpecObject_var& specs) {
-  if (!Holds(results, support) && !Holds(results, ResultOutOf(support)))
+  if (!Holds(results, support) && !Holds(results, QORMfProceduralServices::GetFeatResultOut(support, 0)))
     return SelectionNeeds(brep, feature) ? Verdict::Kept : Verdict::Undecided;
   const QORISpecObject_var next = VisibleFeatureOfFather(As<QORISpecObject>(brep));
   if (next && !Holds(results, next) && !Holds(specs, next)) specs.Append(next);

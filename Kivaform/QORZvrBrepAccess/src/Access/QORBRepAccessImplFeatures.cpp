@@ -51,10 +51,6 @@ QORISpecObject_var AsFatherGeometricalElement(QORISpecObject_var feature) {
   return feature;
 }
 
-QORISpecObject_var ResultOutOf(const QORISpecObject_var& feature) {
-  return feature ? QORMfProceduralServices::GetFeatResultOut(feature, 0) : QORISpecObject_var();
-}
-
 }  // namespace
 
 HRESULT QORBRepAccessImpl::PrivateGetInitialFeature(int kind, int mode, int level, QORISpecObject_var& feature,
@@ -235,7 +231,8 @@ QORBaseUnknown_var QORBRepAccessImpl::GetRelimitedSupport(const QORISpecObject_v
                                                           std::uint32_t supportMode) {
   if (feature) {
     if (const auto attribute = As<QORISpecAttribute>(feature)) return attribute;
-    if (const auto spec = As<QORISpecObject>(feature)) return AsFatherGeometricalElement(ResultOutOf(spec));
+    if (const auto spec = As<QORISpecObject>(feature))
+      return AsFatherGeometricalElement(QORMfProceduralServices::GetFeatResultOut(spec, 0));
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"support not recognized ");
   }
   const auto initial =
@@ -244,9 +241,9 @@ QORBaseUnknown_var QORBRepAccessImpl::GetRelimitedSupport(const QORISpecObject_v
   if (HasEveryBit(supportMode, MfSelectingFeatureSupport))
     found = GetFeature();
   else if (HasEveryBit(supportMode, MfLastFeatureSupport))
-    found = ResultOutOf(FlushedFeature(&QORBRepAccessImpl::GetBRepLastFeature));
+    found = QORMfProceduralServices::GetFeatResultOut(FlushedFeature(&QORBRepAccessImpl::GetBRepLastFeature), 0);
   else if (HasEveryBit(supportMode, MfInitialFeatureSupport))
-    found = ResultOutOf(FlushedFeature(initial));
+    found = QORMfProceduralServices::GetFeatResultOut(FlushedFeature(initial), 0);
   else if (!HasEveryBit(supportMode, MfNoFeatureSupport))
     found = GetFeature();
   return AsFatherGeometricalElement(found);

@@ -29,7 +29,8 @@ struct Found {
 std::uint32_t NumberOf(const QORISpecObject_var& feature) {
   return QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature));
 }
-QORISpecObject_var ResultOutOf(const QORISpecObject_var& feature) {
+/// A feature's result out or its copy, as the naming services give it.
+QORISpecObject_var ResultOutOrCopyOf(const QORISpecObject_var& feature) {
   return As<QORISpecObject>(QORZvlGNServices::GetFeatRO_or_ROC(QORBaseUnknown_var(feature), 0));
 }
 bool LiesInScopeOf(const QORBrpObject* node, std::uint32_t number) {
@@ -66,7 +67,7 @@ class HeldSelector : public QORZvrHandedSelector {
 /// its nodes that lies in that feature's scope.
 QORIBRepAccess_var FindAgainInResult(const QORListPtrQORBrpObject& nodes, const QORISpecObject_var& ancestor) {
   const std::uint32_t number = NumberOf(ancestor);
-  QORBrpScope* result = QORZvlGNServices::GetScope(QORBaseUnknown_var(ResultOutOf(ancestor)), nullptr, 0);
+  QORBrpScope* result = QORZvlGNServices::GetScope(QORBaseUnknown_var(ResultOutOrCopyOf(ancestor)), nullptr, 0);
   if (!result) return {};
   for (QORBrpObject* node : nodes) {
     QORListPtrQORBrpObject fathers;
@@ -107,7 +108,7 @@ int AncestorsOf(QORIBRepAccess& current, const QORISpecObject_var& holder, QORLi
     const int position = QORMfGNServices::GetAncestorsFeatures(nodes, nullptr, features, MfNodeModification,
                                                                kSameConnexity, MfRelimitedBRepType);
     if (position < 1 || position != features.Size()) return position;
-    if (NumberOf(holder) == NumberOf(ResultOutOf(features[position]))) {
+    if (NumberOf(holder) == NumberOf(ResultOutOrCopyOf(features[position]))) {
       ancestors = nodes;
     } else if (QORBrpScope* scope = QORMfGNServices::GetScope(features[position], nullptr, 0)) {
       QORRawCollint counts;
@@ -129,7 +130,7 @@ void SearchFromTheNode(QORIBRepAccess& current, QORSoftwareConfiguration* config
   if (position < 1) return;
   const QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(features[position]);
   found.feature = master;
-  QORISpecObject_var resultOut = ResultOutOf(found.feature);
+  QORISpecObject_var resultOut = ResultOutOrCopyOf(found.feature);
   if (NumberOf(resultOut) == NumberOf(holder)) {
     found.access = QORIBRepAccess_var(&current);
     return;
@@ -143,7 +144,7 @@ void SearchFromTheNode(QORIBRepAccess& current, QORSoftwareConfiguration* config
     if (const auto delegation = As<QORIZviVisPropertiesDelegation>(master);
         delegation && delegation->GetFeatureForSubElementAgregation(aggregating) == S_OK && aggregating) {
       found.feature = As<QORISpecObject>(aggregating);
-      resultOut = ResultOutOf(found.feature);
+      resultOut = ResultOutOrCopyOf(found.feature);
     }
     resolution = ColourScopeOf(found.feature, configuration);
     if (!resolution) resolution = QORMfGNServices::GetScope(resultOut, nullptr, 0);

@@ -28,7 +28,8 @@ QORUnicodeString EtiquetteOf(const QORIMfBRep_var& brep) { return brep ? brep->G
 
 QORBaseUnknown_var AsSupport(const QORISpecObject_var& feature) { return feature; }
 
-QORBaseUnknown_var ResultOutOf(const QORISpecObject_var& feature) {
+/// A feature's result out, as the support of a new B-rep feature.
+QORBaseUnknown_var ResultOutSupport(const QORISpecObject_var& feature) {
   return AsSupport(QORMfProceduralServices::GetFeatResultOut(feature, 0));
 }
 ///@}
@@ -58,7 +59,7 @@ void QORMfBRepFactory::CreateMfFsurContextual(QORIMfFsur_var& created, const QOR
   created = {};
   const QORUnicodeString label =
       QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, EtiquetteOf(brep), text, kLabelMode);
-  CreateMfFsurFromLabel(created, label, ResultOutOf(feature), container, 0);
+  CreateMfFsurFromLabel(created, label, ResultOutSupport(feature), container, 0);
 }
 
 void QORMfBRepFactory::CreateMfFsurContextualTriTgt(QORIMfFsur_var& created, const QORISpecObject_var& feature,
@@ -67,7 +68,7 @@ void QORMfBRepFactory::CreateMfFsurContextualTriTgt(QORIMfFsur_var& created, con
   created = {};
   const QORUnicodeString label = QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt(
       feature, EtiquetteOf(brep1), EtiquetteOf(brep2), EtiquetteOf(brep3), kLabelMode);
-  CreateMfFsurFromLabel(created, label, ResultOutOf(feature), container, 0);
+  CreateMfFsurFromLabel(created, label, ResultOutSupport(feature), container, 0);
 }
 
 void QORMfBRepFactory::CreateMfFsurContextualFaceFace(QORIMfFsur_var& created, const QORISpecObject_var& feature,
@@ -76,7 +77,7 @@ void QORMfBRepFactory::CreateMfFsurContextualFaceFace(QORIMfFsur_var& created, c
   created = {};
   const QORUnicodeString label = QOREtiquetteServices::CreateGNExtendedLabelContextualFaceFace(
       feature, EtiquetteOf(brep1), EtiquetteOf(brep2), kLabelMode);
-  CreateMfFsurFromLabel(created, label, ResultOutOf(feature), container, 0);
+  CreateMfFsurFromLabel(created, label, ResultOutSupport(feature), container, 0);
 }
 
 void QORMfBRepFactory::CreateMfFsurContextual(QORIMfFsur_var& created, const QORISpecObject_var& feature,
@@ -84,7 +85,7 @@ void QORMfBRepFactory::CreateMfFsurContextual(QORIMfFsur_var& created, const QOR
   created = {};
   const QORUnicodeString label =
       QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, EtiquetteOf(brep), kLabelMode);
-  CreateMfFsurFromLabel(created, label, ResultOutOf(feature), container, 0);
+  CreateMfFsurFromLabel(created, label, ResultOutSupport(feature), container, 0);
 }
 
 void QORMfBRepFactory::CreateMfRsurContextual(QORIMfBRepFeature_var& created, const QORISpecObject_var& feature,
@@ -101,7 +102,7 @@ void QORMfBRepFactory::CreateMfRsurContextual(QORIMfBRepFeature_var& created, co
   created = {};
   const QORUnicodeString label =
       QOREtiquetteServices::CreateGNExtendedLabelContextual(feature, EtiquetteOf(brep), kLabelMode);
-  CreateMfRsurFromLabel(created, label, ResultOutOf(feature), container, 0);
+  CreateMfRsurFromLabel(created, label, ResultOutSupport(feature), container, 0);
 }
 
 // ---- Faces named by keywords ------------------------------------------------------------------------------
@@ -274,7 +275,7 @@ void QORMfBRepFactory::CreateMfRBRep(QORIMfBRep_var& created, const QORListValQO
       CreateMfRedgeFromLabel(made, label, chosen, container, 0);
       break;
     case QORCellDimension::Face:
-      if (!chosen && count > 0) chosen = ResultOutOf(features[1]);
+      if (!chosen && count > 0) chosen = ResultOutSupport(features[1]);
       CreateMfRsurFromLabel(made, label, chosen, container, 0);
       break;
     default:
