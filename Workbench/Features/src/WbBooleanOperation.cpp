@@ -12,7 +12,7 @@ namespace Workbench {
 
 namespace {
 /// The geometry that a shape feature gives out.
-QORISpecObject_var ResultOut(const QORISpecObject_var& shape) {
+QORISpecObject_var ShapeResultOut(const QORISpecObject_var& shape) {
   const auto body = As<QORIShapeFeatureBody>(shape);
   return body ? body->GetResultOUT() : QORISpecObject_var();
 }
@@ -32,12 +32,12 @@ QORISpecObject_var WbBooleanOperation::GetBody() {
 // The operands are what the build combines: the result of the shape before the operation, and the result of
 // the last shape of the consumed body.
 QORISpecObject_var WbBooleanOperation::GetFirstOperand() {
-  return ResultOut(WbFeatureServices::PreviousShape(As<QORISpecObject>(Identity())));
+  return ShapeResultOut(WbFeatureServices::PreviousShape(As<QORISpecObject>(Identity())));
 }
 
 QORISpecObject_var WbBooleanOperation::GetSecondOperand() {
   const auto tool = As<QORIMechanicalTool>(GetBody());
-  return tool ? ResultOut(tool->GetLastShapeFeature()) : QORISpecObject_var();
+  return tool ? ShapeResultOut(tool->GetLastShapeFeature()) : QORISpecObject_var();
 }
 
 }  // namespace Workbench

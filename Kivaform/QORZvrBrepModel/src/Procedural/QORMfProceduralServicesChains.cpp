@@ -29,15 +29,11 @@ QORISpecObject_var MasterOfSlave(const QORISpecObject_var& feature) {
   return slave && slave->IsSlave() ? slave->IsSlaveTo() : feature;
 }
 
-QORISpecObject_var ResultOut(const QORISpecObject_var& feature) {
-  return QORMfProceduralServices::GetFeatResultOut(feature, 0);
-}
-
 /// The rules of one side having no next shape: the other side's next shapes lead to the lone feature.
 QORISpecObject_var FromOneSide(const QORISpecObject_var& lone, const QORListValQORISpecObject_var& nexts) {
   for (const auto& next : nexts) {
-    if (next == lone) return ResultOut(lone);
-    if (ResultOut(next) == lone) return lone;
+    if (next == lone) return QORMfProceduralServices::GetFeatResultOut(lone, 0);
+    if (QORMfProceduralServices::GetFeatResultOut(next, 0) == lone) return lone;
     if (IsBooleanOperation(next)) return next;
   }
   return {};
@@ -47,9 +43,9 @@ QORISpecObject_var FromBothSides(const QORListValQORISpecObject_var& firsts,
                                  const QORListValQORISpecObject_var& seconds) {
   for (const auto& a : firsts) {
     for (const auto& b : seconds) {
-      if (a == b) return ResultOut(a);
-      const QORISpecObject_var out = ResultOut(a);
-      if (out == ResultOut(b)) return out;
+      if (a == b) return QORMfProceduralServices::GetFeatResultOut(a, 0);
+      const QORISpecObject_var out = QORMfProceduralServices::GetFeatResultOut(a, 0);
+      if (out == QORMfProceduralServices::GetFeatResultOut(b, 0)) return out;
       if (IsBooleanOperation(a)) return a;
       if (IsBooleanOperation(b)) return b;
     }

@@ -12,7 +12,8 @@ namespace {
 constexpr int kSkipDeactivated = 0;
 constexpr int kConsiderDeactivated = 1;
 
-QORISpecObject_var ResultOut(const QORISpecObject_var& feature, int unchanged, int mode) {
+/// The feature's result out in a mode of deactivated features, as a feature.
+QORISpecObject_var ResultOutInMode(const QORISpecObject_var& feature, int unchanged, int mode) {
   const QORBaseUnknown_var found = QORZvlGNServices::GetFeatResultOut(feature, unchanged, mode);
   return As<QORISpecObject>(found);
 }
@@ -30,12 +31,12 @@ QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObje
 }
 
 QORISpecObject_var QORMfProceduralServices::GetFeatResultOut(const QORISpecObject_var& feature, int unchanged) {
-  return ResultOut(feature, unchanged, kSkipDeactivated);
+  return ResultOutInMode(feature, unchanged, kSkipDeactivated);
 }
 
 QORISpecObject_var QORMfProceduralServices::GetFeatResultOutConsideringDeactivatedFeature(
     const QORISpecObject_var& feature, int unchanged) {
-  return ResultOut(feature, unchanged, kConsiderDeactivated);
+  return ResultOutInMode(feature, unchanged, kConsiderDeactivated);
 }
 
 unsigned char QORMfProceduralServices::IsMasterFeature(const QORISpecObject_var& feature, int type) {
