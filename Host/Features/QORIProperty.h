@@ -29,3 +29,10 @@ class QORIProperty : public virtual QORBaseUnknown {
   virtual QORList<QORString> ListProperties() = 0;
 };
 using QORIProperty_var = QORHandle<QORIProperty>;
+
+/// Whether the object answers the property interface and has the property set, with or without a value.
+template <class Object>
+bool HasProperty(const Object& object, const char* name) {
+  const auto properties = As<QORIProperty>(object);
+  return properties && properties->HasProperty(name);
+}

@@ -61,13 +61,8 @@ const char* KindText(int brepType) {
   }
 }
 
-bool HasProperty(QORMfBRep& feature, const char* name) {
-  const auto properties = As<QORIProperty>(&feature);
-  return properties && properties->HasProperty(name);
-}
-
 bool IsColourOrAttributeFeature(QORMfBRep& feature) {
-  return HasProperty(feature, "FeatureForColor") || HasProperty(feature, "FeatureForAttributes");
+  return HasProperty(&feature, "FeatureForColor") || HasProperty(&feature, "FeatureForAttributes");
 }
 
 }  // namespace

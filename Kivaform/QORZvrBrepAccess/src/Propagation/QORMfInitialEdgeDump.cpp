@@ -32,10 +32,6 @@ using QORMfFeatureDumpForms::IsShortLevel;
 using QORMfFeatureDumpForms::TagOf;
 using QORMfFeatureDumpForms::WriteTags;
 
-bool HasProperty(const QORIProperty_var& properties, const char* name) {
-  return properties && properties->HasProperty(name);
-}
-
 }  // namespace
 
 void QORMfInitialEdge::Dump(int level) {

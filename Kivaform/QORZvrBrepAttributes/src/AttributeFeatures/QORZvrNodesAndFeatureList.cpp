@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kColours = 4;
 
-bool HasProperty(const QORISpecObject_var& candidate, const char* key) {
-  const auto property = As<QORIProperty>(candidate);
-  return property && property->HasProperty(key);
-}
-
 void AppendMissing(QORListPtrQORBrpObject& nodes, const QORListPtrQORBrpObject& added) {
   for (QORBrpObject* node : added)
     if (node && nodes.Locate(node) == 0) nodes.Append(node);

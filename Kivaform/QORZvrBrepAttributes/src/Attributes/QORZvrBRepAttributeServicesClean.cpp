@@ -36,11 +36,6 @@ constexpr int kResetAction = 2;
 constexpr int kContainerMode = 2;
 constexpr int kImpactMode = 1;
 
-bool HasProperty(const QORBaseUnknown_var& object, const char* key) {
-  const auto property = As<QORIProperty>(object);
-  return property && property->HasProperty(key);
-}
-
 bool IsColourOrAttributeFeature(const QORBaseUnknown_var& object) {
   return As<QORIMfBRep>(object) && (HasProperty(object, kColourKey) || HasProperty(object, kAttributeKey));
 }

@@ -43,11 +43,6 @@ constexpr int kBoth = 3;
 bool WantsColours(int mode) { return mode == kColours || mode == kBoth; }
 bool WantsAttributes(int mode) { return mode == kAttributes || mode == kBoth; }
 
-bool HasProperty(const QORISpecObject_var& feature, const char* key) {
-  const auto property = As<QORIProperty>(feature);
-  return property && property->HasProperty(key);
-}
-
 /// One decision of IsSynchronizationNecessary: a walk from the master of the copied scope up through its
 /// ancestor scopes, which sets the colour and attribute flags as it meets their holders.
 class SynchronisationSearch {
