@@ -61,5 +61,5 @@ QORBaseUnknown_var QORMfGeomConnectorExt::GetConnectedObject() {
   const QORBaseUnknown_var self(Identity());
   if (const auto geometry = As<QORIMfGeom>(self)) geometry->GetQORGeometry();
   const auto linkable = As<QORILinkableObject>(self);
-  return linkable ? linkable : QORBaseUnknown_var();
+  return linkable;
 }
