@@ -148,6 +148,10 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   /// cached resolution scope and the support feature.
   void DropCaches();
 
+  /// The root's own features are the cell's initial and last features.
+  QORISpecObject_var OwnBRepInitialFeature() override { return GetBRepInitialFeature(); }
+  QORISpecObject_var OwnBRepLastFeature() override { return GetBRepLastFeature(); }
+
   /// @name The cell cache, for the kinds of access that resolve their cells their own way.
   ///@{
   QORListValQORBaseUnknown_var GetCachedCells() const { return cells_; }

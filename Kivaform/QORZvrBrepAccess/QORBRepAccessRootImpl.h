@@ -146,10 +146,14 @@ class QORBRepAccessRootImpl : public QORImplementationAdapter,
   QORBrpScope* GetCurrentResolutionScope() override = 0;
   QORBrpScope* GetCreatingScope() override = 0;
   QORBrpScope* GetInitialScope() override = 0;
-  /// Overridden by the cell accesses; here they raise.
-  QORISpecObject_var GetBRepInitialFeature() override;
-  QORISpecObject_var GetBRepLastFeature() override;
   ///@}
+
+ protected:
+  /// The access's own initial and last features, which its path and its access for the last-feature support
+  /// ask: the cell accesses answer them with their features; a sub-element has none of its own and keeps
+  /// these, which raise.
+  virtual QORISpecObject_var OwnBRepInitialFeature();
+  virtual QORISpecObject_var OwnBRepLastFeature();
 
  private:
   /// The path producer of the master feature of the object the access's feature decodes it to.

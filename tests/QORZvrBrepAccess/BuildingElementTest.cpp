@@ -139,11 +139,4 @@ TEST(AccessPath, AnAccessEndsThePathOfTheFeatureThatMadeItsElement) {
   ASSERT_GE(path->GetSize(), 2);
   EXPECT_EQ(path->GetLeaf()->Identity(), top->GetImpl(0)->Identity());
   EXPECT_EQ(path->GetElement(path->GetSize() - 1)->Identity(), pad.Spec()->Identity()) << "the pad made the top";
-  // A characteristic sub-element ends the path of its support's feature as well.
-  const QORIBRepAccess_var planar = QORBRepDecodePlanarSubElement(As<QORIRSur>(top));
-  ASSERT_TRUE(planar);
-  const QORPathElement_var subPath = As<QORIPathAccess>(planar)->GetPathElement();
-  ASSERT_TRUE(subPath);
-  EXPECT_EQ(subPath->GetLeaf()->Identity(), planar->GetImpl(0)->Identity());
-  EXPECT_EQ(subPath->Locate(pad.Spec()->Identity()), subPath->GetSize() - 1);
 }

@@ -16,6 +16,7 @@
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIAccessReferenceObject.h"
+#include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORAxisImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
@@ -458,6 +459,42 @@ TEST_F(HoledPad, AnAccessThatChecksInvalidRefersToNothing) {
     reference->GetReferenceObject(events);
     EXPECT_FALSE(events);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A sub-element has no initial or last feature of its own: asked through the root, which builds its path and
+// its access for the last-feature support, the question raises and the root flushes it; asked through the
+// access interface, it is the support's.
+TEST_F(HoledPad, ASubElementHasNoFeatureOfItsOwnButAnswersItsSupportsThroughTheInterface) {
+  const QORIBRepAccess_var top = Decode(pad, {80, 40, 20});
+  ASSERT_TRUE(top);
+  const QORIBRepAccess_var planar = factory->GetCharacteristicPlanarSubElement(top);
+  ASSERT_TRUE(planar);
+  ASSERT_TRUE(PathOf(QORBaseUnknown_var(top))) << "the face itself ends the pad's path";
+  ASSERT_TRUE(As<QORIPathAccess>(planar));
+  EXPECT_FALSE(PathOf(QORBaseUnknown_var(planar))) << "the pad has no decode method";
+
+  const auto priv = As<QORIBRepAccessPriv>(planar);
+  QORUnicodeString view;
+  QORIBRepAccess_var last;
+  EXPECT_EQ(priv->GetBRepAccessForSupportMode(MfLastFeatureSupport, MfPlanarSubElementElement, view, last), E_FAIL);
+  EXPECT_FALSE(last);
+  QORIBRepAccess_var initial;
+  QORUnicodeString view2;
+  ASSERT_EQ(priv->GetBRepAccessForSupportMode(MfInitialFeatureSupport, MfPlanarSubElementElement, view2, initial), S_OK)
+      << "the initial scope is the support's";
+  EXPECT_EQ(initial->GetElementType(), MfPlanarSubElementElement);
+  QORIBRepAccess_var own;
+  QORUnicodeString view3;
+  ASSERT_EQ(priv->GetBRepAccessForSupportMode(0, MfPlanarSubElementElement, view3, own), S_OK);
+  EXPECT_TRUE(own->IsSameBRep(planar));
+
+  EXPECT_TRUE(SameObject(planar->GetBRepInitialFeature(), pad.Spec()));
+  EXPECT_TRUE(SameObject(planar->GetBRepLastFeature(), pad.Spec()));
+  EXPECT_TRUE(SameObject(planar->GetBRepInitialFeature(0), top->GetBRepInitialFeature(0)));
 }
 
 }  // namespace

@@ -354,12 +354,12 @@ _SEQUENCE_octet QORBRepAccessRootImpl::GetName_B(int argument) {
   return QORMfSymbolicLinkServices::GetLinkIdentifier(link, argument);
 }
 
-QORISpecObject_var QORBRepAccessRootImpl::GetBRepInitialFeature() {
+QORISpecObject_var QORBRepAccessRootImpl::OwnBRepInitialFeature() {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
                                     L"impossible sur classe de base --> doit etre surchargee");
 }
 
-QORISpecObject_var QORBRepAccessRootImpl::GetBRepLastFeature() {
+QORISpecObject_var QORBRepAccessRootImpl::OwnBRepLastFeature() {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
                                     L"impossible sur classe de base --> doit etre surchargee");
 }

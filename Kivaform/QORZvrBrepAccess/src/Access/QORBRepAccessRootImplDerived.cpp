@@ -56,7 +56,7 @@ HRESULT QORBRepAccessRootImpl::GetBRepAccessForSupportMode(std::uint32_t support
       scope = GetInitialScope();
     } else if (HasEveryBit(supportMode, MfLastFeatureSupport)) {
       if (!GetDocument() || IsSpecContainerAuthorized()) {
-        const QORISpecObject_var last = GetBRepLastFeature();
+        const QORISpecObject_var last = OwnBRepLastFeature();
         if (last) scope = QORMfBRepUtils::GetScopeResultOut(last, GetViewNumber());
       } else {
         scope = GetResultOutScopeOfScope(GetCreatingScope());
@@ -168,7 +168,7 @@ QORIPathAccess_var QORBRepAccessRootImpl::DecodedObjectPathAccess() {
 
 QORPathElement_var QORBRepAccessRootImpl::InitialFeaturePath() {
   try {
-    const auto producer = As<QORIPathAccess>(QORZvlGNServices::GetMasterFeatForRO_or_ROC(GetBRepInitialFeature()));
+    const auto producer = As<QORIPathAccess>(QORZvlGNServices::GetMasterFeatForRO_or_ROC(OwnBRepInitialFeature()));
     return producer ? producer->GetPathElement() : QORPathElement_var();
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
