@@ -46,7 +46,7 @@ bool InSameContainer(const QORISpecObject_var& one, const QORISpecObject_var& ot
 }
 
 /// Records the failure's code and fails.
-HRESULT Fail(int& failure, int code) {
+HRESULT RecordFailure(int& failure, int code) {
   failure = code;
   return E_FAIL;
 }
@@ -115,50 +115,50 @@ HRESULT QORMfBrepFtrClassic::PrivateResolutionContract(QORIZvrContractPrivate_va
   QORMfBrepFtr::GetResolutionContract(contract);
   if (!contract) {
     // Without a contract of its own the feature takes that of its delegate, made on demand.
-    if (FAILED(EnsureDelegate()) || !delegate_) return Fail(failure, 90031);
+    if (FAILED(EnsureDelegate()) || !delegate_) return RecordFailure(failure, 90031);
     QORMfBrepFtr::GetResolutionContract(contract);
-    if (!contract) return Fail(failure, 9003);
+    if (!contract) return RecordFailure(failure, 9003);
   }
   priv = As<QORIZvrContractPrivate>(contract);
-  return priv ? S_OK : Fail(failure, 9004);
+  return priv ? S_OK : RecordFailure(failure, 9004);
 }
 
 HRESULT QORMfBrepFtrClassic::ReadCachedLevels(QORIZvrContractPrivate& contract, CachedFeatures& cached, int& failure) {
   QORZvrSpecLevel level;
-  if (FAILED(contract.GetCacheTool(level))) return Fail(failure, 9005);
+  if (FAILED(contract.GetCacheTool(level))) return RecordFailure(failure, 9005);
   cached.tool = level.GetSpecLevelFeature();
-  if (FAILED(contract.GetCacheResolutionLevel(level))) return Fail(failure, 9006);
+  if (FAILED(contract.GetCacheResolutionLevel(level))) return RecordFailure(failure, 9006);
   const QORISpecObject_var resolutionLevel = level.GetSpecLevelFeature();
-  if (!resolutionLevel) return Fail(failure, 9007);
+  if (!resolutionLevel) return RecordFailure(failure, 9007);
   QORZvrViewEnum view = ZvrViewNone;
-  if (FAILED(contract.GetResolutionView(view))) return Fail(failure, 90071);
+  if (FAILED(contract.GetResolutionView(view))) return RecordFailure(failure, 90071);
   cached.resolution = ResultOutInView(resolutionLevel, view);
-  if (!cached.resolution) return Fail(failure, 90072);
-  if (FAILED(contract.GetCacheInitial(level))) return Fail(failure, 9008);
+  if (!cached.resolution) return RecordFailure(failure, 90072);
+  if (FAILED(contract.GetCacheInitial(level))) return RecordFailure(failure, 9008);
   cached.initial = ResultOutInView(level.GetSpecLevelFeature(), view);
   return S_OK;
 }
 
 HRESULT QORMfBrepFtrClassic::TakeOverCachedLevels(const CachedFeatures& cached, int& changeCount, int& failure) {
   QORISpecObject_var tool, resolution, initial, label;
-  if (FAILED(GetResolutionTool(tool))) return Fail(failure, 9010);
-  if (FAILED(GetStoredResolutionFeature(resolution))) return Fail(failure, 9011);
-  if (FAILED(GetInitialFeature(initial))) return Fail(failure, 9012);
-  if (FAILED(GetLabel(label))) return Fail(failure, 9013);
+  if (FAILED(GetResolutionTool(tool))) return RecordFailure(failure, 9010);
+  if (FAILED(GetStoredResolutionFeature(resolution))) return RecordFailure(failure, 9011);
+  if (FAILED(GetInitialFeature(initial))) return RecordFailure(failure, 9012);
+  if (FAILED(GetLabel(label))) return RecordFailure(failure, 9013);
 
   if (tool != cached.tool && InSameContainer(tool, cached.tool)) {
-    if (FAILED(SetResolutionTool(cached.tool))) return Fail(failure, 9014);
+    if (FAILED(SetResolutionTool(cached.tool))) return RecordFailure(failure, 9014);
     changeCount += kToolChanged;
   }
   const auto differs = [](const QORISpecObject_var& stored, const QORISpecObject_var& now) {
     return stored != now && QORMfProceduralServices::GetFeatResultOut(stored, 0) != now && InSameContainer(stored, now);
   };
   if (differs(resolution, cached.resolution)) {
-    if (FAILED(SetResolutionFeature(cached.resolution))) return Fail(failure, 9015);
+    if (FAILED(SetResolutionFeature(cached.resolution))) return RecordFailure(failure, 9015);
     changeCount += kResolutionChanged;
   }
   if (differs(initial, cached.initial)) {
-    if (FAILED(SetInitialFeature(cached.initial))) return Fail(failure, 9016);
+    if (FAILED(SetInitialFeature(cached.initial))) return RecordFailure(failure, 9016);
     changeCount += kInitialChanged;
   }
   return S_OK;
@@ -166,11 +166,11 @@ HRESULT QORMfBrepFtrClassic::TakeOverCachedLevels(const CachedFeatures& cached, 
 
 HRESULT QORMfBrepFtrClassic::RefreshDelegateOnChange(int changeCount, int& failure) {
   QORIZviGeometryAccess_var delegate;
-  if (FAILED(GetDelegate(delegate)) || !delegate) return Fail(failure, 9001);
+  if (FAILED(GetDelegate(delegate)) || !delegate) return RecordFailure(failure, 9001);
   const auto delegatePriv = As<QORIZvrDelegateObjectPrivate>(delegate);
-  if (!delegatePriv) return Fail(failure, 9002);
+  if (!delegatePriv) return RecordFailure(failure, 9002);
   QORISpecObject_var labelObject;
-  if (FAILED(delegatePriv->GetLabel(labelObject)) || !labelObject) return Fail(failure, 9009);
+  if (FAILED(delegatePriv->GetLabel(labelObject)) || !labelObject) return RecordFailure(failure, 9009);
   // The label object is asked only to know the delegate designates something: it goes on every path.
   struct RemoveLabel {
     QORISpecObject_var label;
@@ -180,7 +180,7 @@ HRESULT QORMfBrepFtrClassic::RefreshDelegateOnChange(int changeCount, int& failu
   } removeLabel{labelObject};
   if (changeCount != 0) {
     delegatePriv->SetModified();
-    if (FAILED(delegatePriv->Refresh())) return Fail(failure, 9017);
+    if (FAILED(delegatePriv->Refresh())) return RecordFailure(failure, 9017);
     RefreshSubscriptions();
     if (const QORISpecObject_var self = Spec()) self->SetUpToDate(0);
   }

@@ -24,16 +24,11 @@ QOR_REGISTER(QORMfApplicativeOperandsExt)
 
 namespace {
 
-constexpr const char* kText = "QORMfApplicativeOperandsExt::GetIntersectedOperands";
+constexpr QORTrail kTrail{"QORMfApplicativeOperandsExt::GetIntersectedOperands"};
 constexpr int kMasterType = 0;
 
 QORISpecObject_var Master(const QORISpecObject_var& feature) {
   return QORMfProceduralServices::GetMasterFeature(feature, kMasterType);
-}
-
-HRESULT Fail(int code) {
-  QORSysBftier(code, kText, 0);
-  return E_FAIL;
 }
 
 }  // namespace
@@ -92,15 +87,15 @@ HRESULT QORMfApplicativeOperandsExt::GetIntersectedOperands(QORListValQORISpecOb
     }
     // The first shape of its body combines with what its in/out access brings in.
     const auto inOut = As<QORIShapeInOutAccess>(feature);
-    if (!inOut) return Fail(6061);
+    if (!inOut) return kTrail.Fail(6061);
     QORISpecObject_var input;
     const HRESULT answer = inOut->GetFeatureInOnCurrentContext(input);
-    if (FAILED(answer) || !input) return Fail(6062);
+    if (FAILED(answer) || !input) return kTrail.Fail(6062);
     first.Append(feature);
     second.Append(Master(input));
     QORSysBftier(-1943, "QORMfApplicativeOperandsExt::GetIntersectedOperands OK via QORIShapeInOutAccess", 0);
     return answer;
   }
-  if (As<QORIInputDescription>(feature)) return InputDescriptionOperands(kText, first, second);
-  return Fail(6031);
+  if (As<QORIInputDescription>(feature)) return InputDescriptionOperands(kTrail.Text(), first, second);
+  return kTrail.Fail(6031);
 }

@@ -18,18 +18,13 @@ QOR_REGISTER(QORZvrApplicativeOperandsAdap).Kind(1).Base("QORBaseUnknown").Compo
 
 namespace {
 
-constexpr const char* kAdapterText = "QORZvrApplicativeOperandsAdap::GetIntersectedOperands";
-constexpr const char* kBuildingText = "QORZvrApplicativeOperandsAdap::GetAllDirectBuildingOperands";
+constexpr QORTrail kAdapter{"QORZvrApplicativeOperandsAdap::GetIntersectedOperands"};
+constexpr QORTrail kBuilding{"QORZvrApplicativeOperandsAdap::GetAllDirectBuildingOperands"};
 constexpr int kMasterType = 0;
 constexpr int kBooleanMode = 1;
 constexpr int kShapeMode = 2;
 constexpr int kDescribedMode = 1;
 constexpr int kOtherMode = 2;
-
-HRESULT Fail(int code, const char* text) {
-  QORSysBftier(code, text, 0);
-  return E_FAIL;
-}
 
 void AppendSpec(QORListValQORISpecObject_var& list, const QORBaseUnknown_var& object) {
   if (const auto spec = As<QORISpecObject>(object)) list.Append(spec);
@@ -105,30 +100,31 @@ HRESULT QORZvrApplicativeOperandsAdap::GetFeatureResolutionMode(int& mode) {
 
 HRESULT QORZvrApplicativeOperandsAdap::InputDescriptionOperands(const char* text, QORListValQORISpecObject_var& first,
                                                                 QORListValQORISpecObject_var& second) {
+  const QORTrail trail{text};
   const auto description = As<QORIInputDescription>(QORBaseUnknown_var(Identity()));
   QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Creation;
-  if (FAILED(description->GetFeatureType(type))) return Fail(6021, text);
+  if (FAILED(description->GetFeatureType(type))) return trail.Fail(6021);
   if (type == QORIInputDescription::FeatureType_Modification) {
     QORListValQORBaseUnknown_var modified;
-    if (FAILED(description->GetListOfModifiedFeatures(modified))) return Fail(6001, text);
+    if (FAILED(description->GetListOfModifiedFeatures(modified))) return trail.Fail(6001);
     if (modified.Size() == 2) {
       AppendSpec(first, modified[1]);
       AppendSpec(second, modified[2]);
       return S_OK;
     }
-    if (modified.Size() != 1) return Fail(6001, text);
+    if (modified.Size() != 1) return trail.Fail(6001);
     first.Append(Feature());
     AppendSpec(second, modified[1]);
     return S_OK;
   }
   if (type == QORIInputDescription::FeatureType_Other) {
     QORBaseUnknown_var input;
-    if (FAILED(description->GetMainInput(input))) return Fail(6051, text);
+    if (FAILED(description->GetMainInput(input))) return trail.Fail(6051);
     first.Append(Feature());
     AppendSpec(second, input);
     return S_OK;
   }
-  return Fail(6011, text);
+  return trail.Fail(6011);
 }
 
 HRESULT QORZvrApplicativeOperandsAdap::GetIntersectedOperands(QORListValQORISpecObject_var& first,
@@ -141,13 +137,13 @@ HRESULT QORZvrApplicativeOperandsAdap::GetIntersectedOperands(QORListValQORISpec
   }
   if (const auto shape = As<QORIShapeFeatureBody>(feature)) {
     const QORIShapeFeatureBody_var previous = shape->GetPreviousShape();
-    if (!previous) return Fail(6061, kAdapterText);
+    if (!previous) return kAdapter.Fail(6061);
     first.Append(feature);
     second.Append(previous->GetResultOUT());
     return S_OK;
   }
-  if (As<QORIInputDescription>(feature)) return InputDescriptionOperands(kAdapterText, first, second);
-  return Fail(6031, kAdapterText);
+  if (As<QORIInputDescription>(feature)) return InputDescriptionOperands(kAdapter.Text(), first, second);
+  return kAdapter.Fail(6031);
 }
 
 HRESULT QORZvrApplicativeOperandsAdap::GetAllDirectBuildingOperands(QORListValQORISpecObject_var& operands) {
@@ -160,7 +156,7 @@ HRESULT QORZvrApplicativeOperandsAdap::GetAllDirectBuildingOperands(QORListValQO
     description->GetListOfModifiedFeatures(working);
     if (working.Size() < 2) {
       const auto applicative = As<QORIZvrApplicativeOperands>(self);
-      if (!applicative) return Fail(9402, kBuildingText);
+      if (!applicative) return kBuilding.Fail(9402);
       QORListValQORISpecObject_var first, second;
       if (SUCCEEDED(applicative->GetIntersectedOperands_Fenn(first, second, QORIBRepAccess_var(), 0, MfIE_Current))) {
         working.RemoveAll();
@@ -174,6 +170,6 @@ HRESULT QORZvrApplicativeOperandsAdap::GetAllDirectBuildingOperands(QORListValQO
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
     thrown.Flush();
-    return Fail(9499, kBuildingText);
+    return kBuilding.Fail(9499);
   }
 }

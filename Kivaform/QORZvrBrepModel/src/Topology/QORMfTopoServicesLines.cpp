@@ -28,7 +28,8 @@ constexpr const char* kWireAnalysisText = "QORMfTopoServices::WireAnalysis erreu
 
 using QORMfFamilyErrors::FlushFamilyError;
 
-int Fail(int code, const char* text) {
+/// Leaves the breadcrumb and answers 0, the failure of the services that count.
+int ZeroAfter(int code, const char* text) {
   QORSysBftier(code, text, 0);
   return 0;
 }
@@ -188,14 +189,14 @@ QORMathPoint QORMfTopoServices::GetVertexPoint(const QORVertex_var& vertex) {
 
 int QORMfTopoServices::GetMathLine(const QORBaseUnknown_var& object, QORMathPoint& origin, QORMathDirection& direction,
                                    QORMathPoint& start, QORMathPoint& end) {
-  if (!object) return Fail(5001, kMathLineText);
+  if (!object) return ZeroAfter(5001, kMathLineText);
   if (QORBody* body = AsBody(object)) {
     const QORBody_var held(body);
-    if (GetLowDimension(held) != QORCellDimension::Edge) return Fail(5004, kMathLineText);
+    if (GetLowDimension(held) != QORCellDimension::Edge) return ZeroAfter(5004, kMathLineText);
     const QORListPtrQORCell edges = body->GetAllCells(QORCellDimension::Edge);
-    if (edges.IsEmpty()) return Fail(5006, kMathLineText);
+    if (edges.IsEmpty()) return ZeroAfter(5006, kMathLineText);
     auto* edge = dynamic_cast<QOREdge*>(edges[1]);
-    if (!edge) return Fail(5008, kMathLineText);
+    if (!edge) return ZeroAfter(5008, kMathLineText);
     EstimateCenter(QORCell_var(edge), held, origin);
     LineDirection(edge->GetGeometry(), direction);
     const QORVertex_var first = edge->GetStartVertex(), last = edge->GetEndVertex();
@@ -221,9 +222,9 @@ int QORMfTopoServices::GetMathLine(const QORBaseUnknown_var& object, QORMathPoin
     return 1;
   }
   QORGeometry* geometry = AsGeometry(object);
-  if (!geometry) return Fail(5003, kMathLineText);
+  if (!geometry) return ZeroAfter(5003, kMathLineText);
   auto* line = dynamic_cast<QORLine*>(geometry);
-  if (!line) return Fail(5010, kMathLineText);
+  if (!line) return ZeroAfter(5010, kMathLineText);
   origin = line->GetOrigin();
   direction = line->GetDirection();
   double first = 0, last = 0;
@@ -234,12 +235,12 @@ int QORMfTopoServices::GetMathLine(const QORBaseUnknown_var& object, QORMathPoin
 }
 
 int QORMfTopoServices::GetMathPlane(const QORBaseUnknown_var& object, QORMathPlane& plane) {
-  if (!object) return Fail(5030, kMathPlaneText);
+  if (!object) return ZeroAfter(5030, kMathPlaneText);
   if (QORBody* body = AsBody(object)) {
     const QORBody_var held(body);
-    if (GetLowDimension(held) != QORCellDimension::Face) return Fail(5032, kMathPlaneText);
+    if (GetLowDimension(held) != QORCellDimension::Face) return ZeroAfter(5032, kMathPlaneText);
     const QORListPtrQORCell faces = body->GetAllCells(QORCellDimension::Face);
-    if (faces.IsEmpty()) return Fail(5034, kMathPlaneText);
+    if (faces.IsEmpty()) return ZeroAfter(5034, kMathPlaneText);
     auto* flat = dynamic_cast<QORPlane*>(faces[1]->GetGeometry().Get());
     if (!flat) return 0;
     QORDomain_var domain;
@@ -263,7 +264,7 @@ int QORMfTopoServices::GetMathPlane(const QORBaseUnknown_var& object, QORMathPla
     geometry = cell->GetGeometry();
   else
     geometry = QORGeometry_var(AsGeometry(object));
-  if (!geometry) return Fail(5038, kMathPlaneText);
+  if (!geometry) return ZeroAfter(5038, kMathPlaneText);
   auto* flat = dynamic_cast<QORPlane*>(geometry.Get());
   if (!flat) return 0;
   plane = flat->GetMathPlane();
@@ -271,18 +272,18 @@ int QORMfTopoServices::GetMathPlane(const QORBaseUnknown_var& object, QORMathPla
 }
 
 int QORMfTopoServices::GetMathPoint(const QORBaseUnknown_var& object, QORMathPoint& point) {
-  if (!object) return Fail(5020, kMathPointText);
+  if (!object) return ZeroAfter(5020, kMathPointText);
   QORGeometry_var geometry(AsGeometry(object));
   if (QORBody* body = AsBody(object)) {
-    if (GetLowDimension(QORBody_var(body)) != 0) return Fail(5022, kMathPointText);
+    if (GetLowDimension(QORBody_var(body)) != 0) return ZeroAfter(5022, kMathPointText);
     const QORListPtrQORCell vertices = body->GetAllCells(QORCellDimension::Vertex);
-    if (vertices.IsEmpty()) return Fail(5023, kMathPointText);
+    if (vertices.IsEmpty()) return ZeroAfter(5023, kMathPointText);
     geometry = vertices[1]->GetGeometry();
   } else if (auto* vertex = dynamic_cast<QORVertex*>(object.Get())) {
     geometry = vertex->GetGeometry();
   }
   auto* position = dynamic_cast<QORPoint*>(geometry.Get());
-  if (!position) return Fail(5025, kMathPointText);
+  if (!position) return ZeroAfter(5025, kMathPointText);
   point = position->GetMathPoint();
   return 1;
 }
@@ -376,7 +377,7 @@ unsigned char QORMfTopoServices::IsALine(const QORBody_var& body) {
 }
 
 unsigned char QORMfTopoServices::IsALine(const QORGeoFactory_var& factory, const QORBody_var& body, QORMathLine* line) {
-  if (!body) return Fail(7777, "QORMfTopoServices::IsALine erreur, sortie 0");
+  if (!body) return ZeroAfter(7777, "QORMfTopoServices::IsALine erreur, sortie 0");
   MfWireType type = MfWireNotDetermined;
   QORMathPlane plane;
   WireAnalysis(factory, body, type, &plane, 1, 0);
