@@ -27,6 +27,13 @@ inline bool IsASolid(const QORBaseUnknown_var& object) {
   return behavior && SUCCEEDED(behavior->IsASolid());
 }
 
+/// Whether the object's behaviour says its result is a surface or wireframe shape: a success status, as the
+/// test's contract reads; false for a null object or one without a behaviour.
+inline bool IsAShape(const QORBaseUnknown_var& object) {
+  const auto behavior = As<QORIMf3DBehavior>(object);
+  return behavior && SUCCEEDED(behavior->IsAShape());
+}
+
 /// The volume test, which came after the first three.
 class QORIMf3DBehavior2 : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMf3DBehavior2);

@@ -21,10 +21,6 @@ namespace {
 
 constexpr const char* kSource = "Kivaform/QORMfAnalyse/src/QORMfBrepAnalysisExt";
 
-bool IsShape(QORBaseUnknown* object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && behaviour->IsAShape() == S_OK;
-}
 bool IsVolume(QORBaseUnknown* object) {
   const auto behaviour = As<QORIMf3DBehavior2>(object);
   return behaviour && behaviour->IsAVolume() == S_OK;
@@ -83,7 +79,7 @@ void QORMfBrepAnalysisExt::Parents(const QORISpecObject_var& feature, const Ques
   const auto brep = As<QORIMfBRep>(feature);
   if (!brep) return;
   const QORISpecObject_var support = brep->GetSupport();
-  const bool shapeSupport = support && IsShape(support.Get());
+  const bool shapeSupport = support && IsAShape(support);
   const auto shown = ShownFeature(feature.Get());
   QORListValQORISpecObject_var candidates;
   if (shapeSupport) {

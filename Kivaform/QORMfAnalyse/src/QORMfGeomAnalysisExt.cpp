@@ -29,11 +29,6 @@ using namespace QORMfAnalysisTerms;
 
 namespace {
 
-bool IsShape(QORBaseUnknown* object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && behaviour->IsAShape() == S_OK;
-}
-
 bool IsVolume(QORBaseUnknown* object) {
   const auto behaviour = As<QORIMf3DBehavior2>(object);
   return behaviour && behaviour->IsAVolume() == S_OK;
@@ -145,7 +140,7 @@ void QORMfGeomAnalysisExt::OtherSide(const QORISpecObject_var& feature, const Qu
 }
 
 bool QORMfGeomAnalysisExt::UsersOfShapeResult(const QORISpecObject_var& feature, const Question& question) {
-  if (!IsShape(feature.Get())) return false;
+  if (!IsAShape(feature)) return false;
   if (!feature->IsSubTypeOf("MechanicalShapeFeature")) return true;
   const auto access = As<QORISpecAttrAccess>(feature);
   const auto resultOut = QORKeySetKivo::GetKeyMechanicalShapeFeatureResultOUT(access);
@@ -189,7 +184,7 @@ void QORMfGeomAnalysisExt::ReportImpacted(const QORISpecObject_var& feature, con
   }
   if (support) {
     if (QORMfProceduralServices::CompareFeature(support, feature) > 0 && !volume) return;
-    if (IsShape(support.Get())) return;
+    if (IsAShape(support)) return;
   }
   const auto brep = As<QORISpecObject>(impacted);
   const auto own = As<QORIMfAnalyse>(impacted);

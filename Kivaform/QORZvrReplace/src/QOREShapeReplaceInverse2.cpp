@@ -19,7 +19,6 @@ QOR_REGISTER(QOREShapeReplaceInverse2)
 
 namespace {
 
-using QORZvrReplaceLinks::IsAShape;
 using QORZvrReplaceLinks::IsAVolume;
 
 /// The wireframe-and-surface features that point at the result held by the out attribute.

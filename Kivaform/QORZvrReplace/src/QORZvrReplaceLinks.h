@@ -30,11 +30,6 @@ bool IsRepointable(const QORISpecAttrKey_var& key);
 void AppendExpandingGhosts(const Pairs& pairs, QORListValQORUnicodeString& roles,
                            QORListValQORBaseUnknown_var& elements);
 
-inline bool IsAShape(const QORBaseUnknown_var& feature) {
-  const auto behavior = As<QORIMf3DBehavior>(feature);
-  return behavior && SUCCEEDED(behavior->IsAShape());
-}
-
 inline bool IsAVolume(const QORBaseUnknown_var& feature) {
   const auto behavior = As<QORIMf3DBehavior2>(feature);
   return behavior && SUCCEEDED(behavior->IsAVolume());

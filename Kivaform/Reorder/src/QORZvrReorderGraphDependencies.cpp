@@ -35,11 +35,6 @@ bool TypeOf(const QORBaseUnknown_var& feature, FeatureType& type) {
   return description && SUCCEEDED(description->GetFeatureType(type));
 }
 
-bool IsShape(const QORBaseUnknown_var& object) {
-  const auto behaviour = As<QORIMf3DBehavior>(object);
-  return behaviour && SUCCEEDED(behaviour->IsAShape());
-}
-
 bool IsSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsASet(object) == S_OK; }
 
 List DirectOf(const QORBaseUnknown_var& feature, int mode, FamilyRecords& records) {
@@ -291,7 +286,7 @@ void AddParentsOfModification(const Walk& walk, int top, int limit, QORBaseUnkno
   }
   if (mainIndex <= own || mainIndex <= limit || walk.Moved(mainInput)) return;
   walk.Add(mainInput, holder);
-  if (IsShape(mainInput) && IsModification(mainInput))
+  if (IsAShape(mainInput) && IsModification(mainInput))
     QORZvrReorderGraphServices::GetParentsBefore(mainInput, walk.moved, walk.list, 0, walk.skip, walk.out, own, holder,
                                                  recordMode, brepRecords, familyRecords);
 }
@@ -383,7 +378,7 @@ template <class Add>
 void AddAfterMovedModifier(const Walk& walk, const QORBaseUnknown_var& child, FamilyRecords& familyRecords, Add add) {
   QORBaseUnknown_var modifier;
   Nav::GetInverseModifying(walk.list, walk.feature, modifier);
-  if (child != modifier || !IsShape(child)) return;
+  if (child != modifier || !IsAShape(child)) return;
   const int lastMovedIndex = walk.moved.IsEmpty() ? 0 : walk.IndexOf(walk.moved[walk.moved.Size()]);
   QORBaseUnknown_var next;
   Nav::FindNextModifying(walk.list, child, std::max(lastMovedIndex, walk.IndexOf(child)) + 1, next);
@@ -527,7 +522,7 @@ HRESULT QORZvrReorderGraphServices::GetSolidParentsBefore(const QORBaseUnknown_v
     if (!placed) continue;
     const bool inList = list.Locate(placed) != 0 && !Holds(moved, placed);
     FeatureType type = QORIInputDescription::FeatureType_Creation;
-    if (IsShape(placed)) {
+    if (IsAShape(placed)) {
       if (!TypeOf(placed, type)) continue;
       if (type == QORIInputDescription::FeatureType_Modification) {
         QORBaseUnknown_var holder;

@@ -39,11 +39,6 @@ QORBaseUnknown_var MainInputOf(const QORBaseUnknown_var& feature) {
   return input;
 }
 
-bool IsShape(const QORBaseUnknown_var& feature) {
-  const auto behaviour = As<QORIMf3DBehavior>(feature);
-  return behaviour && SUCCEEDED(behaviour->IsAShape());
-}
-
 /// The feature whose geometry decides an orientation: the restricting feature, or the visible owner of a
 /// restricting B-rep feature.
 QORBaseUnknown_var GeometryOwner(const QORBaseUnknown_var& restricting) {
@@ -57,7 +52,7 @@ QORBaseUnknown_var GeometryOwner(const QORBaseUnknown_var& restricting) {
 bool PassesGeometryTest(const QORBaseUnknown_var& restricting) {
   const QORBaseUnknown_var owner = GeometryOwner(restricting);
   const auto implementation = owner ? owner->GetImpl(0) : nullptr;
-  return implementation && implementation->IsAKindOf("WFSGeom") && IsShape(owner);
+  return implementation && implementation->IsAKindOf("WFSGeom") && IsAShape(owner);
 }
 
 bool IsInverse(const QORBaseUnknown_var& feature) {

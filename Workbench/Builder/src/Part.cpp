@@ -78,7 +78,8 @@ class LoadModeWatch : public QORLoadModeListenerAdapter {
   QORBaseUnknown_WR part_;
 };
 
-bool IsShape(const QORISpecObject_var& feature) { return static_cast<bool>(As<QORIShapeFeatureBody>(feature)); }
+// A shape feature: one that holds a body of shape features, whatever its behaviour answers.
+bool IsShapeFeature(const QORISpecObject_var& feature) { return static_cast<bool>(As<QORIShapeFeatureBody>(feature)); }
 
 /// The features of the container of a type, start-ups left out.
 QORListValQORISpecObject_var FeaturesOfType(const QORDocument_var& document, const char* type) {
@@ -339,15 +340,15 @@ void Part::Place(const QORISpecObject_var& feature) {
   else
     children->Append(feature);
   if (insertAfter_) insertAfter_ = feature;
-  if (!IsShape(feature)) return;
+  if (!IsShapeFeature(feature)) return;
   // The chain of shapes runs through the body in order: the new shape takes in the result of the shape
   // before it, and the shape after it takes in the new one's.
   const int position = children->GetPosition(feature);
   QORISpecObject_var previous, next;
   for (int before = position - 1; before >= 1 && !previous; --before)
-    if (IsShape(children->GetChildAtPosition(before))) previous = children->GetChildAtPosition(before);
+    if (IsShapeFeature(children->GetChildAtPosition(before))) previous = children->GetChildAtPosition(before);
   for (int later = position + 1; later <= children->GetNumberOfChildren() && !next; ++later)
-    if (IsShape(children->GetChildAtPosition(later))) next = children->GetChildAtPosition(later);
+    if (IsShapeFeature(children->GetChildAtPosition(later))) next = children->GetChildAtPosition(later);
   TakeIn(feature, previous);
   if (next) TakeIn(next, feature);
   // The body gives out the result of its last active shape: what rests on the body's output follows it. A
@@ -716,7 +717,7 @@ QORISpecObject_var LastActiveShape(const QORISpecObject_var& body) {
   QORIShapeFeatureBody_var last;
   for (int position = children->GetNumberOfChildren(); position >= 1 && !last; --position) {
     const QORISpecObject_var child = children->GetChildAtPosition(position);
-    if (IsShape(child)) last = As<QORIShapeFeatureBody>(child);
+    if (IsShapeFeature(child)) last = As<QORIShapeFeatureBody>(child);
   }
   for (int steps = 0; last && last->GetNextShape() && steps < children->GetNumberOfChildren(); ++steps)
     last = last->GetNextShape();
@@ -744,7 +745,7 @@ void RestOnInputs(const QORISpecObject_var& body) {
   const auto children = As<QORIDescendants>(body);
   for (int position = 1; position <= children->GetNumberOfChildren(); ++position) {
     const QORISpecObject_var child = children->GetChildAtPosition(position);
-    if (!IsShape(child)) continue;
+    if (!IsShapeFeature(child)) continue;
     const QORISpecObject_var input = WbFeatureServices::PreviousShape(child);
     const auto access = WbFeatureServices::Access(child);
     const QORISpecAttrKey_var edges = access->GetAttrKey(kEdges);
@@ -771,7 +772,7 @@ std::vector<BuiltOn> BuiltOnLater(const QORISpecObject_var& body) {
   const auto children = As<QORIDescendants>(body);
   for (int position = 1; position <= children->GetNumberOfChildren(); ++position) {
     const QORISpecObject_var child = children->GetChildAtPosition(position);
-    if (!IsShape(child)) continue;
+    if (!IsShapeFeature(child)) continue;
     const QORISpecObject_var sketch = WbFeatureServices::GetObject(child, kProfile);
     const auto face = As<QORIMfBRep>(sketch ? WbFeatureServices::GetObject(sketch, kFaceReference) : nullptr);
     const QORISpecObject_var support =
@@ -798,7 +799,7 @@ std::string NewlyBuiltOnLater(const std::vector<BuiltOn>& before, const std::vec
 
 void Part::Reorder(const Feature& feature, const Feature& after) {
   const auto view = As<QORIPrtProceduralView>(feature.Spec());
-  if (!view || !IsShape(after.Spec())) Refuse("a shape feature moves after another shape feature");
+  if (!view || !IsShapeFeature(after.Spec())) Refuse("a shape feature moves after another shape feature");
   const QORISpecObject_var body = feature.Spec()->GetFather();
   const auto children = As<QORIDescendants>(body);
   const int position = children ? children->GetPosition(feature.Spec()) : 0;

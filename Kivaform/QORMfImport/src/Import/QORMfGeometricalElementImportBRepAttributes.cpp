@@ -85,11 +85,6 @@ bool IsSolidBody(const QORISpecObject_var& feature) {
   return QORZvrSetServices::IsASolidBody(object) == S_OK && QORZvrSetServices::IsABody(object) == S_OK;
 }
 
-bool IsAShape(const QORISpecObject_var& feature) {
-  const auto behaviour = As<QORIMf3DBehavior>(feature);
-  return behaviour && behaviour->IsAShape() == S_OK;
-}
-
 /// Whether the source changed after the stamp: through the solids of its branch (anything but a solid
 /// body), through the inputs of a shape feature, or by itself for a source that is an import.
 bool IsModifiedSince(const Source& source, std::int64_t stamp) {

@@ -20,11 +20,6 @@ constexpr int kOpacityOnly = 0;
 constexpr int kColorOnly = 1;
 constexpr int kColorAndOpacity = 2;
 
-bool IsAShape(const QORBaseUnknown_var& feature) {
-  const auto behaviour = As<QORIMf3DBehavior>(feature);
-  return behaviour && SUCCEEDED(behaviour->IsAShape());
-}
-
 /// Sets the scope's shape-absorbing state from the answer of the absorption relation for the master.
 void SetShapeAbsorbingState(QORBrpScope& scope, const QORISpecObject_var& master) {
   const QORBaseUnknown_var held(master);

@@ -45,12 +45,6 @@ constexpr int kConstraintAppended = 5;
 constexpr int kConstraintRemoved = 6;
 constexpr int kWholeWithChildren = 1;
 
-bool Succeeds(const QORIMf3DBehavior_var& behavior, HRESULT (QORIMf3DBehavior::*query)()) {
-  return behavior && SUCCEEDED(((*behavior).*query)());
-}
-
-bool IsAShape(QORBaseUnknown* object) { return Succeeds(As<QORIMf3DBehavior>(object), &QORIMf3DBehavior::IsAShape); }
-
 bool IsKindOfAny(QORBaseUnknown* object, std::initializer_list<const char*> types) {
   QORBaseUnknown* implementation = object ? object->GetImpl(0) : nullptr;
   if (!implementation) return false;
@@ -107,7 +101,7 @@ void DressNewGeometry(const QORISpecObject_var& element) {
   if (!geometry) return;
   geometry->GetConstructionState(state);
   if (state == 0) return;
-  if (QORZvrStandardManager::IsStandardDefined() == 1 && IsAShape(element.Get()))
+  if (QORZvrStandardManager::IsStandardDefined() == 1 && IsAShape(element))
     QORZvrStandardManager::ApplyStandardVisProperties(As<QORBaseUnknown>(element));
   geometry->SetConstructionState(0);
   ApplyDefaultCreation(element);
@@ -252,7 +246,7 @@ void QORMechToolModelEvent::ModifyInLinearBody(const QORISpecObject_var& element
   if (!element) return;
   QORBaseUnknown* child = nullptr;
   QORZvuModifyMode mode = QORZvuModifyBody;
-  if (notification.IsExactly("QORMuiModifyGeom") && IsAShape(element.Get())) {
+  if (notification.IsExactly("QORMuiModifyGeom") && IsAShape(element)) {
     child = element->Identity();
     mode = QORZvuModifyShape;
     QORMuiModifyGeom geometry(child);

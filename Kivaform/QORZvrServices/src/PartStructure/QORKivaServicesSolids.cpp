@@ -92,11 +92,6 @@ QORISpecObject_var ClimbConsumingOperations(QORISpecObject_var body) {
   return body;
 }
 
-bool IsShape(const QORISpecObject_var& feature) {
-  const auto behaviour = As<QORIMf3DBehavior>(feature);
-  return behaviour && behaviour->IsAShape() == S_OK;
-}
-
 QORISpecObject_var ShownInstead(const QORISpecObject_var& feature) {
   const auto visible = As<QORISpecVisible>(feature);
   int status = 0;
@@ -169,7 +164,7 @@ HRESULT QORKivaServices::GetHighestVisibleMechanicalTool(const QORISpecObject_va
   if (!master) return E_FAIL;
   const auto body = ToolOfMaster(master);
   if (!body) {
-    if (IsShape(master)) tool = master->GetFather();
+    if (IsAShape(master)) tool = master->GetFather();
     return tool ? S_OK : E_FAIL;
   }
   if (!ConsumingOperation(body)) {
