@@ -8,6 +8,7 @@
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopData.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORProcReport.h"
@@ -220,7 +221,7 @@ void QORMfBRepCheck::GetTopoObjectForMainResult(QORBrpGraph* graph, QORReportApp
   if (!scope) return;
   if (scope->GetNbAssociatedObjects() == 0)
     QORSysBftier(8765, "QORMfBRepCheck::GetTopoObjectForMainResult scope sans objet asso", 0);
-  body = AsBody(scope->GetAssociatedObject(1));
+  body = AssociatedBodyOf(scope);
   if (!body) QORSysBftier(8767, "QORMfBRepCheck::GetTopoObjectForMainResult scope avec objet asso nul", 0);
 }
 
