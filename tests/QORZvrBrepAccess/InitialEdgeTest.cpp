@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -128,7 +129,7 @@ TEST_F(InitialEdge, MadeFromARimItLiesWhereThePocketWallMeetsTheTopFaceAndFollow
   EXPECT_TRUE(Near(cells[1], {10, 15, 30}));
 
   edge->SetName(QORUnicodeString(L"Rim.1"));
-  const std::string path = ::testing::TempDir() + "initial-edge.part";
+  const std::string path = ::testing::TempDir() + "initial-edge-" + std::to_string(::getpid()) + ".part";
   part.Reopen(path);
   std::remove(path.c_str());
   const QORISpecObject_var reopened = part.Find("Rim.1").Spec();

@@ -7,6 +7,7 @@
 
 #include "Support/QORTestOwnProcess.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -124,7 +125,7 @@ TEST_F(IntersectionEdgeInit, AnEdgeOfTheFloorAndTheSideFollowsThePocketThroughAn
   part.Update();
   EXPECT_TRUE(LieAt(CellsOf(edge), PocketMeetsBlock(8)));
 
-  const std::string path = ::testing::TempDir() + "intersection-edge-init.part";
+  const std::string path = ::testing::TempDir() + "intersection-edge-init-" + std::to_string(::getpid()) + ".part";
   const std::wstring name = edge->GetName().Str();
   part.Reopen(path);
   std::remove(path.c_str());
@@ -532,7 +533,7 @@ TEST_F(IntersectionEdgeInit, AnUpToDateEdgeWithNothingCachedAnswersItsInternalCe
   ASSERT_TRUE(edge);
   part.Update();
   // Reopened, the edge is up to date with its internal scope, and nothing of its resolution is cached.
-  const std::string path = ::testing::TempDir() + "intersection-edge-internal.part";
+  const std::string path = ::testing::TempDir() + "intersection-edge-internal-" + std::to_string(::getpid()) + ".part";
   part.Reopen(path);
   std::remove(path.c_str());
   const QORISpecObject_var reopened = part.Find("Edge.1").Spec();

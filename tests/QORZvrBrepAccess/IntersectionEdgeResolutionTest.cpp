@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -135,7 +136,7 @@ TEST_F(IntersectionEdgeResolution, ASingleEdgeFollowsItsInitialEdgeThroughAnEdit
   ASSERT_EQ(Resolve(edge, cells, orientations), 1);
   EXPECT_TRUE(Near(CentreOf(cells[1]), {10, 15, 30}));
 
-  const std::string path = ::testing::TempDir() + "intersection-edge.part";
+  const std::string path = ::testing::TempDir() + "intersection-edge-" + std::to_string(::getpid()) + ".part";
   const std::wstring name = edge->GetName().Str();
   part.Reopen(path);
   std::remove(path.c_str());
