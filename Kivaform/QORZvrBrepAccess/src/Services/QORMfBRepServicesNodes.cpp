@@ -10,11 +10,13 @@
 
 namespace {
 
-constexpr const char* kSameLabelError = "QORMfBRepServices::GetCellsOfSameLabel, erreur";
-constexpr const char* kSameAttributeError = "QORMfBRepServices::GetCellsOfSameAttributeOnNode, erreur";
-constexpr const char* kGetAttributeError = "QORMfBRepServices::GetStringAttributeOnNode, erreur";
-constexpr const char* kPutAttributeError = "QORMfBRepServices::PutStringAttributeOnNode, erreur";
-constexpr const char* kPutAttributesError = "QORMfBRepServices::PutStringAttributeOnNodes, erreur";
+constexpr QORTrail kSameLabel{"QORMfBRepServices::GetCellsOfSameLabel, erreur"};
+constexpr QORTrail kSameAttribute{"QORMfBRepServices::GetCellsOfSameAttributeOnNode, erreur"};
+constexpr QORTrail kGetAttribute{"QORMfBRepServices::GetStringAttributeOnNode, erreur"};
+constexpr QORTrail kPutAttribute{"QORMfBRepServices::PutStringAttributeOnNode, erreur"};
+constexpr QORTrail kPutAttributes{"QORMfBRepServices::PutStringAttributeOnNodes, erreur"};
+/// These services answer 0 when they refuse.
+constexpr int kRefused = 0;
 
 /// The one node of the cell in the scope; null when it has none or several.
 QORBrpObject* SingleNodeOf(QORBrpScope* scope, const QORBaseUnknown_var& cell) {
@@ -22,22 +24,16 @@ QORBrpObject* SingleNodeOf(QORBrpScope* scope, const QORBaseUnknown_var& cell) {
   return scope->FindNodesAssociatedToObject(cell, nodes) == 1 ? nodes[1] : nullptr;
 }
 
-/// Leaves the breadcrumb and answers the refusal.
-int Refuse(int code, const char* text) {
-  QORSysBftier(code, text, 0);
-  return 0;
-}
-
 }  // namespace
 
 int QORMfBRepServices::GetCellsOfSameLabel(const QORCell_var& cell, QORBrpScope* scope, QORBrpScope* second,
                                            QORListValQORBaseUnknown_var& cells) {
-  if (!cell) return Refuse(6301, kSameLabelError);
-  if (!scope) return Refuse(6302, kSameLabelError);
+  if (!cell) return kSameLabel.Fail(6301, kRefused);
+  if (!scope) return kSameLabel.Fail(6302, kRefused);
   QORListPtrQORBrpObject nodes;
   const int found = scope->FindNodesAssociatedToObject(cell, nodes);
   if (found == 0) return 0;
-  if (found > 1 || !nodes[1]) return Refuse(6302, kSameLabelError);
+  if (found > 1 || !nodes[1]) return kSameLabel.Fail(6302, kRefused);
   QORListPtrQORBrpObject sameLabel;
   QORMfGNServices::GetNodesOfSameLabel(nodes[1], second, sameLabel);
   int appended = 0;
@@ -56,7 +52,7 @@ int QORMfBRepServices::GetCellsOfSameLabel(const QORCell_var& cell, QORBrpScope*
 
 int QORMfBRepServices::GetCellsOfSameLabel(const QORCell_var& cell, const QORISpecObject_var& feature,
                                            const QORISpecObject_var& second, QORListValQORBaseUnknown_var& cells) {
-  if (!feature) return Refuse(6201, kSameLabelError);
+  if (!feature) return kSameLabel.Fail(6201, kRefused);
   return GetCellsOfSameLabel(cell, ScopeOf(feature), ScopeOf(second), cells);
 }
 
@@ -68,7 +64,7 @@ int QORMfBRepServices::GetCellsOfSameLabel(const QORCell_var& cell, const QORISp
 int QORMfBRepServices::GetCellsOfSameAttributeOnNode(QORBrpScope* scope, const QORUnicodeString& name,
                                                      const QORUnicodeString& value,
                                                      QORListValQORBaseUnknown_var& cells) {
-  if (!scope) return Refuse(7070, kSameAttributeError);
+  if (!scope) return kSameAttribute.Fail(7070, kRefused);
   for (int position = 1; position <= scope->GetNbNodes(QORBrpScope::Cells); ++position) {
     QORBrpObject* node = scope->GetNode(position, QORBrpScope::Cells);
     QORUnicodeString found;
@@ -82,42 +78,42 @@ int QORMfBRepServices::GetCellsOfSameAttributeOnNode(QORBrpScope* scope, const Q
 int QORMfBRepServices::GetCellsOfSameAttributeOnNode(const QORISpecObject_var& spec, const QORUnicodeString& name,
                                                      const QORUnicodeString& value,
                                                      QORListValQORBaseUnknown_var& cells) {
-  if (!spec) return Refuse(7060, kSameAttributeError);
+  if (!spec) return kSameAttribute.Fail(7060, kRefused);
   return GetCellsOfSameAttributeOnNode(ScopeOf(spec), name, value, cells);
 }
 
 int QORMfBRepServices::GetStringAttributeOnNode(QORBrpScope* scope, const QORCell_var& cell,
                                                 const QORUnicodeString& name, QORUnicodeString& value) {
-  if (!scope) return Refuse(7055, kGetAttributeError);
-  if (!cell) return Refuse(7056, kGetAttributeError);
+  if (!scope) return kGetAttribute.Fail(7055, kRefused);
+  if (!cell) return kGetAttribute.Fail(7056, kRefused);
   return QORMfGNServices::GetStringAttributeOnNode(scope, SingleNodeOf(scope, cell), name, value);
 }
 
 int QORMfBRepServices::GetStringAttributeOnNode(const QORISpecObject_var& spec, const QORBaseUnknown_var& cell,
                                                 const QORUnicodeString& name, QORUnicodeString& value) {
-  if (!spec) return Refuse(7051, kGetAttributeError);
+  if (!spec) return kGetAttribute.Fail(7051, kRefused);
   const QORCell_var asCell(dynamic_cast<QORCell*>(cell.Get()));
-  if (!asCell) return Refuse(7052, kGetAttributeError);
+  if (!asCell) return kGetAttribute.Fail(7052, kRefused);
   return GetStringAttributeOnNode(ScopeOf(spec), asCell, name, value);
 }
 
 int QORMfBRepServices::PutStringAttributeOnNode(QORBrpScope* scope, const QORBaseUnknown_var& cell,
                                                 const QORUnicodeString& name, const QORUnicodeString& value) {
-  if (!scope) return Refuse(7011, kPutAttributeError);
-  if (!cell) return Refuse(7015, kPutAttributeError);
+  if (!scope) return kPutAttribute.Fail(7011, kRefused);
+  if (!cell) return kPutAttribute.Fail(7015, kRefused);
   return QORMfGNServices::PutStringAttributeOnNode(scope, SingleNodeOf(scope, cell), name, value);
 }
 
 int QORMfBRepServices::PutStringAttributeOnNode(const QORISpecObject_var& spec, const QORBaseUnknown_var& cell,
                                                 const QORUnicodeString& name, const QORUnicodeString& value) {
-  if (!spec) return Refuse(7001, kPutAttributeError);
-  if (!cell) return Refuse(7005, kPutAttributeError);
+  if (!spec) return kPutAttribute.Fail(7001, kRefused);
+  if (!cell) return kPutAttribute.Fail(7005, kRefused);
   return PutStringAttributeOnNode(ScopeOf(spec), cell, name, value);
 }
 
 int QORMfBRepServices::PutStringAttributeOnNodes(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
                                                  const QORUnicodeString& name, const QORUnicodeString& value) {
-  if (!scope) return Refuse(7051, kPutAttributesError);
+  if (!scope) return kPutAttributes.Fail(7051, kRefused);
   int result = 0;
   for (const QORBaseUnknown_var& cell : cells) result = PutStringAttributeOnNode(scope, cell, name, value);
   return result;
@@ -126,6 +122,6 @@ int QORMfBRepServices::PutStringAttributeOnNodes(QORBrpScope* scope, const QORLi
 int QORMfBRepServices::PutStringAttributeOnNodes(const QORISpecObject_var& spec,
                                                  const QORListValQORBaseUnknown_var& cells,
                                                  const QORUnicodeString& name, const QORUnicodeString& value) {
-  if (!spec) return Refuse(7021, kPutAttributesError);
+  if (!spec) return kPutAttributes.Fail(7021, kRefused);
   return PutStringAttributeOnNodes(ScopeOf(spec), cells, name, value);
 }

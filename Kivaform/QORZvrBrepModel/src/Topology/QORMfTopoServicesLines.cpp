@@ -19,25 +19,17 @@
 
 namespace {
 
-constexpr const char* kEdgeLineText = "QORMfTopoServices::GetEdgeLine erreur, sortie NULL";
-constexpr const char* kPlaneText = "QORMfTopoServices::GetPlane erreur, sortie NULL";
-constexpr const char* kMathLineText = "QORMfTopoServices::GetMathLine erreur, sortie 0";
-constexpr const char* kMathPlaneText = "QORMfTopoServices::GetMathPlane erreur, sortie 0";
-constexpr const char* kMathPointText = "QORMfTopoServices::GetMathPoint erreur, sortie 0";
-constexpr const char* kWireAnalysisText = "QORMfTopoServices::WireAnalysis erreur, sortie E_FAIL";
+constexpr QORTrail kEdgeLine{"QORMfTopoServices::GetEdgeLine erreur, sortie NULL"};
+constexpr QORTrail kPlane{"QORMfTopoServices::GetPlane erreur, sortie NULL"};
+constexpr QORTrail kMathLine{"QORMfTopoServices::GetMathLine erreur, sortie 0"};
+constexpr QORTrail kMathPlane{"QORMfTopoServices::GetMathPlane erreur, sortie 0"};
+constexpr QORTrail kMathPoint{"QORMfTopoServices::GetMathPoint erreur, sortie 0"};
+constexpr QORTrail kWireAnalysis{"QORMfTopoServices::WireAnalysis erreur, sortie E_FAIL"};
 
 using QORMfFamilyErrors::FlushFamilyError;
 
-/// Leaves the breadcrumb and answers 0, the failure of the services that count.
-int ZeroAfter(int code, const char* text) {
-  QORSysBftier(code, text, 0);
-  return 0;
-}
-
-HRESULT Refuse(int code, const char* text) {
-  QORSysBftier(code, text, 0);
-  return E_FAIL;
-}
+/// The failure of the services that count.
+constexpr int kNone = 0;
 
 QORBody* AsBody(const QORBaseUnknown_var& object) { return dynamic_cast<QORBody*>(object.Get()); }
 QORGeometry* AsGeometry(const QORBaseUnknown_var& object) { return dynamic_cast<QORGeometry*>(object.Get()); }
@@ -104,7 +96,7 @@ HRESULT AffineSupportType(QORGeoFactory* factory, const std::vector<QOREdge*>& e
   }
   QORSoftwareConfiguration_var configuration;
   if (FAILED(QORMfAlgoConfigServices::CreateCurrentConfiguration(configuration)) || !configuration) {
-    QORSysBftier(8022, kWireAnalysisText, 0);
+    kWireAnalysis.Leave(8022);
     return E_FAIL;
   }
   const auto support =
@@ -133,11 +125,11 @@ HRESULT AffineSupportType(QORGeoFactory* factory, const std::vector<QOREdge*>& e
 }  // namespace
 
 HRESULT QORMfTopoServices::GetEdgeLine(const QOREdge_var& edge, QORMathLine& line) {
-  if (!edge) return Refuse(5680, kEdgeLineText);
+  if (!edge) return kEdgeLine.Fail(5680);
   const QORGeometry_var geometry = GetCellGeometry(edge);
-  if (!geometry) return Refuse(5681, kEdgeLineText);
+  if (!geometry) return kEdgeLine.Fail(5681);
   auto* straight = dynamic_cast<QORLine*>(geometry.Get());
-  if (!straight) return Refuse(5682, kEdgeLineText);
+  if (!straight) return kEdgeLine.Fail(5682);
   line = QORMathLine(straight->GetOrigin(), straight->GetDirection());
   return S_OK;
 }
@@ -152,11 +144,11 @@ QORMathLine QORMfTopoServices::GetEdgeLine(const QOREdge_var& edge) {
 }
 
 HRESULT QORMfTopoServices::GetPlane(const QORFace_var& face, QORMathPlane& plane) {
-  if (!face) return Refuse(5690, kPlaneText);
+  if (!face) return kPlane.Fail(5690);
   const QORGeometry_var geometry = GetCellGeometry(face);
-  if (!geometry) return Refuse(5682, kPlaneText);
+  if (!geometry) return kPlane.Fail(5682);
   auto* flat = dynamic_cast<QORPlane*>(geometry.Get());
-  if (!flat) return Refuse(5684, kPlaneText);
+  if (!flat) return kPlane.Fail(5684);
   plane = flat->GetMathPlane();
   return S_OK;
 }
@@ -173,7 +165,7 @@ QORMathPlane QORMfTopoServices::GetPlane(const QORFace_var& face) {
 HRESULT QORMfTopoServices::GetVertexPoint(const QORVertex_var& vertex, QORMathPoint& point) {
   const QORGeometry_var geometry = vertex ? GetCellGeometry(vertex) : QORGeometry_var();
   auto* position = dynamic_cast<QORPoint*>(geometry.Get());
-  if (!position) return Refuse(5670, "QORMfTopoServices::GetVertexPoint erreur, sortie E_FAIL");
+  if (!position) return QORTrail("QORMfTopoServices::GetVertexPoint erreur, sortie E_FAIL").Fail(5670);
   point = position->GetMathPoint();
   return S_OK;
 }
@@ -189,14 +181,14 @@ QORMathPoint QORMfTopoServices::GetVertexPoint(const QORVertex_var& vertex) {
 
 int QORMfTopoServices::GetMathLine(const QORBaseUnknown_var& object, QORMathPoint& origin, QORMathDirection& direction,
                                    QORMathPoint& start, QORMathPoint& end) {
-  if (!object) return ZeroAfter(5001, kMathLineText);
+  if (!object) return kMathLine.Fail(5001, kNone);
   if (QORBody* body = AsBody(object)) {
     const QORBody_var held(body);
-    if (GetLowDimension(held) != QORCellDimension::Edge) return ZeroAfter(5004, kMathLineText);
+    if (GetLowDimension(held) != QORCellDimension::Edge) return kMathLine.Fail(5004, kNone);
     const QORListPtrQORCell edges = body->GetAllCells(QORCellDimension::Edge);
-    if (edges.IsEmpty()) return ZeroAfter(5006, kMathLineText);
+    if (edges.IsEmpty()) return kMathLine.Fail(5006, kNone);
     auto* edge = dynamic_cast<QOREdge*>(edges[1]);
-    if (!edge) return ZeroAfter(5008, kMathLineText);
+    if (!edge) return kMathLine.Fail(5008, kNone);
     EstimateCenter(QORCell_var(edge), held, origin);
     LineDirection(edge->GetGeometry(), direction);
     const QORVertex_var first = edge->GetStartVertex(), last = edge->GetEndVertex();
@@ -222,9 +214,9 @@ int QORMfTopoServices::GetMathLine(const QORBaseUnknown_var& object, QORMathPoin
     return 1;
   }
   QORGeometry* geometry = AsGeometry(object);
-  if (!geometry) return ZeroAfter(5003, kMathLineText);
+  if (!geometry) return kMathLine.Fail(5003, kNone);
   auto* line = dynamic_cast<QORLine*>(geometry);
-  if (!line) return ZeroAfter(5010, kMathLineText);
+  if (!line) return kMathLine.Fail(5010, kNone);
   origin = line->GetOrigin();
   direction = line->GetDirection();
   double first = 0, last = 0;
@@ -235,12 +227,12 @@ int QORMfTopoServices::GetMathLine(const QORBaseUnknown_var& object, QORMathPoin
 }
 
 int QORMfTopoServices::GetMathPlane(const QORBaseUnknown_var& object, QORMathPlane& plane) {
-  if (!object) return ZeroAfter(5030, kMathPlaneText);
+  if (!object) return kMathPlane.Fail(5030, kNone);
   if (QORBody* body = AsBody(object)) {
     const QORBody_var held(body);
-    if (GetLowDimension(held) != QORCellDimension::Face) return ZeroAfter(5032, kMathPlaneText);
+    if (GetLowDimension(held) != QORCellDimension::Face) return kMathPlane.Fail(5032, kNone);
     const QORListPtrQORCell faces = body->GetAllCells(QORCellDimension::Face);
-    if (faces.IsEmpty()) return ZeroAfter(5034, kMathPlaneText);
+    if (faces.IsEmpty()) return kMathPlane.Fail(5034, kNone);
     auto* flat = dynamic_cast<QORPlane*>(faces[1]->GetGeometry().Get());
     if (!flat) return 0;
     QORDomain_var domain;
@@ -264,7 +256,7 @@ int QORMfTopoServices::GetMathPlane(const QORBaseUnknown_var& object, QORMathPla
     geometry = cell->GetGeometry();
   else
     geometry = QORGeometry_var(AsGeometry(object));
-  if (!geometry) return ZeroAfter(5038, kMathPlaneText);
+  if (!geometry) return kMathPlane.Fail(5038, kNone);
   auto* flat = dynamic_cast<QORPlane*>(geometry.Get());
   if (!flat) return 0;
   plane = flat->GetMathPlane();
@@ -272,18 +264,18 @@ int QORMfTopoServices::GetMathPlane(const QORBaseUnknown_var& object, QORMathPla
 }
 
 int QORMfTopoServices::GetMathPoint(const QORBaseUnknown_var& object, QORMathPoint& point) {
-  if (!object) return ZeroAfter(5020, kMathPointText);
+  if (!object) return kMathPoint.Fail(5020, kNone);
   QORGeometry_var geometry(AsGeometry(object));
   if (QORBody* body = AsBody(object)) {
-    if (GetLowDimension(QORBody_var(body)) != 0) return ZeroAfter(5022, kMathPointText);
+    if (GetLowDimension(QORBody_var(body)) != 0) return kMathPoint.Fail(5022, kNone);
     const QORListPtrQORCell vertices = body->GetAllCells(QORCellDimension::Vertex);
-    if (vertices.IsEmpty()) return ZeroAfter(5023, kMathPointText);
+    if (vertices.IsEmpty()) return kMathPoint.Fail(5023, kNone);
     geometry = vertices[1]->GetGeometry();
   } else if (auto* vertex = dynamic_cast<QORVertex*>(object.Get())) {
     geometry = vertex->GetGeometry();
   }
   auto* position = dynamic_cast<QORPoint*>(geometry.Get());
-  if (!position) return ZeroAfter(5025, kMathPointText);
+  if (!position) return kMathPoint.Fail(5025, kNone);
   point = position->GetMathPoint();
   return 1;
 }
@@ -377,7 +369,7 @@ unsigned char QORMfTopoServices::IsALine(const QORBody_var& body) {
 }
 
 unsigned char QORMfTopoServices::IsALine(const QORGeoFactory_var& factory, const QORBody_var& body, QORMathLine* line) {
-  if (!body) return ZeroAfter(7777, "QORMfTopoServices::IsALine erreur, sortie 0");
+  if (!body) return QORTrail("QORMfTopoServices::IsALine erreur, sortie 0").Fail(7777, kNone);
   MfWireType type = MfWireNotDetermined;
   QORMathPlane plane;
   WireAnalysis(factory, body, type, &plane, 1, 0);
@@ -393,7 +385,7 @@ HRESULT QORMfTopoServices::WireAnalysis(const QORBody_var& body, MfWireType& typ
 HRESULT QORMfTopoServices::WireAnalysis(const QORGeoFactory_var& factory, const QORBody_var& body, MfWireType& type,
                                         QORMathPlane* plane, int singleDomainCheck, int linePlaneSwitch) {
   type = MfWireNotDetermined;
-  if (!body) return Refuse(8002, kWireAnalysisText);
+  if (!body) return kWireAnalysis.Fail(8002);
   if (singleDomainCheck && body->GetNbDomains() != 1) {
     type = MfNotMonoDomain;
     return S_OK;
@@ -411,7 +403,7 @@ HRESULT QORMfTopoServices::WireAnalysis(const QORGeoFactory_var& factory, const 
     return S_OK;
   }
   QORGeoFactory* working = factory ? factory.Get() : body->GetFactory();
-  if (!working) return Refuse(8012, kWireAnalysisText);
+  if (!working) return kWireAnalysis.Fail(8012);
   if (edges.size() == 1 && IsStraightCurve(working, edges.front()->GetCurve(), plane)) {
     type = MfStraightWire;
     return S_OK;
