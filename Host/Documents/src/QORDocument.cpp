@@ -50,14 +50,12 @@ QORListValQORBaseUnknown_var QORDocument::ListMembers(const char* interfaceName)
   const QORIID iid = any ? QORIID() : QORIID::Find(interfaceName);
   for (const QORContainer_var& container : containers_) {
     if (!any && !Answers(container.Get(), iid)) continue;
-    members.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(container.Get())));
+    members.Append(container);
   }
   return members;
 }
 
-QORBaseUnknown_var QORDocument::FindMember(const char* name) {
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(Container(name).Get()));
-}
+QORBaseUnknown_var QORDocument::FindMember(const char* name) { return Container(name); }
 
 QORContainer_var QORDocument::Container(const char* name) const {
   if (!name) return {};

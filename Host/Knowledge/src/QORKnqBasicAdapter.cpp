@@ -74,8 +74,8 @@ void QORKnqBasicAdapter::GetAllChildren(const char* interfaceName, QORListValQOR
 
 QORBaseUnknown_var QORKnqBasicAdapter::GetContainer() {
   const auto feature = As<QORISpecObject>(Identity());
-  return feature ? QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature->GetFeatContainer().Get()))
-                 : QORBaseUnknown_var();
+  if (!feature) return {};
+  return feature->GetFeatContainer();
 }
 
 void QORKnqBasicAdapter::VisitChildren(const QORIVisitor_var& visitor, int recursive) {

@@ -162,7 +162,7 @@ bool InDocumentOf(const QORBaseUnknown_var& object, const QORIProduct_var& produ
   const auto* made = product ? dynamic_cast<QORProduct*>(product->Identity()) : nullptr;
   const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
   const QORDocument_var document = linkable ? linkable->GetDocument() : QORDocument_var();
-  return made && document && static_cast<QORBaseUnknown*>(document.Get()) == made->GetDocument();
+  return made && document && document.Get() == made->GetDocument();
 }
 
 /// The inputs filed under a product's context were made in the product's document, and are found there only.

@@ -132,7 +132,7 @@ std::vector<QORIProduct_var> QORPrdStore::Products() const {
 
 std::uint32_t QORPrdStore::NumberOf(const QORIProduct_var& product) {
   const auto* made = product ? dynamic_cast<QORProduct*>(product->Identity()) : nullptr;
-  if (!made || !Document() || made->GetDocument() != static_cast<QORBaseUnknown*>(Document())) return 0;
+  if (!made || !Document() || made->GetDocument() != Document()) return 0;
   for (const auto& [number, kept] : numbered_)
     if (kept.Get() == product) return number;
   Keep(++last_, product);

@@ -218,7 +218,7 @@ QORIProduct_var QORAsmPiecesFactoryExt::CreateProduct(const QORUnicodeString& na
   QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : nullptr;
   if (!document) return {};
   QORProduct_var product = QORMake<QORProduct>(name, document.Get(), flag ? 1 : 0);
-  const auto roots = As<QORIDocRoots>(static_cast<QORBaseUnknown*>(document.Get()));
+  const auto roots = As<QORIDocRoots>(document);
   auto* kept = roots ? dynamic_cast<QORDocRootsExt*>(roots.Get()) : nullptr;
   if (!kept) return {};
   kept->AddRoot(product.Get());

@@ -479,7 +479,7 @@ void QORFeatCont::ReadAttributes(QORStreamReader& in, QORSpecObject& feature) {
     const int kind = in.ReadI32();
     const int listKind = in.ReadI32();
     const int quality = in.ReadI32();
-    const QORISpecObject_var holder = As<QORISpecObject>(static_cast<QORBaseUnknown*>(&feature));
+    const QORISpecObject_var holder = As<QORISpecObject>(&feature);
     bool bare = false;
     QORSpecValue single = ReadValue(in, holder, bare);
     const bool listSet = in.ReadU8() != 0;

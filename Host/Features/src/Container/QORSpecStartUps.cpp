@@ -76,7 +76,7 @@ QORISpecObject_var FindStartUp(const char* interfaceName, const char* type, cons
   if (!found && hasType) found = features->FindStartUp(type, nullptr);
   if (!found && hasName) found = features->FindStartUp(name, nullptr);
   if (!found || !QORSpecInternal::Answers(found.Get(), interfaceName)) return {};
-  return As<QORISpecObject>(static_cast<QORBaseUnknown*>(found.Get()));
+  return As<QORISpecObject>(found);
 }
 
 QORISpecObject_var CreateStartUp(const char* name, const char* type, const char* interfaceName,
@@ -87,5 +87,5 @@ QORISpecObject_var CreateStartUp(const char* name, const char* type, const char*
   auto* super = superStartUp ? dynamic_cast<QORSpecObject*>(superStartUp->Identity()) : nullptr;
   QORSpecObject_var made = features->CreateStartUp(name, nullptr, type, superType, super);
   if (!made || !QORSpecInternal::Answers(made.Get(), interfaceName)) return {};
-  return As<QORISpecObject>(static_cast<QORBaseUnknown*>(made.Get()));
+  return As<QORISpecObject>(made);
 }

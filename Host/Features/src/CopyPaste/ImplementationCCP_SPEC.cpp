@@ -57,7 +57,7 @@ QORListValQORBaseUnknown_var TopLevelContent(QORBaseUnknown* container) {
   QORListValQORBaseUnknown_var content;
   if (QORFeatCont* features = ContainerClassOf(container))
     for (const auto& [number, feature] : features->Features()) {
-      const auto spec = As<QORISpecObject>(static_cast<QORBaseUnknown*>(feature.Get()));
+      const auto spec = As<QORISpecObject>(feature);
       if (spec && !spec->GetFather()) content.Append(spec);
     }
   return content;
@@ -86,7 +86,7 @@ QORBaseUnknown_var NewClipboard(QORBaseUnknown* container) {
   }
   buffer->SetClipSource(1);
   Clipboard() = clipboard;
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(buffer));
+  return QORBaseUnknown_var(buffer);
 }
 
 /// A table that pairs the source container with the receiving one and each feature with no copy yet.

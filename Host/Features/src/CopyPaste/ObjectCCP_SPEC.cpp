@@ -28,7 +28,7 @@ bool IsSource(const QORBaseUnknown_Associations& associations, const QORBaseUnkn
 /// The copy of `feature` that the table records, when it is a feature.
 QORSpecObject* CopyOf(const QORBaseUnknown_Associations& associations, QORSpecObject* feature) {
   if (!feature) return nullptr;
-  const QORBaseUnknown_var copy = associations.IsAssociatedTo(static_cast<QORBaseUnknown*>(feature));
+  const QORBaseUnknown_var copy = associations.IsAssociatedTo(feature);
   return copy ? dynamic_cast<QORSpecObject*>(copy->Identity()) : nullptr;
 }
 

@@ -86,7 +86,7 @@ HRESULT QORSpecObjServices::HasABackUpStartUp(const QORISpecObject_var& feature,
   QORSpecObject* startUp = asked->startUp_ ? asked : asked->startUpObject_.Get();
   const bool backedUp = !asked->recordedType_.empty() || (startUp && !startUp->recordedType_.empty());
   if (!backedUp) return S_FALSE;
-  if (startUp) backUp = As<QORISpecObject>(static_cast<QORBaseUnknown*>(startUp));
+  if (startUp) backUp = As<QORISpecObject>(startUp);
   return S_OK;
 }
 
@@ -97,7 +97,7 @@ HRESULT QORSpecObjServices::PlugInstanceToReference(const QORISpecObject_var& in
   QORSpecObject* source = QORSpecInternal::FeatureOfObject(reference.Get());
   if (!plugged || !source || plugged == source || plugged->startUp_) return E_FAIL;
   if (!plugged->GetLateType()->IsAKindOf(source->GetLateType())) return E_FAIL;
-  plugged->reference_ = QORBaseUnknown_WR(static_cast<QORBaseUnknown*>(source));
+  plugged->reference_ = QORBaseUnknown_WR(source);
   plugged->Touch();
   return S_OK;
 }
@@ -131,7 +131,7 @@ std::unique_ptr<QORListValQORISpecObject_var> InstanceByAlias(const QORIContaine
   auto* features = container ? dynamic_cast<QORFeatCont*>(container->Identity()) : nullptr;
   if (!features) return found;
   for (const auto& [number, feature] : features->Features()) {
-    const auto spec = As<QORISpecObject>(static_cast<QORBaseUnknown*>(feature.Get()));
+    const auto spec = As<QORISpecObject>(feature);
     // The shown name is the alias of an object that has one, its display name otherwise.
     const auto named = As<QORIAlias>(spec);
     if ((named ? named->GetAlias() : feature->GetDisplayName()) == alias) found->Append(spec);
@@ -189,7 +189,7 @@ void QORSpecSmartSynchro(const QORISpecObject* feature, const QORListValQORISpec
                          int descendants, const QORListValQORISpecAttribute_var* kept, int add, int rebuild) {
   QORSpecObject* synchronised = QORSpecInternal::FeatureOfObject(feature);
   if (!synchronised) return;
-  QORListValQORISpecObject_var features{As<QORISpecObject>(static_cast<QORBaseUnknown*>(synchronised))};
+  QORListValQORISpecObject_var features{As<QORISpecObject>(synchronised)};
   if (descendants) features.Append(features[1]->ListComponentsTree("QORBaseUnknown"));
   for (const QORISpecObject_var& each : features) {
     QORSpecObject* target = QORSpecInternal::FeatureOfObject(each.Get());

@@ -395,8 +395,7 @@ HRESULT QORSpecAttribute::SetAttribute(QORISpecAttribute* other, int index) {
 
 HRESULT QORSpecAttribute::Relinked(HRESULT status) {
   if (FAILED(status) || !owner_ || quality_ != QORAttr::In) return status;
-  if (const auto listener = As<QORIInputLinkListener>(static_cast<QORBaseUnknown*>(owner_)))
-    listener->InputLinkChanged(this);
+  if (const auto listener = As<QORIInputLinkListener>(owner_)) listener->InputLinkChanged(this);
   return status;
 }
 
@@ -405,7 +404,7 @@ QORBaseUnknown_var QORSpecAttribute::GetObject(int index) {
   const auto* target = value ? std::get_if<QORSpecTarget>(value) : nullptr;
   if (!target) return {};
   if (target->foreign) return target->foreign;
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(FinalFeature(index)));
+  return QORBaseUnknown_var(FinalFeature(index));
 }
 
 QORISpecAttribute_var QORSpecAttribute::GetConnectedAttribute(int index) {
@@ -463,11 +462,11 @@ QORSpecObject* MakerOf(QORSpecAttribute& attribute) {
 int QORSpecAttribute::IsUpToDate(QORBaseUnknown_var context) {
   QORSpecObject* maker = owner_ ? MakerOf(*this) : nullptr;
   if (!maker) return 1;
-  return As<QORISpecObject>(static_cast<QORBaseUnknown*>(maker))->IsUpToDate(context);
+  return As<QORISpecObject>(maker)->IsUpToDate(context);
 }
 
 int QORSpecAttribute::Update(QORBaseUnknown_var context) {
   QORSpecObject* maker = owner_ ? MakerOf(*this) : nullptr;
   if (!maker) return 0;
-  return As<QORISpecObject>(static_cast<QORBaseUnknown*>(maker))->Update(context);
+  return As<QORISpecObject>(maker)->Update(context);
 }

@@ -173,7 +173,7 @@ QORISpecObject_var QORSpecObject::GetSpecObject(const QORISpecAttrKey_var& key, 
   const auto* target = ValueAs<QORSpecTarget>(attribute, index);
   if (!target) return {};
   if (target->foreign) return As<QORISpecObject>(target->foreign);
-  return As<QORISpecObject>(static_cast<QORBaseUnknown*>(attribute->FinalFeature(index)));
+  return As<QORISpecObject>(attribute->FinalFeature(index));
 }
 
 HRESULT QORSpecObject::SetSpecObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object, int index) {
@@ -353,7 +353,7 @@ QORListOfQORSpecPointing QORSpecObject::ListPointing() {
   });
   QORListOfQORSpecPointing list;
   for (QORSpecAttribute* attribute : pointing)
-    list.Append({As<QORISpecObject>(static_cast<QORBaseUnknown*>(attribute->Owner())), QORISpecAttrKey_var(attribute)});
+    list.Append({As<QORISpecObject>(attribute->Owner()), QORISpecAttrKey_var(attribute)});
   return list;
 }
 
@@ -366,7 +366,7 @@ QORListValQORBaseUnknown_var QORSpecObject::ListPointingObjects(const QORIID& ii
     if (!name.empty() && attribute->Name() != name) continue;
     if (quality != 0 && attribute->GetQuality() != quality) continue;
     if (!QORSpecInternal::Answers(attribute->Owner(), iid)) continue;
-    QORBaseUnknown_var owner(static_cast<QORBaseUnknown*>(attribute->Owner()));
+    QORBaseUnknown_var owner(attribute->Owner());
     if (!owners.Locate(owner)) owners.Append(owner);
   }
   return owners;
@@ -406,8 +406,7 @@ HRESULT QORSpecObject::SetPosition(const QORISpecObject_var& child, int position
 QORISpecObject_var QORSpecObject::GetChildAtPosition(int position) {
   QORSpecAttribute* list = FeatureList(false);
   const auto* target = ValueAs<QORSpecTarget>(list, position);
-  return target && target->feature ? As<QORISpecObject>(static_cast<QORBaseUnknown*>(target->feature))
-                                   : QORISpecObject_var();
+  return target && target->feature ? As<QORISpecObject>(target->feature) : QORISpecObject_var();
 }
 
 int QORSpecObject::GetNumberOfChildren() {
@@ -421,7 +420,7 @@ QORListValQORISpecObject_var QORSpecObject::GetDirectChildren(const char* interf
     for (const QORSpecValue& item : list->Items())
       if (const auto* target = std::get_if<QORSpecTarget>(&item);
           target && target->feature && QORSpecInternal::Answers(target->feature, interfaceName))
-        children.Append(As<QORISpecObject>(static_cast<QORBaseUnknown*>(target->feature)));
+        children.Append(As<QORISpecObject>(target->feature));
   return children;
 }
 
@@ -440,8 +439,7 @@ QORListValQORISpecObject_var QORSpecObject::GetAllChildren(const char* interface
   while (!stack.empty()) {
     QORSpecObject* child = stack.back();
     stack.pop_back();
-    if (QORSpecInternal::Answers(child, interfaceName))
-      all.Append(As<QORISpecObject>(static_cast<QORBaseUnknown*>(child)));
+    if (QORSpecInternal::Answers(child, interfaceName)) all.Append(As<QORISpecObject>(child));
     pushChildren(child);
   }
   return all;
@@ -484,7 +482,7 @@ HRESULT QORSpecObject::GetVisibleRepresentative(QORBaseUnknown* context, QORBase
     int status = 0;
     walk->GetVisibleStatus(context, status);
     if (status == 0) {
-      shown = QORBaseUnknown_var(static_cast<QORBaseUnknown*>(walk));
+      shown = QORBaseUnknown_var(walk);
       return S_OK;
     }
   }
@@ -715,14 +713,13 @@ HRESULT QORSpecObject::ListExtensions(const QORIID& iid, std::unique_ptr<QORList
     for (const QORSpecValue& item : list->Items())
       if (const auto* target = std::get_if<QORSpecTarget>(&item);
           target && target->feature && QORSpecInternal::Answers(target->feature, iid))
-        extensions->Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(target->feature)));
+        extensions->Append(QORBaseUnknown_var(target->feature));
   return S_OK;
 }
 
 QORISpecObject_var QORSpecObject::GetExtendedObject() {
   const auto* target = ValueAs<QORSpecTarget>(FindAttribute(kExtended), 0);
-  return target && target->feature ? As<QORISpecObject>(static_cast<QORBaseUnknown*>(target->feature))
-                                   : QORISpecObject_var();
+  return target && target->feature ? As<QORISpecObject>(target->feature) : QORISpecObject_var();
 }
 
 int QORSpecObject::ExtendsAFeature(QORBaseUnknown* object, const QORIID&) {

@@ -22,7 +22,7 @@ QOR_REGISTER(QORSpecObjectExt).Kind(2);
 
 namespace {
 
-QORISpecObject_var Handle(QORSpecObject* feature) { return As<QORISpecObject>(static_cast<QORBaseUnknown*>(feature)); }
+QORISpecObject_var Handle(QORSpecObject* feature) { return As<QORISpecObject>(feature); }
 
 /// The features whose build is running, innermost last.
 std::vector<QORSpecObject*>& Building() {
@@ -174,8 +174,8 @@ void CopyAttributes(QORSpecObject& source, QORSpecObject& copy, unsigned char fl
       if (target && attribute->ValueKind() == QORAttr::Component) {
         if (!target->feature) return;
         QORISpecObject_var child = Handle(target->feature);
-        QORISpecObject_var childCopy = child->Instanciate(
-            target->feature->GetName(), As<QORIContainer>(static_cast<QORBaseUnknown*>(&container)), flag);
+        QORISpecObject_var childCopy =
+            child->Instanciate(target->feature->GetName(), As<QORIContainer>(&container), flag);
         if (QORSpecObject* madeChild = QORSpecInternal::FeatureOfObject(childCopy.Get())) {
           QORSpecTarget placed;
           placed.feature = madeChild;
@@ -206,7 +206,7 @@ QORISpecObject_var QORSpecObjectExt::Instanciate(const QORUnicodeString& name, c
   copy->Rename(name);
   copy->startUpObject_ = source.startUp_ ? QORSpecObject_var(&source) : source.startUpObject_;
   copy->catalog_ = source.catalog_;
-  copy->reference_ = QORBaseUnknown_WR(static_cast<QORBaseUnknown*>(&source));
+  copy->reference_ = QORBaseUnknown_WR(&source);
   copy->inactive_ = source.inactive_;
   CopyAttributes(source, *copy, flag, *target);
   for (const auto& property : source.properties_)
@@ -353,9 +353,7 @@ HRESULT QORSpecObjectExt::ChangeFather(const QORISpecAttrKey_var& oldKey, const 
   return status;
 }
 
-QORIContainer_var QORSpecObjectExt::GetFeatContainer() {
-  return As<QORIContainer>(static_cast<QORBaseUnknown*>(Feature().Container()));
-}
+QORIContainer_var QORSpecObjectExt::GetFeatContainer() { return As<QORIContainer>(Feature().Container()); }
 
 HRESULT QORSpecObjectExt::AddAttribute(const char* name, int kind, int quality) {
   return AddAttribute(name, kind, 0, quality);
@@ -503,7 +501,7 @@ int QORSpecObjectExt::Update(QORBaseUnknown_var context) {
 HRESULT QORSpecObjectExt::Build() {
   // Another extension of the feature may bring the computation.
   QORIBuild_var build = As<QORIBuild>(this);
-  if (build && build->GetImpl(1) != static_cast<QORBaseUnknown*>(this)) return build->Build();
+  if (build && build->GetImpl(1) != this) return build->Build();
   return 0;
 }
 

@@ -49,7 +49,7 @@ QORError_var QORUpdateFindCycle(QORBaseUnknown* feature) {
     QORSpecObject* input = top.inputs[top.next++];
     if (input == start) {
       QORListValQORISpecObject_var members;
-      for (const Frame& frame : path) members.Append(As<QORISpecObject>(static_cast<QORBaseUnknown*>(frame.feature)));
+      for (const Frame& frame : path) members.Append(As<QORISpecObject>(frame.feature));
       return QORMake<QORSpecCycleError>(std::move(members), true);
     }
     if (!seen.insert(input).second) continue;
@@ -146,7 +146,7 @@ HRESULT QORSpecIsLocalValue(QORISpecAttribute* attribute) {
 QORISpecObject_var QORSpecFindByNumber(QORBaseUnknown* container, std::int32_t number) {
   auto* features = container ? dynamic_cast<QORFeatCont*>(container->Identity()) : nullptr;
   if (!features || number <= 0) return {};
-  return As<QORISpecObject>(static_cast<QORBaseUnknown*>(features->FindFeature(number).Get()));
+  return As<QORISpecObject>(features->FindFeature(number));
 }
 
 std::int64_t QORSpecClock::Now() {

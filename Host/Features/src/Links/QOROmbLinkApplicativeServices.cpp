@@ -46,7 +46,7 @@ HRESULT QOROmbLinkApplicativeServices::FindPointingObjectsInSession(const QORILi
       for (const auto& [number, feature] : features->Features()) {
         if (feature->Identity() == identity || !PointsAt(*feature, identity)) continue;
         if (typeFilter && *typeFilter && !feature->IsAKindOf(typeFilter)) continue;
-        const QORBaseUnknown_var found(static_cast<QORBaseUnknown*>(feature.Get()));
+        const QORBaseUnknown_var found(feature);
         if (!pointing.Locate(found)) pointing.Append(found);
       }
     }

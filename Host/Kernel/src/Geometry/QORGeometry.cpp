@@ -12,8 +12,7 @@
 
 QOR_REGISTER(QORGeometry);
 
-QORGeometry::QORGeometry(QORGeoFactory* factory, std::int32_t tag)
-    : factory_(factory), factoryHold_(static_cast<QORBaseUnknown*>(factory)) {
+QORGeometry::QORGeometry(QORGeoFactory* factory, std::int32_t tag) : factory_(factory), factoryHold_(factory) {
   if (factory_) tag_ = factory_->Register(this, tag);
 }
 

@@ -87,7 +87,7 @@ void QORRZLJournalItem::SetFirstObjs(const QORListPtrQORGeometry& objects) {
 // Journals.
 
 QORRZLJournalList::QORRZLJournalList(QORSoftwareConfiguration* configuration, QORRZLJournalList* parent)
-    : configuration_(static_cast<QORBaseUnknown*>(configuration)), parent_(parent) {}
+    : configuration_(configuration), parent_(parent) {}
 
 QORRZLJournalList::~QORRZLJournalList() = default;
 

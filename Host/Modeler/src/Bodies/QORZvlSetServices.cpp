@@ -191,7 +191,7 @@ HRESULT QORZvlSetServices::GetRootSet(const QORBaseUnknown_var& object, QORBaseU
   if (reference && object == reference) return root ? S_OK : S_FALSE;
   QORISpecObject_var walk = FatherOf(object.Get());
   for (int depth = 0; walk && depth < kMaxDepth && !IsMechanicalPart(walk.Get()); ++depth, walk = walk->GetFather()) {
-    const QORBaseUnknown_var father(static_cast<QORBaseUnknown*>(walk.Get()));
+    const QORBaseUnknown_var father(walk);
     if (IsSet(walk.Get())) root = father;
     // Relative to a reference, nothing above the reference counts.
     if (reference && father == reference) break;

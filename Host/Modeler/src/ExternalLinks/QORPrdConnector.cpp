@@ -44,7 +44,7 @@ HRESULT QORPrdConnectorExt::SetPointedElement(const QORBaseUnknown_var& element)
   identifier_.clear();
   binder_ = nullptr;
   const auto linkable = As<QORILinkableObject>(element);
-  const QORBaseUnknown_var container(linkable ? static_cast<QORBaseUnknown*>(linkable->GetContainer().Get()) : nullptr);
+  const QORBaseUnknown_var container(linkable ? linkable->GetContainer().Get() : nullptr);
   if (As<QORILinkBinder>(container)) {
     identifier_ = linkable->GetPersistentIdentifier();
     binder_ = QORWeakRef<QORBaseUnknown>(container.Get());

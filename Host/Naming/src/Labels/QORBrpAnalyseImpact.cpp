@@ -17,8 +17,7 @@ int QORBrpAnalyseImpact(QORISpecAttrAccess* feature, QORListValQORBaseUnknown_va
   if (!features || number == 0) return 0;
   int appended = 0;
   for (const auto& [identifier, candidate] : features->Features()) {
-    const auto label =
-        candidate ? As<QORISpecObject>(static_cast<QORBaseUnknown*>(candidate.Get())) : QORISpecObject_var();
+    const auto label = As<QORISpecObject>(candidate);
     const QORReportSelect_var selector = label ? QORReportSelect::GetSelect(label) : QORReportSelect_var();
     if (!selector || !selector->IsImpactedBy(number)) continue;
     const auto access = As<QORISpecAttrAccess>(label);
