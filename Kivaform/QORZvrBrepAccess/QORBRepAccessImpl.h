@@ -12,7 +12,6 @@
 #include "Host/Modeler/CopyPaste/QORIMove.h"
 #include "Host/Modeler/Delegation/QORIZviFeaturize.h"
 #include "Host/Modeler/Errors/QORIDump.h"
-#include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
 
 class QORReportSelect;
@@ -24,7 +23,6 @@ class QORReportSelect;
 class QORBRepAccessImpl : public QORBRepAccessRootImpl,
                           public virtual QORIFeaturize,
                           public virtual QORIZviFeaturize,
-                          public virtual QORIConnector,
                           public virtual QORIOrientation,
                           public virtual QORIMove,
                           public virtual QORIDump {
@@ -107,12 +105,6 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   ///@{
   /// The geometry the access's geometry interfaces are delegated to.
   QORBaseUnknown_var GetGeometryToDelegate();
-  QORIConnectable_var GetConnectable() override;
-  void SetConnectable(const QORBaseUnknown_var& connectable) override;
-  QORUnicodeString GetConnectorType() override;
-  int GetConnectorState() override;
-  int GetConnectorOptions() override;
-  std::unique_ptr<QORMathTransformation> GetConnectorTransformation() override;
   QORListValQORBaseUnknown_var& Evaluate(QORListValQORBaseUnknown_var& list, const QORUnicodeString& context,
                                          const QORMathTransformation* transformation) override;
   QORBaseUnknown_var GetConnectedObject() override;

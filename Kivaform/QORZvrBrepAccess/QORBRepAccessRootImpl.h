@@ -2,12 +2,14 @@
 // The base of every B-rep access object.
 
 #include <cstdint>
+#include <memory>
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORImplementationAdapter.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Host/Naming/QORSequenceOctet.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Host/Visualization/QORIAccessReferenceObject.h"
@@ -30,7 +32,8 @@ class QORBRepAccessRootImpl : public QORImplementationAdapter,
                               public virtual QORIBRepAccess,
                               public virtual QORIBRepAccessPriv,
                               public virtual QORIPathAccess,
-                              public virtual QORIAccessReferenceObject {
+                              public virtual QORIAccessReferenceObject,
+                              public virtual QORIConnector {
   QOR_CLASS(QORBRepAccessRootImpl);
 
  public:
@@ -90,6 +93,20 @@ class QORBRepAccessRootImpl : public QORImplementationAdapter,
   /// True when the document's specification container is not authorized (false without document), which
   /// makes the queries that need the specifications answer nothing; with the debug switch on, it raises.
   bool CheckSpecContainer();
+  ///@}
+
+  /// @name QORIConnector: the connectable and placement every kind of access shares; each kind evaluates
+  /// and connects itself.
+  ///@{
+  /// The naming context's connectable interface; null when it has none.
+  QORIConnectable_var GetConnectable() override;
+  /// An access finds its connectable through its naming context: an offered one is ignored.
+  void SetConnectable(const QORBaseUnknown_var&) override {}
+  QORUnicodeString GetConnectorType() override { return {}; }
+  int GetConnectorState() override { return 0; }
+  int GetConnectorOptions() override { return 0; }
+  /// A new identity: an access is placed where its element is.
+  std::unique_ptr<QORMathTransformation> GetConnectorTransformation() override;
   ///@}
 
   /// @name What the manager registers and reuses.

@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "Host/Features/QORIAlias.h"
+#include "Host/Modeler/BRepAccess/QORIOrientation.h"
 #include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
 #include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
+#include "Host/Modeler/CopyPaste/QORIMove.h"
 #include "Host/Modeler/Delegation/QORIZviFeaturize.h"
 #include "Host/Modeler/Errors/QORIDump.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
@@ -21,7 +23,9 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
                                  public virtual QORIZviFeaturize,
                                  public virtual QORIDump,
                                  public virtual QORIAlias,
-                                 public virtual QORIAlternateSelection {
+                                 public virtual QORIAlternateSelection,
+                                 public virtual QORIMove,
+                                 public virtual QORIOrientation {
   QOR_CLASS(QORBRepAccessSubElemImpl);
 
  public:
@@ -80,6 +84,25 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
   // QORIFeaturize: the face and relimited forms go to the kind; the border, wire and reserved forms give null.
 #include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoBorderForms.h"
 #include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
+
+  /// @name QORIConnector: the sub-element evaluates and connects itself; the rest is the root's.
+  ///@{
+  QORListValQORBaseUnknown_var& Evaluate(QORListValQORBaseUnknown_var& list, const QORUnicodeString& name,
+                                         const QORMathTransformation* transformation) override;
+  QORBaseUnknown_var GetConnectedObject() override;
+  ///@}
+
+  /// @name QORIMove: the sub-element moves as its support does; without support nothing moves.
+  ///@{
+  void Move(const QORMathTransformation& transformation) override;
+  QORListValQORBaseUnknown_var GetMovable() override;
+  ///@}
+
+  /// @name QORIOrientation: the topology services' answers for the access itself, computed at each call.
+  ///@{
+  int GetOrientation(const QORBody_var& body) override;
+  void GetFavoritePoint(double point[3], const QORBody_var& body) override;
+  ///@}
 
   /// @name QORIAlias.
   ///@{

@@ -1,16 +1,21 @@
 // Characteristic sub-element accesses on a real part: the axis of a hole's face, and the extremity and planar
-// sub-element of a pad's top face; and the object that they, and the cell accesses they stand on, refer to.
+// sub-element of a pad's top face; the object that they, and the cell accesses they stand on, refer to; and
+// their answers as connectors, movables and oriented objects.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Kernel/QORGeoTemporary.h"
+#include "Host/Modeler/BRepAccess/QORIOrientation.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/CopyPaste/QORIMove.h"
+#include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Naming/QORNamingReference.h"
@@ -22,6 +27,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -495,6 +501,115 @@ TEST_F(HoledPad, ASubElementHasNoFeatureOfItsOwnButAnswersItsSupportsThroughTheI
   EXPECT_TRUE(SameObject(planar->GetBRepInitialFeature(), pad.Spec()));
   EXPECT_TRUE(SameObject(planar->GetBRepLastFeature(), pad.Spec()));
   EXPECT_TRUE(SameObject(planar->GetBRepInitialFeature(0), top->GetBRepInitialFeature(0)));
+}
+
+}  // namespace
+
+namespace {
+
+// A sub-element is a connector, a movable and an oriented object as its support is: the connector's
+// placement and constants are the cell access's, its evaluation and connected object its own, its move the
+// support's, and its orientation what the topology services say of the access itself.
+class HoledPadKinds : public HoledPad {
+ protected:
+  struct Kind {
+    const char* name;
+    QORIBRepAccess_var access;
+  };
+  std::vector<Kind> Kinds() {
+    const QORIBRepAccess_var top = Decode(pad, {80, 40, 20});
+    return {{"axis", axis},
+            {"extremity", factory->GetCharacteristicExtremity(top)},
+            {"planar sub-element", factory->GetCharacteristicPlanarSubElement(top)}};
+  }
+};
+
+TEST_F(HoledPadKinds, EveryKindIsAConnectorPlacedAsItsSupportThatConnectsAndEvaluatesItself) {
+  const QORUnicodeString name(L"QORIGeometry");
+  for (const Kind& kind : Kinds()) {
+    SCOPED_TRACE(kind.name);
+    ASSERT_TRUE(kind.access);
+    const auto connector = As<QORIConnector>(kind.access);
+    ASSERT_TRUE(connector);
+    const auto supports = As<QORIConnector>(SupportOf(kind.access));
+    ASSERT_TRUE(supports);
+    EXPECT_TRUE(connector->GetConnectable() == supports->GetConnectable());
+    connector->SetConnectable(QORBaseUnknown_var(hole.Spec()));
+    EXPECT_TRUE(connector->GetConnectable() == supports->GetConnectable()) << "an offered connectable is ignored";
+    EXPECT_TRUE(connector->GetConnectorType().IsEmpty());
+    EXPECT_EQ(connector->GetConnectorState(), 0);
+    EXPECT_EQ(connector->GetConnectorOptions(), 0);
+    const auto placement = connector->GetConnectorTransformation();
+    ASSERT_TRUE(placement);
+    EXPECT_NE(placement->IsIdentity(), 0);
+
+    QORListValQORBaseUnknown_var list;
+    list.Append(kind.access);
+    const auto raised = RaisedBy([&] { connector->Evaluate(list, name, nullptr); });
+    EXPECT_EQ(raised.errorClass, "QORMfErrInternalError");
+    EXPECT_EQ(raised.text, L"Matrice is Null");
+    EXPECT_TRUE(list.IsEmpty());
+    const QORMathTransformation identity;
+    QORListValQORBaseUnknown_var expected;
+    QORMfBRepUtils::Evaluate(QORBaseUnknown_var(kind.access), nullptr, name, &identity, expected);
+    EXPECT_EQ(connector->Evaluate(list, name, &identity).Size(), expected.Size());
+
+    const QORBaseUnknown_var connected = connector->GetConnectedObject();
+    EXPECT_TRUE(SameObject(connected, kind.access)) << "the access connects itself, not its support";
+    EXPECT_TRUE(As<QORILinkableObject>(connected));
+  }
+}
+
+TEST_F(HoledPadKinds, AskedAsAConnectorAnAccessWhoseSupportIsGoneBecomesInvalid) {
+  const std::vector<Kind> kinds = Kinds();
+  const QORIBRepAccess_var extremity = kinds[1].access, planar = kinds[2].access;
+  ASSERT_TRUE(extremity && planar);
+  QORBrpGraph* graph = As<QORIBrpGraphAccess>(part.Document()->Container("QORMFBRP"))->GetGraph();
+  ASSERT_EQ(graph->DeleteScope(Scope(pad)), S_OK);
+  ASSERT_TRUE(extremity->IsValid() && planar->IsValid()) << "nothing checked them yet";
+  QORListValQORBaseUnknown_var list;
+  const QORMathTransformation identity;
+  As<QORIConnector>(extremity)->Evaluate(list, QORUnicodeString(L"QORIGeometry"), &identity);
+  EXPECT_FALSE(extremity->IsValid());
+  EXPECT_TRUE(SameObject(As<QORIConnector>(planar)->GetConnectedObject(), planar));
+  EXPECT_FALSE(planar->IsValid());
+}
+
+TEST_F(HoledPadKinds, EveryKindMovesWithItsSupportAndIsOrientedByTheTopologyServices) {
+  for (const Kind& kind : Kinds()) {
+    SCOPED_TRACE(kind.name);
+    ASSERT_TRUE(kind.access);
+    const auto move = As<QORIMove>(kind.access);
+    ASSERT_TRUE(move);
+    const QORListValQORBaseUnknown_var expected = As<QORIMove>(SupportOf(kind.access))->GetMovable();
+    ASSERT_FALSE(expected.IsEmpty()) << "the support moves with the feature that made its face";
+    const QORListValQORBaseUnknown_var movable = move->GetMovable();
+    ASSERT_EQ(movable.Size(), expected.Size());
+    for (int position = 1; position <= movable.Size(); ++position)
+      EXPECT_TRUE(SameObject(movable[position], expected[position]));
+    EXPECT_EQ(RaisedBy([&] { move->Move(QORMathTransformation()); }).errorClass, "");
+
+    const auto orientation = As<QORIOrientation>(kind.access);
+    ASSERT_TRUE(orientation);
+    const QORBaseUnknown_var self(kind.access);
+    for (const QORBody_var& body : {QORBody_var(), kind.access->GetBody()}) {
+      int oriented = 7;
+      QORMfTopoServices::GetOrientation(self, QORBaseUnknown_var(body), oriented);
+      EXPECT_EQ(orientation->GetOrientation(body), oriented);
+      QORMathPoint favourite(0, 0, 0);
+      QORMfTopoServices::GetFavoritePoint(self, QORBaseUnknown_var(body), favourite);
+      double point[3] = {7, 7, 7};
+      orientation->GetFavoritePoint(point, body);
+      EXPECT_EQ(point[0], favourite.GetX());
+      EXPECT_EQ(point[1], favourite.GetY());
+      EXPECT_EQ(point[2], favourite.GetZ());
+    }
+  }
+  // Without support there is nothing to move.
+  const QORIBRepAccess_var lone = Unsupported();
+  ASSERT_TRUE(As<QORIMove>(lone));
+  EXPECT_TRUE(As<QORIMove>(lone)->GetMovable().IsEmpty());
+  EXPECT_EQ(RaisedBy([&] { As<QORIMove>(lone)->Move(QORMathTransformation()); }).errorClass, "");
 }
 
 }  // namespace

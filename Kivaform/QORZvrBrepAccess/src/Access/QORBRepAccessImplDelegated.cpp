@@ -63,22 +63,6 @@ HRESULT QORBRepAccessImpl::RemoveDelegatedGeometry() {
   return QORMfDelegServices::RemoveDelegatedGeometry(object, GetGeometryToDelegate());
 }
 
-QORIConnectable_var QORBRepAccessImpl::GetConnectable() {
-  return As<QORIConnectable>(QueryNamingContext(QORIConnectable::InterfaceName()));
-}
-
-void QORBRepAccessImpl::SetConnectable(const QORBaseUnknown_var&) {}
-
-QORUnicodeString QORBRepAccessImpl::GetConnectorType() { return {}; }
-
-int QORBRepAccessImpl::GetConnectorState() { return 0; }
-
-int QORBRepAccessImpl::GetConnectorOptions() { return 0; }
-
-std::unique_ptr<QORMathTransformation> QORBRepAccessImpl::GetConnectorTransformation() {
-  return std::make_unique<QORMathTransformation>();
-}
-
 QORListValQORBaseUnknown_var& QORBRepAccessImpl::Evaluate(QORListValQORBaseUnknown_var& list,
                                                           const QORUnicodeString& context,
                                                           const QORMathTransformation* transformation) {

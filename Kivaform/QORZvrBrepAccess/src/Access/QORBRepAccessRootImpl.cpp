@@ -1,5 +1,6 @@
 // The base of every B-rep access: its scope, features, body, cell, containers and dimensions, its naming
-// context, its registration in the manager and reuse table, and the check of its specification container.
+// context and its placement as a connector, its registration in the manager and reuse table, and the check of
+// its specification container.
 
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
 
@@ -220,6 +221,14 @@ QORBaseUnknown_var QORBRepAccessRootImpl::QueryNamingContext(const char* interfa
     namingContext_ = QORWeakRef<QORBaseUnknown>(context.Get());
   }
   return QORQueryAnswerer(context.Get(), interfaceName);
+}
+
+QORIConnectable_var QORBRepAccessRootImpl::GetConnectable() {
+  return As<QORIConnectable>(QueryNamingContext(QORIConnectable::InterfaceName()));
+}
+
+std::unique_ptr<QORMathTransformation> QORBRepAccessRootImpl::GetConnectorTransformation() {
+  return std::make_unique<QORMathTransformation>();
 }
 
 QORIContainer_var QORBRepAccessRootImpl::GetContainer() {

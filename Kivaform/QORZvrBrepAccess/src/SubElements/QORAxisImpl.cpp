@@ -18,7 +18,8 @@
       .Base("QORBRepAccessSubElemImpl")                                                                          \
       .Component("Kivaform")                                                                                     \
       .Answers<__VA_ARGS__, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIZviFeaturize, QORIPathAccess, \
-               QORIDump, QORIAlias, QORIAlternateSelection, QORIAccessReferenceObject>()
+               QORIConnector, QORIOrientation, QORIMove, QORIDump, QORIAlias, QORIAlternateSelection,            \
+               QORIAccessReferenceObject>()
 
 QOR_SUBELEM_ACCESS(QORAxisImpl, QORICharacteristicAxis, QORIZviUseCharacteristicAxis);
 QOR_SUBELEM_ACCESS(QORExtremityImpl, QORICharacteristicExtremity, QORIZviUseCharacteristicExtremity);

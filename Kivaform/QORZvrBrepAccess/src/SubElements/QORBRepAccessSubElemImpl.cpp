@@ -1,5 +1,6 @@
 // The base of the characteristic sub-element accesses: their selector and support, labels and names,
-// features and scopes, cells and geometry, featurization, views and validity.
+// features and scopes, cells and geometry, featurization, views and validity, and its answers as a
+// connector, a movable and an oriented object.
 
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessSubElemImpl.h"
 
@@ -15,7 +16,10 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfDelegServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfApplyMove.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 QOR_REGISTER(QORBRepAccessSubElemImpl).Kind(1).Base("QORBRepAccessRootImpl").Component("Kivaform");
@@ -602,3 +606,47 @@ QORHandle<QORNamingReference> QORBRepAccessSubElemImpl::GetNamingReference() {
 // Only sub-elements of one kind compare: the kinds decide.
 bool QORBRepAccessSubElemImpl::IsSameBRep(const QORHandle<QORIBRepAccess>&) { return false; }
 bool QORBRepAccessSubElemImpl::IsSameBRepLabel(const QORHandle<QORIBRepAccess>&, QORMfBRepType) { return false; }
+
+// Connector, move and orientation.
+
+QORListValQORBaseUnknown_var& QORBRepAccessSubElemImpl::Evaluate(QORListValQORBaseUnknown_var& list,
+                                                                 const QORUnicodeString& name,
+                                                                 const QORMathTransformation* transformation) {
+  list = {};
+  if (!transformation)
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"Matrice is Null"));
+  CheckValidity();
+  QORMfBRepUtils::Evaluate(QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this)), nullptr, name, transformation, list);
+  return list;
+}
+
+QORBaseUnknown_var QORBRepAccessSubElemImpl::GetConnectedObject() {
+  CheckValidity();
+  return QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this));
+}
+
+void QORBRepAccessSubElemImpl::Move(const QORMathTransformation& transformation) {
+  QORMfApplyMove(support_, transformation);
+}
+
+QORListValQORBaseUnknown_var QORBRepAccessSubElemImpl::GetMovable() {
+  QORListValQORBaseUnknown_var movable;
+  QORMfGetMovableObjects(support_, movable);
+  return movable;
+}
+
+int QORBRepAccessSubElemImpl::GetOrientation(const QORBody_var& body) {
+  int orientation = 0;
+  QORMfTopoServices::GetOrientation(QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this)), body, orientation);
+  return orientation;
+}
+
+void QORBRepAccessSubElemImpl::GetFavoritePoint(double point[3], const QORBody_var& body) {
+  point[0] = point[1] = point[2] = 0.0;
+  QORMathPoint found(0.0, 0.0, 0.0);
+  if (FAILED(QORMfTopoServices::GetFavoritePoint(QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this)), body, found)))
+    return;
+  point[0] = found.GetX();
+  point[1] = found.GetY();
+  point[2] = found.GetZ();
+}
