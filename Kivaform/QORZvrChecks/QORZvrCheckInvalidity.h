@@ -55,3 +55,9 @@ void QORZvrCheckInvalidityConvertToString(QORListValQORUnicodeString& lines,
 bool QORZvrCheckInvalidityFixableStatus(const QORListValQORZvrCheckInvalidity& findings);
 /// The name a finding's message gives its feature: its alias, or "#1" for an object that has none.
 QORUnicodeString QORZvrCheckFeatureName(const QORBaseUnknown_var& feature);
+/// Combines one more answer into the result of a check run: a failure, once seen, stays the result. Taking
+/// the last answer would let a later phase that finds something answer 1, and a check that could not run
+/// would pass for one that ran and reported.
+inline void QORZvrCheckCombineResult(HRESULT& result, HRESULT answer) {
+  if (result != E_FAIL) result = answer;
+}

@@ -10,7 +10,9 @@
 #include "Host/Naming/QORReportAppliElt.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepReport/QORMfGeomElemProcReport.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 /// The source the report's raises name.
 inline constexpr const char* kProcReportSource = "Kivaform/QORZvrBrepReport/src/QORMfGeomElemProcReport";
@@ -25,6 +27,17 @@ inline void AssumeInReport(bool holds, const char* condition, int line) {
 
 [[noreturn]] inline void RaiseInternalInReport(const QORUnicodeString& text, int line) {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kProcReportSource, line, text);
+}
+
+/// Debug masks of the report's traces.
+enum DebugMask : unsigned long { Errors = 32, Reports = 64 };
+
+/// Dumps the owner of a report that failed and the line it failed at, when the error traces are asked for.
+inline void TraceFailureInReport(const QORISpecObject_var& owner, int line) {
+  if (!QORZvrBrepDump::Debug(DebugMask::Errors)) return;
+  QORMfTrace::trace << QORMfTraceManip::comError;
+  QORZvrBrepDump::DumpFTR(owner, 0);
+  QORMfTrace::trace << "  (" << kProcReportSource << " @" << line << ")" << QORMfTraceManip::endl;
 }
 
 struct QORMfGeomElemProcReport::BlocReport {

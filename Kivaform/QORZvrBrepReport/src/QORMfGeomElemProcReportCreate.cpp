@@ -21,15 +21,6 @@
 using namespace QORMfTraceManip;
 
 namespace {
-/// Debug masks of the report's traces.
-enum DebugMask : unsigned long { Errors = 32, Reports = 64 };
-
-void TraceFailure(const QORISpecObject_var& owner, int line) {
-  if (!QORZvrBrepDump::Debug(DebugMask::Errors)) return;
-  QORMfTrace::trace << comError;
-  QORZvrBrepDump::DumpFTR(owner, 0);
-  QORMfTrace::trace << "  (" << kProcReportSource << " @" << line << ")" << endl;
-}
 QORGeoFactory_var GeoFactoryOf(const QORISpecObject_var& owner) {
   const auto container = owner ? owner->GetFeatContainer() : QORIContainer_var();
   const auto relatives = As<QORITriContRelatives>(container);
@@ -122,7 +113,7 @@ void QORMfGeomElemProcReport::CreateProcReport(QORSoftwareConfiguration* config,
   try {
     RecordOperands(config, graph, specs, keys, boolOper, feature);
   } catch (const QORThrown&) {
-    TraceFailure(Owner(), __LINE__);
+    TraceFailureInReport(Owner(), __LINE__);
     DeleteProcReport();
     throw;
   }

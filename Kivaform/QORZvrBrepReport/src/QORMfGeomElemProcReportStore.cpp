@@ -28,8 +28,6 @@
 using namespace QORMfTraceManip;
 
 namespace {
-enum DebugMask : unsigned long { Errors = 32, Reports = 64 };
-
 /// Kinds of operands the journal check is told of.
 enum OperandKind : int { RecordedAtCreation = 1, BuiltAtStore = 2 };
 
@@ -103,13 +101,6 @@ void DeleteReportedScope(const QORIMfScopeAccess_var& access, QORBrpGraph* graph
   const auto feature = As<QORISpecObject>(access);
   if (QORBrpScope* scope = QORMfGNServices::GetScope(QORMfBRepServices::GetDiezele(feature), graph))
     QORMfGNServices::DeleteAllActivesScope(feature, graph, scope, nullptr);
-}
-
-void TraceFailure(const QORISpecObject_var& owner, int line) {
-  if (!QORZvrBrepDump::Debug(DebugMask::Errors)) return;
-  QORMfTrace::trace << comError;
-  QORZvrBrepDump::DumpFTR(owner, 0);
-  QORMfTrace::trace << "  (" << kProcReportSource << " @" << line << ")" << endl;
 }
 
 /// At the journal check level, the journal is judged against the result and the operands: those recorded
@@ -206,7 +197,7 @@ HRESULT QORMfGeomElemProcReport::PreStore_1(QORBaseUnknown_var& result, int mode
           withBridge);
     InvalidateOldResult(target);
   } catch (const QORThrown&) {
-    TraceFailure(Owner(), __LINE__);
+    TraceFailureInReport(Owner(), __LINE__);
     InvalidateOldResult(target);
     DeleteProcReport();
     throw;
@@ -260,7 +251,7 @@ HRESULT QORMfGeomElemProcReport::PreStore_2(QORBaseUnknown_var& result, const QO
           OperandKind::BuiltAtStore, withBridge);
     InvalidateOldResult(target);
   } catch (const QORThrown&) {
-    TraceFailure(owner, __LINE__);
+    TraceFailureInReport(owner, __LINE__);
     DeleteProcReport();
     throw;
   }
@@ -381,7 +372,7 @@ void QORMfGeomElemProcReport::StoreReportInCopy(QORBaseUnknown_var& result, int 
     }
     InvalidateOldResult(owner);
   } catch (const QORThrown&) {
-    TraceFailure(owner, __LINE__);
+    TraceFailureInReport(owner, __LINE__);
     report->SetQORGPReportData(nullptr);
     InvalidateOldResult(owner);
     DeleteProcReport();

@@ -23,6 +23,7 @@
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/QORZvrChecks/QORZvrAggregationCheck.h"
 #include "Kivaform/QORZvrChecks/QORZvrBackupStartupCheck.h"
+#include "Kivaform/QORZvrChecks/QORZvrCheckInvalidity.h"
 #include "Kivaform/QORZvrChecks/QORZvrImplementationCheck.h"
 #include "Kivaform/QORZvrChecks/QORZvrOrderingCheck.h"
 #include "Kivaform/QORZvrChecks/QORZvrSimulationCheck.h"
@@ -176,12 +177,6 @@ QORZvrCheckInvalidity::Level ReportMask(QORZvrCheckEngine::Behaviors behaviors) 
   return mask;
 }
 
-/// A failure is kept once seen. Taking the answer of the last phase would let a later phase that finds
-/// something answer 1, and a check that could not run would pass for one that ran and reported.
-void Combine(HRESULT& result, HRESULT phase) {
-  if (result != E_FAIL) result = phase;
-}
-
 /// What one listing of checks runs and reports: the requested check's name (all when empty) and the mask
 /// of the levels it reports.
 struct CheckRun {
@@ -226,11 +221,11 @@ void RunImplementationChecks(const QORListValQORBaseUnknown_var& objects, const 
     QORListValQORZvrCheckInvalidity adhesion, results;
     if (QORZvrImplementationCheck::CheckAdhesion(interfaces[position], checked, adhesion) < 0 ||
         QORZvrImplementationCheck::CheckResults(interfaces[position], checked, results) < 0) {
-      Combine(result, E_FAIL);
+      QORZvrCheckCombineResult(result, E_FAIL);
       break;
     }
     adhesion.Append(results);
-    if (run.Report(" Implementation of " + names[position].Str(), adhesion)) Combine(result, 1);
+    if (run.Report(" Implementation of " + names[position].Str(), adhesion)) QORZvrCheckCombineResult(result, 1);
   }
   QORZvrImplementationCheck::CleanData();
 }
@@ -248,10 +243,10 @@ void RunSimulationChecks(const QORListValQORBaseUnknown_var& objects, const Chec
     if (!run.Runs(simulation)) continue;
     QORListValQORZvrCheckInvalidity found;
     if (QORZvrSimulationCheck::Run(simulation, checked, found) < 0) {
-      Combine(result, E_FAIL);
+      QORZvrCheckCombineResult(result, E_FAIL);
       break;
     }
-    if (run.Report(" Simulation  of " + simulation.Str(), found)) Combine(result, 1);
+    if (run.Report(" Simulation  of " + simulation.Str(), found)) QORZvrCheckCombineResult(result, 1);
   }
 }
 
@@ -544,7 +539,7 @@ HRESULT QORZvrCheckEngine::Check(const QORListValQORBaseUnknown_var& objects, Ch
                                  Behaviors behaviors, QORListValQORZvrCheckInvalidity& findings) {
   const CheckRun run{name, ReportMask(behaviors), findings};
   HRESULT result = S_OK;
-  if (types & DataModelCheck) Combine(result, RunDataModelChecks(objects, run));
+  if (types & DataModelCheck) QORZvrCheckCombineResult(result, RunDataModelChecks(objects, run));
   if (types & ImplementationCheck) RunImplementationChecks(objects, run, result);
   if (types & SimulationCheck) RunSimulationChecks(objects, run, result);
   ManageBehaviors(findings, behaviors);

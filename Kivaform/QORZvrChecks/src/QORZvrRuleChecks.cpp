@@ -7,6 +7,7 @@
 #include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Modeler/Structure/QORIZviAggregationRules.h"
 #include "Kivaform/QORZvrChecks/QORZvrAggregationCheck.h"
+#include "Kivaform/QORZvrChecks/QORZvrCheckInvalidity.h"
 #include "Kivaform/QORZvrChecks/QORZvrOrderingCheck.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 
@@ -38,15 +39,10 @@ QORListValQORISpecObject_var FathersOf(const QORBaseUnknown_var& object) {
   return fathers;
 }
 
-/// Combines one more answer into the result of a run: a failure, once seen, stays the result.
-void Combine(HRESULT& result, HRESULT answer) {
-  if (result != E_FAIL) result = answer;
-}
-
 /// The common end of both checks: a level filter that keeps no finding makes "nothing found", unless a
 /// service failed, which no filter hides.
 void FilterFindings(QORZvrCheckInvalidity::Level level, QORListValQORZvrCheckInvalidity& findings, HRESULT& result) {
-  if (level != 0 && QORZvrCheckFilterInvalidities(level, findings) == 0) Combine(result, S_OK);
+  if (level != 0 && QORZvrCheckFilterInvalidities(level, findings) == 0) QORZvrCheckCombineResult(result, S_OK);
 }
 
 /// The rules of the father on each shown child; a refusal or a warning makes the result 1, unless a failure
@@ -65,10 +61,10 @@ void CheckChildren(const QORISpecObject_var& father, QORListValQORZvrCheckInvali
     }
     if (answer == 1) {
       AddFindings(texts, 2, element, findings);
-      Combine(result, 1);
+      QORZvrCheckCombineResult(result, 1);
     } else if (!texts.IsEmpty()) {
       AddFindings(texts, 0x100, element, findings);
-      Combine(result, 1);
+      QORZvrCheckCombineResult(result, 1);
     }
   }
 }
