@@ -21,6 +21,14 @@
 //
 //   QORMfRaise(QORRaiseSite::Error, kSource, 685, *cycleError);
 //
+// The two commonest raises, a missing object and an internal failure, have one call each; the error
+// string is the text given, the pair the general one unless a site is given, and the source the caller's
+// file and line:
+//
+//   if (!scope) QORMfRaiseNull(L"scope");
+//   if (!node) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"node");
+//   if (cells.Size() != selectors.Size()) QORMfRaiseInternal(L"nbTopos!=nbSelectors");
+//
 // Where the announcement and the throw report different lines, announce alone and throw:
 //
 //   QORMfAnnounce(QORRaiseSite::Error, kSource, 700);
@@ -75,6 +83,16 @@ template <class Error, class... Args>
 
 /// Announces a raise and throws an error made beforehand.
 [[noreturn]] void QORMfRaise(const QORRaisePair& pair, const char* file, int line, QORError& error);
+
+/// Raises a QORMfErrNullPointerAccess whose error string names what is missing, from `where`.
+[[noreturn]] void QORMfRaiseNull(const QORRaisePair& site, const wchar_t* name,
+                                 std::source_location where = std::source_location::current());
+[[noreturn]] void QORMfRaiseNull(const wchar_t* name, std::source_location where = std::source_location::current());
+
+/// Raises a QORMfErrInternalError with `text` as its error string, from `where`.
+[[noreturn]] void QORMfRaiseInternal(const QORRaisePair& site, const wchar_t* text,
+                                     std::source_location where = std::source_location::current());
+[[noreturn]] void QORMfRaiseInternal(const wchar_t* text, std::source_location where = std::source_location::current());
 
 /// Leaves the assertion's breadcrumb and raises a QORMfErrAssertFailed on `condition`.
 [[noreturn]] void QORMfAssumeFailed(const char* condition, const char* file, int line);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
 #include <string>
 
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -88,6 +89,41 @@ TEST(Raise, AnErrorMadeBeforehandIsThrownAndStaysWithItsHolder) {
   });
   EXPECT_STREQ(passedOn->GetSourceFileName(), "first.cpp");
   EXPECT_EQ(passedOn->GetSourceLineNumber(), 10);
+}
+
+TEST(Raise, AMissingObjectOrAnInternalFailureIsRaisedFromTheCallersLineWithTheGeneralPairUnlessGiven) {
+  const struct {
+    void (*raise)(int& line);
+    const char* error;
+    int code;
+  } cases[] = {
+      {[](int& line) { line = __LINE__, QORMfRaiseNull(L"scope"); }, "QORMfErrNullPointerAccess", 33339},
+      {[](int& line) { line = __LINE__, QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"scope"); },
+       "QORMfErrNullPointerAccess", 22229},
+      {[](int& line) { line = __LINE__, QORMfRaiseInternal(L"scope"); }, "QORMfErrInternalError", 33339},
+      {[](int& line) { line = __LINE__, QORMfRaiseInternal(QORRaiseSite::Error, L"scope"); }, "QORMfErrInternalError",
+       66669},
+  };
+  for (const auto& each : cases) {
+    QORBreadcrumbRecorder recorder;
+    int line = 0;
+    const QORError_var error = Caught([&] { each.raise(line); });
+    ASSERT_TRUE(error);
+    EXPECT_STREQ(error->IsA(), each.error);
+    EXPECT_EQ(static_cast<QORMfError&>(*error).GetErrorString().ConvertToChar(), "scope");
+    ASSERT_EQ(recorder.Raises().size(), 1u);
+    const QORRaiseRecord& raise = recorder.Raises()[0];
+    EXPECT_EQ(raise.code, each.code);
+    EXPECT_EQ(raise.line, line);
+    EXPECT_NE(raise.file.find("RaiseTest.cpp"), std::string::npos);
+    EXPECT_EQ(error->GetSourceLineNumber(), line);
+    EXPECT_EQ(raise.file, error->GetSourceFileName());
+  }
+
+  // A place taken further up is the one reported.
+  const std::source_location here = std::source_location::current();
+  const QORError_var error = Caught([&] { QORMfRaiseNull(L"node", here); });
+  EXPECT_EQ(error->GetSourceLineNumber(), static_cast<int>(here.line()));
 }
 
 TEST(Assume, AFailedConditionLeavesItsBreadcrumbThenRaises) {

@@ -1,5 +1,6 @@
-// The raise protocol's two entries: the raise of an internal failure and the failed assumption, each announced
-// to the raise hook and thrown with its source place.
+// The raise protocol's entries: the raise of an error made beforehand, the raises of a missing object and of
+// an internal failure, and the failed assumption, each announced to the raise hook and thrown with its source
+// place.
 
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 
@@ -9,6 +10,23 @@
 void QORMfRaise(const QORRaisePair& pair, const char* file, int line, QORError& error) {
   QORMfAnnounce(pair, file, line);
   error.Throw(file, line, 0);
+}
+
+void QORMfRaiseNull(const QORRaisePair& site, const wchar_t* name, std::source_location where) {
+  QORMfRaise<QORMfErrNullPointerAccess>(site, where.file_name(), static_cast<int>(where.line()),
+                                        QORUnicodeString(name));
+}
+
+void QORMfRaiseNull(const wchar_t* name, std::source_location where) {
+  QORMfRaiseNull(QORRaiseSite::General, name, where);
+}
+
+void QORMfRaiseInternal(const QORRaisePair& site, const wchar_t* text, std::source_location where) {
+  QORMfRaise<QORMfErrInternalError>(site, where.file_name(), static_cast<int>(where.line()), QORUnicodeString(text));
+}
+
+void QORMfRaiseInternal(const wchar_t* text, std::source_location where) {
+  QORMfRaiseInternal(QORRaiseSite::General, text, where);
 }
 
 void QORMfAssumeFailed(const char* condition, const char* file, int line) {
