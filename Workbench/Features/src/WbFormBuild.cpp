@@ -74,7 +74,7 @@ QORMathDirection SweepDirection(const FormRule& rule, const QORISpecObject_var& 
   return rule.sweep == Sweep::AlongNormal ? normal : -normal;
 }
 
-QORMathLine AxisOf(const QORISpecAttrAccess_var& access, const WbPlacement& placement) {
+QORMathLine RevolutionAxisOf(const QORISpecAttrAccess_var& access, const WbPlacement& placement) {
   const QORRawColldouble axis = access->GetListOfDoubles(access->GetAttrKey(kAxis));
   if (axis.Size() == 6) return {{axis[1], axis[2], axis[3]}, QORMathDirection(axis[4], axis[5], axis[6])};
   return {placement.origin, QORMathDirection(placement.v)};
@@ -87,8 +87,8 @@ QORBody_var SweepProfile(const FormRule& rule, WbReport& report, const QORISpecO
     const WbPlacement placement = WbSketchFeature::PlacementOf(sketch);
     const double angle = access->GetDouble(access->GetAttrKey(kAngle)) * std::numbers::pi / 180;
     if (!(angle > 0)) WbFeatureServices::RaiseUpdate(feature, L": the angle must be positive.");
-    auto operation =
-        QORPGMCreateTopRevol(report.Factory(), &report.Data(), profile.Get(), AxisOf(access, placement), 0, angle);
+    auto operation = QORPGMCreateTopRevol(report.Factory(), &report.Data(), profile.Get(),
+                                          RevolutionAxisOf(access, placement), 0, angle);
     WbFeatureServices::Run(feature, *operation);
     return operation->GetResult();
   }

@@ -64,7 +64,7 @@ void SampleFaces(const TopoDS_Shape& shape, double tolerance, std::vector<gp_Pnt
 }
 
 /// Whether every sample point of `from` lies on `to` within the tolerance.
-bool LiesOn(const TopoDS_Shape& from, const TopoDS_Shape& to, double tolerance) {
+bool ShapeLiesOn(const TopoDS_Shape& from, const TopoDS_Shape& to, double tolerance) {
   std::vector<gp_Pnt> points;
   SampleEdges(from, points);
   SampleFaces(from, tolerance, points);
@@ -94,7 +94,7 @@ int QORTopConfusion::Run() {
       return 0;
     }
     const double tolerance = factory_ ? factory_->GetResolution() : QORTolerance().GetResolution();
-    confusion_ = LiesOn(first, second, tolerance) && LiesOn(second, first, tolerance) ? 1 : 0;
+    confusion_ = ShapeLiesOn(first, second, tolerance) && ShapeLiesOn(second, first, tolerance) ? 1 : 0;
     return 0;
   });
 }

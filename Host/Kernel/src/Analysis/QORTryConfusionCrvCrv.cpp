@@ -10,7 +10,7 @@ namespace {
 constexpr int kSamples = 9;
 
 /// Whether every sample point of `from` lies on `to` within the tolerance.
-bool LiesOn(const QORCurve& from, const QORCurve& to, double tolerance) {
+bool CurveLiesOn(const QORCurve& from, const QORCurve& to, double tolerance) {
   double start = 0, end = 0;
   from.GetLimits(start, end);
   for (int sample = 0; sample < kSamples; ++sample) {
@@ -28,7 +28,7 @@ QORTryConfusionCrvCrv::QORTryConfusionCrvCrv(QORGeoFactory* factory, QORCurve* f
 
 int QORTryConfusionCrvCrv::Run() {
   if (!first_ || !second_) QORThrowKernelError(__FILE__, __LINE__, "KernelFailure", {QORUnicodeString(L"confusion")});
-  confusion_ = LiesOn(*first_, *second_, tolerance_) && LiesOn(*second_, *first_, tolerance_) ? 1 : 0;
+  confusion_ = CurveLiesOn(*first_, *second_, tolerance_) && CurveLiesOn(*second_, *first_, tolerance_) ? 1 : 0;
   return 0;
 }
 

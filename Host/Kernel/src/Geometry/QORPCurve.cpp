@@ -29,7 +29,8 @@ namespace {
 constexpr double kOnSurface = 1e-6;
 
 /// Whether the curve's points between its limits lie on the surface: its ends and its middle.
-bool LiesOn(const Handle(Geom_Curve) & curve, double first, double last, const Handle(Geom_Surface) & surface) {
+bool CurveLiesOnSurface(const Handle(Geom_Curve) & curve, double first, double last,
+                        const Handle(Geom_Surface) & surface) {
   for (const double parameter : {first, 0.5 * (first + last), last}) {
     GeomAPI_ProjectPointOnSurf projection(curve->Value(parameter), surface);
     if (projection.NbPoints() == 0 || projection.LowerDistance() > kOnSurface) return false;
@@ -86,7 +87,7 @@ QORListValQORPCurve_var QORCurve::GetPCurves(const QORSurface& surface) const {
   return QORKernelGuard([&]() -> QORListValQORPCurve_var {
     QORListValQORPCurve_var pcurves;
     const Handle(Geom_Surface)& onto = QORKernelAccess::DataOf(&surface).surface;
-    if (!LiesOn(data_->curve, data_->first, data_->last, onto)) return pcurves;
+    if (!CurveLiesOnSurface(data_->curve, data_->first, data_->last, onto)) return pcurves;
     auto data = std::make_unique<QORPCurveData>();
     try {
       data->curve = GeomProjLib::Curve2d(data_->curve, data_->first, data_->last, onto);

@@ -140,7 +140,7 @@ QORSurface_var QORSurface::GetUnderlyingSurface() const {
 namespace {
 
 /// Every point of a 5 x 5 grid over the first surface's limits lies on the second within the resolution.
-bool LiesOn(const QORSurface& first, const QORSurface& second, double resolution) {
+bool SurfaceLiesOn(const QORSurface& first, const QORSurface& second, double resolution) {
   constexpr int kSteps = 4;
   const QORSurLimits limits = first.GetLimits();
   const Handle(Geom_Surface)& onto = QORKernelAccess::DataOf(&second).surface;
@@ -161,7 +161,7 @@ int QORSurface::IsSameSurface(const QORSurface& other) const {
     if (data_->surface == other.data_->surface) return 1;
     const QORGeoFactory* factory = GetFactory();
     const double resolution = factory ? factory->GetTolerance().GetResolution() : 1e-3;
-    return LiesOn(*this, other, resolution) && LiesOn(other, *this, resolution) ? 1 : 0;
+    return SurfaceLiesOn(*this, other, resolution) && SurfaceLiesOn(other, *this, resolution) ? 1 : 0;
   });
 }
 
@@ -174,35 +174,37 @@ QORMathPlane QORPlane::GetMathPlane() const {
 }
 
 namespace {
+/// The local coordinate system of an elementary surface of the given kind.
 template <class Kind>
-const gp_Ax3 PositionOf(const Handle(Geom_Surface) & surface) {
+const gp_Ax3 LocalFrameOf(const Handle(Geom_Surface) & surface) {
   return Handle(Kind)::DownCast(surface)->Position();
 }
+/// That coordinate system as an axis system: origin, first, second and third directions.
 template <class Kind>
-QORMathAxis AxisOf(const Handle(Geom_Surface) & surface) {
-  const gp_Ax3 position = PositionOf<Kind>(surface);
+QORMathAxis AxisSystemOf(const Handle(Geom_Surface) & surface) {
+  const gp_Ax3 position = LocalFrameOf<Kind>(surface);
   return {QORFromPnt(position.Location()), QORFromDir(position.XDirection()), QORFromDir(position.YDirection()),
           QORFromDir(position.Direction())};
 }
 }  // namespace
 
 QORMathAxis QORCylinder::GetAxis() const {
-  return QORKernelGuard([&]() -> QORMathAxis { return AxisOf<Geom_CylindricalSurface>(data_->surface); });
+  return QORKernelGuard([&]() -> QORMathAxis { return AxisSystemOf<Geom_CylindricalSurface>(data_->surface); });
 }
 QORMathAxis QORCone::GetAxis() const {
-  return QORKernelGuard([&]() -> QORMathAxis { return AxisOf<Geom_ConicalSurface>(data_->surface); });
+  return QORKernelGuard([&]() -> QORMathAxis { return AxisSystemOf<Geom_ConicalSurface>(data_->surface); });
 }
 QORMathAxis QORSphere::GetAxis() const {
-  return QORKernelGuard([&]() -> QORMathAxis { return AxisOf<Geom_SphericalSurface>(data_->surface); });
+  return QORKernelGuard([&]() -> QORMathAxis { return AxisSystemOf<Geom_SphericalSurface>(data_->surface); });
 }
 
 QORMathPoint QORCylinder::GetAxisOrigin() const {
   return QORKernelGuard(
-      [&]() -> QORMathPoint { return QORFromPnt(PositionOf<Geom_CylindricalSurface>(data_->surface).Location()); });
+      [&]() -> QORMathPoint { return QORFromPnt(LocalFrameOf<Geom_CylindricalSurface>(data_->surface).Location()); });
 }
 QORMathDirection QORCylinder::GetAxisDirection() const {
   return QORKernelGuard([&]() -> QORMathDirection {
-    return QORMathDirection(QORFromDir(PositionOf<Geom_CylindricalSurface>(data_->surface).Direction()));
+    return QORMathDirection(QORFromDir(LocalFrameOf<Geom_CylindricalSurface>(data_->surface).Direction()));
   });
 }
 double QORCylinder::GetRadius() const {
@@ -212,11 +214,11 @@ double QORCylinder::GetRadius() const {
 
 QORMathPoint QORCone::GetAxisOrigin() const {
   return QORKernelGuard(
-      [&]() -> QORMathPoint { return QORFromPnt(PositionOf<Geom_ConicalSurface>(data_->surface).Location()); });
+      [&]() -> QORMathPoint { return QORFromPnt(LocalFrameOf<Geom_ConicalSurface>(data_->surface).Location()); });
 }
 QORMathDirection QORCone::GetAxisDirection() const {
   return QORKernelGuard([&]() -> QORMathDirection {
-    return QORMathDirection(QORFromDir(PositionOf<Geom_ConicalSurface>(data_->surface).Direction()));
+    return QORMathDirection(QORFromDir(LocalFrameOf<Geom_ConicalSurface>(data_->surface).Direction()));
   });
 }
 double QORCone::GetRadius() const {
@@ -232,7 +234,7 @@ QORMathPoint QORCone::GetApex() const {
 
 QORMathPoint QORSphere::GetCenter() const {
   return QORKernelGuard(
-      [&]() -> QORMathPoint { return QORFromPnt(PositionOf<Geom_SphericalSurface>(data_->surface).Location()); });
+      [&]() -> QORMathPoint { return QORFromPnt(LocalFrameOf<Geom_SphericalSurface>(data_->surface).Location()); });
 }
 double QORSphere::GetRadius() const {
   return QORKernelGuard([&]() -> double { return Handle(Geom_SphericalSurface)::DownCast(data_->surface)->Radius(); });
@@ -240,11 +242,11 @@ double QORSphere::GetRadius() const {
 
 QORMathPoint QORTorus::GetCenter() const {
   return QORKernelGuard(
-      [&]() -> QORMathPoint { return QORFromPnt(PositionOf<Geom_ToroidalSurface>(data_->surface).Location()); });
+      [&]() -> QORMathPoint { return QORFromPnt(LocalFrameOf<Geom_ToroidalSurface>(data_->surface).Location()); });
 }
 QORMathDirection QORTorus::GetAxisDirection() const {
   return QORKernelGuard([&]() -> QORMathDirection {
-    return QORMathDirection(QORFromDir(PositionOf<Geom_ToroidalSurface>(data_->surface).Direction()));
+    return QORMathDirection(QORFromDir(LocalFrameOf<Geom_ToroidalSurface>(data_->surface).Direction()));
   });
 }
 double QORTorus::GetMajorRadius() const {

@@ -39,7 +39,7 @@ struct Axis {
 };
 
 /// The axis of the cell's geometry, when it has one.
-bool AxisOf(const QORCell_var& cell, Axis& axis) {
+bool GeometryAxisOf(const QORCell_var& cell, Axis& axis) {
   const QORGeometry_var geometry = cell->GetGeometry();
   if (auto* cylinder = dynamic_cast<QORCylinder*>(geometry.Get())) {
     axis = {cylinder->GetAxisOrigin(), cylinder->GetAxisDirection()};
@@ -79,7 +79,7 @@ int QORZvlTopoServices::GetMathAxis(const QORBaseUnknown_var& object, int& dimen
                                     QORMathDirection& direction, QORMathPoint& start, QORMathPoint& end) {
   const QORCell_var cell = CellOfObject(object);
   Axis axis;
-  if (!cell || !AxisOf(cell, axis)) return 0;
+  if (!cell || !GeometryAxisOf(cell, axis)) return 0;
   double low = 0, high = 0;
   ExtentAlong(cell, axis, low, high);
   // A flat cell (a circle, a planar ring) still gives an axis of some length.

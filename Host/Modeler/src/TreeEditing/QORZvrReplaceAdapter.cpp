@@ -12,7 +12,8 @@ QOR_REGISTER(QORZvrReplaceAdapter);
 namespace {
 
 /// The position of the old element in the link attribute of the role (0 for a single link), or -1.
-int PositionOf(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key, const QORBaseUnknown_var& old) {
+int LinkPositionOf(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key,
+                   const QORBaseUnknown_var& old) {
   if (!access || !key) return -1;
   if (access->GetType(key) == QORAttr::List) {
     if (!QORAttr::IsLinkKind(access->GetListType(key)) || !old) return -1;
@@ -32,7 +33,7 @@ HRESULT QORZvrReplaceAdapter::IsElementValidForReplace(const QORUnicodeString& r
                                                        int& validity, const QORBaseUnknown_var& oldElement) {
   const auto access = As<QORISpecAttrAccess>(this);
   const QORISpecAttrKey_var key = access ? access->GetAttrKey(role.ToString().Str().c_str()) : QORISpecAttrKey_var();
-  if (PositionOf(access, key, oldElement) < 0) {
+  if (LinkPositionOf(access, key, oldElement) < 0) {
     validity = 0;
     message = QORUnicodeString(L"The element is not held under this role.");
     return S_OK;
@@ -54,7 +55,7 @@ HRESULT QORZvrReplaceAdapter::Replace(const QORUnicodeString& role, QORBaseUnkno
     return E_FAIL;
   const auto access = As<QORISpecAttrAccess>(this);
   const QORISpecAttrKey_var key = access->GetAttrKey(role.ToString().Str().c_str());
-  const int position = PositionOf(access, key, oldElement);
+  const int position = LinkPositionOf(access, key, oldElement);
   if (position > 0 && !newElement) return access->UnsetAttributeValue(key, position);
   return access->SetSpecObject(key, newElement.Get(), position);
 }

@@ -100,7 +100,7 @@ Evaluation EvaluateCell(const QORMfGeomIndicatorDescription::Anchor& anchor) {
 }
 
 /// The position of the first element of the context that is placed in an assembly.
-HRESULT PositionOf(const QORBaseUnknown_var& context, QORMathTransformation& position) {
+HRESULT AbsolutePositionOf(const QORBaseUnknown_var& context, QORMathTransformation& position) {
   const auto* path = dynamic_cast<const QORPathElement*>(context.Get());
   const int count = path ? path->GetSize() : 1;
   for (int index = 1; index <= count; ++index) {
@@ -182,7 +182,7 @@ HRESULT QORMfGeomIndicatorDescription::GetRealDirection(double direction[3]) {
 HRESULT QORMfGeomIndicatorDescription::SetContext(const QORBaseUnknown_var& context) {
   context_ = QORMathTransformation();
   if (!context) return S_OK;
-  return PositionOf(context, context_);
+  return AbsolutePositionOf(context, context_);
 }
 
 HRESULT QORMfGeomIndicatorDescription::GetLabel(QORUnicodeString& label) {

@@ -22,7 +22,7 @@ struct Axis {
 };
 
 /// The axis of the object, when it has one.
-bool AxisOf(const QORBaseUnknown_var& object, Axis& axis) {
+bool MathAxisOf(const QORBaseUnknown_var& object, Axis& axis) {
   int dimension = 0;
   QORMathPoint start, end;
   return QORMfTopoServices::GetMathAxis(object, dimension, axis.origin, axis.direction, start, end) == 1;
@@ -32,9 +32,9 @@ bool BodyCarries(const QORIMfBRep_var& subElement, const QORBody_var& body) {
   const QORBaseUnknown_var object(body.Get());
   if (As<QORIMfAxis>(subElement)) {
     Axis axis;
-    if (AxisOf(object, axis)) return true;
+    if (MathAxisOf(object, axis)) return true;
     for (QORCell* cell : body->GetAllCells())
-      if (AxisOf(QORBaseUnknown_var(cell), axis)) return true;
+      if (MathAxisOf(QORBaseUnknown_var(cell), axis)) return true;
     return false;
   }
   if (As<QORIMfExtremity>(subElement)) {
@@ -52,11 +52,11 @@ bool BodyCarries(const QORIMfBRep_var& subElement, const QORBody_var& body) {
 bool CellsShareAnAxis(const QORListValQORCell_var& cells) {
   if (cells.IsEmpty()) return false;
   Axis first;
-  if (!AxisOf(cells[1], first)) return false;
+  if (!MathAxisOf(cells[1], first)) return false;
   const QORMathLine line(first.origin, first.direction);
   for (int position = 2; position <= cells.Size(); ++position) {
     Axis other;
-    if (!AxisOf(cells[position], other) || !other.direction.IsParallel(first.direction)) return false;
+    if (!MathAxisOf(cells[position], other) || !other.direction.IsParallel(first.direction)) return false;
     if (other.origin.DistanceTo(first.origin) > kCoaxialTolerance && line.DistanceTo(other.origin) > kCoaxialTolerance)
       return false;
   }

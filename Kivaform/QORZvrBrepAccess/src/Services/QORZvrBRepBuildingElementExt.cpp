@@ -41,7 +41,8 @@ constexpr int kMostScopesTried = 100000;
 
 /// The kernel's cell test: the resolved cell lies on the candidate (it is one of the candidate's bounding
 /// cells, at any depth, or the candidate bounds it).
-bool LiesOn(const QORBaseUnknown_var& resolved, const QORBaseUnknown_var& candidate, const QORBody_var& body) {
+bool BoundsOrIsBoundedBy(const QORBaseUnknown_var& resolved, const QORBaseUnknown_var& candidate,
+                         const QORBody_var& body) {
   QORCell* cell = CellOf(candidate);
   if (!cell || !body) return false;
   QORListValQORBaseUnknown_var around;
@@ -176,7 +177,7 @@ HRESULT QORZvrBRepBuildingElementExt::GetSupportBuildingElements(QORReportSelect
     for (const QORBaseUnknown_var& candidate : *candidates) {
       if (!CellOf(candidate) || Holds(*supports, candidate)) continue;
       const bool rests = std::any_of(resolved->begin(), resolved->end(), [&](const QORBaseUnknown_var& cell) {
-        return cell == candidate || LiesOn(cell, candidate, body);
+        return cell == candidate || BoundsOrIsBoundedBy(cell, candidate, body);
       });
       if (rests) supports->Append(candidate);
     }

@@ -13,7 +13,7 @@ QORList<QORBaseUnknown_WR>* Registry(bool make) {
   return registry;
 }
 
-int PositionOf(const QORList<QORBaseUnknown_WR>& registry, const QORBaseUnknown_var& part) {
+int RegisteredPositionOf(const QORList<QORBaseUnknown_WR>& registry, const QORBaseUnknown_var& part) {
   for (int position = 1; position <= registry.Size(); ++position)
     if (registry[position].IsAlive() && registry[position].GetRaw()->Identity() == part->Identity()) return position;
   return 0;
@@ -26,11 +26,11 @@ void QORZvuCmdServices::AddPartBeforeUndoReorder(const QORBaseUnknown_var& part)
 
 int QORZvuCmdServices::IsPartOnUndoReorder(const QORBaseUnknown_var& part) {
   const auto* registry = Registry(false);
-  return part && registry && PositionOf(*registry, part) ? 1 : 0;
+  return part && registry && RegisteredPositionOf(*registry, part) ? 1 : 0;
 }
 
 void QORZvuCmdServices::ReleasePartAfterUndoReorder(const QORBaseUnknown_var& part) {
   auto* registry = Registry(false);
   if (!part || !registry) return;
-  if (const int position = PositionOf(*registry, part)) registry->RemovePosition(position);
+  if (const int position = RegisteredPositionOf(*registry, part)) registry->RemovePosition(position);
 }

@@ -30,7 +30,7 @@ constexpr QORZviSetStatus kPublicSets = 1;
 constexpr int kReportOnly = 2;
 
 /// The position of a child in its father's feature list, from 1; 0 when it is not there.
-int PositionOf(const QORISpecObject_var& father, const QORBaseUnknown_var& child) {
+int ChildPositionOf(const QORISpecObject_var& father, const QORBaseUnknown_var& child) {
   const auto children = As<QORIDescendants>(father);
   const auto feature = As<QORISpecObject>(child);
   return children && feature ? children->GetPosition(feature) : 0;
@@ -141,7 +141,7 @@ HRESULT QORZvrDestinationManager::CanBeAggregated(const QORListValQORBaseUnknown
   const auto rules = As<QORIZviAggregationRules>(father);
   if (!rules || objects.IsEmpty()) return E_FAIL;
 
-  const int place = PositionOf(father, target);
+  const int place = ChildPositionOf(father, target);
   int solids = 0;
   for (const auto& object : objects) {
     if (rules->CanAggregate(object, 1) != S_OK) {
@@ -178,7 +178,7 @@ HRESULT QORZvrDestinationManager::CheckFirstSolid(const QORBaseUnknown_var& obje
     else if (nonStarter && !first)
       refusal = "FirstSolidContextual";
   } else {
-    const int firstPlace = first ? PositionOf(father, first) : 0;
+    const int firstPlace = first ? ChildPositionOf(father, first) : 0;
     // The index the object takes among the children as they stand: after the destination it comes before
     // the first solid up to the child just before it, before the destination up to the first solid itself.
     const int insertion = positioning == QORZviAfter ? place + 1 : place;
@@ -322,7 +322,8 @@ HRESULT QORZvrDestinationManager::ForVolume(const QORListValQORBaseUnknown_var& 
     const auto factory = RootFactoryOf(objects);
     QORISpecObject_var set;
     if (!factory ||
-        FAILED(factory->CreateOrderedGeometricalSet(QORUnicodeString(), father, set, PositionOf(father, current))) ||
+        FAILED(
+            factory->CreateOrderedGeometricalSet(QORUnicodeString(), father, set, ChildPositionOf(father, current))) ||
         !set)
       return E_FAIL;
     return AcceptNewSet(objects, set, destination);
