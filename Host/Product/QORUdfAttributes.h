@@ -35,3 +35,8 @@ class QORUdfAttributes : public QORBaseUnknown {
   QORISpecAttrAccess_var access_;
   QORISpecAttrKey_var key_;
 };
+
+/// The record an entry of a list of records is; null for an empty entry or one that is no record.
+inline QORUdfAttributes* RecordOf(const QORBaseUnknown_var& entry) {
+  return entry ? dynamic_cast<QORUdfAttributes*>(entry->Identity()) : nullptr;
+}

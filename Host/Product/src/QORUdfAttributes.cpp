@@ -34,7 +34,7 @@ int QORUdfAttributes::IsSameAttribute(const QORUdfAttributes& other) const {
 
 int QORUdfAttributes::RemoveFromList(QORListValQORBaseUnknown_var& list, const QORUdfAttributes& record) {
   return static_cast<int>(std::erase_if(list.Vector(), [&](const QORBaseUnknown_var& entry) {
-    auto* candidate = entry ? dynamic_cast<QORUdfAttributes*>(entry->Identity()) : nullptr;
+    const QORUdfAttributes* candidate = RecordOf(entry);
     return candidate && candidate->IsSameAttribute(record);
   }));
 }

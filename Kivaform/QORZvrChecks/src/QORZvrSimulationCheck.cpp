@@ -191,7 +191,7 @@ HRESULT ListReplacedInputs(const QORISpecObject_var& feature, std::vector<Replac
   const QORIUdfExternalView::UnknownList inputs = view ? view->GetParentsAttributes(0) : nullptr;
   if (!inputs) return S_OK;
   for (const QORBaseUnknown_var& entry : *inputs) {
-    auto* record = entry ? dynamic_cast<QORUdfAttributes*>(entry->Identity()) : nullptr;
+    const QORUdfAttributes* record = RecordOf(entry);
     if (!record || !record->GetKey()) continue;
     const QORString name = record->GetKey()->GetName();
     if (name == QORString("ResultIN")) continue;

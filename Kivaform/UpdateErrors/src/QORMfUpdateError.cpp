@@ -11,6 +11,7 @@
 #include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Modeler/Visualization/QORIZVNotifier.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/UpdateErrors/QORIZvrUpdateErrorManager.h"
 
@@ -23,10 +24,6 @@ enum ErrorStatus : int { Cleared = 0, Raised = 1 };
 
 void NotifyErrorStatus(QORBaseUnknown* feature, ErrorStatus status) {
   if (const auto notifier = As<QORIZVNotifier>(feature)) notifier->IChangeErrorStatus(status);
-}
-
-bool Names(const QORListValQORISpecObject_var& features, const QORISpecObject_var& feature) {
-  return features.Locate(feature) != 0;
 }
 
 /// The error `feature` carries, through its own update-error interface.
@@ -73,7 +70,7 @@ void QORMfUpdateError::SetUpdateError(QORMfErrUpdate* error) {
     }
   }
   // An error that blames this feature, down its chain, is not stored on it.
-  if (Names(error->GetAllSickFeatures(), feature)) return;
+  if (Contains(error->GetAllSickFeatures(), feature)) return;
   Store(*error);
 }
 
@@ -86,7 +83,7 @@ void QORMfUpdateError::MergeWithStoredError(QORMfErrUpdate& error) {
     // A sick feature that blames this one in turn would close a ring of blame.
     for (const QORISpecObject_var& sick : error.GetSickFeatures()) {
       const QORMfErrUpdate_var carried = ErrorCarriedBy(sick);
-      if (carried && Names(carried->GetSickFeatures(), feature)) error.RemoveSickFeature(sick);
+      if (carried && Contains(carried->GetSickFeatures(), feature)) error.RemoveSickFeature(sick);
     }
     for (const QORISpecObject_var& sick : old->GetSickFeatures()) error.AddSickFeature(sick);
   }

@@ -86,10 +86,6 @@ QORListValQORBaseUnknown_var ExternalAttributes(const QORListValQORISpecObject_v
   return records ? *records : QORListValQORBaseUnknown_var();
 }
 
-QORUdfAttributes* RecordOf(const QORBaseUnknown_var& entry) {
-  return entry ? dynamic_cast<QORUdfAttributes*>(entry->Identity()) : nullptr;
-}
-
 /// The feature whose attribute a record designates.
 QORISpecObject_var OwnerOf(const QORUdfAttributes& record) { return As<QORISpecObject>(record.GetAttrAccess()); }
 

@@ -80,7 +80,7 @@ struct SortingLists {
 void PutHeldFeatures(const QORListValQORBaseUnknown_var* records, QORSysSimpleHashTable& set) {
   if (!records) return;
   for (const QORBaseUnknown_var& entry : *records) {
-    auto* record = entry ? dynamic_cast<QORUdfAttributes*>(entry->Identity()) : nullptr;
+    const QORUdfAttributes* record = RecordOf(entry);
     if (!record || !record->GetAttrAccess() || !record->GetAttrAccess()->TestAttributeValue(record->GetKey())) continue;
     for (const QORISpecObject_var& held : record->GetSpecObjects()) PutInSet(set, held);
   }

@@ -64,10 +64,6 @@ QORBaseUnknown_var NewRecord(const QORISpecAttrAccess_var& access, const QORISpe
   return QORMake<QORUdfAttributes>(access, key);
 }
 
-QORUdfAttributes* RecordOf(const QORBaseUnknown_var& entry) {
-  return entry ? dynamic_cast<QORUdfAttributes*>(entry->Identity()) : nullptr;
-}
-
 void AppendIfPresent(QORListValQORBaseUnknown_var& records, const QORISpecAttrAccess_var& access, const char* name) {
   if (const auto key = access->GetAttrKey(name)) records.Append(NewRecord(access, key));
 }
