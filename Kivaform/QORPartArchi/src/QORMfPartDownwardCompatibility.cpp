@@ -27,7 +27,6 @@ constexpr int kLinkFailure = 1;
 constexpr int kSynchronized = 1;
 
 void Report(const QORUnicodeString& line) { DataAdminReport::AddComment(line); }
-QORUnicodeString Text(const char* text) { return QORUnicodeString(std::string_view(text)); }
 
 }  // namespace
 
@@ -75,9 +74,9 @@ HRESULT QORMfPartDownwardCompatibility::ConvertExternalView(const QORISpecObject
   const auto factory = As<QORIMechanicalImportFactory>(targetContainer);
   if (!factory) return S_OK;
   const QORISpecObject_var import = factory->CreateImport(electedPath, "QORIGeometricalElement", targetPath, nullptr);
-  QORUnicodeString line = Text("   External view : ");
+  QORUnicodeString line = QORUnicodeString("   External view : ");
   line += AliasOf(elected);
-  line += Text(import ? " was successfully converted (as result with link)." : " : import failed");
+  line += QORUnicodeString(import ? " was successfully converted (as result with link)." : " : import failed");
   Report(line);
   return import ? S_OK : E_FAIL;
 }
@@ -90,9 +89,9 @@ HRESULT QORMfPartDownwardCompatibility::ConvertPartBody(const QORISpecObject_var
     QORListValQORBaseUnknown_var elements;
     exports->ListExportedElements(elements);
     exported = elements.Size();
-    if (!exported) Report(Text("   WARNING : PartBody is empty (no solid), no conversion"));
+    if (!exported) Report(QORUnicodeString("   WARNING : PartBody is empty (no solid), no conversion"));
   }
-  if (!mainTool->IsUpToDate(QORBaseUnknown_var())) Report(Text("   WARNING : PartBody is not up to date"));
+  if (!mainTool->IsUpToDate(QORBaseUnknown_var())) Report(QORUnicodeString("   WARNING : PartBody is not up to date"));
   const auto import = As<QORISpecImport>(mainTool);
   if (!import || exported < 1) return S_OK;
   QORUnicodeString message;
@@ -101,7 +100,7 @@ HRESULT QORMfPartDownwardCompatibility::ConvertPartBody(const QORISpecObject_var
     Report(message);
     return E_FAIL;
   }
-  Report(Text("   PartBody was converted (as result with link)"));
+  Report(QORUnicodeString("   PartBody was converted (as result with link)"));
   return S_OK;
 }
 
@@ -150,17 +149,17 @@ HRESULT QORMfPartDownwardCompatibility::SynchronizeLink(const QORBaseUnknown_var
   int status = 0;
   synchronize->GetSynchronizationStatus(status);
   if (status == kSynchronized) {
-    Report(Text("   Synchronization not needed for ") += name);
+    Report(QORUnicodeString("   Synchronization not needed for ") += name);
     return S_OK;
   }
-  QORUnicodeString line = Text("   Synchronization of ");
+  QORUnicodeString line = QORUnicodeString("   Synchronization of ");
   line += name;
   if (SUCCEEDED(synchronize->SynchronizeLink())) {
-    Report(line += Text(" succeeded. "));
+    Report(line += QORUnicodeString(" succeeded. "));
     synchronized = 1;
     return S_OK;
   }
-  line += Text(" failed ; ");
+  line += QORUnicodeString(" failed ; ");
   const QORISpecObject_var part = PartOfContainer(QORBaseUnknown_var(Identity()));
   const auto failures = part ? As<QORIMfSynchroFailureReport>(part) : QORIMfSynchroFailureReport_var();
   QORISpecObject_var failed;

@@ -28,6 +28,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+#include "Kivaform/QORZvrDbgTools/src/QORZvrDumpSupport.h"
 #include "Kivaform/QORZvrServices/QORZvrBodyMapping.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 
@@ -82,8 +83,6 @@ class TraceRedirection {
   TraceRedirection& operator=(const TraceRedirection&) = delete;
 };
 
-QORUnicodeString Text(const std::string& text) { return QORUnicodeString(std::string_view(text)); }
-
 QORUnicodeString FeatureNameOf(const QORISpecObject_var& feature) {
   QORUnicodeString name = QORMfFile::GetFeatureName(feature);
   if (name.IsEmpty()) name = QORUnicodeString("(no name is available...)");
@@ -124,11 +123,11 @@ std::vector<CardEntry> EntriesOf(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     const size_t header = line.find('$');
     if (header != std::string::npos) {
-      entries.push_back({0, Text(line.substr(header)), {}});
+      entries.push_back({0, QORZvrDump::Text(line.substr(header)), {}});
       continue;
     }
     const size_t card = line.find('#');
-    if (card != std::string::npos && !entries.empty()) entries.back().lines.Append(Text(line.substr(card)));
+    if (card != std::string::npos && !entries.empty()) entries.back().lines.Append(QORZvrDump::Text(line.substr(card)));
   }
   return entries;
 }
@@ -140,7 +139,7 @@ int HeaderNumber(const std::string& header) {
   const size_t father = header.find('F');
   if (dollar == std::string::npos || father == std::string::npos || father < dollar) return -1;
   const std::string text = header.substr(dollar + 1, father - dollar - 1);
-  Out() << "DiezeleStr " << Text(text) << endl;
+  Out() << "DiezeleStr " << QORZvrDump::Text(text) << endl;
   int number = -1;
   return QORReadLeadingInt(text.c_str(), number) == QORNumberRead::Read ? number : -1;
 }

@@ -92,8 +92,6 @@ int LevelIn(QORSoftwareConfiguration* configuration, const ModificationKind& kin
   return level > 0 ? level : 0;
 }
 
-QORUnicodeString Text(const std::string& text) { return QORUnicodeString(std::string_view(text)); }
-
 void WriteConfigurationText(QORSoftwareConfiguration* configuration) {
   std::ostringstream text;
   configuration->Dump(text);
@@ -222,10 +220,10 @@ QORUnicodeString QORZvrBrepDump::DumpSoftwareModificationLevel(QORSoftwareConfig
   if (!configuration) return QORUnicodeString("*** Config NULL ***");
   QORUnicodeString text;
   if (withCount != 0)
-    text = Text("Modifs Level (" + QORZvrDump::Format("%1i", configuration->GetModificationNb()) + ") ");
+    text = QORZvrDump::Text("Modifs Level (" + QORZvrDump::Format("%1i", configuration->GetModificationNb()) + ") ");
   for (const ModificationKind& entry : kKinds)
     if (const int level = LevelIn(configuration, entry))
-      text.Append(Text(entry.text + QORZvrDump::Format("%2i", level) + "] "));
+      text.Append(QORZvrDump::Text(entry.text + QORZvrDump::Format("%2i", level) + "] "));
   return text;
 }
 

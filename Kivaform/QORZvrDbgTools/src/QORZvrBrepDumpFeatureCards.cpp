@@ -44,8 +44,6 @@ namespace {
 constexpr const char* kSource = "Kivaform/QORZvrDbgTools/src/QORZvrBrepDumpFeatureCards.cpp";
 constexpr const char* kErrorMarker = " *** ERROR *** ";
 
-QORUnicodeString Text(const std::string& text) { return QORUnicodeString(std::string_view(text)); }
-
 int Number(const QORISpecObject_var& feature) {
   return feature ? static_cast<int>(QORMfBRepServices::GetDiezele(feature)) : 0;
 }
@@ -132,11 +130,11 @@ QORUnicodeString FullHeader(const HeaderFields& f) {
   count(" nbD", f.domainNodes);
   flag(" BO", f.body);
   count(" nbB", f.cells);
-  return Text(text);
+  return QORZvrDump::Text(text);
 }
 
 QORUnicodeString ShortHeader(const HeaderFields& f) {
-  return Text("$" + std::to_string(f.number) + " F" + std::to_string(f.father));
+  return QORZvrDump::Text("$" + std::to_string(f.number) + " F" + std::to_string(f.father));
 }
 
 /// The mass measure of a body: -1 and the origin when none was made.
@@ -159,9 +157,9 @@ Inertia MeasureInertia(const QORBody_var& body) {
 }
 
 QORUnicodeString InertiaLine(int number, const Inertia& inertia) {
-  return Text("#" + std::to_string(number) + " inert " + QORZvrDump::Real(inertia.value) + " X" +
-              QORZvrDump::Real(inertia.centre.GetX()) + " Y" + QORZvrDump::Real(inertia.centre.GetY()) + " Z" +
-              QORZvrDump::Real(inertia.centre.GetZ()));
+  return QORZvrDump::Text("#" + std::to_string(number) + " inert " + QORZvrDump::Real(inertia.value) + " X" +
+                          QORZvrDump::Real(inertia.centre.GetX()) + " Y" + QORZvrDump::Real(inertia.centre.GetY()) +
+                          " Z" + QORZvrDump::Real(inertia.centre.GetZ()));
 }
 
 /// A direction of the body's one domain and the two orientation marks that may reverse it.
@@ -235,8 +233,8 @@ QORMathVector OrientationOf(const QORBody_var& body) {
 }
 
 QORUnicodeString OrientationLine(int number, const QORMathVector& vector) {
-  return Text("#" + std::to_string(number) + " orien " + " X" + QORZvrDump::Real(vector.GetX()) + " Y" +
-              QORZvrDump::Real(vector.GetY()) + " Z" + QORZvrDump::Real(vector.GetZ()));
+  return QORZvrDump::Text("#" + std::to_string(number) + " orien " + " X" + QORZvrDump::Real(vector.GetX()) + " Y" +
+                          QORZvrDump::Real(vector.GetY()) + " Z" + QORZvrDump::Real(vector.GetZ()));
 }
 
 void AppendNodeCards(const QORISpecObject_var& feature, QORBrpScope* scope, QORListValQORUnicodeString& lines) {
@@ -271,7 +269,9 @@ void AppendLines(const QORISpecObject_var& feature, QORBrpScope* scope, const QO
     lines.Append(OrientationLine(number, body ? OrientationOf(body) : QORMathVector(0.0, 0.0, 0.0)));
 }
 
-QORUnicodeString NamingContextError() { return Text(std::string(kErrorMarker) + "Invalide Node (namingContext KO)"); }
+QORUnicodeString NamingContextError() {
+  return QORZvrDump::Text(std::string(kErrorMarker) + "Invalide Node (namingContext KO)");
+}
 
 /// The printable text of a naming reference, as characters.
 std::string PrintableOf(const QORHandle<QORNamingReference>& reference) {
@@ -342,12 +342,12 @@ QORUnicodeString QORZvrBrepDump::GetNodeCard(const QORISpecObject_var& feature, 
   card += " nodeT " + typeText.ConvertToChar();
   if (q != 0) card += " nodeA " + std::to_string(c) + covering.ConvertToChar();
   card += covering.ConvertToChar();
-  if (!As<QORINamingContext>(feature->GetFeatContainer())) return Text(card) + NamingContextError();
+  if (!As<QORINamingContext>(feature->GetFeatContainer())) return QORZvrDump::Text(card) + NamingContextError();
   const QORBrpLocation_var location = QORBrpLocation::OfNode(node, 2);
-  if (!location) return Text(card + kErrorMarker + "Invalide Node (location KO)");
+  if (!location) return QORZvrDump::Text(card + kErrorMarker + "Invalide Node (location KO)");
   const QORHandle<QORNamingReference> reference = location->GetNamingReference();
-  if (!reference) return Text(card + kErrorMarker + "Invalide Node (namingReference KO)");
-  return Text(card + " node " + PrintableOf(reference));
+  if (!reference) return QORZvrDump::Text(card + kErrorMarker + "Invalide Node (namingReference KO)");
+  return QORZvrDump::Text(card + " node " + PrintableOf(reference));
 }
 
 QORUnicodeString QORZvrBrepDump::GetSelectCard(const QORISpecObject_var& feature, const QORIBRepAccess_var& access,
@@ -355,12 +355,12 @@ QORUnicodeString QORZvrBrepDump::GetSelectCard(const QORISpecObject_var& feature
   QORMfAssume(!!feature, "!!feature", kSource, __LINE__);
   std::string card = "#" + GetDiezeleString(feature).ConvertToChar();
   if (!As<QORINamingContext>(feature->GetFeatContainer()))
-    return Text(card + kErrorMarker + "Invalide SelectObject (namingContext KO)");
-  if (!access) return Text(card + kErrorMarker + "Invalide Selecting Object");
+    return QORZvrDump::Text(card + kErrorMarker + "Invalide SelectObject (namingContext KO)");
+  if (!access) return QORZvrDump::Text(card + kErrorMarker + "Invalide Selecting Object");
   const QORHandle<QORNamingReference> reference = access->GetNamingReference();
-  if (!reference) return Text(card);
+  if (!reference) return QORZvrDump::Text(card);
   if (mode == 41) card += AccessNumbers(access);
-  return Text(card + "select " + PrintableOf(reference));
+  return QORZvrDump::Text(card + "select " + PrintableOf(reference));
 }
 
 HRESULT QORZvrBrepDump::DumpCardFeature(QORBrpGraph* graph, const QORISpecObject_var& feature, int mode) {

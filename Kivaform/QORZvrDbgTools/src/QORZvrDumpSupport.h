@@ -11,6 +11,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORString.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 
 namespace QORZvrDump {
@@ -26,6 +27,9 @@ void Guard(Body&& body, Report&& report) {
     thrown.Flush();
   }
 }
+
+/// A dump's text, written in UTF-8, as the host's text.
+inline QORUnicodeString Text(const std::string& text) { return QORUnicodeString(std::string_view(text)); }
 
 /// One value in a printf format, as long as it needs to be.
 template <class Value>
