@@ -31,14 +31,6 @@ constexpr int kColorCacheOn = 3;
 
 constexpr int kDestructorBreadcrumb = 9901;
 
-[[noreturn]] void RaiseNull(const QORRaisePair& site, int line, const wchar_t* name) {
-  QORMfRaise<QORMfErrNullPointerAccess>(site, __FILE__, line, QORUnicodeString(name));
-}
-
-[[noreturn]] void RaiseInternal(const QORRaisePair& site, int line, const wchar_t* text) {
-  QORMfRaise<QORMfErrInternalError>(site, __FILE__, line, QORUnicodeString(text));
-}
-
 template <class T>
 void Replace(QORHandle<T>& cached, T* object) {
   if (cached.Get() != object) cached = QORHandle<T>(object);
@@ -67,7 +59,7 @@ QORMfBRep::~QORMfBRep() {
 
 QORISpecAttrAccess_var QORMfBRep::RequireAccess(const QORRaisePair& site, int line) {
   QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(Identity());
-  if (!access) RaiseNull(site, line, L"acc");
+  if (!access) QORMfRaise<QORMfErrNullPointerAccess>(site, __FILE__, line, QORUnicodeString(L"acc"));
   return access;
 }
 
@@ -224,14 +216,14 @@ void QORMfBRep::SetCurrentResolveScopeInfo(int key) {
 QORISpecObject_var QORMfBRep::GetSpecLabel() {
   const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::ErrorTrace, __LINE__);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementLabel(access);
-  if (!access->TestAttributeValue(key)) RaiseInternal(QORRaiseSite::ErrorTrace, __LINE__, L"attribute Label is unset");
+  if (!access->TestAttributeValue(key)) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"attribute Label is unset");
   QORISpecObject_var label;
   try {
     label = access->GetSpecObject(key);
   } catch (const QORThrown&) {
     label = {};
   }
-  if (!label) RaiseInternal(QORRaiseSite::ErrorTrace, __LINE__, L"attribute Label not valuated");
+  if (!label) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"attribute Label not valuated");
   return label;
 }
 
@@ -300,9 +292,9 @@ void QORMfBRep::SetAutoNameFather(const QORISpecObject_var& father) {
 QORBaseUnknown_var QORMfBRep::GetSuperBRepFeature() {
   const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSuperBRep(access);
-  if (!access->TestAttributeValue(key)) RaiseInternal(QORRaiseSite::General, __LINE__, L"attribute SuperBRep is unset");
+  if (!access->TestAttributeValue(key)) QORMfRaiseInternal(QORRaiseSite::General, L"attribute SuperBRep is unset");
   QORISpecObject_var superBRep = access->GetSpecObject(key);
-  if (!superBRep) RaiseInternal(QORRaiseSite::General, __LINE__, L"attribute SuperBRep not valuated");
+  if (!superBRep) QORMfRaiseInternal(QORRaiseSite::General, L"attribute SuperBRep not valuated");
   return superBRep;
 }
 
@@ -315,7 +307,7 @@ QORISpecObject_var QORMfBRep::GetSupport() {
   const QORISpecAttribute_var final = access->GetFinalAttribute(key);
   if (!final) return {};
   const QORISpecAttrAccess_var owner = As<QORISpecAttrAccess>(final->GetOwner());
-  if (!owner) RaiseNull(QORRaiseSite::General, __LINE__, L"FinalAccess");
+  if (!owner) QORMfRaiseNull(QORRaiseSite::General, L"FinalAccess");
   return As<QORISpecObject>(final->GetObject());
 }
 
@@ -323,11 +315,10 @@ QORISpecAttribute_var QORMfBRep::GetAttrSupport() {
   const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
   const QORISpecAttrKey_var key = access->GetAttrKey(MaSupport);
   const QORISpecAttribute_var support = key ? access->GetAttribute(key) : QORISpecAttribute_var();
-  if (!support) RaiseInternal(QORRaiseSite::General, __LINE__, L"attribute Support doesnt exist");
-  if (access->GetQuality(key) != QORAttr::In)
-    RaiseInternal(QORRaiseSite::General, __LINE__, L"Support not sp_IN attribute");
+  if (!support) QORMfRaiseInternal(QORRaiseSite::General, L"attribute Support doesnt exist");
+  if (access->GetQuality(key) != QORAttr::In) QORMfRaiseInternal(QORRaiseSite::General, L"Support not sp_IN attribute");
   if (access->GetType(key) != QORAttr::Specobject)
-    RaiseInternal(QORRaiseSite::General, __LINE__, L"Support not tk_specobject attribute");
+    QORMfRaiseInternal(QORRaiseSite::General, L"Support not tk_specobject attribute");
   return support;
 }
 

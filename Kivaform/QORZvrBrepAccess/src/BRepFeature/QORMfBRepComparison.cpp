@@ -46,10 +46,6 @@ constexpr int kAnyConnexity = 2;
 /// An asked dimension that accepts the feature's own.
 constexpr int kOwnDimension = -1;
 
-[[noreturn]] void RaiseNull(int line, const wchar_t* name) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
-}
-
 using QORMfFamilyErrors::IsFamilyError;
 
 /// The configuration of a feature.
@@ -109,11 +105,11 @@ int QORMfBRep::IsSameSuperBRep(const QORISpecObject_var& other) {
   if (!otherSuper) return 0;
   const QORBaseUnknown_var own = GetSuperBRepFeature();
   const auto ownFeature = own ? As<QORIMfSuperBRepFeature>(own) : QORIMfSuperBRepFeature_var();
-  if (!ownFeature) RaiseNull(__LINE__, L"SuperBRepFeature");
+  if (!ownFeature) QORMfRaiseNull(L"SuperBRepFeature");
   const auto otherBRep = As<QORIMfBRepPriv>(other);
   const QORBaseUnknown_var theirs = otherBRep ? otherBRep->GetSuperBRepFeature() : QORBaseUnknown_var();
   const auto otherFeature = theirs ? As<QORIMfSuperBRepFeature>(theirs) : QORIMfSuperBRepFeature_var();
-  if (!otherFeature) RaiseNull(__LINE__, L"SuperBRepFeature2");
+  if (!otherFeature) QORMfRaiseNull(L"SuperBRepFeature2");
   return ownFeature->IsSame(otherFeature);
 }
 
@@ -193,7 +189,7 @@ int QORMfBRep::IsSolvableInScope(QORBrpScope* scope, int mode) {
 // ---- Resolution -------------------------------------------------------------------------------------------
 
 int QORMfBRep::Resolve(QORBrpScope* scope, QORListValQORBaseUnknown_var& resolved, int mode) {
-  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (!scope) QORMfRaiseNull(L"scope");
   if (HasUpdateError()) ThrowRecordedUpdateError();
   if (FAILED(CheckScopeContainer(scope))) return 0;
   try {

@@ -26,14 +26,6 @@ constexpr int kKindDimension = -2;
 /// The check level that checks a new internal scope against its body.
 constexpr std::uint32_t kCheckNewScope = 2;
 
-[[noreturn]] void RaiseNull(int line, const wchar_t* name) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
-}
-
-[[noreturn]] void RaiseInternal(int line, const wchar_t* text) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(text));
-}
-
 /// The containers a feature keeps its internal naming data in.
 struct InternalContainers {
   QORIContainer_var spec;
@@ -58,7 +50,7 @@ void PrepareSuperBRepOutput(QORMfBRep& feature, QORBrpScope* resolutionScope, QO
                             QORSoftwareConfiguration* configuration) {
   const QORBaseUnknown_var superBRep = feature.GetSuperBRepFeature();
   const auto super = superBRep ? As<QORIMfSuperBRepFeature>(superBRep) : QORIMfSuperBRepFeature_var();
-  if (!super) RaiseNull(__LINE__, L"SuperBRepFeature");
+  if (!super) QORMfRaiseNull(L"SuperBRepFeature");
   super->BuildInternalResult(resolutionScope, configuration, cells, selectors, flags);
 }
 
@@ -120,7 +112,7 @@ int QORMfBRep::GetInternalTopology(QORListValQORBaseUnknown_var& topologies, int
   if (nodeCount == 1) {
     if (dimension != kAnyDimension && dimension != kKindDimension && dimension != kindDimension) return 0;
     QORBrpObject* node = scope->GetNode(1);
-    if (!node) RaiseNull(__LINE__, L"node");
+    if (!node) QORMfRaiseNull(L"node");
     QORListValQORBaseUnknown_var objects;
     QORMfGNServices::GetAssociatedObject(node, objects);
     for (const QORBaseUnknown_var& object : objects) {
@@ -133,7 +125,7 @@ int QORMfBRep::GetInternalTopology(QORListValQORBaseUnknown_var& topologies, int
   } else {
     for (int position = 1; position <= nodeCount; ++position) {
       QORBrpObject* node = scope->GetNode(position);
-      if (!node) RaiseNull(__LINE__, L"node");
+      if (!node) QORMfRaiseNull(L"node");
       QORListValQORBaseUnknown_var objects;
       if (QORMfGNServices::GetAssociatedObject(node, objects) == 0) continue;
       const QORTopology_var topology = AsTopology(objects[1]);
@@ -179,8 +171,8 @@ QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope* resolutionScope, QORLis
     if (oldScope) DeleteScope();
     return nullptr;
   }
-  if (cells.Size() != selectors.Size()) RaiseInternal(__LINE__, L"nbTopos!=nbSelectors");
-  if (selectors.Size() != flags.Size()) RaiseInternal(__LINE__, L"nbSelectors!=nbInfos");
+  if (cells.Size() != selectors.Size()) QORMfRaiseInternal(L"nbTopos!=nbSelectors");
+  if (selectors.Size() != flags.Size()) QORMfRaiseInternal(L"nbSelectors!=nbInfos");
 
   const double version = GetBRepVersion();
   const QORMfBRepBuildType buildType = GetBRepBuildType();

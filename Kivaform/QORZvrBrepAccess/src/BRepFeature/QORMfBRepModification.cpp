@@ -47,13 +47,6 @@ constexpr int kPlugOnFirstInput = 1;
 /// The support kind of a selecting support.
 constexpr int kSelectingSupportKind = 2;
 
-[[noreturn]] void RaiseNull(const QORRaisePair& site, int line, const wchar_t* name) {
-  QORMfRaise<QORMfErrNullPointerAccess>(site, __FILE__, line, QORUnicodeString(name));
-}
-[[noreturn]] void RaiseInternal(int line, const wchar_t* text) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::Error, __FILE__, line, QORUnicodeString(text));
-}
-
 using QORMfFamilyErrors::IsFamilyError;
 
 /// Marks the feature out of date and updates it with recovery forbidden meanwhile; an intersection edge is
@@ -125,7 +118,7 @@ int QualityInOwner(const QORISpecAttribute_var& attribute, const QORISpecAttrAcc
 // ---- Compatibility of a selection -------------------------------------------------------------------------
 
 bool QORMfBRep::IsSelectionCompatible(const QORIBRepAccess_var& selection) {
-  if (!selection) RaiseNull(QORRaiseSite::General, __LINE__, L"select");
+  if (!selection) QORMfRaiseNull(QORRaiseSite::General, L"select");
   if (GetDimension() != selection->GetDimension()) return false;
   return KindFitsBRepType(GetBRepType(), selection->GetElementType());
 }
@@ -164,12 +157,12 @@ int QORMfBRep::ModifySelect(const QORIBRepAccess_var& selection, const QORBaseUn
 }
 
 void QORMfBRep::CheckSelection(const QORIBRepAccess_var& selection) {
-  if (!selection) RaiseNull(QORRaiseSite::Error, __LINE__, L"select");
+  if (!selection) QORMfRaiseNull(QORRaiseSite::Error, L"select");
   constexpr const wchar_t* kIncompatible = L"selected Object not compatible with BrepFeature to modify";
-  if (!IsSelectionCompatible(selection)) RaiseInternal(__LINE__, kIncompatible);
+  if (!IsSelectionCompatible(selection)) QORMfRaiseInternal(QORRaiseSite::Error, kIncompatible);
   if (As<QORIMfIntersectionEdge>(this)) return;
   if (!QORMfBRepUtils::IsValidBRepType(static_cast<QORMfBRepType>(GetBRepType()), selection->GetElementType()))
-    RaiseInternal(__LINE__, kIncompatible);
+    QORMfRaiseInternal(QORRaiseSite::Error, kIncompatible);
 }
 
 void QORMfBRep::CheckSelectionAgainstShapeSupport(const QORIBRepAccess_var& selection,
@@ -178,8 +171,9 @@ void QORMfBRep::CheckSelectionAgainstShapeSupport(const QORIBRepAccess_var& sele
   // A selection with descendants in the support lies upstream of it.
   const auto descendants = selection->UnGroup(current, 0);
   if (descendants.IsEmpty()) return;
-  RaiseInternal(__LINE__,
-                L"invalid selected object -> pas dans le scope du support ou pas d ancetre dans le scope du support ");
+  QORMfRaiseInternal(
+      QORRaiseSite::Error,
+      L"invalid selected object -> pas dans le scope du support ou pas d ancetre dans le scope du support ");
 }
 
 QORMfBRep::SupportChoice QORMfBRep::ChooseSupport(const QORIBRepAccess_var& selection,
@@ -189,7 +183,7 @@ QORMfBRep::SupportChoice QORMfBRep::ChooseSupport(const QORIBRepAccess_var& sele
   QORBaseUnknown_var plug = support;
   if (!plug) {
     const auto priv = As<QORIBRepAccessPriv>(selection);
-    if (!priv) RaiseNull(QORRaiseSite::Error, __LINE__, L"selectPriv");
+    if (!priv) QORMfRaiseNull(QORRaiseSite::Error, L"selectPriv");
     std::uint32_t mode = featurizeMode;
     if ((mode & MfDefaultFeatureSupport) == MfDefaultFeatureSupport) mode = GetFeaturizeMode();
     // The selection finds its support from the mode alone: a feature given here would be taken as the support.
@@ -211,7 +205,7 @@ QORMfBRep::SupportChoice QORMfBRep::ChooseSupport(const QORIBRepAccess_var& sele
 void QORMfBRep::RefuseSupportCycle(const QORBaseUnknown_var& previous) {
   if (!QORUpdateFindCycle(this)) return;
   SetInputSupport(previous);
-  RaiseInternal(__LINE__, L"Update Cycle Detected -> new selected support not valid");
+  QORMfRaiseInternal(QORRaiseSite::Error, L"Update Cycle Detected -> new selected support not valid");
 }
 
 bool QORMfBRep::KeepsSelector(QORReportSelect* selected) {
@@ -266,7 +260,7 @@ int QORMfBRep::ModifySupport(const QORISpecObject_var& support, int mode) {
 }
 
 int QORMfBRep::SetSupport(const QORISpecObject_var& support) {
-  if (!support) RaiseNull(QORRaiseSite::General, __LINE__, L"support");
+  if (!support) QORMfRaiseNull(QORRaiseSite::General, L"support");
   SetInputSupport(support);
   const auto brep = As<QORIMfBRep>(this);
   return brep ? brep->UpdateSupport(support) : 0;
@@ -274,7 +268,7 @@ int QORMfBRep::SetSupport(const QORISpecObject_var& support) {
 
 int QORMfBRep::UnsetSupport() {
   const auto access = As<QORISpecAttrAccess>(this);
-  if (!access) RaiseNull(QORRaiseSite::General, __LINE__, L"acc");
+  if (!access) QORMfRaiseNull(QORRaiseSite::General, L"acc");
   access->UnsetAttributeValue(QORKeySetKivo::GetKeyGeometricalSubElementSupport(access));
   return 0;
 }
@@ -298,7 +292,7 @@ void QORMfBRep::Inverse(int mode) {
 QORISpecObject_var QORMfBRep::CreateSuperBRepFeature(const QORBaseUnknown_var& argument, std::uint32_t mode) {
   const auto self = As<QORISpecObject>(this);
   const auto factory = self ? As<QORIMfBRepFactory>(self->GetFeatContainer()) : QORIMfBRepFactory_var();
-  if (!factory) RaiseNull(QORRaiseSite::General, __LINE__, L"BRepFactory");
+  if (!factory) QORMfRaiseNull(QORRaiseSite::General, L"BRepFactory");
   QORIMfSuperBRepFeature_var created;
   factory->CreateMfSuperBRepFeature(created, As<QORIMfBRep>(this), SupportFeatureOf(argument), mode);
   SetSuperBRepFeature(created);
@@ -332,7 +326,7 @@ bool QORMfBRep::FindNewSupport(QORISpecObject_var& support, int mode) {
   QORBaseUnknown_var found;
   const QORIMfBRep_var self = As<QORIMfBRep>(this);
   if (QORMfProceduralServices::FindNewSupport(self, QORISpecObject_var(), found) >= 0) {
-    if (!found) RaiseNull(QORRaiseSite::General, __LINE__, L"newSupport");
+    if (!found) QORMfRaiseNull(QORRaiseSite::General, L"newSupport");
     support = SupportFeatureOf(found);
     return true;
   }
@@ -347,7 +341,7 @@ bool QORMfBRep::FindNewSupport(QORISpecObject_var& support, int mode) {
   }
   if (!start) return false;
   if (QORMfProceduralServices::FindNewSupport(self, start, found) < 0) return false;
-  if (!found) RaiseNull(QORRaiseSite::General, __LINE__, L"newSupport");
+  if (!found) QORMfRaiseNull(QORRaiseSite::General, L"newSupport");
   support = SupportFeatureOf(found);
   return true;
 }
@@ -373,7 +367,7 @@ bool QORMfBRep::IsSupportPluggedOnInput() {
   const QORISpecAttribute_var connected = access->GetLinkedAttribute(key);
   if (!connected) return false;
   const auto owner = As<QORISpecAttrAccess>(connected->GetOwner());
-  if (!owner) RaiseNull(QORRaiseSite::General, __LINE__, L"PrevAccess");
+  if (!owner) QORMfRaiseNull(QORRaiseSite::General, L"PrevAccess");
   return QualityInOwner(connected, owner) == QORAttr::In;
 }
 
@@ -391,7 +385,7 @@ void QORMfBRep::PlugSupportOnShapeInput(int mode) {
   inOut->GetAttributesInOnCurrentContext(inputs);
   const QORISpecObject_var current = GetSupport();
   for (const QORISpecAttribute_var& input : inputs) {
-    if (!input) RaiseNull(QORRaiseSite::General, __LINE__, L"FatherAttrResultIN");
+    if (!input) QORMfRaiseNull(QORRaiseSite::General, L"FatherAttrResultIN");
     QORISpecObject_var value = As<QORISpecObject>(input->GetObject());
     if (value)
       if (const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(value, 0)) value = master;

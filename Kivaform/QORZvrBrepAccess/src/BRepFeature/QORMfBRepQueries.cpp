@@ -44,10 +44,6 @@ constexpr int kCategoryBorder = 2;
 constexpr int kCategoryCharacteristic = 3;
 ///@}
 
-[[noreturn]] void RaiseNull(int line, const wchar_t* name) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
-}
-
 bool IsInOrOut(int quality) { return quality == QORAttr::In || quality == QORAttr::Out; }
 
 /// The quality of the attribute in its owner.
@@ -73,14 +69,14 @@ QORISpecObject_var QORMfBRep::GetConnectedSupport() {
   if (const QORISpecAttribute_var connected = access->GetLinkedAttribute(key)) {
     const QORISpecObject_var owner = connected->GetOwner();
     const auto ownerAccess = As<QORISpecAttrAccess>(owner);
-    if (!ownerAccess) RaiseNull(__LINE__, L"PrevAccess");
+    if (!ownerAccess) QORMfRaiseNull(L"PrevAccess");
     if (IsInOrOut(QualityInOwner(connected, ownerAccess))) return owner;
   }
   const QORISpecAttribute_var final = access->GetFinalAttribute(key);
   if (!final) return {};
   const QORISpecObject_var owner = final->GetOwner();
   const auto ownerAccess = As<QORISpecAttrAccess>(owner);
-  if (!ownerAccess) RaiseNull(__LINE__, L"FinalAccess");
+  if (!ownerAccess) QORMfRaiseNull(L"FinalAccess");
   if (!IsInOrOut(QualityInOwner(final, ownerAccess)))
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
                                       QORUnicodeString(L" branchement Att Support sur Att SP_NEUTRAL"));
@@ -209,7 +205,7 @@ int QORMfBRep::AddDelegationFromCells(const QORListValQORBaseUnknown_var& cells,
 }
 
 int QORMfBRep::AddDelegationFromObject(const QORBaseUnknown_var& object) {
-  if (!object) RaiseNull(__LINE__, L"obj");
+  if (!object) QORMfRaiseNull(L"obj");
   QORBaseUnknown_var geometry = object;
   if (As<QORCell>(object)) geometry = QORMfTopoServices::GetCellGeometry(object);
   return QORMfDelegServices::RestoreDelegatedInterfaces(QORBaseUnknown_var(static_cast<QORIMfBRep*>(this)), geometry);

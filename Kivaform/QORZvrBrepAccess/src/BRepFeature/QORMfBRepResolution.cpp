@@ -42,10 +42,6 @@ constexpr int kHeldByCache = 1;
 /// The init mode of the accesses a feature resolves into: reuse accesses, decode what is missing.
 constexpr QORMfBRepSelectInitMode kAccessInitMode = static_cast<QORMfBRepSelectInitMode>(3);
 
-[[noreturn]] void RaiseNull(int line, const wchar_t* name) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
-}
-
 bool IsSharedContextKind(std::int32_t kind) {
   return std::find(std::begin(kSharedContextKinds), std::end(kSharedContextKinds), kind) !=
          std::end(kSharedContextKinds);
@@ -97,7 +93,7 @@ int KernelLevel(QORSoftwareConfiguration* configuration) {
 QORIMfSuperBRepFeature_var RequireSuperBRep(QORMfBRep& feature) {
   const QORBaseUnknown_var superBRep = feature.GetSuperBRepFeature();
   const auto super = superBRep ? As<QORIMfSuperBRepFeature>(superBRep) : QORIMfSuperBRepFeature_var();
-  if (!super) RaiseNull(__LINE__, L"SuperBRepFeature");
+  if (!super) QORMfRaiseNull(L"SuperBRepFeature");
   return super;
 }
 
@@ -119,7 +115,7 @@ void AlignSelectorLevel(QORReportSelect* selector) {
   const auto unresolved = QORMake<QORMfErrUnresolveBRep>(
       QORUnicodeString(L"Les Topologies de la R ou Fsur ne sont pas de la bonne dimension"));
   QORMfErrBRepUpdate* update = feature.BuildUpdateError(unresolved.Get());
-  if (!update) RaiseNull(__LINE__, L"UpdateError");
+  if (!update) QORMfRaiseNull(L"UpdateError");
   QORMfRaise(QORRaiseSite::General, __FILE__, __LINE__, *update);
 }
 
@@ -192,7 +188,7 @@ HRESULT QORMfBRep::CheckOtherContainer(const QORISpecObject_var& other) {
 int QORMfBRep::GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
                          QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
                          QORRawCollint& flags, int mode) {
-  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (!scope) QORMfRaiseNull(L"scope");
   if (FAILED(CheckScopeContainer(scope))) return 0;
   if (IsSuperBRepMode(MfSuperBRep)) {
     const QORIMfSuperBRepFeature_var super = RequireSuperBRep(*this);
@@ -320,7 +316,7 @@ void ResolveColorFeatureCells(QORMfBRep& feature, QORBrpScope* scope, QORSoftwar
 
 int QORMfBRep::GNResolveBReps(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
                               QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode) {
-  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (!scope) QORMfRaiseNull(L"scope");
   if (FAILED(CheckScopeContainer(scope))) return 0;
   if (IsSuperBRepMode(MfSuperBRep)) {
     QORRawCollint kinds;
@@ -344,7 +340,7 @@ int QORMfBRep::GNResolveBReps(QORBrpScope* scope, QORSoftwareConfiguration* conf
 
 int QORMfBRep::GNResolveBrpObjects(QORBrpScope* scope, const QORBaseUnknown_var& context, int cardIndex,
                                    QORListPtrQORBrpObject& objects, int mode, int option) {
-  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (!scope) QORMfRaiseNull(L"scope");
   if (FAILED(CheckScopeContainer(scope))) return 0;
   if (IsSuperBRepMode(MfSuperBRep)) {
     QORRawCollint kinds;
@@ -377,7 +373,7 @@ int QORMfBRep::GNResolveBrpObjects(QORBrpScope* scope, const QORBaseUnknown_var&
 
 int QORMfBRep::GNResolveNodes(QORBrpScope* scope, QORSoftwareConfiguration* configuration, int cardIndex,
                               QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode) {
-  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (!scope) QORMfRaiseNull(L"scope");
   if (FAILED(CheckScopeContainer(scope))) return 0;
   if (IsSuperBRepMode(MfSuperBRep)) {
     QORRawCollint kinds;
@@ -400,7 +396,7 @@ int QORMfBRep::GNResolveNodes(QORBrpScope* scope, QORSoftwareConfiguration* conf
 
 int QORMfBRep::GNResolveCells(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
                               QORListValQORBaseUnknown_var& cells, QORRawCollint& flags, int mode) {
-  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (!scope) QORMfRaiseNull(L"scope");
   if (FAILED(CheckScopeContainer(scope))) return 0;
   if (IsSuperBRepMode(MfSuperBRep)) {
     RequireSuperBRep(*this)->GNResolveCells(scope, AsContext(configuration), cells, flags, mode);
@@ -428,7 +424,7 @@ int QORMfBRep::GNResolveCells(QORBrpScope* scope, QORSoftwareConfiguration* conf
 // ---- Solvability --------------------------------------------------------------------------------------------
 
 int QORMfBRep::GNIsSolvable(QORBrpScope* scope, QORSoftwareConfiguration* configuration, int mode) {
-  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (!scope) QORMfRaiseNull(L"scope");
   if (FAILED(CheckScopeContainer(scope))) return 0;
   if (IsSuperBRepMode(MfSuperBRep)) return RequireSuperBRep(*this)->IsSolvable(scope, AsContext(configuration), mode);
   QORZvrHandedSelector selector(*this, GetSelector(scope));

@@ -13,16 +13,6 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 
-namespace {
-
-constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfSemanticBrep";
-
-[[noreturn]] void RaiseNull(int line, const wchar_t* what) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(what));
-}
-
-}  // namespace
-
 // ---- Resolution ----------------------------------------------------------------------------------------------
 
 int QORMfSemanticBrep::ResolveCachedOrAfresh(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, Reuse reuse) {
@@ -43,7 +33,7 @@ int QORMfSemanticBrep::ResolveCachedOrAfresh(QORBrpScope* scope, QORListValQORBa
 int QORMfSemanticBrep::Resolve(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, int) {
   if (!scope) {
     QORSysBftier(5001, "QORMfSemanticBrep::Resolve;", 0);
-    RaiseNull(__LINE__, L"scope");
+    QORMfRaiseNull(L"scope");
   }
   if (HasUpdateError()) ThrowRecordedUpdateError();
   if (FAILED(CheckScopeContainer(scope))) return 0;
@@ -52,7 +42,7 @@ int QORMfSemanticBrep::Resolve(QORBrpScope* scope, QORListValQORBaseUnknown_var&
 
 int QORMfSemanticBrep::GNResolve(QORBrpScope* scope, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var& cells,
                                  QORListValQORReportSelect_var&, QORRawCollint&, int) {
-  if (!scope) RaiseNull(__LINE__, L"scope");
+  if (!scope) QORMfRaiseNull(L"scope");
   if (FAILED(CheckScopeContainer(scope))) return 0;
   const auto feature = As<QORISpecObject>(this);
   const bool upToDate = !HasUpdateError() && feature && feature->IsUpToDate(QORBaseUnknown_var());
@@ -70,7 +60,7 @@ int QORMfSemanticBrep::GNResolveBReps(QORBrpScope* scope, QORSoftwareConfigurati
   QORListValQORBaseUnknown_var cells;
   const int count = Resolve(scope, cells, mode);
   QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(scope);
-  if (!factory) RaiseNull(__LINE__, L"factory");
+  if (!factory) QORMfRaiseNull(L"factory");
   for (const auto& cell : cells) {
     const auto topology = As<QORTopology>(cell);
     accesses.Append(factory->GetBRep(topology, scope, nullptr, MfREdgeElement, MfSelectRelimited,
