@@ -7,10 +7,12 @@
 #include "Support/QORTestRaised.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Host/Modeler/Structure/QORMfModes.h"
 #include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -199,6 +201,23 @@ TEST_F(RoundedBox, MissingArgumentsAreNamed) {
   EXPECT_EQ(RaisedBy([&] { Resolve::IsSharp(edge.Get(), nullptr); }).text, L"scope");
   EXPECT_EQ(RaisedBy([&] { Resolve::GetCard(edge.Get(), nullptr); }).text, L"scope");
   EXPECT_EQ(RaisedBy([&] { Resolve::GetInitialFeature(edge.Get(), none); }).text, L"namingContext");
+}
+
+TEST_F(RoundedBox, EachMissingArgumentIsRaisedFromItsOwnLine) {
+  const auto edge = PadEdge({100, 25, 0});
+  std::vector<QORRaiseRecord> raises;
+  for (const auto& call : std::vector<std::function<void()>>{[&] { Resolve::GetCard(nullptr, padScope); },
+                                                             [&] { Resolve::GetCard(edge.Get(), nullptr); }}) {
+    QORBreadcrumbRecorder recorder;
+    RaisedBy(call);
+    ASSERT_EQ(recorder.Raises().size(), 1u);
+    raises.push_back(recorder.Raises()[0]);
+  }
+  EXPECT_NE(raises[0].line, raises[1].line);
+  for (const auto& raise : raises) {
+    EXPECT_EQ(raise.code, 33339);
+    EXPECT_NE(raise.file.find("QORMfBRepResolveCards.cpp"), std::string::npos) << raise.file;
+  }
 }
 
 }  // namespace

@@ -21,14 +21,6 @@
 
 namespace {
 
-[[noreturn]] void RaiseNull(const wchar_t* text, int line) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(text));
-}
-
-[[noreturn]] void RaiseInternal(const wchar_t* text, int line) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(text));
-}
-
 /// The label of a node made without one.
 constexpr int kNoLabel = -1;
 
@@ -71,7 +63,7 @@ QORBody_var MasterBodyOf(QORBrpScope* supportScope) {
 QORBrpGraph* GraphOfBody(const QORBody_var& body, const QORISpecObject_var& feature) {
   QORBrpGraph* graph = QORZvlGNServices::GetGraph(body);
   if (!graph) graph = QORZvlGNServices::GetGraph(feature);
-  if (!graph) RaiseNull(L"graph", __LINE__);
+  if (!graph) QORMfRaiseNull(L"graph");
   return graph;
 }
 
@@ -204,7 +196,7 @@ void NameCells(PermanentBuild& build, const QORListValQORBaseUnknown_var& bodyCe
     QORMfAssume(!!cell, "!!cell");
     if (DimensionOf(cell) == build.dimension) delegationCells.Append(cell);
     const int kind = position <= kinds.Size() ? kinds[position] : -1;
-    if (!IsValidSelectionKind(kind)) RaiseInternal(L"type element de selection invalide", __LINE__);
+    if (!IsValidSelectionKind(kind)) QORMfRaiseInternal(L"type element de selection invalide");
     NameCell(build, cell, kind, FindCellNodes(build, cell));
   }
 }
@@ -242,7 +234,7 @@ QORBody_var QORMfBRepUtils::CreateInternalBody(const QORGeoFactory_var& factory,
                             edgesAndFaces ? kEdgesAndFaces : kEdgesOnly);
     }
   } else if (buildType == MfPermanentBodyType) {
-    RaiseNull(L"iScopeSupport", __LINE__);
+    QORMfRaiseNull(L"iScopeSupport");
   }
   if (inverseMode == MfInversedMode)
     for (auto& orientation : orientations) orientation = -orientation;
@@ -257,9 +249,9 @@ QORBody_var QORMfBRepUtils::CreateInternalBody(const QORGeoFactory_var& factory,
 // ---- The internal scope and its nodes ----------------------------------------------------------------------
 
 QORBrpScope* QORMfBRepUtils::CreateInternalScope(QORBrpGraph* graph, std::uint32_t diezele) {
-  if (!graph) RaiseNull(L"graph", __LINE__);
+  if (!graph) QORMfRaiseNull(L"graph");
   QORBrpScope* scope = graph->CreateScope(diezele, 0);
-  if (!scope) RaiseInternal(L"cannot create scope", __LINE__);
+  if (!scope) QORMfRaiseInternal(L"cannot create scope");
   scope->NoAutoSave();
   return scope;
 }
@@ -293,14 +285,14 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodesTemporary(const QORISpec
                                                                   const QORListValQORBaseUnknown_var& cells,
                                                                   const QORListValQORReportSelect_var&,
                                                                   const QORRawCollint&, QORGeometry_var& geometry) {
-  if (!feature) RaiseNull(L"Feature", __LINE__);
-  if (!body) RaiseNull(L"body", __LINE__);
+  if (!feature) QORMfRaiseNull(L"Feature");
+  if (!body) QORMfRaiseNull(L"body");
   QORBrpScope* scope = nullptr;
   QORListValQORBaseUnknown_var delegationCells;
   if (buildType == MfTemporaryBodyType) {
     QORBrpGraph* graph = GraphOfBody(body, feature);
     scope = graph->CreateScope(QORMfBRepServices::GetDiezele(feature), 0);
-    if (!scope) RaiseNull(L"newScope", __LINE__);
+    if (!scope) QORMfRaiseNull(L"newScope");
     if (cells.Size() > 0) {
       delegationCells = cells;
     } else {
@@ -321,8 +313,8 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodesPermanent(
     const QORISpecObject_var& feature, const QORBody_var& body, int axisSystemCode, int buildType, int dimension,
     double version, QORBrpScope* supportScope, const QORListValQORBaseUnknown_var& cells,
     const QORListValQORReportSelect_var& selectors, const QORRawCollint&, QORGeometry_var& geometry) {
-  if (!feature) RaiseNull(L"Feature", __LINE__);
-  if (!body) RaiseNull(L"body", __LINE__);
+  if (!feature) QORMfRaiseNull(L"Feature");
+  if (!body) QORMfRaiseNull(L"body");
   const std::uint32_t diezele = QORMfBRepServices::GetDiezele(feature);
   QORListValQORBaseUnknown_var delegationCells;
   if (buildType != MfPermanentBodyType) {
@@ -336,7 +328,7 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodesPermanent(
   }
   QORBrpGraph* graph = GraphOfBody(body, feature);
   QORBrpScope* scope = CreateInternalScope(graph, diezele);
-  if (!scope) RaiseNull(L"newScope", __LINE__);
+  if (!scope) QORMfRaiseNull(L"newScope");
   QORListValQORBaseUnknown_var domains, bodyCells;
   QORRawCollint kinds, counts;
   QORZvlGNServices::GetBodyGNDomains(body, domains, graph);
@@ -394,23 +386,23 @@ QORBrpScope* QORMfBRepUtils::GetScopeBody(const QORBaseUnknown_var& object, cons
   QORBrpGraph* graph = nullptr;
   if (supportScope) {
     graph = supportScope->GetGraph();
-    if (!graph) RaiseNull(L"graph", __LINE__);
+    if (!graph) QORMfRaiseNull(L"graph");
     if (body && QORMfGNServices::GetBody(supportScope) == body) return supportScope;
   }
   return graph ? graph->FindScopeAssociatedTo(body.Get()) : nullptr;
 }
 
 QORBrpScope* QORMfBRepUtils::GetScopeBody(QORBrpObject* node, const QORBody_var& body) {
-  if (!node) RaiseNull(L"node", __LINE__);
-  if (!body) RaiseNull(L"body", __LINE__);
+  if (!node) QORMfRaiseNull(L"node");
+  if (!body) QORMfRaiseNull(L"body");
   QORBrpGraph* graph = node->GetGraph();
-  if (!graph) RaiseNull(L"graph", __LINE__);
+  if (!graph) QORMfRaiseNull(L"graph");
   QORBrpScope* creatingScope = node->GetScope();
-  if (!creatingScope) RaiseNull(L"creatingScope", __LINE__);
+  if (!creatingScope) QORMfRaiseNull(L"creatingScope");
   if (QORMfGNServices::GetBody(creatingScope) == body) return creatingScope;
   for (int position = 1; position <= graph->GetNbScopes(); ++position) {
     QORBrpScope* scope = graph->GetScope(position);
-    if (!scope) RaiseNull(L"scope", __LINE__);
+    if (!scope) QORMfRaiseNull(L"scope");
     if (QORMfGNServices::GetBody(scope) == body) return scope;
   }
   return nullptr;
@@ -449,7 +441,7 @@ QORISpecObject_var QORMfBRepUtils::GetFirstEmpreinte(const QORISpecObject_var& s
 int QORMfBRepUtils::Evaluate(const QORBaseUnknown_var& object, QORSoftwareConfiguration* configuration,
                              const QORUnicodeString& name, const QORMathTransformation* transformation,
                              QORListValQORBaseUnknown_var& results) {
-  if (!transformation) RaiseInternal(L"Matrice is Null", __LINE__);
+  if (!transformation) QORMfRaiseInternal(L"Matrice is Null");
   QORGeometry_var geometry(dynamic_cast<QORGeometry*>(object.Get()));
   if (!geometry)
     if (const auto geom = As<QORIMfGeom>(object)) {
@@ -468,7 +460,7 @@ int QORMfBRepUtils::Evaluate(const QORBaseUnknown_var& object, QORSoftwareConfig
 int QORMfBRepUtils::Evaluate(const QORListValQORBaseUnknown_var& objects, QORSoftwareConfiguration* configuration,
                              const QORUnicodeString& name, const QORMathTransformation* transformation,
                              QORListValQORBaseUnknown_var& results) {
-  if (!transformation) RaiseInternal(L"Matrice is Null", __LINE__);
+  if (!transformation) QORMfRaiseInternal(L"Matrice is Null");
   if (objects.Size() == 0) return 0;
   if (!dynamic_cast<QORGeometry*>(objects[1].Get())) return 0;
   return Evaluate(objects[1], configuration, name, transformation, results);

@@ -33,10 +33,6 @@ constexpr int kMaxFatherSteps = 100;
 /// The cell dimensions whose orientation a mode computes: mode 1 edges, mode 0 edges and faces.
 enum OrientationMode : int { EdgesAndFaces = 0, EdgesOnly = 1 };
 
-[[noreturn]] void RaiseNull(const wchar_t* what) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(what));
-}
-
 QORString DecimalText(int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", value);
@@ -45,9 +41,9 @@ QORString DecimalText(int value) {
 
 /// A new node of the scope associated with the objects, of topology type domain when the first is one.
 QORBrpObject* NewNode(QORBrpScope* scope, const QORListValQORBaseUnknown_var& objects) {
-  if (!scope) RaiseNull(L"scope");
+  if (!scope) QORMfRaiseNull(L"scope");
   QORBrpObject* node = scope->CreateNode();
-  if (!node) RaiseNull(L"Node");
+  if (!node) QORMfRaiseNull(L"Node");
   for (const auto& object : objects) scope->AssociateNode(node, object);
   if (objects.Size() && dynamic_cast<QORDomain*>(objects[1].Get())) node->SetTopologyType(kDomainTopology);
   return node;
@@ -101,7 +97,7 @@ QORString EffectiveLabel(const QORBrpObject* node) {
   QORString label = node->GetLabel();
   for (int step = 0; step < kMaxFatherSteps && label.IsEmpty() && node->GetFathers().size() == 1; ++step) {
     node = node->GetFathers().front();
-    if (!node) RaiseNull(L"father");
+    if (!node) QORMfRaiseNull(L"father");
     label = node->GetLabel();
   }
   return label;
@@ -115,7 +111,7 @@ int AppendAxisNodes(const AxisCode& entry, QORBrpScope* scope, QORListPtrQORBrpO
   const int count = scope->GetNbNodes(0);
   for (int position = 1; position <= count && appended < entry.expected; ++position) {
     QORBrpObject* node = scope->GetNode(position);
-    if (!node) RaiseNull(L"node");
+    if (!node) QORMfRaiseNull(L"node");
     if (!IsSought(entry, labelOf(node))) continue;
     nodes.Append(node);
     ++appended;
@@ -189,8 +185,8 @@ QORBrpObject* QORMfBRepUtils::CreateBrpObject(const QORCell_var& cell, QORBrpSco
 }
 
 QORBrpObject* QORMfBRepUtils::GetBrpObject(const QORTopology_var& topology, QORBrpScope* scope) {
-  if (!topology) RaiseNull(L"topo");
-  if (!scope) RaiseNull(L"scope");
+  if (!topology) QORMfRaiseNull(L"topo");
+  if (!scope) QORMfRaiseNull(L"scope");
   QORListPtrQORBrpObject nodes;
   scope->FindNodesAssociatedToObject(topology, nodes);
   return nodes.IsEmpty() ? nullptr : nodes[1];
@@ -198,8 +194,8 @@ QORBrpObject* QORMfBRepUtils::GetBrpObject(const QORTopology_var& topology, QORB
 
 int QORMfBRepUtils::GetSelectorAndBrpObjects(const QORTopology_var& topology, QORListPtrQORBrpObject& nodes,
                                              QORBrpScope* scope, QORMfBRepType type, QORReportSelect_var& selector) {
-  if (!topology) RaiseNull(L"topo");
-  if (!scope) RaiseNull(L"scope");
+  if (!topology) QORMfRaiseNull(L"topo");
+  if (!scope) QORMfRaiseNull(L"scope");
   if (!nodes.IsEmpty()) return nodes.Size();
   bool made = false;
   try {
@@ -221,8 +217,8 @@ int QORMfBRepUtils::GetSelectorAndBrpObjects(const QORTopology_var& topology, QO
 
 int QORMfBRepUtils::GetBrpObjects(const QORTopology_var& topology, QORListPtrQORBrpObject& nodes, QORBrpScope* scope,
                                   QORMfBRepType type) {
-  if (!topology) RaiseNull(L"ispTopo");
-  if (!scope) RaiseNull(L"scope");
+  if (!topology) QORMfRaiseNull(L"ispTopo");
+  if (!scope) QORMfRaiseNull(L"scope");
   if (!nodes.IsEmpty()) return nodes.Size();
   QORReportSelect_var selector;
   try {
@@ -243,14 +239,14 @@ int QORMfBRepUtils::GetBrpObjects(int code, QORBrpScope* scope, QORListPtrQORBrp
 }
 
 int QORMfBRepUtils::GetBrpObjects_V1(int code, QORBrpScope* scope, QORListPtrQORBrpObject& nodes) {
-  if (!scope) RaiseNull(L"scopeAxis");
+  if (!scope) QORMfRaiseNull(L"scopeAxis");
   const AxisCode* entry = FindAxisCode(code);
   if (!entry) return 0;
   return AppendAxisNodes(*entry, scope, nodes, [](const QORBrpObject* node) { return node->GetLabel(); });
 }
 
 int QORMfBRepUtils::GetBrpObjects_V2(int code, QORBrpScope* scope, QORListPtrQORBrpObject& nodes) {
-  if (!scope) RaiseNull(L"scopeAxis");
+  if (!scope) QORMfRaiseNull(L"scopeAxis");
   const AxisCode* entry = FindAxisCode(code);
   if (!entry) return 0;
   return AppendAxisNodes(*entry, scope, nodes, [](const QORBrpObject* node) { return EffectiveLabel(node); });
@@ -260,7 +256,7 @@ void QORMfBRepUtils::GetCellGNOrientations(QORBrpScope* scope, const QORListValQ
                                            const QORListValQORReportSelect_var& selectors, QORRawCollint& orientations,
                                            QORListValQORBaseUnknown_var& domains, int mode) {
   if (!scope) return;
-  if (!scope->GetGraph()) RaiseNull(L"graph");
+  if (!scope->GetGraph()) QORMfRaiseNull(L"graph");
   try {
     const bool paired = cells.Size() == selectors.Size();
     for (int position = 1; position <= cells.Size(); ++position) {

@@ -30,10 +30,6 @@ namespace {
 constexpr int kCopiedOperands = 2;
 constexpr int kReadOperands = 1;
 
-[[noreturn]] void RaiseNull(const wchar_t* what, int line) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::Error, __FILE__, line, QORUnicodeString(what));
-}
-
 /// The geometry an applicative element carries when it is a naming structure; empty otherwise.
 QORBaseUnknown_var OperandGeometryOf(QORReportAppliElt* element) {
   const auto* structure = dynamic_cast<QORReportNamingStructure*>(element);
@@ -119,9 +115,9 @@ void RunChecker(const QORISpecObject_var& feature, QORProcReport* report, QORRep
                 QORMfFile* file, Streams& streams, Verdict& verdict) {
   QORBrpGraph* graph = QORMfBRepUtils::GetGraph(QORMfBRepUtils::GetBRepContainer(feature));
   QORRZLJournalList* journal = report->GetRZLJournal();
-  if (!journal) RaiseNull(L"Journal", __LINE__);
+  if (!journal) QORMfRaiseNull(QORRaiseSite::Error, L"Journal");
   QORRZLJournalList* list = journal->CastToReportList();
-  if (!list) RaiseNull(L"JournalList", __LINE__);
+  if (!list) QORMfRaiseNull(QORRaiseSite::Error, L"JournalList");
   QORBody_var& finalBody = verdict.finalBody;
   QORMfBRepCheck::GetTopoObjectForMainResult(graph, mainResult, finalBody);
   if (!finalBody) return;
@@ -214,7 +210,7 @@ void ReportFailure(const QORISpecObject_var& feature, QORMfFile* file, const Str
 }  // namespace
 
 void QORMfBRepCheck::GetTopoObjectForMainResult(QORBrpGraph* graph, QORReportAppliElt* element, QORBody_var& body) {
-  if (!element) RaiseNull(L"MainResult", __LINE__);
+  if (!element) QORMfRaiseNull(QORRaiseSite::Error, L"MainResult");
   body = AsBody(OperandGeometryOf(element));
   if (body || !graph) return;
   QORBrpScope* scope = OperandScopeIn(element, graph);
@@ -227,7 +223,7 @@ void QORMfBRepCheck::GetTopoObjectForMainResult(QORBrpGraph* graph, QORReportApp
 
 void QORMfBRepCheck::GetTopoObjectForOperand(QORBrpGraph* graph, QORReportAppliElt* element, QORBody_var& body,
                                              QORGeometry_var& geometry) {
-  if (!element) RaiseNull(L"operand", __LINE__);
+  if (!element) QORMfRaiseNull(QORRaiseSite::Error, L"operand");
   const QORBaseUnknown_var object = OperandGeometryOf(element);
   body = AsBody(object);
   geometry = AsGeometry(object);
@@ -261,9 +257,9 @@ void QORMfBRepCheck::AddCheckObject(QORIPGMTopCheckJournal& journal, const QORBo
 void QORMfBRepCheck::CheckJournalTopo(const QORISpecObject_var& feature, QORProcReport* report,
                                       QORReportAppliElt* mainResult, QORReportAppliElt** first, int firstCount,
                                       QORReportAppliElt** second, int secondCount, int mode) {
-  if (!feature) RaiseNull(L"feature", __LINE__);
-  if (!report) RaiseNull(L"CurrentProcReport", __LINE__);
-  if (!mainResult) RaiseNull(L"MainResult", __LINE__);
+  if (!feature) QORMfRaiseNull(QORRaiseSite::Error, L"feature");
+  if (!report) QORMfRaiseNull(QORRaiseSite::Error, L"CurrentProcReport");
+  if (!mainResult) QORMfRaiseNull(QORRaiseSite::Error, L"MainResult");
   QORMfFile* file = QORMfFile::GetMfFile(0);
   if (file && !file->FeatureMustBeChecked(feature, 0)) return;
   Streams streams;

@@ -25,23 +25,20 @@ constexpr std::uint32_t kFeaturizeMode = 0;
 /// The text an edge label starts as, before the builder replaces it.
 const wchar_t* const kNoEdgeLabel = L"PasEncore";
 
-[[noreturn]] void RaiseInternal(const wchar_t* text, int line) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(text));
-}
-
 /// The factory of a feature's container, each missing one with its own message.
 QORIMfBRepFactory_var CheckedFactoryOf(const QORISpecObject_var& feature) {
   const QORIContainer_var container = ContainerOf(feature);
-  if (!container) RaiseInternal(L"Container not found", __LINE__);
+  if (!container) QORMfRaiseInternal(L"Container not found");
   const QORIMfBRepFactory_var factory = As<QORIMfBRepFactory>(container);
-  if (!factory) RaiseInternal(L"Brep Factory not found", __LINE__);
+  if (!factory) QORMfRaiseInternal(L"Brep Factory not found");
   return factory;
 }
 
 /// The support of a face, an internal error with its own message when it has none.
-QORISpecObject_var RequiredSupportOf(const QORIMfFsur_var& face, const wchar_t* missing, int line) {
+QORISpecObject_var RequiredSupportOf(const QORIMfFsur_var& face, const wchar_t* missing,
+                                     std::source_location where = std::source_location::current()) {
   const QORISpecObject_var support = face->GetSupport();
-  if (!support) RaiseInternal(missing, line);
+  if (!support) QORMfRaiseInternal(missing, where);
   return support;
 }
 
@@ -73,7 +70,7 @@ void FileMade(const Made& made, const QORISpecObject_var& owner) {
 QORUnicodeString EdgeLabel(const QORIMfFsur_var& face1, const QORIMfFsur_var& face2) {
   QORUnicodeString label(kNoEdgeLabel);
   QOREtiquetteServices::BuildREdgeEtiquette(face1->GetEtiquette(), face2->GetEtiquette(), label, kLabelMode);
-  if (label == QORUnicodeString(kNoEdgeLabel)) RaiseInternal(L"No label names the edge between these faces", __LINE__);
+  if (label == QORUnicodeString(kNoEdgeLabel)) QORMfRaiseInternal(L"No label names the edge between these faces");
   return label;
 }
 
@@ -93,7 +90,7 @@ QORIMfFsur_var QORFCreateEasyFsur(QORISpecObject_var feature, QORUnicodeString k
 }
 
 QORIMfFsur_var QORFCreateEasyFsur(QORISpecObject_var, QORUnicodeString, QORUnicodeString) {
-  RaiseInternal(L"Not Available", __LINE__);
+  QORMfRaiseInternal(L"Not Available");
 }
 
 QORIMfFsur_var QORFCreateEasyFsur(QORIContainer_var container, QORISpecObject_var feature, const QORIMfBRep_var& brep) {
@@ -113,7 +110,7 @@ QORIMfFsur_var QORFCreateEasyFsur(QORIContainer_var container, QORISpecObject_va
 }
 
 QORIMfFsur_var QORFCreateEasyFsur(QORIContainer_var container, QORISpecObject_var feature, QORUnicodeString keyword) {
-  if (keyword == MfKeyExtrudedFrom) RaiseInternal(L"Invalid keyword", __LINE__);
+  if (keyword == MfKeyExtrudedFrom) QORMfRaiseInternal(L"Invalid keyword");
   QORIMfFsur_var made;
   As<QORIMfBRepFactory>(ContainerOf(feature))->CreateMfFsurFromKeyword(made, feature, keyword, container);
   FileMade(made, feature);
@@ -121,22 +118,22 @@ QORIMfFsur_var QORFCreateEasyFsur(QORIContainer_var container, QORISpecObject_va
 }
 
 QORIMfFedge_var QORFCreateEasyFedge(const QORIMfFsur_var& face1, const QORIMfFsur_var& face2) {
-  const QORISpecObject_var support1 = RequiredSupportOf(face1, L"First support not found", __LINE__);
-  const QORISpecObject_var support2 = RequiredSupportOf(face2, L"Second support not found", __LINE__);
+  const QORISpecObject_var support1 = RequiredSupportOf(face1, L"First support not found");
+  const QORISpecObject_var support2 = RequiredSupportOf(face2, L"Second support not found");
   const QORIContainer_var container1 = ContainerOf(support1);
   const QORIContainer_var container2 = ContainerOf(support2);
-  if (!container1 || !container2) RaiseInternal(L"Container not found", __LINE__);
-  if (container1 != container2) RaiseInternal(L"Ambiguous container", __LINE__);
+  if (!container1 || !container2) QORMfRaiseInternal(L"Container not found");
+  if (container1 != container2) QORMfRaiseInternal(L"Ambiguous container");
   return QORFCreateEasyFedge(container1, face1, face2);
 }
 
 QORIMfFedge_var QORFCreateEasyFedge(QORIContainer_var container, const QORIMfFsur_var& face1,
                                     const QORIMfFsur_var& face2) {
-  const QORISpecObject_var support1 = RequiredSupportOf(face1, L"First support not found", __LINE__);
-  const QORISpecObject_var support2 = RequiredSupportOf(face2, L"Second support not found", __LINE__);
+  const QORISpecObject_var support1 = RequiredSupportOf(face1, L"First support not found");
+  const QORISpecObject_var support2 = RequiredSupportOf(face2, L"Second support not found");
   const QORISpecObject_var initial = QORMfProceduralServices::GetInitialFeature(support1, support2);
   const QORUnicodeString label = EdgeLabel(face1, face2);
-  if (!initial) RaiseInternal(L"Support not found", __LINE__);
+  if (!initial) QORMfRaiseInternal(L"Support not found");
   const QORIMfBRepFactory_var factory = CheckedFactoryOf(initial);
   QORIMfFedge_var made;
   factory->CreateMfFedgeFromLabel(made, label, initial, container, kFeaturizeMode);

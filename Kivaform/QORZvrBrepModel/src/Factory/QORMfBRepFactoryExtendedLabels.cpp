@@ -34,10 +34,6 @@ QORBaseUnknown_var ResultOutSupport(const QORISpecObject_var& feature) {
 }
 ///@}
 
-[[noreturn]] void RaiseInternal(const wchar_t* text, int line) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, line, text);
-}
-
 }  // namespace
 
 // ---- Faces of prisms and contextual faces -----------------------------------------------------------------
@@ -113,9 +109,9 @@ void QORMfBRepFactory::CreateMfFsurFromProfileElements(QORIMfFsur_var& created, 
                                                        const QORISpecObject_var& profileElement2,
                                                        const QORIContainer_var& container) {
   created = {};
-  if (!profileElement1) RaiseInternal(L"Undefined first profile element", __LINE__);
-  if (!profileElement2) RaiseInternal(L"Undefined second profile element", __LINE__);
-  if (!feature) RaiseInternal(L"Undefined mechanical feature", __LINE__);
+  if (!profileElement1) QORMfRaiseInternal(L"Undefined first profile element");
+  if (!profileElement2) QORMfRaiseInternal(L"Undefined second profile element");
+  if (!feature) QORMfRaiseInternal(L"Undefined mechanical feature");
   const QORUnicodeString label =
       QOREtiquetteServices::CreateGNExtendedLabel(feature, keyword, profileElement1, profileElement2, kLabelMode);
   CreateMfFsurFromLabel(created, label, AsSupport(feature), container, 0);

@@ -31,10 +31,6 @@ constexpr int kPointWithoutChildren = 5002;
 
 constexpr const wchar_t* kNotAWireText = L"Not (Open if NOT IntersEdge) MonoDomain Wire";
 
-[[noreturn]] void RaiseInternal(const wchar_t* text, int line) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, line, text);
-}
-
 /// Whether a point may stand on the edge: an edge that is no B-rep feature, or has no body, may carry one.
 bool PassesWireTest(const QORIMfBRep_var& edge) {
   if (!edge) return true;
@@ -47,9 +43,9 @@ bool PassesWireTest(const QORIMfBRep_var& edge) {
 /// A new feature of the start-up in the container, or the errors that say why there is none.
 QORISpecObject_var InstanciateIn(const char* type, const QORIContainer_var& container) {
   const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), type, type, container);
-  if (!startUp) RaiseInternal(L"Startup not found", __LINE__);
+  if (!startUp) QORMfRaiseInternal(L"Startup not found");
   const QORISpecObject_var instance = startUp->Instanciate(QORUnicodeString(), container, 0);
-  if (!instance) RaiseInternal(L"Instanciate failed", __LINE__);
+  if (!instance) QORMfRaiseInternal(L"Instanciate failed");
   return instance;
 }
 
@@ -58,7 +54,7 @@ QORISpecObject_var InstanciateIn(const char* type, const QORIContainer_var& cont
 void QORMfBRepFactory::CreateMfPointOnEdge(QORIMfPointOnEdge_var& created, const QORIMfBRep_var& edge, double ratio,
                                            const QORIContainer_var&) {
   created = {};
-  if (QORMfBRepFLAGS::CONTROL_WIRE_POINTONEDGE() && !PassesWireTest(edge)) RaiseInternal(kNotAWireText, __LINE__);
+  if (QORMfBRepFLAGS::CONTROL_WIRE_POINTONEDGE() && !PassesWireTest(edge)) QORMfRaiseInternal(kNotAWireText);
   const QORISpecObject_var instance = InstanciateIn(MfPOINTONEDGE, GetContainer());
   const auto point = As<QORIMfPointOnEdge>(instance);
   QORMfAssume(bool(point), "!!MfPointOnEdge");
@@ -69,7 +65,7 @@ void QORMfBRepFactory::CreateMfPointOnEdge(QORIMfPointOnEdge_var& created, const
 void QORMfBRepFactory::CreateMfPointOnEdgeFromReference(QORIMfPointOnEdge_var& created, const QORIMfBRep_var& edge,
                                                         const QORBaseUnknown_var& reference) {
   created = {};
-  if (!PassesWireTest(edge)) RaiseInternal(kNotAWireText, __LINE__);
+  if (!PassesWireTest(edge)) QORMfRaiseInternal(kNotAWireText);
   CreateMfPointOnEdge(created, edge, 0.5, QORIContainer_var());
   if (created) created->SetRatio(created->ComputeRatio(reference));
 }

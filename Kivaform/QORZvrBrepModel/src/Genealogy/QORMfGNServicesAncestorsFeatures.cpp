@@ -31,14 +31,6 @@ constexpr int kVisitedBuckets = 20;
 constexpr std::uint32_t kSolvableOption = 1;
 constexpr const char* kGeneralText = "QORMfGNServices:: erreur ";
 
-[[noreturn]] void RaiseNull(const wchar_t* what) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__, QORUnicodeString(what));
-}
-
-[[noreturn]] void RaiseInternal(const wchar_t* what) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__, QORUnicodeString(what));
-}
-
 /// Runs work of other operations: what it raises passes on, the library's errors through the raise hook.
 template <class Work>
 auto PassingOn(Work&& work) -> decltype(work()) {
@@ -91,7 +83,7 @@ QORISpecObject_var ResultOfAncestor(const QORBrpObject* ancestor, Search search,
 bool AppendResultsOfAncestors(const QORListPtrQORBrpObject& ancestors, Search search,
                               QORListValQORISpecObject_var& ro) {
   for (int position = ancestors.Size(); position >= 1; --position) {
-    if (!ancestors[position]->GetScope()) RaiseNull(L"AncestorScope");
+    if (!ancestors[position]->GetScope()) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"AncestorScope");
     bool stop = false;
     ro.Append(ResultOfAncestor(ancestors[position], search, stop));
     if (stop) return false;
@@ -120,7 +112,7 @@ bool IsInProgress(const std::vector<const Object*>& walked, const Object* object
 /// One list of ancestors per support node.
 std::unique_ptr<QORListPtrQORBrpObject[]> NewAncestorTable(int size) {
   std::unique_ptr<QORListPtrQORBrpObject[]> table(new (std::nothrow) QORListPtrQORBrpObject[size]);
-  if (!table) RaiseNull(L"AppuisAncestorsTable");
+  if (!table) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"AppuisAncestorsTable");
   return table;
 }
 
@@ -228,7 +220,7 @@ int QORMfGNServices::GetAllAncestors(QORReportSelect* selector, QORBrpObject* no
 int QORMfGNServices::GetAncestorsFeatures(const QORListPtrQORBrpObject& nodes, QORReportSelect* selector,
                                           QORListValQORISpecObject_var& features, QORMfNodeReportType type,
                                           std::uint32_t mode, QORMfBRepType brepType) {
-  if (nodes.IsEmpty()) RaiseInternal(L"empty NodesAppuis list");
+  if (nodes.IsEmpty()) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"empty NodesAppuis list");
   const int count = nodes.Size();
   const auto table = NewAncestorTable(count);
   QORRawCollint types;
@@ -238,7 +230,7 @@ int QORMfGNServices::GetAncestorsFeatures(const QORListPtrQORBrpObject& nodes, Q
   QORISpecObject_var reference;
   for (int i = 1; i <= count; ++i) {
     QORBrpObject* node = nodes[i];
-    if (!node) RaiseNull(L"node");
+    if (!node) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"node");
     QORListPtrQORBrpObject& ancestors = table[i - 1];
     PassingOn([&] { return GetAllAncestors(selector, node, type, mode, brepType, ancestors, types); });
     const QORISpecObject_var own =
@@ -253,7 +245,8 @@ int QORMfGNServices::GetAncestorsFeatures(const QORListPtrQORBrpObject& nodes, Q
     AppendResultsOfAncestors(ancestors, Search::SupportNodes, ro);
     counts.Append(ancestors.Size());
   }
-  if (counts.Size() != count) RaiseInternal(L"AllNbAncestorsFeaturesRO.Size() != nbNodesAppuis");
+  if (counts.Size() != count)
+    QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"AllNbAncestorsFeaturesRO.Size() != nbNodesAppuis");
 
   if (state != Reference::Different) {
     if (!reference || !PassingOn([&] { return QORMfProceduralServices::ValidFeature(reference, mode); })) return 0;
@@ -274,7 +267,7 @@ int QORMfGNServices::GetAncestorsFeatures(const QORListPtrQORBrpObject& nodes, Q
   }
   for (int position = sorted.Size(); position >= 1; --position) {
     QORISpecObject_var feature = sorted[position];
-    if (!feature) RaiseNull(L"RefFeature");
+    if (!feature) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"RefFeature");
     if (ValideAncestorFeature(table.get(), nodes, feature, ro, counts, mode) != 1) continue;
     features.Append(feature);
     return 1;
@@ -317,7 +310,7 @@ int QORMfGNServices::GetAncestorsFeatures(QORBrpObject* node, QORMfNodeReportTyp
   QORListPtrQORBrpObject foundNodes;
   const auto retainValid = [&](QORBrpObject* holder) {
     QORBrpScope* scope = holder->GetScope();
-    if (!scope) RaiseNull(L"scope");
+    if (!scope) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"scope");
     const QORISpecObject_var feature = FeatureOfScope(scope);
     if (!feature || !PassingOn([&] { return QORMfProceduralServices::ValidFeature(feature, mode); })) return;
     found.Append(feature);
@@ -325,7 +318,7 @@ int QORMfGNServices::GetAncestorsFeatures(QORBrpObject* node, QORMfNodeReportTyp
   };
   for (QORBrpObject* father : fathers) retainValid(father);
   if (found.IsEmpty()) retainValid(node);
-  if (found.IsEmpty()) RaiseInternal(L"specs not found");
+  if (found.IsEmpty()) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"specs not found");
 
   const int before = features.Size();
   if (!HasEveryBit(mode, MfFathersOrSons_CrossingBridge)) {
@@ -358,17 +351,18 @@ void QORMfGNServices::SortNodesBySpecs(const QORListValQORISpecObject_var& found
                                        QORRawCollint* crossings) {
   QORMfAssume(added != 0 && found.Size() != 0 && found.Size() == foundNodes.Size(),
               "(iNbSpecs != 0) && (nbSpecs0 != 0) && (nbSpecs0 == nbNodes0)");
-  if (!bridgeNodes || !reportCodes || !crossings) RaiseNull(L"ioNodes || ioReportCode || ioCrossingBridge");
+  if (!bridgeNodes || !reportCodes || !crossings)
+    QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"ioNodes || ioReportCode || ioCrossingBridge");
   QORMfAssume(features.Size() != 0 && features.Size() - added == bridgeNodes->Size() &&
                   reportCodes->Size() == bridgeNodes->Size(),
               "(nbSpecsTot != 0) && ((nbSpecsTot - iNbSpecs) == nbNodesTot) && (nbReportCodesTot == nbNodesTot)");
   for (int position = features.Size() - added + 1; position <= features.Size(); ++position) {
     const QORISpecObject_var& feature = features[position];
-    if (!feature) RaiseNull(L"feature");
+    if (!feature) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"feature");
     const int at = found.Locate(feature);
-    if (!at) RaiseInternal(L"Spec non trouvee dans la liste Spec0 !!");
+    if (!at) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"Spec non trouvee dans la liste Spec0 !!");
     QORBrpObject* node = foundNodes[at];
-    if (!node) RaiseNull(L"node");
+    if (!node) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"node");
     bridgeNodes->Append(node);
     reportCodes->Append(GetReportType(node));
   }
@@ -429,7 +423,7 @@ int QORMfGNServices::ListFeatures(int mode, const QORListPtrQORBrpObject& nodes,
   QORListValQORISpecObject_var ro;
   for (int i = 1; i <= count; ++i) {
     QORBrpObject* node = nodes[i];
-    if (!node) RaiseNull(L"node");
+    if (!node) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"node");
     QORListPtrQORBrpObject& ancestors = table[i - 1];
     PassingOn([&] {
       return GetAllAncestors(nullptr, node, MfNodeGeneration, MfFathersOrSons_All, MfRelimitedBRepType, ancestors,
@@ -448,7 +442,8 @@ int QORMfGNServices::ListFeatures(int mode, const QORListPtrQORBrpObject& nodes,
       }
     }
   }
-  if (counts.Size() != count) RaiseInternal(L"AllNbAncestorsFeaturesRO.Size() != nbNodesAppuis");
+  if (counts.Size() != count)
+    QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"AllNbAncestorsFeaturesRO.Size() != nbNodesAppuis");
 
   QORListValQORISpecObject_var sorted;
   PassingOn([&] { return QORMfProceduralServices::QuickSortFeature(ro, sorted, 0); });
@@ -490,10 +485,10 @@ int QORMfGNServices::GetInitialMasterFeatures(QORReportSelect* selector, const Q
       return GetAllAncestors(selector, node, MfNodeGeneration, MfFathersOrSons_InitialOnly, MfRelimitedBRepType,
                              ancestors, types);
     });
-    if (found <= 0) RaiseInternal(L"!nbAncestors");
+    if (found <= 0) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"!nbAncestors");
     QORBrpObject* ancestor = ancestors[ancestors.Size()];
-    if (!ancestor) RaiseNull(L"ancestor");
-    if (!ancestor->GetScope()) RaiseNull(L"ScopeAncestor");
+    if (!ancestor) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"ancestor");
+    if (!ancestor->GetScope()) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"ScopeAncestor");
     QORISpecObject_var feature = FeatureOfScope(ancestor->GetScope());
     if (!feature) continue;
     const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);

@@ -53,10 +53,6 @@ bool PassesWalkFilter(const QORBrpObject* node, int type) {
   thrown.Rethrow();
 }
 
-[[noreturn]] void RaiseNull(const wchar_t* what) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__, QORUnicodeString(what));
-}
-
 /// Appends the found nodes that are not null and not already in the list.
 void AppendNewNodes(const QORListPtrQORBrpObject& found, QORListPtrQORBrpObject& out) {
   for (QORBrpObject* node : found)
@@ -284,7 +280,7 @@ void QORMfGNServices::GetAncestors(QORBrpObject* node, QORBrpScope* scope, QORLi
 void QORMfGNServices::GetAncestors(const QORListPtrQORBrpObject& nodes, QORBrpScope* scope, int reportType,
                                    QORListPtrQORBrpObject& ancestors, QORRawCollint& counts) {
   for (QORBrpObject* node : nodes) {
-    if (!node) RaiseNull(L"nodeAppui");
+    if (!node) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"nodeAppui");
     const int before = ancestors.Size();
     try {
       GetAncestors(node, scope, reportType, ancestors);
@@ -319,12 +315,12 @@ namespace {
 bool GoesOnAbove(QORBrpObject* node, const QORListPtrQORBrpObject& parents, std::uint32_t mode, int fatherLimit) {
   if (HasEveryBit(mode, MfFathersOrSons_SameConnexity)) {
     if (parents.Size() == 1) {
-      if (!parents[1]) RaiseNull(L"father");
+      if (!parents[1]) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"father");
       return QORMfGNServices::UniqueSonOfFather(node, parents[1]) != 0;
     }
     if (parents.Size() > 1 && fatherLimit > 0) {
       for (QORBrpObject* parent : parents) {
-        if (!parent) RaiseNull(L"father");
+        if (!parent) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"father");
         if (!QORMfGNServices::UniqueSonOfFather(node, parent)) return false;
       }
       QORSysBftier(-parents.Size(), "QORMfGNServices::SearchGranFathers > continueAlgo mit many fathers", 0);
@@ -348,7 +344,7 @@ void QORMfGNServices::SearchGranFathers(QORBrpObject* node, QORMfNodeReportType 
   const bool goesOn = GoesOnAbove(node, parents, mode, fatherLimit);
   if (goesOn) {
     for (QORBrpObject* parent : parents) {
-      if (!parent) RaiseNull(L"father");
+      if (!parent) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"father");
       try {
         SearchGranFathers(parent, type, scope, mode, fathers, fatherLimit, visited);
       } catch (const QORThrown& thrown) {

@@ -26,10 +26,6 @@ namespace {
 /// The code that a sweep or a prism writes as the key 0.
 constexpr int kCodeWrittenAsZero = 11;
 
-[[noreturn]] void RaiseInternal(const wchar_t* text, int line) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(text));
-}
-
 long NumberOf(const QORBaseUnknown_var& feature) { return static_cast<long>(QORMfBRepServices::GetDiezele(feature)); }
 
 QORString CodeKey(int code) { return QORString(std::to_string(code == kCodeWrittenAsZero ? 0 : code)); }
@@ -73,10 +69,10 @@ struct ProfileElement {
 void FindNamedElement(const QORISpecObject_var& feature, const QORUnicodeString& name, QORBaseUnknown_var& element,
                       QORBaseUnknown_var& sketch) {
   const auto properties = As<QORIShapeFeatureProperties>(feature);
-  if (!properties) RaiseInternal(L"Unable to get feature properties", __LINE__);
+  if (!properties) QORMfRaiseInternal(L"Unable to get feature properties");
   QORListValQORIZviMechanicalFeature_var sketches;
   properties->GiveMeYourFavoriteSketches(sketches);
-  if (sketches.IsEmpty()) RaiseInternal(L"No sketch", __LINE__);
+  if (sketches.IsEmpty()) QORMfRaiseInternal(L"No sketch");
   for (const QORIZviMechanicalFeature_var& listed : sketches) {
     const auto mechanical = As<QORIMechanicalFeature>(listed);
     if (!mechanical) continue;
@@ -98,13 +94,13 @@ ProfileElement FindProfileElement(const QORISpecObject_var& feature, const QORUn
   } else {
     profile.element = feature;
     const auto geometry = As<QORI2DWFGeometry>(feature);
-    if (!geometry) RaiseInternal(L"Not a Sketch Element", __LINE__);
+    if (!geometry) QORMfRaiseInternal(L"Not a Sketch Element");
     sketch = geometry->GetSketch();
   }
-  if (!sketch) RaiseInternal(L"Sketch not Found", __LINE__);
+  if (!sketch) QORMfRaiseInternal(L"Sketch not Found");
   profile.sketchNumber = NumberOf(sketch);
-  if (profile.sketchNumber == 0) RaiseInternal(L"Unable to reach profile element", __LINE__);
-  if (!As<QORI2DGeomReport>(profile.element)) RaiseInternal(L"invalid Profil Element", __LINE__);
+  if (profile.sketchNumber == 0) QORMfRaiseInternal(L"Unable to reach profile element");
+  if (!As<QORI2DGeomReport>(profile.element)) QORMfRaiseInternal(L"invalid Profil Element");
   return profile;
 }
 

@@ -19,10 +19,6 @@ constexpr int kFilletCode = 1;
 /// The code a mirrored face is built with.
 constexpr int kMirrorCode = 0;
 
-[[noreturn]] void RaiseInternal(const wchar_t* text, int line) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(text));
-}
-
 bool IsSubType(const QORISpecObject_var& feature, const char* type) { return feature && feature->IsSubTypeOf(type); }
 
 /// The dress-up kinds whose faces are named on the face they were made on.
@@ -55,9 +51,9 @@ QORUnicodeString GeneratingName(const QORISpecObject_var& generating, int mode) 
 QORISpecObject_var ContextualResult(const QORISpecObject_var& feature) {
   QORMfAssume(static_cast<bool>(feature), "!!(feature )");
   const auto shape = As<QORIShapeFeatureBody>(feature);
-  if (!shape) RaiseInternal(L"Feature type does not match", __LINE__);
+  if (!shape) QORMfRaiseInternal(L"Feature type does not match");
   const QORISpecObject_var result = shape->GetResultOUT();
-  if (!result) RaiseInternal(L"Result not found", __LINE__);
+  if (!result) QORMfRaiseInternal(L"Result not found");
   return result;
 }
 
@@ -155,8 +151,8 @@ struct Descriptions {
 
 /// The fillet or chamfer of a feature that is one of them and not both.
 void CheckFaceBetweenKind(const DressUpKind& kind) {
-  if (kind.fillet && kind.chamfer) RaiseInternal(L"Ambiguous Mechanical Feature", __LINE__);
-  if (!kind.fillet && !kind.chamfer) RaiseInternal(L"Unknown Mechanical Feature", __LINE__);
+  if (kind.fillet && kind.chamfer) QORMfRaiseInternal(L"Ambiguous Mechanical Feature");
+  if (!kind.fillet && !kind.chamfer) QORMfRaiseInternal(L"Unknown Mechanical Feature");
 }
 
 }  // namespace
@@ -206,8 +202,8 @@ QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabel(const QORListValQOR
                                                              int& dimension, int mode) {
   dimension = QORCellDimension::None;
   if (features.Size() != keywords.Size() || features.Size() != generating.Size())
-    RaiseInternal(L"invalid Size of Lists", __LINE__);
-  if (features.IsEmpty()) RaiseInternal(L"invalid number of features", __LINE__);
+    QORMfRaiseInternal(L"invalid Size of Lists");
+  if (features.IsEmpty()) QORMfRaiseInternal(L"invalid number of features");
   QORMfAssume(static_cast<bool>(features[1]), "!!feature");
   return Descriptions{features, keywords, generating, mode}.Choose(dimension);
 }
@@ -216,7 +212,7 @@ QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextual(const QOR
                                                                        const QORUnicodeString& supportLabel,
                                                                        const QORUnicodeString& keyword, int mode) {
   QORMfAssume(static_cast<bool>(feature), "!!(feature )");
-  if (!IsSubType(feature, "Shell")) RaiseInternal(L"Shell only", __LINE__);
+  if (!IsSubType(feature, "Shell")) QORMfRaiseInternal(L"Shell only");
   const QORISpecObject_var result = ContextualResult(feature);
   QORUnicodeString label;
   BuildShellEtiquette(result, SyntaxeFsur(feature, keyword), supportLabel, label, mode);
@@ -227,7 +223,7 @@ QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextual(const QOR
                                                                        const QORUnicodeString& supportLabel, int mode) {
   const QORISpecObject_var result = ContextualResult(feature);
   const DressUpKind kind(feature);
-  if (kind.Count() > 1) RaiseInternal(L"Ambiguous Mechanical Feature", __LINE__);
+  if (kind.Count() > 1) QORMfRaiseInternal(L"Ambiguous Mechanical Feature");
   QORUnicodeString label;
   if (kind.fillet || kind.chamfer) {
     QORUnicodeString first, second;
@@ -240,7 +236,7 @@ QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextual(const QOR
   } else if (kind.split) {
     BuildSplitEtiquette(result, supportLabel, label, mode);
   } else {
-    RaiseInternal(L"Unknown Mechanical Feature", __LINE__);
+    QORMfRaiseInternal(L"Unknown Mechanical Feature");
   }
   return label;
 }
@@ -261,7 +257,7 @@ QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt(con
                                                                              const QORUnicodeString& label2,
                                                                              const QORUnicodeString& label3, int mode) {
   const QORISpecObject_var result = ContextualResult(feature);
-  if (!IsSubType(feature, "Fillet")) RaiseInternal(L"Unknown Mechanical Feature", __LINE__);
+  if (!IsSubType(feature, "Fillet")) QORMfRaiseInternal(L"Unknown Mechanical Feature");
   QORUnicodeString label;
   BuildFilletEtiquette(result, kFilletCode, label1, label2, label3, label, mode);
   return label;

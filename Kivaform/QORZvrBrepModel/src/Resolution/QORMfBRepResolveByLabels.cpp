@@ -26,9 +26,6 @@ constexpr std::uint32_t kResolveMode = 1;
 /// The node report type under which the common cells of supports are carried into a feature.
 constexpr int kModificationDescendants = 0;
 
-[[noreturn]] void RaiseNull(const QORRaisePair& site, const wchar_t* what, int line) {
-  QORMfRaise<QORMfErrNullPointerAccess>(site, __FILE__, line, QORUnicodeString(what));
-}
 [[noreturn]] void RaiseSupports(const wchar_t* text, int line) {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::ErrorTrace, __FILE__, line, QORUnicodeString(text));
 }
@@ -112,7 +109,7 @@ struct Supports {
     if (first) scope = own;
     if (own != scope) RaiseSupports(L"not the same selecting scope for breps Appuis", __LINE__);
     const QORCell_var cell = access->GetCell();
-    if (!cell) RaiseNull(QORRaiseSite::ErrorTrace, L"cell", __LINE__);
+    if (!cell) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"cell");
     const int ownDimension = access->GetDimension();
     if (first) {
       dimension = ownDimension;
@@ -149,11 +146,11 @@ void AppendCommonCells(const QORListValQORBaseUnknown_var& common, const Support
 void QORMfBRepResolve::ResolveBRep(QORReportSelect* selector, const QORISpecObject_var& footprint,
                                    QORBrpScope* finalScope, QORMfNodeReportType type, QORMfBRepSelectInitMode initMode,
                                    double version, QORListValQORBaseUnknown_var& accesses) {
-  if (!footprint) RaiseNull(QORRaiseSite::General, L"Empreinte", __LINE__);
-  if (!selector) RaiseNull(QORRaiseSite::General, L"Selector", __LINE__);
-  if (!finalScope) RaiseNull(QORRaiseSite::General, L"scopeFinal", __LINE__);
+  if (!footprint) QORMfRaiseNull(QORRaiseSite::General, L"Empreinte");
+  if (!selector) QORMfRaiseNull(QORRaiseSite::General, L"Selector");
+  if (!finalScope) QORMfRaiseNull(QORRaiseSite::General, L"scopeFinal");
   QORBrpScope* footprintScope = QORMfGNServices::GetScope(footprint, nullptr, 0);
-  if (!footprintScope) RaiseNull(QORRaiseSite::General, L"scopeEmpreinte", __LINE__);
+  if (!footprintScope) QORMfRaiseNull(QORRaiseSite::General, L"scopeEmpreinte");
   const QORISpecObject_var finalFeature = As<QORISpecObject>(QORMfBRepServices::FindFeature(finalScope, 0));
   if (footprintScope == finalScope) {
     ResolveBRep(selector, finalScope, kResolveMode, initMode, version, accesses);

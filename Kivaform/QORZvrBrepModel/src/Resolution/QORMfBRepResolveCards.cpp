@@ -32,23 +32,15 @@ using Faces = std::unique_ptr<QORListValQORBaseUnknown_var>;
 using Nodes = std::unique_ptr<QORListPtrQORBrpObject>;
 using Cards = std::unique_ptr<QORRawCollint>;
 
-[[noreturn]] void RaiseNull(const wchar_t* what) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(what));
-}
-
-[[noreturn]] void RaiseInternal(const wchar_t* what) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(what));
-}
-
 void CheckArguments(QORReportSelect* selector, QORBrpScope* scope) {
-  if (!selector) RaiseNull(L"Selector");
-  if (!scope) RaiseNull(L"scope");
+  if (!selector) QORMfRaiseNull(L"Selector");
+  if (!scope) QORMfRaiseNull(L"scope");
 }
 
 /// The graph a scope lies in; an internal error when it lies in none.
 QORBrpGraph* RequiredGraphOf(QORBrpScope* scope) {
   QORBrpGraph* graph = scope->GetGraph();
-  if (!graph) RaiseInternal(L"scope not in graph");
+  if (!graph) QORMfRaiseInternal(L"scope not in graph");
   return graph;
 }
 
@@ -107,7 +99,7 @@ SupportFaces ResolveSupportFaces(QORReportSelect* selector, QORBrpScope* scope, 
     if (faces && Traced()) QORZvrBrepDump::DumpOBJS("cells appuis", *faces);
     return faces;
   });
-  if (support.faces && !support.cards) RaiseInternal(L"CardList doesn t exist");
+  if (support.faces && !support.cards) QORMfRaiseInternal(L"CardList doesn t exist");
   return support;
 }
 
@@ -153,16 +145,16 @@ void AppendSupportFacesAndCards(QORReportSelect* selector, QORBrpScope* scope, Q
 
 /// The number k of occurrences of an edge label: both groups hold k faces, k > 0.
 int EdgeOccurrences(const QORRawCollint& cards) {
-  if (cards[1] != cards[2]) RaiseInternal(L"CardList(1)!=CardList1(2) for this edge label");
-  if (cards[1] == 0) RaiseInternal(L"no edge found for this label");
+  if (cards[1] != cards[2]) QORMfRaiseInternal(L"CardList(1)!=CardList1(2) for this edge label");
+  if (cards[1] == 0) QORMfRaiseInternal(L"no edge found for this label");
   return cards[1];
 }
 
 /// The number k of occurrences of a vertex label: every group holds k nodes, k > 0.
 int VertexOccurrences(const QORRawCollint& cards) {
   for (int group = 1; group < cards.Size(); ++group)
-    if (cards[group] != cards[group + 1]) RaiseInternal(L"CardList(i)!=CardList1(i+1) for this vertex label");
-  if (cards[1] == 0) RaiseInternal(L"no vertex found for this label");
+    if (cards[group] != cards[group + 1]) QORMfRaiseInternal(L"CardList(i)!=CardList1(i+1) for this vertex label");
+  if (cards[1] == 0) QORMfRaiseInternal(L"no vertex found for this label");
   return cards[1];
 }
 
@@ -197,17 +189,17 @@ std::uint32_t ScopeNumber(QORReportSelect* selector) {
 
 QORList<QORString> SupportLabels(QORReportSelect* selector) {
   QORList<QORString> labels = static_cast<QORReportEdgeSelect*>(selector)->GetSupportLabel();
-  if (labels.IsEmpty()) RaiseNull(L"SupportLabels");
+  if (labels.IsEmpty()) QORMfRaiseNull(L"SupportLabels");
   return labels;
 }
 
 QORISpecObject_var EdgeInitialFeature(QORReportSelect* selector, QORINamingContext_var& context) {
   const QORList<QORString> labels = SupportLabels(selector);
   const auto left = QORReportRsur::CreateFromExtendedLabel(labels[1], 0);
-  if (!left) RaiseNull(L"LeftReportRsur");
+  if (!left) QORMfRaiseNull(L"LeftReportRsur");
   const auto right =
       labels.Size() >= 2 ? QORReportRsur::CreateFromExtendedLabel(labels[2], 0) : QORHandle<QORReportRsur>();
-  if (!right) RaiseNull(L"RightReportRsur");
+  if (!right) QORMfRaiseNull(L"RightReportRsur");
   const QORISpecObject_var first = FeatureOfNumber(left->GetIDScope(), context);
   const QORISpecObject_var second = FeatureOfNumber(right->GetIDScope(), context);
   if (!first || !second) return {};
@@ -220,7 +212,7 @@ std::uint32_t VertexLabelNumber(const QORString& label) {
   const QORString type = QORReportSelect::ExtendedLabelType(label);
   if (type == QORString(std::string(1, QORReportBRedge::kLabelType))) {
     const auto edge = QORReportBRedge::CreateBRedgeFromExtendedLabel(label, -1);
-    if (!edge) RaiseNull(L"ReportRsur");
+    if (!edge) QORMfRaiseNull(L"ReportRsur");
     return ScopeNumber(edge.Get());
   }
   if (type == QORString(std::string(1, QORReportRsur::kLabelType))) {
@@ -292,7 +284,7 @@ int QORMfBRepResolve::GetCard(QORReportSelect* selector, QORBrpScope* scope) {
   CheckArguments(selector, scope);
   const SupportNodes support = ResolveSupportNodes(selector, scope, OnFailure::Dump);
   if (!support.nodes) return 0;
-  if (!support.cards) RaiseInternal(L"CardList doesn t exist");
+  if (!support.cards) QORMfRaiseInternal(L"CardList doesn t exist");
   return support.cards->Size();
 }
 
@@ -312,7 +304,7 @@ void QORMfBRepResolve::GetFacesToEdge(QORReportSelect* selector, QORBrpScope* sc
   const SupportFaces support = ResolveSupportFaces(selector, scope, OnFailure::Dump);
   if (!support.faces) return;
   const QORRawCollint& cards = *support.cards;
-  if (cards.Size() != 2) RaiseInternal(L"invalid CardList");
+  if (cards.Size() != 2) QORMfRaiseInternal(L"invalid CardList");
   switch (side) {
     case 0:
       return AppendFaces(*support.faces, 1, support.faces->Size(), faces);
@@ -332,7 +324,7 @@ void QORMfBRepResolve::GetFacesToVertex(QORReportSelect* selector, QORBrpScope* 
   const SupportFaces support = ResolveSupportFaces(selector, scope, OnFailure::Dump);
   if (!support.faces) return;
   const QORRawCollint& cards = *support.cards;
-  if (cards.Size() < 3) RaiseInternal(L"invalid CardList");
+  if (cards.Size() < 3) QORMfRaiseInternal(L"invalid CardList");
   // A negative index would start the group before the list: it is out of range as well.
   if (card < 0 || card > cards.Size())
     QORMfRaise<QORMfErrOutOfRange>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"nCard"), card, 0,
@@ -357,8 +349,8 @@ QORMfSharpnessType QORMfBRepResolve::IsSharp(QORReportSelect* selector, QORBrpSc
   QORBrpGraph* graph = RequiredGraphOf(scope);
   const int occurrences = EdgeOccurrences(*support.cards);
   const Faces edges = ResolveEdgeCells(selector, scope, graph);
-  if (!edges) RaiseNull(L"edges");
-  if (edges->Size() != occurrences) RaiseInternal(L"invalid CardList for this edge");
+  if (!edges) QORMfRaiseNull(L"edges");
+  if (edges->Size() != occurrences) QORMfRaiseInternal(L"invalid CardList for this edge");
 
   const QORListValQORBaseUnknown_var& faces = *support.faces;
   const auto face = [&](int position) { return position <= faces.Size() ? faces[position] : QORBaseUnknown_var(); };
@@ -375,8 +367,8 @@ QORMfSharpnessType QORMfBRepResolve::IsSharp(QORReportSelect* selector, QORBrpSc
 }
 
 QORISpecObject_var QORMfBRepResolve::GetInitialFeature(QORReportSelect* selector, QORINamingContext_var& context) {
-  if (!selector) RaiseNull(L"Selector");
-  if (!context) RaiseNull(L"namingContext");
+  if (!selector) QORMfRaiseNull(L"Selector");
+  if (!context) QORMfRaiseNull(L"namingContext");
   if (IsSelectorOf<QORReportRsur>(selector) || IsSelectorOf<QORReportBRedge>(selector) ||
       IsSelectorOf<QORReportWire>(selector))
     return FeatureOfNumber(ScopeNumber(selector), context);
@@ -398,12 +390,12 @@ QORISpecObject_var QORMfBRepResolve::GetInitialFeature(QORReportSelect* selector
     return {};
   }
   if (!support.nodes) return {};
-  if (support.nodes->IsEmpty()) RaiseInternal(L"nodes not found");
-  if (!support.cards) RaiseInternal(L"CardList doesn t exist");
+  if (support.nodes->IsEmpty()) QORMfRaiseInternal(L"nodes not found");
+  if (!support.cards) QORMfRaiseInternal(L"CardList doesn t exist");
   const QORRawCollint& cards = *support.cards;
   switch (cards.Size()) {
     case 0:
-      RaiseInternal(L"invalid CardList");
+      QORMfRaiseInternal(L"invalid CardList");
     case 1:
       return FaceNodesInitialFeature(*support.nodes, cards, type);
     case 2:

@@ -29,18 +29,10 @@ constexpr int kConnexityRaiseCode = 13002;
 /// The unique-mode card index: every node, each once in the caller's list.
 constexpr int kUniqueCard = -1;
 
-[[noreturn]] void RaiseNull(const QORRaisePair& pair, const wchar_t* what) {
-  QORMfRaise<QORMfErrNullPointerAccess>(pair, __FILE__, __LINE__, QORUnicodeString(what));
-}
-
-[[noreturn]] void RaiseInternal(const QORRaisePair& pair, const wchar_t* what) {
-  QORMfRaise<QORMfErrInternalError>(pair, __FILE__, __LINE__, QORUnicodeString(what));
-}
-
 void CheckResolvable(const QORRaisePair& pair, QORReportSelect* selector, QORBrpScope* scope) {
-  if (!selector) RaiseNull(pair, L"Selector");
-  if (!scope) RaiseNull(pair, L"scope");
-  if (!scope->GetGraph()) RaiseInternal(pair, L"scope not in graph");
+  if (!selector) QORMfRaiseNull(pair, L"Selector");
+  if (!scope) QORMfRaiseNull(pair, L"scope");
+  if (!scope->GetGraph()) QORMfRaiseInternal(pair, L"scope not in graph");
 }
 
 using QORMfBRepResolveTraces::FailureTraced;
@@ -85,7 +77,7 @@ void AppendNonNull(const QORListValQORBaseUnknown_var& from, QORListValQORBaseUn
 /// The positions (first, last) of the nodes that a card index chooses among `count` nodes.
 std::pair<int, int> CardRange(const QORRawCollint& cards, int card, int count) {
   const int groups = cards.Size();
-  if (groups == 0) RaiseInternal(QORRaiseSite::General, L"invalid CardList");
+  if (groups == 0) QORMfRaiseInternal(QORRaiseSite::General, L"invalid CardList");
   if (groups == 1 || card == 0) return {1, count};
   if (groups == 2 && card != 1 && card != 2)
     QORMfRaise<QORMfErrOutOfRange>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"numSur"), card, 1, 2);
@@ -146,12 +138,12 @@ void QORMfBRepResolve::Resolve(QORReportSelect* selector, QORBrpScope* scope, st
 void QORMfBRepResolve::ResolveBRep(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode,
                                    QORMfBRepSelectInitMode initMode, double version,
                                    QORListValQORBaseUnknown_var& accesses) {
-  if (!selector) RaiseNull(QORRaiseSite::General, L"Selector");
-  if (!scope) RaiseNull(QORRaiseSite::General, L"Scope");
+  if (!selector) QORMfRaiseNull(QORRaiseSite::General, L"Selector");
+  if (!scope) QORMfRaiseNull(QORRaiseSite::General, L"Scope");
   QORListValQORBaseUnknown_var cells;
   Resolve(selector, scope, mode, cells);
   QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(scope);
-  if (!factory) RaiseNull(QORRaiseSite::General, L"factory");
+  if (!factory) QORMfRaiseNull(QORRaiseSite::General, L"factory");
   for (int i = 1; i <= cells.Size(); ++i) {
     const QORTopology_var topology = As<QORTopology>(cells[i]);
     const QORMfBRepAccessElementType type = GetBRepAccessElementType(topology, selector, scope);
@@ -163,8 +155,8 @@ void QORMfBRepResolve::ResolveBRep(QORReportSelect* selector, QORBrpScope* scope
 
 void QORMfBRepResolve::ResolveBrpObjects(QORReportSelect* selector, QORBrpScope* scope, int card,
                                          QORListPtrQORBrpObject& nodes) {
-  if (!selector) RaiseNull(QORRaiseSite::General, L"Selector");
-  if (!scope) RaiseNull(QORRaiseSite::General, L"scope");
+  if (!selector) QORMfRaiseNull(QORRaiseSite::General, L"Selector");
+  if (!scope) QORMfRaiseNull(QORRaiseSite::General, L"scope");
   const bool unique = card == kUniqueCard;
   if (unique) card = 0;
   std::unique_ptr<QORRawCollint> cards;
@@ -177,7 +169,7 @@ void QORMfBRepResolve::ResolveBrpObjects(QORReportSelect* selector, QORBrpScope*
     TraceFailure(thrown, selector, scope);
   }
   if (!found) return;
-  if (!cards) RaiseInternal(QORRaiseSite::General, L"CardList doesn t exist");
+  if (!cards) QORMfRaiseInternal(QORRaiseSite::General, L"CardList doesn t exist");
   if (cards->Size() == 2 && found->Size() == 0) return;
   AppendRange(*found, CardRange(*cards, card, found->Size()), unique, nodes);
 }
@@ -223,7 +215,7 @@ void QORMfBRepResolve::ResolveEdgeOrientations(QORReportSelect* selector, QORBrp
   if (!found) return;
   const bool oriented = foundOrientations.Size() > 0 && foundDomains.Size() > 0;
   if (oriented && (foundOrientations.Size() != found->Size() || foundDomains.Size() != found->Size()))
-    RaiseInternal(QORRaiseSite::General, L"Invalid Orientation List");
+    QORMfRaiseInternal(QORRaiseSite::General, L"Invalid Orientation List");
   for (int i = 1; i <= found->Size(); ++i) {
     if (!(*found)[i]) continue;
     cells.Append((*found)[i]);
@@ -257,7 +249,7 @@ void AddNamedCells(QORBrpScope* scope, const QORListValQORBaseUnknown_var& propa
 int QORMfBRepResolve::ResolveTangencyPropagateCells(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
                                                     QORListValQORBaseUnknown_var& propagated,
                                                     QORSoftwareConfiguration* configuration) {
-  if (!scope) RaiseNull(QORRaiseSite::General, L"scope");
+  if (!scope) QORMfRaiseNull(QORRaiseSite::General, L"scope");
   if (cells.Size() == 0) {
     propagated = cells;
     return 0;

@@ -32,10 +32,6 @@ constexpr int kSingleCellSelectorOption = 8;
 const char* const kFinalDiezeleError = "Erreur QORMfBRepResolve::GetFinalDiezele";
 const char* const kSymbolicLinkError = "Erreur QORMfBRepResolve::ResolveMechanicalExtendedLabelForSymbolicLink";
 
-[[noreturn]] void RaiseNull(const wchar_t* what) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(what));
-}
-
 /// The decoded fields of a mechanical extended label.
 struct DecodedLabel {
   QORUnicodeString selectorLabel;
@@ -100,8 +96,8 @@ QORBrpScope* QORMfBRepResolve::GetResolutionScope(std::uint32_t key, QORBrpGraph
                                                   const QORBaseUnknown_var& context, std::uint32_t mode, int view,
                                                   int option) {
   if (key == 0) QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"iDiezele == 0");
-  if (!graph) RaiseNull(L"iGraph");
-  if (!context) RaiseNull(L"iContext");
+  if (!graph) QORMfRaiseNull(L"iGraph");
+  if (!context) QORMfRaiseNull(L"iContext");
   if (option || QORMfBRepServices::SpecContainerAuthorized(context)) {
     const QORINamingContext_var naming = As<QORINamingContext>(QORMfBRepUtils::GetSpecContainer(context));
     if (!naming)
@@ -134,13 +130,13 @@ void QORMfBRepResolve::ResolveForMechanicalExtendedLabel(QORReportSelect* select
                                                          int firstOnly) {
   QORReportSelect_var cellSelector;
   try {
-    if (!selector) RaiseNull(L"Selector");
-    if (!scope) RaiseNull(L"Scope");
+    if (!selector) QORMfRaiseNull(L"Selector");
+    if (!scope) QORMfRaiseNull(L"Scope");
     QORListValQORBaseUnknown_var cells;
     Resolve(selector, scope, mode, cells);
     if (!KeepsToOneFond(mode, cells)) return;
     QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(scope);
-    if (!factory) RaiseNull(L"factory");
+    if (!factory) QORMfRaiseNull(L"factory");
     const int level = selector->GetSoftConfig();
     for (int i = 1; i <= cells.Size(); ++i) {
       const QORTopology_var topology = As<QORTopology>(cells[i]);
@@ -168,7 +164,7 @@ void QORMfBRepResolve::ResolveForMechanicalExtendedLabel(QORReportSelect* select
 void QORMfBRepResolve::ResolveMechanicalExtendedLabel(const QORUnicodeString& label, QORBrpScope* scope,
                                                       QORMfBRepSelectInitMode initMode,
                                                       QORListValQORBaseUnknown_var& accesses) {
-  if (!scope) RaiseNull(L"iScope");
+  if (!scope) QORMfRaiseNull(L"iScope");
   try {
     DecodedLabel decoded;
     if (!decoded.Decode(label)) return;
@@ -187,8 +183,8 @@ void QORMfBRepResolve::ResolveMechanicalExtendedLabel(const QORUnicodeString& se
                                                       QORBrpScope* scope, QORBRepAccessFactory* factory,
                                                       QORMfBRepSelectInitMode initMode, double version, int level,
                                                       QORListValQORBaseUnknown_var& accesses) {
-  if (!scope) RaiseNull(L"iScope");
-  if (!factory) RaiseNull(L"iFactory");
+  if (!scope) QORMfRaiseNull(L"iScope");
+  if (!factory) QORMfRaiseNull(L"iFactory");
   QORReportSelect_var selector;
   try {
     selector = GetSelector(selectorLabel);

@@ -39,14 +39,6 @@ constexpr int kNoBRepType = 4;
 constexpr QORTrail kSolvableTrail{"QORMfBRepResolve::IsSolvable"};
 constexpr int kSameFondCrumb = 666;
 
-[[noreturn]] void RaiseNull(const QORRaisePair& pair, const wchar_t* what) {
-  QORMfRaise<QORMfErrNullPointerAccess>(pair, __FILE__, __LINE__, QORUnicodeString(what));
-}
-
-[[noreturn]] void RaiseInternal(const QORRaisePair& pair, const wchar_t* what) {
-  QORMfRaise<QORMfErrInternalError>(pair, __FILE__, __LINE__, QORUnicodeString(what));
-}
-
 template <class Kind>
 bool IsSelectorOf(QORReportSelect* selector) {
   return std::strcmp(selector->IsA(), Kind::GetSelectType()) == 0;
@@ -71,9 +63,9 @@ Cells TracedCells(QORReportSelect* selector, QORBrpScope* scope) {
 
 /// The first cell the selector resolves to, or null; failures of the resolution are swallowed.
 QORTopology_var FirstCell(QORReportSelect* selector, QORBrpScope* scope) {
-  if (!selector) RaiseNull(QORRaiseSite::General, L"Selector");
-  if (!scope) RaiseNull(QORRaiseSite::General, L"Scope");
-  if (!scope->GetGraph()) RaiseInternal(QORRaiseSite::General, L"scope not in graph");
+  if (!selector) QORMfRaiseNull(QORRaiseSite::General, L"Selector");
+  if (!scope) QORMfRaiseNull(QORRaiseSite::General, L"Scope");
+  if (!scope->GetGraph()) QORMfRaiseInternal(QORRaiseSite::General, L"scope not in graph");
   try {
     const Cells cells = TracedCells(selector, scope);
     if (cells && cells->Size() > 0) return As<QORTopology>((*cells)[1]);
@@ -87,8 +79,9 @@ QORTopology_var FirstCell(QORReportSelect* selector, QORBrpScope* scope) {
 
 /// The first cell associated with a node, viewed as a topology.
 QORTopology_var NodeCell(QORBrpObject* node) {
-  if (!node) RaiseNull(QORRaiseSite::General, L"node");
-  if (node->GetAssociatedObjects().Size() == 0) RaiseInternal(QORRaiseSite::General, L"no cell associated to node");
+  if (!node) QORMfRaiseNull(QORRaiseSite::General, L"node");
+  if (node->GetAssociatedObjects().Size() == 0)
+    QORMfRaiseInternal(QORRaiseSite::General, L"no cell associated to node");
   return As<QORTopology>(node->GetAssociatedObject(1));
 }
 
@@ -102,9 +95,9 @@ int KindCode(const QORTopology_var& topology, int brepType) {
   const QORCell_var cell = As<QORCell>(object);
   if (!cell) {
     if (As<QORDomain>(object)) return QORReportSelect::Volume;
-    RaiseInternal(QORRaiseSite::ErrorTrace, L"not a valid topo");
+    QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"not a valid topo");
   }
-  const auto invalid = [] { RaiseInternal(QORRaiseSite::ErrorTrace, L"invalid Brep Type"); };
+  const auto invalid = [] { QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"invalid Brep Type"); };
   switch (cell->GetDimension()) {
     case QORCellDimension::Vertex:
       if (brepType == 0 || brepType == 1 || brepType == 3) return QORReportSelect::Vertex;
@@ -124,7 +117,7 @@ int KindCode(const QORTopology_var& topology, int brepType) {
       if (brepType == 0 || brepType == 1) return QORReportSelect::Volume;
       break;
     default:
-      RaiseInternal(QORRaiseSite::ErrorTrace, L"not a valid topo");
+      QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"not a valid topo");
   }
   invalid();
   return 0;
@@ -134,8 +127,8 @@ int KindCode(const QORTopology_var& topology, int brepType) {
 
 QORMfBRepAccessElementType QORMfBRepResolve::GetBRepAccessElementType(const QORTopology_var& topology,
                                                                       QORReportSelect* selector, QORBrpScope* scope) {
-  if (!topology) RaiseNull(QORRaiseSite::General, L"Topology");
-  if (!selector) RaiseNull(QORRaiseSite::General, L"Selector");
+  if (!topology) QORMfRaiseNull(QORRaiseSite::General, L"Topology");
+  if (!selector) QORMfRaiseNull(QORRaiseSite::General, L"Selector");
   const QORBaseUnknown_var object(topology.Get());
   const bool isCell = !!As<QORCell>(object);
   const bool isDomain = !!As<QORDomain>(object);
@@ -148,7 +141,7 @@ QORMfBRepAccessElementType QORMfBRepResolve::GetBRepAccessElementType(const QORT
     return MfUndeterminedElement;
   }
   if (dimension < QORCellDimension::Edge || dimension > QORCellDimension::Volume)
-    RaiseInternal(QORRaiseSite::General, L"not a valid topology");
+    QORMfRaiseInternal(QORRaiseSite::General, L"not a valid topology");
   if (isCell) {
     if (dimension == QORCellDimension::Face) return MfRSurElement;
     if (dimension == QORCellDimension::Volume) return MfVolumeElement;
@@ -162,8 +155,8 @@ QORMfBRepAccessElementType QORMfBRepResolve::GetBRepAccessElementType(const QORT
 
 QORMfBRepAccessElementType QORMfBRepResolve::GetBRepAccessElementType(QORBrpObject* node, QORReportSelect* selector,
                                                                       QORBrpScope* scope) {
-  if (!node) RaiseNull(QORRaiseSite::General, L"node");
-  if (!selector) RaiseNull(QORRaiseSite::General, L"Selector");
+  if (!node) QORMfRaiseNull(QORRaiseSite::General, L"node");
+  if (!selector) QORMfRaiseNull(QORRaiseSite::General, L"Selector");
   return GetBRepAccessElementType(NodeCell(node), selector, scope);
 }
 
@@ -173,8 +166,8 @@ QORMfBRepAccessElementType QORMfBRepResolve::GetBRepAccessElementType(QORReportS
 }
 
 int QORMfBRepResolve::GetBRepType(const QORTopology_var& topology, QORReportSelect* selector, QORBrpScope* scope) {
-  if (!topology) RaiseNull(QORRaiseSite::General, L"Topology");
-  if (!selector) RaiseNull(QORRaiseSite::General, L"Selector");
+  if (!topology) QORMfRaiseNull(QORRaiseSite::General, L"Topology");
+  if (!selector) QORMfRaiseNull(QORRaiseSite::General, L"Selector");
   switch (QORZvlTopoServices::GetTopoDimension(topology)) {
     case QORCellDimension::Vertex:
       if (IsSelectorOf<QORReportVertex>(selector)) return IsWireVertex(topology, scope) ? 3 : 0;
@@ -194,7 +187,7 @@ int QORMfBRepResolve::GetBRepType(const QORTopology_var& topology, QORReportSele
       if (IsSelectorOf<QORReportRsur>(selector) || IsSelectorOf<QORReportIRedge>(selector)) return 1;
       return kNoBRepType;
     default:
-      RaiseInternal(QORRaiseSite::General, L"not a valid topology");
+      QORMfRaiseInternal(QORRaiseSite::General, L"not a valid topology");
   }
 }
 
@@ -209,8 +202,8 @@ int QORMfBRepResolve::GetBRepType(QORReportSelect* selector, QORBrpScope* scope)
 
 QORReportSelect_var QORMfBRepResolve::GetSelectorForTopology(QORBrpScope* scope, const QORTopology_var& topology,
                                                              int brepType, int option) {
-  if (!scope) RaiseNull(QORRaiseSite::ErrorTrace, L"scope");
-  if (!topology) RaiseNull(QORRaiseSite::ErrorTrace, L"topo");
+  if (!scope) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"scope");
+  if (!topology) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"topo");
   const int kind = KindCode(topology, brepType);
   QORReportSelect_var selector;
   try {
@@ -222,7 +215,7 @@ QORReportSelect_var QORMfBRepResolve::GetSelectorForTopology(QORBrpScope* scope,
     }
     thrown.Rethrow();
   }
-  if (!selector) RaiseInternal(QORRaiseSite::ErrorTrace, L"selector not found");
+  if (!selector) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"selector not found");
   return selector;
 }
 
@@ -270,27 +263,27 @@ QORReportSelect_var QORMfBRepResolve::GetSelector(const QORUnicodeString& label)
     }
     thrown.Rethrow();
   }
-  if (!selector) RaiseInternal(QORRaiseSite::ErrorTrace, L"selector not found");
+  if (!selector) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"selector not found");
   return selector;
 }
 
 QORReportSelect_var QORMfBRepResolve::GetSelector(QORReportSelect* selector) {
-  if (!selector) RaiseNull(QORRaiseSite::General, L"selector");
+  if (!selector) QORMfRaiseNull(QORRaiseSite::General, L"selector");
   return selector->Duplicate();
 }
 
 QORReportSelect_var QORMfBRepResolve::GetSelector(QORReportSelect* selector, int brepType) {
-  if (!selector) RaiseNull(QORRaiseSite::General, L"selector");
+  if (!selector) QORMfRaiseNull(QORRaiseSite::General, L"selector");
   if (brepType == 0) return selector->DuplicateF(1);
   if (brepType >= 1 && brepType <= 3) return selector->Duplicate();
   return {};
 }
 
 QORMfConnexityType QORMfBRepResolve::GetConnexity(QORReportSelect* selector, QORBrpScope* scope) {
-  if (!selector) RaiseNull(QORRaiseSite::General, L"Selector");
+  if (!selector) QORMfRaiseNull(QORRaiseSite::General, L"Selector");
   try {
     if (scope) {
-      if (!scope->GetGraph()) RaiseInternal(QORRaiseSite::General, L"scope not in graph");
+      if (!scope->GetGraph()) QORMfRaiseInternal(QORRaiseSite::General, L"scope not in graph");
       TracedCells(selector, scope);
     }
   } catch (const QORThrown& thrown) {
@@ -308,7 +301,7 @@ QORUnicodeString QORMfBRepResolve::GetExtendedLabel(QORReportSelect* selector) {
 }
 
 QORUnicodeString QORMfBRepResolve::GetExtendedLabel(QORReportSelect* selector, QORBrpScope* scope) {
-  if (!selector) RaiseNull(QORRaiseSite::General, L"selector");
+  if (!selector) QORMfRaiseNull(QORRaiseSite::General, L"selector");
   const QORString text = selector->GetExtendedLabel(scope);
   return QORUnicodeString(text.c_str());
 }
@@ -345,9 +338,9 @@ int QORMfBRepResolve::IsImpactedBy(QORReportSelect* selector, const QORISpecObje
 
 int QORMfBRepResolve::IsSolvable(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode) {
   const bool monoFond = QORMfBRepUtils::GetBRepFondType(mode) == MfMonoFondType;
-  if (!selector) RaiseNull(QORRaiseSite::General, L"Selector");
-  if (!scope) RaiseNull(QORRaiseSite::General, L"scope");
-  if (!scope->GetGraph()) RaiseInternal(QORRaiseSite::General, L"scope not in graph");
+  if (!selector) QORMfRaiseNull(QORRaiseSite::General, L"Selector");
+  if (!scope) QORMfRaiseNull(QORRaiseSite::General, L"scope");
+  if (!scope->GetGraph()) QORMfRaiseInternal(QORRaiseSite::General, L"scope not in graph");
   bool solvable = true;
   try {
     const Cells cells = TracedCells(selector, scope);
