@@ -26,18 +26,14 @@ constexpr std::uint8_t kOpenMark = 0x4F;
 /// The kernel level of the catch-up configuration.
 constexpr int kCatchUpLevel = 5;
 
-[[noreturn]] void RaiseInternal(const wchar_t* text) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(text));
-}
-
 /// The octets of a configuration for the attribute; the markers and the empty stream are refused.
 _SEQUENCE_octet StreamForAttribute(QORSoftwareConfiguration* configuration) {
   if (!configuration)
     QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"iConfig"));
   _SEQUENCE_octet stream = configuration->Stream(0);
   if (stream.size() == 1 && (stream[0] == kNotAuthorizedMark || stream[0] == kOpenMark))
-    RaiseInternal(L"Not Authorized AlgoConfig");
-  if (stream.empty()) RaiseInternal(L"Not Authorized AlgoConfig  - Empty Config");
+    QORMfRaiseInternal(L"Not Authorized AlgoConfig");
+  if (stream.empty()) QORMfRaiseInternal(L"Not Authorized AlgoConfig  - Empty Config");
   return stream;
 }
 
@@ -51,7 +47,7 @@ struct Handout {
 QORSoftwareConfiguration_var EmptyClosed() { return QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0); }
 
 QORSoftwareConfiguration_var Supported(QORSoftwareConfiguration_var configuration) {
-  if (!configuration->IsSupported()) RaiseInternal(L"Algorithme Configuration non supportee");
+  if (!configuration->IsSupported()) QORMfRaiseInternal(L"Algorithme Configuration non supportee");
   return configuration;
 }
 
@@ -121,7 +117,7 @@ HRESULT QORMfAlgorithmConfigurationImpl::GetConfigurationStatus(QORMfConfigStatu
   else if (value[0] == kOpenMark)
     status = QORMfConfigOpen;
   else
-    RaiseInternal(L"Invalid Sequence Octet");
+    QORMfRaiseInternal(L"Invalid Sequence Octet");
   return S_OK;
 }
 
@@ -157,7 +153,7 @@ HRESULT QORMfAlgorithmConfigurationImpl::ComputeConfiguration(Mode mode, QORSoft
       break;
     }
     default:
-      RaiseInternal(L"Invalid status for configuration");
+      QORMfRaiseInternal(L"Invalid status for configuration");
   }
   configuration = handout.configuration;
   isConfigToStore = handout.toStore;
