@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
@@ -18,14 +21,18 @@
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Naming/QORGNVersionning.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/MF0GEOM/QORZvrAlgoConfigServices.h"
+#include "Support/QORTestRaised.h"
 #include "tests/MF0GEOM/ConfigurationFixture.h"
 
 // A kind of feature without any algorithm configuration.
 QOR_DECLARE_STARTUPS(ConfigServicesTests, {"UnconfiguredFeature", "", "", "", {}});
 
 namespace {
+
+using QORTestSupport::RaisedBy;
 
 class ConfigServices : public PartDocumentFixture {
  protected:
@@ -179,6 +186,38 @@ TEST_F(ConfigServices, ThePointerVariantsAcceptOnlyMechanicalFeatures) {
   QORMfConfigStatus status = QORMfConfigInvalid;
   QORMfAlgoConfigServices::GetConfigurationStatus(pad, status);
   EXPECT_EQ(status, QORMfConfigValuated);
+}
+
+TEST_F(ConfigServices, EachInternalFailureIsRaisedFromItsOwnLine) {
+  const QORISpecObject_var odd = Make(MfFeatureGeom);
+  Write(odd, {0x41});  // one octet that is neither marker
+  const QORISpecObject_var fresh = Make(MfFeatureGeom);
+  const auto empty = QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
+  QORSoftwareConfiguration* forced = empty.Get();
+  const struct {
+    std::function<void()> call;
+    const wchar_t* text;
+  } cases[] = {{[&] {
+                  QORMfConfigStatus status = QORMfConfigInvalid;
+                  QORMfAlgoConfigServices::GetConfigurationStatus(odd, status);
+                },
+                L"Invalid Sequence Octet"},
+               {[&] { QORMfAlgoConfigServices::ForceNewConfiguration(fresh, forced); },
+                L"Not Authorized AlgoConfig  - Empty Config"}};
+  std::vector<QORRaiseRecord> raises;
+  for (const auto& each : cases) {
+    QORBreadcrumbRecorder recorder;
+    const auto raised = RaisedBy(each.call);
+    EXPECT_EQ(raised.errorClass, "QORMfErrInternalError");
+    EXPECT_EQ(raised.text, each.text);
+    ASSERT_EQ(recorder.Raises().size(), 1u);
+    raises.push_back(recorder.Raises()[0]);
+  }
+  EXPECT_NE(raises[0].line, raises[1].line);
+  for (const auto& raise : raises) {
+    EXPECT_EQ(raise.code, 33339);
+    EXPECT_NE(raise.file.find("QORMfAlgorithmConfigurationImpl.cpp"), std::string::npos) << raise.file;
+  }
 }
 
 TEST(TopData, ATopDataIsMadeOnItsConfigurationAndJournal) {
