@@ -6,6 +6,7 @@
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrBrepReport/src/QORMfJNReading.h"
 
@@ -55,7 +56,7 @@ const QORUnicodeString* CharacteristicLetter(const QORUnicodeString& label) {
 
 /// The characters after the first `prefix` of a numbered atom, raising when there are none.
 QORUnicodeString NumberTail(const QORUnicodeString& text, int prefixAt) {
-  if (prefixAt + 1 >= text.GetLengthInChar()) RaiseInternal(L"Invalid Naming Syntax");
+  if (prefixAt + 1 >= text.GetLengthInChar()) QORMfRaiseInternal(L"Invalid Naming Syntax");
   return text.SubString(prefixAt + 1, text.GetLengthInChar() - prefixAt - 1);
 }
 
@@ -105,10 +106,11 @@ QORNamingReference_var QORMfJNServices::GetBRepAccessNamingReference(QORNamingRe
                                                                      const QORISpecObject_var& scopeFeature,
                                                                      std::uint32_t mode, int view, double version,
                                                                      int level) {
-  if (!gnReference) RaiseNull(L"GNNamingReference");
-  if (!scopeFeature) RaiseNull(L"ScopeAccess");
+  if (!gnReference) QORMfRaiseNull(L"GNNamingReference");
+  if (!scopeFeature) QORMfRaiseNull(L"ScopeAccess");
   // Only faces, edges and vertices have a label; an access of another element type has no reference.
-  if (elementType < MfRSurElement || elementType > MfWireFVertexElement) RaiseInternal(L"invalid argument ElementType");
+  if (elementType < MfRSurElement || elementType > MfWireFVertexElement)
+    QORMfRaiseInternal(L"invalid argument ElementType");
   const QORUnicodeString& label = *kSelectionLabels[elementType];
 
   QORList<ReferenceHandle> atoms;
@@ -137,7 +139,7 @@ void QORMfJNServices::GetSymbolicLinkResolveModeNamingReference(const std::uint3
 
 QORNamingReference_var QORMfJNServices::GetBRepAccessSubElemNamingReference(QORNamingReference* gnReference,
                                                                             const QORUnicodeString& letter) {
-  if (!gnReference) RaiseNull(L"GNNamingReference");
+  if (!gnReference) QORMfRaiseNull(L"GNNamingReference");
   if (letter == MfLabelAxisExtension) return MakeList(strSelAxis, {gnReference});
   if (letter == MfLabelExtremityExtension) return MakeList(strSelExtremity, {gnReference});
   if (letter == MfLabelPlanarSubElementExtension) return MakeList(strSelPlanarSubElement, {gnReference});
@@ -148,7 +150,7 @@ int QORMfJNServices::DecodeMfNamingReference(QORNamingReference* reference, QORN
                                              QORUnicodeString& label, int& isSubElement, QORUnicodeString& extension,
                                              QORNamingReference*& scopeReference, std::uint32_t& mode, int& view,
                                              double& version, int& level) {
-  if (!reference) RaiseNull(L"iMfNamingReference");
+  if (!reference) QORMfRaiseNull(L"iMfNamingReference");
   gnReference = nullptr;
   isSubElement = 0;
   extension = QORUnicodeString();
@@ -168,7 +170,7 @@ int QORMfJNServices::DecodeMfNamingReference(QORNamingReference* reference, QORN
   extension = MfLabelBRepExtension;
   if (const QORUnicodeString* letter = CharacteristicLetter(outerLabel)) {
     const Arguments arguments = ArgumentsOf(reference);
-    if (!arguments) RaiseNull(L"ListNamingReference0");
+    if (!arguments) QORMfRaiseNull(L"ListNamingReference0");
     current = ArgumentAt(*arguments, 1);
     isSubElement = 1;
     extension = *letter;

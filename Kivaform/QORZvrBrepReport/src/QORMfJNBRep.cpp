@@ -16,6 +16,7 @@
 #include "Host/Naming/QORReportVertex.h"
 #include "Host/Naming/QORReportWire.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBrepConfigTools.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -93,7 +94,7 @@ const OptionalAtom kOptionalAtoms[] = {
 /// The word of a value among `words` (indexed by value), raising `invalid` outside them.
 template <std::size_t N>
 const QORUnicodeString& WordOf(int value, const std::array<const QORUnicodeString*, N>& words, const wchar_t* invalid) {
-  if (value < 0 || value >= static_cast<int>(N)) RaiseInternal(invalid);
+  if (value < 0 || value >= static_cast<int>(N)) QORMfRaiseInternal(invalid);
   return *words[static_cast<std::size_t>(value)];
 }
 
@@ -126,7 +127,7 @@ QORList<ReferenceHandle> FieldAtoms(std::uint32_t bodyMode, std::uint32_t mode, 
     if (value == 0)
       atoms.Append(MakeAtom(*optional.word));
     else if (value != 1)
-      RaiseInternal(optional.invalid);
+      QORMfRaiseInternal(optional.invalid);
   }
   if ((bodyMode & MfSBWithMonoBody) == MfSBWithMonoBody)
     atoms.Append(MakeAtom(strMfSuperBRepWithMonoBody));
@@ -134,14 +135,14 @@ QORList<ReferenceHandle> FieldAtoms(std::uint32_t bodyMode, std::uint32_t mode, 
     atoms.Append(MakeAtom(strMfSuperBRepWithMultiBody));
   QORUnicodeString versionName;
   if (QORZvrBrepConfigTools::GetNameFromBRepVersion(version, kVersionPrefix, versionName) != S_OK)
-    RaiseInternal(L"invalid argument BRepVersion");
+    QORMfRaiseInternal(L"invalid argument BRepVersion");
   atoms.Append(MakeAtom(versionName));
   return atoms;
 }
 
 /// The text of a field atom, raising for a null one.
 QORUnicodeString AtomText(QORNamingReference* atom) {
-  if (!atom) RaiseNull(L"namingReference");
+  if (!atom) QORMfRaiseNull(L"namingReference");
   return TextOf(*atom);
 }
 
@@ -267,14 +268,14 @@ const QORUnicodeString* OpaqueExtension(const QORUnicodeString& label) {
 /// The first argument of a sub-element reference, raising for a list without arguments.
 QORNamingReference* FirstArgument(QORNamingReference* reference) {
   const Arguments arguments = ArgumentsOf(reference);
-  if (!arguments) RaiseNull(L"ListNamingReference");
+  if (!arguments) QORMfRaiseNull(L"ListNamingReference");
   return ArgumentAt(*arguments, 1);
 }
 
 /// The cell to which a selector resolves first in a scope, null when none; dumped under the debug gate.
 QORCell_var FirstResolvedCell(QORReportSelect& selector, QORBrpScope& scope) {
   QORBrpGraph* graph = scope.GetGraph();
-  if (!graph) RaiseInternal(L"scope not in graph");
+  if (!graph) QORMfRaiseInternal(L"scope not in graph");
   const bool traced = QORZvrBrepDump::Debug(ZVRDebug_ResolutionGN);
   try {
     if (traced) {
@@ -344,8 +345,8 @@ QORUnicodeString KindFromSelection(QORReportSelect& selector, const QORCell_var&
 QORNamingReference_var QORMfJNServices::GetBRepNamingReference(
     QORNamingReference* gnReference, const QORINamingContext_var& context, const QORUnicodeString& label,
     const std::uint32_t& bodyMode, const std::uint32_t& featurizeMode, const double& version) {
-  if (!gnReference) RaiseNull(L"GNNamingReference");
-  if (!context) RaiseNull(L"namingContext");
+  if (!gnReference) QORMfRaiseNull(L"GNNamingReference");
+  if (!context) QORMfRaiseNull(L"namingContext");
   const QORList<ReferenceHandle> atoms = FieldAtoms(bodyMode, featurizeMode, version);
   QORListPtrQORNamingReference arguments{gnReference};
   for (const ReferenceHandle& atom : atoms) arguments.Append(atom.Get());
@@ -355,7 +356,7 @@ QORNamingReference_var QORMfJNServices::GetBRepNamingReference(
 QORNamingReference_var QORMfJNServices::GetBRepSubElemNamingReference(QORNamingReference* gnReference,
                                                                       const QORUnicodeString& letter,
                                                                       const QORUnicodeString& suffix) {
-  if (!gnReference) RaiseNull(L"GNNamingReference");
+  if (!gnReference) QORMfRaiseNull(L"GNNamingReference");
   QORUnicodeString label;
   if (letter == MfLabelAxisExtension)
     label = strMfAxis;
@@ -430,7 +431,7 @@ int QORMfJNServices::DecodeBRepVersionNamingReference(QORNamingReference* atom, 
 int QORMfJNServices::DecodeMfNamingReference(QORNamingReference* reference, QORNamingReference*& gnReference,
                                              QORUnicodeString& label, int& isSubElement, QORUnicodeString& extension,
                                              std::uint32_t& bodyMode, std::uint32_t& featurizeMode, double& version) {
-  if (!reference) RaiseNull(L"MfNamingReference");
+  if (!reference) QORMfRaiseNull(L"MfNamingReference");
   gnReference = nullptr;
   isSubElement = 0;
   label = kOldestLabel;
@@ -444,7 +445,7 @@ int QORMfJNServices::DecodeMfNamingReference(QORNamingReference* reference, QORN
   QORNamingReference* characteristicSupport = nullptr;
   if (characteristic) {
     const Arguments arguments = ArgumentsOf(reference);
-    if (!arguments) RaiseNull(L"ListNamingReference2");
+    if (!arguments) QORMfRaiseNull(L"ListNamingReference2");
     QORUnicodeString innerLabel;
     if (InnerLabel(*arguments, innerLabel) && IsOneOf(innerLabel, kSelectionLabels)) {
       QORSysBftier(kAccessReferenceCode, "QORMfJNServices::DecodeMfNamingReference(avec BRepVersion) erreur", 0);
@@ -485,7 +486,7 @@ int QORMfJNServices::DecodeMfNamingReference(QORNamingReference* reference, QORN
 }
 
 void QORMfJNServices::GetBRepStrTypeKVL2(QORReportSelect* selector, QORBrpScope* scope, QORUnicodeString& label) {
-  if (!selector) RaiseNull(L"Selector");
+  if (!selector) QORMfRaiseNull(L"Selector");
   label = kUnknownLabel;
   const QORCell_var cell = scope ? FirstResolvedCell(*selector, *scope) : QORCell_var();
   label = KindFromSelection(*selector, cell, scope);

@@ -4,6 +4,7 @@
 #include "Host/Features/QORIABase.h"
 #include "Host/Features/QORIJournalingSpec.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrBrepReport/src/QORMfJNReading.h"
@@ -64,14 +65,14 @@ QORISpecObject_var FindByNameOrAlias(QORIContainer& container, const QORUnicodeS
 }  // namespace
 
 QORNamingReference_var QORMfJNServices::GetSpecNamingReference(const QORISpecObject_var& feature) {
-  if (!feature) RaiseNull(L"shape");
+  if (!feature) QORMfRaiseNull(L"shape");
   const auto journaling = As<QORIJournalingSpec>(feature);
   return MakeAtom(journaling ? journaling->GetJournalingName() : feature->GetName());
 }
 
 QORISpecObject_var QORMfJNServices::FindFeature(QORNamingReference* atom, const QORINamingContext_var& context) {
-  if (!atom) RaiseNull(L"namingAtomFeature");
-  if (!context) RaiseNull(L"namingContext");
+  if (!atom) QORMfRaiseNull(L"namingAtomFeature");
+  if (!context) QORMfRaiseNull(L"namingContext");
   const auto container = As<QORIContainer>(context);
   if (!container) return {};
   const QORUnicodeString text = TextOf(*atom);
@@ -127,8 +128,8 @@ int QORMfJNServices::GetListOfSpecFromNamingReferenceSpec(const QORListPtrQORNam
 
 QORNamingReference_var QORMfJNServices::GetNamingReference(QORReportSelect* selector,
                                                            const QORINamingContext_var& context) {
-  if (!selector) RaiseNull(L"Selector");
-  if (!context) RaiseNull(L"namingContext");
+  if (!selector) QORMfRaiseNull(L"Selector");
+  if (!context) QORMfRaiseNull(L"namingContext");
   // The host's selectors write their reference without a naming-spec wrapper: the label they hold does not
   // depend on the context.
   return selector->GetNamingReference();
@@ -141,8 +142,8 @@ QORNamingReference_var QORMfJNServices::GetNamingReference(const QORUnicodeStrin
 }
 
 QORReportSelect_var QORMfJNServices::GetSelector(QORNamingReference* reference, const QORINamingContext_var& context) {
-  if (!reference) RaiseNull(L"GNNamingReference");
-  if (!context) RaiseNull(L"namingContext");
+  if (!reference) QORMfRaiseNull(L"GNNamingReference");
+  if (!context) QORMfRaiseNull(L"namingContext");
   QORReportSelect_var selector;
   try {
     selector = QORReportSelect::GetSelect(reference);
@@ -151,12 +152,12 @@ QORReportSelect_var QORMfJNServices::GetSelector(QORNamingReference* reference, 
       QORZvrBrepDump::DumpERR("Selector KO", thrown.Get());
     thrown.Rethrow();
   }
-  if (!selector) RaiseInternal(L"selector not found");
+  if (!selector) QORMfRaiseInternal(L"selector not found");
   return selector;
 }
 
 QORISpecObject_var QORMfJNServices::GetSpecLabel(QORNamingReference* reference, const QORINamingContext_var& context) {
-  if (!reference) RaiseNull(L"GNNamingReference");
+  if (!reference) QORMfRaiseNull(L"GNNamingReference");
   const QORReportSelect_var selector = GetSelector(reference, context);
   const auto container = As<QORIContainer>(context);
   return container ? QORMfBRepResolve::GetSpecLabel(selector.Get(), container) : QORISpecObject_var();

@@ -2,6 +2,7 @@
 
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
@@ -297,9 +298,9 @@ QORNamingReference_var QORMfJNServices::GetIntersectionNamingReference(QORNaming
                                                                        QORNamingReference* shape1,
                                                                        QORNamingReference* shape2,
                                                                        const QORINamingContext_var&) {
-  if (!initial) RaiseNull(L"initialBrepNamingReference");
-  if (!shape1) RaiseNull(L"shape1NamingReference");
-  if (!shape2) RaiseNull(L"shape2NamingReference");
+  if (!initial) QORMfRaiseNull(L"initialBrepNamingReference");
+  if (!shape1) QORMfRaiseNull(L"shape1NamingReference");
+  if (!shape2) QORMfRaiseNull(L"shape2NamingReference");
   return MakeList(strMfIntersectionBRep, {initial, shape1, shape2});
 }
 
@@ -307,9 +308,9 @@ QORNamingReference_var QORMfJNServices::GetIntersectionNamingReference(QORNaming
                                                                        const QORISpecObject_var& shape1,
                                                                        const QORISpecObject_var& shape2,
                                                                        const QORINamingContext_var& context) {
-  if (!initial) RaiseNull(L"initialBrepNamingReference");
-  if (!shape1) RaiseNull(L"Shape1");
-  if (!shape2) RaiseNull(L"Shape2");
+  if (!initial) QORMfRaiseNull(L"initialBrepNamingReference");
+  if (!shape1) QORMfRaiseNull(L"Shape1");
+  if (!shape2) QORMfRaiseNull(L"Shape2");
   const ReferenceHandle first = GetSpecNamingReference(shape1);
   const ReferenceHandle second = GetSpecNamingReference(shape2);
   return GetIntersectionNamingReference(initial, first.Get(), second.Get(), context);
@@ -318,10 +319,10 @@ QORNamingReference_var QORMfJNServices::GetIntersectionNamingReference(QORNaming
 int QORMfJNServices::DecodeInterBRepNamingReference(QORNamingReference* reference, const QORINamingContext_var& context,
                                                     QORNamingReference*& initial, QORISpecObject_var& shape1,
                                                     QORISpecObject_var& shape2) {
-  if (!reference) RaiseNull(L"iMfNamingReference");
-  if (!context) RaiseNull(L"namingContext");
+  if (!reference) QORMfRaiseNull(L"iMfNamingReference");
+  if (!context) QORMfRaiseNull(L"namingContext");
   const QORNamingEtiquette& list = RequireList(reference, L"iMfNamingReference");
-  if (RequireLabel(list) != strMfIntersectionBRep) RaiseInternal(L"not a Intersection brep");
+  if (RequireLabel(list) != strMfIntersectionBRep) QORMfRaiseInternal(L"not a Intersection brep");
   // A list that lacks one of its three parts, or holds a null one, does not decode.
   const Arguments arguments = list.GetArgument();
   if (!arguments || arguments->Size() < 3) return 0;

@@ -22,7 +22,7 @@ QORUnicodeString LabelOf(const QORNamingEtiquette& list) { return TextOf(*list.G
 
 QORUnicodeString RequireLabel(const QORNamingEtiquette& list, const wchar_t* nullName, std::source_location where) {
   const QORHandle<QORNamingAtom> label = list.GetType();
-  if (!label) RaiseNull(nullName, where);
+  if (!label) QORMfRaiseNull(nullName, where);
   return TextOf(*label);
 }
 
@@ -41,20 +41,10 @@ ReferenceHandle MakeList(const QORUnicodeString& label, const QORListPtrQORNamin
   return QORMake<QORNamingEtiquette>(QORNamingPrintable(label), arguments);
 }
 
-void RaiseNull(const wchar_t* name, std::source_location where) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, where.file_name(), static_cast<int>(where.line()),
-                                        QORUnicodeString(name));
-}
-
-void RaiseInternal(const wchar_t* text, std::source_location where) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, where.file_name(), static_cast<int>(where.line()),
-                                    QORUnicodeString(text));
-}
-
 const QORNamingEtiquette& RequireList(const Reference* reference, const wchar_t* nullName, std::source_location where) {
-  if (!reference) RaiseNull(nullName, where);
+  if (!reference) QORMfRaiseNull(nullName, where);
   const QORNamingEtiquette* list = AsList(reference);
-  if (!list) RaiseInternal(L"Journaling String not a QORINamingReference", where);
+  if (!list) QORMfRaiseInternal(L"Journaling String not a QORINamingReference", where);
   return *list;
 }
 

@@ -35,11 +35,6 @@ ReferenceHandle MakeAtom(const QORUnicodeString& text);
 /// A labelled list; it holds its own reference on every argument.
 ReferenceHandle MakeList(const QORUnicodeString& label, const QORListPtrQORNamingReference& arguments);
 
-/// Raises QORMfErrNullPointerAccess naming the missing argument.
-[[noreturn]] void RaiseNull(const wchar_t* name, std::source_location where = std::source_location::current());
-/// Raises QORMfErrInternalError with the text.
-[[noreturn]] void RaiseInternal(const wchar_t* text, std::source_location where = std::source_location::current());
-
 /// The labelled list of `reference`: raises `nullName` for a null reference, "Journaling String not a
 /// QORINamingReference" for an atom.
 const QORNamingEtiquette& RequireList(const Reference* reference, const wchar_t* nullName,

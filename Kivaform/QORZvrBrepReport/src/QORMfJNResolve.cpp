@@ -2,6 +2,7 @@
 
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
@@ -64,8 +65,8 @@ bool ResolutionTraced() {
 void QORMfJNServices::ResolveBRep(QORNamingReference* reference, const QORINamingContext_var& context,
                                   QORBrpScope* scope, QORMfBRepSelectInitMode initMode,
                                   QORListValQORBaseUnknown_var& accesses) {
-  if (!reference) RaiseNull(L"MfNamingReference");
-  if (!context) RaiseNull(L"namingContext");
+  if (!reference) QORMfRaiseNull(L"MfNamingReference");
+  if (!context) QORMfRaiseNull(L"namingContext");
   QORNamingReference* gnReference = nullptr;
   QORUnicodeString label, extension;
   int isSubElement = 0;
@@ -89,8 +90,8 @@ void QORMfJNServices::ResolveBRep(QORNamingReference* reference, const QORINamin
 
 void QORMfJNServices::ResolveBRep(QORNamingReference* reference, const QORINamingContext_var& context,
                                   QORMfBRepSelectInitMode initMode, QORListValQORBaseUnknown_var& accesses) {
-  if (!reference) RaiseNull(L"MfNamingReference");
-  if (!context) RaiseNull(L"namingContext");
+  if (!reference) QORMfRaiseNull(L"MfNamingReference");
+  if (!context) QORMfRaiseNull(L"namingContext");
   QORNamingReference* gnReference = nullptr;
   QORNamingReference* scopeReference = nullptr;
   QORUnicodeString label, extension;

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrBrepReport/src/QORMfJNReading.h"
 
@@ -24,22 +25,23 @@ QORNamingReference_var QORMfJNServices::GetPropagationNamingReference(const QORU
 }
 
 int QORMfJNServices::DecodePropagationNamingReference(QORNamingReference* reference, QORUnicodeString& name) {
-  if (!reference) RaiseNull(L"propagationNamingReference");
+  if (!reference) QORMfRaiseNull(L"propagationNamingReference");
   const Arguments arguments = ArgumentsOf(&RequireList(reference, L"propagationNamingReference"));
-  if (!arguments) RaiseNull(L"ListNamingReference");
-  if (arguments->Size() != 1) RaiseInternal(L"invalid nb of argument for SuperBRep Propagation Journaling Structure");
+  if (!arguments) QORMfRaiseNull(L"ListNamingReference");
+  if (arguments->Size() != 1)
+    QORMfRaiseInternal(L"invalid nb of argument for SuperBRep Propagation Journaling Structure");
   Reference* propagation = (*arguments)[1];
-  if (!propagation) RaiseNull(L"PropagationNamingReference");
+  if (!propagation) QORMfRaiseNull(L"PropagationNamingReference");
   name = TextOf(*propagation);
   return 1;
 }
 
 double QORMfJNServices::GetRatioFromNamingReference(QORNamingReference* reference) {
-  if (!reference) RaiseNull(L"namingReference");
+  if (!reference) QORMfRaiseNull(L"namingReference");
   // Only a labelled list has a label; an atom is refused rather than read as one.
   const QORUnicodeString label = RequireLabel(RequireList(reference, L"namingReference"));
   const int underscore = label.Search(QORUnicodeString(L"_"));
-  if (underscore < 0 || underscore + 1 >= label.GetLengthInChar()) RaiseInternal(L"Invalid Naming Syntax");
+  if (underscore < 0 || underscore + 1 >= label.GetLengthInChar()) QORMfRaiseInternal(L"Invalid Naming Syntax");
   double ratio = kDefaultRatio;
   std::swscanf(label.c_str() + underscore + 1, L"%le", &ratio);
   return ratio;

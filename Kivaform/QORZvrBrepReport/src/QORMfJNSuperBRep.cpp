@@ -1,6 +1,7 @@
 // References of super B-reps: the whole reference and its "Inits" and "Secours" lists.
 
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrBrepReport/src/QORMfJNReading.h"
 
@@ -15,10 +16,10 @@ constexpr int kSuperBRepParts = 4;
 Arguments RequireSuperBRepList(QORNamingReference* reference, const wchar_t* nullName, const QORUnicodeString& label,
                                const wchar_t* empty) {
   const QORNamingEtiquette& list = RequireList(reference, nullName);
-  if (RequireLabel(list) != label) RaiseInternal(L"not a Init of superBRep Feature");
+  if (RequireLabel(list) != label) QORMfRaiseInternal(L"not a Init of superBRep Feature");
   Arguments arguments = list.GetArgument();
-  if (!arguments) RaiseNull(L"ListNamingReference");
-  if (arguments->IsEmpty()) RaiseInternal(empty);
+  if (!arguments) QORMfRaiseNull(L"ListNamingReference");
+  if (arguments->IsEmpty()) QORMfRaiseInternal(empty);
   return arguments;
 }
 
@@ -28,7 +29,7 @@ QORNamingReference_var QORMfJNServices::GetSuperBRepFeatureNamingReference(QORNa
                                                                            QORNamingReference* propagation,
                                                                            QORNamingReference* inits,
                                                                            QORNamingReference* secours) {
-  if (!initial) RaiseNull(L"initialBrepNamingReference");
+  if (!initial) QORMfRaiseNull(L"initialBrepNamingReference");
   QORListPtrQORNamingReference arguments{initial};
   for (QORNamingReference* part : {propagation, inits, secours})
     if (part) arguments.Append(part);
@@ -53,10 +54,11 @@ int QORMfJNServices::DecodeSuperBRepNamingReference(QORNamingReference* referenc
                                                     QORNamingReference*& propagation, QORNamingReference*& inits,
                                                     QORNamingReference*& secours) {
   const QORNamingEtiquette& list = RequireList(reference, L"SuperBRepNamingReference");
-  if (RequireLabel(list) != strMfSuperBRep) RaiseInternal(L"not a Super brep");
+  if (RequireLabel(list) != strMfSuperBRep) QORMfRaiseInternal(L"not a Super brep");
   const Arguments arguments = list.GetArgument();
-  if (!arguments) RaiseNull(L"ListNamingReference");
-  if (arguments->Size() != kSuperBRepParts) RaiseInternal(L"invalid nb of argument for SuperBRep Jorunaling Structure");
+  if (!arguments) QORMfRaiseNull(L"ListNamingReference");
+  if (arguments->Size() != kSuperBRepParts)
+    QORMfRaiseInternal(L"invalid nb of argument for SuperBRep Jorunaling Structure");
   initial = (*arguments)[1];
   propagation = (*arguments)[2];
   inits = (*arguments)[3];
@@ -72,7 +74,7 @@ int QORMfJNServices::DecodeSuperBRepInitsNamingReference(QORNamingReference* ref
                            L"invalid nb of argument for SuperBReps Inits  Journaling Structure");
   if (arguments->Size() == 1) {
     QORNamingReference* only = (*arguments)[1];
-    if (!only) RaiseNull(L"firstNamingReference");
+    if (!only) QORMfRaiseNull(L"firstNamingReference");
     const QORUnicodeString text = TextOf(*only);
     if (text == strMfSuperBRepNone) return 0;
     if (text == strMfSuperBRepWithAutomaticSecondaryInits) return 1;
@@ -95,7 +97,7 @@ int QORMfJNServices::DecodeSuperBRepSecoursNamingReference(QORNamingReference* r
     }
   }
   for (QORNamingReference* backup : *arguments) {
-    if (!backup) RaiseNull(L"NamingReferenceI");
+    if (!backup) QORMfRaiseNull(L"NamingReferenceI");
     features.Append(GetSpecLabel(backup, context));
   }
   return 1;
