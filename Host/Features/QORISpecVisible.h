@@ -15,6 +15,21 @@ class QORISpecVisible : public virtual QORBaseUnknown {
 };
 using QORISpecVisible_var = QORHandle<QORISpecVisible>;
 
+/// Whether the object says it is shown on its own (visible status 0). An object without the interface, or
+/// whose status cannot be read, is not.
+inline bool IsShown(const QORBaseUnknown_var& object) {
+  const auto visible = As<QORISpecVisible>(object);
+  int status = 1;
+  return visible && SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == 0;
+}
+/// Whether the object says it is not shown on its own (visible status 1), so that another stands for it. An
+/// object without the interface, or whose status cannot be read, is not: this is no negation of IsShown.
+inline bool IsHidden(const QORBaseUnknown_var& object) {
+  const auto visible = As<QORISpecVisible>(object);
+  int status = 0;
+  return visible && SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == 1;
+}
+
 /// Which of a father's components it keeps out of the specification tree.
 class QORISpecVisibleChild : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORISpecVisibleChild);

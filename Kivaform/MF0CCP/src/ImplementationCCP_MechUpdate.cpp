@@ -100,12 +100,6 @@ bool CountsAsSet(const QORISpecObject_var& candidate) {
          QORZvrSetServices::IsABody(object) == S_OK || QORZvrSetServices::IsASolidBody(object) == S_OK;
 }
 
-bool IsShown(const QORISpecObject_var& feature) {
-  const auto visible = feature ? As<QORISpecVisible>(feature) : QORISpecVisible_var();
-  int status = 1;
-  return visible && SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == 0;
-}
-
 /// The ordered root set just below the part on the way up from the copy; null when the walk meets none.
 QORISpecObject_var OrderedRootSetOf(const QORISpecObject_var& copy) {
   QORISpecObject_var below = copy;

@@ -69,14 +69,6 @@ int IsKindOf(const QORBaseUnknown_var& object, const char* lateType) {
   return implementation && implementation->IsAKindOf(lateType) ? 1 : 0;
 }
 
-/// 1 when the object answers the visibility interface and says it is shown.
-int IsShown(const QORBaseUnknown_var& object) {
-  const auto visible = As<QORISpecVisible>(object);
-  if (!visible) return 0;
-  int hidden = 1;
-  return SUCCEEDED(visible->GetVisibleStatus(nullptr, hidden)) && hidden == 0 ? 1 : 0;
-}
-
 QORUnicodeString FullName(const QORBaseUnknown_var& object) {
   return QORMfFeatureServices::GetFeatureFullName(As<QORISpecObject>(object));
 }

@@ -17,14 +17,6 @@ void RememberPart(const QORBaseUnknown_var& object, QORIPrtPart_var& part) {
   if (!part) part = As<QORIPrtPart>(PartOf(object));
 }
 
-/// Shown on its own: it answers the visibility interface, and its query succeeds with 0.
-bool IsShown(const QORBaseUnknown_var& object) {
-  const auto visible = As<QORISpecVisible>(object);
-  if (!visible) return false;
-  int status = -1;
-  return SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == 0;
-}
-
 void AddFindings(const QORListValQORUnicodeString& texts, QORZvrCheckInvalidity::Level level,
                  const QORBaseUnknown_var& element, QORListValQORZvrCheckInvalidity& findings) {
   for (const QORUnicodeString& text : texts) findings.Append(QORZvrCheckInvalidity(level, text, element));

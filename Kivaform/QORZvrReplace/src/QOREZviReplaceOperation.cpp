@@ -26,12 +26,6 @@ constexpr int kWithChildren = 1;
 constexpr int kCycleDetection = 3;
 constexpr std::uint32_t kValuationArgument = 32;
 
-bool IsHiddenAsAFeature(const QORBaseUnknown_var& element) {
-  const auto visible = As<QORISpecVisible>(element);
-  int status = 0;
-  return visible && SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == 1;
-}
-
 /// A wireframe-and-surface element, or a body or geometrical set.
 bool IsReplaceable(const QORBaseUnknown_var& element) {
   const auto behavior = As<QORIMf3DBehavior>(element);
@@ -48,7 +42,7 @@ QORBaseUnknown_var DesignatedElement(QORPathElement* path) {
   if (!path) return {};
   path->InitToLeafElement();
   const QORBaseUnknown_var leaf = path->NextFatherElement();
-  if (!leaf || !IsReplaceable(leaf) || IsHiddenAsAFeature(leaf) || IsOutOfDate(leaf)) return {};
+  if (!leaf || !IsReplaceable(leaf) || IsHidden(leaf) || IsOutOfDate(leaf)) return {};
   return leaf;
 }
 
@@ -81,7 +75,7 @@ HRESULT QOREZviReplaceOperation::SetReplacingElement(QORPathElement* path, unsig
 }
 
 HRESULT QOREZviReplaceOperation::RestrictToElement(const QORBaseUnknown_var& element) {
-  if (!replace_ || IsHiddenAsAFeature(element)) return E_FAIL;
+  if (!replace_ || IsHidden(element)) return E_FAIL;
   replace_->KeepPointingsBelongingTo(element, 1);
   restricted_ = 1;
   return S_OK;

@@ -150,11 +150,7 @@ int QORMcoRelationsAnalyse::IsFatherOfElement(QORISpecObject_var father, QORISpe
   return IsAggregatedBy(element, father);
 }
 
-int QORMcoRelationsAnalyse::IsVisible(QORBaseUnknown_var object) {
-  const auto visible = As<QORISpecVisible>(object);
-  int status = 0;
-  return visible && SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == 1 ? 0 : 1;
-}
+int QORMcoRelationsAnalyse::IsVisible(QORBaseUnknown_var object) { return IsHidden(object) ? 0 : 1; }
 
 int QORMcoRelationsAnalyse::IsABRepAccess(QORBaseUnknown_var object) {
   return object && QORQueryAnswerer(object.Get(), "QORIBRepAccess") ? 1 : 0;

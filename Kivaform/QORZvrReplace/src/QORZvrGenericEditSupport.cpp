@@ -19,7 +19,6 @@ constexpr const char* kNameCatalog = "KivoNLS";
 constexpr const char* kErrorCatalog = "KivoError";
 constexpr const char* kErrorKey = "MfErrGenericEditError";
 constexpr int kRecordedSeverity = 2;
-constexpr int kNotShownOnItsOwn = 1;
 
 /// The one sub-element that a B-rep feature designates, or nothing.
 QORBaseUnknown_var SubElementOf(QORIMfBRep& brep) {
@@ -46,9 +45,7 @@ HRESULT ResolvePointedObject(const QORBaseUnknown_var& object, QORBaseUnknown_va
   if (const auto brep = As<QORIMfBRep>(object)) {
     resolved = SubElementOf(*brep);
   } else if (const auto visible = As<QORISpecVisible>(object)) {
-    int status = 0;
-    const bool hidden = SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == kNotShownOnItsOwn;
-    resolved = hidden ? FatherOfShownRootSet(*visible) : object;
+    resolved = IsHidden(visible) ? FatherOfShownRootSet(*visible) : object;
   } else {
     resolved = object;
   }

@@ -23,7 +23,6 @@ using QORZvrGenericEdit::RaiseInputError;
 constexpr const char* kSourceFile = "Kivaform/QORZvrReplace/src/QORZvrGenericSpecFactory";
 constexpr int kSpecificationLine = 95;
 constexpr int kLinkLine = 116;
-constexpr int kNotShownOnItsOwn = 1;
 
 /// The filters of the attribute key collection.
 struct KeyFilters {
@@ -61,12 +60,6 @@ bool IsKept(QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key, cons
   return filters.linkFilter != 2 || !QORZvrGenericEdit::NlsNameOf(access, key).IsEmpty();
 }
 
-bool IsNotShownOnItsOwn(const QORISpecObject_var& component) {
-  const auto visible = As<QORISpecVisible>(component);
-  int status = 0;
-  return visible && SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == kNotShownOnItsOwn;
-}
-
 bool IsInputFeature(const QORISpecObject_var& component) {
   QORBaseUnknown* implementation = component->GetImpl(0);
   return implementation && implementation->IsAKindOf("MfInput");
@@ -74,7 +67,7 @@ bool IsInputFeature(const QORISpecObject_var& component) {
 
 bool QualifiesForRecursion(const QORISpecObject_var& component, int componentFilter) {
   if (!component || As<QORIMfBRep>(component)) return false;
-  return componentFilter == 0 || IsNotShownOnItsOwn(component) || IsInputFeature(component);
+  return componentFilter == 0 || IsHidden(component) || IsInputFeature(component);
 }
 
 HRESULT CollectAttributeKeys(const QORISpecObject_var& feature, const KeyFilters& filters, CollectedKeys& collected);

@@ -22,7 +22,8 @@ namespace {
 
 constexpr int kNoReplug = 1;
 
-bool IsHidden(const QORBaseUnknown_var& object) {
+/// Whether the object is a feature that another one stands for in the tree (its visible feature is another).
+bool IsShownThroughAnother(const QORBaseUnknown_var& object) {
   const auto feature = As<QORISpecObject>(object);
   const QORISpecObject_var visible = feature ? QORKivaServices::GetVisibleFeature(feature) : QORISpecObject_var();
   return visible && visible != feature;
@@ -33,7 +34,7 @@ bool IsHidden(const QORBaseUnknown_var& object) {
 List ShownFeatures(const List& objects) {
   List hidden;
   for (const auto& object : objects)
-    if (IsHidden(object)) hidden.Append(object);
+    if (IsShownThroughAnother(object)) hidden.Append(object);
   if (hidden.IsEmpty()) return objects;
   List shown;
   QORZvrTokenPerfoManager tokens;

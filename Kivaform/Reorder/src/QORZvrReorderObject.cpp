@@ -39,17 +39,11 @@ constexpr const char* kCatalog = "QORZvrReorderError";
 constexpr const char* kModelerCatalog = "KivoError";
 constexpr int kAnyStatus = 0;
 constexpr int kPrivateStatus = 2;
-constexpr int kPrivate = 1;
 constexpr int kExpandSetAfterContent = 1;
 constexpr int kExpandSetBeforeContent = 2;
 constexpr int kReferencePlaneCount = 3;
 
 bool Yes(HRESULT answer) { return answer == S_OK; }
-
-bool IsPrivate(const QORISpecVisible_var& visible) {
-  int status = 0;
-  return SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == kPrivate;
-}
 
 /// Relations and parameters may be reordered inside a basic tool, inside an ordered set only when the
 /// hybrid-body level is on. 1 allowed, 0 refused, -1 when the next rows decide.
@@ -135,7 +129,7 @@ HRESULT QORZvrReorderObject::CheckPrivacy(const QORListValQORBaseUnknown_var& ob
   for (const auto& object : objects) {
     const auto visible = As<QORISpecVisible>(object);
     if (!visible) return E_INVALIDARG;
-    if (IsPrivate(visible)) RefuseNaming("PrivateToReorder", {object});
+    if (IsHidden(visible)) RefuseNaming("PrivateToReorder", {object});
   }
   return S_OK;
 }
@@ -307,7 +301,7 @@ HRESULT QORZvrReorderObject::CheckTarget(const QORISpecObject_var& target, QORZv
   }
   const auto visible = As<QORISpecVisible>(target);
   if (!visible) return E_INVALIDARG;
-  if (IsPrivate(visible)) {
+  if (IsHidden(visible)) {
     RefuseNaming("PrivateAsTarget", {object});
     return E_FAIL;
   }

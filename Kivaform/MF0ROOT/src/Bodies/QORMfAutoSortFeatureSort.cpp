@@ -28,7 +28,8 @@ int SortKeyOf(const QORISpecObject_var& feature) {
   return static_cast<int>(QORZvlGNServices::GetDiezele(feature));
 }
 
-bool IsHidden(const QORISpecObject_var& feature) {
+/// Whether the feature's graphic properties say it is not shown (its show attribute is "no show").
+bool HasNoShowAttribute(const QORISpecObject_var& feature) {
   const auto properties = As<QORIVisProperties>(feature);
   QORVisPropertiesValues values;
   QORShowAttribut show = QORShowAttr;
@@ -226,7 +227,7 @@ long QORMfAutoSortFeature::ScanParents(Placement& state, bool variant) {
 }
 
 void QORMfAutoSortFeature::MarkModifiedParentShown(Placement& state, const QORISpecObject_var& parent) {
-  if (!_IsModificationFeature || !_ListOfModifiedFeatures.Locate(parent) || !IsHidden(_Feature)) return;
+  if (!_IsModificationFeature || !_ListOfModifiedFeatures.Locate(parent) || !HasNoShowAttribute(_Feature)) return;
   const int at = state.features.Locate(parent);
   if (at >= 1 && at <= state.nodes.Size()) state.nodes[at]->_ToBeShown = 1;
 }

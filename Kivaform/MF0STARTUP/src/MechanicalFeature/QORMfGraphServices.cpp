@@ -29,7 +29,6 @@ constexpr const char* kUserFeatureLink = "UserFeatureSpecLink";
 constexpr long kUserFeatureResultType = 3;
 constexpr int kAnySet = 0, kPrivateSet = 2;
 /// 0 means shown, as the visibility query answers it.
-constexpr int kShown = 0;
 
 /// The visible representative of an object, or null when it has none.
 QORISpecObject_var VisibleRepresentative(const QORBaseUnknown_var& object) {
@@ -38,14 +37,6 @@ QORISpecObject_var VisibleRepresentative(const QORBaseUnknown_var& object) {
   QORBaseUnknown_var shown;
   if (FAILED(visible->GetVisibleRepresentative(nullptr, shown))) return {};
   return As<QORISpecObject>(shown);
-}
-
-/// True when the object answers the visibility query with the show state 0.
-bool ShowsItself(const QORBaseUnknown_var& object) {
-  const auto visible = As<QORISpecVisible>(object);
-  if (!visible) return false;
-  int state = 1;
-  return SUCCEEDED(visible->GetVisibleStatus(nullptr, state)) && state == kShown;
 }
 
 QORListValQORBaseUnknown_var NavigationChildren(const QORBaseUnknown_var& object) {
@@ -317,7 +308,7 @@ bool QORMfGraphServices::IsAPublicSolidDatum(const QORBaseUnknown_var& object) {
   if (!plugs) return false;
   QORListValQORISpecAttribute_var inputs;
   plugs->GetInPlugs(inputs);
-  return inputs.IsEmpty() && ShowsItself(object);
+  return inputs.IsEmpty() && IsShown(object);
 }
 
 bool QORMfGraphServices::IsSketchElement(const QORBaseUnknown_var& object) {
@@ -329,4 +320,4 @@ bool QORMfGraphServices::IsSketchElement(const QORBaseUnknown_var& object) {
   return owner != object && IsSketchElement(owner);
 }
 
-bool QORMfGraphServices::IsVisible(const QORBaseUnknown_var& object) { return object && ShowsItself(object); }
+bool QORMfGraphServices::IsVisible(const QORBaseUnknown_var& object) { return object && IsShown(object); }

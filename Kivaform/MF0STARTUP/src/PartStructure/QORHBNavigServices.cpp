@@ -115,10 +115,7 @@ bool IsListedKnowledge(const QORISpecObject_var& object) {
   const QORISpecObject_var father = object->GetFather();
   if (!father) return false;
   if (father->IsSubTypeOf("RelationSet") || father->IsSubTypeOf("ParameterSet")) return true;
-  if (!As<QORIBasicTool>(father)) return false;
-  const auto visible = As<QORISpecVisible>(father);
-  int status = -1;
-  return visible && SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == 0;
+  return As<QORIBasicTool>(father) && IsShown(father);
 }
 
 bool IsKnowledge(const QORISpecObject_var& object) {

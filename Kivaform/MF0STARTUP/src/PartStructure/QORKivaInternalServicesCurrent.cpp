@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kHidden = 1;
-
 QORListValQORISpecObject_var WithoutDuplicates(const QORListValQORISpecObject_var& features) {
   QORListValQORISpecObject_var unique;
   std::unordered_set<const QORBaseUnknown*> met;
@@ -30,12 +28,6 @@ QORListValQORISpecObject_var WithoutDuplicates(const QORListValQORISpecObject_va
 bool IsCopied(const QORISpecObject_var& feature) {
   const auto info = As<QORICCPInfo>(feature);
   return !info || info->IsToolOrInOrderedSet() != 0;
-}
-
-bool IsHidden(const QORISpecObject_var& feature) {
-  const auto visible = As<QORISpecVisible>(feature);
-  int status = kHidden;
-  return visible && SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == kHidden;
 }
 
 /// A body or set that something of the shown features depends on stands only for them.

@@ -29,7 +29,8 @@ bool IsASketch(QORBaseUnknown* object) {
   return implementation && implementation->IsAKindOf(QORZVUIMetaManager::Sketch()->Name());
 }
 
-bool IsShown(QORBaseUnknown* sketch) {
+/// Whether the sketch's show manager says that it is to be shown.
+bool IsToBeShown(QORBaseUnknown* sketch) {
   const auto show = As<QORIZvuShowManage>(sketch);
   return show && show->IsToBeShown(QORBaseUnknown_var(sketch)) != 0;
 }
@@ -74,7 +75,7 @@ int QORMechGeomModelEvent::ReceiveFromSketch(QORNotification& notification) {
   for (const auto& brother : brothers)
     if (brother && brother->Identity() == sketch->Identity()) return 0;
   // A sketch that is not shown with the element is redrawn only when the frame shows it.
-  if (IsShown(sketch) || notification.IsAKindOf("QORDelete")) return 0;
+  if (IsToBeShown(sketch) || notification.IsAKindOf("QORDelete")) return 0;
   QORZVUIVisuInternalServices::SetRepNotUpToDateInAllViews(sketch);
   return 1;
 }

@@ -10,15 +10,8 @@
 
 namespace {
 
-constexpr int kHidden = 1;
 constexpr const char* kResultOutputType = "QORTechnoResultOutput";
 constexpr const char* kConstraintType = "ConstraintPRT";
-
-bool IsShown(const QORISpecObject_var& feature) {
-  const auto visible = As<QORISpecVisible>(feature);
-  int status = kHidden;
-  return visible && SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status != kHidden;
-}
 
 /// A public set that is no geometrical set can hold the features made next.
 bool IsAPublicSetFather(const QORBaseUnknown_var& father) {
