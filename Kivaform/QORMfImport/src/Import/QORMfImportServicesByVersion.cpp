@@ -302,8 +302,7 @@ struct SubElementImport {
       if (cell && QORReportTopoAccess::GetCellKind(accessBody.body.Get(), cell) < 0) continue;
       QORListPtrQORBrpObject history;
       QORReportGNAccess::GetHistoNodes(QORBaseUnknown_var(topology), sourceScope, history);
-      if (history.Size() == 0 ||
-          (history.Size() == 1 && history[1]->GetAssociatedObject(1).Get() != static_cast<QORBaseUnknown*>(topology))) {
+      if (history.Size() == 0 || (history.Size() == 1 && history[1]->GetAssociatedObject(1).Get() != topology)) {
         deferred = L"trouble in GetHistoNodes";
         return;
       }

@@ -8,7 +8,7 @@
 QOR_REGISTER(QORZvUpgradeAdapter).Component("Kivaform");
 
 HRESULT QORZvUpgradeAdapter::UpgradeAlgorithmConfiguration(QORISpecObject* feature) {
-  QORBaseUnknown* object = feature ? static_cast<QORBaseUnknown*>(feature) : Identity();
+  QORBaseUnknown* object = feature ? feature : Identity();
   if (const auto specification = As<QORISpecObject>(object))
     QORMfAlgoConfigServices::CreateConfigurationData(specification);
   return S_OK;
