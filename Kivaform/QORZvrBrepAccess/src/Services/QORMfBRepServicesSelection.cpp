@@ -66,7 +66,7 @@ QORListValQORIBRepAccess_var AccessesOfCells(QORReportSelect* selector, QORBrpSc
 
 /// The naming graph of the B-rep container that goes with a geometric factory; null when there is none.
 QORBrpGraph* GraphOfFactory(QORGeoFactory* factory) {
-  const QORBaseUnknown_var object(static_cast<QORBaseUnknown*>(factory));
+  const QORBaseUnknown_var object(factory);
   const auto container = As<QORIMfBrepContainer>(QORMfBRepUtils::GetBRepContainer(object));
   return container ? container->GetNamingGraph() : nullptr;
 }
@@ -98,7 +98,7 @@ HRESULT QORMfBRepServices::RetrievePossibleBReps(const QORILinkableObject_var& o
   QORListPtrQORCell cells;
   const HRESULT found = QORMfTopoServices::GetPossibleCells(object, factory, bodies, cells);
   if (FAILED(found)) return found;
-  const QORBaseUnknown_var factoryObject(static_cast<QORBaseUnknown*>(factory));
+  const QORBaseUnknown_var factoryObject(factory);
   QORBRepAccessFactory* decoder = factory ? QORMfBRepUtils::GetInternalBRepAccessFactory(factoryObject) : nullptr;
   QORBrpGraph* graph = factory ? GraphOfFactory(factory) : nullptr;
   if (!decoder || !graph) return found;
