@@ -137,7 +137,7 @@ void SelectorOrientation(QORReportSelect* selector, QORBrpScope* scope, const QO
   selector->GetOrientations(scope, orientations, domains);
   if (!cells || cells->Size() == 0 || cells->Size() != orientations.Size() || cells->Size() != domains.Size()) return;
   for (int position = 1; position <= cells->Size(); ++position)
-    if ((*cells)[position].Get() == static_cast<QORBaseUnknown*>(cell.Get())) {
+    if ((*cells)[position].Get() == cell.Get()) {
       orientation = orientations[position];
       domain = domains[position];
       return;

@@ -188,7 +188,7 @@ namespace {
 
 /// The naming graph of the part whose B-rep container holds the factory's results; null when none.
 QORBrpGraph* GraphOfFactory(QORGeoFactory* factory) {
-  const QORBaseUnknown_var object(static_cast<QORBaseUnknown*>(factory));
+  const QORBaseUnknown_var object(factory);
   const auto container = As<QORIMfBrepContainer>(QORMfBRepUtils::GetBRepContainer(object));
   return container ? container->GetNamingGraph() : nullptr;
 }
@@ -205,8 +205,7 @@ HRESULT QORMfTopoServices::GetPossibleBReps(const QORILinkableObject_var& object
   QORListPtrQORCell cells;
   QORPGMTopCellRetrieve::GetCellFromGeometry(factory, geometry, bodies, cells);
   if (bodies.IsEmpty() || bodies.Size() != cells.Size()) return E_FAIL;
-  QORBRepAccessFactory* decoder =
-      QORMfBRepUtils::GetInternalBRepAccessFactory(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(factory)));
+  QORBRepAccessFactory* decoder = QORMfBRepUtils::GetInternalBRepAccessFactory(QORBaseUnknown_var(factory));
   QORBrpGraph* graph = GraphOfFactory(factory);
   if (!decoder || !graph) return E_FAIL;
   for (int i = 1; i <= bodies.Size(); i++) {
