@@ -46,7 +46,7 @@ void QORMfLifeCycleObjectAdapter::NotifyDeletion() {
   const auto feature = As<QORISpecObject>(Identity());
   if (!feature) return;
   const QORIContainer_var container = feature->GetFeatContainer();
-  if (!container || QORSpecIsClipSource(static_cast<QORBaseUnknown*>(container.Get())) != 0) return;
+  if (!container || QORSpecIsClipSource(container.Get()) != 0) return;
   if (const auto notifier = As<QORIZVNotifier>(Identity())) notifier->IAmDeleted();
 }
 
