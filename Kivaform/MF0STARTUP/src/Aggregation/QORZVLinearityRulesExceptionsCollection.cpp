@@ -55,7 +55,7 @@ bool Enforced(const char* type) {
 QORBaseUnknown_var ImplementationOf(const QORISpecObject_var& object) {
   if (!object) return {};
   QORBaseUnknown* implementation = object->GetImpl();
-  return QORBaseUnknown_var(implementation ? implementation : static_cast<QORBaseUnknown*>(object.Get()));
+  return QORBaseUnknown_var(implementation ? implementation : object.Get());
 }
 
 }  // namespace

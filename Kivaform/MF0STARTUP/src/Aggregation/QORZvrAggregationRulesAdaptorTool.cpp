@@ -357,8 +357,7 @@ HRESULT QORZvrAggregationRulesAdaptor::ToolAggregation(const QORBaseUnknown_var&
   if (child) {
     children.Append(child);
   } else if (const auto& feature = father.GetObject()) {
-    for (const auto& component : feature->ListComponents("QORBaseUnknown"))
-      children.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(component.Get())));
+    for (const auto& component : feature->ListComponents("QORBaseUnknown")) children.Append(component);
   }
   const Delegation delegation = [this](const QORBaseUnknown_var& examined, const QORBaseUnknown_var& set,
                                        unsigned char& ok, QORListValQORUnicodeString* texts) {

@@ -101,8 +101,7 @@ HRESULT QORZvrPartAggregationRules::IsAggregationValid(QORBaseUnknown_var child,
   if (child) {
     elements.Append(child);
   } else if (const auto feature = As<QORISpecObject>(part)) {
-    for (const auto& component : feature->ListComponents("QORBaseUnknown"))
-      elements.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(component.Get())));
+    for (const auto& component : feature->ListComponents("QORBaseUnknown")) elements.Append(component);
   }
   bool refused = false;
   for (int number = 1; number <= elements.Size(); ++number) {

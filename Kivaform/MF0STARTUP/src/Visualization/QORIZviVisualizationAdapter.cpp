@@ -58,6 +58,6 @@ HRESULT QORIZviVisualizationAdapter::GetVisualization(QORBaseUnknown_var& visual
 
 HRESULT QORIZviVisualizationAdapter::GetStandardVisualization(QORBaseUnknown_var& visualization,
                                                               const QORUnicodeString&) {
-  visualization = QORBaseUnknown_var(static_cast<QORBaseUnknown*>(this));
+  visualization = QORBaseUnknown_var(this);
   return S_OK;
 }
