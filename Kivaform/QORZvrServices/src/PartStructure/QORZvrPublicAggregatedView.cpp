@@ -15,7 +15,7 @@ enum class Depth { Direct, All };
 void AppendShownChildren(const QORISpecObject_var& feature, Depth depth, QORListValQORBaseUnknown_var& children) {
   const auto visibility = As<QORISpecChildPrivacy>(feature);
   for (const auto& component : feature->ListComponents("QORBaseUnknown")) {
-    QORBaseUnknown_var child(static_cast<QORBaseUnknown*>(component.Get()));
+    QORBaseUnknown_var child(component);
     if (!visibility) {
       children.Append(child);
       continue;

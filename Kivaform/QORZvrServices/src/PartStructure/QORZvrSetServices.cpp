@@ -84,8 +84,7 @@ RootStep OrderedRootStep(const QORISpecObject_var& current) {
   if (current->IsAKindOf("MechanicalTool") || current->IsAKindOf("MechanicalPart")) return RootStep::Stop;
   if (current->IsAKindOf("HybridBody")) return RootStep::Candidate;
   if (current->IsAKindOf("WFSTool")) {
-    const QORBaseUnknown_var set(static_cast<QORBaseUnknown*>(current.Get()));
-    return QORZvlSetServices::IsAnOGS(set, 0) == S_OK ? RootStep::Candidate : RootStep::Stop;
+    return QORZvlSetServices::IsAnOGS(current, 0) == S_OK ? RootStep::Candidate : RootStep::Stop;
   }
   return RootStep::Climb;
 }

@@ -28,10 +28,7 @@ bool IsAHybridBody(QORBaseUnknown* object) {
   return implementation && implementation->IsAKindOf(kHybridBody);
 }
 
-bool IsAnOGS(const QORISpecObject_var& feature) {
-  const QORBaseUnknown_var object(static_cast<QORBaseUnknown*>(feature.Get()));
-  return QORZvrSetServices::IsAnOGS(object, kAnyOGS) == S_OK;
-}
+bool IsAnOGS(const QORISpecObject_var& feature) { return QORZvrSetServices::IsAnOGS(feature, kAnyOGS) == S_OK; }
 
 /// The father of the path's leaf, when it is an ordered geometrical set.
 QORISpecObject_var OrderedSetAboveLeaf(const QORPathElement& path) {
@@ -130,6 +127,6 @@ HRESULT QORZvrToolForVisu::FillPathElementWithNonRepresentedTool(const QORBaseUn
   if (!set || !toolFeature) return S_OK;
   const std::vector<QORISpecObject_var> collected = NonRepresentedAncestors(toolFeature, set);
   for (auto element = collected.rbegin(); element != collected.rend(); ++element)
-    path.AddChildElement(static_cast<QORBaseUnknown*>(element->Get())->Identity());
+    path.AddChildElement(element->Get()->Identity());
   return S_OK;
 }
