@@ -81,7 +81,7 @@ std::unique_ptr<QORListValQORISpecObject_var> QORPrtContExtension::ListStartUps(
   auto* container = dynamic_cast<QORFeatCont*>(Identity());
   if (!container) return startUps;
   for (const auto& held : container->StartUps()) {
-    const auto startUp = As<QORISpecObject>(static_cast<QORBaseUnknown*>(held.Get()));
+    const auto startUp = As<QORISpecObject>(held);
     if (!startUp) continue;
     const auto itsStartUp = startUp->GetStartUp();
     if (itsStartUp && itsStartUp->IsEqual(startUp.Get())) startUps->Append(startUp);
