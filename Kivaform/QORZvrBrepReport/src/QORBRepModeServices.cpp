@@ -130,7 +130,7 @@ HRESULT QORBRepModeServices::GetQORIBRepModeCont(QORDocument* document, QORBaseU
   container = {};
   QORIBRepModeCont_var modeContainer;
   const HRESULT status = GetQORIBRepModeCont(document, modeContainer);
-  if (modeContainer) container = QORBaseUnknown_var(static_cast<QORBaseUnknown*>(modeContainer.Get()));
+  container = modeContainer;
   return status;
 }
 
