@@ -128,7 +128,7 @@ HRESULT QORMfFeatureAnalysisExt::Analyse(const char* interfaceName, QORListValQO
   ExploreComponents(run, componentKeys);
   GetCurrentAnalysisContext(run.context);
   const auto container = feature->GetFeatContainer();
-  run.container = container ? container.Get() : nullptr;
+  run.container = container.Get();
   // Only children are found through the attributes that point here; both read the feature's own links.
   if (run.Children())
     for (const auto& attribute : feature->InverseAttrLink(QORISpecObject::InterfaceName(), "", ""))
