@@ -43,3 +43,10 @@ class QORIMf3DBehavior2 : public virtual QORBaseUnknown {
   virtual HRESULT IsAVolume() = 0;
 };
 using QORIMf3DBehavior2_var = QORHandle<QORIMf3DBehavior2>;
+
+/// Whether the object's second behaviour says its result is a volume: a success status, as the test's contract
+/// reads; false for a null object or one without the second behaviour.
+inline bool IsAVolume(const QORBaseUnknown_var& object) {
+  const auto behavior = As<QORIMf3DBehavior2>(object);
+  return behavior && SUCCEEDED(behavior->IsAVolume());
+}

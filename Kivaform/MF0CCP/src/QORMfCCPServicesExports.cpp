@@ -40,11 +40,6 @@ constexpr int kPropertiesAndAttributes = 3;
 constexpr int kBothViews = 0;
 constexpr unsigned char kWithColours = 1;
 
-bool IsAVolume(const QORBaseUnknown_var& element) {
-  const auto behavior = As<QORIMf3DBehavior2>(element);
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
-
 /// Whether the element lets itself be copied in the format: its boundary holds at least one object.
 bool IsCopyable(const QORBaseUnknown_var& element, const QORFormat* format) {
   const auto ccp = As<QORICutAndPastable>(element);

@@ -43,8 +43,7 @@ QORISpecAttrKey_var FeatureListKey(const QORISpecObject_var& father) {
 /// configuration, or when the element's result is one.
 bool IsVolumeCase(const QORISpecObject_var& element) {
   if (QORZVRecordVersionPublic::IsRecordLE(3) || QORApplicativeConfiguration::IsSolidPartBodyConfigSet()) return true;
-  const auto behaviour = As<QORIMf3DBehavior2>(element);
-  return behaviour && SUCCEEDED(behaviour->IsAVolume());
+  return IsAVolume(element);
 }
 
 }  // namespace

@@ -21,11 +21,6 @@ namespace {
 
 constexpr const char* kSource = "Kivaform/QORMfAnalyse/src/QORMfBrepAnalysisExt";
 
-bool IsVolume(QORBaseUnknown* object) {
-  const auto behaviour = As<QORIMf3DBehavior2>(object);
-  return behaviour && behaviour->IsAVolume() == S_OK;
-}
-
 bool IsColourFeature(QORBaseUnknown* feature) {
   const auto property = As<QORIProperty>(feature);
   return property && property->HasProperty("FeatureForColor");
@@ -96,7 +91,7 @@ void QORMfBrepAnalysisExt::Parents(const QORISpecObject_var& feature, const Ques
   for (const auto& candidate : candidates) {
     if (!candidate) continue;
     const auto parent = Resolved(feature, candidate, question);
-    const bool volume = IsVolume(parent.Get());
+    const bool volume = IsAVolume(parent);
     bool real = shapeSupport || IsASolid(parent) || volume || parent->IsSubTypeOf("FunctionalSpecification");
     const auto father = parent->GetFather();
     real = real || (father && father->IsSubTypeOf("FunctionalBody"));

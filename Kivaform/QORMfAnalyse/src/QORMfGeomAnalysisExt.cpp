@@ -29,11 +29,6 @@ using namespace QORMfAnalysisTerms;
 
 namespace {
 
-bool IsVolume(QORBaseUnknown* object) {
-  const auto behaviour = As<QORIMf3DBehavior2>(object);
-  return behaviour && behaviour->IsAVolume() == S_OK;
-}
-
 QORISpecObject_var ValueOf(const QORISpecObject_var& feature, const QORISpecAttrKey_var& key) {
   const auto access = As<QORISpecAttrAccess>(feature);
   return access && key ? access->GetSpecObject(key) : QORISpecObject_var();
@@ -67,7 +62,7 @@ HRESULT QORMfGeomAnalysisExt::Analyse(const char* interfaceName, QORListValQORBa
     OtherSide(feature, question);
   } else {
     const bool shape = UsersOfShapeResult(feature, question);
-    const bool volume = IsVolume(feature.Get());
+    const bool volume = IsAVolume(feature);
     if (!shape || volume) ImpactedBRepFeatures(feature, volume, question);
     ConstraintBlock(feature, question);
     FedBodies(feature, question);

@@ -19,8 +19,6 @@ QOR_REGISTER(QOREShapeReplaceInverse2)
 
 namespace {
 
-using QORZvrReplaceLinks::IsAVolume;
-
 /// The wireframe-and-surface features that point at the result held by the out attribute.
 void CollectShapeUsersOfResult(QORISpecAttribute_var& output, QORZvrReplaceLinks::Pairs& pairs) {
   const auto result = As<QORISpecAttrAccess>(output->GetObject(1));

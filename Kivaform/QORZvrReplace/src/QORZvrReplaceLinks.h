@@ -1,9 +1,8 @@
 #pragma once
-// What the replace answers share: which links are pointings to re-point, how the collected pairs reach the
-// caller, and the 3D behaviours they test.
+// What the replace answers share: which links are pointings to re-point, and how the collected pairs reach
+// the caller.
 
 #include "Host/Features/QORISpecAttrKey.h"
-#include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
@@ -29,10 +28,5 @@ bool IsRepointable(const QORISpecAttrKey_var& key);
 /// they do; nothing when those cannot be found.
 void AppendExpandingGhosts(const Pairs& pairs, QORListValQORUnicodeString& roles,
                            QORListValQORBaseUnknown_var& elements);
-
-inline bool IsAVolume(const QORBaseUnknown_var& feature) {
-  const auto behavior = As<QORIMf3DBehavior2>(feature);
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
 
 }  // namespace QORZvrReplaceLinks

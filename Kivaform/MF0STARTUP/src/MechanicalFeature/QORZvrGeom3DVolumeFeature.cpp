@@ -10,6 +10,5 @@ QOR_REGISTER(QORZvrGeom3DVolumeFeature)
     .AnswersWhen<QORIZviVolumeFeature>(QORZvrGeom3DVolumeFeaturePreCond);
 
 int QORZvrGeom3DVolumeFeaturePreCond(QORBaseUnknown* object, const QORIID&) {
-  const auto behaviour = As<QORIMf3DBehavior2>(object);
-  return behaviour && SUCCEEDED(behaviour->IsAVolume()) ? 1 : 0;
+  return IsAVolume(QORBaseUnknown_var(object)) ? 1 : 0;
 }

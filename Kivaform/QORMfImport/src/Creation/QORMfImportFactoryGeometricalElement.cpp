@@ -57,11 +57,6 @@ SourceOnPath FindSource(const QORPathElement& path, int linkMode) {
   return found;
 }
 
-bool IsVolume(const QORISpecObject_var& feature) {
-  const auto behavior = As<QORIMf3DBehavior2>(feature);
-  return behavior && behavior->IsAVolume() == S_OK;
-}
-
 /// The restriction box of every import result of the process, from the debug switch read on the first
 /// creation (-v to v along each axis, or the six box values); empty without the switch.
 QORMathBox RestrictionBox() {
@@ -114,7 +109,7 @@ QORISpecObject_var QORMfImportFactory::MakeFeatureForElement(const QORPathElemen
   if (linkMode == 0) {
     computeResult = resultFlag != 0;
     const bool copiedByGeometry = resultFlag && !As<QORISketch>(sourceFeature) &&
-                                  !As<QORIMf3DAxisSystem>(sourceFeature) && !IsVolume(sourceFeature) && sourceBody;
+                                  !As<QORIMf3DAxisSystem>(sourceFeature) && !IsAVolume(sourceFeature) && sourceBody;
     if (copiedByGeometry)
       return QORZvrImportCreationServices::CreateFeature(Container(), sourceBody,
                                                          QORMfTopoServices::GetBodyGeometry(sourceBody, 1, -1));

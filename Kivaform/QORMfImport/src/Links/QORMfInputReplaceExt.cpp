@@ -25,11 +25,6 @@ QORMfInputExt* InputOf(QORBaseUnknown* object) {
   return dynamic_cast<QORMfInputExt*>(As<QORIMfInput>(QORBaseUnknown_var(object)).Get());
 }
 
-bool IsAVolume(const QORBaseUnknown_var& object) {
-  const auto behavior = object ? As<QORIMf3DBehavior2>(object) : QORIMf3DBehavior2_var();
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
-
 }  // namespace
 
 HRESULT QORMfInputReplaceExt::IsElementValidForReplace(const QORUnicodeString&, const QORBaseUnknown_var& candidate,

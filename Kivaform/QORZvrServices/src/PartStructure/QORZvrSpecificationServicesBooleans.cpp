@@ -35,7 +35,7 @@ QORListValQORBaseUnknown_var FeatureList(const QORBaseUnknown_var& father) {
 }
 
 /// S_OK a volume, S_FALSE no volume, a registered failure without the second 3D behaviour.
-HRESULT IsAVolume(const QORBaseUnknown_var& object) {
+HRESULT VolumeStatus(const QORBaseUnknown_var& object) {
   const auto behavior = As<QORIMf3DBehavior2>(object);
   if (!behavior) return QORZvrErrors::RegisterFailure();
   return SUCCEEDED(behavior->IsAVolume()) ? S_OK : S_FALSE;
@@ -73,7 +73,7 @@ HRESULT InsertingAdd(const QORBaseUnknown_var& add, QORBaseUnknown_var& volume) 
   const QORBaseUnknown_var outer = FatherOf(body);
   if (!outer) return QORZvrErrors::RegisterFailure();
   if (!IsKindOrSubType(outer, kAddType)) return S_FALSE;
-  if (const HRESULT isVolume = IsAVolume(outer); isVolume != S_OK) return isVolume;
+  if (const HRESULT isVolume = VolumeStatus(outer); isVolume != S_OK) return isVolume;
   volume = outer;
   return S_OK;
 }
@@ -155,7 +155,7 @@ HRESULT QORZvrSpecificationServices::IsAVolumicBooleanOperation(const QORBaseUnk
   if (!object) return QORZvrErrors::RegisterFailure();
   const auto operation = As<QORIPrtBooleanOperation>(object);
   if (!operation) return S_FALSE;
-  if (const HRESULT volume = IsAVolume(object); volume != S_OK) return volume;
+  if (const HRESULT volume = VolumeStatus(object); volume != S_OK) return volume;
   if (!checkOperand) return S_OK;
   const auto operand = As<QORIMechanicalTool>(operation->GetBody());
   if (!operand) return S_OK;
@@ -187,8 +187,7 @@ HRESULT QORZvrSpecificationServices::IsInputOfInsertAddedVolume(const QORBaseUnk
 HRESULT QORZvrSpecificationServices::IsInputOfInsertAddedVolume(const QORBaseUnknown_var& input,
                                                                 QORBaseUnknown_var& volume) {
   volume = {};
-  const auto behavior = As<QORIMf3DBehavior2>(input);
-  if (!behavior || FAILED(behavior->IsAVolume())) return S_FALSE;
+  if (!IsAVolume(input)) return S_FALSE;
   QORListValQORBaseUnknown_var pointings;
   if (FAILED(GetPublicPointings(input, pointings))) return QORZvrErrors::RegisterFailure();
   for (const QORBaseUnknown_var& pointing : pointings) {
@@ -227,7 +226,7 @@ HRESULT QORZvrSpecificationServices::IsResultOfInsertAddedVolume(const QORBaseUn
   operated = {};
   if (!object || !object->GetImpl(0)) return QORZvrErrors::RegisterFailure();
   if (!IsKindOrSubType(object, kAddType)) return S_FALSE;
-  if (const HRESULT volume = IsAVolume(object); volume != S_OK) return volume;
+  if (const HRESULT volume = VolumeStatus(object); volume != S_OK) return volume;
   QORIPrtBooleanOperation_var operation;
   if (const HRESULT found = InsertedBodyOperation(object, operation); found != S_OK) return found;
 
@@ -236,7 +235,7 @@ HRESULT QORZvrSpecificationServices::IsResultOfInsertAddedVolume(const QORBaseUn
   QORBaseUnknown_var result;
   if (!description || FAILED(description->GetMainInput(result)) || !result || !result->GetImpl(0))
     return QORZvrErrors::RegisterFailure();
-  if (const HRESULT volume = IsAVolume(result); volume != S_OK) return volume;
+  if (const HRESULT volume = VolumeStatus(result); volume != S_OK) return volume;
   const QORBaseUnknown_var father = FatherOf(object);
   if (!father) return QORZvrErrors::RegisterFailure();
   const HRESULT before = IsAtOrBefore(result, object, father);
