@@ -85,8 +85,8 @@ QORUnicodeString TechnoText(const QORUnicodeString& value) {
                                static_cast<std::uint32_t>(bytes[3]) << 16 | static_cast<std::uint32_t>(bytes[4]) << 24;
     number = QORZvrDump::Format("%d", static_cast<int>(word));
   }
-  return QORUnicodeString(text.substr(0, colon + 1)) + QORUnicodeString("[#") +
-         QORUnicodeString(std::string_view(number)) + QORUnicodeString("]") + QORUnicodeString(text.substr(bang));
+  return QORUnicodeString(text.substr(0, colon + 1)) + QORUnicodeString("[#") + QORZvrDump::Text(number) +
+         QORUnicodeString("]") + QORUnicodeString(text.substr(bang));
 }
 
 void WriteTechno(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, int index) {

@@ -44,7 +44,7 @@ QORHandle<QORNamingReference> ReferenceAfter(const std::string& line, const std:
   if (at == std::string::npos || line.find(keyword, at + 1) != std::string::npos) return {};
   const std::string printable = line.substr(at + keyword.size());
   if (printable.empty()) return {};
-  return QORNamingPrintable(QORUnicodeString(std::string_view(printable))).BuildReference();
+  return QORNamingPrintable(QORZvrDump::Text(printable)).BuildReference();
 }
 
 /// The naming objects that card lines name, rebuilt from their printable references.

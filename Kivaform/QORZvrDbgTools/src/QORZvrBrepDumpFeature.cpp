@@ -409,7 +409,7 @@ void QORZvrBrepDump::DumpEarlyFeature(const QORISpecObject_var& feature) { Write
 
 QORUnicodeString QORZvrBrepDump::GetDiezeleString(const QORISpecObject_var& feature) {
   if (LightMode()) return {};
-  return QORUnicodeString(std::string_view(QORZvrDump::Format("%5i", Number(feature))));
+  return QORZvrDump::Text(QORZvrDump::Format("%5i", Number(feature)));
 }
 
 int QORZvrBrepDump::GetSpecTag(const QORISpecObject_var& feature) { return Tag(feature); }

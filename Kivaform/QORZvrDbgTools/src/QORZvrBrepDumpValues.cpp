@@ -271,8 +271,7 @@ void QORZvrBrepDump::DumpMatrix(const char* title, double a11, double a12, doubl
 
 void QORZvrBrepDump::DumpMatrix(const QORMath3x3Matrix& matrix, QORListValQORUnicodeString& lines) {
   for (int row = 1; row <= 3; ++row)
-    for (int column = 1; column <= 3; ++column)
-      lines.Append(QORUnicodeString(std::string_view(Real(matrix.GetCoef(row, column)))));
+    for (int column = 1; column <= 3; ++column) lines.Append(QORZvrDump::Text(Real(matrix.GetCoef(row, column))));
 }
 
 void QORZvrBrepDump::DumpTransfo(const QORMathTransformation& transformation) {
@@ -376,16 +375,14 @@ void QORZvrBrepDump::DumpSphere(const QORSphere_var& sphere) {
 
 void QORZvrBrepDump::DumpAff(double value, QORString& text) { text.Append(Real(value)); }
 
-void QORZvrBrepDump::DumpAff(double value, QORUnicodeString& text) {
-  text.Append(QORUnicodeString(std::string_view(Real(value))));
-}
+void QORZvrBrepDump::DumpAff(double value, QORUnicodeString& text) { text.Append(QORZvrDump::Text(Real(value))); }
 
 void QORZvrBrepDump::DumpInt(int value, QORString& text) { text.Append(QORZvrDump::Format("%5i", value)); }
 
 void QORZvrBrepDump::DumpInt(int value, QORUnicodeString& text) { DumpInt(value, "%5i", text); }
 
 void QORZvrBrepDump::DumpInt(int value, const char* format, QORUnicodeString& text) {
-  text.Append(QORUnicodeString(std::string_view(QORZvrDump::Format(format ? format : "%5i", value))));
+  text.Append(QORZvrDump::Text(QORZvrDump::Format(format ? format : "%5i", value)));
 }
 
 void QORZvrBrepDump::DumpCell(const QORCell_var& cell, const QORBody_var& body) {
@@ -483,5 +480,5 @@ void QORZvrBrepDump::DumpRC(const char* title, HRESULT code) {
 }
 
 void QORZvrBrepDump::DumpOstrstream(std::ostringstream& stream, QORUnicodeString& text) {
-  text.Append(QORUnicodeString(std::string_view(stream.str())));
+  text.Append(QORZvrDump::Text(stream.str()));
 }
