@@ -296,7 +296,7 @@ int Part::CountOf(const char* type) {
   if (!container || container->GetLoadState() == 0) return FeaturesOfType(document_, type).Size();
   const auto& features = container->Features();
   const auto counts = [type](const QORSpecObject_var& member) {
-    const auto feature = As<QORISpecObject>(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(member.Get())));
+    const auto feature = As<QORISpecObject>(member);
     return feature && !feature->IsStartUp() && feature->IsSubTypeOf(type);
   };
   Tally& tally = tallies_[type];
