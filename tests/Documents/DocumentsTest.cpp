@@ -102,7 +102,7 @@ QORFeatCont* Features(const QORDocument_var& document) {
 }
 
 QORISpecObject_var Make(const QORDocument_var& document, const char* startUp, const char* name) {
-  auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(Features(document)));
+  auto container = As<QORIContainer>(Features(document));
   return FindStartUp("QORISpecObject", startUp, startUp, container)->Instanciate(QORUnicodeString(name), container, 0);
 }
 
@@ -536,8 +536,8 @@ TEST_F(Documents, ContainersThatKeepEachOtherGoWithTheirDocuments) {
     ASSERT_EQ(QORDocumentServices::New("QORPart", second), S_OK);
     const QORContainer_var one = first->Container("QORPrtCont"), other = second->Container("QORPrtCont");
     ASSERT_TRUE(As<ITestContainerKeeper>(one) && As<ITestContainerKeeper>(other));
-    As<ITestContainerKeeper>(one)->Keep(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(other.Get())));
-    As<ITestContainerKeeper>(other)->Keep(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(one.Get())));
+    As<ITestContainerKeeper>(one)->Keep(other);
+    As<ITestContainerKeeper>(other)->Keep(one);
     QORDocumentServices::Close(first);
     QORDocumentServices::Close(second);
   }
