@@ -25,7 +25,7 @@ class FeatureFixture : public ::testing::Test {
     EXPECT_TRUE(found) << startUp;
     return found ? found->Instanciate(QORUnicodeString(name), Container(), 0) : QORISpecObject_var();
   }
-  QORIContainer_var Container() { return As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get())); }
+  QORIContainer_var Container() { return As<QORIContainer>(container_); }
 
   QORFeatCont_var container_;
 };
