@@ -18,7 +18,7 @@ class AttributeParameter : public ::testing::Test {
  protected:
   void SetUp() override {
     container_ = QORMake<QORFeatCont>("QORFeatCont");
-    const QORIContainer_var container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+    const QORIContainer_var container = As<QORIContainer>(container_);
     QORISpecObject_var startUp =
         FindStartUp("QORISpecObject", "KnowledgeTestFeature", "KnowledgeTestFeature", container);
     ASSERT_TRUE(startUp);
@@ -85,7 +85,7 @@ TEST_F(AttributeParameter, AnAttributeRemovedTakesItsValueAway) {
 
 TEST_F(AttributeParameter, AnAttributeThatHoldsAParameterGivesIt) {
   feature_->AddAttribute("Activity", QORAttr::Link, QORAttr::Neutral);
-  const QORIKnqParmFactory_var factory = As<QORIKnqParmFactory>(static_cast<QORBaseUnknown*>(container_.Get()));
+  const QORIKnqParmFactory_var factory = As<QORIKnqParmFactory>(container_);
   ASSERT_TRUE(factory);
   QORIKnqParm_var made = factory->CreateBoolean(L"Activity", true);
   const QORISpecAttrKey_var key = access_->GetAttrKey("Activity");
