@@ -32,9 +32,7 @@ struct PasteRecord : ::testing::Test {
     container->Close();
     other->Close();
   }
-  QORIContainer_var Of(const QORFeatCont_var& features) {
-    return As<QORIContainer>(static_cast<QORBaseUnknown*>(features.Get()));
-  }
+  QORIContainer_var Of(const QORFeatCont_var& features) { return As<QORIContainer>(features); }
 };
 
 TEST_F(PasteRecord, TheTargetIsGivenWithItsPositionForAPasteIntoItsContainerOnly) {
@@ -42,21 +40,21 @@ TEST_F(PasteRecord, TheTargetIsGivenWithItsPositionForAPasteIntoItsContainerOnly
   QORISpecObject_var feature;
   EXPECT_FALSE(management->GetPath(1, "", Of(container), position, feature));
 
-  const auto path = QORMake<QORPathElement>(static_cast<QORBaseUnknown*>(body.Get()));
+  const auto path = QORMake<QORPathElement>(body.Get());
   QORZviCCPEditorManagement::SetPasteTarget(path.Get(), QORZviCCPInside);
   const QORPathElement_var given = management->GetPath(1, "", Of(container), position, feature);
   ASSERT_TRUE(given);
   EXPECT_NE(given.Get(), path.Get());
   EXPECT_TRUE(given->IsSamePath(*path));
   EXPECT_EQ(position, QORZviCCPInside);
-  EXPECT_EQ(feature, As<QORISpecObject>(static_cast<QORBaseUnknown*>(body.Get())));
+  EXPECT_EQ(feature, As<QORISpecObject>(body));
   EXPECT_FALSE(management->GetPath(1, "", Of(other), position, feature));
   EXPECT_TRUE(management->GetPath(3, "", QORIContainer_var(), position, feature));
 }
 
 TEST_F(PasteRecord, AFeaturesPathEndsAtItWhenItAnswersTheInterfaceAsked) {
   int position = 0;
-  QORISpecObject_var feature = As<QORISpecObject>(static_cast<QORBaseUnknown*>(body.Get()));
+  QORISpecObject_var feature = As<QORISpecObject>(body);
   const QORPathElement_var path =
       management->GetPath(QORIZviCCPEditorManagement::kPathOfFeature, "QORISpecObject", {}, position, feature);
   ASSERT_TRUE(path);
@@ -72,7 +70,7 @@ TEST_F(PasteRecord, AFeaturesPathThatADelegateAnswersForKeepsTheFeaturesCountAnd
   const std::int32_t delegateCount = delegate->GetReferenceCount();
   {
     int position = 0;
-    QORISpecObject_var feature = As<QORISpecObject>(static_cast<QORBaseUnknown*>(body.Get()));
+    QORISpecObject_var feature = As<QORISpecObject>(body);
     const QORPathElement_var path =
         management->GetPath(QORIZviCCPEditorManagement::kPathOfFeature, "ITestPasteShown", {}, position, feature);
     ASSERT_TRUE(path) << "the delegate's answer is the feature's";

@@ -32,9 +32,7 @@ struct Report : ::testing::Test {
   }
   ~Report() override { container->Close(); }
 
-  static QORIVisProperties_var Properties(const QORSpecObject_var& feature) {
-    return As<QORIVisProperties>(static_cast<QORBaseUnknown*>(feature.Get()));
-  }
+  static QORIVisProperties_var Properties(const QORSpecObject_var& feature) { return As<QORIVisProperties>(feature); }
   QORVisPropertiesValues TargetValues(QORVisGeomType geometry) {
     QORVisPropertiesValues values;
     Properties(target)->GetPropertiesAtt(values, QORVPAllPropertyType, geometry);

@@ -13,7 +13,7 @@ namespace {
 struct KeptSolid : ::testing::Test {
   QORFeatCont_var container = QORMake<QORFeatCont>("QORFeatCont");
   QORSpecObject_var feature = container->CreateFeature(QORLateType::Intern("Solid"));
-  QORBaseUnknown_var solid{static_cast<QORBaseUnknown*>(feature.Get())};
+  QORBaseUnknown_var solid{feature};
   ~KeptSolid() override { container->Close(); }
 
   void Keep(long flags) {

@@ -34,7 +34,7 @@ struct Bodies {
 TEST(LiveNamingServices, AFeatureFindsItsGraphAndScopeByItsNumber) {
   auto container = QORMake<QORFeatCont>("QORFeatCont");
   QORSpecObject_var feature = container->CreateFeature(QORLateType::Intern("NamingTestFeature"));
-  const QORBaseUnknown_var asObject(static_cast<QORBaseUnknown*>(feature.Get()));
+  const QORBaseUnknown_var asObject(feature);
   const std::uint32_t number = QORZvlGNServices::GetDiezele(asObject);
   EXPECT_GT(number, 0u);
   QORBrpGraph* graph = QORZvlGNServices::GetGraph(asObject);
@@ -115,8 +115,8 @@ TEST(LiveNamingServices, AResultOutStandsForItsFeatureAndDomainsCompleteAScope) 
   auto container = QORMake<QORFeatCont>("QORFeatCont");
   QORSpecObject_var shape = container->CreateFeature(QORLateType::Intern("NamingTestFeature"));
   QORSpecObject_var out = container->CreateFeature(QORLateType::Intern("NamingTestFeature"));
-  const QORBaseUnknown_var asShape(static_cast<QORBaseUnknown*>(shape.Get()));
-  const QORBaseUnknown_var asOut(static_cast<QORBaseUnknown*>(out.Get()));
+  const QORBaseUnknown_var asShape(shape);
+  const QORBaseUnknown_var asOut(out);
   EXPECT_TRUE(QORZvlGNServices::GetFeatResultOut(asShape, 0, 0) == asShape);
   auto spec = As<QORISpecObject>(asShape);
   ASSERT_EQ(spec->AddAttribute("ResultOUT", QORAttr::Specobject, QORAttr::Out), S_OK);

@@ -77,7 +77,7 @@ TEST(KeySetKivo, EachKeyIsTheDeclaredAttributeOfItsFeatureType) {
       {&QORKeySetKivo::GetKeyMfSuperBRepFeatureSecours, MfSuperBRepFeature, "Secours"},
   };
   QORFeatCont_var container = QORMake<QORFeatCont>("QORFeatCont");
-  const auto features = As<QORIContainer>(static_cast<QORBaseUnknown*>(container.Get()));
+  const auto features = As<QORIContainer>(container);
   for (const KeyRow& row : table) {
     const QORISpecObject_var startUp = FindStartUp("QORISpecObject", row.startUp, row.startUp, features);
     ASSERT_TRUE(startUp) << row.startUp;
@@ -92,7 +92,7 @@ TEST(KeySetKivo, EachKeyIsTheDeclaredAttributeOfItsFeatureType) {
 
 TEST(KeySetKivo, AFeatureWhoseTypeLacksTheAttributeOrNoAccessGivesNoKey) {
   QORFeatCont_var container = QORMake<QORFeatCont>("QORFeatCont");
-  const auto features = As<QORIContainer>(static_cast<QORBaseUnknown*>(container.Get()));
+  const auto features = As<QORIContainer>(container);
   const QORISpecObject_var startUp = FindStartUp("QORISpecObject", MfTool, MfTool, features);
   ASSERT_TRUE(startUp);
   const auto body = As<QORISpecAttrAccess>(startUp->Instanciate(QORUnicodeString(""), features, 0));
@@ -121,7 +121,7 @@ TEST(KeySetKivo, SymbolicGroupKeysAreTheAttributesOfTheirCatalog) {
       {&QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupFeature_ChildrenList, "SymbolicGroupSet", "_ChildrenList"},
   };
   QORFeatCont_var container = QORMake<QORFeatCont>("QORFeatCont");
-  const auto features = As<QORIContainer>(static_cast<QORBaseUnknown*>(container.Get()));
+  const auto features = As<QORIContainer>(container);
   for (const KeyRow& row : table) {
     const QORISpecObject_var startUp = FindStartUp("QORISpecObject", row.startUp, "KivoSymbolicGroup.feat", features);
     ASSERT_TRUE(startUp) << row.startUp;

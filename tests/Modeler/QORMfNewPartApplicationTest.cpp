@@ -15,7 +15,7 @@ class NewPartApplication : public ::testing::Test {
  protected:
   void SetUp() override {
     container_ = QORMake<QORFeatCont>("QORFeatCont");
-    const auto features = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+    const auto features = As<QORIContainer>(container_);
     const QORISpecObject_var startUp = FindStartUp("QORISpecObject", MfPart, MfPart, features);
     ASSERT_TRUE(startUp);
     part_ = startUp->Instanciate(QORUnicodeString("Part1"), features, 0);
@@ -54,7 +54,7 @@ TEST_F(NewPartApplication, GivesThePartExactlyThreeReferencePlanesItOwns) {
 }
 
 TEST_F(NewPartApplication, OnlyAPartAnswersTheHook) {
-  const auto features = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+  const auto features = As<QORIContainer>(container_);
   const QORISpecObject_var body = FindStartUp("QORISpecObject", MfTool, MfTool, features);
   ASSERT_TRUE(body);
   EXPECT_FALSE(As<QORIZviNewPartApplication>(body->Instanciate(QORUnicodeString(""), features, 0)));

@@ -22,7 +22,7 @@ class RenamingRules : public ::testing::Test {
     part_->AddAttribute("_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral);
   }
   void TearDown() override { container_->Close(); }
-  QORIContainer_var Features() { return As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get())); }
+  QORIContainer_var Features() { return As<QORIContainer>(container_); }
   QORISpecObject_var Feature(const wchar_t* name, bool inPart = true) {
     QORISpecObject_var feature(container_->CreateFeature(QORLateType::Intern("QORSpecObject")).Get());
     feature->SetName(name);

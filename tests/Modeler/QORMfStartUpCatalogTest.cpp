@@ -21,7 +21,7 @@ class StartUpCatalog : public ::testing::Test {
   void SetUp() override { container_ = QORMake<QORFeatCont>("QORFeatCont"); }
   void TearDown() override { container_->Close(); }
 
-  QORIContainer_var Container() { return As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get())); }
+  QORIContainer_var Container() { return As<QORIContainer>(container_); }
   QORISpecObject_var StartUp(const char* name, const char* catalog = nullptr) {
     return FindStartUp("QORISpecObject", name, catalog ? catalog : name, Container());
   }

@@ -44,7 +44,7 @@ struct Template : ::testing::Test {
 
   QORISpecObject_var NewFeature() {
     const QORSpecObject_var feature = container->CreateFeature(QORLateType::Intern("UdfTemplateFeature"));
-    return As<QORISpecObject>(static_cast<QORBaseUnknown*>(feature.Get()));
+    return As<QORISpecObject>(feature);
   }
   QORPathElement_var PathOf(const QORISpecObject_var& feature) { return QORMake<QORPathElement>(feature.Get()); }
 };

@@ -48,7 +48,7 @@ class UpdateError : public ::testing::Test {
   void TearDown() override { container_->Close(); }
 
   QORISpecObject_var Feature() {
-    const QORIContainer_var container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+    const QORIContainer_var container = As<QORIContainer>(container_);
     const QORISpecObject_var startUp = FindStartUp("QORISpecObject", "ErrTestFeature", "ErrTestFeature", container);
     return startUp->Instanciate(L"", container, 0);
   }
