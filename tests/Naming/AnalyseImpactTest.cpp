@@ -17,7 +17,7 @@ class AnalyseImpact : public ::testing::Test {
     made.RemoveAll();
     container->Close();
   }
-  QORIContainer_var Container() const { return As<QORIContainer>(static_cast<QORBaseUnknown*>(container.Get())); }
+  QORIContainer_var Container() const { return As<QORIContainer>(container); }
   QORISpecObject_var Feature() {
     made.Append(QORISpecObject_var(container->CreateFeature(QORLateType::Intern("QORSpecObject")).Get()));
     return made[made.Size()];

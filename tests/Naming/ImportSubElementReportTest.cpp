@@ -90,7 +90,7 @@ TEST(ImportSubElementReport, EachCopiedCellIsKeyedByTheLabelsOfWhatItWasCopiedFr
   QORBrpScope* scope = part.Report(part.graph);
   ASSERT_TRUE(scope);
   EXPECT_EQ(scope->GetIdentifier().GetULong32(), 40u);
-  EXPECT_EQ(scope->GetAssociatedObject(1).Get(), static_cast<QORBaseUnknown*>(part.copy.Get()));
+  EXPECT_EQ(scope->GetAssociatedObject(1).Get(), part.copy.Get());
   EXPECT_EQ(scope->GetNbNodes(QORBrpScope::Cells), 1 + 4 + 4) << "the face, its border edges and vertices";
 
   const std::string top = part.ItemOf(50, 25, 20), front = part.ItemOf(50, 0, 10), left = part.ItemOf(0, 25, 10);
