@@ -30,7 +30,7 @@ TEST_F(ProductTest, TheProductOfAPartIsTheFirstRootOfItsDocument) {
   QORIProduct_var product = factory->CreateProduct(L"Part1", 1);
   ASSERT_TRUE(product);
   QORIProduct_var second = factory->CreateProduct(L"Other", 0);
-  const auto roots = As<QORIDocRoots>(static_cast<QORBaseUnknown*>(document.Get()));
+  const auto roots = As<QORIDocRoots>(document);
   ASSERT_TRUE(roots);
   ASSERT_EQ(roots->GiveDocRoots().Size(), 2);
   EXPECT_EQ(roots->GiveDocRoots()[1], product);

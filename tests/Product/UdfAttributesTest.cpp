@@ -17,7 +17,7 @@ class UdfAttributes : public ::testing::Test {
   void SetUp() override { container_ = QORMake<QORFeatCont>("QORFeatCont"); }
   void TearDown() override { container_->Close(); }
   QORISpecObject_var Make(const char* name) {
-    const QORIContainer_var container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+    const QORIContainer_var container = As<QORIContainer>(container_);
     QORISpecObject_var startUp = FindStartUp("QORISpecObject", "ProductTestFeature", "ProductTestFeature", container);
     return startUp ? startUp->Instanciate(QORUnicodeString(name), container, 0) : QORISpecObject_var();
   }

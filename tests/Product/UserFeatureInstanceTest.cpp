@@ -31,7 +31,7 @@ class UserFeatureInstance : public ::testing::Test {
   }
   void TearDown() override { container_->Close(); }
   QORISpecObject_var Make(const char* type, const char* name) {
-    const QORIContainer_var container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+    const QORIContainer_var container = As<QORIContainer>(container_);
     QORISpecObject_var startUp = FindStartUp("QORISpecObject", type, type, container);
     return startUp ? startUp->Instanciate(QORUnicodeString(name), container, 0) : QORISpecObject_var();
   }

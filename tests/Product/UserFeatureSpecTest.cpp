@@ -18,7 +18,7 @@ class UserFeatureSpec : public ::testing::Test {
   void SetUp() override { container_ = QORMake<QORFeatCont>("QORFeatCont"); }
   void TearDown() override { container_->Close(); }
   QORISpecObject_var Make(const char* type, const char* name) {
-    const QORIContainer_var container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+    const QORIContainer_var container = As<QORIContainer>(container_);
     QORISpecObject_var startUp = FindStartUp("QORISpecObject", type, type, container);
     return startUp ? startUp->Instanciate(QORUnicodeString(name), container, 0) : QORISpecObject_var();
   }
