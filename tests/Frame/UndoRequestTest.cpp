@@ -66,7 +66,7 @@ struct EditedPart : ::testing::Test {
   }
   QORISpecObject_var Make(const char* type) {
     const QORSpecObject_var feature = Features()->CreateFeature(QORLateType::Intern(type));
-    return As<QORISpecObject>(static_cast<QORBaseUnknown*>(feature.Get()));
+    return As<QORISpecObject>(feature);
   }
   QORFeatCont* Features() { return dynamic_cast<QORFeatCont*>(document->Container("QORPrtCont").Get()); }
   static QORISpecAttrAccess_var Access(const QORISpecObject_var& feature) { return As<QORISpecAttrAccess>(feature); }
