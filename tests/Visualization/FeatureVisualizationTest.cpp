@@ -23,7 +23,7 @@ class FeatureVisualization : public ::testing::Test {
  protected:
   void SetUp() override {
     container_ = QORMake<QORFeatCont>("QORFeatCont");
-    container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+    container = As<QORIContainer>(container_);
   }
   void TearDown() override { container_->Close(); }
   QORISpecObject_var Make(const char* name) {

@@ -17,7 +17,7 @@ namespace {
 
 TEST(GraphicPropertiesForVisu, ARefreshTellsTheVisualizationGivenOfTheFeaturesValues) {
   auto features = QORMake<QORFeatCont>("QORFeatCont");
-  const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(features.Get()));
+  const auto container = As<QORIContainer>(features);
   const QORISpecObject_var startUp = FindStartUp("QORISpecObject", "GraphicPropertiesForVisuTestFeature",
                                                  "GraphicPropertiesForVisuTestFeature", container);
   ASSERT_TRUE(startUp);
