@@ -55,9 +55,7 @@ class ValidationRun : public ::testing::Test {
     QORDocumentServices::Close(document_);
   }
 
-  QORIContainer_var Container() {
-    return As<QORIContainer>(static_cast<QORBaseUnknown*>(document_->Container("QORPrtCont").Get()));
-  }
+  QORIContainer_var Container() { return As<QORIContainer>(document_->Container("QORPrtCont")); }
   QORISpecObject_var Make(const char* name) {
     QORISpecObject_var startUp = FindStartUp("QORISpecObject", "ReportPad", "ReportPad", Container());
     return startUp->Instanciate(QORUnicodeString(name), Container(), 0);
