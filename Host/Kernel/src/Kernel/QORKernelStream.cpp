@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "Host/Documents/QORStreamWriter.h"
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
@@ -45,16 +46,11 @@ struct AxisSystemEntry {
   std::int32_t planes[3];
 };
 
-void WriteAxisSystems(std::vector<std::uint8_t>& out, const QORListPtrQORBody& bodies,
-                      const std::vector<QORCell*>& cells);
+void WriteAxisSystems(QORStreamWriter& out, const QORListPtrQORBody& bodies, const std::vector<QORCell*>& cells);
 /// The stream of the bodies.
 std::vector<std::uint8_t> StreamOf(const QORListPtrQORBody& bodies);
 /// The bodies of the stream, made in the factory.
 QORListValQORBody_var UnstreamInto(const std::vector<std::uint8_t>& bytes, QORGeoFactory* factory);
-
-void Write(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 0; shift < 4; ++shift) out.push_back(static_cast<std::uint8_t>(value >> (8 * shift)));
-}
 
 /// Reads the stream, refusing to step past its end or to accept an index out of its range.
 class BoundedReader {
@@ -163,8 +159,7 @@ bool EachCellOnItsGeometry(const TopTools_IndexedMapOfShape& map) {
   return true;
 }
 
-void WriteAxisSystems(std::vector<std::uint8_t>& out, const QORListPtrQORBody& bodies,
-                      const std::vector<QORCell*>& cells) {
+void WriteAxisSystems(QORStreamWriter& out, const QORListPtrQORBody& bodies, const std::vector<QORCell*>& cells) {
   std::vector<AxisSystemEntry> entries;
   for (int position = 1; position <= bodies.Size(); ++position) {
     const QORRZLCoordSystemBodyAttr* attribute = bodies[position]->GetCoordSystemAttribute();
@@ -179,10 +174,10 @@ void WriteAxisSystems(std::vector<std::uint8_t>& out, const QORListPtrQORBody& b
     // An attribute whose planes left the body names nothing the stream holds.
     if (complete) entries.push_back(entry);
   }
-  Write(out, static_cast<std::uint32_t>(entries.size()));
+  out.WriteU32(static_cast<std::uint32_t>(entries.size()));
   for (const AxisSystemEntry& entry : entries) {
-    Write(out, static_cast<std::uint32_t>(entry.body + 1));
-    for (const std::int32_t plane : entry.planes) Write(out, static_cast<std::uint32_t>(plane + 1));
+    out.WriteU32(static_cast<std::uint32_t>(entry.body + 1));
+    for (const std::int32_t plane : entry.planes) out.WriteU32(static_cast<std::uint32_t>(plane + 1));
   }
 }
 
@@ -213,30 +208,32 @@ std::vector<std::uint8_t> StreamOf(const QORListPtrQORBody& bodies) {
   TopTools_IndexedMapOfShape map;
   TopExp::MapShapes(all, map);
 
-  std::vector<std::uint8_t> out = {'Q', 'K', 'S', kFormat};
+  QORStreamWriter out;
+  out.WriteRaw("QKS", 3);
+  out.WriteU8(kFormat);
   const std::string shapes = text.str();
-  Write(out, static_cast<std::uint32_t>(shapes.size()));
-  out.insert(out.end(), shapes.begin(), shapes.end());
-  Write(out, static_cast<std::uint32_t>(bodies.Size()));
+  out.WriteU32(static_cast<std::uint32_t>(shapes.size()));
+  out.WriteRaw(shapes.data(), shapes.size());
+  out.WriteU32(static_cast<std::uint32_t>(bodies.Size()));
   std::vector<QORCell*> cells;
   for (QORBody* body : bodies) {
-    Write(out, static_cast<std::uint32_t>(body->GetPersistentTag()));
-    Write(out, static_cast<std::uint32_t>(body->GetNbDomains()));
+    out.WriteU32(static_cast<std::uint32_t>(body->GetPersistentTag()));
+    out.WriteU32(static_cast<std::uint32_t>(body->GetNbDomains()));
     for (QORDomain* domain : body->GetDomains()) {
-      Write(out, static_cast<std::uint32_t>(map.FindIndex(QORKernelAccess::ShapeOf(domain))));
-      Write(out, static_cast<std::uint32_t>(QORKernelAccess::DataOf(domain).kind));
-      Write(out, static_cast<std::uint32_t>(domain->GetPersistentTag()));
+      out.WriteU32(static_cast<std::uint32_t>(map.FindIndex(QORKernelAccess::ShapeOf(domain))));
+      out.WriteU32(static_cast<std::uint32_t>(QORKernelAccess::DataOf(domain).kind));
+      out.WriteU32(static_cast<std::uint32_t>(domain->GetPersistentTag()));
     }
     for (QORCell* cell : body->GetAllCells())
       if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
   }
-  Write(out, static_cast<std::uint32_t>(cells.size()));
+  out.WriteU32(static_cast<std::uint32_t>(cells.size()));
   for (QORCell* cell : cells) {
-    Write(out, static_cast<std::uint32_t>(map.FindIndex(QORKernelAccess::ShapeOf(cell))));
-    Write(out, static_cast<std::uint32_t>(cell->GetPersistentTag()));
+    out.WriteU32(static_cast<std::uint32_t>(map.FindIndex(QORKernelAccess::ShapeOf(cell))));
+    out.WriteU32(static_cast<std::uint32_t>(cell->GetPersistentTag()));
   }
   WriteAxisSystems(out, bodies, cells);
-  return out;
+  return out.Take();
 }
 
 struct DomainEntry {

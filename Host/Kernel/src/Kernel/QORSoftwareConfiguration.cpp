@@ -9,6 +9,7 @@
 #include <ostream>
 #include <set>
 
+#include "Host/Documents/QORStreamWriter.h"
 #include "Host/Kernel/QORKernelError.h"
 
 QOR_REGISTER(QORSoftwareConfiguration);
@@ -48,10 +49,6 @@ class BoundedReader {
   long at_ = 0;
 };
 
-void Write(std::vector<std::uint8_t>& out, std::uint32_t value, int width) {
-  for (int shift = 0; shift < width; ++shift) out.push_back(static_cast<std::uint8_t>(value >> (8 * shift)));
-}
-
 }  // namespace
 
 QORSoftwareConfiguration::QORSoftwareConfiguration() {
@@ -74,15 +71,15 @@ QORSoftwareConfiguration::QORSoftwareConfiguration(const std::uint8_t* bytes, lo
 }
 
 std::vector<std::uint8_t> QORSoftwareConfiguration::Stream(int) const {
-  std::vector<std::uint8_t> out;
-  if (levels_.empty()) return out;
-  out = {kMagic0, kMagic1, kFormat};
-  Write(out, static_cast<std::uint32_t>(levels_.size()), 2);
+  if (levels_.empty()) return {};
+  QORStreamWriter out;
+  for (const std::uint8_t octet : {kMagic0, kMagic1, kFormat}) out.WriteU8(octet);
+  out.WriteU16(static_cast<std::uint16_t>(levels_.size()));
   for (const auto& [modification, level] : levels_) {
-    Write(out, static_cast<std::uint32_t>(modification), 4);
-    Write(out, static_cast<std::uint32_t>(static_cast<std::uint16_t>(level)), 2);
+    out.WriteU32(static_cast<std::uint32_t>(modification));
+    out.WriteU16(static_cast<std::uint16_t>(level));
   }
-  return out;
+  return out.Take();
 }
 
 int QORSoftwareConfiguration::IsSupported() const {
