@@ -94,3 +94,11 @@ class QORIZvrContractPrivate : public virtual QORBaseUnknown {
   virtual HRESULT GetCacheResolutionView(QORZvrViewEnum& view) = 0;
 };
 using QORIZvrContractPrivate_var = QORHandle<QORIZvrContractPrivate>;
+
+/// The kind of a resolution contract; ZvrContractUnknownType for an object that is no contract of this library's
+/// kinds or does not say.
+inline QORZvrContractType ContractTypeOf(const QORBaseUnknown_var& contract) {
+  QORZvrContractType type = ZvrContractUnknownType;
+  if (const auto contractPrivate = As<QORIZvrContractPrivate>(contract)) contractPrivate->GetType(type);
+  return type;
+}

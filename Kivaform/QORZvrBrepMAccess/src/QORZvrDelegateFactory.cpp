@@ -41,12 +41,6 @@ QORBaseUnknown_var BRepNamingContextOf(const QORBaseUnknown_var& target) {
   return QORBaseUnknown_var(As<QORINamingContext>(document->Container("QORMFBRP")));
 }
 
-QORZvrContractType TypeOf(const QORIZviContract_var& contract) {
-  QORZvrContractType type = ZvrContractUnknownType;
-  if (const auto priv = As<QORIZvrContractPrivate>(contract)) priv->GetType(type);
-  return type;
-}
-
 /// The octets of the identifier of a delegate given as target, when no contract of its own names it.
 bool ExtraOctetsOf(const QORIZviGeometryAccess_var& delegate, int namingMode, const QORBaseUnknown_var& context,
                    _SEQUENCE_octet& octets) {
@@ -112,7 +106,7 @@ HRESULT QORZvrDelegateFactory::CreateDelegate(const QORBaseUnknown_var& target, 
     linkable = As<QORILinkableObject>(target);
   } else {
     const HRESULT best = GetBestContract(target, working);
-    if (As<QORIZvrContractPrivate>(working) && TypeOf(working) != TypeOf(contract))
+    if (As<QORIZvrContractPrivate>(working) && ContractTypeOf(working) != ContractTypeOf(contract))
       QORSysBftier(151515, "Change of contract spotted !", 0);
     if (best == kContainerNotLoaded) return kContainerNotLoaded;
     linkable = access || geometry ? QORZvrDelegateObjectServices::GetDelegateTargetLinkable(target, working)

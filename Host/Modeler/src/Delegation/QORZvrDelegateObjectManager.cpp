@@ -21,12 +21,6 @@ bool SameIdentifier(const QORIZvlDelegateIdentifier_var& first, const QORIZvlDel
          oneOctets == otherOctets;
 }
 
-QORZvrContractType TypeOf(const QORBaseUnknown_var& contract) {
-  QORZvrContractType type = ZvrContractUnknownType;
-  if (const auto contractPrivate = As<QORIZvrContractPrivate>(contract)) contractPrivate->GetType(type);
-  return type;
-}
-
 }  // namespace
 
 const QORZvrDelegateObjectManager::Entry* QORZvrDelegateObjectManager::Find(
@@ -83,7 +77,7 @@ HRESULT QORZvrDelegateObjectManager::GetDelegateFromLinkable(const QORILinkableO
     QORIZviContract_var heldContract;
     if (!entry.namingContext.IsAlive() || FAILED(entry.identifier->GetOctets(1, {}, held)) || held != wanted) continue;
     entry.identifier->GetContract(heldContract);
-    if (TypeOf(heldContract) == TypeOf(function)) {
+    if (ContractTypeOf(heldContract) == ContractTypeOf(function)) {
       delegate = entry.delegate;
       return S_OK;
     }
