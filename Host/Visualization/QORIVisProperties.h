@@ -30,6 +30,8 @@ class QORIVisProperties : public virtual QORBaseUnknown {
 };
 using QORIVisProperties_var = QORHandle<QORIVisProperties>;
 
+/// Whether the object carries graphic properties of its own on the geometry type; false for no object.
+bool IsPropertyDefined(QORIVisProperties* properties, QORVisGeomType geomType);
 // Whether the object carries graphic properties of its own on its faces, edges, lines or points: 1 or 0.
 int IsMeshPropertyDefined(QORIVisProperties* properties);
 int IsEdgePropertyDefined(QORIVisProperties* properties);

@@ -2,13 +2,11 @@
 
 #include "Host/Visualization/QORIVisProperties.h"
 
-namespace {
-int Defined(QORIVisProperties* properties, QORVisGeomType geomType) {
-  return properties && properties->IsGeomTypeDefined(geomType) == S_OK ? 1 : 0;
+bool IsPropertyDefined(QORIVisProperties* properties, QORVisGeomType geomType) {
+  return properties && properties->IsGeomTypeDefined(geomType) == S_OK;
 }
-}  // namespace
 
-int IsMeshPropertyDefined(QORIVisProperties* properties) { return Defined(properties, QORVPMesh); }
-int IsEdgePropertyDefined(QORIVisProperties* properties) { return Defined(properties, QORVPEdge); }
-int IsLineicPropertyDefined(QORIVisProperties* properties) { return Defined(properties, QORVPLine); }
-int IsPointPropertyDefined(QORIVisProperties* properties) { return Defined(properties, QORVPPoint); }
+int IsMeshPropertyDefined(QORIVisProperties* properties) { return IsPropertyDefined(properties, QORVPMesh) ? 1 : 0; }
+int IsEdgePropertyDefined(QORIVisProperties* properties) { return IsPropertyDefined(properties, QORVPEdge) ? 1 : 0; }
+int IsLineicPropertyDefined(QORIVisProperties* properties) { return IsPropertyDefined(properties, QORVPLine) ? 1 : 0; }
+int IsPointPropertyDefined(QORIVisProperties* properties) { return IsPropertyDefined(properties, QORVPPoint) ? 1 : 0; }

@@ -427,10 +427,8 @@ void WriteScopeColouring(const ScopeVisualValues& values) {
         << static_cast<int>((rgbo >> 8) & 0xFF) << " " << static_cast<int>(rgbo & 0xFF) << endl;
 }
 
-bool Defined(QORIVisProperties& properties, QORVisGeomType type) { return properties.IsGeomTypeDefined(type) == S_OK; }
-
 void WriteShowPickAndLayer(QORIVisProperties& properties, const ScopeVisualValues& values) {
-  if (!Defined(properties, QORVPGlobalType)) {
+  if (!IsPropertyDefined(&properties, QORVPGlobalType)) {
     Out() << " -  QORVPShow is not defined for this feature type" << endl;
     Out() << " -  QORVPPick is not defined for this feature type" << endl;
     Out() << " -  QORVPLayer is not defined for this feature type" << endl;
@@ -449,8 +447,8 @@ void WriteShowPickAndLayer(QORIVisProperties& properties, const ScopeVisualValue
 
 /// The line type, width and inheritance, which only features with lines or of an assembly define.
 void WriteLineProperties(QORIVisProperties& properties, const ScopeVisualValues& values) {
-  const bool lines = Defined(properties, QORVPEdge) || Defined(properties, QORVPLine);
-  const bool assembly = Defined(properties, QORVPAsm);
+  const bool lines = IsPropertyDefined(&properties, QORVPEdge) || IsPropertyDefined(&properties, QORVPLine);
+  const bool assembly = IsPropertyDefined(&properties, QORVPAsm);
   const auto writeTypeAndWidth = [&] {
     if (const unsigned int type = values.Unsigned(VisualAttribute::LineType))
       Out() << " -  LineType : " << type << endl;
@@ -472,7 +470,7 @@ void WriteLineProperties(QORIVisProperties& properties, const ScopeVisualValues&
 }
 
 void WriteSymbol(QORIVisProperties& properties, const ScopeVisualValues& values) {
-  if (!Defined(properties, QORVPPoint))
+  if (!IsPropertyDefined(&properties, QORVPPoint))
     Out() << " -  QORVPSymbol is not defined for this feature type" << endl;
   else if (const int symbol = values.Signed(VisualAttribute::Symbol))
     Out() << " -  Symbol Type : " << symbol << endl;

@@ -45,10 +45,6 @@ QORBaseUnknown_var ShownIn(QORIZviServicesForVisu& services, const QORBaseUnknow
 /// Whether the type asked stands for this one.
 bool Asks(QORVisPropertyType asked, QORVisPropertyType type) { return asked == type || asked == QORVPAllPropertyType; }
 
-bool Defined(QORIVisProperties& properties, QORVisGeomType geometry) {
-  return properties.IsGeomTypeDefined(geometry) == S_OK;
-}
-
 /// Reads one property of a geometry type; S_OK exactly when the object has it.
 HRESULT Read(QORIVisProperties& properties, QORVisPropertyType type, QORVisGeomType geometry,
              QORVisPropertiesValues& values) {
@@ -57,7 +53,7 @@ HRESULT Read(QORIVisProperties& properties, QORVisPropertyType type, QORVisGeomT
 
 /// Show, pick and layer of the object as a whole.
 void TakeGlobalProperties(QORIVisProperties& properties, QORVisPropertyType type, Attribute& attribute) {
-  if (!Defined(properties, QORVPGlobalType)) return;
+  if (!IsPropertyDefined(&properties, QORVPGlobalType)) return;
   QORVisPropertiesValues values;
   if (Asks(type, QORVPShow) && Read(properties, QORVPShow, QORVPGlobalType, values) == S_OK) {
     QORShowAttribut show = QORShowAttr;
@@ -88,11 +84,11 @@ void TakeLineProperties(QORIVisProperties& properties, QORVisPropertyType type, 
 
 void TakeEdgeAndLineProperties(QORIVisProperties& properties, QORVisPropertyType type, Attribute& attribute) {
   for (const QORVisGeomType geometry : {QORVPEdge, QORVPLine})
-    if (Defined(properties, geometry)) TakeLineProperties(properties, type, geometry, attribute);
+    if (IsPropertyDefined(&properties, geometry)) TakeLineProperties(properties, type, geometry, attribute);
 }
 
 void TakePointProperties(QORIVisProperties& properties, QORVisPropertyType type, Attribute& attribute) {
-  if (!Defined(properties, QORVPPoint) || !Asks(type, QORVPSymbol)) return;
+  if (!IsPropertyDefined(&properties, QORVPPoint) || !Asks(type, QORVPSymbol)) return;
   QORVisPropertiesValues values;
   unsigned int symbol = 0;
   if (Read(properties, QORVPSymbol, QORVPPoint, values) == S_OK && values.GetSymbolType(symbol) == 0)
@@ -100,7 +96,7 @@ void TakePointProperties(QORIVisProperties& properties, QORVisPropertyType type,
 }
 
 void TakeAssemblyProperties(QORIVisProperties& properties, QORVisPropertyType type, Attribute& attribute) {
-  if (!Defined(properties, QORVPAsm)) return;
+  if (!IsPropertyDefined(&properties, QORVPAsm)) return;
   QORVisPropertiesValues values;
   unsigned int inheritance = 0;
   if (Asks(type, QORVPInheritance) && Read(properties, QORVPInheritance, QORVPAsm, values) == S_OK &&
@@ -119,7 +115,7 @@ std::uint32_t OwnerOf(QORIVisProperties& properties, QORVisPropertyType type, co
 /// Colour and opacity of the faces, with their owners; both reads run whichever of the two is asked.
 void TakeFaceProperties(QORIVisProperties& properties, QORVisPropertyType type, const QORBaseUnknown_var& feature,
                         Attribute& attribute) {
-  if (!Defined(properties, QORVPMesh)) return;
+  if (!IsPropertyDefined(&properties, QORVPMesh)) return;
   if (type != QORVPColor && type != QORVPOpacity && type != QORVPAllPropertyType) return;
   QORVisPropertiesValues colour, opacity;
   const bool hasColour = Read(properties, QORVPColor, QORVPMesh, colour) == S_OK;
