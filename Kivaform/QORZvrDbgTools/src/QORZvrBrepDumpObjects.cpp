@@ -39,8 +39,6 @@ QORBaseUnknown* Implementation(QORBaseUnknown* object) { return object ? object-
 
 const void* Pointer(QORBaseUnknown* object) { return object; }
 
-int TagOf(const QORBaseUnknown_var& object) { return QORMfTopoServices::GetTag(object); }
-
 /// The guard of the titled dumps: the error under the dump's name.
 auto ReportUnder(const char* name) {
   return [name](QORError* error) { QORZvrBrepDump::DumpERR(name, error); };
@@ -127,7 +125,7 @@ void WriteObjectInfo(const QORBaseUnknown_var& object, QORString& text) {
     text.Append(access->IsValid() ? "&" : "*** Invalid SelObj *** &");
     text.Append(std::to_string(priv ? priv->GetSerialNumber() : 0));
   } else if (As<QORGeometry>(object)) {
-    text.Append(std::to_string(TagOf(object)));
+    text.Append(std::to_string(QORMfTopoServices::GetTag(object)));
   }
 }
 
@@ -177,7 +175,7 @@ void WriteParameter(const QORBaseUnknown_var& object) {
 void WriteAccessDelegation(const QORIBRepAccess_var& access, const QORBaseUnknown_var& geometry) {
   QORBaseUnknown* objectImplementation = Implementation(access.Get());
   QORBaseUnknown* geometryImplementation = Implementation(geometry.Get());
-  const int tag = TagOf(geometry);
+  const int tag = QORMfTopoServices::GetTag(geometry);
   if (QORBrpObject* node = access->GetTopologyNode()) {
     const std::uint32_t number = node->GetKey();
     if (geometry) {
@@ -226,7 +224,7 @@ void WriteDelegation(const char* title, const QORBaseUnknown_var& object, const 
     if (!geometry)
       Out() << " , geometry  *** Null Pointer *** ";
     else if (QORBaseUnknown* implementation = Implementation(geometry.Get()))
-      Out() << " , " << implementation->IsA() << "(tag " << TagOf(geometry) << ") ]";
+      Out() << " , " << implementation->IsA() << "(tag " << QORMfTopoServices::GetTag(geometry) << ") ]";
     else
       Out() << " , impl NULL pointer ]";
     Out() << endl;
@@ -303,7 +301,7 @@ void QORZvrBrepDump::DumpOBJ(const char* title, const QORBaseUnknown_var& object
 
 void QORZvrBrepDump::DumpGEO(const QORBaseUnknown_var& object) {
   if (!object) return;
-  Out() << " (tag " << TagOf(object) << "," << QORZvrDump::ImplementationClass(object.Get()) << ")";
+  Out() << " (tag " << QORMfTopoServices::GetTag(object) << "," << QORZvrDump::ImplementationClass(object.Get()) << ")";
 }
 
 void QORZvrBrepDump::DumpGEO(const char* title, const QORBaseUnknown_var& object) {
@@ -370,7 +368,7 @@ void QORZvrBrepDump::DumpDelegatedGeometry(const QORBaseUnknown_var& object, con
   }
   QORBaseUnknown* shown = delegate ? delegate.Get() : geometry.Get();
   Out() << comment << "delegue a " << shown->IsA() << " <" << Pointer(shown) << "> "
-        << " qui repond a QORGeometry : " << TagOf(QORBaseUnknown_var(shown)) << " , adhere a [";
+        << " qui repond a QORGeometry : " << QORMfTopoServices::GetTag(QORBaseUnknown_var(shown)) << " , adhere a [";
   bool first = true;
   bool detail = false;
   for (const AdhesionKind& kind : kAdhesionKinds) {

@@ -35,8 +35,6 @@ using QORMfFamilyErrors::IsFamilyError;
 /// A comment line whose two parts are emphasised.
 void Problem(const char* kind, const char* text) { Out() << comment << black << kind << black << text; }
 
-int TagOf(const QORBaseUnknown_var& object) { return QORMfTopoServices::GetTag(object); }
-
 const char* ResolutionModeName(int mode) {
   switch (mode) {
     case QORIMfIntersectionEdge::GeneratedEdges:
@@ -184,7 +182,7 @@ void QORMfIntersectionEdgeDump::DumpInternalData(QORMfIntersectionEdge& edge) {
   } else {
     Out() << comment << "Cellules internes (" << cells.Size() << ") : [";
     for (int i = 1; i <= cells.Size(); ++i)
-      Out() << (i > 1 ? "," : "") << (cells[i] ? TagOf(QORBaseUnknown_var(cells[i])) : 0);
+      Out() << (i > 1 ? "," : "") << (cells[i] ? QORMfTopoServices::GetTag(QORBaseUnknown_var(cells[i])) : 0);
     Out() << "]";
     Out() << comment << "Cellules Orientations (" << orientations.Size() << ") : [";
     for (int i = 1; i <= orientations.Size(); ++i) Out() << (i > 1 ? "," : "") << orientations[i];
@@ -208,12 +206,12 @@ void QORMfIntersectionEdgeDump::DumpInternalData(QORMfIntersectionEdge& edge) {
   if (!body) {
     Out() << comment << black << "*** WARNING *** pas de body associe ";
   } else {
-    Out() << comment << "body interne : " << TagOf(body);
+    Out() << comment << "body interne : " << QORMfTopoServices::GetTag(body);
     if (edge.GetBRepBuildType() == kPermanentBody) Out() << "  <Permanent> ";
     const QORListPtrQORDomain domains = body->GetDomains();
     if (domains.Size() == 1 && domains[1] && domains[1]->GetNbCells() > 0)
       if (QORCell* first = domains[1]->GetCell(1))
-        Out() << comment << "=> The First Cell is " << TagOf(QORBaseUnknown_var(first))
+        Out() << comment << "=> The First Cell is " << QORMfTopoServices::GetTag(QORBaseUnknown_var(first))
               << "  --> Attention, could be different from Cell of EdgeInit: see Dump of this one below ";
   }
 }
@@ -225,7 +223,7 @@ void QORMfIntersectionEdgeDump::DumpResolution(QORMfIntersectionEdge& edge) {
   QORBrpScope* scope = edge.GetResolutionScope(QORBaseUnknown_var());
   if (!scope) return;
   try {
-    const int bodyTag = TagOf(QORMfGNServices::GetBody(scope));
+    const int bodyTag = QORMfTopoServices::GetTag(QORMfGNServices::GetBody(scope));
     if (QORZvrBrepDump::FullMode())
       Out() << comment << "ResolveScope : *" << scope->GetKey() << " (body " << bodyTag << ")";
     else
