@@ -11,8 +11,6 @@
 namespace {
 constexpr const char* kServicesObject = "QORZVError";
 
-QORISpecObject_var AsSpec(const QORIZviMechanicalFeature_var& feature) { return As<QORISpecObject>(feature); }
-
 /// Appends each feature as a public feature, a feature that is none as a null entry.
 void AppendPublic(const QORListValQORISpecObject_var& features, QORListValQORIZviMechanicalFeature_var& out) {
   QORZvrZNDConversionsServices::ConvertListForZND(features, out, 1);
@@ -27,7 +25,8 @@ HRESULT QOREZviErrUpdate::GetAssociatedFeature(QORError_var& error, QORIZviMecha
 }
 
 HRESULT QOREZviErrUpdate::SetAssociatedFeature(QORError_var& error, const QORIZviMechanicalFeature_var& feature) {
-  return OnUpdateError(error, [&](QORMfErrUpdate& update) { update.SetAssociatedFeature(AsSpec(feature)); });
+  return OnUpdateError(error,
+                       [&](QORMfErrUpdate& update) { update.SetAssociatedFeature(As<QORISpecObject>(feature)); });
 }
 
 HRESULT QOREZviErrUpdate::GetSickFeatures(QORError_var& error, QORListValQORIZviMechanicalFeature_var& features) {
@@ -39,17 +38,17 @@ HRESULT QOREZviErrUpdate::GetAllSickFeatures(QORError_var& error, QORListValQORI
 }
 
 HRESULT QOREZviErrUpdate::AddSickFeature(QORError_var& error, const QORIZviMechanicalFeature_var& feature) {
-  return OnUpdateError(error, [&](QORMfErrUpdate& update) { update.AddSickFeature(AsSpec(feature)); });
+  return OnUpdateError(error, [&](QORMfErrUpdate& update) { update.AddSickFeature(As<QORISpecObject>(feature)); });
 }
 
 HRESULT QOREZviErrUpdate::AddSickFeatures(QORError_var& error, const QORListValQORIZviMechanicalFeature_var& features) {
   return OnUpdateError(error, [&](QORMfErrUpdate& update) {
-    for (const QORIZviMechanicalFeature_var& feature : features) update.AddSickFeature(AsSpec(feature));
+    for (const QORIZviMechanicalFeature_var& feature : features) update.AddSickFeature(As<QORISpecObject>(feature));
   });
 }
 
 HRESULT QOREZviErrUpdate::RemoveSickFeature(QORError_var& error, const QORIZviMechanicalFeature_var& feature) {
-  return OnUpdateError(error, [&](QORMfErrUpdate& update) { update.RemoveSickFeature(AsSpec(feature)); });
+  return OnUpdateError(error, [&](QORMfErrUpdate& update) { update.RemoveSickFeature(As<QORISpecObject>(feature)); });
 }
 
 HRESULT QOREZviErrUpdate::GetDiagnostic(QORError_var& error, QORUnicodeString& diagnostic) {

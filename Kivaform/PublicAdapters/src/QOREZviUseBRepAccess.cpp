@@ -19,8 +19,6 @@ namespace {
 /// The master feature of master type 1.
 constexpr int kMasterType = 1;
 
-QORISpecObject_var AsSpec(const QORIZviMechanicalFeature_var& feature) { return As<QORISpecObject>(feature); }
-
 /// Appends each access of the internal list as a public access; the list's references go with it.
 void AppendPublic(const QORList<QORIBRepAccess_var>& found, QORListValQORIZviUseBRepAccess_var& accesses) {
   for (const QORIBRepAccess_var& access : found)
@@ -128,7 +126,7 @@ HRESULT QOREZviUseBRepAccess::UnGroup(QORListValQORIZviUseBRepAccess_var& access
                                       const QORIZviMechanicalFeature_var& feature, int reportType) {
   constexpr QORTrail trail{"QOREZviUseBRepAccess::UnGroup"};
   return Framed<QORIBRepAccess>(trail, [&](QORIBRepAccess& access) {
-    AppendPublic(access.UnGroup(AsSpec(feature), reportType), accesses);
+    AppendPublic(access.UnGroup(As<QORISpecObject>(feature), reportType), accesses);
     return S_OK;
   });
 }
@@ -137,7 +135,7 @@ HRESULT QOREZviUseBRepAccess::GetBRepAncestors(QORListValQORIZviUseBRepAccess_va
                                                const QORIZviMechanicalFeature_var& feature, int reportType) {
   constexpr QORTrail trail{"QOREZviUseBRepAccess::GetBRepAncestors"};
   return Framed<QORIBRepAccess>(trail, [&](QORIBRepAccess& access) {
-    AppendPublic(access.GetBRepAncestors(AsSpec(feature), reportType), accesses);
+    AppendPublic(access.GetBRepAncestors(As<QORISpecObject>(feature), reportType), accesses);
     return S_OK;
   });
 }
@@ -146,7 +144,7 @@ HRESULT QOREZviUseBRepAccess::CreateBody(const QORIZviMechanicalFeature_var& fea
   constexpr QORTrail trail{"QOREZviUseBRepAccess::CreateBody"};
   body = {};
   return Framed<QORIBRepAccess>(trail, [&](QORIBRepAccess& access) {
-    body = access.CreateInternalBody(AsSpec(feature), TranslateMode(mode));
+    body = access.CreateInternalBody(As<QORISpecObject>(feature), TranslateMode(mode));
     return body ? S_OK : trail.Fail(3000);
   });
 }
@@ -209,7 +207,7 @@ HRESULT QOREZviUseBRepAccess::GetBreps(QORListValQORIZviUseBRepAccess_var& acces
   accesses.RemoveAll();
   return Framed<QORIBRepAccess>(trail, [&](QORIBRepAccess& access) {
     const QORListValQORBaseUnknown_var found =
-        access.GetBRepsOfDimension(AsSpec(feature), dimension, TranslateMode(mode));
+        access.GetBRepsOfDimension(As<QORISpecObject>(feature), dimension, TranslateMode(mode));
     QORZvrZNDConversionsServices::ConvertListForZND(found, accesses, 0);
     return S_OK;
   });
@@ -220,7 +218,8 @@ HRESULT QOREZviUseBRepAccess::GetBreps(QORListValQORIZviUseBRepAccess_var& acces
   constexpr QORTrail trail{"QOREZviUseBRepAccess::GetBreps"};
   accesses.RemoveAll();
   return Framed<QORIBRepAccess>(trail, [&](QORIBRepAccess& access) {
-    QORZvrZNDConversionsServices::ConvertListForZND(access.GetBReps(AsSpec(feature), TranslateMode(mode)), accesses, 0);
+    QORZvrZNDConversionsServices::ConvertListForZND(access.GetBReps(As<QORISpecObject>(feature), TranslateMode(mode)),
+                                                    accesses, 0);
     return S_OK;
   });
 }
@@ -229,7 +228,7 @@ HRESULT QOREZviUseBRepAccess::IsImpactedBy(const QORIZviMechanicalFeature_var& f
   constexpr QORTrail trail{"QOREZviUseBRepAccess::IsImpactedBy"};
   impacted = false;
   return Framed<QORIBRepAccess>(trail, [&](QORIBRepAccess& access) {
-    impacted = access.IsImpactedBy(AsSpec(feature), TranslateMode(mode));
+    impacted = access.IsImpactedBy(As<QORISpecObject>(feature), TranslateMode(mode));
     return S_OK;
   });
 }
@@ -238,7 +237,7 @@ HRESULT QOREZviUseBRepAccess::IsBRepSolvable(const QORIZviMechanicalFeature_var&
   constexpr QORTrail trail{"QOREZviUseBRepAccess::IsBRepSolvable"};
   solvable = false;
   return Framed<QORIBRepAccess>(trail, [&](QORIBRepAccess& access) {
-    solvable = access.IsSolvable(AsSpec(feature), TranslateMode(mode));
+    solvable = access.IsSolvable(As<QORISpecObject>(feature), TranslateMode(mode));
     return S_OK;
   });
 }

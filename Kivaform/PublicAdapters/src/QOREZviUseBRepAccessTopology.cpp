@@ -19,8 +19,6 @@ constexpr int kAnyConnexity = 2;
 /// The public mode that asks for the functional element.
 constexpr int kFunctionalMode = 1;
 
-QORISpecObject_var AsSpec(const QORIZviMechanicalFeature_var& feature) { return As<QORISpecObject>(feature); }
-
 QORZviDimensionType DimensionTypeOf(int elementType) {
   switch (elementType) {
     case MfRSurElement:
@@ -68,13 +66,13 @@ HRESULT QOREZviUseBRepAccess::GetBrepFtrGeometryType(QORZviDimension& dimension,
 int QOREZviUseBRepAccess::SupportAsFeature(QORISpecObject_var& feature, int failed, int missing) {
   QORIZviMechanicalFeature_var support;
   if (FAILED(GetBRepSupport(support, true))) return failed;
-  feature = AsSpec(support);
+  feature = As<QORISpecObject>(support);
   return feature ? 0 : missing;
 }
 
 int QOREZviUseBRepAccess::ResolveFunctionalBorder(int dimension, const QORIZviMechanicalFeature_var& feature,
                                                   QORListValQORBaseUnknown_var& elements) {
-  QORISpecObject_var resolving = AsSpec(feature);
+  QORISpecObject_var resolving = As<QORISpecObject>(feature);
   if (!resolving)
     if (const int code = SupportAsFeature(resolving, 9005, 9006)) return code;
   QORBrpScope* scope = QORZvlGNServices::GetScopeRO_or_ROC(resolving, 0);
@@ -100,7 +98,7 @@ int QOREZviUseBRepAccess::DomainTopologies(int dimension, QORMfBRepType type,
   if (FAILED(GetBrepFtrGeometryType(own, dimensionType))) return 9011;
   // Another dimension than the domain's own gives nothing, and that is no failure.
   if (dimension != kAllDimensions && dimension != own) return 0;
-  QORISpecObject_var resolving = AsSpec(feature);
+  QORISpecObject_var resolving = As<QORISpecObject>(feature);
   if (!resolving)
     if (const int code = SupportAsFeature(resolving, 9012, 9012)) return code;
   auto* domain = dynamic_cast<QORDomainImpl*>(Identity());
@@ -126,7 +124,7 @@ int QOREZviUseBRepAccess::CollectElements(bool topologies, int outSize, int dime
     if ((elementType == MfBorderREdgeElement || elementType == MfWireREdgeElement) && mode == kFunctionalMode)
       return ResolveFunctionalBorder(dimension, feature, elements);
     if (topologies && elementType == MfDomainElement) return DomainTopologies(dimension, type, feature, elements);
-    QORISpecObject_var resolving = AsSpec(feature);
+    QORISpecObject_var resolving = As<QORISpecObject>(feature);
     if (dimension == kAllDimensions) {
       AppendCells(resolving ? access->GetBRepCells(resolving, type) : access->GetBRepCells(), elements);
     } else if (topologies) {
@@ -188,7 +186,7 @@ HRESULT QOREZviUseBRepAccess::GetBrepCells(QORListValQORFace_var& faces, QORRawC
   if (!access) return trail.Fail(500);
   if (!faces.IsEmpty()) return trail.Fail(1000);
   return trail.Guard(2000, [&] {
-    QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(AsSpec(feature), 0);
+    QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(As<QORISpecObject>(feature), 0);
     QORZvrZNDConversionsServices::ConvertListForZND(access->GetNeighbourFaces(scope, counts, TranslateMode(mode)),
                                                     faces, 0);
     return S_OK;
@@ -230,7 +228,7 @@ HRESULT QOREZviUseBRepAccess::GetBrepGeometries(QORListValQORGeometry_var& geome
 HRESULT QOREZviUseBRepAccess::GetConnexity(int& connexity, int mode, const QORIZviMechanicalFeature_var& feature) {
   constexpr QORTrail trail{"QOREZviUseBRepAccess::GetConnexity"};
   return Framed<QORIBRepAccess>(trail, [&](QORIBRepAccess& access) {
-    connexity = access.GetConnexity(AsSpec(feature), TranslateMode(mode));
+    connexity = access.GetConnexity(As<QORISpecObject>(feature), TranslateMode(mode));
     return S_OK;
   });
 }
@@ -239,7 +237,7 @@ HRESULT QOREZviUseBRepAccess::GetBodySupport(QORBody_var& body) {
   constexpr QORTrail trail{"QOREZviUseBRepAccess::GetBodySupport"};
   QORIZviMechanicalFeature_var support;
   if (FAILED(GetBRepSupport(support, false))) return trail.Fail(1000);
-  const QORISpecObject_var spec = AsSpec(support);
+  const QORISpecObject_var spec = As<QORISpecObject>(support);
   if (!spec) return trail.Fail(2000);
   return trail.Guard(3000, [&] {
     const auto values = spec->GetImplementationValue("QORBody");

@@ -33,9 +33,6 @@ namespace {
 /// The faces of an element, whatever side they lie on.
 constexpr int kAllSides = 0;
 
-QORISpecObject_var AsSpec(const QORIZviMechanicalFeature_var& feature) { return As<QORISpecObject>(feature); }
-QORBaseUnknown_var AsContext(const QORIZviMechanicalFeature_var& feature) { return AsSpec(feature); }
-
 /// Appends each entry that is a public access.
 void AppendAccesses(const QORListValQORBaseUnknown_var& found, QORListValQORIZviUseBRepAccess_var& accesses) {
   for (const QORBaseUnknown_var& entry : found)
@@ -182,7 +179,7 @@ HRESULT QORZvrUseBRepAdapter::GetBreps(QORListValQORIZviUseBRepAccess_var& acces
       "Erreur QORZvrUseBRepAdapter::GetBreps;", 9200, limitation, [&] { accesses.RemoveAll(); },
       [&](QORIMfBRep& brep, bool matches, int& code) {
         if (!matches) return code = 9203, E_NOTIMPL;
-        AppendAccesses(brep.GetBRep(AsContext(feature)), accesses);
+        AppendAccesses(brep.GetBRep(As<QORISpecObject>(feature)), accesses);
         return S_OK;
       });
 }
@@ -207,7 +204,7 @@ HRESULT QORZvrUseBRepAdapter::GetBreps(QORListValQORIZviUseBRepAccess_var& acces
       code = 9303;
       status = E_NOTIMPL;
     } else if (dimension == QORCellDimension::Face) {
-      AppendAccesses(brep->GetRSurs(AsSpec(feature), 0), accesses);
+      AppendAccesses(brep->GetRSurs(As<QORISpecObject>(feature), 0), accesses);
       status = S_OK;
     } else if (dimension != own) {
       code = 9999;
@@ -233,7 +230,7 @@ HRESULT QORZvrUseBRepAdapter::IsImpactedBy(const QORIZviMechanicalFeature_var& f
       "Erreur QORZvrUseBRepAdapter::IsImpactedBy;", 9400, limitation, [&] { impacted = false; },
       [&](QORIMfBRep& brep, bool matches, int& code) {
         if (!matches) return code = 9403, E_NOTIMPL;
-        impacted = brep.IsImpactedBy(AsSpec(feature)) == 1;
+        impacted = brep.IsImpactedBy(As<QORISpecObject>(feature)) == 1;
         return S_OK;
       });
 }
@@ -261,7 +258,7 @@ HRESULT QORZvrUseBRepAdapter::IsBRepSolvable(const QORIZviMechanicalFeature_var&
       "Erreur QORZvrUseBRepAdapter::IsBRepSolvable;", 9500, limitation, [&] { solvable = false; },
       [&](QORIMfBRep& brep, bool matches, int& code) {
         if (!matches) return SolvableBySelector(brep, feature, solvable, code);
-        solvable = brep.IsSolvable(AsContext(feature)) == 1;
+        solvable = brep.IsSolvable(As<QORISpecObject>(feature)) == 1;
         return S_OK;
       });
 }

@@ -30,8 +30,6 @@ constexpr int kAllSides = 0;
 constexpr int kFirstSide = 1;
 constexpr int kSecondSide = 2;
 
-QORBaseUnknown_var AsContext(const QORIZviMechanicalFeature_var& feature) { return As<QORISpecObject>(feature); }
-
 QORZviDimensionType DimensionTypeOf(QORBaseUnknown* feature) {
   if (As<QORIMfRsur>(feature) || As<QORIMfFsur>(feature) || As<QORIMfRedge>(feature) || As<QORIMfFedge>(feature) ||
       As<QORIMfFvertex>(feature) || As<QORIMfWireFvertex>(feature) || As<QORIMfDomain>(feature) ||
@@ -96,8 +94,8 @@ HRESULT QORZvrUseTopoAccessAdapter::ResolveWithDimension(const char* text, Out& 
   try {
     QORListValQORBaseUnknown_var resolved;
     QORRawCollint counts;
-    const HRESULT status = priv->ResolveBRepWithParameters(AsContext(feature), dimension, kAnyFond, kAnyConnexity,
-                                                           matches ? 1 : 0, resolved, counts);
+    const HRESULT status = priv->ResolveBRepWithParameters(As<QORISpecObject>(feature), dimension, kAnyFond,
+                                                           kAnyConnexity, matches ? 1 : 0, resolved, counts);
     if (FAILED(status)) {
       out.RemoveAll();
       return trail.Fail(9303, status);
@@ -144,7 +142,7 @@ HRESULT QORZvrUseTopoAccessAdapter::GetBrepCells(QORListValQORCell_var& cells, i
     if (matches) {
       found = brep->GetCells(As<QORISpecObject>(feature));
       status = S_OK;
-    } else if (status = brep->GetBrepFtrCells(limitation, AsContext(feature), found); FAILED(status)) {
+    } else if (status = brep->GetBrepFtrCells(limitation, As<QORISpecObject>(feature), found); FAILED(status)) {
       code = 9203;
     }
   } catch (const QORThrown& thrown) {
@@ -258,7 +256,7 @@ HRESULT QORZvrUseTopoAccessAdapter::GetBrepGeometries(QORListValQORGeometry_var&
       code = 9503;
       status = E_NOTIMPL;
     } else {
-      for (const QORBaseUnknown_var& entry : brep->GetCellGeometries(AsContext(feature)))
+      for (const QORBaseUnknown_var& entry : brep->GetCellGeometries(As<QORISpecObject>(feature)))
         if (const auto geometry = entry ? As<QORGeometry>(entry) : QORGeometry_var()) geometries.Append(geometry);
       status = S_OK;
     }
@@ -284,7 +282,7 @@ HRESULT QORZvrUseTopoAccessAdapter::GetConnexity(int& connexity, int limitation,
     return trail.Fail(9602, tested);
   if (!matches) return trail.Fail(9603, E_NOTIMPL);
   return trail.Guard(9699, [&] {
-    connexity = brep->GetConnexity(AsContext(feature));
+    connexity = brep->GetConnexity(As<QORISpecObject>(feature));
     return S_OK;
   });
 }

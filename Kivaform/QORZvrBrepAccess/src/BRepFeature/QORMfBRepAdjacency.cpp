@@ -48,11 +48,9 @@ void FilledOrEmptied(QORListValQORBaseUnknown_var& list, Query&& query) {
   }
 }
 
-QORBaseUnknown_var AsContext(const QORISpecObject_var& feature) { return feature; }
-
 /// The scope in which the feature resolves for `feature`, null when none or when it is a foreign one.
 QORBrpScope* OwnScope(QORMfBRep& brep, const QORISpecObject_var& feature) {
-  QORBrpScope* scope = brep.GetResolutionScope(AsContext(feature));
+  QORBrpScope* scope = brep.GetResolutionScope(feature);
   return scope && SUCCEEDED(brep.CheckScopeContainer(scope)) ? scope : nullptr;
 }
 
@@ -75,7 +73,7 @@ QORListValQORBaseUnknown_var OwnCells(QORMfBRep& brep, const QORISpecObject_var&
   QORListValQORBaseUnknown_var cells;
   FilledOrEmptied(cells, [&] {
     QORListValQORBaseUnknown_var resolved;
-    brep.Resolve(AsContext(feature), resolved, 0);
+    brep.Resolve(feature, resolved, 0);
     for (const QORBaseUnknown_var& element : resolved) {
       if (IsCell(element))
         cells.Append(element);
@@ -89,7 +87,7 @@ QORListValQORBaseUnknown_var OwnCells(QORMfBRep& brep, const QORISpecObject_var&
 QORListValQORBaseUnknown_var EdgeOrientations(QORMfBRep& edge, const QORISpecObject_var& feature,
                                               QORRawCollint& orientations) {
   QORListValQORBaseUnknown_var cells;
-  QORBrpScope* scope = edge.GetResolutionScope(AsContext(feature));
+  QORBrpScope* scope = edge.GetResolutionScope(feature);
   if (scope) {
     if (FAILED(edge.CheckScopeContainer(scope))) return cells;
     FilledOrEmptied(cells, [&] {
@@ -105,7 +103,7 @@ QORListValQORBaseUnknown_var EdgeOrientations(QORMfBRep& edge, const QORISpecObj
 }
 
 QORMfSharpnessType EdgeSharpness(QORMfBRep& edge, const QORISpecObject_var& feature) {
-  QORBrpScope* scope = edge.GetResolutionScope(AsContext(feature));
+  QORBrpScope* scope = edge.GetResolutionScope(feature);
   if (!scope) return static_cast<QORMfSharpnessType>(2);
   HeldSelector selector(edge, scope);
   if (!selector.Get()) return static_cast<QORMfSharpnessType>(2);
@@ -139,7 +137,7 @@ QORListValQORBaseUnknown_var NodeFaces(QORMfBRep& brep, const QORISpecObject_var
 QORListValQORBaseUnknown_var BoundingEdges(QORMfBRep& brep, const QORISpecObject_var& feature,
                                            const QORListValQORBaseUnknown_var& faces) {
   QORListValQORBaseUnknown_var edges;
-  QORBrpScope* scope = brep.GetResolutionScope(AsContext(feature));
+  QORBrpScope* scope = brep.GetResolutionScope(feature);
   const QORBody_var body = scope ? QORMfGNServices::GetBody(scope) : QORBody_var();
   for (const QORBaseUnknown_var& face : faces) {
     if (!face) continue;
@@ -158,7 +156,7 @@ QORListValQORBaseUnknown_var QORMfRedge::GetFaces(QORBrpScope* scope, int side) 
   return EdgeFacesInScope(*this, scope, side);
 }
 QORListValQORBaseUnknown_var QORMfRedge::GetFaces(const QORISpecObject_var& feature, int side) {
-  QORBrpScope* scope = GetResolutionScope(AsContext(feature));
+  QORBrpScope* scope = GetResolutionScope(feature);
   return scope ? GetFaces(scope, side) : QORListValQORBaseUnknown_var();
 }
 QORListValQORBaseUnknown_var QORMfRedge::GetFaces(int side) { return GetFaces(QORISpecObject_var(), side); }
@@ -185,7 +183,7 @@ QORListValQORBaseUnknown_var QORMfFedge::GetFaces(QORBrpScope* scope, int side) 
   return EdgeFacesInScope(*this, scope, side);
 }
 QORListValQORBaseUnknown_var QORMfFedge::GetFaces(const QORISpecObject_var& feature, int side) {
-  QORBrpScope* scope = GetResolutionScope(AsContext(feature));
+  QORBrpScope* scope = GetResolutionScope(feature);
   return scope ? GetFaces(scope, side) : QORListValQORBaseUnknown_var();
 }
 QORListValQORBaseUnknown_var QORMfFedge::GetFaces(int side) { return GetFaces(QORISpecObject_var(), side); }
@@ -202,8 +200,8 @@ QORListValQORBaseUnknown_var QORMfFedge::GetEdgeOrientations(QORRawCollint& orie
 QORMfSharpnessType QORMfFedge::IsSharp(const QORISpecObject_var& feature) { return EdgeSharpness(*this, feature); }
 QORListValQORBaseUnknown_var QORMfFedge::GetRSurs(const QORISpecObject_var& feature, int card) {
   QORListValQORBaseUnknown_var faces;
-  if (!GetResolutionScope(AsContext(feature))) return faces;
-  for (const QORBaseUnknown_var& access : GetBRepNodes(AsContext(feature), card))
+  if (!GetResolutionScope(feature)) return faces;
+  for (const QORBaseUnknown_var& access : GetBRepNodes(feature, card))
     if (access && As<QORIRSur>(access)) faces.Append(access);
   return faces;
 }
@@ -277,14 +275,14 @@ QORListValQORBaseUnknown_var QORMfFvertex::GetFaces(QORBrpScope* scope, int card
   return faces;
 }
 QORListValQORBaseUnknown_var QORMfFvertex::GetFaces(const QORISpecObject_var& feature, int card) {
-  QORBrpScope* scope = GetResolutionScope(AsContext(feature));
+  QORBrpScope* scope = GetResolutionScope(feature);
   return scope ? GetFaces(scope, card) : QORListValQORBaseUnknown_var();
 }
 QORListValQORBaseUnknown_var QORMfFvertex::GetFaces(int card) { return GetFaces(QORISpecObject_var(), card); }
 QORListValQORBaseUnknown_var QORMfFvertex::GetEdges(const QORISpecObject_var& feature) {
   const QORListValQORBaseUnknown_var faces = GetFaces(feature, 0);
   if (faces.IsEmpty()) return {};
-  QORBrpScope* scope = GetResolutionScope(AsContext(feature));
+  QORBrpScope* scope = GetResolutionScope(feature);
   return QORMfTopoServices::GetCommonNeighbors(faces, scope ? QORMfGNServices::GetBody(scope) : QORBody_var());
 }
 QORListValQORBaseUnknown_var QORMfFvertex::GetRSurs(const QORISpecObject_var& feature, int card) {
@@ -316,7 +314,7 @@ QORListValQORBaseUnknown_var QORMfVolume::GetFaces(QORBrpScope* scope, int) {
   return VolumeFaces(FaceCellsInScope(*this, scope), BodyOfScope(scope));
 }
 QORListValQORBaseUnknown_var QORMfVolume::GetFaces(const QORISpecObject_var& feature, int) {
-  return VolumeFaces(OwnCells(*this, feature, true), BodyOfScope(GetResolutionScope(AsContext(feature))));
+  return VolumeFaces(OwnCells(*this, feature, true), BodyOfScope(GetResolutionScope(feature)));
 }
 QORListValQORBaseUnknown_var QORMfVolume::GetFaces(int) { return GetFaces(QORISpecObject_var(), 0); }
 QORListValQORBaseUnknown_var QORMfVolume::GetEdges(const QORISpecObject_var& feature) {
@@ -330,7 +328,7 @@ QORListValQORBaseUnknown_var QORMfBorderRedge::GetFaces(const QORISpecObject_var
   if (side != 0) return faces;
   try {
     const QORListValQORBaseUnknown_var cells = GetCells(feature);
-    QORBrpScope* scope = cells.IsEmpty() ? nullptr : GetResolutionScope(AsContext(feature));
+    QORBrpScope* scope = cells.IsEmpty() ? nullptr : GetResolutionScope(feature);
     const QORBody_var body = BodyOfScope(scope);
     if (body)
       for (const QORBaseUnknown_var& face : QORMfTopoServices::GetBoundedCells(cells, body))
