@@ -47,8 +47,6 @@ enum ScopeRule : int {
   CatalogFeature = 14,
 };
 
-int Number(const QORISpecObject_var& feature) { return static_cast<int>(QORMfBRepServices::GetDiezele(feature)); }
-
 /// The feature's persistent tag in full mode; 0 in light mode.
 int Tag(const QORISpecObject_var& feature) {
   return feature && QORZvrBrepDump::FullMode() ? feature->GetUniqueIdentifier() : 0;
@@ -130,7 +128,7 @@ struct FeatureFacts {
 
 FeatureFacts GatherFacts(const QORISpecObject_var& feature, QORBrpGraph* graph) {
   FeatureFacts facts;
-  facts.number = Number(feature);
+  facts.number = static_cast<int>(QORMfBRepServices::GetDiezele(feature));
   if (const QORHandle<QORIMechanicalProperties> properties = As<QORIMechanicalProperties>(feature))
     facts.inactive = properties->IsInactive() != 0;
   facts.upToDate = feature->IsUpToDate(QORBaseUnknown_var()) != 0;
@@ -292,7 +290,7 @@ void WriteCreatingSpec(const QORISpecObject_var& feature) {
   const QORISpecAttrKey_var key = access ? access->GetAttrKey("_Creating_Spec") : QORISpecAttrKey_var();
   if (!key) return;
   const QORISpecObject_var creating = access->GetSpecObject(key, 0);
-  Out() << "CreatingSpec #" << Number(creating) << " $" << Tag(creating);
+  Out() << "CreatingSpec #" << QORMfBRepServices::GetDiezele(creating) << " $" << Tag(creating);
 }
 
 void WriteComponents(const QORIEarlySpec_var& early) {
@@ -300,7 +298,7 @@ void WriteComponents(const QORIEarlySpec_var& early) {
   if (count == 0) Out() << "    ";
   for (int position = 1; position <= count; ++position) {
     const QORISpecObject_var component = early->GetComponent(position);
-    Out() << " Comp [#" << Number(component) << " $" << Tag(component) << "]";
+    Out() << " Comp [#" << QORMfBRepServices::GetDiezele(component) << " $" << Tag(component) << "]";
   }
 }
 
@@ -360,7 +358,7 @@ void QORZvrBrepDump::DumpFTR0(const QORISpecObject_var& feature) {
 
 void QORZvrBrepDump::DumpFTRInfo(const QORISpecObject_var& feature) {
   if (!FullMode()) return;
-  Out() << "#" << Number(feature) << ","
+  Out() << "#" << QORMfBRepServices::GetDiezele(feature) << ","
         << "$" << Tag(feature);
 }
 
@@ -409,7 +407,7 @@ void QORZvrBrepDump::DumpEarlyFeature(const QORISpecObject_var& feature) { Write
 
 QORUnicodeString QORZvrBrepDump::GetDiezeleString(const QORISpecObject_var& feature) {
   if (LightMode()) return {};
-  return QORZvrDump::Text(QORZvrDump::Format("%5i", Number(feature)));
+  return QORZvrDump::Text(QORZvrDump::Format("%5u", QORMfBRepServices::GetDiezele(feature)));
 }
 
 int QORZvrBrepDump::GetSpecTag(const QORISpecObject_var& feature) { return Tag(feature); }

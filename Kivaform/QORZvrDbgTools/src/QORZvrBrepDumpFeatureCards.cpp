@@ -44,10 +44,6 @@ namespace {
 constexpr const char* kSource = "Kivaform/QORZvrDbgTools/src/QORZvrBrepDumpFeatureCards.cpp";
 constexpr const char* kErrorMarker = " *** ERROR *** ";
 
-int Number(const QORISpecObject_var& feature) {
-  return feature ? static_cast<int>(QORMfBRepServices::GetDiezele(feature)) : 0;
-}
-
 bool IsCardMode(int mode, std::initializer_list<int> modes) {
   for (const int one : modes)
     if (one == mode) return true;
@@ -283,7 +279,7 @@ std::string PrintableOf(const QORHandle<QORNamingReference>& reference) {
 std::string AccessNumbers(const QORIBRepAccess_var& access) {
   const auto tag = [](const QORISpecObject_var& feature) {
     if (!feature || QORZvrBrepDump::LightMode()) return std::string();
-    return QORZvrDump::Format("%5i", Number(feature));
+    return QORZvrDump::Format("%5u", QORMfBRepServices::GetDiezele(feature));
   };
   const QORISpecObject_var initial = access->GetBRepInitialFeature();
   const QORISpecObject_var initialMaster = access->GetBRepInitialMasterFeature();
@@ -309,8 +305,9 @@ QORMfCheckCode QORZvrBrepDump::GetFeatureCard(const QORISpecObject_var& feature,
   QORZvrDump::Guard(
       [&] {
         HeaderFields fields;
-        fields.number = Number(feature);
-        if (const QORISpecObject_var father = feature->GetFather()) fields.father = Number(father);
+        fields.number = static_cast<int>(QORMfBRepServices::GetDiezele(feature));
+        if (const QORISpecObject_var father = feature->GetFather())
+          fields.father = static_cast<int>(QORMfBRepServices::GetDiezele(father));
         ReadStatus(feature, fields);
         QORBrpScope* scope = ElementOrResolutionScopeOf(feature);
         ReadScope(feature, scope, graph, fields);

@@ -16,8 +16,6 @@ using namespace QORMfTraceManip;
 
 constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfSuperBRepFeature";
 
-int NumberOf(const QORISpecObject_var& feature) { return static_cast<int>(QORMfBRepServices::GetDiezele(feature)); }
-
 }  // namespace
 
 void QORMfSuperBRepFeature::Dump(int) {
@@ -39,7 +37,7 @@ void QORMfSuperBRepFeature::DumpFeature() {
     Out() << comment << "father      : " << father->GetName() << endl;
   else
     Out() << comment << red << "*** WARNING ***    father : NULL  " << endl;
-  Out() << comment << "diezele     #" << NumberOf(self) << endl;
+  Out() << comment << "diezele     #" << QORMfBRepServices::GetDiezele(self) << endl;
   Out() << comment << "this        <" << static_cast<const void*>(this) << "> IsA : " << IsA() << endl;
   const QORBaseUnknown_var handle(static_cast<QORIMfSuperBRepFeature*>(this));
   Out() << comment << "GetImpl()   <" << static_cast<const void*>(handle->Identity())
@@ -48,7 +46,8 @@ void QORMfSuperBRepFeature::DumpFeature() {
 
   const QORISpecObject_var propagation = As<QORISpecObject>(GetPropagation());
   if (propagation)
-    Out() << comment << "Propagation : " << propagation->GetName() << "  #" << NumberOf(propagation) << endl;
+    Out() << comment << "Propagation : " << propagation->GetName() << "  #"
+          << QORMfBRepServices::GetDiezele(propagation) << endl;
   else
     Out() << comment << red << "*** WARNING ***  Propagation : NULL " << endl;
   DumpList(List::Inits);
@@ -67,7 +66,8 @@ void QORMfSuperBRepFeature::DumpList(List list) {
       Out() << comment << red << warning << position << " : NULL " << endl;
       continue;
     }
-    Out() << comment << title << position << " : " << element->GetName() << "  #" << NumberOf(element) << endl;
+    Out() << comment << title << position << " : " << element->GetName() << "  #"
+          << QORMfBRepServices::GetDiezele(element) << endl;
     QORZvrBrepDump::DumpLabel(element, 0);
   }
 }

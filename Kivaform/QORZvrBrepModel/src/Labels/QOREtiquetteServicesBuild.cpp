@@ -26,8 +26,6 @@ namespace {
 /// The code that a sweep or a prism writes as the key 0.
 constexpr int kCodeWrittenAsZero = 11;
 
-long NumberOf(const QORBaseUnknown_var& feature) { return static_cast<long>(QORMfBRepServices::GetDiezele(feature)); }
-
 QORString CodeKey(int code) { return QORString(std::to_string(code == kCodeWrittenAsZero ? 0 : code)); }
 
 /// The names list of the builders, with or without the empty names.
@@ -98,7 +96,7 @@ ProfileElement FindProfileElement(const QORISpecObject_var& feature, const QORUn
     sketch = geometry->GetSketch();
   }
   if (!sketch) QORMfRaiseInternal(L"Sketch not Found");
-  profile.sketchNumber = NumberOf(sketch);
+  profile.sketchNumber = QORMfBRepServices::GetDiezele(sketch);
   if (profile.sketchNumber == 0) QORMfRaiseInternal(L"Unable to reach profile element");
   if (!As<QORI2DGeomReport>(profile.element)) QORMfRaiseInternal(L"invalid Profil Element");
   return profile;
@@ -129,13 +127,13 @@ void AppendNodeLabels(const ProfileElement& profile, QORListValQORUnicodeString&
 
 void QOREtiquetteServices::BuildDatumEtiquette(const QORISpecObject_var& feature, QORUnicodeString& label, int mode) {
   label = QORUnicodeString();
-  if (feature) BuildFace(NumberOf(feature), QORString(), Names(), label, mode);
+  if (feature) BuildFace(QORMfBRepServices::GetDiezele(feature), QORString(), Names(), label, mode);
 }
 
 void QOREtiquetteServices::BuildDatumSubEltEtiquette(const QORISpecObject_var& feature, int subElement,
                                                      QORUnicodeString& label, int mode) {
   label = QORUnicodeString();
-  BuildFace(NumberOf(feature), QORString(std::to_string(subElement)), Names(), label, mode);
+  BuildFace(QORMfBRepServices::GetDiezele(feature), QORString(std::to_string(subElement)), Names(), label, mode);
 }
 
 void QOREtiquetteServices::BuildPrismEtiquette(const QORISpecObject_var& feature, const QORUnicodeString& keyword,
@@ -144,39 +142,40 @@ void QOREtiquetteServices::BuildPrismEtiquette(const QORISpecObject_var& feature
   // A cap named by a generating name is told by that name alone.
   const bool namedCap = (keyword == MfKeyTop || keyword == MfKeyBottom) && !name.IsEmpty();
   const QORString key = namedCap ? QORString() : QORString(std::to_string(SyntaxeFsur(feature, keyword)));
-  BuildFace(NumberOf(feature), key, Names().AddWhenGiven(name), label, mode);
+  BuildFace(QORMfBRepServices::GetDiezele(feature), key, Names().AddWhenGiven(name), label, mode);
 }
 
 void QOREtiquetteServices::BuildPrismEtiquette(const QORISpecObject_var& feature, int code,
                                                const QORUnicodeString& name, QORUnicodeString& label, int mode) {
   if (!feature) return;
-  BuildFace(NumberOf(feature), CodeKey(code), Names().AddWhenGiven(name), label, mode);
+  BuildFace(QORMfBRepServices::GetDiezele(feature), CodeKey(code), Names().AddWhenGiven(name), label, mode);
 }
 
 void QOREtiquetteServices::BuildSweepEtiquette(const QORISpecObject_var& feature, int code,
                                                const QORUnicodeString& profileName, const QORUnicodeString& guideName,
                                                QORUnicodeString& label, int mode) {
   label = QORUnicodeString();
-  BuildFace(NumberOf(feature), CodeKey(code), Names().AddWhenGiven(profileName).AddWhenGiven(guideName), label, mode);
+  BuildFace(QORMfBRepServices::GetDiezele(feature), CodeKey(code),
+            Names().AddWhenGiven(profileName).AddWhenGiven(guideName), label, mode);
 }
 
 void QOREtiquetteServices::BuildShellEtiquette(const QORISpecObject_var& feature, int code,
                                                const QORUnicodeString& name, QORUnicodeString& label, int mode) {
   label = QORUnicodeString();
-  BuildFace(NumberOf(feature), QORString(std::to_string(code)), Names().Add(name), label, mode);
+  BuildFace(QORMfBRepServices::GetDiezele(feature), QORString(std::to_string(code)), Names().Add(name), label, mode);
 }
 
 void QOREtiquetteServices::BuildFilletEtiquette(const QORISpecObject_var& feature, int, const QORUnicodeString& name1,
                                                 const QORUnicodeString& name2, const QORUnicodeString& name3,
                                                 QORUnicodeString& label, int mode) {
   label = QORUnicodeString();
-  BuildFace(NumberOf(feature), QORString(), Names().Add(name1).Add(name2).Add(name3), label, mode);
+  BuildFace(QORMfBRepServices::GetDiezele(feature), QORString(), Names().Add(name1).Add(name2).Add(name3), label, mode);
 }
 
 void QOREtiquetteServices::BuildFilletEtiquette(const QORISpecObject_var& feature, int, const QORUnicodeString& name1,
                                                 const QORUnicodeString& name2, QORUnicodeString& label, int mode) {
   label = QORUnicodeString();
-  BuildFace(NumberOf(feature), QORString(), Names().Add(name1).Add(name2), label, mode);
+  BuildFace(QORMfBRepServices::GetDiezele(feature), QORString(), Names().Add(name1).Add(name2), label, mode);
 }
 
 void QOREtiquetteServices::BuildChamferEtiquette(const QORISpecObject_var& feature, int code,
@@ -188,14 +187,14 @@ void QOREtiquetteServices::BuildChamferEtiquette(const QORISpecObject_var& featu
 void QOREtiquetteServices::BuildSplitEtiquette(const QORISpecObject_var& feature, const QORUnicodeString& name,
                                                QORUnicodeString& label, int mode) {
   label = QORUnicodeString();
-  BuildFace(NumberOf(feature), QORString(), Names().AddWhenGiven(name), label, mode);
+  BuildFace(QORMfBRepServices::GetDiezele(feature), QORString(), Names().AddWhenGiven(name), label, mode);
 }
 
 void QOREtiquetteServices::BuildTransforDuplicateEtiquette(const QORISpecObject_var& feature, int,
                                                            const QORUnicodeString& name, QORUnicodeString& label,
                                                            int mode) {
   label = QORUnicodeString();
-  BuildFace(NumberOf(feature), QORString(), Names().Add(name), label, mode);
+  BuildFace(QORMfBRepServices::GetDiezele(feature), QORString(), Names().Add(name), label, mode);
 }
 
 void QOREtiquetteServices::BuildDraftEtiquette(const QORISpecObject_var&, int, const QORUnicodeString& name,
