@@ -51,8 +51,6 @@ const KindLabel* KindLabelOf(int kind) {
   return nullptr;
 }
 
-void WriteIdentity(const QORISpecObject_var& feature) { QORZvrBrepDump::DumpFTR(feature, 0); }
-
 /// The attribute object behind a key, for keys of another feature matched by name.
 bool SameAttribute(const QORISpecAttribute_var& attribute, QORISpecAttrKey* key) {
   return attribute && attribute.Get()->Identity() == key->Identity();
@@ -169,12 +167,12 @@ void WriteInOut(const QORISpecObject_var& feature, int mode, QORListValQORISpecA
   plugs->GetFeatureOutOnCurrentContext(output);
   if (input) {
     Out() << comment << "Feat IN : ";
-    WriteIdentity(input);
+    QORZvrBrepDump::DumpFTR(input, 0);
     written = true;
   }
   if (output) {
     Out() << comment << "Feat OUT : ";
-    WriteIdentity(output);
+    QORZvrBrepDump::DumpFTR(output, 0);
     written = true;
   }
   if (written) Out() << endl;
@@ -298,7 +296,7 @@ struct QORZvrBrepDump::AttributeDumps {
       case QORAttr::Specobject:
       case QORAttr::Component:
         if (const QORISpecObject_var feature = access->GetSpecObject(handle, index))
-          WriteIdentity(feature);
+          QORZvrBrepDump::DumpFTR(feature, 0);
         else
           Out() << "*** NULL Pointer ***";
         break;
@@ -351,7 +349,7 @@ struct QORZvrBrepDump::AttributeDumps {
       return;
     }
     Out() << " [";
-    WriteIdentity(linkedOwner);
+    QORZvrBrepDump::DumpFTR(linkedOwner, 0);
     Out() << "]";
     if (!final || final == linked || SameAttribute(final, key)) return;
     Out() << " ---> " << final->GetName().c_str();
@@ -361,7 +359,7 @@ struct QORZvrBrepDump::AttributeDumps {
       return;
     }
     Out() << " [";
-    WriteIdentity(finalOwner);
+    QORZvrBrepDump::DumpFTR(finalOwner, 0);
     Out() << "]";
     const QORISpecAttrAccess_var finalAccess = As<QORISpecAttrAccess>(finalOwner);
     if (!AttrIsUpToDate(final.Get(), finalAccess)) Out() << "<NotUpdated>";
@@ -379,7 +377,7 @@ struct QORZvrBrepDump::AttributeDumps {
       return;
     }
     Out() << " " << key->GetName().c_str() << " [ of ";
-    WriteIdentity(feature);
+    QORZvrBrepDump::DumpFTR(feature, 0);
     Out() << "]";
     const QORISpecAttrKey_var handle = Key(key);
     if (!access->TestAttributeValue(handle, 0)) {

@@ -62,14 +62,12 @@ constexpr const char* kResultInterfaces[] = {"QORIMfZeroDimResult", "QORIMfMonoD
                                              "QORIMfTriDimResult",  "QORIMfInfiniteResult", "QORIMfPlane",
                                              "QORIMfLine",          "QORIMfPoint",          "QORIMechanicalRefPlane"};
 
-void WriteIdentity(const QORBaseUnknown_var& object) { QORZvrBrepDump::DumpFTR(As<QORISpecObject>(object), 0); }
-
 void WriteIdentities(const QORListValQORBaseUnknown_var& objects) {
   bool first = true;
   for (const auto& object : objects) {
     if (!first) Out() << ", ";
     first = false;
-    WriteIdentity(object);
+    QORZvrBrepDump::DumpFTR(As<QORISpecObject>(object), 0);
   }
 }
 
@@ -248,7 +246,7 @@ void WriteOrderedRoot(const QORISpecObject_var& feature) {
   Out() << comment << "--- Ordered root and Absorption ----------------------" << endl;
   if (const QORBaseUnknown_var root = QORZvrSetServices::GetOrderedRoot(feature)) {
     Out() << comment << "Ordered root=";
-    WriteIdentity(root);
+    QORZvrBrepDump::DumpFTR(As<QORISpecObject>(root), 0);
     Out() << endl;
   } else {
     Out() << comment << "No ordered root\n";
@@ -259,7 +257,7 @@ void WriteMainInputAndModified(HRESULT mainResult, const QORBaseUnknown_var& inp
                                const QORListValQORBaseUnknown_var& modified) {
   if (SUCCEEDED(mainResult)) {
     Out() << "<MainInput=";
-    WriteIdentity(input);
+    QORZvrBrepDump::DumpFTR(As<QORISpecObject>(input), 0);
     Out() << "> ";
   } else {
     Out() << "<undefined MainInput> ";
@@ -319,7 +317,7 @@ void WriteAbsorption(const QORISpecObject_var& feature) {
     Out() << comment << "GetAbsorbing has failed.\n";
   } else if (by) {
     Out() << comment << "Absorbing feature=";
-    WriteIdentity(by);
+    QORZvrBrepDump::DumpFTR(As<QORISpecObject>(by), 0);
     Out() << endl;
   } else {
     Out() << comment << "No feature is absorbing \"this\".\n";
