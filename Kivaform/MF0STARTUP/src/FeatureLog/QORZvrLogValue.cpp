@@ -388,7 +388,7 @@ Data::List ListOf(const QORList<Literal>& literals) {
   return list;
 }
 
-HRESULT Empty(const char* operation, const QORString& type, std::unique_ptr<QORZviLogValue>& value) {
+HRESULT NewEmptyValue(const char* operation, const QORString& type, std::unique_ptr<QORZviLogValue>& value) {
   const QORTrail trail{operation};
   return Allocating(trail, 100, [&] { value = std::make_unique<QORZvrLogValue>(Data(Data::Map()), type, false); });
 }
@@ -401,11 +401,11 @@ HRESULT Store(const QORTrail& trail, int code, Data::Map& map, const QORString& 
 }  // namespace
 
 HRESULT QORZvrLogValueFactory::CreateLogUndefined(std::unique_ptr<QORZviLogValue>& value) {
-  return Empty("QORZvrLogValueFactory::CreateLogUndefined", Keys::Undefined::_Type, value);
+  return NewEmptyValue("QORZvrLogValueFactory::CreateLogUndefined", Keys::Undefined::_Type, value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogCollection(std::unique_ptr<QORZviLogValue>& value) {
-  return Empty("QORZvrLogValueFactory::CreateLogCollection", Keys::Collection::_Type, value);
+  return NewEmptyValue("QORZvrLogValueFactory::CreateLogCollection", Keys::Collection::_Type, value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogLitteral(bool literal, std::unique_ptr<QORZviLogValue>& value) {
