@@ -116,3 +116,10 @@ class QORZvlTopoServices {
 /// The object as a kernel cell (a vertex, an edge, a face or a volume); null for a null object and for one that
 /// is no cell, a domain or a body among them.
 inline QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
+
+/// Each object as a kernel cell, in order; an entry that is no cell stays as a null entry, so that positions keep.
+inline QORListValQORCell_var AsCells(const QORListValQORBaseUnknown_var& objects) {
+  QORListValQORCell_var cells;
+  for (const QORBaseUnknown_var& object : objects) cells.Append(QORCell_var(CellOf(object)));
+  return cells;
+}

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Host/Kernel/QORDomain.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORReportSelect.h"
@@ -29,12 +30,6 @@ Objects AsObjects(const QORListValQORCell_var& cells) {
   Objects objects;
   for (const QORCell_var& cell : cells) objects.Append(cell);
   return objects;
-}
-
-QORListValQORCell_var AsCells(const Objects& objects) {
-  QORListValQORCell_var cells;
-  for (const QORBaseUnknown_var& object : objects) cells.Append(QORCell_var(dynamic_cast<QORCell*>(object.Get())));
-  return cells;
 }
 
 /// The naming nodes of an edge or a vertex are those of the faces around it, a wire vertex's those of

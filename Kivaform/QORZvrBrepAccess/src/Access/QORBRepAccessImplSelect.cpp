@@ -42,12 +42,6 @@ void ResolveInto(QORReportSelect* selector, QORBrpScope* scope, int dimension, Q
   }
 }
 
-QORListValQORCell_var AsCells(const QORListValQORBaseUnknown_var& objects) {
-  QORListValQORCell_var cells;
-  for (const QORBaseUnknown_var& object : objects) cells.Append(QORCell_var(dynamic_cast<QORCell*>(object.Get())));
-  return cells;
-}
-
 bool AllPresent(const QORListValQORBaseUnknown_var& objects) {
   for (const QORBaseUnknown_var& object : objects)
     if (!object) return false;

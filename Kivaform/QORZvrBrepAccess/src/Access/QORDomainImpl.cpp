@@ -56,12 +56,6 @@ Objects CellsOfDimensionIn(QORTopology* topology, int dimension) {
   return level;
 }
 
-QORListValQORCell_var AsCells(const Objects& objects) {
-  QORListValQORCell_var cells;
-  for (const QORBaseUnknown_var& object : objects) cells.Append(QORCell_var(dynamic_cast<QORCell*>(object.Get())));
-  return cells;
-}
-
 }  // namespace
 
 QORISpecObject_var QORDomainImpl::FeaturizeF(int, int) { return {}; }
@@ -173,7 +167,7 @@ HRESULT QORDomainImpl::GetInternalCellFilteredByDimension(QORBrpScope* scope, QO
     if (internal.topologies.IsEmpty()) return S_OK;
     const int own = GetDimension();
     if (dimension == kOwnDimension) dimension = own;
-    if (dynamic_cast<QORCell*>(internal.topologies[1].Get()) && dimension == own) {
+    if (CellOf(internal.topologies[1]) && dimension == own) {
       internal.AppendTo(cells, orientations, orientationObjects);
       return S_OK;
     }
@@ -182,7 +176,7 @@ HRESULT QORDomainImpl::GetInternalCellFilteredByDimension(QORBrpScope* scope, QO
       auto* topology = dynamic_cast<QORTopology*>(object.Get());
       if (!topology) return fail(9102);
       for (const QORBaseUnknown_var& cell : CellsOfDimensionIn(topology, dimension)) {
-        if (!dynamic_cast<QORCell*>(cell.Get())) return fail(9103);
+        if (!CellOf(cell)) return fail(9103);
         cells.Append(cell);
       }
     }
@@ -228,7 +222,7 @@ HRESULT QORDomainImpl::GetPrivateCells(QORBrpScope* scope, QORMfBRepType type, O
   constexpr QORTrail trail{"QORDomainImpl::GetInternalCellFilteredByDimension"};
   Empty(cells, orientations, orientationObjects);
   try {
-    if (dynamic_cast<QORCell*>(GetTopology().Get())) {
+    if (CellOf(GetTopology())) {
       GetInternalCellFilteredByDimension(scope, type, kOwnDimension, cells, orientations, orientationObjects);
       return S_OK;
     }
