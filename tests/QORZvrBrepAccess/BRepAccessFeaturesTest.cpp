@@ -68,8 +68,7 @@ TEST_F(PadFeatures, AGivenFeatureIsTheSupportWhateverTheMode) {
     const QORIBRepAccessPriv_var priv = As<QORIBRepAccessPriv>(top);
     EXPECT_EQ(priv->GetInitialFeature(pad.padFeature, mode).Get(), pad.padFeature.Get()) << mode;
     // A plain feature is its own result.
-    EXPECT_EQ(priv->GetRelimitedSupport(pad.padFeature, mode).Get(), static_cast<QORBaseUnknown*>(pad.padFeature.Get()))
-        << mode;
+    EXPECT_EQ(priv->GetRelimitedSupport(pad.padFeature, mode).Get(), pad.padFeature.Get()) << mode;
     EXPECT_EQ(priv->GetSupportSpec(MfRelimitedBRepType, pad.padFeature, mode).Get(), pad.padFeature.Get()) << mode;
     EXPECT_EQ(priv->GetSupportSpec(MfFunctionalBRepType, pad.padFeature, mode).Get(), pad.padFeature.Get()) << mode;
   }

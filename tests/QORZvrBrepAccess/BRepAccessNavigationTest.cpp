@@ -200,7 +200,7 @@ TEST_F(PadNavigation, AFaceIsItsOwnNeighbourAndHasOnePlaneGeometry) {
   QORRawCollint counts;
   const QORListValQORBaseUnknown_var faces = top->GetNeighbourFaces(counts);
   ASSERT_EQ(faces.Size(), 1);
-  EXPECT_EQ(faces[1].Get(), static_cast<QORBaseUnknown*>(pad.At(2, 50, 25, 20).Get()));
+  EXPECT_EQ(faces[1].Get(), pad.At(2, 50, 25, 20).Get());
   EXPECT_EQ(counts, QORRawCollint{1});
   QORListValQORBaseUnknown_var geometries;
   EXPECT_EQ(top->GetGeometries(geometries), 1);

@@ -63,9 +63,7 @@ class LightAccess : public ::testing::Test {
     EXPECT_EQ(QORZvrCreateAccess::CreateZvrAccessFromPub(publications->GetPublication(L"Published"), access), S_OK);
     return access;
   }
-  QORIZviAccess_var AccessOf(const QORProxyLight_var& light) {
-    return AccessOf(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(light.Get())));
-  }
+  QORIZviAccess_var AccessOf(const QORProxyLight_var& light) { return AccessOf(QORBaseUnknown_var(light)); }
 
   Workbench::Part part;
   Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
@@ -162,7 +160,7 @@ TEST_F(LightAccess, WithoutItsRecordTheAccessHasNoGeometryBodyScopeOrDimension) 
 TEST_F(LightAccess, AGeometryAskedInModeOneBringsAnUnsynchronizedProxyInStepFirst) {
   TargetPart target("LightAccessUnsynchronized");
   proxy = ProxyOf(target.PadLink().Get());
-  const auto object = As<QORIProxyObject>(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(proxy.Get())));
+  const auto object = As<QORIProxyObject>(proxy);
   ASSERT_TRUE(object);
   EXPECT_EQ(object->IsSynchronized(), 0);
   target.pad.SetLength(15);
@@ -184,7 +182,7 @@ TEST_F(LightAccess, AGeometryAskedInModeOneBringsAnUnsynchronizedProxyInStepFirs
 }
 
 TEST_F(LightAccess, TheProxyInterfacesOfALightProxyPassToItAndFindWhatPointsAtIt) {
-  const QORBaseUnknown_var light(static_cast<QORBaseUnknown*>(proxy.Get()));
+  const QORBaseUnknown_var light(proxy);
   const auto access = As<QORIProxyAccess>(light);
   ASSERT_TRUE(access);
   std::int32_t diezele = 0;

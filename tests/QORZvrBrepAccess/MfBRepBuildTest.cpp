@@ -122,12 +122,12 @@ TEST_F(MfBRepBuild, TheFeatureDelegatesToOneGeometryAtATimeUntilTheDelegationIsR
   EXPECT_EQ(delegated(), nullptr);
 
   EXPECT_EQ(brep_->AddDelegationFromObject(line), 0);
-  EXPECT_EQ(delegated(), static_cast<QORBaseUnknown*>(line.Get()));
+  EXPECT_EQ(delegated(), line.Get());
   EXPECT_EQ(brep_->AddDelegationFromObject(line), 0) << "the same geometry again";
 
   const auto other = factory->CreateLine(QORMathPoint(0, 0, 0), QORMathPoint(0, 10, 0));
   brep_->AddDelegationFromObject(other);
-  EXPECT_EQ(delegated(), static_cast<QORBaseUnknown*>(other.Get()));
+  EXPECT_EQ(delegated(), other.Get());
   EXPECT_EQ(object->ListDelegatedInterface().Size(), 1);
 
   EXPECT_EQ(brep_->RemoveDelegation(), 0);

@@ -39,7 +39,7 @@ TEST_F(MfBRepComparison, FeaturesNamingOneFaceAreTheSameAndOthersAreNot) {
   EXPECT_EQ(top.IsSame(features_[3]), 0);
   EXPECT_EQ(right.IsSameBRepFeature(features_[1]), 0);
   // A handle that is neither a B-rep feature nor an access, and an empty one.
-  EXPECT_EQ(top.IsSame(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(container_.Get()))), 0);
+  EXPECT_EQ(top.IsSame(container_), 0);
   EXPECT_EQ(top.IsSameBRepFeature(QORISpecObject_var()), 0);
   // The selector of the face itself.
   EXPECT_EQ(top.IsSameSelector(Top().Get()), 1);
@@ -112,7 +112,7 @@ TEST_F(MfBRepComparison, AResolutionWithParametersThatCannotHoldLeavesEmptyOutpu
   const Case cases[] = {{otherFond, 1, 8002}, {2, 0, 8008}};
   for (const Case& refused : cases) {
     QORListValQORBaseUnknown_var cells;
-    cells.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(container_.Get())));
+    cells.Append(container_);
     QORRawCollint counts{7};
     QORBreadcrumbRecorder crumbs;
     EXPECT_EQ(

@@ -16,7 +16,7 @@ class MfBRepFixture : public ::testing::Test {
 
   void SetUp() override {
     container_ = QORMake<QORFeatCont>("QORFeatCont");
-    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+    const auto container = As<QORIContainer>(container_);
     const QORISpecObject_var startUp = FindStartUp("QORISpecObject", MfBrep, MfBrep, container);
     ASSERT_TRUE(startUp);
     feature_ = startUp->Instanciate(QORUnicodeString(name_), container, 0);

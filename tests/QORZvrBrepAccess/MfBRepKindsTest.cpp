@@ -34,7 +34,7 @@ class MfBRepKinds : public ::testing::Test {
   void SetUp() override { container_ = QORMake<QORFeatCont>("QORFeatCont"); }
   void TearDown() override { container_->Close(); }
 
-  QORIContainer_var Container() const { return As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get())); }
+  QORIContainer_var Container() const { return As<QORIContainer>(container_); }
 
   /// A new feature of the start-up, named after it.
   QORISpecObject_var Make(const char* type) {

@@ -70,7 +70,7 @@ TEST(MfBRepOrderedLink, WithoutTheBRepInterfacesEveryLinkIsOrderedSilently) {
 struct TestEdge {
   explicit TestEdge(int type) {
     container = QORMake<QORFeatCont>("QORFeatCont");
-    const auto asContainer = As<QORIContainer>(static_cast<QORBaseUnknown*>(container.Get()));
+    const auto asContainer = As<QORIContainer>(container);
     const QORISpecObject_var startUp =
         FindStartUp("QORISpecObject", MfIntersectionEdge, MfIntersectionEdge, asContainer);
     if (startUp) edge = startUp->Instanciate(QORUnicodeString(L"Edge.1"), asContainer, 0);

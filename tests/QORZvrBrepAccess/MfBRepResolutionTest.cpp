@@ -28,7 +28,7 @@ class MfBRepResolution : public ::testing::Test {
   void SetUp() override { container_ = QORMake<QORFeatCont>("QORFeatCont"); }
   void TearDown() override { container_->Close(); }
 
-  QORIContainer_var Container() const { return As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get())); }
+  QORIContainer_var Container() const { return As<QORIContainer>(container_); }
 
   /// A feature of the kind whose label keeps the selector.
   QORMfBRep& Reference(const char* kind, const QORReportSelect_var& selector) {

@@ -100,7 +100,7 @@ TEST_F(MfBrepTools, CellListsConvertUpToTheFirstCellOfAnotherKind) {
   QORBreadcrumbRecorder crumbs;
   EXPECT_EQ(QORMfBrepTools::ListPCellToListVUnknown(edges, back, 1), E_FAIL);
   ASSERT_EQ(back.Size(), 1);
-  EXPECT_EQ(back[1].Get(), static_cast<QORBaseUnknown*>(rim));
+  EXPECT_EQ(back[1].Get(), rim);
   EXPECT_TRUE(crumbs.Has(9101, "QORMfBrepTools::ListPCellToListVUnknown"));
   QORListValQORBaseUnknown_var empty;
   EXPECT_EQ(QORMfBrepTools::ListPCellToListVUnknown(QORListPtrQORCell(), empty, 2), S_OK);

@@ -16,7 +16,7 @@ class PlateReferences : public ::testing::Test {
   void SetUp() override { container_ = QORMake<QORFeatCont>("QORFeatCont"); }
   void TearDown() override { container_->Close(); }
 
-  QORIContainer_var Container() const { return As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get())); }
+  QORIContainer_var Container() const { return As<QORIContainer>(container_); }
 
   /// A new B-rep feature of the kind whose label is the selector's.
   QORMfBRep& Reference(const char* kind, const QORReportSelect_var& selector) {
