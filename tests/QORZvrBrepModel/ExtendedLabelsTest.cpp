@@ -289,7 +289,7 @@ class PadLabel : public ::testing::Test {
     std::vector<QORBaseUnknown*> cells;
     for (int i = 1; i <= accesses.Size(); ++i) {
       const QORIBRepAccess_var access = As<QORIBRepAccess>(accesses[i]);
-      cells.push_back(access ? QORBaseUnknown_var(access->GetTopology()).Get() : nullptr);
+      cells.push_back(access ? access->GetTopology().Get() : nullptr);
     }
     return cells;
   }

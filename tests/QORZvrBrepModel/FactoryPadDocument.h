@@ -23,7 +23,7 @@ class FactoryPadDocument : public ::testing::Test {
     ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
     features = dynamic_cast<QORFeatCont*>(document->Container("QORPrtCont").Get());
     ASSERT_NE(features, nullptr);
-    factory = As<QORIMfBRepFactory>(static_cast<QORBaseUnknown*>(features));
+    factory = As<QORIMfBRepFactory>(features);
     ASSERT_TRUE(factory);
     const QORContainer_var brepContainer = document->Container("QORMFBRP");
     part.graph = As<QORIBrpGraphAccess>(brepContainer)->GetGraph();
@@ -40,7 +40,7 @@ class FactoryPadDocument : public ::testing::Test {
 
   /// A new feature of that start-up, named "support"; null when the type has no start-up.
   QORISpecObject_var MakeFeature(const char* type) {
-    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(features));
+    const auto container = As<QORIContainer>(features);
     const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), type, type, container);
     return startUp ? startUp->Instanciate(QORUnicodeString(L"support"), container, 0) : QORISpecObject_var();
   }

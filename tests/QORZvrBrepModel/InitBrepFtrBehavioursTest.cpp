@@ -57,7 +57,7 @@ class InitBrepFtr : public FactoryPadDocument {
     EXPECT_EQ(As<QORIDescendants>(brep)->Append(description), S_OK);
     return brep.Get();
   }
-  QORIContainer_var Container() const { return As<QORIContainer>(static_cast<QORBaseUnknown*>(features)); }
+  QORIContainer_var Container() const { return As<QORIContainer>(features); }
   HRESULT Init(std::initializer_list<QORBaseUnknown*> objects) {
     return QORZvrInitLocFeatBehaviour(Container(), _SEQUENCE_QORBaseUnknown_ptr(objects));
   }

@@ -34,7 +34,7 @@ class BRepConversions : public ::testing::Test {
     ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
     features = dynamic_cast<QORFeatCont*>(document->Container("QORPrtCont").Get());
     ASSERT_NE(features, nullptr);
-    factory = As<QORIMfBRepFactory>(static_cast<QORBaseUnknown*>(features));
+    factory = As<QORIMfBRepFactory>(features);
     ASSERT_TRUE(factory);
     implementation = dynamic_cast<QORMfBRepFactory*>(factory.Get());
     ASSERT_NE(implementation, nullptr);
@@ -42,7 +42,7 @@ class BRepConversions : public ::testing::Test {
   void TearDown() override { QORDocumentServices::Close(document); }
 
   QORISpecObject_var MakeFeature(const char* type) {
-    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(features));
+    const auto container = As<QORIContainer>(features);
     const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), type, type, container);
     return startUp ? startUp->Instanciate(QORUnicodeString(L"source"), container, 0) : QORISpecObject_var();
   }

@@ -189,10 +189,9 @@ TEST_F(BRepSubElements, CopiesAndNamingReferencesRefuseWhatTheyCannotRead) {
   // A face is no initial edge: its copy gives nothing, and the new edge does not stay.
   QORIMfFsur_var face;
   const std::size_t before = Count();
-  const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), MfFSUR, MfFSUR,
-                                                 As<QORIContainer>(static_cast<QORBaseUnknown*>(features)));
-  const auto source = As<QORIMfBRep>(
-      startUp->Instanciate(QORUnicodeString(L"face"), As<QORIContainer>(static_cast<QORBaseUnknown*>(features)), 0));
+  const QORISpecObject_var startUp =
+      FindStartUp(QORISpecObject::InterfaceName(), MfFSUR, MfFSUR, As<QORIContainer>(features));
+  const auto source = As<QORIMfBRep>(startUp->Instanciate(QORUnicodeString(L"face"), As<QORIContainer>(features), 0));
   ASSERT_TRUE(source);
   EXPECT_EQ(RaisedBy([&] { internal->CopyMfBRep(made, source); }).errorClass, "");
   EXPECT_FALSE(made);

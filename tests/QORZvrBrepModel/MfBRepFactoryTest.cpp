@@ -42,9 +42,7 @@ class BRepFactory : public FactoryPadDocument {
     if (HasFatalFailure()) return;
     support = MakeFeature(MfMechanicalFeature);
   }
-  QORMfBRepFactory* Implementation() {
-    return dynamic_cast<QORMfBRepFactory*>(As<QORIMfBRepFactory>(static_cast<QORBaseUnknown*>(features)).Get());
-  }
+  QORMfBRepFactory* Implementation() { return dynamic_cast<QORMfBRepFactory*>(As<QORIMfBRepFactory>(features).Get()); }
 
   QORISpecObject_var support;
 };
@@ -52,13 +50,12 @@ class BRepFactory : public FactoryPadDocument {
 }  // namespace
 
 TEST_F(BRepFactory, TheFeatureContainerAnswersTheThreeFactoryInterfacesThroughOneFactory) {
-  const auto container = static_cast<QORBaseUnknown*>(features);
-  const auto internal = As<QORIMfBRepInternalFactory>(container);
-  const auto publicFactory = As<QORIZviBRepFactory>(container);
+  const auto internal = As<QORIMfBRepInternalFactory>(features);
+  const auto publicFactory = As<QORIZviBRepFactory>(features);
   ASSERT_TRUE(internal && publicFactory);
   EXPECT_EQ(dynamic_cast<QORMfBRepFactory*>(internal.Get()), Implementation());
   EXPECT_EQ(dynamic_cast<QORMfBRepFactory*>(publicFactory.Get()), Implementation());
-  EXPECT_EQ(Implementation()->GetContainer().Get(), As<QORIContainer>(container).Get());
+  EXPECT_EQ(Implementation()->GetContainer().Get(), As<QORIContainer>(features).Get());
 }
 
 TEST_F(BRepFactory, SupportRulesRefuseWhatTheyCannotUseAndMakeNothing) {

@@ -15,7 +15,7 @@ TEST_F(NewSupport, NoNewSupportWithoutAStartUnderAnInOutFather) {
   const QORIMfBRep_var brep = As<QORIMfBRep>(MakeFeature(MfBrep));
   ASSERT_TRUE(brep);
   const QORISpecObject_var plain = MakeFeature(MfMechanicalFeature);
-  const QORBaseUnknown_var before(static_cast<QORBaseUnknown*>(plain.Get()));
+  const QORBaseUnknown_var before(plain);
   QORBaseUnknown_var found = before;
   // The given start, and else the feature's own support (none here), must give an input and an output.
   EXPECT_EQ(QORMfProceduralServices::FindNewSupport(brep, plain, found), E_FAIL);

@@ -40,7 +40,7 @@ class GNServicesTest : public KernelTest {
     QORSpecObject_var made = container->CreateFeature(QORLateType::Intern("GNServicesTestFeature"));
     return QORISpecObject_var(made.Get());
   }
-  QORBrpGraph* Graph() { return GN::GetGraph(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(container.Get()))); }
+  QORBrpGraph* Graph() { return GN::GetGraph(container); }
 
   /// The scope of a new feature on a new box, with a node per face.
   QORBrpScope* BoxScope(QORISpecObject_var& feature, QORBody_var& body) {

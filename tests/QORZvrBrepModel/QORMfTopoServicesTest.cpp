@@ -109,7 +109,7 @@ TEST_F(TopoServicesTest, DimensionsAgreeOrAnswerMinusOne) {
   QORListValQORBaseUnknown_var domains;
   EXPECT_EQ(Topo::GetDomain(First(wire, 1), mixed, domains), S_OK);
   ASSERT_EQ(domains.Size(), 1);
-  EXPECT_EQ(domains[1].Get(), static_cast<QORBaseUnknown*>(mixed->GetDomain(2)));
+  EXPECT_EQ(domains[1].Get(), mixed->GetDomain(2));
   EXPECT_EQ(Topo::GetDomain(QORCell_var(), mixed, domains), E_FAIL);
 }
 

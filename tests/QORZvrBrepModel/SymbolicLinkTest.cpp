@@ -57,7 +57,7 @@ class PadLink : public ::testing::Test {
   }
   QORBaseUnknown_var Context() const { return part.Find("Pad.1").Spec(); }
   static QORBaseUnknown* CellOf(const QORIBRepAccess_var& access) {
-    return access ? QORBaseUnknown_var(access->GetTopology()).Get() : nullptr;
+    return access ? access->GetTopology().Get() : nullptr;
   }
 
   Workbench::Part part;
