@@ -163,11 +163,11 @@ TEST_F(GeomElemJournaling, AResultSetFromABodyIsACopyNamedByItsKeptCells) {
   ASSERT_EQ(management->SetResultWithNamedCells(body.Get(), &cells, &names), S_OK);
   QORBrpScope* named = access->GetScope();
   ASSERT_NE(named, nullptr);
-  EXPECT_NE(named->GetAssociatedObject().Get(), static_cast<QORBaseUnknown*>(body.Get())) << "the body is copied";
+  EXPECT_NE(named->GetAssociatedObject().Get(), body.Get()) << "the body is copied";
   EXPECT_EQ(named->GetNbNodes(), 2);
 
   ASSERT_EQ(management->RemoveResult(), S_OK);
   ASSERT_EQ(management->SetResult(body.Get()), S_OK);
   ASSERT_NE(access->GetScope(), nullptr);
-  EXPECT_NE(access->GetScope()->GetAssociatedObject().Get(), static_cast<QORBaseUnknown*>(body.Get()));
+  EXPECT_NE(access->GetScope()->GetAssociatedObject().Get(), body.Get());
 }

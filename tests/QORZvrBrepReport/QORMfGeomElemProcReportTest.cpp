@@ -30,7 +30,7 @@ class GeomElemProcReport : public ::testing::Test {
   void TearDown() override { container_->Close(); }
 
   QORISpecObject_var Make(const char* name) {
-    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+    const auto container = As<QORIContainer>(container_);
     QORISpecObject_var startUp = FindStartUp("QORISpecObject", MfSolidGeom, MfSolidGeom, container);
     EXPECT_TRUE(startUp);
     return startUp->Instanciate(QORUnicodeString(name), container, 0);

@@ -75,15 +75,13 @@ void ReferenceFixture::TearDown() {
 }
 
 QORISpecObject_var ReferenceFixture::Make(const char* startUp, const char* name) {
-  const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+  const auto container = As<QORIContainer>(container_);
   QORISpecObject_var found = FindStartUp("QORISpecObject", startUp, startUp, container);
   EXPECT_TRUE(found) << startUp;
   return found ? found->Instanciate(QORUnicodeString(name), container, 0) : QORISpecObject_var();
 }
 
-QORINamingContext_var ReferenceFixture::Context() const {
-  return As<QORINamingContext>(static_cast<QORBaseUnknown*>(container_.Get()));
-}
+QORINamingContext_var ReferenceFixture::Context() const { return As<QORINamingContext>(container_); }
 
 QORNamingReference_var ReferenceFixture::FaceReference(int side) {
   const QORReportSelect_var selector =
