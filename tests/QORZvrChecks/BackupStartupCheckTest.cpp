@@ -26,7 +26,7 @@ QORFeatCont* Features(const QORDocument_var& document) {
 }
 
 QORISpecObject_var Make(const QORDocument_var& document, const char* startUp, const char* name) {
-  auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(Features(document)));
+  auto container = As<QORIContainer>(Features(document));
   return FindStartUp("QORISpecObject", startUp, startUp, container)->Instanciate(QORUnicodeString(name), container, 0);
 }
 
