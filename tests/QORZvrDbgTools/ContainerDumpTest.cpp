@@ -36,9 +36,7 @@ class ContainerDumps : public testing::Test {
 
   void SetUp() override { part.Update(); }
 
-  QORIContainer_var Features() const {
-    return As<QORIContainer>(static_cast<QORBaseUnknown*>(part.Document()->Container("QORPrtCont").Get()));
-  }
+  QORIContainer_var Features() const { return As<QORIContainer>(part.Document()->Container("QORPrtCont")); }
   static std::string NameOf(const QORISpecObject_var& feature) { return feature->GetName().ConvertToChar(); }
 };
 
