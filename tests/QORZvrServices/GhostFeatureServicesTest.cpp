@@ -57,7 +57,7 @@ struct Ghost {
     As<QORIDescendants>(father)->Append(made);
     return made;
   }
-  QORIContainer_var Container() const { return As<QORIContainer>(static_cast<QORBaseUnknown*>(container.Get())); }
+  QORIContainer_var Container() const { return As<QORIContainer>(container); }
   ~Ghost() { container->Close(); }
 
   QORISpecObject_var set = Set();

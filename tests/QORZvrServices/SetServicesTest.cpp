@@ -25,7 +25,7 @@ struct Tree {
   QORFeatCont_var container = QORMake<QORFeatCont>("QORFeatCont");
   QORBaseUnknown_var Make(const char* type, const QORBaseUnknown_var& father = {}) {
     QORSpecObject_var feature = container->CreateFeature(QORLateType::Intern(type));
-    QORBaseUnknown_var object(static_cast<QORBaseUnknown*>(feature.Get()));
+    QORBaseUnknown_var object(feature);
     if (father) As<QORIDescendants>(father)->Append(As<QORISpecObject>(object));
     return object;
   }

@@ -62,8 +62,8 @@ TEST(ZNDConversions, AnEmptyInputAppendsNothingAndAnswersFalse) {
 
 TEST(ZNDConversions, HandleListsKeepTheirOrderAfterWhatTheOutputHeld) {
   Pad pad;
-  const QORBaseUnknown_var body(static_cast<QORBaseUnknown*>(pad.part.MainBody().Get()));
-  const QORBaseUnknown_var feature(static_cast<QORBaseUnknown*>(pad.pad.Spec().Get()));
+  const QORBaseUnknown_var body(pad.part.MainBody());
+  const QORBaseUnknown_var feature(pad.pad.Spec());
   const QORBaseUnknown_var foreign = QORMake<QORBaseUnknown>();
   const QORListValQORBaseUnknown_var input{body, QORBaseUnknown_var(), feature, foreign};
 
