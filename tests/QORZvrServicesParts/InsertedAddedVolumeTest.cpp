@@ -28,7 +28,8 @@ class ZvrAddedVolumeTestBehavior : public QORIMf3DBehavior, public QORIMf3DBehav
   HRESULT GetMainInput(QORBaseUnknown_var& input) override {
     const auto access = As<QORISpecAttrAccess>(Identity());
     const auto key = access->GetAttrKey("Input");
-    input = key ? QORBaseUnknown_var(static_cast<QORBaseUnknown*>(access->GetSpecObject(key).Get())) : nullptr;
+    input = nullptr;
+    if (key) input = access->GetSpecObject(key);
     return input ? S_OK : E_FAIL;
   }
   HRESULT GetFeatureType(FeatureType& type) override {

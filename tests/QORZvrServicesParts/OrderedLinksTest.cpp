@@ -35,9 +35,7 @@ namespace {
 
 struct Features {
   QORFeatCont_var container = QORMake<QORFeatCont>("QORFeatCont");
-  QORBaseUnknown_var Make(const char* type) {
-    return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(container->CreateFeature(QORLateType::Intern(type)).Get()));
-  }
+  QORBaseUnknown_var Make(const char* type) { return container->CreateFeature(QORLateType::Intern(type)); }
   ~Features() { container->Close(); }
 };
 
