@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "Host/Kernel/QORGeoTemporary.h"
 #include "Host/Kernel/QORPlane.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
@@ -15,6 +16,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
 #include "tests/Support/QORTestRaised.h"
 #include "tests/Support/QORTestTraceLog.h"
@@ -89,6 +91,26 @@ TEST_F(PadStandIn, AsAConnectorTheAccessIsPlacedAtTheOriginAndConnectsItself) {
   EXPECT_TRUE(connector->GetConnectorType().IsEmpty());
   EXPECT_EQ(connector->GetConnectorState(), 0);
   EXPECT_EQ(connector->GetConnectorOptions(), 0);
+}
+
+TEST_F(PadStandIn, EvaluatedThroughItsConnectorTheTopFaceGivesItsPlaneMovedByTheTransformation) {
+  const QORMathTransformation lift(QORMathVector(0, 0, 5));
+  QORListValQORBaseUnknown_var list;
+  ASSERT_EQ(As<QORIConnector>(top)->Evaluate(list, QORUnicodeString(L"QORIGeometry"), &lift).Size(), 1);
+  const auto temporary = As<QORGeoTemporary>(list[1]);
+  ASSERT_TRUE(temporary);
+  QORGeometry_var geometry;
+  ASSERT_EQ(temporary->GetRZLGeometry(geometry), S_OK);
+  const auto plane = As<QORPlane>(geometry);
+  ASSERT_TRUE(plane) << "the top face lies on a plane";
+  EXPECT_NEAR(plane->GetOrigin().GetZ(), 25.0, 1e-9) << "the plane z = 20, lifted by 5";
+
+  QORListValQORBaseUnknown_var evaluated;
+  EXPECT_EQ(QORMfBRepUtils::Evaluate(QORListValQORBaseUnknown_var{top}, nullptr, QORUnicodeString(L"QORIGeometry"),
+                                     &lift, evaluated),
+            1)
+      << "a list whose first object stands for a geometry evaluates it";
+  EXPECT_EQ(evaluated.Size(), 1);
 }
 
 TEST_F(PadStandIn, EachLevelOfTheDumpWritesItsForm) {

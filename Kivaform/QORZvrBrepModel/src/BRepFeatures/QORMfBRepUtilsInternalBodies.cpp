@@ -442,7 +442,8 @@ int QORMfBRepUtils::Evaluate(const QORBaseUnknown_var& object, QORSoftwareConfig
                              const QORUnicodeString& name, const QORMathTransformation* transformation,
                              QORListValQORBaseUnknown_var& results) {
   if (!transformation) QORMfRaiseInternal(L"Matrice is Null");
-  QORGeometry_var geometry(dynamic_cast<QORGeometry*>(object.Get()));
+  // Asked through the object model: an access answers for the geometry it delegates to.
+  QORGeometry_var geometry = As<QORGeometry>(object);
   if (!geometry)
     if (const auto geom = As<QORIMfGeom>(object)) {
       QORListValQORBaseUnknown_var geometries;
@@ -462,6 +463,6 @@ int QORMfBRepUtils::Evaluate(const QORListValQORBaseUnknown_var& objects, QORSof
                              QORListValQORBaseUnknown_var& results) {
   if (!transformation) QORMfRaiseInternal(L"Matrice is Null");
   if (objects.Size() == 0) return 0;
-  if (!dynamic_cast<QORGeometry*>(objects[1].Get())) return 0;
+  if (!As<QORGeometry>(objects[1])) return 0;
   return Evaluate(objects[1], configuration, name, transformation, results);
 }
