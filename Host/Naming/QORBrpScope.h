@@ -23,6 +23,7 @@
 #include "Host/Naming/QORGnIdentifier.h"
 #include "Host/Naming/QORIGnAssociatedObject.h"
 
+class QORBody;
 class QORBrpScope;
 using QORListPtrQORBrpScope = QORList<QORBrpScope*>;
 
@@ -194,3 +195,11 @@ class QORBrpScope : public QORBrpRoot {
   QORListValQORBaseUnknown_var associated_;
   std::vector<QORBrpScope*> parents_;
 };
+
+/// The scope's result body: its first associated object when that is a body; empty for a null scope, one with
+/// nothing associated and one whose first associated object is another kind of object (the other associated
+/// objects are not looked at).
+QORHandle<QORBody> AssociatedBodyOf(const QORBrpScope* scope);
+/// The scope's single associated object as a body: empty unless the scope holds exactly one associated object
+/// and that object is a body (a result that has several objects has no single body).
+QORHandle<QORBody> SingleBodyOf(const QORBrpScope* scope);

@@ -36,8 +36,6 @@ class QORReportResolver {
                                           Follow follow = Follow::Everything);
   /// The cells (first associated objects) of nodes, each once, in node order.
   static QORListValQORBaseUnknown_var CellsOf(const std::vector<QORBrpObject*>& nodes);
-  /// The scope's result body, or null.
-  static QORBody* BodyOf(const QORBrpScope& scope);
   /// The cells of every member of a neighbour group that is still there (a member that is gone cannot tell
   /// anything apart and is left out).
   static std::vector<std::vector<QORCell*>> NeighbourCells(const QORGNLabel& group, const QORBrpScope& scope);

@@ -228,9 +228,3 @@ class QORZvlGNServices {
 inline QORBrpScope* ScopeOf(const QORBaseUnknown_var& feature) {
   return QORZvlGNServices::GetScope(feature, nullptr, 0);
 }
-
-/// The scope's first associated object when that is a body; empty for a null scope, one with nothing associated
-/// and one whose first associated object is another kind of object (where GetBody looks on through the others).
-inline QORBody_var AssociatedBodyOf(const QORBrpScope* scope) {
-  return QORBody_var(scope ? dynamic_cast<QORBody*>(scope->GetAssociatedObject(1).Get()) : nullptr);
-}

@@ -209,7 +209,7 @@ HRESULT QORMfBrepFtr::GetInternalBody(QORBody_var& body) {
   body = QORBody_var();
   QORBrpScope* scope = nullptr;
   if (FAILED(GetInternalScope(scope))) return E_FAIL;
-  if (scope->GetNbAssociatedObjects() == 1) body = QORMfKernelCast<QORBody>(scope->GetAssociatedObject(1));
+  body = SingleBodyOf(scope);
   return S_OK;
 }
 

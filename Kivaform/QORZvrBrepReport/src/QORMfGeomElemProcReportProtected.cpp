@@ -453,9 +453,10 @@ HRESULT QORMfGeomElemProcReportProtected::GetBodiesAndRecomputeJournal(QORRZLJou
     const HRESULT rebuilt =
         QORProcReportServices::ComputeOldJournal(parents, scope, configuration.Get(), journal, topologyType);
     if (FAILED(rebuilt) || !journal) Refuse(9604);
-    body = dynamic_cast<QORBody*>(scope->GetAssociatedObject(1).Get());
+    // The scopes hold their bodies, so the pointers handed out stay valid as long as they do.
+    body = AssociatedBodyOf(scope).Get();
     for (QORBrpScope* parent : parents) {
-      auto* parentBody = parent ? dynamic_cast<QORBody*>(parent->GetAssociatedObject(1).Get()) : nullptr;
+      QORBody* parentBody = AssociatedBodyOf(parent).Get();
       if (parentBody) bodies.Append(parentBody);
       // A body taken out of its factory has been deleted by the kernel.
       if (parentBody && !parentBody->GetFactory()) {

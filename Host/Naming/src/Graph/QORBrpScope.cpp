@@ -7,11 +7,20 @@
 #include <bit>
 #include <unordered_set>
 
+#include "Host/Kernel/QORBody.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORBrpScope).Base("QORBrpRoot").Declares("QORBrpRoot", "QORBaseUnknown");
+
+QORHandle<QORBody> AssociatedBodyOf(const QORBrpScope* scope) {
+  return QORHandle<QORBody>(scope ? dynamic_cast<QORBody*>(scope->GetAssociatedObject(1).Get()) : nullptr);
+}
+
+QORHandle<QORBody> SingleBodyOf(const QORBrpScope* scope) {
+  return scope && scope->GetNbAssociatedObjects() == 1 ? AssociatedBodyOf(scope) : QORHandle<QORBody>();
+}
 
 QORIGnAssociatedObject_var QORBrpScope::GetSpecObject() const {
   return GetGraph() ? GetGraph()->FindAssociatedObject(identifier_) : QORIGnAssociatedObject_var();

@@ -96,7 +96,7 @@ int QORReportGNAccess::GetHistoNodes(const QORBaseUnknown_var& topology, const Q
   if (const int own = scope->FindNodesAssociatedToObject(topology, nodes)) return own;
   // An ordinary edge or vertex has no node: the nodes of the faces around it in the scope's result stand
   // for it, as they name it in a label.
-  const QORBody* body = QORReportResolver::BodyOf(*scope);
+  const QORBody_var body = AssociatedBodyOf(scope);
   auto* cell = dynamic_cast<QORCell*>(topology.Get());
   if (!body || !cell || cell->GetDimension() > 1 || !body->ContainsCell(cell)) return 0;
   QORListPtrQORFace faces;

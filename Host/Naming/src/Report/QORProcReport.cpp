@@ -140,7 +140,7 @@ struct QORProcReport::Storing {
   std::vector<QORBrpObject*> FaceNodesOf(QORGeometry* object) const {
     std::vector<QORBrpObject*> nodes;
     for (const QORBrpScope* input : inputs) {
-      const QORBody* inputBody = QORReportResolver::BodyOf(*input);
+      const QORBody_var inputBody = AssociatedBodyOf(input);
       auto* cell = dynamic_cast<QORCell*>(object);
       if (!inputBody || !cell || !inputBody->ContainsCell(cell)) continue;
       QORListPtrQORFace faces;

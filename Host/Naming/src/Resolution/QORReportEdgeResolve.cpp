@@ -458,7 +458,7 @@ std::vector<QORCell*> TakenPlaces(const QORGNLabel& label, QORBrpScope* scope, c
 }  // namespace
 
 QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) const {
-  QORBody* body = QORReportResolver::BodyOf(*scope);
+  const QORBody_var body = AssociatedBodyOf(scope);
   if (!body) Gone(label_, __LINE__);
   std::vector<Support> supports;
   const QORGNLabel* own = QORReportBRedge::OwnItem(label_);
@@ -563,7 +563,7 @@ QORReportSelect_var TwinSelector(const QORReportSelect_var& selector, QORBrpScop
 
 QORReportSelect_var QORReportSelect::FromEdgeTopology(QORBrpScope* scope, const QORBaseUnknown_var& topology,
                                                       int kindCode) {
-  QORBody* body = QORReportResolver::BodyOf(*scope);
+  const QORBody_var body = AssociatedBodyOf(scope);
   auto* cell = dynamic_cast<QORCell*>(topology.Get());
   if (!body || !cell || !body->ContainsCell(cell))
     QORReportConnexityError::Raise(QORUnicodeString("an element outside its result"), kSourceFile, __LINE__);

@@ -76,7 +76,7 @@ QORReportSelect::Resolution QORReportFaceSelect::Resolve(QORBrpScope* scope) con
   std::vector<QORBrpObject*> nodes = QORReportResolver::Nodes(label_, *scope, QORReportResolver::Follow::Modifications);
   // A piece of a split face carries the faces it touches: of the pieces, those that touch them all stay.
   const QORGNLabel* group = QORReportResolver::GroupOf(label_);
-  QORBody* body = QORReportResolver::BodyOf(*scope);
+  const QORBody_var body = AssociatedBodyOf(scope);
   if (group && body && nodes.size() > 1) {
     std::vector<QORCell*> pieces;
     for (const QORBrpObject* node : nodes)

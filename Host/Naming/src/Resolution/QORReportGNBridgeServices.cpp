@@ -105,7 +105,7 @@ HRESULT CorrespondingCells(QORReportSelect* selector, QORBrpScope* from, QORBrpS
         }
   }
   const int before = cells.Size();
-  QORBody* body = QORReportResolver::BodyOf(*to);
+  const QORBody_var body = AssociatedBodyOf(to);
   if (ownNodes || !body || dimension < 0 || dimension > 1) {
     for (const QORListPtrQORCell& group : groups)
       for (QORCell* cell : group) AppendCellOnce(cells, cell);

@@ -185,10 +185,6 @@ QORListValQORBaseUnknown_var QORReportResolver::CellsOf(const std::vector<QORBrp
   return cells;
 }
 
-QORBody* QORReportResolver::BodyOf(const QORBrpScope& scope) {
-  return dynamic_cast<QORBody*>(scope.GetAssociatedObject(1).Get());
-}
-
 const QORGNLabel* QORReportResolver::GroupOf(const QORGNLabel& label) {
   for (const QORGNLabel& child : label.GetChildren())
     if (child.GetType() == 'N') return &child;

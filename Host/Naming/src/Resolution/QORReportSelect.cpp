@@ -290,7 +290,7 @@ int QORReportSelect::FindBrpLocations(QORList<QORBrpLocation_var>& locations, in
 HRESULT QORReportSelect::GetOrientations(QORBrpScope* scope, QORRawCollint& orientations,
                                          QORListValQORBaseUnknown_var& domains) {
   if (!scope || !scope->GetGraph()) return E_FAIL;
-  QORBody* body = QORReportResolver::BodyOf(*scope);
+  const QORBody_var body = AssociatedBodyOf(scope);
   if (!body) return E_FAIL;
   const Resolution resolution = HeldResolution(this, scope, [&] { return Resolve(scope); });
   for (const auto& object : resolution.cells) {

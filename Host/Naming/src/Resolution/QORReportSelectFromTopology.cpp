@@ -43,7 +43,7 @@ QORReportSelect_var QORReportSelect::GetSelect(QORBrpScope* scope, const QORBase
       return FromEdgeTopology(scope, topology, kindCode);
   }
   // A piece of a split face is told from the other pieces by the faces it touches.
-  QORBody* body = QORReportResolver::BodyOf(*scope);
+  const QORBody_var body = AssociatedBodyOf(scope);
   auto* cell = dynamic_cast<QORCell*>(topology.Get());
   if (selector && body && cell && selector->GetBrep(scope)->Size() > 1) {
     QORGNLabel group = QORReportResolver::NeighbourGroup(*scope, *body, cell, {cell});

@@ -111,7 +111,7 @@ HRESULT QORZvrGNLogHelper::GetGNAssociatedBody(const QORBaseUnknown_var& object,
   if (!graph_) return trail.Fail(100);
   QORBrpScope* scope = graph_->FindScope(As<QORIGnAssociatedObject>(object));
   if (!scope) return S_OK;
-  body = As<QORBody>(scope->GetAssociatedObject(1));
+  body = AssociatedBodyOf(scope);
   if (!body) return trail.Fail(400);
   return S_OK;
 }

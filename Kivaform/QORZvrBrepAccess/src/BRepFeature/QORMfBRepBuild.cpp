@@ -41,12 +41,6 @@ struct BuildData {
   QORRawCollint flags;
 };
 
-/// The body of a scope that holds exactly one object.
-QORBody_var SingleBody(QORBrpScope* scope) {
-  if (!scope || scope->GetNbAssociatedObjects() != 1) return {};
-  return As<QORBody>(scope->GetAssociatedObject(1));
-}
-
 /// The error to throw when a failure is recorded: the recorded one, or, for a feature that records none,
 /// an update error of its own.
 QORError& ThrowableUpdateError(QORError_var& updateError) {
@@ -192,7 +186,7 @@ void QORMfBRep::RecordSuccess(QORBrpScope* resolutionScope, QORSoftwareConfigura
 QORMfErrBRepUpdate* QORMfBRep::BuildUpdateError(QORError* error) {
   const auto errors = As<QORIUpdateError>(this);
   if (!errors) return nullptr;
-  const QORBody_var body = SingleBody(GetValidInternalScope(nullptr, 0));
+  const QORBody_var body = SingleBodyOf(GetValidInternalScope(nullptr, 0));
   auto updateError = QORMake<QORMfErrBRepUpdate>(body, error ? error->GetId() : 0u);
   if (!error) {
     updateError->SetDiagnostic(QORUnicodeString(L"Error Feature BRep"));
@@ -220,11 +214,11 @@ QORBody_var QORMfBRep::CalcBody(int mode) {
 QORBody_var QORMfBRep::ComputeBody(int mode) {
   constexpr int kPermanent = 1;
   if (mode != kPermanent) {
-    if (QORBody_var body = SingleBody(GetValidInternalScope(nullptr, 0))) return body;
+    if (QORBody_var body = SingleBodyOf(GetValidInternalScope(nullptr, 0))) return body;
   } else if (GetBRepBuildType() != MfPermanentBodyType) {
     SetBRepBuildType(MfPermanentBodyType);
     DeleteScope();
-  } else if (QORBody_var body = SingleBody(GetValidInternalScope(nullptr, 0))) {
+  } else if (QORBody_var body = SingleBodyOf(GetValidInternalScope(nullptr, 0))) {
     return body;
   }
   try {
@@ -233,7 +227,7 @@ QORBody_var QORMfBRep::ComputeBody(int mode) {
     if (!thrown->IsAKindOf("QORMfErrBRepUpdate")) thrown.Rethrow();
     thrown.Flush();
   }
-  return SingleBody(GetValidInternalScope(nullptr, 0));
+  return SingleBodyOf(GetValidInternalScope(nullptr, 0));
 }
 
 bool QORMfBRep::NeedsSickResult() {
@@ -246,7 +240,7 @@ void QORMfBRep::CreateSickBody(QORBody_var& body) {
   body = QORBody_var();
   try {
     if (!NeedsSickResult()) return;
-    body = SingleBody(GetValidInternalScope(nullptr, 1));
+    body = SingleBodyOf(GetValidInternalScope(nullptr, 1));
     if (!body) body = ComputeBody(0);
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
@@ -258,7 +252,7 @@ void QORMfBRep::CreateSickBody(QORBody_var& body) {
 void QORMfBRep::GetSickBody(QORBody_var& body) {
   body = QORBody_var();
   try {
-    if (NeedsSickResult()) body = SingleBody(GetValidInternalScope(nullptr, 1));
+    if (NeedsSickResult()) body = SingleBodyOf(GetValidInternalScope(nullptr, 1));
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
     thrown.Flush();

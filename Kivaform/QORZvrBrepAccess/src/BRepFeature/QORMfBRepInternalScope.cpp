@@ -89,11 +89,7 @@ QORBrpScope* QORMfBRep::GetValidInternalScope(QORBrpScope* resolutionScope, int 
   return valid ? GetInternalScope() : nullptr;
 }
 
-QORBody_var QORMfBRep::GetInternalBody(int mode) {
-  QORBrpScope* scope = GetValidInternalScope(nullptr, mode);
-  if (!scope || scope->GetNbAssociatedObjects() != 1) return {};
-  return QORMfKernelCast<QORBody>(scope->GetAssociatedObject(1));
-}
+QORBody_var QORMfBRep::GetInternalBody(int mode) { return SingleBodyOf(GetValidInternalScope(nullptr, mode)); }
 
 // ---- Reading the internal topology --------------------------------------------------------------------------
 

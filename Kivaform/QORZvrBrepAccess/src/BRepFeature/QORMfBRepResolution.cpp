@@ -502,9 +502,7 @@ QORListValQORBaseUnknown_var QORMfBRep::GetCellGeometries(const QORBaseUnknown_v
 
 QORBody_var QORMfBRep::GetBody() {
   if (HasUpdateError()) return {};
-  QORBrpScope* scope = GetValidInternalScope(nullptr, 0);
-  if (!scope || scope->GetNbAssociatedObjects() != 1) return {};
-  return QORMfKernelCast<QORBody>(scope->GetAssociatedObject(1));
+  return SingleBodyOf(GetValidInternalScope(nullptr, 0));
 }
 
 // ---- Cells and inputs of the contract interfaces ------------------------------------------------------------

@@ -65,7 +65,7 @@ HRESULT PublishAxisSystem(const QORGeoFactory_var& factory, const QORBaseUnknown
                           QORGeometry_var& geometry) {
   QORBrpScope* scope = QORMfGNServices::FindScope(As<QORISpecObject>(target), QORMfGNServices::GetGraph(target));
   if (!scope) return S_FALSE;
-  const QORBody_var body = QORMfKernelCast<QORBody>(scope->GetAssociatedObject(1));
+  const QORBody_var body = AssociatedBodyOf(scope);
   QORListValQORBaseUnknown_var accesses;
   QORListPtrQORCell inputs;
   if (const auto result = As<QORIMfGeometryAccess>(target)) {

@@ -91,11 +91,7 @@ QORBrpScope* QORFeatureAccessImpl::GetScope() {
   return graph ? graph->FindScope(number_) : nullptr;
 }
 
-QORHandle<QORBody> QORFeatureAccessImpl::GetBody() {
-  QORBrpScope* scope = GetScope();
-  if (!scope || scope->GetNbAssociatedObjects() != 1) return {};
-  return QORHandle<QORBody>(dynamic_cast<QORBody*>(scope->GetAssociatedObject(1).Get()));
-}
+QORHandle<QORBody> QORFeatureAccessImpl::GetBody() { return SingleBodyOf(GetScope()); }
 
 bool QORFeatureAccessImpl::IsOfDimension(short dimension) {
   try {

@@ -136,11 +136,7 @@ QORBrpScope* QORMfInitialEdge::GetInternalScope() {
   return graph ? graph->FindScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(Identity()))) : nullptr;
 }
 
-QORBody_var QORMfInitialEdge::InternalBody() {
-  QORBrpScope* scope = GetInternalScope();
-  if (!scope || scope->GetNbAssociatedObjects() != 1) return {};
-  return QORMfKernelCast<QORBody>(scope->GetAssociatedObject(1));
-}
+QORBody_var QORMfInitialEdge::InternalBody() { return SingleBodyOf(GetInternalScope()); }
 
 QORBrpScope* QORMfInitialEdge::UpdateInternalScope(const QORBody_var& body) {
   if (!body) return nullptr;

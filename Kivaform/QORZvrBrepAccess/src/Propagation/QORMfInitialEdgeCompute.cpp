@@ -152,8 +152,7 @@ int QORMfInitialEdge::GetCellsAndBody(const QORIMfBRep_var& operand, QORListPtrQ
   if (!scope) return fail(5000);
   const QORListValQORBaseUnknown_var cells = operand->GetCells(QORISpecObject_var());
   if (cells.IsEmpty()) return fail(6000);
-  supportBody =
-      scope->GetNbAssociatedObjects() > 0 ? QORMfKernelCast<QORBody>(scope->GetAssociatedObject(1)) : QORBody_var();
+  supportBody = AssociatedBodyOf(scope);
   if (!supportBody) return fail(7000);
   for (const QORBaseUnknown_var& cell : cells)
     if (auto* face = dynamic_cast<QORFace*>(cell.Get()); face && !faces.Locate(face)) faces.Append(face);

@@ -57,11 +57,6 @@ constexpr int kDumpLevelOnInit = 10;
   QORMfRaise<QORMfErrInternalError>(site, kSource, line, QORUnicodeString(text));
 }
 
-QORBody_var SingleBody(QORBrpScope* scope) {
-  if (!scope || scope->GetNbAssociatedObjects() != 1) return {};
-  return QORMfKernelCast<QORBody>(scope->GetAssociatedObject(1));
-}
-
 }  // namespace
 
 QORMfBRepSubElem::QORMfBRepSubElem() = default;
@@ -250,7 +245,7 @@ QORBrpScope* QORMfBRepSubElem::CreateInternalScope() {
   return scope;
 }
 
-QORBody_var QORMfBRepSubElem::GetInternalBody() { return SingleBody(GetValidInternalScope(nullptr, 0)); }
+QORBody_var QORMfBRepSubElem::GetInternalBody() { return SingleBodyOf(GetValidInternalScope(nullptr, 0)); }
 
 // ---- Internal cells and resolution --------------------------------------------------------------------------
 

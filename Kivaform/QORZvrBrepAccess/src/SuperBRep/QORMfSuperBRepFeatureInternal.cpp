@@ -104,16 +104,6 @@ QORBrpScope* QORMfSuperBRepFeature::ValidInternalScope() {
 
 QORBody_var QORMfSuperBRepFeature::GetBodyOfScope(QORBrpScope* scope) { return QORMfGNServices::GetBody(scope); }
 
-namespace {
-
-/// The scope's single associated object as a body; empty unless it has exactly one.
-QORBody_var SingleBodyOf(QORBrpScope* scope) {
-  if (!scope || scope->GetNbAssociatedObjects() != 1) return {};
-  return QORBody_var(dynamic_cast<QORBody*>(scope->GetAssociatedObject(1).Get()));
-}
-
-}  // namespace
-
 QORBody_var QORMfSuperBRepFeature::GetInternalBody() {
   if (IsInitialBRepInUpdateError()) return {};
   return SingleBodyOf(ValidInternalScope());

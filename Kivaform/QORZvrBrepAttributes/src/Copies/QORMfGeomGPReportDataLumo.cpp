@@ -98,7 +98,7 @@ HRESULT QORMfGeomGPReportData::StoreGPInReportLumo(const QORBaseUnknown_var& fea
   ZvrTraceObject::Trace(kTrace, "%s", "----- QORMfGeomGPReportData::StoreGPInReportLumo ------");
   const auto spec = As<QORISpecObject>(feature);
   if (!spec || !scope) return kLumoTrail.Fail(100);
-  const auto body = As<QORBody>(scope->GetAssociatedObject(1));
+  const QORBody_var body = AssociatedBodyOf(scope);
   if (!body) return kLumoTrail.Fail(200);
   QORListValQORBaseUnknown_var faces = BodyFaces(body);
   if (faces.IsEmpty()) return kLumoTrail.Fail(300);

@@ -104,7 +104,7 @@ int QORZvrVisPropServices::IsATransformationFeature(QORBaseUnknown_var& object) 
 HRESULT QORZvrVisPropServices::HasAMixedBody(QORISpecObject_var& feature) {
   constexpr QORTrail trail{"QORZvrVisPropServices::HasAMixedBody() GetDomain() throw an Error"};
   QORBrpScope* scope = QORZvlGNServices::GetScope(QORBaseUnknown_var(feature), nullptr, 0);
-  const QORBody_var body = scope ? As<QORBody>(scope->GetAssociatedObject(1)) : QORBody_var();
+  const QORBody_var body = AssociatedBodyOf(scope);
   if (!body) return E_FAIL;
   short highest = 0, lowest = 0;
   bool seen = false;

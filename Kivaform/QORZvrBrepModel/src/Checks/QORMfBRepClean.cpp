@@ -204,9 +204,8 @@ void CleanNodesAgainstCells(const Cleaned& cleaned, Count& count) {
   if (IsSkippedType(cleaned.feature, false) || !IsADatum(cleaned.feature)) return;
   if (QORMfBRepUtils::IsElemWithScope(cleaned.feature, 0) != 1) return;
   QORBrpScope* scope = QORMfGNServices::GetScope(cleaned.feature, nullptr, 0);
-  if (!scope || scope->GetNbAssociatedObjects() != 1 || !cleaned.graph) return;
-  const QORBody_var body(dynamic_cast<QORBody*>(scope->GetAssociatedObject(1).Get()));
-  if (!body) return;
+  const QORBody_var body = SingleBodyOf(scope);
+  if (!body || !cleaned.graph) return;
   QORListValQORBaseUnknown_var cells;
   if (QORMfTopoServices::GetBodyGNCells(body, cells) == scope->GetNbNodes()) return;
   if (cleaned.action == QORMfBRepClean::Report) count.ko = true;

@@ -100,7 +100,7 @@ HRESULT QORMfGNServices::CheckNbNodesNbCellsofScope(int level, const QORISpecObj
     if (!checked) return trail.Fail(9003);
     QORBrpScope* scope = QORZvlGNServices::GetScope(QORZvlGNServices::GetDiezele(checked), graph);
     if (!scope) return S_OK;
-    const QORBody_var body(dynamic_cast<QORBody*>(scope->GetAssociatedObject(1).Get()));
+    const QORBody_var body = AssociatedBodyOf(scope);
 
     Counts counts;
     counts.domainsFollowed = graph->GetSettings().followDomains;

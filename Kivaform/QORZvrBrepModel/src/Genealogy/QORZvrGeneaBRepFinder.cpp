@@ -77,7 +77,7 @@ HRESULT QORZvrGeneaBRepFinder::FindGeneaUsingGeneaSupports(QORListPtrQORIBRepAcc
   if (!supportScope) return kUsingSupports.Fail(5);
   QORBrpScope* targetScope = QORMfBRepUtils::GetScopeResultOut(feature, 0);
   if (!targetScope) return kUsingSupports.Fail(6);
-  const auto targetBody = As<QORBody>(targetScope->GetAssociatedObject(1));
+  const QORBody_var targetBody = AssociatedBodyOf(targetScope);
   if (!targetBody) return kUsingSupports.Fail(9);
   const int dimension = cell->GetDimension();
 

@@ -84,10 +84,6 @@ bool Considered(const QORZvrDatumData& data, const QORBaseUnknown_var& topology,
   return cell && data.workBody->ContainsCell(cell.Get());
 }
 
-QORBody_var BodyOfScope(const QORBrpScope* scope) {
-  return scope ? As<QORBody>(scope->GetAssociatedObject(1)) : QORBody_var();
-}
-
 }  // namespace
 
 QORZvrDatumData::~QORZvrDatumData() {
@@ -120,7 +116,7 @@ HRESULT QORMfGNServices::CreateBodyDatum(const QORISpecObject_var& source, const
 
   QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(source);
   if (!As<QORIWFSFactory>(source->GetFeatContainer()) || !factory) return Failure(kBodyDatumTrail, 7014);
-  const QORBody_var sourceBody = BodyOfScope(sourceScope);
+  const QORBody_var sourceBody = AssociatedBodyOf(sourceScope);
   if (!sourceBody) return Failure(kBodyDatumTrail, 7018);
   data.workBody = QORPGMTopTools::CreateBodyWithTheSameTypeOf(sourceBody.Get(), factory, 1);
   if (!data.workBody) return Failure(kBodyDatumTrail, 7017);
@@ -258,7 +254,7 @@ HRESULT QORMfGNServices::KeyStorageOfScopeDatum(QORBrpScope*& scope, QORRawColli
   const QORBrpGraph* graph = scope->GetGraph();
   if (!graph) return fail(71011);
   if (!tags) tags = std::make_unique<QORBrpIntIntHTable>();
-  const QORBody_var body = BodyOfScope(scope);
+  const QORBody_var body = AssociatedBodyOf(scope);
   if (!body) return fail(7103);
   QORListValQORBaseUnknown_var topologies;
   if (QORZvlGNServices::GetBodyGNTopologies(body, topologies, graph) <= 0) return S_OK;
@@ -315,7 +311,7 @@ HRESULT QORMfGNServices::SetKeyForNodesToCopy(QORBrpScope*& oldScope, QORBrpScop
   std::unique_ptr<QORBrpIntIntHTable> tags;
   KeyStorageOfScopeDatum(oldScope, single, multiple, largest, tags);
   if (!tags) return kKeysToCopyTrail.Fail(7203);
-  const QORBody_var body = BodyOfScope(sourceScope);
+  const QORBody_var body = AssociatedBodyOf(sourceScope);
   if (!body) return kKeysToCopyTrail.Fail(7204);
   QORListValQORBaseUnknown_var sourceTopologies;
   QORZvlGNServices::GetBodyGNTopologies(body, sourceTopologies, graph);
