@@ -16,11 +16,6 @@ QORIInputDescription::FeatureType TypeOf(const Workbench::Feature& feature) {
   EXPECT_EQ(As<QORIInputDescription>(feature.Spec())->GetFeatureType(type), S_OK);
   return type;
 }
-QORBaseUnknown_var MainInputOf(const Workbench::Feature& feature) {
-  QORBaseUnknown_var input;
-  As<QORIInputDescription>(feature.Spec())->GetMainInput(input);
-  return input;
-}
 double AreaOf(const Workbench::Feature& feature) {
   double area = 0;
   for (QORCell* face : feature.Result()->GetAllCells(2)) area += dynamic_cast<QORFace*>(face)->GetArea();
@@ -102,11 +97,11 @@ TEST(InputDescription, ShapesModifyTheShapeBeforeThemAndCreationsCreate) {
   EXPECT_EQ(TypeOf(sketch), QORIInputDescription::FeatureType_Creation);
   EXPECT_EQ(TypeOf(pad), QORIInputDescription::FeatureType_Creation) << "the first shape of its body";
   EXPECT_EQ(TypeOf(fillet), QORIInputDescription::FeatureType_Modification);
-  EXPECT_EQ(MainInputOf(fillet), pad.Spec());
+  EXPECT_EQ(MainInputOf(fillet.Spec()), pad.Spec());
   EXPECT_EQ(TypeOf(plane), QORIInputDescription::FeatureType_Creation);
   EXPECT_EQ(TypeOf(surface), QORIInputDescription::FeatureType_Creation);
   EXPECT_EQ(TypeOf(moved), QORIInputDescription::FeatureType_Modification);
-  EXPECT_EQ(MainInputOf(moved), surface.Spec());
+  EXPECT_EQ(MainInputOf(moved.Spec()), surface.Spec());
   QORListValQORBaseUnknown_var modified;
   EXPECT_EQ(As<QORIInputDescription>(moved.Spec())->GetListOfModifiedFeatures(modified), S_OK);
   EXPECT_EQ(modified.Size(), 1);

@@ -29,3 +29,11 @@ inline bool IsModification(const QORBaseUnknown_var& object) {
   return description && SUCCEEDED(description->GetFeatureType(type)) &&
          type == QORIInputDescription::FeatureType_Modification;
 }
+
+/// The main input that the object describes; empty when it has no description or gives none.
+inline QORBaseUnknown_var MainInputOf(const QORBaseUnknown_var& object) {
+  const auto description = As<QORIInputDescription>(object);
+  QORBaseUnknown_var input;
+  if (description) description->GetMainInput(input);
+  return input;
+}

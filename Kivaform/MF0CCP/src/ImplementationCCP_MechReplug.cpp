@@ -61,13 +61,6 @@ QORListValQORBaseUnknown_var OrderedList(const QORISpecObject_var& set) {
   return AsUnknowns(children);
 }
 
-QORBaseUnknown_var MainInputOf(const QORBaseUnknown_var& feature) {
-  const auto description = As<QORIInputDescription>(feature);
-  QORBaseUnknown_var input;
-  if (description) description->GetMainInput(input);
-  return input;
-}
-
 bool Modifies(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& modified) {
   const auto description = As<QORIInputDescription>(feature);
   QORListValQORBaseUnknown_var features;

@@ -32,13 +32,6 @@ constexpr int kOppositeOrientation = -1;
 
 bool SecondBranch() { return QORZvrLevelManagerCommon::ZVR_REORDER_SECBRANCH() != 0; }
 
-QORBaseUnknown_var MainInputOf(const QORBaseUnknown_var& feature) {
-  const auto description = As<QORIInputDescription>(feature);
-  QORBaseUnknown_var input;
-  if (description) description->GetMainInput(input);
-  return input;
-}
-
 /// The feature whose geometry decides an orientation: the restricting feature, or the visible owner of a
 /// restricting B-rep feature.
 QORBaseUnknown_var GeometryOwner(const QORBaseUnknown_var& restricting) {

@@ -33,7 +33,7 @@ bool IsMember(QORZvrIsolatePerfoManager& cache, const QORBaseUnknown_var& object
 }
 
 /// The main input of a modification feature, through the cache; empty for any other feature.
-QORBaseUnknown_var MainInputOf(const QORBaseUnknown_var& feature, QORZvrIsolatePerfoManager* cache) {
+QORBaseUnknown_var ModifiedInputOf(const QORBaseUnknown_var& feature, QORZvrIsolatePerfoManager* cache) {
   QORBaseUnknown_var input;
   if (cache) {
     unsigned char described = 0, modification = 0;
@@ -60,7 +60,7 @@ QORBaseUnknown_var GetModifyingFeature(const QORBaseUnknown_var& feature, QORZvr
     if (next && candidates.Locate(next) == 0) candidates.Append(next);
   }
   for (const auto& candidate : candidates) {
-    const auto input = MainInputOf(candidate, cache);
+    const auto input = ModifiedInputOf(candidate, cache);
     if (input && input == feature) return candidate;
   }
   return {};
@@ -71,7 +71,7 @@ QORBaseUnknown_var FindOutsideInput(const QORBaseUnknown_var& feature, QORZvrIso
   Walked walked;
   QORBaseUnknown_var current = feature;
   while (current && As<QORIInputDescription>(current) && walked.Enter(current)) {
-    const auto input = MainInputOf(current, &cache);
+    const auto input = ModifiedInputOf(current, &cache);
     if (!input) return {};
     if (!IsMember(cache, input)) return input;
     if (input == current) return {};
@@ -146,7 +146,7 @@ HRESULT QORKivaInternalServices::GellAllModifiedExternal(const QORListValQORBase
   if (group.IsEmpty()) return E_FAIL;
   bool appended = false;
   for (const auto& feature : group) {
-    if (!MainInputOf(feature, &cache)) continue;
+    if (!ModifiedInputOf(feature, &cache)) continue;
     QORListValQORBaseUnknown_var modified;
     As<QORIInputDescription>(feature)->GetListOfModifiedFeatures(modified);
     for (const auto& candidate : modified) {
