@@ -2,6 +2,7 @@
 // What an input feature offers to the import that reads through it and to the operations that change it:
 // its activity, its source and the stamp it keeps of that source.
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 class QORIMfInput : public virtual QORBaseUnknown {
@@ -29,3 +30,7 @@ class QORIMfInputPriv : public virtual QORBaseUnknown {
   virtual HRESULT GetUpdateStatus(int& status) = 0;
 };
 using QORIMfInputPriv_var = QORHandle<QORIMfInputPriv>;
+
+/// The input feature an import reads its source through (its "FromExternalSpecification" link); empty for a
+/// null object, one without attributes or an import not linked to an input.
+QORISpecObject_var InputOf(const QORBaseUnknown_var& import);

@@ -22,6 +22,7 @@
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfContextualPart.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfContextServices.h"
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr const char* kSource = "Kivaform/QORMfImport/src/QORMfImportFactorySelection";
-constexpr const char* kInputAttribute = "FromExternalSpecification";
 constexpr const char* kContextInputAttribute = "PrdInput";
 
 /// The views under which the leaf of a selection can be imported.
@@ -76,11 +76,6 @@ void CheckNotSelfDescending(QORListValQORISpecObject_var parts, const QORISpecOb
     if (sources.Locate(target) != 0) QORMfRaise<QORMfErrSelfDescendingImport>(QORRaiseSite::General, kSource, __LINE__);
     AppendMissing(parts, sources);
   }
-}
-
-QORISpecObject_var InputOf(const QORISpecObject_var& import) {
-  const QORISpecAttribute_var attribute = import->GetAttribute(kInputAttribute);
-  return attribute ? As<QORISpecObject>(attribute->GetObject()) : QORISpecObject_var();
 }
 
 /// Whether the import was made in the target context: the context its input's context input designates.

@@ -28,6 +28,7 @@
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMsgCatalog.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORMfImport/src/QORMfImportConfiguration.h"
@@ -83,12 +84,6 @@ QORUnicodeString PolarityOf(const QORISpecObject_var& tool) {
 }
 
 /// The input an import points at.
-QORISpecObject_var InputOf(const QORISpecObject_var& import) {
-  const QORISpecAttrAccess_var access = Access(import);
-  return access ? access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access))
-                : QORISpecObject_var();
-}
-
 bool HasBodyResult(const QORBaseUnknown_var& element) {
   const auto geometrical = As<QORIGeometricalElement>(element);
   return geometrical && geometrical->GetBodyResult();

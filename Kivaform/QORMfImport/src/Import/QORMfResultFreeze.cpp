@@ -27,11 +27,7 @@ int QORMfResultFreezePreCond(QORBaseUnknown* object, const QORIID& iid) {
   return import && import->IsInternal() ? 1 : 0;
 }
 
-QORISpecObject_var QORMfResultFreeze::Input() {
-  const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(Identity()));
-  return access ? access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access))
-                : QORISpecObject_var();
-}
+QORISpecObject_var QORMfResultFreeze::Input() { return InputOf(QORBaseUnknown_var(Identity())); }
 
 HRESULT QORMfResultFreeze::SetFrozen(int frozen) {
   const QORISpecObject_var input = Input();

@@ -1,6 +1,7 @@
 // An import feature in the document framework's management of links: what its link points at, how it is shown
 // and compared, and its activity, synchronisation, upgrade and break.
 
+#include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfImportExternalLink.h"
 
 #include "Host/Documents/QORDocument.h"
@@ -51,13 +52,6 @@ QOR_REGISTER(QORMfImportExternalLink)
 namespace {
 
 constexpr const char* kLabelCatalog = "KivoNLS";
-
-QORISpecObject_var InputOf(const QORBaseUnknown_var& import) {
-  const auto access = import ? As<QORISpecAttrAccess>(import) : QORISpecAttrAccess_var();
-  const QORISpecAttrKey_var key =
-      access ? QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access) : QORISpecAttrKey_var();
-  return key ? access->GetSpecObject(key) : QORISpecObject_var();
-}
 
 QORBaseUnknown_var PointedBy(const QORISpecObject_var& input) {
   const auto access = input ? As<QORISpecAttrAccess>(input) : QORISpecAttrAccess_var();

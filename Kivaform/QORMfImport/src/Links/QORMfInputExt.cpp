@@ -45,6 +45,13 @@ QOR_REGISTER(QORMfInputExt)
 
 int QORMfInputExt::_upgradeMode = 0;
 
+QORISpecObject_var InputOf(const QORBaseUnknown_var& import) {
+  const auto access = import ? As<QORISpecAttrAccess>(import) : QORISpecAttrAccess_var();
+  const QORISpecAttrKey_var key =
+      access ? QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access) : QORISpecAttrKey_var();
+  return key ? access->GetSpecObject(key) : QORISpecObject_var();
+}
+
 namespace {
 
 constexpr const char* kStampAttribute = "_RefUpdateStamp";

@@ -21,7 +21,7 @@ namespace {
 /// The dimension that GetDimension answers when it cannot tell: -1 as a 16-bit value.
 constexpr int kUnknownDimension = 65535;
 
-QORMfInputExt* InputOf(QORBaseUnknown* object) {
+QORMfInputExt* InputExtOf(QORBaseUnknown* object) {
   return dynamic_cast<QORMfInputExt*>(As<QORIMfInput>(QORBaseUnknown_var(object)).Get());
 }
 
@@ -31,7 +31,7 @@ HRESULT QORMfInputReplaceExt::IsElementValidForReplace(const QORUnicodeString&, 
                                                        QORUnicodeString&, int& validity, const QORBaseUnknown_var&) {
   validity = 0;
   if (IsASolid(candidate)) return S_OK;
-  QORMfInputExt* input = InputOf(Identity());
+  QORMfInputExt* input = InputExtOf(Identity());
   const QORIMechanicalImportInternal_var reading = input ? input->GetImport() : QORIMechanicalImportInternal_var();
   const auto import = reading ? As<QORISpecObject>(reading) : QORISpecObject_var();
   unsigned char editable = 0;
