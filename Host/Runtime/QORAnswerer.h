@@ -34,3 +34,10 @@ template <class T>
 bool Answers(const QORBaseUnknown_var& object) {
   return static_cast<bool>(As<T>(object));
 }
+
+/// The object behind a handle or pointer as the object model keeps it: its identity (the object an extension
+/// extends, or the object itself), which GetImpl(0) answers; empty for a null object.
+inline QORBaseUnknown_var ImplementationOf(const QORBaseUnknown* object) {
+  return QORBaseUnknown_var(object ? const_cast<QORBaseUnknown*>(object)->GetImpl(0) : nullptr);
+}
+inline QORBaseUnknown_var ImplementationOf(const QORBaseUnknown_var& object) { return ImplementationOf(object.Get()); }

@@ -45,7 +45,7 @@ struct OperandSource {
   QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(what));
 }
 
-std::vector<QORBaseUnknown_var> ImplementationOf(const QORBaseUnknown_var& operand, const char* className) {
+std::vector<QORBaseUnknown_var> ImplementationValuesOf(const QORBaseUnknown_var& operand, const char* className) {
   std::vector<QORBaseUnknown_var> objects;
   const auto feature = As<QORISpecObject>(operand);
   if (const auto values = feature ? feature->GetImplementationValue(className) : nullptr)
@@ -59,7 +59,7 @@ std::vector<QORBaseUnknown_var> ImplementationOf(const QORBaseUnknown_var& opera
 template <class T>
 std::vector<QORBaseUnknown_var> ResolvedOf(const QORBaseUnknown_var& operand) {
   std::vector<QORBaseUnknown_var> objects;
-  for (const QORBaseUnknown_var& value : ImplementationOf(operand, "QORBaseUnknown"))
+  for (const QORBaseUnknown_var& value : ImplementationValuesOf(operand, "QORBaseUnknown"))
     if (dynamic_cast<T*>(value.Get())) objects.push_back(value);
   return objects;
 }
@@ -120,7 +120,7 @@ OperandSource FunctionalSource(const QORBaseUnknown_var& operand, bool keyed, QO
 /// The faces a feature's key names: its only face or geometry, or, from the level of faces of one label on,
 /// all its faces when they share one label.
 std::vector<QORBaseUnknown_var> KeyedFacesOf(const QORBaseUnknown_var& operand, int level) {
-  const std::vector<QORBaseUnknown_var> geometries = ImplementationOf(operand, kGeometryClass);
+  const std::vector<QORBaseUnknown_var> geometries = ImplementationValuesOf(operand, kGeometryClass);
   if (geometries.empty()) return {};
   const QORBody_var body = As<QORBody>(geometries.front());
   if (!body) return geometries.size() == 1 ? geometries : std::vector<QORBaseUnknown_var>{};

@@ -5,17 +5,12 @@
 
 #include <new>
 
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORSysLog.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointingObject.h"
 
 QOR_REGISTER(QORMcoPointedObject).Kind(1).Base("QORBaseUnknown").Component("Kivaform");
-
-namespace {
-QORBaseUnknown_var ImplementationOf(const QORBaseUnknown* element) {
-  return element ? QORBaseUnknown_var(const_cast<QORBaseUnknown*>(element)->GetImpl(0)) : QORBaseUnknown_var();
-}
-}  // namespace
 
 QORMcoPointedObject::QORMcoPointedObject(QORBaseUnknown* element) : element_(ImplementationOf(element)) {}
 

@@ -19,12 +19,8 @@ using namespace QORMcoRelations;
 
 namespace QORMcoRelations {
 
-QORBaseUnknown* ImplementationOf(const QORBaseUnknown* object) {
-  return object ? const_cast<QORBaseUnknown*>(object)->GetImpl(0) : nullptr;
-}
-
 bool IsOfLateType(const QORBaseUnknown* object, const char* lateType) {
-  const QORBaseUnknown* implementation = ImplementationOf(object);
+  const QORBaseUnknown_var implementation = ImplementationOf(object);
   return implementation && implementation->IsAKindOf(lateType);
 }
 
@@ -33,13 +29,13 @@ bool IsNotUpToDate(const QORISpecObject_var& object) { return object && !object-
 QORSysSimpleHashTable MakeTable(int size) { return QORSysSimpleHashTable(size, QORSimpleHashIt, QORSimpleHashCompare); }
 
 bool InTable(const QORSysSimpleHashTable& table, const QORBaseUnknown* object) {
-  QORBaseUnknown* implementation = ImplementationOf(object);
-  return implementation && table.Locate(implementation);
+  const QORBaseUnknown_var implementation = ImplementationOf(object);
+  return implementation && table.Locate(implementation.Get());
 }
 
 int InsertInto(QORSysSimpleHashTable& table, const QORBaseUnknown* object) {
-  QORBaseUnknown* implementation = ImplementationOf(object);
-  return implementation ? table.Insert(implementation) : 0;
+  const QORBaseUnknown_var implementation = ImplementationOf(object);
+  return implementation ? table.Insert(implementation.Get()) : 0;
 }
 
 void AppendTable(const QORSysSimpleHashTable& table, QORListValQORBaseUnknown_var& list) {
@@ -131,9 +127,9 @@ void CollectAggregating(const QORBaseUnknown_var& element, QORListValQORBaseUnkn
 QORMcoRelationsAnalyse::QORMcoRelationsAnalyse(const QORBaseUnknown* element) : element_(ImplementationOf(element)) {}
 
 int QORMcoRelationsAnalyse::IsAFederator(const QORBaseUnknown* object) {
-  QORBaseUnknown* implementation = ImplementationOf(object);
+  const QORBaseUnknown_var implementation = ImplementationOf(object);
   if (!implementation) return 0;
-  if (QORZvrSetServices::IsASet(QORBaseUnknown_var(implementation)) == S_OK) return 1;
+  if (QORZvrSetServices::IsASet(implementation) == S_OK) return 1;
   return implementation->IsAKindOf("FunctionalBody") ? 1 : 0;
 }
 

@@ -138,7 +138,7 @@ HRESULT QORMcoRelationsAnalyse::AllChildrenFromList(const QORListValQORBaseUnkno
         InsertAllChildren(child, table, withAddedVolumes);
   for (const QORBaseUnknown_var& child : direct) InsertInto(table, child.Get());
   for (const QORBaseUnknown_var& input : inputs)
-    if (QORBaseUnknown* implementation = ImplementationOf(input.Get())) table.Remove(implementation);
+    if (const QORBaseUnknown_var implementation = ImplementationOf(input.Get())) table.Remove(implementation.Get());
   return S_OK;
 }
 
@@ -186,7 +186,7 @@ HRESULT QORMcoRelationsAnalyse::AllChildrenFromListIterative(const QORListValQOR
     if (FAILED(result)) return trail.Fail(300);
   }
   for (const QORBaseUnknown_var& element : start)
-    if (QORBaseUnknown* implementation = ImplementationOf(element.Get())) visited.Remove(implementation);
+    if (const QORBaseUnknown_var implementation = ImplementationOf(element.Get())) visited.Remove(implementation.Get());
   return result;
 }
 
@@ -195,9 +195,9 @@ HRESULT QORMcoRelationsAnalyse::AllChildrenFromElementIteration(const QORBaseUnk
                                                                 QORListValQORBaseUnknown_var& queue,
                                                                 int withAddedVolumes) {
   constexpr QORTrail trail{"QORMcoRelationsAnalyse::AllChildrenFromElementIteration"};
-  QORBaseUnknown* implementation = ImplementationOf(element.Get());
+  const QORBaseUnknown_var implementation = ImplementationOf(element.Get());
   if (!implementation) return trail.Fail(100);
-  if (visited.Insert(implementation) != 1) return S_OK;
+  if (visited.Insert(implementation.Get()) != 1) return S_OK;
   QORListValQORBaseUnknown_var children;
   if (const auto analysis = As<QORIStructureAnalyse>(implementation)) {
     try {

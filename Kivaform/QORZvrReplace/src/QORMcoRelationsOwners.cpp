@@ -115,7 +115,7 @@ HRESULT QORMcoRelationsAnalyse::OwnerElement(QORBaseUnknown_var& owner) {
       return S_OK;
     }
     if (IsFederating(father.Get()) && !IsOfLateType(father.Get(), "Sketch")) {
-      owner = QORBaseUnknown_var(ImplementationOf(current.Get()));
+      owner = ImplementationOf(current.Get());
       return S_OK;
     }
     current = father;
@@ -127,7 +127,7 @@ HRESULT QORMcoRelationsAnalyse::OwnerFederator(QORBaseUnknown_var& owner) {
   QORListValQORBaseUnknown_var walked;
   for (QORBaseUnknown_var current = element_; current && !walked.Locate(current); current = FatherOf(current.Get())) {
     if (IsFederating(current.Get())) {
-      owner = QORBaseUnknown_var(ImplementationOf(current.Get()));
+      owner = ImplementationOf(current.Get());
       break;
     }
     walked.Append(current);

@@ -72,8 +72,8 @@ bool IsAReferencePlane(const QORBaseUnknown_var& parent) {
 /// Every direct child of the parent is already going away.
 bool OnlyUsedBy(const QORBaseUnknown_var& parent, const QORListValQORBaseUnknown_var& removal) {
   QORListValQORBaseUnknown_var children;
-  if (QORBaseUnknown* implementation = ImplementationOf(parent.Get()))
-    QORMcoRelationsAnalyse::AllChildrenFromElement(QORBaseUnknown_var(implementation), children, kDirect, 0);
+  if (const QORBaseUnknown_var implementation = ImplementationOf(parent.Get()))
+    QORMcoRelationsAnalyse::AllChildrenFromElement(implementation, children, kDirect, 0);
   for (const QORBaseUnknown_var& child : children)
     if (!removal.Locate(child)) return false;
   return true;

@@ -5,6 +5,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/Structure/QORIStructureAnalyse.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
@@ -16,8 +17,6 @@ inline constexpr const char* kEveryObject = "QORBaseUnknown";
 inline constexpr int kLargeTable = 5000;
 inline constexpr int kTable = 1000;
 
-/// The implementation of an object, or null.
-QORBaseUnknown* ImplementationOf(const QORBaseUnknown* object);
 /// 1 when the object's implementation is of that late type.
 bool IsOfLateType(const QORBaseUnknown* object, const char* lateType);
 /// 1 when the spec object is not up to date.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/Diagnostics/ZvrTraceObject.h"
@@ -50,12 +51,6 @@ constexpr const char* kTraceTail =
 
 bool Enforced(const char* type) {
   return QORGetEnv(("CHECK_" + std::string(type) + "_For_QORIZviAggregationRules").c_str()) != nullptr;
-}
-
-QORBaseUnknown_var ImplementationOf(const QORISpecObject_var& object) {
-  if (!object) return {};
-  QORBaseUnknown* implementation = object->GetImpl();
-  return QORBaseUnknown_var(implementation ? implementation : object.Get());
 }
 
 }  // namespace

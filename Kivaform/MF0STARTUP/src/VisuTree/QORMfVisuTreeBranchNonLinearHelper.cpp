@@ -16,6 +16,7 @@
 #include "Host/Modeler/Visualization/QORIZvuShowManage.h"
 #include "Host/Modeler/Visualization/QORIZvuSkippedInBodyVisu.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORViews.h"
 #include "Kivaform/Diagnostics/ZvrTraceObject.h"
@@ -46,10 +47,6 @@ QORBaseUnknown_var VisuParent(const QORBaseUnknown_var& object) {
   const HRESULT status = QORMuiVisuTree::GetVisuParent(object.Get(), parent, MfUnsetView, nullptr);
   if (FAILED(status) || !parent) return {};
   return QORBaseUnknown_var(parent->Identity());
-}
-
-QORBaseUnknown_var ImplementationOf(const QORBaseUnknown_var& object) {
-  return object ? QORBaseUnknown_var(object->GetImpl(0)) : QORBaseUnknown_var();
 }
 
 }  // namespace
