@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORError.h"
@@ -74,4 +75,10 @@ inline QORListValQORISpecObject_var ComponentsOf(const QORBaseUnknown_var& objec
 /// The feature container a feature lies in; empty for a null feature.
 inline QORIContainer_var ContainerOf(const QORISpecObject_var& feature) {
   return feature ? feature->GetFeatContainer() : QORIContainer_var();
+}
+
+/// The naming context of the container a feature lies in, where its persistent names are written; empty for
+/// a null feature or a container that is no naming context.
+inline QORINamingContext_var NamingContextOf(const QORISpecObject_var& feature) {
+  return feature ? As<QORINamingContext>(feature->GetFeatContainer()) : QORINamingContext_var();
 }

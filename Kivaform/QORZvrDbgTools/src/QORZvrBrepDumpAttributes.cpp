@@ -11,6 +11,7 @@
 #include "Host/Features/QORISpecAttrTechno.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
@@ -237,8 +238,7 @@ void WriteSymbolicLink(QORISpecAttrKey* key, const QORISpecAttrAccess_var& acces
     Out() << "### Empty ###";
   Out() << ">";
   const QORISpecObject_var feature = As<QORISpecObject>(access);
-  const QORINamingContext_var context =
-      feature ? As<QORINamingContext>(feature->GetFeatContainer()) : QORINamingContext_var();
+  const QORINamingContext_var context = NamingContextOf(feature);
   if (!context) {
     Out() << "*** InternalError ***";
     return;

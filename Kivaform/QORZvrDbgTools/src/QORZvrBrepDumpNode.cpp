@@ -10,6 +10,7 @@
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORIJournalingSpec.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDomain.h"
 #include "Host/Kernel/QOREdge.h"
@@ -355,8 +356,7 @@ void WriteLocation(const NodeState& state, int mode) {
   }
   Out() << comment << "   node *" << state.node->GetKey();
   const QORBrpLocation_var location = QORBrpLocation::OfNode(state.node, 2);
-  const QORINamingContext_var context =
-      state.feature ? As<QORINamingContext>(state.feature->GetFeatContainer()) : QORINamingContext_var();
+  const QORINamingContext_var context = NamingContextOf(state.feature);
   if (location) QORZvrBrepDump::DumpBrpLocation(location.Get(), context, mode);
   Out() << endl;
 }

@@ -6,6 +6,7 @@
 
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/BRepFeatures/QORIMfSuperBRepFeature.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
@@ -50,11 +51,6 @@ auto WithOwnSelector(QORMfBRep& feature, Work&& work) {
   }
 }
 
-QORINamingContext_var NamingContextOf(QORMfBRep& feature) {
-  const auto spec = As<QORISpecObject>(&feature);
-  return spec ? As<QORINamingContext>(spec->GetFeatContainer()) : QORINamingContext_var();
-}
-
 }  // namespace
 
 // ---- Impact and the shape body's plugs ----------------------------------------------------------------------
@@ -88,7 +84,7 @@ bool QORMfBRep::IsSupportOnShapeInOut() {
 
 void QORMfBRep::ListNecessaryFeatures(QORListValQORISpecObject_var& features) {
   features.RemoveAll();
-  const QORINamingContext_var context = NamingContextOf(*this);
+  const QORINamingContext_var context = NamingContextOf(As<QORISpecObject>(this));
   QORListValQORBaseUnknown_var named;
   WithOwnSelector(*this, [&](QORReportSelect* selector) {
     if (selector) QORMfBRepResolve::GetNecessaryFeatures(selector, context, named);
@@ -148,7 +144,7 @@ QORNamingReference_var QORMfBRep::GetNamingReference() {
 }
 
 QORNamingReference_var QORMfBRep::GetBRepNamingReference() {
-  const QORINamingContext_var context = NamingContextOf(*this);
+  const QORINamingContext_var context = NamingContextOf(As<QORISpecObject>(this));
   const QORNamingReference_var journal = WithOwnSelector(*this, [&](QORReportSelect* selector) {
     return selector ? QORMfJNServices::GetNamingReference(selector, context) : QORNamingReference_var();
   });

@@ -2,6 +2,7 @@
 // initial B-rep's type word, the naming reference, the comparison of two super B-reps and the removal.
 
 #include "Kivaform/QORZvrBrepAccess/QORMfSuperBRepFeature.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Documents/QORIContainer.h"
@@ -35,10 +36,11 @@ constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfSuperBRepFea
 }
 
 /// The naming context of the feature's container, for writing and reading references.
-QORINamingContext_var NamingContextOf(const QORISpecObject_var& feature) {
+/// The naming context of the feature, which must be there.
+QORINamingContext_var RequiredNamingContextOf(const QORISpecObject_var& feature) {
   if (!feature)
     QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"Impl"));
-  return As<QORINamingContext>(feature->GetFeatContainer());
+  return NamingContextOf(feature);
 }
 
 }  // namespace
@@ -191,7 +193,7 @@ bool QORMfSuperBRepFeature::IsWithAutomaticSecondaryInits() {
 // ---- Naming reference ------------------------------------------------------------------------------------------
 
 QORNamingReference_var QORMfSuperBRepFeature::ElementNamingReference(const QORISpecObject_var& element) {
-  const QORINamingContext_var context = NamingContextOf(Self());
+  const QORINamingContext_var context = RequiredNamingContextOf(Self());
   QORReportSelect* selector = SelectorOf(element);
   if (!selector) return {};
   return QORMfJNServices::GetNamingReference(selector, context);
@@ -233,7 +235,7 @@ QORNamingReference_var QORMfSuperBRepFeature::GetNamingReference(QORNamingRefere
 }
 
 void QORMfSuperBRepFeature::DecodeListReference(List list, QORNamingReference* reference) {
-  const QORINamingContext_var context = NamingContextOf(Self());
+  const QORINamingContext_var context = RequiredNamingContextOf(Self());
   QORListValQORISpecObject_var features;
   const int automatic = list == List::Inits
                             ? QORMfJNServices::DecodeSuperBRepInitsNamingReference(reference, context, features, 0)

@@ -4,6 +4,7 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextServices.h"
 
 #include "Host/Documents/QORINamingContext.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Modeler/Colors/QORIZviVisPropertiesDelegation.h"
 #include "Host/Modeler/Colors/QORZvlColor.h"
@@ -56,16 +57,11 @@ int ComputerPropertyOf(QORVisPropertyType type) {
   return type == QORVPColor ? Computer::ColorAttribute : Computer::OpacityAttribute;
 }
 
-QORINamingContext_var NamingContextOf(QORBrpScope* scope) {
-  const auto feature = As<QORISpecObject>(QORZvlGNServices::FindFeatureFromSpecID(scope));
-  return feature ? As<QORINamingContext>(feature->GetFeatContainer()) : QORINamingContext_var();
-}
-
 /// Whether the features of number `owner` and the scope have the same type for colour.
 bool SameColourTypeAsOwner(QORBrpScope* scope, std::uint32_t owner) {
   QORVisPropertiesValues values;
   QORZvrBehaviorType ownerType = 0, scopeType = 0;
-  const auto context = NamingContextOf(scope);
+  const auto context = NamingContextOf(As<QORISpecObject>(QORZvlGNServices::FindFeatureFromSpecID(scope)));
   const QORBaseUnknown_var feature =
       context ? QORMfBRepServices::FindFeature(owner, context, QORMfBRepServices::FindAlways, 0) : QORBaseUnknown_var();
   QORZvlColor::GetDefaultColor(QORZvlGNServices::GetScope(feature, scope->GetGraph(), 0), values, ownerType);

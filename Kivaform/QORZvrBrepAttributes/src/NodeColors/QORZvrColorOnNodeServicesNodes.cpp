@@ -1,6 +1,7 @@
 // Copy marks on the nodes of a scope, packed colours, and the priority that an owner's kind gives it.
 
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/GenericFeatures/QORIZviGeometricalFeatureWithASet.h"
 #include "Host/Naming/QORBrpVisuAttributeOnScope.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -80,7 +81,7 @@ HRESULT QORZvrColorOnNodeServices::GetOwnerPriorityFromDiezele(std::uint32_t& nu
                                                                const QORBaseUnknown_var& context) {
   const auto spec = As<QORISpecObject>(context);
   if (!context || number == 0) return E_INVALIDARG;
-  const QORINamingContext_var naming = spec ? As<QORINamingContext>(spec->GetFeatContainer()) : QORINamingContext_var();
+  const QORINamingContext_var naming = NamingContextOf(spec);
   const QORBaseUnknown_var owner =
       naming ? QORMfBRepServices::FindFeature(number, naming, QORMfBRepServices::FindAlways, 0) : QORBaseUnknown_var();
   if (owner && (QORZvrSetServices::IsASet(owner) == S_OK || As<QORIZviGeometricalFeatureWithASet>(owner)))
