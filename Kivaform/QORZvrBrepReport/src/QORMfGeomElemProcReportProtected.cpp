@@ -212,7 +212,7 @@ void AppendBodiesOfInputs(const QORListPtrQORBrpScope& matched, QORListPtrQORBod
 }
 
 /// The feature's configuration for the journal, the caller's; a default one when it has none.
-QORSoftwareConfiguration_var ConfigurationOf(const QORISpecObject_var& feature) {
+QORSoftwareConfiguration_var JournalConfigurationOf(const QORISpecObject_var& feature) {
   QORSoftwareConfiguration_var configuration;
   int toStore = 0;
   QORMfAlgoConfigServices::GetConfiguration(feature, configuration, toStore);
@@ -438,7 +438,7 @@ HRESULT QORMfGeomElemProcReportProtected::GetBodiesAndRecomputeJournal(QORRZLJou
   bodies.RemoveAll();
   try {
     const QORISpecObject_var feature = Feature();
-    const QORSoftwareConfiguration_var configuration = ConfigurationOf(feature);
+    const QORSoftwareConfiguration_var configuration = JournalConfigurationOf(feature);
     if (!configuration) Refuse(9601);
     QORBrpScope* scope = feature ? QORMfGNServices::GetScope(feature, nullptr, 0) : nullptr;
     if (!scope) Refuse(9603);

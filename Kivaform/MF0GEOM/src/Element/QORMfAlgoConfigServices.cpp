@@ -16,10 +16,6 @@
 
 namespace {
 
-QORIAlgorithmConfiguration_var ConfigurationOf(const QORISpecObject_var& feature) {
-  return feature ? As<QORIAlgorithmConfiguration>(feature) : QORIAlgorithmConfiguration_var();
-}
-
 /// Brings a configuration that the feature must store up to the running levels of the modeler, the
 /// generic naming and the kernel. It is the very object the feature caches, so the stored stream
 /// carries them.
@@ -43,7 +39,7 @@ HRESULT QORMfAlgoConfigServices::GetConfiguration(const QORISpecObject_var& feat
                                                   QORSoftwareConfiguration_var& configuration, int& isConfigToStore) {
   configuration = nullptr;
   isConfigToStore = 0;
-  const auto algorithm = ConfigurationOf(feature);
+  const auto algorithm = As<QORIAlgorithmConfiguration>(feature);
   if (!algorithm) return E_INVALIDARG;
   const HRESULT result = algorithm->GetConfiguration(configuration, isConfigToStore);
   if (isConfigToStore && configuration) CompleteConfigurationToStore(configuration.Get());
@@ -51,7 +47,7 @@ HRESULT QORMfAlgoConfigServices::GetConfiguration(const QORISpecObject_var& feat
 }
 
 HRESULT QORMfAlgoConfigServices::CreateConfigurationData(const QORISpecObject_var& feature) {
-  const auto configuration = ConfigurationOf(feature);
+  const auto configuration = As<QORIAlgorithmConfiguration>(feature);
   if (!configuration) return E_INVALIDARG;
   configuration->CreateConfigurationData();
   return S_OK;
@@ -59,7 +55,7 @@ HRESULT QORMfAlgoConfigServices::CreateConfigurationData(const QORISpecObject_va
 
 HRESULT QORMfAlgoConfigServices::StoreConfiguration(const QORISpecObject_var& feature,
                                                     QORSoftwareConfiguration* configuration) {
-  const auto algorithm = ConfigurationOf(feature);
+  const auto algorithm = As<QORIAlgorithmConfiguration>(feature);
   if (!algorithm || !configuration) return E_INVALIDARG;
   QORSoftwareConfiguration_var cached;
   int isConfigToStore = 0;
@@ -71,7 +67,7 @@ HRESULT QORMfAlgoConfigServices::StoreConfiguration(const QORISpecObject_var& fe
 
 HRESULT QORMfAlgoConfigServices::ForceNewConfiguration(const QORISpecObject_var& feature,
                                                        QORSoftwareConfiguration*& configuration) {
-  const auto algorithm = ConfigurationOf(feature);
+  const auto algorithm = As<QORIAlgorithmConfiguration>(feature);
   if (!algorithm || !configuration) return E_INVALIDARG;
   algorithm->ResetCache();
   return algorithm->ForceConfiguration(configuration);
@@ -80,7 +76,7 @@ HRESULT QORMfAlgoConfigServices::ForceNewConfiguration(const QORISpecObject_var&
 HRESULT QORMfAlgoConfigServices::GetConfigurationStatus(const QORISpecObject_var& feature, QORMfConfigStatus& status) {
   if (!feature) return E_INVALIDARG;
   status = QORMfConfigInvalid;
-  const auto algorithm = ConfigurationOf(feature);
+  const auto algorithm = As<QORIAlgorithmConfiguration>(feature);
   if (!algorithm) return E_INVALIDARG;
   return algorithm->GetConfigurationStatus(status);
 }
@@ -92,19 +88,19 @@ HRESULT QORMfAlgoConfigServices::ReadConfigurationInfos(const QORISpecObject_var
   configuration = nullptr;
   isConfigToStore = 0;
   status = QORMfConfigInvalid;
-  const auto algorithm = ConfigurationOf(feature);
+  const auto algorithm = As<QORIAlgorithmConfiguration>(feature);
   if (!algorithm) return E_INVALIDARG;
   return algorithm->ReadConfigurationInfos(configuration, isConfigToStore, status);
 }
 
 HRESULT QORMfAlgoConfigServices::InitializeConfig(const QORISpecObject_var& feature) {
-  const auto algorithm = ConfigurationOf(feature);
+  const auto algorithm = As<QORIAlgorithmConfiguration>(feature);
   if (!algorithm) return E_INVALIDARG;
   return algorithm->InitializeConfig();
 }
 
 HRESULT QORMfAlgoConfigServices::ResetCache(const QORISpecObject_var& feature) {
-  const auto algorithm = ConfigurationOf(feature);
+  const auto algorithm = As<QORIAlgorithmConfiguration>(feature);
   if (!algorithm) return E_INVALIDARG;
   algorithm->ResetCache();
   return S_OK;
