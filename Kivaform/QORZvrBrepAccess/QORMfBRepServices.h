@@ -264,5 +264,7 @@ class QORMfBRepServices {
 QORBrpGraph* QORMfFindBrpGraph(const QORIContainer_var& container);
 /// The feature that owns the scope, looked up unconditionally.
 QORISpecObject_var QORMfFindFeature(QORBrpScope* scope);
+/// The same for a scope that may be null: empty then, with no breadcrumb.
+QORISpecObject_var FeatureOfScope(QORBrpScope* scope);
 /// Deletes the result scope of the object when it is a geometrical element.
 void QORMfDeleteScope(const QORIContainer_var& container, const QORBaseUnknown_var& object);

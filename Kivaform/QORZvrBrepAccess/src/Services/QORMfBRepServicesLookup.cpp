@@ -121,6 +121,8 @@ QORISpecObject_var QORMfFindFeature(QORBrpScope* scope) {
   return As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, QORMfBRepServices::FindAlways));
 }
 
+QORISpecObject_var FeatureOfScope(QORBrpScope* scope) { return scope ? QORMfFindFeature(scope) : QORISpecObject_var(); }
+
 void QORMfDeleteScope(const QORIContainer_var&, const QORBaseUnknown_var& object) {
   if (const auto element = As<QORIGeometricalElement>(object)) element->DeleteScope();
 }

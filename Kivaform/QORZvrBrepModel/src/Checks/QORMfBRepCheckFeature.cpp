@@ -212,8 +212,7 @@ bool ReportOpenConfiguration(const QORISpecObject_var& feature) {
 bool ChildrenInLiveFeatures(QORBrpObject* node) {
   for (QORBrpObject* child : node->GetSons()) {
     QORBrpScope* scope = child ? child->GetScope() : nullptr;
-    const QORISpecObject_var feature =
-        scope ? As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0)) : QORISpecObject_var();
+    const QORISpecObject_var feature = FeatureOfScope(scope);
     if (!feature || !feature->IsUpToDate(QORBaseUnknown_var())) return false;
   }
   return true;

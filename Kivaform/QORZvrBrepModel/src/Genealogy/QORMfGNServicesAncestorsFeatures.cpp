@@ -42,10 +42,6 @@ auto PassingOn(Work&& work) -> decltype(work()) {
   }
 }
 
-QORISpecObject_var FeatureOfScope(QORBrpScope* scope) {
-  return scope ? As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0)) : QORISpecObject_var();
-}
-
 QORISpecObject_var FeatureOfNode(const QORBrpObject* node) {
   return node ? FeatureOfScope(node->GetScope()) : QORISpecObject_var();
 }

@@ -63,12 +63,6 @@ bool BelongsTo(const QORBrpObject* node, const QORBrpScope* scope) {
   return node->GetScope() == scope || QORMfGNServices::IsInScope(node, scope) != 0;
 }
 
-/// The feature of a scope, when it is one.
-QORISpecObject_var FeatureOfScope(QORBrpScope* scope) {
-  if (!scope) return {};
-  return As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0));
-}
-
 }  // namespace
 
 QORString QORMfGNServices::GetReportTypeStr(int type, int shortForm) {

@@ -124,8 +124,7 @@ struct Supports {
 /// that lies in that feature as it stands is appended itself, since it has no descendant there.
 void AppendCommonCells(const QORListValQORBaseUnknown_var& common, const Supports& supports, QORBrpScope* scope,
                        QORListValQORBaseUnknown_var& accesses) {
-  const QORISpecObject_var feature =
-      scope ? As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0)) : QORISpecObject_var();
+  const QORISpecObject_var feature = FeatureOfScope(scope);
   for (const QORBaseUnknown_var& cell : common) {
     const QORIBRepAccess_var access =
         QORBRepDecode(As<QORCell>(cell), supports.scope, MfDecodeDefault, MfSelectRelimited);
