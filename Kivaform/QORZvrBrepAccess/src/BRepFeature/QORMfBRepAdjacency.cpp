@@ -49,7 +49,7 @@ void FilledOrEmptied(QORListValQORBaseUnknown_var& list, Query&& query) {
 }
 
 /// The scope in which the feature resolves for `feature`, null when none or when it is a foreign one.
-QORBrpScope* OwnScope(QORMfBRep& brep, const QORISpecObject_var& feature) {
+QORBrpScope* CheckedResolutionScope(QORMfBRep& brep, const QORISpecObject_var& feature) {
   QORBrpScope* scope = brep.GetResolutionScope(feature);
   return scope && SUCCEEDED(brep.CheckScopeContainer(scope)) ? scope : nullptr;
 }
@@ -113,7 +113,7 @@ QORMfSharpnessType EdgeSharpness(QORMfBRep& edge, const QORISpecObject_var& feat
 /// The face accesses that the resolution of the feature's nodes gives; `card` < 0 takes no card index.
 QORListValQORBaseUnknown_var NodeFaces(QORMfBRep& brep, const QORISpecObject_var& feature, int card) {
   QORListValQORBaseUnknown_var faces;
-  QORBrpScope* scope = OwnScope(brep, feature);
+  QORBrpScope* scope = CheckedResolutionScope(brep, feature);
   if (!scope) return faces;
   const double version =
       brep.GetBRepVersion() >= MFBRepVersion_KVL15 ? BRepAccessVersion_CURRENT : BRepAccessVersion_UNKNOWN;

@@ -140,12 +140,6 @@ bool WalkToFeature(QORBrpObject* start, const QORISpecObject_var& asked, const Q
   return false;
 }
 
-/// The scope of a feature's own result.
-QORBrpScope* OwnScope(const QORISpecObject_var& feature) {
-  const auto element = As<QORIGeometricalElement>(feature);
-  return element ? element->GetScope() : nullptr;
-}
-
 }  // namespace
 
 QORZvrGPLumoLegacyOperator::~QORZvrGPLumoLegacyOperator() = default;
@@ -212,7 +206,7 @@ HRESULT QORZvrGPLumoLegacyOperator::GetCellsForColors(const QORISpecObject_var& 
                                                       QORZvrUnGroupOperator* ungroup) {
   if (!feature || !QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(other), 0)) return E_FAIL;
   QORListPtrQORBrpObject collected;
-  if (QORBrpScope* scope = OwnScope(feature); scope && ungroup) {
+  if (QORBrpScope* scope = ElementScopeOf(feature); scope && ungroup) {
     for (QORBrpObject* node : scope->GetNodes()) {
       QORListPtrQORBrpObject targets;
       ungroup->GetNodesTargetFromNodeSource(node, targets);
