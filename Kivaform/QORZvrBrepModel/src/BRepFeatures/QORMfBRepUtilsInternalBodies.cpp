@@ -38,7 +38,8 @@ bool IsValidSelectionKind(int kind) {
   return kind == kFaceKind || kind == kBorderEdgeKind || kind == kBorderVertexKind || kind == kWireEdgeKind;
 }
 
-int DimensionOf(const QORBaseUnknown_var& object) {
+/// The dimension of an object that is a cell; -1 for anything else, a domain too.
+int CellDimensionOf(const QORBaseUnknown_var& object) {
   const auto* cell = dynamic_cast<const QORCell*>(object.Get());
   return cell ? cell->GetDimension() : -1;
 }
@@ -194,7 +195,7 @@ void NameCells(PermanentBuild& build, const QORListValQORBaseUnknown_var& bodyCe
   for (int position = 1; position <= bodyCells.Size(); ++position) {
     const QORBaseUnknown_var& cell = bodyCells[position];
     QORMfAssume(!!cell, "!!cell");
-    if (DimensionOf(cell) == build.dimension) delegationCells.Append(cell);
+    if (CellDimensionOf(cell) == build.dimension) delegationCells.Append(cell);
     const int kind = position <= kinds.Size() ? kinds[position] : -1;
     if (!IsValidSelectionKind(kind)) QORMfRaiseInternal(L"type element de selection invalide");
     NameCell(build, cell, kind, FindCellNodes(build, cell));
@@ -300,7 +301,7 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodesTemporary(const QORISpec
       QORMfTopoServices::GetBodyGNCells(body, bodyCells);
       for (const auto& cell : bodyCells)
         // A negative dimension filters nothing: every named cell of the body.
-        if (dimension < 0 || DimensionOf(cell) == dimension) delegationCells.Append(cell);
+        if (dimension < 0 || CellDimensionOf(cell) == dimension) delegationCells.Append(cell);
     }
     if (delegationCells.Size() > 0) CreateBrpObject(scope, delegationCells, kNoLabel);
     scope->SetAssociatedObject(body);
@@ -360,7 +361,7 @@ QORBrpScope* BridgeScope(const QORISpecObject_var& feature, std::uint32_t diezel
   QORListValQORBaseUnknown_var bodyCells;
   QORMfTopoServices::GetBodyGNCells(body, bodyCells);
   for (const auto& cell : bodyCells) {
-    if (DimensionOf(cell) == dimension) delegationCells.Append(cell);
+    if (CellDimensionOf(cell) == dimension) delegationCells.Append(cell);
     QORListPtrQORBrpObject nodes;
     if (QORReportGNAccess::GetHistoNodes(cell, supportScope, nodes) == 1) scope->AddToScope(nodes[1], 1);
   }

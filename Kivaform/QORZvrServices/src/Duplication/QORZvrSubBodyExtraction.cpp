@@ -84,7 +84,8 @@ bool IsCell(const QORGeometry* object) { return object && object->IsATypeOf(QORG
 bool IsDomain(const QORGeometry* object) { return object && object->IsATypeOf(QORGeometryType::Domain); }
 bool IsTopology(const QORGeometry* object) { return object && object->IsATypeOf(QORGeometryType::Topology); }
 
-short DimensionOf(const QORGeometry* object) {
+/// The dimension of a cell, or the high dimension of a domain; -1 for anything else.
+short TopologyDimensionOf(const QORGeometry* object) {
   if (IsCell(object)) return static_cast<const QORCell*>(object)->GetDimension();
   if (IsDomain(object)) return static_cast<const QORDomain*>(object)->GetHighDimension();
   return -1;
@@ -337,7 +338,7 @@ HRESULT QORZvrSubBodyExtraction::ModifyJournalByTransformingCreationFromSomethin
                                            : IsTopology(object);
   };
   const auto followable = [&](QORGeometry* object) {
-    const short dimension = DimensionOf(object);
+    const short dimension = TopologyDimensionOf(object);
     if (!IsDomain(object)) return dimension + 1 >= lowest;
     return dimension == lowest && bodyDomains.Locate(static_cast<QORDomain*>(object)) > 0;
   };
@@ -374,8 +375,8 @@ HRESULT QORZvrSubBodyExtraction::ModifyJournalToAvoidNonFollowedCells(const QORB
         if (marked || !mode || position != 1 || !IsCell(object)) continue;
         const auto lasts = item->GetLastObjs();
         if (lasts.Size() != 1) return kNonFollowedTrail.Fail(9221);
-        const short first = DimensionOf(object);
-        const short last = DimensionOf(lasts[1]);
+        const short first = TopologyDimensionOf(object);
+        const short last = TopologyDimensionOf(lasts[1]);
         if (IsCell(lasts[1]) && last < first && firsts.Size() < first - last + 1) marked = true;
       }
       if (marked) item->ChangeType(kVoidOrder);
