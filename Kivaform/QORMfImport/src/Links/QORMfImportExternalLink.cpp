@@ -1,8 +1,8 @@
 // An import feature in the document framework's management of links: what its link points at, how it is shown
 // and compared, and its activity, synchronisation, upgrade and break.
 
-#include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfImportExternalLink.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIContainer.h"

@@ -1,7 +1,7 @@
 // Copy marks on the nodes of a scope, packed colours, and the priority that an owner's kind gives it.
 
-#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Features/QORSpecServices.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/GenericFeatures/QORIZviGeometricalFeatureWithASet.h"
 #include "Host/Naming/QORBrpVisuAttributeOnScope.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
