@@ -2,7 +2,6 @@
 // and compared, and its activity, synchronisation, upgrade and break.
 
 #include "Kivaform/QORMfImport/QORMfImportExternalLink.h"
-#include "Kivaform/QORMfImport/QORIMfInput.h"
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIContainer.h"
@@ -29,6 +28,7 @@
 #include "Kivaform/MF0GEOM/QORMf3DGeometricalElement.h"
 #include "Kivaform/QORMfAnalyse/QORIMfInternalFeature.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
