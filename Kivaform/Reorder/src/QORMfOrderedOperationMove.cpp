@@ -26,6 +26,7 @@ using List = QORListValQORBaseUnknown_var;
 using Nav = QORHBNavigServices;
 
 using QORZvrReorderStructure::ChildrenOf;
+using QORZvrReorderStructure::ExpandedContentOf;
 using QORZvrReorderStructure::ParentsOf;
 
 namespace {
@@ -40,14 +41,6 @@ bool InPartContainer(const QORBaseUnknown_var& object, QORISpecObject_var& part)
   if (!container) return false;
   part = container->GetPart();
   return true;
-}
-
-List Expanded(const QORBaseUnknown_var& object, int mode) {
-  QORListValQORISpecObject_var content;
-  Nav::ExpandListOfChildren(object, content, mode);
-  List list;
-  for (const auto& feature : content) list.Append(feature);
-  return list;
 }
 
 /// Whether the feature starts or continues a chain of modifications in the list.
@@ -140,13 +133,13 @@ HRESULT QORMfOrderedOperation::AnalyseMove(const List& objects, const QORBaseUnk
   const QORBaseUnknown_var& leader = group[1];
 
   plan.directionList =
-      Expanded(Body(), position == HeadOfContainer ? Nav::ContainerBeforeContent : Nav::ContainerAfterContent);
+      ExpandedContentOf(Body(), position == HeadOfContainer ? Nav::ContainerBeforeContent : Nav::ContainerAfterContent);
   const int leaderAt = plan.directionList.Locate(leader);
   const int targetAt = plan.directionList.Locate(target);
   plan.goingDown = (leaderAt && targetAt && leaderAt < targetAt) || !targetAt ||
                    (position == AfterTarget && FatherOf(leader) == target);
 
-  plan.ordered = Expanded(Body(), Nav::ContainerAfterContent);
+  plan.ordered = ExpandedContentOf(Body(), Nav::ContainerAfterContent);
   plan.analysed =
       plan.group.kind != GroupKind::SingleBody && QORZvrSetServices::IsASolidBody(RootSetOf(target)) != S_OK;
   if (plan.analysed) {
@@ -172,7 +165,7 @@ void QORMfOrderedOperation::CollectMovedEntries(MovePlan& plan) {
   for (int index = from; from > 0 && index <= to; ++index) plan.moved.Append(plan.ordered[index]);
   QORZvrReorderGraphServices::AddMovingContent(plan.moved);
   if (plan.goingDown && plan.position == HeadOfContainer && IsOrderedSet(plan.target, 1)) {
-    const List own = Expanded(plan.target, Nav::ContainerBeforeContent);
+    const List own = ExpandedContentOf(plan.target, Nav::ContainerBeforeContent);
     List kept;
     for (const auto& entry : plan.moved)
       if (!own.Locate(entry)) kept.Append(entry);

@@ -14,22 +14,16 @@
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/Reorder/QORMfOrderedOperation.h"
 #include "Kivaform/Reorder/QORZvrReorderGraphServices.h"
+#include "Kivaform/Reorder/src/QORZvrReorderStructure.h"
 
 using List = QORListValQORBaseUnknown_var;
 using Graph = QORZvrReorderGraphServices;
+using QORZvrReorderStructure::ExpandedContentOf;
 
 namespace {
 
 void Split(const List& objects, List& solids, List& others) {
   for (const auto& object : objects) (IsASolid(object) ? solids : others).Append(object);
-}
-
-List Expanded(const QORBaseUnknown_var& object, int mode, const List* exclusion = nullptr, List* excluded = nullptr) {
-  QORListValQORISpecObject_var content;
-  QORHBNavigServices::ExpandListOfChildren(object, content, mode, exclusion, excluded);
-  List list;
-  for (const auto& feature : content) list.Append(feature);
-  return list;
 }
 
 bool IsContextual(const QORBaseUnknown_var& feature) {
@@ -129,7 +123,7 @@ void QORMfOrderedOperation::AddTargetsOfPart(const List& objects, const QORISpec
 
 HRESULT QORMfOrderedOperation::AddTargetsOfLinkedGroup(const List& objects, const Group& group,
                                                        const QORISpecObject_var& part, List& targets) {
-  const List content = Expanded(Body(), QORHBNavigServices::ContainerBeforeContent);
+  const List content = ExpandedContentOf(Body(), QORHBNavigServices::ContainerBeforeContent);
   if (content.IsEmpty()) return E_INVALIDARG;
   for (const auto& object : objects)
     if (!content.Locate(object)) return E_INVALIDARG;
@@ -137,7 +131,7 @@ HRESULT QORMfOrderedOperation::AddTargetsOfLinkedGroup(const List& objects, cons
   QORZvrSetServices::GetRootSet(objects[1], root);
   List skipped;
   List full{root};
-  full.Append(Expanded(root, QORHBNavigServices::ContainerAfterContent, &group.working, &skipped));
+  full.Append(ExpandedContentOf(root, QORHBNavigServices::ContainerAfterContent, &group.working, &skipped));
   List tops{root};
 
   List solids;

@@ -26,6 +26,7 @@
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
 #include "Kivaform/Reorder/QORZvrReorderGraphServices.h"
+#include "Kivaform/Reorder/src/QORZvrReorderStructure.h"
 
 using List = QORListValQORBaseUnknown_var;
 
@@ -70,9 +71,7 @@ bool IsPlainSolid(const QORBaseUnknown_var& object) {
 void AppendBranch(const QORBaseUnknown_var& head, List& full, List& tops) {
   tops.Append(head);
   full.Append(head);
-  QORListValQORISpecObject_var content;
-  QORHBNavigServices::ExpandListOfChildren(head, content, kSetBeforeContent);
-  for (const auto& feature : content) full.Append(feature);
+  full.Append(QORZvrReorderStructure::ExpandedContentOf(head, kSetBeforeContent));
 }
 
 bool IsPlaneRefused(const QORBaseUnknown_var& target, QORZviReorderPosition position) {

@@ -30,6 +30,7 @@
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
 #include "Kivaform/Reorder/QORZvrReorderGraphServices.h"
 #include "Kivaform/Reorder/QORZvrReorderServicesPro.h"
+#include "Kivaform/Reorder/src/QORZvrReorderStructure.h"
 
 QOR_REGISTER(QORZvrReorderObject).Component("Kivaform");
 
@@ -59,9 +60,7 @@ QORListValQORBaseUnknown_var ExpandRoot(const QORBaseUnknown_var& root, int mode
                                         const QORListValQORBaseUnknown_var& exclusion) {
   QORListValQORBaseUnknown_var list;
   list.Append(root);
-  QORListValQORISpecObject_var content;
-  QORHBNavigServices::ExpandListOfChildren(root, content, mode, &exclusion, nullptr);
-  for (const auto& child : content) list.Append(child);
+  list.Append(QORZvrReorderStructure::ExpandedContentOf(root, mode, &exclusion));
   return list;
 }
 

@@ -14,9 +14,11 @@
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/Reorder/QORZvrReorderGraphServices.h"
 #include "Kivaform/Reorder/QORZvrReorderObject.h"
+#include "Kivaform/Reorder/src/QORZvrReorderStructure.h"
 
 using List = QORListValQORBaseUnknown_var;
 using Graph = QORZvrReorderGraphServices;
+using QORZvrReorderStructure::ExpandedContentOf;
 
 namespace {
 
@@ -39,12 +41,11 @@ List Children(const QORISpecObject_var& father, const char* interfaceName, bool 
   return children;
 }
 
-/// The object followed by its content, a set placed before its own content.
-List Expanded(const QORBaseUnknown_var& head, const List& moved) {
+/// The head of a branch followed by its content, a set placed before its own content, with the moved
+/// objects as the expansion's exclusion list.
+List HeadAndContent(const QORBaseUnknown_var& head, const List& moved) {
   List list{head};
-  QORListValQORISpecObject_var content;
-  QORHBNavigServices::ExpandListOfChildren(head, content, kSetBeforeContent, &moved, nullptr);
-  for (const auto& feature : content) list.Append(feature);
+  list.Append(ExpandedContentOf(head, kSetBeforeContent, &moved));
   return list;
 }
 
@@ -109,10 +110,8 @@ void QORZvrReorderObject::AddLinkedGroupTargets(List& targets) {
   const QORBaseUnknown_var root = orderedRoot_;
   List full{root};
   List skipped;
-  QORListValQORISpecObject_var content;
   const int mode = position_ == QORZviReorderBefore ? kSetBeforeContent : kSetAfterContent;
-  QORHBNavigServices::ExpandListOfChildren(root, content, mode, &objectsInRootOrder_, &skipped);
-  for (const auto& feature : content) full.Append(feature);
+  full.Append(ExpandedContentOf(root, mode, &objectsInRootOrder_, &skipped));
 
   List solids;
   List others;
@@ -220,8 +219,8 @@ void QORZvrReorderObject::BoundSolids(const List& full, const List& branch, cons
       if (position_ == QORZviReorderBefore && index < at) {
         // Before a set that holds the solid, the bound is the end of that set's content.
         if (!QORMfGraphServices::IsAggregatedBy(As<QORISpecObject>(solid), As<QORISpecObject>(child))) continue;
-        const List content = Expanded(child, List());
-        index = content.Size() > 1 ? full.Locate(content[content.Size()]) : 0;
+        const List content = ExpandedContentOf(child, kSetBeforeContent);
+        index = content.IsEmpty() ? 0 : full.Locate(content[content.Size()]);
       }
       if (index > 0 && (high == 0 || index < high)) high = index;
     }
@@ -273,7 +272,7 @@ void QORZvrReorderObject::OfferOtherBranch(List& targets, const List& full, cons
 
 void QORZvrReorderObject::OfferRange(List& targets, const List& full, const QORBaseUnknown_var& head, int low, int high,
                                      bool inside, const List& solids, bool blockCheck) {
-  List candidates = Expanded(head, objectsInRootOrder_);
+  List candidates = HeadAndContent(head, objectsInRootOrder_);
   Graph::FilterSolidCandidates(head, solids, position_, candidates);
   if (position_ == QORZviReorderInside && !candidates.Locate(head)) inside = false;
   for (int index = std::max(low, 1); index <= std::min(high, full.Size()); ++index)
