@@ -50,7 +50,7 @@ constexpr int kPasteIntoTarget = 2;
 /// The placements the copy is offered the destination by: its origin, else its first axis.
 constexpr int kFirstAxis = 1;
 
-QORISpecObject_var SourceOf(QORBaseUnknown_Associations& associations, const QORISpecObject_var& pasted) {
+QORISpecObject_var CopySourceOf(QORBaseUnknown_Associations& associations, const QORISpecObject_var& pasted) {
   const QORBaseUnknown_var source = associations.WasAssociatedTo(pasted.Get());
   return source ? As<QORISpecObject>(source) : QORISpecObject_var();
 }
@@ -106,7 +106,7 @@ void QORMf3DAxisSystemCCP::UpdateImportAndPlanes(QORBaseUnknown_Associations& as
                                                  const QORListValQORBaseUnknown_var& targets,
                                                  const QORISpecObject_var& pasted, PendingError& errors) {
   const QORISpecObject_var targetPart = PartOfContainer(pasted->GetFeatContainer());
-  const QORISpecObject_var source = SourceOf(associations, pasted);
+  const QORISpecObject_var source = CopySourceOf(associations, pasted);
   if (source) {
     const bool datum = ContextOf(pasted->GetFeatContainer()) == kContextualPaste && IsADatum(source) == 1;
     const auto sourceImport = As<QORIMechanicalImportInternal>(source);
@@ -201,7 +201,7 @@ void QORMf3DAxisSystemCCP::Designate(const QORISpecObject_var& pasted) {
 
 void QORMf3DAxisSystemCCP::Name(QORBaseUnknown_Associations& associations, const QORFormat* format,
                                 const QORISpecObject_var& pasted) {
-  const QORISpecObject_var source = SourceOf(associations, pasted);
+  const QORISpecObject_var source = CopySourceOf(associations, pasted);
   const QORIContainer_var container = pasted->GetFeatContainer();
   // A container without a context of its own is in none, so the copy is named.
   if (!source || ContextOf(container) == kContextKeepNames) return;
@@ -216,7 +216,7 @@ void QORMf3DAxisSystemCCP::Name(QORBaseUnknown_Associations& associations, const
 
 void QORMf3DAxisSystemCCP::Insert(QORBaseUnknown_Associations& associations, const QORISpecObject_var& pasted,
                                   const QORISpecObject_var& destination) {
-  const QORISpecObject_var set = TargetSet(SourceOf(associations, pasted), pasted, destination);
+  const QORISpecObject_var set = TargetSet(CopySourceOf(associations, pasted), pasted, destination);
   const auto children = set ? As<QORIDescendants>(set) : QORIDescendants_var();
   if (!children) return;
   children->Append(pasted);

@@ -8,24 +8,24 @@
 #include "Host/Runtime/QORListMembership.h"
 
 namespace {
-QORISpecAttribute_var Plug(QORBaseUnknown* object, const char* name) {
+QORISpecAttribute_var PlugNamed(QORBaseUnknown* object, const char* name) {
   return As<QORISpecObject>(object)->GetAttribute(name);
 }
 }  // namespace
 
 HRESULT QORMfInOutPlugsImpl::GetInPlugs(QORListValQORISpecAttribute_var& in) {
-  AppendWhenThere(in, Plug(Identity(), MaResultIN));
+  AppendWhenThere(in, PlugNamed(Identity(), MaResultIN));
   return S_OK;
 }
 
 HRESULT QORMfInOutPlugsImpl::GetOutPlugs(QORListValQORISpecAttribute_var& out) {
-  AppendWhenThere(out, Plug(Identity(), MaResultOUT));
+  AppendWhenThere(out, PlugNamed(Identity(), MaResultOUT));
   return S_OK;
 }
 
 HRESULT QORMfInOutPlugsImpl::GetInOutPlugs(QORListValQORISpecAttribute_var& in, QORListValQORISpecAttribute_var& out) {
-  const auto resultIn = Plug(Identity(), MaResultIN);
-  const auto resultOut = Plug(Identity(), MaResultOUT);
+  const auto resultIn = PlugNamed(Identity(), MaResultIN);
+  const auto resultOut = PlugNamed(Identity(), MaResultOUT);
   if (!resultIn || !resultOut) return S_OK;
   in.Append(resultIn);
   out.Append(resultOut);
@@ -34,7 +34,7 @@ HRESULT QORMfInOutPlugsImpl::GetInOutPlugs(QORListValQORISpecAttribute_var& in, 
 
 HRESULT QORMfInOutPlugsImpl::GetInOutPlugsWith(const QORISpecObject_var& other, QORListValQORISpecAttribute_var& in,
                                                QORListValQORISpecAttribute_var& out) {
-  const auto ownOut = Plug(Identity(), MaResultOUT);
+  const auto ownOut = PlugNamed(Identity(), MaResultOUT);
   auto otherIn = other->GetAttribute(MaResultIN);
   if (!otherIn)
     if (const auto access = As<QORIShapeInOutAccess>(other)) access->GetAttributeInOnCurrentContext(otherIn);

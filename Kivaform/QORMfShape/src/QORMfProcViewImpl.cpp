@@ -211,8 +211,8 @@ void AfterOtherFeature(const QORISpecObject_var& self, const QORISpecObject_var&
              }));
 }
 
-void Place(const QORISpecObject_var& self, const QORISpecObject_var& given, const QORISpecObject_var& dest,
-           QORInsertionPlace& place) {
+void InsertionPlaceFor(const QORISpecObject_var& self, const QORISpecObject_var& given, const QORISpecObject_var& dest,
+                       QORInsertionPlace& place) {
   if (IsSolidShapeFeature(dest)) return AfterShapeFeature(dest, place);
   if (As<QORIMechanicalTool>(dest)) return InTool(given, dest, place);
   if (As<QORIWFSTool>(dest)) return AfterGeometricalSet(self, dest, place);
@@ -230,7 +230,7 @@ HRESULT QORMfProcViewImpl::GetInsertionParameters(const QORISpecObject_var& dest
   try {
     QORISpecObject_var dest;
     GetEffectiveDestination(destination, dest);
-    Place(Feature(), destination, dest, place);
+    InsertionPlaceFor(Feature(), destination, dest, place);
   } catch (const QORThrown& thrown) {
     father = previous = next = spare = QORISpecObject_var();
     position = 0;

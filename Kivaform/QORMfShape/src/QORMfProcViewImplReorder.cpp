@@ -44,7 +44,7 @@ void Unmark(const QORISpecObject_var& feature) {
 }
 
 /// Where the feature now stands: after the child listed before it, or at the top of its father.
-QORISpecObject_var PlaceOf(const QORISpecObject_var& feature) {
+QORISpecObject_var PreviousSiblingOrFather(const QORISpecObject_var& feature) {
   const QORISpecObject_var father = feature->GetFather();
   const auto children = As<QORIDescendants>(father);
   if (!children) return {};
@@ -127,7 +127,7 @@ void SelectStartingSolid(const QORISpecObject_var& father, QORListValQORISpecObj
 void QORMfProcViewImpl::Reorder(const QORISpecObject_var& destination) {
   const QORISpecObject_var feature = Feature();
   const QORIPrtProceduralView_var view = ViewOf(feature);
-  const QORISpecObject_var formerPlace = PlaceOf(feature);
+  const QORISpecObject_var formerPlace = PreviousSiblingOrFather(feature);
   view->ExtractFromProceduralView();
   Mark(feature);
   try {

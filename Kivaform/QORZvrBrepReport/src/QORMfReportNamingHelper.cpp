@@ -136,8 +136,9 @@ std::vector<QORBaseUnknown_var> KeyedFacesOf(const QORBaseUnknown_var& operand, 
   return keyed;
 }
 
-OperandSource SourceOf(MfReportNamingStructureType kind, const QORBaseUnknown_var& operand, const QORUnicodeString& key,
-                       const QORBaseUnknown_var& fallback, QORBrpGraph* graph, QORRZLJournalList* journal, int level) {
+OperandSource OperandSourceOf(MfReportNamingStructureType kind, const QORBaseUnknown_var& operand,
+                              const QORUnicodeString& key, const QORBaseUnknown_var& fallback, QORBrpGraph* graph,
+                              QORRZLJournalList* journal, int level) {
   const bool keyed = !(key == MfKeyNone);
   OperandSource source;
   switch (kind) {
@@ -205,7 +206,7 @@ std::unique_ptr<QORMfReportNamingStructure> QORMfReportNamingHelper::CreateNamin
   const MfReportNamingStructureType kind = GetNamingStructureType(operand, key);
   if (kind == MfNamingNoStructure) return nullptr;
   const int level = config ? QORKivoVersionning::GetKivoVersionningLevel(config) : 0;
-  const OperandSource source = SourceOf(kind, operand, key, fallback, graph, journal, level);
+  const OperandSource source = OperandSourceOf(kind, operand, key, fallback, graph, journal, level);
   QORBrpScope* scope = source.scope;
   const QORBaseUnknown_var& geometry = source.geometry;
   const std::vector<QORBaseUnknown_var>& associated = source.associated;

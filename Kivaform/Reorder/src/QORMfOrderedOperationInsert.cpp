@@ -60,7 +60,7 @@ QORBaseUnknown_var NearestShape(const List& list, int from, int step, const List
 
 /// Joins `earlier`'s output to `later`'s input: through the plugs `earlier` pairs with `later`, or by
 /// valuating every input plug of `later` with `earlier` when `earlier` has no plugs to pair.
-void Plug(const QORBaseUnknown_var& earlier, const QORBaseUnknown_var& later) {
+void JoinOutputToInput(const QORBaseUnknown_var& earlier, const QORBaseUnknown_var& later) {
   const auto earlierPlugs = As<QORIShapeInOutPlugs>(earlier);
   if (!earlierPlugs || !As<QORIShapeInOutAccess>(earlier)) {
     const auto laterPlugs = As<QORIShapeInOutPlugs>(later);
@@ -149,6 +149,6 @@ void QORMfOrderedOperation::ReplugShapeChain(const List& features, const QORBase
     const int lastAt = children.Locate(last);
     next = lastAt ? NearestShape(children, lastAt + 1, 1, List()) : QORBaseUnknown_var();
   }
-  if (previous) Plug(previous, first);
-  if (next) Plug(last, next);
+  if (previous) JoinOutputToInput(previous, first);
+  if (next) JoinOutputToInput(last, next);
 }

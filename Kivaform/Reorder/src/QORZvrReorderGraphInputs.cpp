@@ -19,7 +19,7 @@ List PointingBReps(const QORBaseUnknown_var& feature) {
 }
 
 /// Whether one of the B-rep features designates the modified feature.
-bool Designates(const List& breps, const QORBaseUnknown_var& modified) {
+bool AnyDesignates(const List& breps, const QORBaseUnknown_var& modified) {
   for (const auto& brep : breps) {
     const auto access = As<QORIMfBRep>(brep);
     if (access && access->IsSolvable(modified) == kSolvable) return true;
@@ -38,15 +38,15 @@ QORBaseUnknown_var TakenIn(const List& modified, const QORBaseUnknown_var& featu
       self = true;
       return {};
     }
-    if (!Designates(breps, candidate)) return candidate;
+    if (!AnyDesignates(breps, candidate)) return candidate;
   }
   return modified[1];
 }
 
 /// The index tests shared by the three searches; `next` continues the search from the feature found.
 template <class Next>
-HRESULT Place(const List& list, const QORBaseUnknown_var& found, const QORBaseUnknown_var& from, int limit,
-              QORBaseUnknown_var& out, Next next) {
+HRESULT StopOrSearchOn(const List& list, const QORBaseUnknown_var& found, const QORBaseUnknown_var& from, int limit,
+                       QORBaseUnknown_var& out, Next next) {
   const int index = list.Locate(found);
   if (index > 0 && index < limit) {
     out = found;
@@ -93,7 +93,7 @@ HRESULT InputBefore(const List& list, const QORBaseUnknown_var& modifying, const
     out = QORBaseUnknown_var();
     return E_FAIL;
   }
-  return Place(list, found, modifying, limit, out, [&](const QORBaseUnknown_var& next) {
+  return StopOrSearchOn(list, found, modifying, limit, out, [&](const QORBaseUnknown_var& next) {
     return InputBefore(list, next, feature, limit, out, goingDown, depth + 1);
   });
 }
@@ -122,7 +122,7 @@ HRESULT InputBeforeWithOwnLimit(const List& list, const QORBaseUnknown_var& feat
       return E_FAIL;
     }
   }
-  return Place(list, found, from, limit, out, [&](const QORBaseUnknown_var& next) {
+  return StopOrSearchOn(list, found, from, limit, out, [&](const QORBaseUnknown_var& next) {
     return InputBeforeWithOwnLimit(list, feature, ownLimit, limit, out, next, depth + 1);
   });
 }

@@ -16,7 +16,7 @@ QOR_REGISTER(QOREZvrSGTargetWithSideSubscriber)
 
 namespace {
 
-QORIZviSymbolicGroupTarget_var ElementOf(QORBaseUnknown* self) {
+QORIZviSymbolicGroupTarget_var TargetElementOf(QORBaseUnknown* self) {
   QORIZviSymbolicGroupTarget_var element;
   if (const auto withSide = As<QORIZviSymbolicGroupTargetWithSide>(self)) withSide->GetTargetElement(element);
   return element;
@@ -26,7 +26,7 @@ QORIZviSymbolicGroupTarget_var ElementOf(QORBaseUnknown* self) {
 
 HRESULT QOREZvrSGTargetWithSideSubscriber::AddListenerOnTargetForDelete() {
   constexpr QORTrail trail{"Erreur QOREZvrSGTargetWithSideSubscriber::AddListenerOnTargetForDelete"};
-  const QORIZviSymbolicGroupTarget_var element = ElementOf(Identity());
+  const QORIZviSymbolicGroupTarget_var element = TargetElementOf(Identity());
   const QORISpecObject_var feature = As<QORISpecObject>(element);
   const QORISpecEvents_var events = As<QORISpecEvents>(element);
   if (!feature || !events) return trail.Fail(1001);
@@ -41,7 +41,7 @@ HRESULT QOREZvrSGTargetWithSideSubscriber::AddListenerOnTargetForDelete() {
 
 HRESULT QOREZvrSGTargetWithSideSubscriber::RemoveListenerOnPointedTarget() {
   constexpr QORTrail trail{"Erreur QOREZvrSGTargetWithSideSubscriber::RemoveListenerOnPointedTarget"};
-  const QORIZviSymbolicGroupTarget_var element = ElementOf(Identity());
+  const QORIZviSymbolicGroupTarget_var element = TargetElementOf(Identity());
   if (!element) return trail.Fail(1001);
   if (QORCallbackManager* manager = GetDefaultCallbackManager(element->Identity()))
     manager->RemoveCallbacksOf(Identity());

@@ -34,15 +34,15 @@ bool IsSame(const QORISpecObject_var& feature, const QORISpecObject_var& other) 
 }
 
 /// The feature that holds the attribute a plug links to, or the feature the plug designates directly.
-QORISpecObject_var SourceOf(const QORISpecAttribute_var& plug) {
+QORISpecObject_var PlugSourceOf(const QORISpecAttribute_var& plug) {
   if (!plug || !plug->IsValuated()) return {};
   if (const QORISpecAttribute_var linked = plug->GetConnectedAttribute()) return linked->GetOwner();
   return As<QORISpecObject>(plug->GetObject());
 }
 
 /// Links `plug` to the attribute, or designates the feature when there is no attribute to link to.
-void Plug(const QORISpecAttribute_var& plug, const QORISpecAttribute_var& attribute,
-          const QORISpecObject_var& feature) {
+void ConnectPlug(const QORISpecAttribute_var& plug, const QORISpecAttribute_var& attribute,
+                 const QORISpecObject_var& feature) {
   if (!plug) return;
   if (attribute)
     plug->SetAttribute(attribute.Get());
@@ -114,7 +114,7 @@ QORListValQORISpecObject_var QORUserFeatureShapeExt::MembersTakingIn() const {
   for (const QORISpecObject_var& member : members) {
     if (!As<QORIShapeFeatureBody>(member)) continue;
     // A member that takes in another member's result builds on it, not on the shape before the instance.
-    const QORISpecObject_var source = SourceOf(member->GetAttribute(MaResultIN));
+    const QORISpecObject_var source = PlugSourceOf(member->GetAttribute(MaResultIN));
     if (!source || !members.Locate(source)) taking.Append(member);
   }
   return taking;
@@ -138,12 +138,12 @@ void QORUserFeatureShapeExt::HandInputOn() {
 
 // The in plug tells the instance of its new link (InputLinkChanged), which hands it on.
 int QORUserFeatureShapeExt::SetBodyIN(const QORISpecObject_var& feature) {
-  Plug(InPlug(), OutputOf(feature), feature);
+  ConnectPlug(InPlug(), OutputOf(feature), feature);
   return 0;
 }
 
 int QORUserFeatureShapeExt::SetBodyIN(const QORISpecAttribute_var& attribute) {
-  Plug(InPlug(), attribute, QORISpecObject_var());
+  ConnectPlug(InPlug(), attribute, QORISpecObject_var());
   return 0;
 }
 
@@ -195,7 +195,7 @@ QORIShapeFeatureBody_var QORUserFeatureShapeExt::GetNextShape() {
 
 QORIShapeFeatureBody_var QORUserFeatureShapeExt::GetPreviousShape() {
   return Neighbour(-1, [](QORUserFeatureShapeExt& self, const QORISpecObject_var& candidate) {
-    return IsSame(SourceOf(self.InPlug()), candidate);
+    return IsSame(PlugSourceOf(self.InPlug()), candidate);
   });
 }
 

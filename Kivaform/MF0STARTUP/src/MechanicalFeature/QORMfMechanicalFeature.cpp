@@ -36,7 +36,7 @@ ListPlace PlaceIn(const QORISpecAttrAccess_var& father, const QORISpecAttrKey_va
 }
 
 /// The place of `feature` in its father's "_FtrList", or else in the list that aggregates it.
-ListPlace PlaceOf(const QORISpecObject_var& feature) {
+ListPlace ListPlaceOf(const QORISpecObject_var& feature) {
   const QORISpecObject_var father = feature->GetFather();
   const auto access = As<QORISpecAttrAccess>(father);
   if (!access) return {};
@@ -124,7 +124,7 @@ HRESULT QORMfMechanicalFeature::GetMechanicalPart(QORIZviMechanicalFeature_var& 
 QORIMechanicalFeature_var QORMfMechanicalFeature::Neighbour(int step) {
   const QORISpecObject_var self = Self();
   if (!self) return {};
-  const ListPlace place = PlaceOf(self);
+  const ListPlace place = ListPlaceOf(self);
   if (!place.position) return {};
   // Items that are no mechanical feature are stepped over.
   for (int position = place.position + step; position >= 1 && position <= place.size; position += step)

@@ -61,7 +61,7 @@ bool IsDesignedPart(const QORBaseUnknown_var& part) {
 
 /// The element a selection stands for: its leaf, or for a sub-element of a feature that is no solid's
 /// element, that feature.
-QORBaseUnknown_var ElementOf(const QORPathElement& selection) {
+QORBaseUnknown_var SelectedElementOf(const QORPathElement& selection) {
   const QORBaseUnknown_var leaf = selection.GetLeaf();
   const auto access = As<QORIBRepAccess>(leaf);
   if (!access) return leaf;
@@ -159,7 +159,7 @@ HRESULT QORMfSpecImportManager::CheckSelectionInPart(QORPathElement* selection, 
   if (part && part == selection->Search(QORIPrtPart::IID()) && IsDesignedPart(part)) {
     int notDrawn = 0, future = 0, inPartSelection = 0;
     if (FAILED(ReadSelectionSettings(notDrawn, future, inPartSelection))) return E_FAIL;
-    const QORBaseUnknown_var element = ElementOf(*selection);
+    const QORBaseUnknown_var element = SelectedElementOf(*selection);
     if (!QORUILevelManager::IRD_SELECT_SETTING())
       notDrawn = future = 0;
     else if (QORZvrSetServices::IsInsideOrderedRoot(element) == S_OK)

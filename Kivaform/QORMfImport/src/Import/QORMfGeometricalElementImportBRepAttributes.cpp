@@ -56,7 +56,7 @@ Held AttributesHeldBy(const QORISpecObject_var& feature) {
   return {scope->HasKNQ(), scope->HasVisualProperty()};
 }
 
-Source SourceOf(const QORISpecObject_var& selected) {
+Source ImportSourceOf(const QORISpecObject_var& selected) {
   QORISpecObject_var import;
   const int kind = QORMfImportServices::GetImportedFeature(QORBaseUnknown_var(selected), import);
   if (kind != 0 && import) return {import, kind};
@@ -133,7 +133,7 @@ HRESULT QORMfGeometricalElementImport::GetBRepAttributeStatus(int& status) {
   const auto data = QORMake<QORMfGeomGPReportData>(QORBaseUnknown_var(feature));
   const Held held = AttributesHeldBy(feature);
   const QORISpecObject_var selected = GetSelectedFeatureInSourceProduct();
-  const Source source = SourceOf(selected);
+  const Source source = ImportSourceOf(selected);
   const ToCarry carried = CarriedFrom(source.feature);
 
   std::int64_t stored = kNeverSynchronised;

@@ -39,7 +39,7 @@ int DelegateOf(const QORIZvrBrepFtrClassicPrivate_var& feature, QORBaseUnknown_v
 }
 
 /// Whether the element is the feature or, with `orMaster`, that feature's master.
-bool Designates(const QORBaseUnknown_var& element, const QORISpecObject_var& feature, bool orMaster) {
+bool IsFeatureOrItsMaster(const QORBaseUnknown_var& element, const QORISpecObject_var& feature, bool orMaster) {
   if (!feature) return false;
   if (element == feature) return true;
   if (!orMaster) return false;
@@ -89,17 +89,17 @@ HRESULT QORZvrBrepFtrReplace::AllowSupportRole(const QORUnicodeString& role, con
   };
   QORISpecObject_var initial, resolution, tool;
   if (FAILED(feature->GetInitialFeature(initial))) return kAllow.Fail(9303);
-  if (Designates(element, initial, true)) {
+  if (IsFeatureOrItsMaster(element, initial, true)) {
     if (!ask("InitialFeature")) return kAllow.Fail(9304);
     if (allowed == 1) return S_OK;
   }
   if (FAILED(feature->GetResolutionFeature(resolution))) return kAllow.Fail(9305);
-  if (Designates(element, resolution, true)) {
+  if (IsFeatureOrItsMaster(element, resolution, true)) {
     if (!ask("ResolutionFeature")) return kAllow.Fail(9306);
     if (allowed == 1) return S_OK;
   }
   if (FAILED(feature->GetResolutionTool(tool))) return kAllow.Fail(9307);
-  if (Designates(element, tool, false)) {
+  if (IsFeatureOrItsMaster(element, tool, false)) {
     if (!ask("ResolutionTool")) return kAllow.Fail(9308);
     if (allowed == 1) return S_OK;
   }
