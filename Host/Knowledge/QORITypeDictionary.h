@@ -38,6 +38,13 @@ class QORITypeDictionary : public virtual QORBaseUnknown {
 };
 using QORITypeDictionary_var = QORHandle<QORITypeDictionary>;
 
+/// The type of that name in any package of the dictionary, or known from the start; null when none.
+inline QORIType_var TypeNamed(QORITypeDictionary& dictionary, const char* name) {
+  QORIType_var type;
+  dictionary.FindType(QORUnicodeString(name), type);
+  return type;
+}
+
 class QORGlobalFunctions {
  public:
   /// The dictionary of the process.

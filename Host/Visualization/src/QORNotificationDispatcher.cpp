@@ -5,7 +5,7 @@
 QOR_REGISTER(QORNotificationDispatcher);
 
 namespace {
-bool Is(const QORBaseUnknown_WR& reference, QORBaseUnknown* object) {
+bool RefersTo(const QORBaseUnknown_WR& reference, QORBaseUnknown* object) {
   QORBaseUnknown* raw = reference.GetRaw();
   return raw && object && raw->Identity() == object->Identity();
 }
@@ -23,12 +23,12 @@ int QORNotificationDispatcher::RemoveCallback(std::int64_t cookie) {
 
 int QORNotificationDispatcher::RemoveSubscriberCallbacks(QORBaseUnknown* subscriber) {
   return static_cast<int>(
-      std::erase_if(entries_, [subscriber](const Entry& entry) { return Is(entry.subscriber, subscriber); }));
+      std::erase_if(entries_, [subscriber](const Entry& entry) { return RefersTo(entry.subscriber, subscriber); }));
 }
 
 int QORNotificationDispatcher::IsSubscribed(QORBaseUnknown* subscriber) const {
   for (const Entry& entry : entries_)
-    if (Is(entry.subscriber, subscriber)) return 1;
+    if (RefersTo(entry.subscriber, subscriber)) return 1;
   return 0;
 }
 

@@ -58,12 +58,6 @@ struct FeatureType {
   QORKnqInstanceCreation creation;
 };
 
-QORIType_var Find(QORITypeDictionary& dictionary, const char* name) {
-  QORIType_var type;
-  dictionary.FindType(QORUnicodeString(name), type);
-  return type;
-}
-
 /// Creates the type and adds it to the package; the type made, or null.
 QORIType_var Declare(QORITypeDictionary& dictionary, const char* package, const char* name,
                      const QORUnicodeString& label, const QORIType_var& super,
@@ -85,8 +79,8 @@ void QORZvAddTypeLibrary::Add() {
 }
 
 void QORZvAddTypeLibrary::DeclareFeatureTypes(QORITypeDictionary& dictionary) {
-  const QORIType_var visualizable = Find(dictionary, "Visualizable");
-  const QORIType_var feature = Find(dictionary, "Feature");
+  const QORIType_var visualizable = TypeNamed(dictionary, "Visualizable");
+  const QORIType_var feature = TypeNamed(dictionary, "Feature");
   dictionary.DeclarePackage(QORUnicodeString(kPackage), QORListValQORUnicodeString());
 
   const bool renamed = QORZvrLevelManagerCommon::GEOMETRICAL_SET_RENAME() != 0;
@@ -113,7 +107,7 @@ void QORZvAddTypeLibrary::DeclareFeatureTypes(QORITypeDictionary& dictionary) {
     // The two platform types were looked up first; the others are those of this package, declared above.
     QORIType_var super = std::string(type.super) == "Visualizable" ? visualizable
                          : std::string(type.super) == "Feature"    ? feature
-                                                                   : Find(dictionary, type.super);
+                                                                   : TypeNamed(dictionary, type.super);
     Declare(dictionary, kPackage, type.name, Label(type.catalog, type.key, type.defaultLabel), super,
             type.attributes ? &(lists.*type.attributes) : nullptr, type.creation);
   }
@@ -123,7 +117,7 @@ void QORZvAddTypeLibrary::DeclareTopologyTypes(QORITypeDictionary& dictionary) {
   // A package declared before keeps the cell types it has.
   if (dictionary.DeclarePackage(QORUnicodeString("Topology"), QORListValQORUnicodeString()) != 0) return;
   const QORIType_var cell =
-      Declare(dictionary, "Topology", "QORCell", QORUnicodeString("QORCell"), Find(dictionary, "Visualizable"));
+      Declare(dictionary, "Topology", "QORCell", QORUnicodeString("QORCell"), TypeNamed(dictionary, "Visualizable"));
   for (const char* name : {"QORVertex", "QOREdge", "QORFace", "QORVolume"})
     Declare(dictionary, "Topology", name, QORUnicodeString(name), cell);
 }
@@ -131,6 +125,6 @@ void QORZvAddTypeLibrary::DeclareTopologyTypes(QORITypeDictionary& dictionary) {
 void QORZvAddTypeLibrary::DeclareHiddenTypes(QORITypeDictionary& dictionary) {
   dictionary.DeclarePackage(QORUnicodeString("KivaformHide"), QORListValQORUnicodeString());
   const QORIType_var body = Declare(dictionary, "KivaformHide", "Body", Label("QORLifMeasures", "Body", ""),
-                                    Find(dictionary, "GeometricFeature"));
+                                    TypeNamed(dictionary, "GeometricFeature"));
   Declare(dictionary, "KivaformHide", "Solid", Label("QORLifMeasures", "Solid", ""), body);
 }

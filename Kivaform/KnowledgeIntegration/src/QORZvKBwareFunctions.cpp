@@ -21,12 +21,6 @@ bool ListParentsWanted() {
   return wanted;
 }
 
-QORIType_var Find(QORITypeDictionary& dictionary, const char* name) {
-  QORIType_var type;
-  dictionary.FindType(QORUnicodeString(name), type);
-  return type;
-}
-
 void Publish(QORITypeDictionary& dictionary, const QORKnqSignature_var& signature) {
   dictionary.AddFunctionToPackage(signature, QORUnicodeString(QORZvKBwareFunctions::kPackage));
 }
@@ -46,8 +40,8 @@ void QORZvKBwareFunctions::Add() {
 }
 
 bool QORZvKBwareFunctions::DeclareFeatureFunctions(QORITypeDictionary& dictionary) {
-  const QORIType_var solid = Find(dictionary, "Solid");
-  const QORIType_var geometric = Find(dictionary, "GeometricFeature");
+  const QORIType_var solid = TypeNamed(dictionary, "Solid");
+  const QORIType_var geometric = TypeNamed(dictionary, "GeometricFeature");
   if (!solid || !geometric) return true;
   const struct {
     const char* name;
@@ -55,14 +49,14 @@ bool QORZvKBwareFunctions::DeclareFeatureFunctions(QORITypeDictionary& dictionar
     QORKnqEvaluator evaluator;
   } measures[] = {{"smartVolume", "VOLUME", &SmartVolume}, {"smartWetarea", "AREA", &SmartWetArea}};
   for (const auto& measure : measures) {
-    const auto signature = QORParmDictionary::CreateFunction(measure.name, Find(dictionary, measure.magnitude),
+    const auto signature = QORParmDictionary::CreateFunction(measure.name, TypeNamed(dictionary, measure.magnitude),
                                                              measure.evaluator, &QORKnqStandardCheckMagnitude, kMode);
     if (!signature) continue;
     signature->AddArgument(QORParmDictionary::CreateArg("elem", solid, kMode));
     signature->SetVariableArguments(QORKnq::True);
     Publish(dictionary, signature);
   }
-  const QORIType_var list = Find(dictionary, "List");
+  const QORIType_var list = TypeNamed(dictionary, "List");
   if (ListParentsWanted())
     if (const auto signature = QORParmDictionary::CreateFunction("ListParents", list, &ListParents,
                                                                  &QORKnqStandardCheckMagnitude, kMode)) {
@@ -77,8 +71,8 @@ bool QORZvKBwareFunctions::DeclareFeatureFunctions(QORITypeDictionary& dictionar
   subElements->AddSetting(2);
   subElements->AddSetting(0);
   subElements->AddArgument(QORParmDictionary::CreateArg("geoFeature", geometric, kMode));
-  subElements->AddArgument(QORParmDictionary::CreateArg("dimension", Find(dictionary, "Integer"), kMode));
-  subElements->AddArgument(QORParmDictionary::CreateArg("duplicates", Find(dictionary, "Boolean"), kMode));
+  subElements->AddArgument(QORParmDictionary::CreateArg("dimension", TypeNamed(dictionary, "Integer"), kMode));
+  subElements->AddArgument(QORParmDictionary::CreateArg("duplicates", TypeNamed(dictionary, "Boolean"), kMode));
   subElements->AddSetting(3);
   Publish(dictionary, subElements);
   return true;
@@ -92,9 +86,9 @@ void QORZvKBwareFunctions::DeclareCellMeasures(QORITypeDictionary& dictionary) {
     QORKnqEvaluator evaluator;
   } measures[] = {{"length", "QOREdge", "LENGTH", &EdgeLength}, {"area", "QORFace", "AREA", &FaceArea}};
   for (const auto& measure : measures) {
-    const QORIType_var cell = Find(dictionary, measure.cellType);
+    const QORIType_var cell = TypeNamed(dictionary, measure.cellType);
     if (!cell) continue;
-    const auto signature = QORParmDictionary::CreateFunction(measure.name, Find(dictionary, measure.returned),
+    const auto signature = QORParmDictionary::CreateFunction(measure.name, TypeNamed(dictionary, measure.returned),
                                                              measure.evaluator, nullptr, kMode);
     if (!signature) continue;
     signature->AddSetting(8);
@@ -106,7 +100,7 @@ void QORZvKBwareFunctions::DeclareCellMeasures(QORITypeDictionary& dictionary) {
 void QORZvKBwareFunctions::DeclareEvents(QORITypeDictionary& dictionary) {
   const auto event = QORParmDictionary::CreateEventW("BeforeUpdate");
   if (!event) return;
-  QORIType_var userFeature = Find(dictionary, "UserFeature");
+  QORIType_var userFeature = TypeNamed(dictionary, "UserFeature");
   event->AddArgument(QORParmDictionary::CreateArg("feature", userFeature, kMode));
   event->SetInformation(QORKnqSigInfoInternal);
   dictionary.AddFunctionToPackage(event, QORUnicodeString("QORPackageEvents"));

@@ -40,7 +40,7 @@ constexpr QORTrail kStaticFind{"Erreur QORZvrContractStaticReplace::FindValidEle
 
 constexpr int kDynamicReplaced = 2, kStaticReplaced = 1, kNothingReplaced = 0;
 
-bool Is(const QORUnicodeString& role, std::initializer_list<const char*> names) {
+bool IsOneOf(const QORUnicodeString& role, std::initializer_list<const char*> names) {
   for (const char* name : names)
     if (role == QORUnicodeString(name)) return true;
   return false;
@@ -81,9 +81,9 @@ HRESULT InAGeometricalSet(const QORISpecObject_var& feature, int& step) {
 int DynamicChoice(const QORListValQORUnicodeString& roles) {
   int chosen = 0;
   for (int index = 1; index <= roles.Size(); ++index) {
-    if (!chosen && Is(roles[index], {"InitialFeature", "Support"})) {
+    if (!chosen && IsOneOf(roles[index], {"InitialFeature", "Support"})) {
       chosen = index;
-    } else if (chosen && Is(roles[index], {"labelNsupport", "labelNsupportNbridge"})) {
+    } else if (chosen && IsOneOf(roles[index], {"labelNsupport", "labelNsupportNbridge"})) {
       // The label is rerouted onto the new support: the delegate replaces both at once.
       return 0;
     }
@@ -93,7 +93,7 @@ int DynamicChoice(const QORListValQORUnicodeString& roles) {
 
 int StaticChoice(const QORListValQORUnicodeString& roles) {
   for (int index = 1; index <= roles.Size(); ++index)
-    if (Is(roles[index], {"ResolutionFeature", "Support", "labelNsupport", "labelNsupportNbridge"})) return index;
+    if (IsOneOf(roles[index], {"ResolutionFeature", "Support", "labelNsupport", "labelNsupportNbridge"})) return index;
   return 0;
 }
 
@@ -157,11 +157,11 @@ HRESULT QORZvrContractDynamicReplace::Allows(const QORUnicodeString& role, const
   allowed = 0;
   const auto contract = As<QORIZvrContractPrivate>(this);
   if (!contract) return S_OK;
-  if (Is(role, {"InitialFeature"})) {
+  if (IsOneOf(role, {"InitialFeature"})) {
     allowed = 1;
     return S_OK;
   }
-  if (!Is(role, {"Support", "labelNsupport"})) return S_OK;
+  if (!IsOneOf(role, {"Support", "labelNsupport"})) return S_OK;
   QORZvrSpecLevel initial;
   if (const HRESULT status = contract->GetCacheInitial(initial); FAILED(status)) return status;
   allowed = SameFeature(FeatureOf(element), initial.GetSpecLevelFeature()) ? 1 : 0;
@@ -180,7 +180,7 @@ HRESULT QORZvrContractDynamicReplace::IsElementValidForReplace(const QORUnicodeS
     status = Allows(role, oldElement, allowed);
     if (FAILED(status)) return kDynamicValid.Fail(9103, status);
     if (!allowed) return kDynamicValid.Fail(9103, S_OK);
-    if (Is(role, {"InitialFeature", "Support"})) {
+    if (IsOneOf(role, {"InitialFeature", "Support"})) {
       if (const auto feature = As<QORISpecObject>(newElement)) {
         int step = 0;
         status = InAGeometricalSet(feature, step);
@@ -265,7 +265,7 @@ HRESULT QORZvrContractStaticReplace::IsSupportIsResolutionFeature(const QORUnico
   const auto contract = As<QORIZvrContractPrivate>(this);
   if (!contract) return kStaticAllow.Fail(9601);
   return kStaticAllow.Guard(9699, [&]() -> HRESULT {
-    if (!Is(role, {"ResolutionFeature", "Support", "labelNsupport"})) return S_OK;
+    if (!IsOneOf(role, {"ResolutionFeature", "Support", "labelNsupport"})) return S_OK;
     QORZvrSpecLevel resolution;
     if (FAILED(contract->GetCacheResolutionLevel(resolution))) return kStaticAllow.Fail(9602);
     const QORISpecObject_var levelFeature = resolution.GetSpecLevelFeature();

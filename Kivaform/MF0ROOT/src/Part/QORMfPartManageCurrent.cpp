@@ -48,16 +48,17 @@ bool MayBeCurrent(const QORISpecObject_var& feature) {
   return !feature->Identity()->IsAKindOf("QORTechnoResultOutput");
 }
 
-bool Is(HRESULT answer) { return answer == S_OK; }
+bool AnswersYes(HRESULT answer) { return answer == S_OK; }
 QORBaseUnknown_var Object(const QORISpecObject_var& feature) { return feature; }
 bool IsUnorderedGeometricalSet(const QORISpecObject_var& feature) {
-  return Is(QORZvlSetServices::IsAGS(Object(feature), 0));
+  return AnswersYes(QORZvlSetServices::IsAGS(Object(feature), 0));
 }
 
 /// Sets and the functional geometry set stand for themselves, unless they are geometrical sets.
 bool StandsForItself(const QORISpecObject_var& feature) {
-  const bool set = Is(QORZvlSetServices::IsASet(Object(feature))) || feature->IsSubTypeOf("MainFunctionalSetWFSGeom");
-  return set && !Is(QORZvlSetServices::IsAGSOrAnOGS(Object(feature), 2));
+  const bool set =
+      AnswersYes(QORZvlSetServices::IsASet(Object(feature))) || feature->IsSubTypeOf("MainFunctionalSetWFSGeom");
+  return set && !AnswersYes(QORZvlSetServices::IsAGSOrAnOGS(Object(feature), 2));
 }
 
 /// The first feature of the container named as the relay.
@@ -76,7 +77,7 @@ QORISpecObject_var QORMfPartManage::CurrentCandidate(const QORISpecObject_var& f
   if (StandsForItself(candidate)) return candidate;
   QORISpecObject_var father = candidate->GetFather();
   if (!father) return {};
-  if (Is(QORZvlSetServices::IsAPrivateSet(Object(father)))) {
+  if (AnswersYes(QORZvlSetServices::IsAPrivateSet(Object(father)))) {
     candidate = father;
     father = father->GetFather();
     if (!father) return {};

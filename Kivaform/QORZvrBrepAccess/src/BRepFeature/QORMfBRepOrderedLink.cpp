@@ -20,7 +20,9 @@ namespace {
 
 constexpr QORTrail kSupportLastTrail{"QORMfBRepOrderedLink::ReferencesSpecification Support_Last"};
 
-bool Is(const char* attributeName, const char* role) { return attributeName && std::strcmp(attributeName, role) == 0; }
+bool IsRole(const char* attributeName, const char* role) {
+  return attributeName && std::strcmp(attributeName, role) == 0;
+}
 
 /// A support that is the initial feature is not ordered.
 int SupportIsOrdered(QORBaseUnknown* feature) {
@@ -45,7 +47,8 @@ int OperandIsOrdered(QORBaseUnknown* feature) {
 }  // namespace
 
 int QORMfBRepOrderedLink::ReferencesSpecification(const char* attributeName) {
-  if (Is(attributeName, "Support")) return SupportIsOrdered(Identity());
-  if (Is(attributeName, "FirstOperand") || Is(attributeName, "SecondOperand")) return OperandIsOrdered(Identity());
+  if (IsRole(attributeName, "Support")) return SupportIsOrdered(Identity());
+  if (IsRole(attributeName, "FirstOperand") || IsRole(attributeName, "SecondOperand"))
+    return OperandIsOrdered(Identity());
   return 1;
 }
