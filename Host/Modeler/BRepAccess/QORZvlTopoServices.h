@@ -123,3 +123,15 @@ inline QORListValQORCell_var AsCells(const QORListValQORBaseUnknown_var& objects
   for (const QORBaseUnknown_var& object : objects) cells.Append(QORCell_var(CellOf(object)));
   return cells;
 }
+
+/// Each cell as an object, in order.
+inline QORListValQORBaseUnknown_var AsObjects(const QORListValQORCell_var& cells) {
+  QORListValQORBaseUnknown_var objects;
+  for (const QORCell_var& cell : cells) objects.Append(cell);
+  return objects;
+}
+inline QORListValQORBaseUnknown_var AsObjects(const QORListPtrQORCell& cells) {
+  QORListValQORBaseUnknown_var objects;
+  for (QORCell* cell : cells) objects.Append(QORBaseUnknown_var(cell));
+  return objects;
+}

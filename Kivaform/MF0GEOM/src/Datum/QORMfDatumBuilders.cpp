@@ -12,6 +12,7 @@
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Math/QORMathTransformation.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Naming/QORIMfScopeAccess.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
@@ -75,12 +76,6 @@ GeometryKind CommonKind(const QORListValQORBaseUnknown_var& geometries) {
       return GeometryKind::Mixed;
   }
   return common.value_or(GeometryKind::None);
-}
-
-QORListValQORBaseUnknown_var AsObjects(const QORListPtrQORCell& cells) {
-  QORListValQORBaseUnknown_var objects;
-  for (QORCell* cell : cells) objects.Append(QORBaseUnknown_var(cell));
-  return objects;
 }
 
 QORIWFSFactory_var WireframeFactory(QORBaseUnknown* container) { return As<QORIWFSFactory>(container); }

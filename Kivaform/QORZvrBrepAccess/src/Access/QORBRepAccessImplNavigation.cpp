@@ -26,12 +26,6 @@ namespace {
 
 using Objects = QORListValQORBaseUnknown_var;
 
-Objects AsObjects(const QORListValQORCell_var& cells) {
-  Objects objects;
-  for (const QORCell_var& cell : cells) objects.Append(cell);
-  return objects;
-}
-
 /// The naming nodes of an edge or a vertex are those of the faces around it, a wire vertex's those of
 /// its wire edges, and a volume's those of its domains (or the volume's own when it has only one).
 QORMfBRepAccessElementType NodeElementType(QORMfBRepAccessElementType own, int nodeCount) {
