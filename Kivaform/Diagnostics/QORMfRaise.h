@@ -29,6 +29,11 @@
 //   if (!node) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"node");
 //   if (cells.Size() != selectors.Size()) QORMfRaiseInternal(L"nbTopos!=nbSelectors");
 //
+// A site whose source is a fixed unit name gives it first; the line is still the caller's:
+//
+//   if (!source) QORMfRaiseNull(kSource, L"iFeatureReference");
+//   if (!support) QORMfRaiseInternal(QORRaiseSite::Error, kSource, L"attribute Support not valuated");
+//
 // Where the announcement and the throw report different lines, announce alone and throw:
 //
 //   QORMfAnnounce(QORRaiseSite::Error, kSource, 700);
@@ -89,10 +94,22 @@ template <class Error, class... Args>
                                  std::source_location where = std::source_location::current());
 [[noreturn]] void QORMfRaiseNull(const wchar_t* name, std::source_location where = std::source_location::current());
 
+/// The same from the fixed source `source` at the caller's line.
+[[noreturn]] void QORMfRaiseNull(const QORRaisePair& site, const char* source, const wchar_t* name,
+                                 std::source_location where = std::source_location::current());
+[[noreturn]] void QORMfRaiseNull(const char* source, const wchar_t* name,
+                                 std::source_location where = std::source_location::current());
+
 /// Raises a QORMfErrInternalError with `text` as its error string, from `where`.
 [[noreturn]] void QORMfRaiseInternal(const QORRaisePair& site, const wchar_t* text,
                                      std::source_location where = std::source_location::current());
 [[noreturn]] void QORMfRaiseInternal(const wchar_t* text, std::source_location where = std::source_location::current());
+
+/// The same from the fixed source `source` at the caller's line.
+[[noreturn]] void QORMfRaiseInternal(const QORRaisePair& site, const char* source, const wchar_t* text,
+                                     std::source_location where = std::source_location::current());
+[[noreturn]] void QORMfRaiseInternal(const char* source, const wchar_t* text,
+                                     std::source_location where = std::source_location::current());
 
 /// Leaves the assertion's breadcrumb and raises a QORMfErrAssertFailed on `condition`.
 [[noreturn]] void QORMfAssumeFailed(const char* condition, const char* file, int line);

@@ -126,6 +126,31 @@ TEST(Raise, AMissingObjectOrAnInternalFailureIsRaisedFromTheCallersLineWithTheGe
   EXPECT_EQ(error->GetSourceLineNumber(), static_cast<int>(here.line()));
 }
 
+TEST(Raise, AFixedSourceIsReportedWithTheCallersLine) {
+  const struct {
+    void (*raise)(int& line);
+    int code;
+  } cases[] = {
+      {[](int& line) { line = __LINE__, QORMfRaiseNull("Kivaform/Unit/src/QORMfUnit", L"scope"); }, 33339},
+      {[](int& line) {
+         line = __LINE__, QORMfRaiseInternal(QORRaiseSite::Error, "Kivaform/Unit/src/QORMfUnit", L"scope");
+       },
+       66669},
+  };
+  for (const auto& each : cases) {
+    QORBreadcrumbRecorder recorder;
+    int line = 0;
+    const QORError_var error = Caught([&] { each.raise(line); });
+    ASSERT_TRUE(error);
+    EXPECT_STREQ(error->GetSourceFileName(), "Kivaform/Unit/src/QORMfUnit");
+    EXPECT_EQ(error->GetSourceLineNumber(), line);
+    ASSERT_EQ(recorder.Raises().size(), 1u);
+    EXPECT_EQ(recorder.Raises()[0].code, each.code);
+    EXPECT_EQ(recorder.Raises()[0].file, "Kivaform/Unit/src/QORMfUnit");
+    EXPECT_EQ(recorder.Raises()[0].line, line);
+  }
+}
+
 TEST(Assume, AFailedConditionLeavesItsBreadcrumbThenRaises) {
   QORBreadcrumbRecorder recorder;
   const int line = __LINE__ + 1;

@@ -29,6 +29,22 @@ void QORMfRaiseInternal(const wchar_t* text, std::source_location where) {
   QORMfRaiseInternal(QORRaiseSite::General, text, where);
 }
 
+void QORMfRaiseNull(const QORRaisePair& site, const char* source, const wchar_t* name, std::source_location where) {
+  QORMfRaise<QORMfErrNullPointerAccess>(site, source, static_cast<int>(where.line()), QORUnicodeString(name));
+}
+
+void QORMfRaiseNull(const char* source, const wchar_t* name, std::source_location where) {
+  QORMfRaiseNull(QORRaiseSite::General, source, name, where);
+}
+
+void QORMfRaiseInternal(const QORRaisePair& site, const char* source, const wchar_t* text, std::source_location where) {
+  QORMfRaise<QORMfErrInternalError>(site, source, static_cast<int>(where.line()), QORUnicodeString(text));
+}
+
+void QORMfRaiseInternal(const char* source, const wchar_t* text, std::source_location where) {
+  QORMfRaiseInternal(QORRaiseSite::General, source, text, where);
+}
+
 void QORMfAssumeFailed(const char* condition, const char* file, int line) {
   QORSysBftier(kQORMfAssumeCode, kQORMfAssumeText, 0);
   QORMfRaise<QORMfErrAssertFailed>(QORRaiseSite::General, file, line, QORUnicodeString(condition ? condition : ""));

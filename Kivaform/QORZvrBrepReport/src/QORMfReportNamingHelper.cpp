@@ -41,10 +41,6 @@ struct OperandSource {
   std::vector<QORBaseUnknown_var> associated;
 };
 
-[[noreturn]] void RaiseNull(const wchar_t* what, int line) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(what));
-}
-
 std::vector<QORBaseUnknown_var> ImplementationValuesOf(const QORBaseUnknown_var& operand, const char* className) {
   std::vector<QORBaseUnknown_var> objects;
   const auto feature = As<QORISpecObject>(operand);
@@ -106,8 +102,8 @@ OperandSource FunctionalSource(const QORBaseUnknown_var& operand, bool keyed, QO
   OperandSource source;
   source.scope = ScopeOf(SupportOf(operand));
   const std::vector<QORBaseUnknown_var> cells = ResolvedOf<QORCell>(operand);
-  if (cells.empty()) RaiseNull(L"Geometrys", __LINE__);
-  if (!journal) RaiseNull(L"Journal", __LINE__);
+  if (cells.empty()) QORMfRaiseNull(kSource, L"Geometrys");
+  if (!journal) QORMfRaiseNull(kSource, L"Journal");
   for (const QORBaseUnknown_var& cell : cells) {
     const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(cell);
     journal->Report(kFollowedGeometry, QORListPtrQORGeometry{dynamic_cast<QORGeometry*>(cell.Get())},

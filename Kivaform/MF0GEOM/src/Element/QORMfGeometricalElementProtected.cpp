@@ -45,10 +45,6 @@ constexpr int SameFactory = 2;
 /// The answer of a multi-view import that leaves the report as it is.
 constexpr int kViewUnchanged = 1;
 
-[[noreturn]] void RaiseNull(int line, const wchar_t* what) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(what));
-}
-
 bool IsModelerError(const QORThrown& thrown) { return thrown.Get() && thrown->IsAKindOf("QORMfError"); }
 
 /// Whether the transformations of the results are followed in the trace.
@@ -125,10 +121,10 @@ void QORMfGeometricalElementProtected::NewCopyBodyResultOf(const QORBaseUnknown_
       WriteTransformation(out, transformation);
     }
   }
-  if (!source) RaiseNull(__LINE__, L"iFeatureReference");
+  if (!source) QORMfRaiseNull(kSource, L"iFeatureReference");
   Copy copy{As<QORISpecObject>(Identity()), source, transformation, box, namingType, configuration};
   copy.sourceScope = QORMfGNServices::GetScope(As<QORISpecObject>(source), nullptr, 0);
-  if (!copy.sourceScope) RaiseNull(__LINE__, L"OriginalScopeReference");
+  if (!copy.sourceScope) QORMfRaiseNull(kSource, L"OriginalScopeReference");
   Gather(copy);
   try {
     if (copy.working && copy.report && copy.privateReport) {
@@ -170,7 +166,7 @@ void QORMfGeometricalElementProtected::Extract(Copy& copy) {
   copy.extracted = true;
   if (status < 0) {
     if (const QORError_var last = QORError::QORGetLastError()) last->Throw(nullptr, 0, 0);
-    RaiseNull(__LINE__, L"bodyReference impossible");
+    QORMfRaiseNull(kSource, L"bodyReference impossible");
   }
   copy.working = inside;
   copy.privateReport->SetListExtractedNodes(copy.extractedNodes);
@@ -178,7 +174,7 @@ void QORMfGeometricalElementProtected::Extract(Copy& copy) {
 
 void QORMfGeometricalElementProtected::CopyInPart(Copy& copy) {
   copy.copy = QORMfTopoServices::CopyBody(copy.working, copy.configuration);
-  if (!copy.copy) RaiseNull(__LINE__, L"BodyDupli");
+  if (!copy.copy) QORMfRaiseNull(kSource, L"BodyDupli");
 }
 
 void QORMfGeometricalElementProtected::CheckScales(Copy& copy, QORGeoFactory* target, QORGeoFactory* reference) {
@@ -189,15 +185,15 @@ void QORMfGeometricalElementProtected::CheckScales(Copy& copy, QORGeoFactory* ta
                "QORMfGeometricalElementProtected::NewCopyBodyResultOf ScaleChanging", 0);
   if (targetCategory < referenceCategory) copy.scaledDown = true;
   if (targetCategory > referenceCategory && QORMfBRepFLAGS::ZV_ACTIVE_IMPORT_TO_BIGGER_SCALE() == 0)
-    RaiseNull(__LINE__, L" scale vers bigger scale verboten");
+    QORMfRaiseNull(kSource, L" scale vers bigger scale verboten");
 }
 
 void QORMfGeometricalElementProtected::Duplicate(Copy& copy) {
   copy.journal = copy.report->GetRZLJournalList();
   QORGeoFactory* target = QORMfBRepServices::GetGeoFactory(copy.element);
-  if (!target) RaiseNull(__LINE__, L"geoFactory");
+  if (!target) QORMfRaiseNull(kSource, L"geoFactory");
   QORGeoFactory* reference = QORMfBRepServices::GetGeoFactory(As<QORISpecObject>(copy.source));
-  if (!reference) RaiseNull(__LINE__, L"geoFactoryReference");
+  if (!reference) QORMfRaiseNull(kSource, L"geoFactoryReference");
   CheckScales(copy, target, reference);
   const int mode =
       copy.importLevel > kSharedFactoryLevel && target == reference ? DupliMode::SameFactory : DupliMode::OtherFactory;
@@ -210,12 +206,12 @@ void QORMfGeometricalElementProtected::Duplicate(Copy& copy) {
       QORMfErrServices::CreateError_GeometryIsOutOfDesignRange(outOfRange);
       thrown.Flush();
       if (outOfRange) outOfRange->Throw(kSource, __LINE__, 0);
-      RaiseNull(__LINE__, L"BodyDupli");
+      QORMfRaiseNull(kSource, L"BodyDupli");
     }
     thrown.Rethrow();
   }
   // A duplication that gives nothing would be stored as an empty result.
-  if (!copy.copy) RaiseNull(__LINE__, L"BodyDupli");
+  if (!copy.copy) QORMfRaiseNull(kSource, L"BodyDupli");
   RewriteJournal(copy);
 }
 
@@ -223,11 +219,11 @@ void QORMfGeometricalElementProtected::RewriteJournal(Copy& copy) {
   if (copy.extracted || copy.scaledDown) {
     if (QORZvrSubBodyExtraction::ModifyJournalToAvoidNonFollowedCells(copy.sourceBody, QORBody_var(), copy.journal,
                                                                       copy.scaledDown ? 1 : 0) < 0)
-      RaiseNull(__LINE__, L"probleme modif journal des cellules non suivies");
+      QORMfRaiseNull(kSource, L"probleme modif journal des cellules non suivies");
   }
   if (!copy.scaledDown) return;
   if (QORZvrSubBodyExtraction::GetExtractedNodesFromJournal(copy.sourceScope, copy.journal, copy.extractedNodes) < 0)
-    RaiseNull(__LINE__, L"probleme extract nodes a suivre");
+    QORMfRaiseNull(kSource, L"probleme extract nodes a suivre");
   copy.privateReport->SetListExtractedNodes(copy.extractedNodes);
 }
 
@@ -235,7 +231,7 @@ void QORMfGeometricalElementProtected::ApplyMultiView(Copy& copy, const QORMathT
   copy.multiView = As<QORIZviMultiViewImport>(Identity());
   if (!copy.multiView) return;
   const auto reference = As<QORISpecObject>(copy.source);
-  if (!reference) RaiseNull(__LINE__, L"Spec de Reference");
+  if (!reference) QORMfRaiseNull(kSource, L"Spec de Reference");
   copy.multiView->RecordViewCopy(reference, copy.working, copy.copy, copy.journal, transformation);
   QORISpecObject_var viewFeature;
   if (copy.multiView->GetViewJournal(reference, copy.viewJournal, viewFeature) == kViewUnchanged || !copy.viewJournal) {

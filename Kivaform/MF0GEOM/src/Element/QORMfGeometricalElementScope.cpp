@@ -19,10 +19,6 @@ constexpr const char* kSource = "Kivaform/MF0GEOM/src/QORMfGeometricalElement";
 /// The check code under which a scope copied from a geometry feature is checked.
 constexpr int kScopeFromGeomCheck = 9;
 
-[[noreturn]] void RaiseNull(int line, const wchar_t* what) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(what));
-}
-
 }  // namespace
 
 QORBrpGraph* QORMfGeometricalElement::GetGraph() {
@@ -103,18 +99,18 @@ void QORMfGeometricalElement::CopyBodyResultOf(const QORBaseUnknown_var& source,
 void QORMfGeometricalElement::CopyGeometryResultOf(const QORBaseUnknown_var& source,
                                                    const QORMathTransformation& transformation,
                                                    QORSoftwareConfiguration* configuration) {
-  if (!source) RaiseNull(__LINE__, L"iFeatureReference");
+  if (!source) QORMfRaiseNull(kSource, L"iFeatureReference");
   QORBrpScope* sourceScope = QORMfBRepServices::GetElementScope(source);
-  if (!sourceScope) RaiseNull(__LINE__, L"scopeReference");
+  if (!sourceScope) QORMfRaiseNull(kSource, L"scopeReference");
   const QORBaseUnknown_var geometry = QORMfGNServices::GetAssociatedGeometry(sourceScope);
   if (!geometry) return;
   QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(Spec());
-  if (!factory) RaiseNull(__LINE__, L"geoFactory");
+  if (!factory) QORMfRaiseNull(kSource, L"geoFactory");
   const QORGeometry_var copy =
       QORMfTopoServices::DuplicateGeometryWithThrow(geometry, transformation, factory, 0, configuration);
-  if (!copy) RaiseNull(__LINE__, L"geometryDupli");
+  if (!copy) QORMfRaiseNull(kSource, L"geometryDupli");
   const auto scopeAccess = As<QORIMfScopeAccess>(Identity());
-  if (!scopeAccess) RaiseNull(__LINE__, L"ScopeAccess");
+  if (!scopeAccess) QORMfRaiseNull(kSource, L"ScopeAccess");
   scopeAccess->DeleteScope();
   auto cells = std::make_unique<QORListValQORBaseUnknown_var>();
   cells->Append(copy);

@@ -21,12 +21,6 @@ namespace {
 
 constexpr const char* kSource = "Kivaform/MF0GEOM/src/QORMfBoundingPlane";
 
-[[noreturn]] void RaiseInternal(int line, const wchar_t* text) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, line, QORUnicodeString(text));
-}
-
-[[noreturn]] void RaiseInvalidKeyword(int line) { RaiseInternal(line, L"Invalid keyword for bounding plane"); }
-
 /// The unit direction of a normal: a vector of squared length exactly 1 as it is, the zero vector (1, 0, 0).
 QORMathDirection UnitNormal(const QORMathVector& normal) {
   const double square = normal.SquareNorm();
@@ -57,9 +51,9 @@ SketchFrame FrameOf(const QORISketch_var& sketch) {
 QORISketch_var FavoriteSketchOf(const QORIShapeFeatureProperties_var& properties) {
   QORListValQORIZviMechanicalFeature_var sketches;
   properties->GiveMeYourFavoriteSketches(sketches);
-  if (sketches.Size() != 1) RaiseInternal(__LINE__, L"Too few or too many sketches for this feature");
+  if (sketches.Size() != 1) QORMfRaiseInternal(kSource, L"Too few or too many sketches for this feature");
   auto sketch = As<QORISketch>(sketches[1]);
-  if (!sketch) RaiseInternal(__LINE__, L"Invalid sketch");
+  if (!sketch) QORMfRaiseInternal(kSource, L"Invalid sketch");
   return sketch;
 }
 
@@ -70,7 +64,7 @@ struct AxisLine {
 
 AxisLine AxisLineOf(const QORISketch_var& sketch) {
   const QORI2DLine_var line = sketch->GetAxisLine();
-  if (!line) RaiseInternal(__LINE__, L"No axis for revolute feature");
+  if (!line) QORMfRaiseInternal(kSource, L"No axis for revolute feature");
   double point[2] = {0, 0}, direction[2] = {0, 0};
   line->GetOrigin(point);
   line->GetDirection(direction);
@@ -96,12 +90,12 @@ QORMathPoint InSketch(const SketchFrame& frame, const QORMathPoint2D& point) {
 /// The plane of the support's top or bottom face, turned so that its normal follows the face's orientation.
 QORMathPlane CapPlane(const QORISpecObject_var& support, const QORUnicodeString& faceKeyword) {
   const QORListValQORBaseUnknown_var faces = QORBRepDecode(support, faceKeyword);
-  if (faces.Size() == 0) RaiseInternal(__LINE__, L"Top or bottom surface not connected");
+  if (faces.Size() == 0) QORMfRaiseInternal(kSource, L"Top or bottom surface not connected");
   const auto plane = As<QORPlane>(faces[1]);
-  if (!plane) RaiseInternal(__LINE__, L"Top or bottom surface is not planar");
+  if (!plane) QORMfRaiseInternal(kSource, L"Top or bottom surface is not planar");
   QORMathPlane result = plane->GetMathPlane();
   const auto orientation = As<QORIOrientation>(faces[1]);
-  if (!orientation) RaiseInternal(__LINE__, L"Plane cannot be oriented");
+  if (!orientation) QORMfRaiseInternal(kSource, L"Plane cannot be oriented");
   if (orientation->GetOrientation(QORBody_var()) == -1) {
     QORMathDirection first, second;
     result.GetDirections(first, second);
@@ -113,26 +107,27 @@ QORMathPlane CapPlane(const QORISpecObject_var& support, const QORUnicodeString&
 /// The surface of the sketch's 2D axis system, in whose parameters the profile is measured.
 QORSurface_var SupportSurfaceOf(const QORISketch_var& sketch) {
   const QORI2DAxis_var axisSystem = sketch->GetAxisSystem();
-  if (!axisSystem) RaiseInternal(__LINE__, L"Planar support not found");
+  if (!axisSystem) QORMfRaiseInternal(kSource, L"Planar support not found");
   const auto spec = As<QORISpecObject>(axisSystem);
   const auto geometries = spec ? spec->GetImplementationValue(QORGeometry::InterfaceName()) : nullptr;
-  if (!geometries || geometries->Size() != 1) RaiseInternal(__LINE__, L"Too few or too much data for plane support");
+  if (!geometries || geometries->Size() != 1)
+    QORMfRaiseInternal(kSource, L"Too few or too much data for plane support");
   const QORBaseUnknown_var& geometry = (*geometries)[1];
   QORSurface_var surface;
   if (const auto body = As<QORBody>(geometry))
     surface = As<QORSurface>(QORMfTopoServices::GetBodyGeometry(body, 1, -1));
   else
     surface = As<QORSurface>(geometry);
-  if (!surface) RaiseInternal(__LINE__, L"Invalid planar support");
+  if (!surface) QORMfRaiseInternal(kSource, L"Invalid planar support");
   return surface;
 }
 
 QORBody_var ProfileBodyOf(const QORISketch_var& sketch) {
   const auto spec = As<QORISpecObject>(sketch);
   const auto values = spec ? spec->GetImplementationValue(QORBody::InterfaceName()) : nullptr;
-  if (!values || values->Size() == 0) RaiseInternal(__LINE__, L"No profile in sketch");
+  if (!values || values->Size() == 0) QORMfRaiseInternal(kSource, L"No profile in sketch");
   auto body = As<QORBody>((*values)[1]);
-  if (!body) RaiseInternal(__LINE__, L"Invalid profile");
+  if (!body) QORMfRaiseInternal(kSource, L"Invalid profile");
   return body;
 }
 
@@ -147,7 +142,7 @@ QORMathBox2D EdgeBox(const QOREdge& edge, const QORSurface& surface, int move,
     QORSurLimits limits;
     if (move) {
       QORPCurve_var moved;
-      if (pcurve->CreateMoved(transformation, moved) != 0) RaiseInternal(__LINE__, L"Cannot move a p-curve");
+      if (pcurve->CreateMoved(transformation, moved) != 0) QORMfRaiseInternal(kSource, L"Cannot move a p-curve");
       limits = moved->GetSurLimits(low, high);
       if (QORGeoFactory* factory = moved->GetFactory()) factory->Remove(moved.Get());
     } else {
@@ -164,13 +159,13 @@ QORMathPlane QORMfBoundingPlane::ComputeBoundingPlane() {
   const QORUnicodeString side = GetSide();
   const QORISpecObject_var support = GetSupport();
   const auto properties = As<QORIShapeFeatureProperties>(support);
-  if (!properties) RaiseInternal(__LINE__, L"Invalid support");
+  if (!properties) QORMfRaiseInternal(kSource, L"Invalid support");
   if (support->IsSubTypeOf("Prism")) return ComputePrismBoundingPlane(support, properties, side);
   if (support->IsSubTypeOf("Revol")) return ComputeRevolBoundingPlane(support, properties, side);
   if (support->IsSubTypeOf("Sweep"))
     QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, kSource, __LINE__,
                                           QORUnicodeString(L"Bounding plane for sweep feature is not available"));
-  RaiseInternal(__LINE__, L"Unknown mechanical feature ");
+  QORMfRaiseInternal(kSource, L"Unknown mechanical feature ");
 }
 
 QORMathPlane QORMfBoundingPlane::ComputePrismBoundingPlane(const QORISpecObject_var& support,
@@ -187,7 +182,7 @@ QORMathPlane QORMfBoundingPlane::ComputePrismBoundingPlane(const QORISpecObject_
   if (side == MfKeyRear) return PlaneThrough(frame.origin + box.GetYMax() * v, v);
   if (side == MfKeyLeft) return PlaneThrough(frame.origin + box.GetXMin() * u, -u);
   if (side == MfKeyRight) return PlaneThrough(frame.origin + box.GetXMax() * u, u);
-  RaiseInvalidKeyword(__LINE__);
+  QORMfRaiseInternal(kSource, L"Invalid keyword for bounding plane");
 }
 
 QORMathPlane QORMfBoundingPlane::ComputeRevolBoundingPlane(const QORISpecObject_var&,
@@ -212,7 +207,7 @@ QORMathPlane QORMfBoundingPlane::ComputeRevolBoundingPlane(const QORISpecObject_
   if (side == MfKeyRight) return PlaneThrough(middle + radius * across, across);
   if (side == MfKeyAbove) return PlaneThrough(highest, along);
   if (side == MfKeyBelow) return PlaneThrough(lowest, -along);
-  RaiseInvalidKeyword(__LINE__);
+  QORMfRaiseInternal(kSource, L"Invalid keyword for bounding plane");
 }
 
 QORMathBox2D QORMfBoundingPlane::ComputeProfileBox(const QORISketch_var& sketch, int move,
@@ -223,13 +218,13 @@ QORMathBox2D QORMfBoundingPlane::ComputeProfileBox(const QORISketch_var& sketch,
   const int domains = profile->GetNbDomains();
   for (int position = 1; position <= domains; ++position) {
     const QORDomain* domain = profile->GetDomain(position);
-    if (!domain) RaiseInternal(__LINE__, L"Invalid planar support domain");
+    if (!domain) QORMfRaiseInternal(kSource, L"Invalid planar support domain");
     // A wire gives its edges; a profile that the sketch closed into a face gives the edges that bound it.
     // Points give none.
     const QORListPtrQORCell edges = domain->GetCells(1);
     for (QORCell* cell : edges) {
       const auto* edge = dynamic_cast<const QOREdge*>(cell);
-      if (!edge) RaiseInternal(__LINE__, L"Invalid planar support edge");
+      if (!edge) QORMfRaiseInternal(kSource, L"Invalid planar support edge");
       box = box.Union(EdgeBox(*edge, *surface, move, transformation));
     }
   }

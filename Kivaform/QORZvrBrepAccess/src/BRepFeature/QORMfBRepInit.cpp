@@ -45,14 +45,6 @@ constexpr int kOrientationOnReplace = 1;
 /// A replace flag below this asks for the inversion.
 constexpr int kInvertOnReplace = -1;
 
-[[noreturn]] void RaiseNull(int line, const wchar_t* name) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(name));
-}
-
-[[noreturn]] void RaiseInternal(int line, const wchar_t* text) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, line, QORUnicodeString(text));
-}
-
 void DumpCaught(QORMfBRep& feature, int line) {
   if (!QORZvrBrepDump::Debug(ZVRDebug_Error)) return;
   feature.Dump(1);
@@ -81,15 +73,15 @@ SideState AttributeSide(const QORISpecAttribute_var& attribute) {
       if (!connected) return SideState::NotUpToDate;
       if (connected->GetQuality() == QORAttr::Out) return StateOf(connected->IsUpToDate(none));
       if (connected->GetQuality() != QORAttr::Neutral)
-        RaiseInternal(__LINE__, L"Invalid IN /OUT support attribute chainage (2)");
+        QORMfRaiseInternal(kSource, L"Invalid IN /OUT support attribute chainage (2)");
       const QORISpecAttribute_var next = connected->GetConnectedAttribute();
       if (!next) return SideState::NotUpToDate;
       if (next->GetQuality() != QORAttr::Out)
-        RaiseInternal(__LINE__, L"Invalid IN /OUT support attribute chainage (1)");
+        QORMfRaiseInternal(kSource, L"Invalid IN /OUT support attribute chainage (1)");
       return StateOf(next->IsUpToDate(none));
     }
   }
-  RaiseInternal(__LINE__, L"not IN/OUT support attribute");
+  QORMfRaiseInternal(kSource, L"not IN/OUT support attribute");
 }
 
 /// The same walk from the feature's own Support attribute.
@@ -97,7 +89,7 @@ SideState OwnSupportSide(QORMfBRep& feature, const QORISpecAttrAccess_var& acces
   const QORBaseUnknown_var none;
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSupport(access);
   const QORISpecAttribute_var support = key ? access->GetAttribute(key) : QORISpecAttribute_var();
-  if (!support) RaiseNull(__LINE__, L"attSupport");
+  if (!support) QORMfRaiseNull(kSource, L"attSupport");
   const QORISpecAttribute_var connected = support->GetConnectedAttribute();
   if (!connected) {
     const QORISpecObject_var supportFeature = feature.GetSupport();
@@ -112,13 +104,13 @@ SideState OwnSupportSide(QORMfBRep& feature, const QORISpecAttrAccess_var& acces
       if (!next) return SideState::NotUpToDate;
       if (next->GetQuality() == QORAttr::Out) return StateOf(next->IsUpToDate(none));
       if (next->GetQuality() != QORAttr::Neutral)
-        RaiseInternal(__LINE__, L"Invalid IN /OUT support attribute chainage (4)");
+        QORMfRaiseInternal(kSource, L"Invalid IN /OUT support attribute chainage (4)");
       const QORISpecAttribute_var last = next->GetConnectedAttribute();
       if (last && last->GetQuality() == QORAttr::Out) return StateOf(last->IsUpToDate(none));
-      RaiseInternal(__LINE__, L"Invalid IN /OUT support attribute chainage (3)");
+      QORMfRaiseInternal(kSource, L"Invalid IN /OUT support attribute chainage (3)");
     }
   }
-  RaiseInternal(__LINE__, L"not IN/OUT support attribute (5)");
+  QORMfRaiseInternal(kSource, L"not IN/OUT support attribute (5)");
 }
 
 /// The output plug of the support's master shape feature that gives the support: a single plug, or the first
@@ -127,7 +119,7 @@ QORISpecAttribute_var GetShapePlugForSupport(const QORISpecObject_var& support) 
   const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(support, 0);
   if (!master || master == support || !As<QORIShapeFeatureBody>(master)) return {};
   const auto plugs = As<QORIShapeInOutPlugs>(master);
-  if (!plugs) RaiseNull(__LINE__, L"shape");
+  if (!plugs) QORMfRaiseNull(kSource, L"shape");
   QORListValQORISpecAttribute_var outs;
   plugs->GetOutPlugs(outs);
   if (outs.Size() == 1) return outs[1];
@@ -172,9 +164,9 @@ void InvertOnReplace(QORMfBRep& feature, const QORIBRepAccess_var& access) {
 
 int QORMfBRep::Init(const QORIBRepAccess_var& access, const QORISpecObject_var& support, int brepType,
                     std::uint32_t featurizeMode, double version) {
-  if (!access) RaiseNull(__LINE__, L"BRep");
+  if (!access) QORMfRaiseNull(kSource, L"BRep");
   const auto priv = As<QORIBRepAccessPriv>(access);
-  if (!priv) RaiseNull(__LINE__, L"BRepPriv");
+  if (!priv) QORMfRaiseNull(kSource, L"BRepPriv");
   const auto type = static_cast<QORMfBRepType>(brepType);
   QORBrpScope* scope = nullptr;
   const QORMfBRepAccessElementType element = QORMfBRepUtils::GetFtrBRepElementType(access, type, support, 0, &scope);
@@ -328,11 +320,11 @@ void QORMfBRep::SetInputSupport(const QORBaseUnknown_var& support, QORBaseUnknow
   const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(Identity()));
   if (const auto attribute = support ? As<QORISpecAttribute>(support) : QORISpecAttribute_var()) {
     const QORISpecAttrKey_var key = access ? QORKeySetKivo::GetKeyGeometricalSubElementSupport(access) : nullptr;
-    if (!key || !access->GetAttribute(key)) RaiseNull(__LINE__, L"attsupport");
+    if (!key || !access->GetAttribute(key)) QORMfRaiseNull(kSource, L"attsupport");
     access->SetLinkedAttribute(key, attribute.Get());
     return;
   }
-  if (!access) RaiseNull(__LINE__, L"acc");
+  if (!access) QORMfRaiseNull(kSource, L"acc");
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSupport(access);
   const auto feature = support ? As<QORISpecObject>(support) : QORISpecObject_var();
   if (!feature) {
@@ -384,9 +376,9 @@ void KeepLabelOnFeature(QORBaseUnknown* brep, const QORISpecObject_var& specLabe
 }  // namespace
 
 void QORMfBRep::SetSpecLabel(const QORISpecObject_var& specLabel) {
-  if (!specLabel) RaiseInternal(__LINE__, L"feature Label is NULL");
+  if (!specLabel) QORMfRaiseInternal(kSource, L"feature Label is NULL");
   const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(Identity()));
-  if (!access) RaiseNull(__LINE__, L"acc");
+  if (!access) QORMfRaiseNull(kSource, L"acc");
   access->SetSpecObject(QORKeySetKivo::GetKeyGeometricalSubElementLabel(access), specLabel.Get());
   KeepLabelOnFeature(Identity(), specLabel);
   // The cached selector was the old label's.

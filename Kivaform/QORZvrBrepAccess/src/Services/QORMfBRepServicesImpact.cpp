@@ -47,10 +47,6 @@ namespace {
 /// The source path that the null-pointer errors of these services report.
 constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfBRepServices";
 
-[[noreturn]] void RaiseNull(int line, const wchar_t* name) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(name));
-}
-
 using QORMfFamilyErrors::Guarded;
 using QORMfFamilyErrors::IsFamilyError;
 
@@ -81,7 +77,7 @@ QORIBRepAccessFactory_var ContainerFactory(const QORBaseUnknown_var& object) {
 
 int QORMfBRepServices::BRepAnalyseImpact(const QORISpecAttrAccess_var& element,
                                          QORListValQORBaseUnknown_var& impacted) {
-  if (!element) RaiseNull(__LINE__, L"spec");
+  if (!element) QORMfRaiseNull(kSource, L"spec");
   BRepLabelAnalyseImpact(element, impacted);
   AddImpactBRep(impacted, element->ListPointingObjects(QORIMechanicalFeature::IID(), 0, QORISpecAttrKey_var()));
   if (const auto plugs = As<QORIShapeInOutPlugs>(element)) {
@@ -109,7 +105,7 @@ void QORMfBRepServices::AddImpactOfPlug(const QORISpecAttrAccess_var& element, c
 
 void QORMfBRepServices::BRepLabelAnalyseImpact(const QORISpecAttrAccess_var& element,
                                                QORListValQORBaseUnknown_var& impacted) {
-  if (!element) RaiseNull(__LINE__, L"spec");
+  if (!element) QORMfRaiseNull(kSource, L"spec");
   QORBrpAnalyseImpact(element.Get(), impacted);
   for (QORBaseUnknown_var& listed : impacted)
     if (const QORBaseUnknown_var brep = BRepOfSuperBRep(listed)) listed = brep;

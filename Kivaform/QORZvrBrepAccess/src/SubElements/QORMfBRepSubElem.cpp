@@ -53,10 +53,6 @@ constexpr std::uint32_t kCheckNewScope = 2;
 constexpr int kCompletedMade = 1;
 constexpr int kDumpLevelOnInit = 10;
 
-[[noreturn]] void RaiseInternal(const QORRaisePair& site, int line, const wchar_t* text) {
-  QORMfRaise<QORMfErrInternalError>(site, kSource, line, QORUnicodeString(text));
-}
-
 }  // namespace
 
 QORMfBRepSubElem::QORMfBRepSubElem() = default;
@@ -72,7 +68,7 @@ QORISpecObject_var QORMfBRepSubElem::GetSubElemSupport() {
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSupport(access);
   QORISpecObject_var support =
       key && access->TestAttributeValue(key) ? access->GetSpecObject(key) : QORISpecObject_var();
-  if (!support) RaiseInternal(QORRaiseSite::Error, __LINE__, L"attribute Support not valuated");
+  if (!support) QORMfRaiseInternal(QORRaiseSite::Error, kSource, L"attribute Support not valuated");
   return support;
 }
 

@@ -31,10 +31,6 @@ namespace {
 
 constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfSuperBRepFeature";
 
-[[noreturn]] void RaiseInternal(int line, const wchar_t* text) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, line, QORUnicodeString(text));
-}
-
 /// The naming context of the feature's container, for writing and reading references.
 /// The naming context of the feature, which must be there.
 QORINamingContext_var RequiredNamingContextOf(const QORISpecObject_var& feature) {
@@ -132,8 +128,8 @@ void QORMfSuperBRepFeature::Init(const QORISpecObject_var& propagation) {
 }
 
 void QORMfSuperBRepFeature::SetPropagation(const QORISpecObject_var& propagation) {
-  if (!propagation) RaiseInternal(__LINE__, L"feature Propagation is NULL");
-  if (propagation->GetFather()) RaiseInternal(__LINE__, L"propagation deja agregee");
+  if (!propagation) QORMfRaiseInternal(kSource, L"feature Propagation is NULL");
+  if (propagation->GetFather()) QORMfRaiseInternal(kSource, L"propagation deja agregee");
   const QORISpecAttrAccess_var access = Access();
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyMfSuperBRepFeaturePropagation(access);
   if (access->TestAttributeValue(key)) {
@@ -154,9 +150,9 @@ void QORMfSuperBRepFeature::SetPropagation(const QORISpecObject_var& propagation
 QORIMfPropagation_var QORMfSuperBRepFeature::GetPropagation() {
   const QORISpecAttrAccess_var access = Access();
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyMfSuperBRepFeaturePropagation(access);
-  if (!access->TestAttributeValue(key)) RaiseInternal(__LINE__, L"attribute Propagation is unset");
+  if (!access->TestAttributeValue(key)) QORMfRaiseInternal(kSource, L"attribute Propagation is unset");
   const QORISpecObject_var propagation = access->GetSpecObject(key);
-  if (!propagation) RaiseInternal(__LINE__, L"attribute Propagation not valuated");
+  if (!propagation) QORMfRaiseInternal(kSource, L"attribute Propagation not valuated");
   return As<QORIMfPropagation>(propagation);
 }
 
@@ -226,7 +222,7 @@ QORNamingReference_var QORMfSuperBRepFeature::ListNamingReference(List list) {
 QORNamingReference_var QORMfSuperBRepFeature::GetNamingReference(QORNamingReference* initialReference) {
   QORMfAssume(initialReference != nullptr, "initialBrepNamingReference", kSource, __LINE__);
   const QORIMfPropagation_var propagation = GetPropagation();
-  if (!propagation) RaiseInternal(__LINE__, L"propagation not found");
+  if (!propagation) QORMfRaiseInternal(kSource, L"propagation not found");
   const QORNamingReference_var propagationReference = propagation->GetNamingReference();
   const QORNamingReference_var inits = ListNamingReference(List::Inits);
   const QORNamingReference_var secours = ListNamingReference(List::Secours);
