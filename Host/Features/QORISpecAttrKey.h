@@ -1,6 +1,7 @@
 #pragma once
 // The key of an attribute of a feature: its name, its kind, the kind of its items, its quality.
 
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORString.h"
 
@@ -17,3 +18,10 @@ class QORISpecAttrKey : public virtual QORBaseUnknown {
   virtual int GetQuality() = 0;
 };
 using QORISpecAttrKey_var = QORHandle<QORISpecAttrKey>;
+
+/// Whether the attribute of the key holds children: a component, or a list of components. No key holds none.
+inline bool IsComponentKey(const QORISpecAttrKey_var& key) {
+  if (!key) return false;
+  const int type = key->GetType();
+  return type == QORAttr::Component || (type == QORAttr::List && key->GetListType() == QORAttr::Component);
+}

@@ -82,3 +82,8 @@ inline QORIContainer_var ContainerOf(const QORISpecObject_var& feature) {
 inline QORINamingContext_var NamingContextOf(const QORISpecObject_var& feature) {
   return feature ? As<QORINamingContext>(feature->GetFeatContainer()) : QORINamingContext_var();
 }
+
+/// Whether a feature takes part in updates: its own activity, which the update engine reads (an inactive one is
+/// only marked up to date). No feature is not active. The activity of mechanical features that users switch is
+/// another question (IsInactive beside QORIMechanicalProperties).
+inline bool IsActive(const QORISpecObject_var& feature) { return feature && !feature->IsInactive(); }

@@ -62,3 +62,9 @@ class QORKeySetKivo {
   static QORISpecAttrKey_var GetKeyMfSuperBRepFeaturePropagation(const QORISpecAttrAccess_var& access);
   static QORISpecAttrKey_var GetKeyMfSuperBRepFeatureSecours(const QORISpecAttrAccess_var& access);
 };
+
+/// The key of the feature list ("_FtrList") of a father, which holds its public features; empty for no father or
+/// one whose type declares none.
+inline QORISpecAttrKey_var FeatureListKey(const QORBaseUnknown_var& father) {
+  return QORKeySetKivo::GetKeyMechanicalFeature_FtrList(As<QORISpecAttrAccess>(father));
+}

@@ -15,6 +15,7 @@
 #include "Host/Modeler/CopyPaste/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/GenericFeatures/QORIZviGeometricalFeatureWithASet.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Host/Modeler/Visualization/QORIZVNotifier.h"
 #include "Host/Visualization/QORIPathAccess.h"
@@ -483,11 +484,6 @@ Decision ForSolid(const Situation& s) {
 }
 
 // Carrying a decision out.
-
-QORISpecAttrKey_var FeatureListKey(const QORISpecObject_var& father) {
-  const auto access = father ? As<QORISpecAttrAccess>(father) : QORISpecAttrAccess_var();
-  return access ? access->GetAttrKey("_FtrList") : QORISpecAttrKey_var();
-}
 
 /// Moves a copy that already has a father under a new one, telling both fathers' notifiers.
 bool MoveUnder(const QORISpecObject_var& object, const QORISpecObject_var& father) {

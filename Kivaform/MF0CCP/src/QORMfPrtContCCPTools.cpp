@@ -25,18 +25,12 @@ QOR_REGISTER(QORMfPrtContCCP).Kind(2).Component("Kivaform").Extends("QORPrtCont"
 
 namespace {
 
-constexpr const char* kFeatureList = "_FtrList";
 constexpr QORZviSetStatus kAnySet = 0;
 
 /// A body that holds no shape feature yet.
 bool IsEmptyBody(const QORBaseUnknown_var& tool) {
   const auto body = As<QORIMechanicalTool>(tool);
   return body && !body->GetFirstShapeFeature();
-}
-
-QORISpecAttrKey_var FeatureListKey(const QORISpecObject_var& father) {
-  const auto access = As<QORISpecAttrAccess>(father);
-  return access ? access->GetAttrKey(kFeatureList) : QORISpecAttrKey_var();
 }
 
 /// A volume goes only into sets that may hold volumes: for older records, in a solid part-body

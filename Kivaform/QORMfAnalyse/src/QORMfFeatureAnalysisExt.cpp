@@ -5,6 +5,7 @@
 #include "Kivaform/QORZvrServices/QORZvrOsmMigrServices.h"
 
 #include "Host/Features/QORIOsmExtension.h"
+#include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
@@ -39,10 +40,6 @@ using QORMfAnalysisTerms::ContextOf;
 using QORMfAnalysisTerms::IsAnyKind;
 using QORMfAnalysisTerms::IsAUserFeature;
 using QORMfAnalysisTerms::ShownFeature;
-
-bool IsComponentKey(int type, int listType) {
-  return type == QORAttr::Component || (type == QORAttr::List && listType == QORAttr::Component);
-}
 
 bool DescriptorIgnores(QORBaseUnknown* owner, QORISpecAttrKey_var key) {
   const auto descriptor = As<QORIZvrParentChildDescriptor>(owner);
@@ -119,7 +116,7 @@ HRESULT QORMfFeatureAnalysisExt::Analyse(const char* interfaceName, QORListValQO
   QORListValQORISpecAttrKey_var componentKeys, otherKeys;
   if (run.access && !feature->IsSubTypeOf("Imported3DGeometry")) {
     for (const auto& key : run.access->ListAttrKeys()) {
-      if (key && IsComponentKey(run.access->GetType(key), run.access->GetListType(key)))
+      if (IsComponentKey(key))
         componentKeys.Append(key);
       else
         otherKeys.Append(key);
@@ -326,9 +323,7 @@ bool IsWireframeComponent(QORBaseUnknown* component) {
   return geometry || IsAnyKind(component, {"WFSGridSubset", "AxisSystem"});
 }
 
-bool IsComponentAttribute(const QORISpecAttribute_var& attribute) {
-  return IsComponentKey(attribute->GetType(), attribute->GetListType());
-}
+bool IsComponentAttribute(const QORISpecAttribute_var& attribute) { return IsComponentKey(attribute); }
 
 /// The attributes that point at the component or at one of its extensions.
 QORListValQORISpecAttribute_var PointingAttributes(const QORISpecObject_var& component, QORBaseUnknown* owner) {

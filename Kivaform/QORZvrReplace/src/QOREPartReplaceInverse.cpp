@@ -4,6 +4,7 @@
 #include "Kivaform/QORZvrReplace/QOREPartReplaceInverse.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
@@ -65,7 +66,7 @@ bool LiesInClipboard(const QORISpecObject_var& feature) {
 
 bool IsRepointableBy(const QORSpecPointing& link) {
   if (!link.key || !link.object) return false;
-  if (link.key->GetType() == QORAttr::Component || link.key->GetListType() == QORAttr::Component) return false;
+  if (IsComponentKey(link.key)) return false;
   const auto access = As<QORISpecAttrAccess>(link.object);
   if (!access || access->GetQuality(link.key) == QORAttr::Out) return false;
   return !IsOwnResultPlug(link.object, link.key) && !LiesInClipboard(link.object);

@@ -2,6 +2,7 @@
 
 #include "Host/Features/QORIReplacable.h"
 #include "Host/Features/QORIReplace.h"
+#include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORISpecVisible.h"
@@ -46,9 +47,7 @@ void InverseLinksOf(const QORBaseUnknown_var& element, QORListValQORUnicodeStrin
   if (!feature) return;
   for (const QORISpecAttribute_var& attribute : feature->InverseAttrLink("QORISpecObject", "", "")) {
     const auto owner = attribute ? attribute->GetOwner() : QORISpecObject_var();
-    if (!owner || attribute->GetType() == QORAttr::Component || attribute->GetListType() == QORAttr::Component ||
-        attribute->GetQuality() == QORAttr::Out)
-      continue;
+    if (!owner || IsComponentKey(attribute) || attribute->GetQuality() == QORAttr::Out) continue;
     roles.Append(QORUnicodeString(attribute->GetName()));
     pointings.Append(QORBaseUnknown_var(owner->GetImpl(0)));
   }

@@ -3,6 +3,7 @@
 
 #include "Kivaform/QORZvrReplace/QORZvrReplacePointings.h"
 
+#include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Kivaform/QORZvrReplace/src/QORZvrReplaceLinks.h"
@@ -10,8 +11,7 @@
 #include "Kivaform/QORZvrServices/QORZvrOsmMigrServices.h"
 
 bool QORZvrReplaceLinks::IsRepointable(const QORISpecAttrKey_var& key) {
-  return key && key->GetType() != QORAttr::Component && key->GetListType() != QORAttr::Component &&
-         key->GetQuality() != QORAttr::Out;
+  return key && !IsComponentKey(key) && key->GetQuality() != QORAttr::Out;
 }
 
 void QORZvrReplaceLinks::AppendExpandingGhosts(const Pairs& pairs, QORListValQORUnicodeString& roles,

@@ -72,11 +72,6 @@ QORISpecObject_var CurrentFeatureOfThePart(const QORISpecObject_var& feature) {
   return part ? part->GetCurrentFeature() : QORISpecObject_var();
 }
 
-bool IsActive(const QORISpecObject_var& child) {
-  const auto properties = As<QORIMechanicalProperties>(child);
-  return !properties || !properties->IsInactive();
-}
-
 }  // namespace
 
 bool QORMfToolManage::IsShapeFeature(const QORISpecObject_var& child) {
@@ -127,7 +122,7 @@ QORUnicodeString QORMfToolManage::GetPolarity() const {
   if (!children) return polarity;
   for (const auto& child : children->GetDirectChildren(QORISpecObject::InterfaceName())) {
     const auto properties = As<QORIShapeFeatureProperties>(child);
-    if (!properties || !IsActive(child)) continue;
+    if (!properties || IsInactive(child)) continue;
     polarity = properties->GetPolarity();
     if (!LetsThePolarityThrough(child, polarity)) break;
   }

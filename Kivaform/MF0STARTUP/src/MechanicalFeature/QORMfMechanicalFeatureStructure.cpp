@@ -2,6 +2,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
@@ -71,9 +72,7 @@ bool AggregationAllowed(const QORISpecObject_var& child, const QORISpecObject_va
 /// The attribute of the old father that holds the feature as a component; its "_FtrList" when none does.
 QORISpecAttrKey_var OldAggregatingKey(const QORISpecObject_var& feature, const QORISpecObject_var& father) {
   for (const QORISpecAttribute_var& pointing : feature->InverseAttrLink(QORIDescendants::InterfaceName(), "", "")) {
-    const int kind = pointing->GetType();
-    if (kind == QORAttr::Component || (kind == QORAttr::List && pointing->GetListType() == QORAttr::Component))
-      return QORISpecAttrKey_var(pointing.Get());
+    if (IsComponentKey(pointing)) return QORISpecAttrKey_var(pointing.Get());
   }
   const auto access = As<QORISpecAttrAccess>(father);
   return access ? access->GetAttrKey(kFeatureList) : QORISpecAttrKey_var();

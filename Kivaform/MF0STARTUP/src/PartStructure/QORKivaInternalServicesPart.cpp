@@ -5,6 +5,7 @@
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
@@ -43,11 +44,6 @@ HRESULT SetPartBody(QORIPrtPart_var& part, const QORIBasicTool_var& body, KeyOf 
   if (access->GetSpecObject(key)) QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, already);
   access->SetSpecObject(key, body.Get());
   return S_OK;
-}
-
-bool IsComponentKey(const QORISpecAttrAccess_var& owner, const QORISpecAttrKey_var& key) {
-  const int type = owner->GetType(key);
-  return type == QORAttr::Component || (type == QORAttr::List && owner->GetListType(key) == QORAttr::Component);
 }
 
 /// The body of external references, made under the part after its main body when it has none.
@@ -107,7 +103,7 @@ QORISpecAttrKey_var QORKivaInternalServices::GetAggregatingKey(const QORISpecObj
   QORISpecAttrKey_var aggregating;
   for (const QORSpecPointing& pointing : access->ListPointing()) {
     const auto owner = As<QORISpecAttrAccess>(pointing.object);
-    if (!owner || !pointing.key || !IsComponentKey(owner, pointing.key)) continue;
+    if (!owner || !IsComponentKey(pointing.key)) continue;
     if (pointing.object != father)
       QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
                                         L"the object has a role in another family ");

@@ -5,6 +5,7 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecAttrKinds.h"
@@ -63,11 +64,6 @@ bool StandsOnImportedResult(const QORIMfBRep_var& brep) {
 
 bool IsSubElementKind(const QORBaseUnknown_var& feature) {
   return As<QORIMfAxis>(feature) || As<QORIMfExtremity>(feature) || As<QORIMfPlanarSubElement>(feature);
-}
-
-bool IsComponentKey(const QORISpecAttrKey_var& key) {
-  const int component = static_cast<int>(QORAttr::Component);
-  return key->GetType() == component || key->GetListType() == component;
 }
 
 /// The B-rep features, among those the visible feature of the B-rep feature's father impacts, whose

@@ -31,7 +31,7 @@ constexpr int kBagVisu = 2;
 constexpr int kCheckMode = 3;
 constexpr int kReportOnly = 0;
 
-bool IsActive(const QORBaseUnknown_var& feature) {
+bool HasActiveStatus(const QORBaseUnknown_var& feature) {
   unsigned char active = 0;
   QORZvrActivityServices::ActivityStatus(feature, active);
   return active == 1;
@@ -48,7 +48,7 @@ bool HoldsAnActiveSolid(const QORBaseUnknown_var& body) {
     }
     if (!IsASolid(QORBaseUnknown_var(child))) continue;
     const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(child, 0);
-    if (master && IsActive(QORBaseUnknown_var(master))) return true;
+    if (master && HasActiveStatus(master)) return true;
   }
   return false;
 }

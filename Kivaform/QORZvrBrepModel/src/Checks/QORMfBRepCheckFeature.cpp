@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/Configuration/QORIAlgorithmConfiguration.h"
@@ -183,8 +184,6 @@ QORMfCheckCode ReportMissingScope(const QORISpecObject_var& feature) {
   }
   return MfCheckOK;
 }
-
-bool IsActive(const QORISpecObject_var& feature) { return feature && !feature->IsInactive(); }
 
 /// A feature that its open configuration kept from building is suspect.
 bool ReportOpenConfiguration(const QORISpecObject_var& feature) {

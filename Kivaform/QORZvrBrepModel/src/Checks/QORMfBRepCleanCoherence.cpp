@@ -9,6 +9,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
@@ -54,7 +55,6 @@ void Line(const QORISpecObject_var& feature, const char* text) {
   QORMfTrace::trace << " QORISpecObject " << Shown(feature->GetDisplayName().ConvertToChar()).c_str() << text << endl;
 }
 
-bool IsActive(const QORISpecObject_var& feature) { return feature && !feature->IsInactive(); }
 bool IsUpToDate(const QORISpecObject_var& feature) { return feature && feature->IsUpToDate(QORBaseUnknown_var()); }
 
 // ---- Rule 1001: activity against results -------------------------------------------------------------------

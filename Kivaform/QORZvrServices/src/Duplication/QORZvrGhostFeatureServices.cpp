@@ -2,6 +2,7 @@
 
 #include "Kivaform/QORZvrServices/QORZvrGhostFeatureServices.h"
 
+#include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecObjServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
@@ -13,10 +14,7 @@ namespace {
 
 constexpr const char* kGhostType = "WFSInverseLocal";
 
-bool Aggregates(const QORISpecAttribute_var& attribute) {
-  return attribute->GetType() == QORAttr::Component ||
-         (attribute->GetType() == QORAttr::List && attribute->GetListType() == QORAttr::Component);
-}
+bool Aggregates(const QORISpecAttribute_var& attribute) { return IsComponentKey(attribute); }
 
 /// The attributes that point at a ghost: the one of its aggregating feature, and the others.
 struct GhostLinks {

@@ -39,11 +39,6 @@ QORListValQORISpecObject_var CandidateSets(const QORIPrtPart_var& part, const QO
   return sets;
 }
 
-QORISpecAttrKey_var FeatureListKey(const QORISpecObject_var& father) {
-  const auto access = As<QORISpecAttrAccess>(father);
-  return access ? QORKeySetKivo::GetKeyMechanicalFeature_FtrList(access) : QORISpecAttrKey_var();
-}
-
 /// A new set under the part that takes the unordered sets in.
 QORISpecObject_var GatherUnderNewSet(const QORISpecObject_var& part, const QORListValQORISpecObject_var& sets) {
   const auto factory = As<QORIMechanicalRootFactory>(part->GetFeatContainer());

@@ -1,6 +1,7 @@
 // The public ends of a feature's specification links: what it points at, and what points at it.
 
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
@@ -44,11 +45,6 @@ QORListValQORBaseUnknown_var ValuesOf(const QORISpecAttrAccess_var& access, cons
     values.Append(value);
   }
   return values;
-}
-
-bool IsComponentKey(const QORISpecAttrKey_var& key) {
-  return key->GetType() == QORAttr::Component ||
-         (key->GetType() == QORAttr::List && key->GetListType() == QORAttr::Component);
 }
 
 /// A public feature: one that says so, or a component its father holds in its feature list.
