@@ -81,7 +81,6 @@ class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
   HRESULT GetDirectChildren(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& children, int directOnly);
 
   // Set questions, answered S_OK for yes by the set services.
-  static bool IsSolidBody(const QORBaseUnknown_var& object);
   static bool IsSurfaceSet(const QORBaseUnknown_var& object);
   static bool IsOrderedGeometricalSet(const QORBaseUnknown_var& object);
   /// Neither a solid body nor a surface set: a feature that is no container.

@@ -63,6 +63,19 @@ inline bool IsOrderedSet(QORBaseUnknown* object, QORZviSetStatus status = 0) {
   return IsOrderedSet(QORBaseUnknown_var(object), status);
 }
 
+/// Whether the object is a geometrical set that is not ordered, of the status (any set for 0): the set
+/// services' S_OK, where S_FALSE says no. False for no object.
+inline bool IsGeometricalSet(const QORBaseUnknown_var& object, QORZviSetStatus status = 0) {
+  return QORZvrSetServices::IsAGS(object, status) == S_OK;
+}
+
+/// Whether the object is a solid body: the set services' S_OK, where S_FALSE says no. False for no object.
+inline bool IsSolidBody(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsASolidBody(object) == S_OK; }
+
+/// Whether the object is a solid set, a solid body or a body: the set services' S_OK, where S_FALSE says no.
+/// False for no object.
+inline bool IsSolidSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsASolidSet(object) == S_OK; }
+
 /// The root set that holds an object, below `reference` when one is given, as the set services find it;
 /// empty when they find none.
 inline QORBaseUnknown_var RootSetOf(const QORBaseUnknown_var& object, const QORBaseUnknown_var& reference = {}) {

@@ -34,6 +34,13 @@ inline bool IsAShape(const QORBaseUnknown_var& object) {
   return behavior && SUCCEEDED(behavior->IsAShape());
 }
 
+/// Whether the object's behaviour says it is a datum, a result that keeps no history: a success status, as the
+/// test's contract reads; false for a null object or one without a behaviour.
+inline bool IsADatum(const QORBaseUnknown_var& object) {
+  const auto behavior = As<QORIMf3DBehavior>(object);
+  return behavior && SUCCEEDED(behavior->IsADatum());
+}
+
 /// The volume test, which came after the first three.
 class QORIMf3DBehavior2 : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMf3DBehavior2);

@@ -69,10 +69,6 @@ QORISpecObject_var DesignatedBesides(const QORIContainer_var& container, const Q
   return designated && designated != pasted ? designated : QORISpecObject_var();
 }
 
-bool IsGeometricalSet(const QORISpecObject_var& feature) {
-  return feature && QORZvrSetServices::IsAGS(QORBaseUnknown_var(feature), 0) == S_OK;
-}
-
 }  // namespace
 
 QORHandle<QORMf3DAxisSystemCCP> QORMf3DAxisSystemCCP::CreateItself() { return QORMake<QORMf3DAxisSystemCCP>(); }

@@ -120,9 +120,7 @@ int QORMf3DGeometricalElementCCP::IsShapeBodyAllowedForPaste(const QORISpecObjec
 
 int QORMf3DGeometricalElementCCP::IsADatum(const QORISpecObject_var& feature) const {
   if (!feature) return 0;
-  if (HasMark(feature, kDatumToBeDeleted)) return 1;
-  const auto behavior = As<QORIMf3DBehavior>(feature);
-  return behavior && SUCCEEDED(behavior->IsADatum()) ? 1 : 0;
+  return HasMark(feature, kDatumToBeDeleted) || ::IsADatum(feature) ? 1 : 0;
 }
 
 unsigned char QORMf3DGeometricalElementCCP::IsAZvrPad(const QORBaseUnknown_var& object) const {

@@ -271,8 +271,6 @@ struct PastePlace {
   QORISpecObject_var insertionTool;
 };
 
-bool IsGeometricalSet(const QORISpecObject_var& set) { return QORZvrSetServices::IsAGS(set, kAnySet) == S_OK; }
-
 /// Whether an unordered set of the part may receive the element.
 bool MayReceive(const QORISpecObject_var& set, const QORISpecObject_var& element, const QORFormat* format,
                 QORIPrtPart& part) {

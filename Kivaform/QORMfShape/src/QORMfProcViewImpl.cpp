@@ -335,8 +335,6 @@ void InsertAfterPrevious(const QORISpecObject_var& feature, const QORISpecObject
   As<QORIMechanicalFeature>(feature)->InsertAfter(As<QORIMechanicalFeature>(previous));
 }
 
-bool IsSolidBody(const QORISpecObject_var& father) { return QORZvrSetServices::IsASolidBody(father) == S_OK; }
-
 void AggregateNew(const QORISpecObject_var& feature, const QORISpecObject_var& father,
                   const QORISpecObject_var& previous, const QORISpecObject_var& next, const QORISpecObject_var& spare,
                   int position) {

@@ -18,11 +18,11 @@ HRESULT Answer(bool yes) { return yes ? S_OK : S_FALSE; }
 bool Kind(const QORBaseUnknown* object, const char* type) { return object && object->IsAKindOf(type); }
 bool IsSolidBody(const QORBaseUnknown* object) { return Kind(object, "MechanicalTool"); }
 bool IsHybridBody(const QORBaseUnknown* object) { return Kind(object, "HybridBody"); }
-bool IsGeometricalSet(const QORBaseUnknown* object) { return Kind(object, "WFSTool"); }
+bool IsAnyGeometricalSet(const QORBaseUnknown* object) { return Kind(object, "WFSTool"); }
 bool IsMechanicalPart(const QORBaseUnknown* object) { return Kind(object, "MechanicalPart"); }
 bool IsBody(const QORBaseUnknown* object) { return IsSolidBody(object) || IsHybridBody(object); }
 bool IsSet(const QORBaseUnknown* object) {
-  return IsSolidBody(object) || IsHybridBody(object) || IsGeometricalSet(object);
+  return IsSolidBody(object) || IsHybridBody(object) || IsAnyGeometricalSet(object);
 }
 
 long Integer(QORBaseUnknown* object, const char* name) {
@@ -40,7 +40,7 @@ QORISpecObject_var MainBodyOf(QORBaseUnknown* part) {
 }
 
 bool IsOrdered(QORBaseUnknown* object) {
-  return IsHybridBody(object) || (IsGeometricalSet(object) && Integer(object, "_Type") != 0);
+  return IsHybridBody(object) || (IsAnyGeometricalSet(object) && Integer(object, "_Type") != 0);
 }
 bool IsPrivate(QORBaseUnknown* object) { return IsSet(object) && Integer(object, "_PrivateTool") != 0; }
 
@@ -70,15 +70,15 @@ HRESULT QORZvlSetServices::IsASolidBody(const QORBaseUnknown_var& object) { retu
 HRESULT QORZvlSetServices::IsASolidSet(const QORBaseUnknown_var& object) { return Answer(IsBody(object.Get())); }
 
 HRESULT QORZvlSetServices::IsAGS(const QORBaseUnknown_var& object, int status) {
-  return Answer(IsGeometricalSet(object.Get()) && !IsOrdered(object.Get()) && InStatus(object.Get(), status));
+  return Answer(IsAnyGeometricalSet(object.Get()) && !IsOrdered(object.Get()) && InStatus(object.Get(), status));
 }
 
 HRESULT QORZvlSetServices::IsAnOGS(const QORBaseUnknown_var& object, int status) {
-  return Answer(IsGeometricalSet(object.Get()) && IsOrdered(object.Get()) && InStatus(object.Get(), status));
+  return Answer(IsAnyGeometricalSet(object.Get()) && IsOrdered(object.Get()) && InStatus(object.Get(), status));
 }
 
 HRESULT QORZvlSetServices::IsAGSOrAnOGS(const QORBaseUnknown_var& object, int status) {
-  return Answer(IsGeometricalSet(object.Get()) && InStatus(object.Get(), status));
+  return Answer(IsAnyGeometricalSet(object.Get()) && InStatus(object.Get(), status));
 }
 
 HRESULT QORZvlSetServices::IsAnOrderedSet(const QORBaseUnknown_var& object, int status) {
@@ -86,7 +86,7 @@ HRESULT QORZvlSetServices::IsAnOrderedSet(const QORBaseUnknown_var& object, int 
 }
 
 HRESULT QORZvlSetServices::IsASurfaceSet(const QORBaseUnknown_var& object, int status) {
-  return Answer((IsGeometricalSet(object.Get()) || IsHybridBody(object.Get())) && InStatus(object.Get(), status));
+  return Answer((IsAnyGeometricalSet(object.Get()) || IsHybridBody(object.Get())) && InStatus(object.Get(), status));
 }
 
 HRESULT QORZvlSetServices::IsASet(const QORBaseUnknown_var& object) { return Answer(IsSet(object.Get())); }
@@ -124,7 +124,7 @@ HRESULT QORZvlSetServices::IsInsideOrderedRoot(const QORBaseUnknown_var& object)
   for (int depth = 0; walk && depth < kMaxDepth; ++depth, walk = walk->GetFather()) {
     if (IsSolidBody(walk.Get()) || IsMechanicalPart(walk.Get())) return S_FALSE;
     if (IsOrdered(walk.Get())) return S_OK;
-    if (IsGeometricalSet(walk.Get())) return S_FALSE;
+    if (IsAnyGeometricalSet(walk.Get())) return S_FALSE;
   }
   return S_FALSE;
 }

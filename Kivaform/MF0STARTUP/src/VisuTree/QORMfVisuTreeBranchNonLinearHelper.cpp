@@ -38,7 +38,6 @@ bool Same(const QORBaseUnknown_var& left, const QORBaseUnknown_var& right) {
   return left && right && left->IsEqual(right.Get());
 }
 
-bool IsSolidSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsASolidSet(object) == S_OK; }
 bool IsSurfaceSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsASurfaceSet(object, 0) == S_OK; }
 
 /// The visu parent of an object in any view; empty when it has none or the question fails.

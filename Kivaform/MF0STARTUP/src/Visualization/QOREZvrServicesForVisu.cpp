@@ -45,9 +45,6 @@ QORListValQORBaseUnknown_var SpecChildren(const QORIDescendants_var& descendants
 
 }  // namespace
 
-bool QOREZvrServicesForVisu::IsSolidBody(const QORBaseUnknown_var& object) {
-  return QORZvrSetServices::IsASolidSet(object) == S_OK;
-}
 bool QOREZvrServicesForVisu::IsSurfaceSet(const QORBaseUnknown_var& object) {
   return QORZvrSetServices::IsASurfaceSet(object, 0) == S_OK;
 }
@@ -55,7 +52,7 @@ bool QOREZvrServicesForVisu::IsOrderedGeometricalSet(const QORBaseUnknown_var& o
   return QORZvrSetServices::IsAnOGS(object, 0) == S_OK;
 }
 bool QOREZvrServicesForVisu::IsPlainFeature(const QORBaseUnknown_var& object) {
-  return !IsSolidBody(object) && !IsSurfaceSet(object);
+  return !IsSolidSet(object) && !IsSurfaceSet(object);
 }
 bool QOREZvrServicesForVisu::IsSolid(const QORBaseUnknown_var& object) { return ::IsASolid(object); }
 
@@ -169,7 +166,7 @@ int QOREZvrServicesForVisu::ChildFlags(int flags, const QORBaseUnknown_var& obje
   if (traversalMode_ != RootLinearBody) return flags;
   int childFlags = flags == TopLevel ? CheckDeactivatedBooleans : flags;
   if (flags & (CheckDeactivatedBooleans | InHiddenDeactivatedBoolean)) {
-    if (IsSolidBody(object))
+    if (IsSolidSet(object))
       childFlags |= UnderSolidBody;
     else
       childFlags &= ~UnderSolidBody;
@@ -185,7 +182,7 @@ int QOREZvrServicesForVisu::KindOf(const QORBaseUnknown_var& child, int flags, i
     case RootLinearBody:
       return KindUnderRootBody(child, flags, childFlags);
     case NestedLinearBody:
-      if (IsSolidBody(child)) return ListItself;
+      if (IsSolidSet(child)) return ListItself;
       if (IsSurfaceSet(child)) return Has(BagForAggregatedOGS) ? ListItself : 0;
       return IsSolid(child) ? ListItself | ExpandBeforeAndAfter : 0;
     default:
@@ -199,7 +196,7 @@ int QOREZvrServicesForVisu::KindUnderRootBody(const QORBaseUnknown_var& child, i
     return hiddenInSolid ? ExpandBeforeAndAfter : ListItself | ExpandBeforeAndAfter;
   }
   int kind = 0;
-  if (plainChildren_ && !((childFlags & UnderSolidBody) && (Has(BagForAggregatedOGS) || IsSolidBody(child))))
+  if (plainChildren_ && !((childFlags & UnderSolidBody) && (Has(BagForAggregatedOGS) || IsSolidSet(child))))
     kind = ListItself;
   if (!Has(BagForAggregatedOGS)) kind |= Descend;
   return kind;

@@ -23,6 +23,7 @@
 #include "Kivaform/MF0STARTUP/QOREZvrServicesForVisu.h"
 #include "Kivaform/MF0STARTUP/QORZVServicesForVisu.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/QORZvrServices/QORZvrTokenPerfoManager.h"
 
 namespace {
@@ -75,8 +76,7 @@ LinearOptions LinearOptionsOf(QORZvrBuildRepMode mode, const QORBaseUnknown_var&
   LinearOptions options;
   options.checkCurrent =
       has(QOREZvrServicesForVisu::CheckCurrent) || has(QOREZvrServicesForVisu::CheckCurrentDirectOnly);
-  const bool selectWhenNotSolid =
-      has(QOREZvrServicesForVisu::SelectWhenNotSolidBody) && !QOREZvrServicesForVisu::IsSolidBody(body);
+  const bool selectWhenNotSolid = has(QOREZvrServicesForVisu::SelectWhenNotSolidBody) && !IsSolidSet(body);
   options.select = has(QOREZvrServicesForVisu::SelectAlways) || selectWhenNotSolid;
   options.selectFlag = selectWhenNotSolid ? 1 : 0;
   options.keepAfter = has(QOREZvrServicesForVisu::KeepAfterCurrent);
@@ -146,7 +146,7 @@ class LinearWalk {
       return;
     }
     if (options_.skipInError && IsInError(child)) return;
-    if (QOREZvrServicesForVisu::IsSolidBody(child)) {
+    if (IsSolidSet(child)) {
       if (atOrBefore || options_.keepAfter) visible_.Add(child);
       return;
     }
@@ -297,7 +297,7 @@ HRESULT QOREZvrServicesForVisu::VisualFather(const QORBaseUnknown_var& object, Q
   father = nullptr;
   if (!object) return E_INVALIDARG;
   QORBaseUnknown_var shown = object;
-  if (IsSolidBody(object))
+  if (IsSolidSet(object))
     if (const auto tool = As<QORIMechanicalTool>(object))
       if (const QORBaseUnknown_var operation(tool->GetBooleanOperation()); As<QORIPrtBooleanOperation>(operation))
         shown = operation;
@@ -335,7 +335,7 @@ HRESULT QOREZvrServicesForVisu::AncestorUnder(const QORBaseUnknown_var& containe
 
 /// A body is nested when a boolean operation consumes it or the part does not show it directly.
 bool QOREZvrServicesForVisu::IsNested(const QORBaseUnknown_var& body, const QORUnicodeString& view) {
-  if (IsSolidBody(body) && QORZVServicesForVisu::IsAnOperatedTool(body) == 1) return true;
+  if (IsSolidSet(body) && QORZVServicesForVisu::IsAnOperatedTool(body) == 1) return true;
   QORBaseUnknown_var father;
   VisualFather(body, father, view);
   return !father || std::string_view(father->IsA()) != "MechanicalPart";
@@ -372,13 +372,13 @@ HRESULT QOREZvrServicesForVisu::CheckCurrentInLinearBody(const QORBaseUnknown_va
     QORListValQORBaseUnknown_var own;
     if (SUCCEEDED(GetVisuChildrenForRootLinearBody(current, own, view, 1, 1)))
       for (int index = own.Size(); index >= 1; --index)
-        if (own[index] && (!IsSolidBody(own[index]) || !IsSurfaceSet(own[index]))) {
+        if (own[index] && (!IsSolidSet(own[index]) || !IsSurfaceSet(own[index]))) {
           visibleCurrent = own[index];
           return S_OK;
         }
-    if ((!IsSolidBody(current) && !IsOrderedGeometricalSet(current)) || position == 0) {
+    if ((!IsSolidSet(current) && !IsOrderedGeometricalSet(current)) || position == 0) {
       for (int index = position - 1; index >= 1; --index)
-        if ((*visible)[index] && (IsSolidBody((*visible)[index]) || !IsSurfaceSet((*visible)[index]))) {
+        if ((*visible)[index] && (IsSolidSet((*visible)[index]) || !IsSurfaceSet((*visible)[index]))) {
           visibleCurrent = (*visible)[index];
           break;
         }
@@ -443,7 +443,7 @@ HRESULT QOREZvrServicesForVisu::SelectCurrentBodyChildren(const QORBaseUnknown_v
     canBeVisualized = 1;
     return S_OK;
   }
-  if (IsSolidBody(body))
+  if (IsSolidSet(body))
     for (QORBaseUnknown_var father = FatherOf(body); father; father = FatherOf(father)) {
       if (father == current) {
         canBeVisualized = 1;
@@ -467,7 +467,7 @@ HRESULT QOREZvrServicesForVisu::SelectCurrentBodyChildren(const QORBaseUnknown_v
   }
   if (!canBeVisualized && candidate) {
     children->RemoveAll();
-    if (IsSolidBody(candidate)) children->Append(candidate);
+    if (IsSolidSet(candidate)) children->Append(candidate);
     QORListValQORBaseUnknown_var below;
     if (SUCCEEDED(GetVisuChildrenForRootLinearBody(candidate, below, view, 1, 0))) {
       children->Append(below);

@@ -91,7 +91,7 @@ HRESULT QOREZvrServicesForVisu::GetGraphicPropertiesParent(const QORBaseUnknown*
   const QORBaseUnknown_var asked(const_cast<QORBaseUnknown*>(object));
   if (!asked || !As<QORISpecObject>(asked)) return E_FAIL;
   QORBaseUnknown_var working = asked;
-  if (IsSolidBody(asked))
+  if (IsSolidSet(asked))
     if (const QORBaseUnknown_var operation = QORZVServicesForVisu::GetBooleanOperation(asked)) {
       working = operation;
       if (path && kKeepBooleanInPath) path->AddChildElement(Implementation(operation));
@@ -104,7 +104,7 @@ HRESULT QOREZvrServicesForVisu::GetGraphicPropertiesParent(const QORBaseUnknown*
 
   if (!IsPlainFeature(father)) {
     if (!IsOrderedSet(father)) return GiveParent(father, parent);
-    if (IsSolidBody(working)) return GiveParent(OutermostBodyFrom(father, path), parent);
+    if (IsSolidSet(working)) return GiveParent(OutermostBodyFrom(father, path), parent);
     if (IsSurfaceSet(working)) return GiveParent(TopShapeBodyOf(father, path), parent);
     if (Has(BagForAggregatedOGS) && HasOwnBagRep(father)) return GiveParent(father, parent);
     const auto behavior = As<QORIMf3DBehavior>(working);

@@ -80,7 +80,7 @@ bool PartStampOf(const QORISpecObject_var& selected, std::int64_t& stamp) {
 }
 
 /// Both a solid body and a body, as the set services tell them.
-bool IsSolidBody(const QORISpecObject_var& feature) {
+bool IsSolidBodyAndBody(const QORISpecObject_var& feature) {
   const QORBaseUnknown_var object(feature);
   return QORZvrSetServices::IsASolidBody(object) == S_OK && QORZvrSetServices::IsABody(object) == S_OK;
 }
@@ -91,7 +91,7 @@ bool IsModifiedSince(const Source& source, std::int64_t stamp) {
   QORBrpBucketTable seen(kSeenBuckets);
   QORBrpBucketTable* table = &seen;
   int first = 0, second = 0;
-  if (!IsSolidBody(source.feature))
+  if (!IsSolidBodyAndBody(source.feature))
     QORZvrBRepAttributeServices::IsMySolidBranchModified(source.feature, stamp, table, first, second);
   else if (IsAShape(source.feature) && source.kind == 0)
     QORZvrBRepAttributeServices::AreMyInputsModified(source.feature, stamp, table, first, second);

@@ -36,11 +36,6 @@ constexpr int kColourAndOpacity = 11;
 constexpr int kWholeTree = 2;
 constexpr const char* kAttributesList = "ZNDMfAttributesList";
 
-bool IsADatum(const QORISpecObject_var& feature) {
-  const auto behaviour = As<QORIMf3DBehavior>(feature);
-  return behaviour && behaviour->IsADatum() == S_OK;
-}
-
 bool HoldsKey(const QORBaseUnknown_var& candidate, const char* key) {
   const auto property = As<QORIProperty>(candidate);
   return property && property->HasProperty(key);

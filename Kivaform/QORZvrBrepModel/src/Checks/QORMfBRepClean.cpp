@@ -166,11 +166,6 @@ void CleanOwnScope(const Cleaned& cleaned, Count& count) {
   if (cleaned.action == QORMfBRepClean::Report) count.ko = true;
 }
 
-bool IsADatum(const QORISpecObject_var& feature) {
-  const QORIMf3DBehavior_var behaviour = As<QORIMf3DBehavior>(feature);
-  return behaviour && SUCCEEDED(behaviour->IsADatum());
-}
-
 /// Rebuilds a datum's scope on a duplicate of its body, keeping the names of its initiating cells.
 void RebuildScope(const Cleaned& cleaned, QORBrpScope* scope, const QORBody_var& body, QORSoftwareConfiguration* config,
                   int duplication) {

@@ -421,11 +421,6 @@ void RunCoherenceRules(const Cleaned& cleaned, Count& count) {
 
 // ---- The naming rule ---------------------------------------------------------------------------------------
 
-bool IsADatum(const QORISpecObject_var& feature) {
-  const QORIMf3DBehavior_var behaviour = As<QORIMf3DBehavior>(feature);
-  return behaviour && SUCCEEDED(behaviour->IsADatum());
-}
-
 void NamingProblem(const QORISpecObject_var& feature) {
   QORMfTrace::trace << " Naming Problem " << Shown(feature->GetDisplayName().ConvertToChar()).c_str() << endl;
 }

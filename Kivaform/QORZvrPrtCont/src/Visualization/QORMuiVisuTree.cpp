@@ -22,8 +22,6 @@
 
 namespace {
 
-bool IsSolidSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsASolidSet(object) == S_OK; }
-
 /// Appends what the object shows before its own representation, itself (with `kWithSelf`) and what it shows
 /// after; with all levels asked, each child stands for what it shows in turn.
 void CollectVisuChildren(int flags, QORBaseUnknown* object, QORListValQORBaseUnknown_var& list,

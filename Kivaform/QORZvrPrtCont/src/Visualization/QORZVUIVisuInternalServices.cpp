@@ -34,8 +34,6 @@ namespace {
 
 constexpr const char* kSceneGraphTrace = "TRACES_ZVR_SGCONSCTRUCTION";
 
-bool IsSolidSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsASolidSet(object) == S_OK; }
-
 /// The position (from 1) of an object in a list, compared as objects; 0 when absent.
 int PositionIn(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& object) {
   if (!object) return 0;

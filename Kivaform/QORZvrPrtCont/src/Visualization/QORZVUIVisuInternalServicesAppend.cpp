@@ -20,8 +20,6 @@ std::string_view TypeName(const QORBaseUnknown_var& object) {
   return implementation ? implementation->IsA() : "";
 }
 
-bool IsSolidSet(const QORBaseUnknown_var& object) { return QORZvrSetServices::IsASolidSet(object) == S_OK; }
-
 /// A surface set that is not a multi-selection set.
 bool IsPlainSurfaceSet(const QORBaseUnknown_var& object) {
   return QORZvrSetServices::IsASurfaceSet(object, 0) == S_OK && TypeName(object) != "WFSMultiSel";
