@@ -16,3 +16,8 @@ class QORReportIRedge : public QORReportEdgeSelect {
   friend class QORReportSelect;
   using QORReportEdgeSelect::QORReportEdgeSelect;
 };
+
+/// Whether the selector names an edge as the intersection of its two supports; false for a null selector.
+inline bool IsIntersectionEdge(const QORReportSelect* selector) {
+  return dynamic_cast<const QORReportIRedge*>(selector) != nullptr;
+}

@@ -72,7 +72,7 @@ QORBaseUnknown_var ElementOf(const QORMcoPointingObject& box) { return box.GetPo
 
 QORBaseUnknown_var ElementOf(const QORMcoPointedObject& box) { return box.GetPointedElement(); }
 
-bool IsIntersectionEdge(const QORBaseUnknown_var& object) {
+bool IsIntersectionEdgeFeature(const QORBaseUnknown_var& object) {
   return object && static_cast<bool>(As<QORIMfPrivIntersectionEdge>(object));
 }
 
@@ -155,7 +155,7 @@ QORMcoPointedObject* BoxToJoin(const QORISpecObject_var& brep, const QORISpecObj
                                QORIBRepAccess_var& element, const QORListValQORBaseUnknown_var& boxes, int before,
                                const std::vector<BoxedPair>& pairs) {
   const bool separate = QORMfBRepFLAGS::ZVR_REPLACE_SEPARATE_SELECTION_NORMAL_AND_INTERSECTION() == 1;
-  const bool edge = IsIntersectionEdge(brep);
+  const bool edge = IsIntersectionEdgeFeature(brep);
   for (int index = 1; index <= boxes.Size(); ++index) {
     auto* box = dynamic_cast<QORMcoPointedObject*>(boxes[index].Get());
     if (!box || !IsSameElement(element, ElementOf(*box))) continue;
@@ -164,7 +164,7 @@ QORMcoPointedObject* BoxToJoin(const QORISpecObject_var& brep, const QORISpecObj
     const BoxedPair& boxed = pairs[static_cast<std::size_t>(pair - 1)];
     if (pointing == boxed.brep || boxed.pointing == brep) continue;
     // A normal selection and an intersection edge on one element stay in boxes of their own.
-    if (separate && edge != IsIntersectionEdge(boxed.brep)) {
+    if (separate && edge != IsIntersectionEdgeFeature(boxed.brep)) {
       element = AccessOfItsOwn(element);
       continue;
     }
@@ -272,7 +272,7 @@ void QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(const QORISpecObj
       QORIBRepAccess_var element = DesignatedElement(brep, replacedFeature);
       if (!element) continue;
       QORMcoPointedObject* box = BoxToJoin(brep, father, element, pointedBoxes, before, pairs);
-      const bool edge = IsIntersectionEdge(object);
+      const bool edge = IsIntersectionEdgeFeature(object);
       if (box) {
         const QORBaseUnknown_var boxElement = ElementOf(*box);
         if (FirstFlagOf(boxElement) != 0 && !edge) ClearFirstFlag(boxElement);

@@ -35,7 +35,6 @@ bool IsRefusedSuperBRep(const QORIMfBRep_var& featureBRep) {
   return featureBRep->IsSuperBRepMode(MfSuperBRep) && featureBRep->IsSemanticBRep();
 }
 
-bool IsIntersectionEdge(const QORReportSelect* selector) { return dynamic_cast<const QORReportIRedge*>(selector); }
 bool IsBorderEdge(const QORReportSelect* selector) { return dynamic_cast<const QORReportBRedge*>(selector); }
 
 using BorrowedSelector = QORGeomRerouteSelector<QORIMfBRepPriv>;

@@ -38,8 +38,6 @@ constexpr int kConfusion = 0, kRelaxed = 1, kWidest = 3, kTheOneCell = 4;
 /// The tolerance at which the selector's cells are made into domains.
 constexpr double kDomainTolerance = 0.001;
 
-bool IsIntersectionEdge(const QORReportSelect* selector) { return dynamic_cast<const QORReportIRedge*>(selector); }
-
 /// The body of the feature B-rep's internal scope: the sick one once its naming failed.
 QORBody_var InternalBody(const QORIMfBRep_var& feature) {
   QORBody_var body = feature->GetBody();

@@ -4,6 +4,7 @@
 // the base answers empty.
 
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORListMembership.h"
@@ -54,8 +55,6 @@ QORBrpScope* CheckedResolutionScope(QORMfBRep& brep, const QORISpecObject_var& f
   return scope && SUCCEEDED(brep.CheckScopeContainer(scope)) ? scope : nullptr;
 }
 
-bool IsCell(const QORBaseUnknown_var& element) { return element && As<QORCell>(element); }
-
 // ---- Edges --------------------------------------------------------------------------------------------
 
 QORListValQORBaseUnknown_var EdgeFacesInScope(QORMfBRep& edge, QORBrpScope* scope, int side) {
@@ -75,7 +74,7 @@ QORListValQORBaseUnknown_var OwnCells(QORMfBRep& brep, const QORISpecObject_var&
     QORListValQORBaseUnknown_var resolved;
     brep.Resolve(feature, resolved, 0);
     for (const QORBaseUnknown_var& element : resolved) {
-      if (IsCell(element))
+      if (CellOf(element))
         cells.Append(element);
       else if (strict)
         QORThrowNullHandle(QORCell::InterfaceName());
@@ -218,7 +217,7 @@ QORListValQORBaseUnknown_var FaceCellsInScope(QORMfBRep& face, QORBrpScope* scop
     QORListValQORBaseUnknown_var resolved;
     face.Resolve(scope, resolved, 0);
     for (const QORBaseUnknown_var& element : resolved)
-      if (IsCell(element)) cells.Append(element);
+      if (CellOf(element)) cells.Append(element);
   });
   return cells;
 }
@@ -298,7 +297,7 @@ namespace {
 QORListValQORBaseUnknown_var VolumeFaces(const QORListValQORBaseUnknown_var& cells, const QORBody_var& body) {
   QORListValQORBaseUnknown_var faces;
   for (const QORBaseUnknown_var& cell : cells) {
-    if (!IsCell(cell)) continue;
+    if (!CellOf(cell)) continue;
     QORListValQORBaseUnknown_var one;
     one.Append(cell);
     AppendOnce(faces, QORMfTopoServices::GetBoundaryCells(one, body));
@@ -332,7 +331,7 @@ QORListValQORBaseUnknown_var QORMfBorderRedge::GetFaces(const QORISpecObject_var
     const QORBody_var body = BodyOfScope(scope);
     if (body)
       for (const QORBaseUnknown_var& face : QORMfTopoServices::GetBoundedCells(cells, body))
-        if (IsCell(face)) faces.Append(face);
+        if (CellOf(face)) faces.Append(face);
   } catch (const QORThrown& thrown) {
     // The faces found before the error are the answer.
     if (!thrown->IsAKindOf("QORError")) throw;

@@ -7,6 +7,7 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
@@ -24,8 +25,6 @@ const char* ValuatedAssertion(bool inits) {
   return inits ? "acc->TestAttributeValue(ZVKey_SuperBRep_Inits(acc))"
                : "acc->TestAttributeValue(ZVKey_SuperBRep_Secours(acc))";
 }
-
-bool IsCell(const QORBaseUnknown_var& element) { return dynamic_cast<QORCell*>(element.Get()) != nullptr; }
 
 }  // namespace
 
@@ -54,7 +53,7 @@ void QORMfSuperBRepFeature::AddElement(List list, const QORBaseUnknown_var& elem
     AddBRep(list, brep, 0);
     return;
   }
-  if (IsCell(element))
+  if (CellOf(element))
     if (const QORIBRepAccess_var decoded = Decode(element)) AddElement(list, decoded);
 }
 
@@ -137,7 +136,7 @@ void QORMfSuperBRepFeature::RemoveInit(const QORBaseUnknown_var& element) {
     RemoveElement(List::Inits, brep->GetSpecLabel(), 0);
   } else if (const auto access = As<QORIBRepAccess>(element)) {
     RemoveInitAccess(access);
-  } else if (IsCell(element)) {
+  } else if (CellOf(element)) {
     if (const QORIBRepAccess_var decoded = Decode(element)) RemoveInitAccess(decoded);
   }
 }
@@ -171,7 +170,7 @@ void QORMfSuperBRepFeature::RemoveSecours(const QORBaseUnknown_var& element) {
     RemoveElement(List::Secours, brep->GetSpecLabel(), 0);
   } else if (const auto access = As<QORIBRepAccess>(element)) {
     RemoveSecoursAccess(access);
-  } else if (IsCell(element)) {
+  } else if (CellOf(element)) {
     const QORIBRepAccess_var decoded = Decode(element);
     const auto accessPriv = decoded ? As<QORIBRepAccessPriv>(decoded) : QORHandle<QORIBRepAccessPriv>();
     if (!accessPriv) return;
@@ -254,7 +253,7 @@ bool QORMfSuperBRepFeature::IsInit(const QORBaseUnknown_var& element) {
   if (!element) return false;
   if (const auto brep = As<QORIMfBRep>(element)) return HoldsSameElement(List::Inits, As<QORISpecObject>(brep));
   if (const auto access = As<QORIBRepAccess>(element)) return HoldsAccess(List::Inits, access);
-  if (IsCell(element))
+  if (CellOf(element))
     if (const QORIBRepAccess_var decoded = Decode(element)) return HoldsAccess(List::Inits, decoded);
   return false;
 }
