@@ -21,3 +21,8 @@ class QORRZLJournalInfo : public QORBaseUnknown {
   std::int32_t number_;
 };
 using QORRZLJournalInfo_var = QORHandle<QORRZLJournalInfo>;
+
+/// A copy of the information, for another journal order to hold; empty for none.
+inline QORRZLJournalInfo_var CopyOf(const QORRZLJournalInfo* info) {
+  return info ? info->Copy() : QORRZLJournalInfo_var();
+}

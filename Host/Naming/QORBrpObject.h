@@ -122,6 +122,8 @@ class QORBrpObject : public QORBrpRoot {
   /// A modification node of a split or a merge (the kind field of the status word).
   void SetModificationNode(int mark);
   int IsAModificationNode() const { return (status_ & KindMask) == KindModification; }
+  /// A node that a copy made (the GeneratedCopy mark of the status word).
+  bool IsACopyNode() const { return (status_ & GeneratedCopy) != 0; }
 
   // Associated objects: the node's cells (or domain), from 1.
   int GetNbAssociatedObjects() const { return associated_.Size(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Whether a list holds an item, and appending to the host's list only what is there or what it does not hold yet.
 
+#include <initializer_list>
 #include <type_traits>
 
 #include "Host/Runtime/QORList.h"
@@ -12,6 +13,18 @@ template <class Items, class Item>
 bool Contains(const Items& items, const Item& item) {
   for (const auto& each : items)
     if (each == item) return true;
+  return false;
+}
+
+/// Whether `item` equals one of `candidates`, the few values written at the call (`IsOneOf(role, {"Support",
+/// "label"})`). Each compares as `item == candidate`; a C string would compare by address, so a text given as one is
+/// passed as a `std::string_view`.
+template <class Item, class Candidate>
+bool IsOneOf(const Item& item, std::initializer_list<Candidate> candidates) {
+  static_assert(!(std::is_same_v<std::decay_t<Item>, const char*> && std::is_same_v<Candidate, const char*>),
+                "C strings compare by address: pass the item as a std::string_view");
+  for (const Candidate& candidate : candidates)
+    if (item == candidate) return true;
   return false;
 }
 

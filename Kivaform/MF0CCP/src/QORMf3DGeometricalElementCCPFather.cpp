@@ -46,7 +46,8 @@ QORISpecObject_var FoundIn(const QORPathElement_var& path, const QORIID& iid) {
   return found ? As<QORISpecObject>(found) : QORISpecObject_var();
 }
 
-bool IsPrivate(const QORISpecObject_var& set) {
+/// A geometrical set, ordered or not, that is private.
+bool IsPrivateGeometricalSet(const QORISpecObject_var& set) {
   return set && QORZvrSetServices::IsAGSOrAnOGS(set, kPrivateSet) == S_OK;
 }
 bool IsBodyLike(const QORISpecObject_var& set) { return set && QORZvrSetServices::IsABody(set) == S_OK; }
@@ -167,7 +168,7 @@ void QORMf3DGeometricalElementCCP::DefineFather(const QORISpecObject_var& copy, 
     return AppendTo(receiver, copy);
   }
 
-  const bool multiSelection = set && set->IsSubTypeOf(kMultiSelection) && !IsPrivate(set);
+  const bool multiSelection = set && set->IsSubTypeOf(kMultiSelection) && !IsPrivateGeometricalSet(set);
   if (element && !multiSelection)
     return PlaceBesideElement(copy, element, format, container, kind.toolMarked, kind.volume);
   if (!set) return QORMfCCPServices::DefineFather(copy, format, container);
@@ -181,7 +182,7 @@ void QORMf3DGeometricalElementCCP::PlaceBesideElement(const QORISpecObject_var& 
   if (!destination) return;
   if (!As<QORIWFSTool>(destination)) return QORMfCCPServices::DefineFather(copy, format, container);
   if (!IsOrderedSet(destination)) {
-    if (IsPrivate(destination)) Refuse(__LINE__, "MfErrDestPrivateTool");
+    if (IsPrivateGeometricalSet(destination)) Refuse(__LINE__, "MfErrDestPrivateTool");
     if (toolMarked) Refuse(__LINE__, "MfErrFromSolidToShape");
     const bool multiSelection = destination->IsSubTypeOf(kMultiSelection) != 0;
     if (volume && !multiSelection && IsBodyLike(destination)) Refuse(__LINE__, "MfErrDestOGS");
@@ -209,7 +210,7 @@ void QORMf3DGeometricalElementCCP::PlaceIntoSet(const QORISpecObject_var& copy, 
   if (!IsOrderedSet(set)) {
     if (volume && !set->IsSubTypeOf(kMultiSelection)) {
       if (IsBodyLike(set)) Refuse(__LINE__, "MfErrDestOGS");
-    } else if (IsPrivate(set)) {
+    } else if (IsPrivateGeometricalSet(set)) {
       return InsertAfterOutermostPrivateSet(copy, set, container);
     }
   } else if (IsShapeBodyAllowedForPaste(copy, set, container, format) == 0) {

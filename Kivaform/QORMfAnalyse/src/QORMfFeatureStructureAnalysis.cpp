@@ -151,7 +151,8 @@ void QORMfInputAnalysisExt::AnalyseDirectChildren(const char* interfaceName, QOR
 
 namespace {
 
-bool IsPublic(const QORISpecObject_var& feature, QORIMfAnalysisManager* manager) {
+/// Whether the feature bears the public mark and, when an analysis manager is given, the manager counts it public.
+bool CountsAsPublic(const QORISpecObject_var& feature, QORIMfAnalysisManager* manager) {
   if (manager) return manager->IsPublicFeature(feature.Get()) && As<QORIMfPublicFeature>(feature);
   return !!As<QORIMfPublicFeature>(feature);
 }
@@ -171,7 +172,7 @@ QORISpecObject_var& QORMfInternalFeatureExt::FindPublicFeature(QORISpecObject_va
   auto climbing = feature->GetFather();
   const bool climbed = !SameObject(climbing.Get(), stop.Get());
   while (climbing && !SameObject(climbing.Get(), stop.Get())) {
-    if (IsPublic(climbing, manager) || !As<QORIMechanicalFeature>(climbing)) break;
+    if (CountsAsPublic(climbing, manager) || !As<QORIMechanicalFeature>(climbing)) break;
     climbing = climbing->GetFather();
   }
   if (climbed && climbing && feature->IsSubTypeOf("Skin") && climbing->IsSubTypeOf("MechanicalShapeFeature")) {

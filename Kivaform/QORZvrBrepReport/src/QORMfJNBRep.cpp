@@ -49,8 +49,10 @@ const QORUnicodeString* const kIntersectionEdgeLabels[] = {
     &strMfNotPropagEdge,       &strMfSngIntersEdge,     &strMfSngEdge,
     &strMfTgtFunctionalFEdge,  &strMfTgtFunctionalREdge};
 
+/// Whether the text is one of the words of a table of the vocabulary, which holds them by address (other files
+/// define them).
 template <std::size_t N>
-bool IsOneOf(const QORUnicodeString& text, const QORUnicodeString* const (&words)[N]) {
+bool IsListedIn(const QORUnicodeString& text, const QORUnicodeString* const (&words)[N]) {
   for (const QORUnicodeString* word : words)
     if (text == *word) return true;
   return false;
@@ -218,7 +220,7 @@ KindDecode DecodeKindReference(QORNamingReference* current, DecodedFields& field
   const QORNamingEtiquette* list = AsList(current);
   if (!list) return decoded;
   const QORUnicodeString kind = RequireLabel(*list);
-  if (!IsOneOf(kind, kFeatureKinds)) {
+  if (!IsListedIn(kind, kFeatureKinds)) {
     decoded.result = 2;
     decoded.gnReference = current;
     return decoded;
@@ -261,7 +263,7 @@ bool InnerLabel(const QORListPtrQORNamingReference& arguments, QORUnicodeString&
 const QORUnicodeString* OpaqueExtension(const QORUnicodeString& label) {
   if (label == strMfIntersectionBRep) return &MfLabelIntersectionBRepExtension;
   if (label == strMfSuperBRep) return &MfLabelSuperBRepExtension;
-  if (IsOneOf(label, kIntersectionEdgeLabels)) return &MfLabelIntersectionEdgeExtension;
+  if (IsListedIn(label, kIntersectionEdgeLabels)) return &MfLabelIntersectionEdgeExtension;
   return nullptr;
 }
 
@@ -447,12 +449,12 @@ int QORMfJNServices::DecodeMfNamingReference(QORNamingReference* reference, QORN
     const Arguments arguments = ArgumentsOf(reference);
     if (!arguments) QORMfRaiseNull(L"ListNamingReference2");
     QORUnicodeString innerLabel;
-    if (InnerLabel(*arguments, innerLabel) && IsOneOf(innerLabel, kSelectionLabels)) {
+    if (InnerLabel(*arguments, innerLabel) && IsListedIn(innerLabel, kSelectionLabels)) {
       QORSysBftier(kAccessReferenceCode, "QORMfJNServices::DecodeMfNamingReference(avec BRepVersion) erreur", 0);
       return 0;
     }
     characteristicSupport = ArgumentAt(*arguments, 1);
-  } else if (IsOneOf(outerLabel, kSelectionLabels)) {
+  } else if (IsListedIn(outerLabel, kSelectionLabels)) {
     QORSysBftier(kAccessReferenceCode, "QORMfJNServices::DecodeMfNamingReference(avec BRepVersion) erreur", 0);
     return 0;
   }

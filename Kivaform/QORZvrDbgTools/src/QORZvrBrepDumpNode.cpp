@@ -44,12 +44,10 @@ QORMfCheckCode Code(int code) { return static_cast<QORMfCheckCode>(code); }
 
 /// The marks of the node's flag word that the dumps test: a live generation has both bits of its low byte.
 constexpr std::uint32_t kLiveGeneration = 0x18;
-constexpr std::uint32_t kGeneratedCopy = 0x400;
 /// The history of a node has no cycle; the walk stops after this many steps all the same.
 constexpr int kHistoryBound = 10000;
 
 bool IsLive(const QORBrpObject* node) { return (node->GetStatus() & 0xFF & kLiveGeneration) == kLiveGeneration; }
-bool IsGeneratedCopy(const QORBrpObject* node) { return (node->GetStatus() & kGeneratedCopy) != 0; }
 
 /// The feature whose naming scope the scope is, when its container is authorised; null for none.
 QORISpecObject_var AuthorizedFeatureOfScope(QORBrpScope* scope) {
@@ -335,7 +333,7 @@ void WriteColourPart(const NodeState& state) {
   const auto* face = dynamic_cast<QORCell*>(FirstAssociated(state.node).Get());
   if (!face || face->GetDimension() != 2) return;
   Out() << endl;
-  if (IsGeneratedCopy(state.node)) Out() << " Is GenerCopy" << endl;
+  if (state.node->IsACopyNode()) Out() << " Is GenerCopy" << endl;
   if (QORZvrBrepDump::Debug(ZVRDebug_DumpNodesProperty)) WriteColours(state.node);
 }
 
@@ -414,7 +412,7 @@ QORBrpObject* WriteGeneration(HistoryStep& step) {
   else if (step.count == 0)
     Out() << " <-G " << endl;
   else
-    step.List(IsGeneratedCopy(step.node) ? " <-Gcopy- [" : " <-G- [", "]"), Out() << endl;
+    step.List(step.node->IsACopyNode() ? " <-Gcopy- [" : " <-G- [", "]"), Out() << endl;
   return nullptr;
 }
 
@@ -423,7 +421,7 @@ QORBrpObject* WriteGenerationCovering(HistoryStep& step) {
     Out() << " <-GCov(G)";
     if (step.q == 1) Out() << "(" << step.c << ")" << endl;
   } else {
-    Out() << (IsGeneratedCopy(step.node) ? " <-GCov(G)Gcopy" : " <-GCov(G)") << step.covering.c_str();
+    Out() << (step.node->IsACopyNode() ? " <-GCov(G)Gcopy" : " <-GCov(G)") << step.covering.c_str();
     step.List("- [", "]");
   }
   return nullptr;

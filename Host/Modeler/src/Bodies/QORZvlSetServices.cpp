@@ -42,16 +42,16 @@ QORISpecObject_var MainBodyOf(QORBaseUnknown* part) {
 bool IsOrdered(QORBaseUnknown* object) {
   return IsHybridBody(object) || (IsAnyGeometricalSet(object) && Integer(object, "_Type") != 0);
 }
-bool IsPrivate(QORBaseUnknown* object) { return IsSet(object) && Integer(object, "_PrivateTool") != 0; }
+bool IsPrivateSet(QORBaseUnknown* object) { return IsSet(object) && Integer(object, "_PrivateTool") != 0; }
 
 bool InStatus(QORBaseUnknown* object, int status) {
   switch (status) {
     case kAnyStatus:
       return true;
     case kPublicStatus:
-      return !IsPrivate(object);
+      return !IsPrivateSet(object);
     case kPrivateStatus:
-      return IsPrivate(object);
+      return IsPrivateSet(object);
   }
   return false;
 }
@@ -90,7 +90,9 @@ HRESULT QORZvlSetServices::IsASurfaceSet(const QORBaseUnknown_var& object, int s
 }
 
 HRESULT QORZvlSetServices::IsASet(const QORBaseUnknown_var& object) { return Answer(IsSet(object.Get())); }
-HRESULT QORZvlSetServices::IsAPrivateSet(const QORBaseUnknown_var& object) { return Answer(IsPrivate(object.Get())); }
+HRESULT QORZvlSetServices::IsAPrivateSet(const QORBaseUnknown_var& object) {
+  return Answer(IsPrivateSet(object.Get()));
+}
 
 HRESULT QORZvlSetServices::IsARootSet(const QORBaseUnknown_var& object) {
   if (!IsSet(object.Get())) return S_FALSE;
@@ -113,7 +115,7 @@ HRESULT QORZvlSetServices::IsAggregatedUnderMechanicalPart(const QORBaseUnknown_
 HRESULT QORZvlSetServices::IsInsideAPrivateSet(const QORBaseUnknown_var& object) {
   QORISpecObject_var walk = FatherOf(object.Get());
   for (int depth = 0; walk && depth < kMaxDepth; ++depth, walk = walk->GetFather())
-    if (IsPrivate(walk.Get())) return S_OK;
+    if (IsPrivateSet(walk.Get())) return S_OK;
   return S_FALSE;
 }
 
@@ -165,7 +167,7 @@ HRESULT QORZvlSetServices::GetPublicComponents(const QORBaseUnknown_var& object,
   const HRESULT status = GetComponents(object, all, flag);
   if (FAILED(status)) return status;
   for (const auto& child : all) {
-    if (IsPrivate(child.Get())) continue;
+    if (IsPrivateSet(child.Get())) continue;
     if (iid && !Answers(child.Get(), *iid)) continue;
     components.Append(child);
   }

@@ -2,6 +2,7 @@
 // information numbers that tell the naming the role of a result cell.
 
 #include "Kivaform/MF0GEOM/QORMfJournalToolsBox.h"
+#include "Host/Kernel/QORRZLJournalInfo.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,6 @@ bool IsCreation(const QORRZLJournalItem* item) { return item->GetType() == QORRZ
 bool IsModificationItem(const QORRZLJournalItem* item) { return item->IsModification() != 0; }
 
 QORRZLJournalInfo_var NewInfo(std::int32_t number) { return QORMake<QORRZLJournalInfo>(number); }
-QORRZLJournalInfo_var CopyOf(const QORRZLJournalInfo* info) { return info ? info->Copy() : QORRZLJournalInfo_var(); }
 
 QORListPtrQORGeometry ToGeometry(const QORListPtrQORCell& cells) {
   QORListPtrQORGeometry objects;

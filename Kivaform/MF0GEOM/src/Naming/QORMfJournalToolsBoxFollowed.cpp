@@ -6,6 +6,7 @@
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORPGMKQTools.h"
+#include "Host/Kernel/QORRZLJournalInfo.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORReportTopoAccess.h"
@@ -36,8 +37,6 @@ std::vector<QORRZLJournal*> Nodes(const QORRZLJournalList* journal) {
   for (QORRZLJournal* node = journal->Next(nullptr); node; node = journal->Next(node)) nodes.push_back(node);
   return nodes;
 }
-
-QORRZLJournalInfo_var CopyOf(const QORRZLJournalInfo* info) { return info ? info->Copy() : QORRZLJournalInfo_var(); }
 
 enum CopyMode { CopyAndKeep = 0, CopyOnly = 1, KeepOnly = 2 };
 

@@ -1,8 +1,7 @@
 // The entry points of the import factory: the dispatch of a selection by the interface it was selected
 // under, the conversion of failures into import-creation errors, and the steps that close every creation.
 
-#include <cstring>
-#include <initializer_list>
+#include <string_view>
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecAttribute.h"
@@ -13,6 +12,7 @@
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Visualization/QORIZVNotifier.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
@@ -28,12 +28,6 @@ namespace {
 
 constexpr const char* kSource = "Kivaform/QORMfImport/src/QORMfImportFactory";
 constexpr const char* kInputAttribute = "FromExternalSpecification";
-
-bool IsOneOf(const char* name, std::initializer_list<const char*> names) {
-  for (const char* candidate : names)
-    if (std::strcmp(name, candidate) == 0) return true;
-  return false;
-}
 
 /// A selection that a copy without link accepts: kernel geometry, a 3D element, or an access while its
 /// level switch is on.
@@ -87,32 +81,34 @@ QORISpecObject_var QORMfImportFactory::CreateImportWithoutLink(const QORPathElem
 
 QORISpecObject_var QORMfImportFactory::DispatchLinked(const QORPathElement* source, const char* typeName,
                                                       int bodyOption, const QORPathElement* target) {
-  if (IsOneOf(typeName, {"QORISketch"})) return CreateImportFromGeometricalElement(source, 1, 1, target, 1);
-  if (IsOneOf(typeName, {"QORIBRepAccess", "QORIRSur", "QORIREdge", "QORIWireREdge", "QORIBorderREdge", "QORLine",
-                         "QORCurve", "QORWire", "QORPlane", "QORSurface", "QORFace", "QORShell"}))
+  const std::string_view type(typeName);
+  if (IsOneOf(type, {"QORISketch"})) return CreateImportFromGeometricalElement(source, 1, 1, target, 1);
+  if (IsOneOf(type, {"QORIBRepAccess", "QORIRSur", "QORIREdge", "QORIWireREdge", "QORIBorderREdge", "QORLine",
+                     "QORCurve", "QORWire", "QORPlane", "QORSurface", "QORFace", "QORShell"}))
     return CreateImportFromBRep(source, 1, target);
-  if (IsOneOf(typeName, {"QORIGeometricalElement", "QORI3DGeometricalElement", "QORIMfZeroDimResult", "QORIMfPoint",
-                         "QORIMfMonoDimResult", "QORIMfLine", "QORIMfBiDimResult", "QORIMfTriDimResult"}))
+  if (IsOneOf(type, {"QORIGeometricalElement", "QORI3DGeometricalElement", "QORIMfZeroDimResult", "QORIMfPoint",
+                     "QORIMfMonoDimResult", "QORIMfLine", "QORIMfBiDimResult", "QORIMfTriDimResult"}))
     return CreateImportFromGeometricalElement(source, 1, 1, target, 1);
-  if (IsOneOf(typeName, {"QORIBasicTool", "QORIMechanicalTool", "QORIWFSTool"}))
+  if (IsOneOf(type, {"QORIBasicTool", "QORIMechanicalTool", "QORIWFSTool"}))
     return CreateImportFromTool(source, 1, 1, target, bodyOption, 0, 0, 0, 1);
-  if (IsOneOf(typeName, {"QORGeometry"})) return CreateImportFromGeometry(source, 1, target);
-  if (IsOneOf(typeName, {"QORIFeatureAccess"})) return CreateImportFromFeatureAccess(source, target, 1);
-  if (IsOneOf(typeName, {"QORIZviAccess"})) return CreateImportFromAccess(source, target, 1);
+  if (IsOneOf(type, {"QORGeometry"})) return CreateImportFromGeometry(source, 1, target);
+  if (IsOneOf(type, {"QORIFeatureAccess"})) return CreateImportFromFeatureAccess(source, target, 1);
+  if (IsOneOf(type, {"QORIZviAccess"})) return CreateImportFromAccess(source, target, 1);
   return {};
 }
 
 QORISpecObject_var QORMfImportFactory::DispatchWithoutLink(const QORPathElement* source, const char* typeName,
                                                            const QORPathElement* target) {
-  if (IsOneOf(typeName, {"QORIBRepAccess", "QORIRSur", "QORIREdge", "QORIRepBRepAccess"}))
+  const std::string_view type(typeName);
+  if (IsOneOf(type, {"QORIBRepAccess", "QORIRSur", "QORIREdge", "QORIRepBRepAccess"}))
     return CreateImportFromBRep(source, 0, target);
-  if (IsOneOf(typeName, {"QORIGeometricalElement", "QORI3DGeometricalElement", "QORIMfMonoDimResult",
-                         "QORIMfZeroDimResult", "QORIMfBiDimResult", "QORIMfTriDimResult", "QORISketch"}))
+  if (IsOneOf(type, {"QORIGeometricalElement", "QORI3DGeometricalElement", "QORIMfMonoDimResult", "QORIMfZeroDimResult",
+                     "QORIMfBiDimResult", "QORIMfTriDimResult", "QORISketch"}))
     return CreateImportFromGeometricalElement(source, 0, 1, target, 1);
-  if (IsOneOf(typeName, {"QORIBasicTool"})) return CreateImportFromTool(source, 0, 1, target, 0, 0, 0, 0, 1);
-  if (IsOneOf(typeName, {"QORINewDuplicate", "QORGeometry"})) return CreateImportFromGeometry(source, 0, target);
-  if (IsOneOf(typeName, {"QORIFeatureAccess"})) return CreateImportFromFeatureAccess(source, target, 1);
-  if (IsOneOf(typeName, {"QORIZviAccess"})) return CreateImportFromAccess(source, target, 1);
+  if (IsOneOf(type, {"QORIBasicTool"})) return CreateImportFromTool(source, 0, 1, target, 0, 0, 0, 0, 1);
+  if (IsOneOf(type, {"QORINewDuplicate", "QORGeometry"})) return CreateImportFromGeometry(source, 0, target);
+  if (IsOneOf(type, {"QORIFeatureAccess"})) return CreateImportFromFeatureAccess(source, target, 1);
+  if (IsOneOf(type, {"QORIZviAccess"})) return CreateImportFromAccess(source, target, 1);
   return {};
 }
 

@@ -10,6 +10,7 @@
 #include "Host/Modeler/UserFeatures/QORISpecificElement.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORListMembership.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORVisPropertiesValues.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
@@ -29,11 +30,6 @@ constexpr QORTrail kPacket{"Erreur QORMfBRepReroute::ReplacePacket;"};
 constexpr int kSelectorUpdateCaught = -999999;
 constexpr const char* kForColor = "FeatureForColor";
 
-bool IsOneOf(const QORUnicodeString& role, std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    if (role == QORUnicodeString(name)) return true;
-  return false;
-}
 bool IsSupportRole(const QORUnicodeString& role) {
   return IsOneOf(role, {"Support", "labelNsupport", "labelNsupportNbridge"});
 }

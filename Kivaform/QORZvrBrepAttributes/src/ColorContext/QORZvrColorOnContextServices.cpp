@@ -43,8 +43,6 @@ std::int16_t Mapped(std::uint16_t priority) {
   return static_cast<std::int16_t>(QORZvlColor::ManagePriorityLegacy(priority));
 }
 
-bool IsCopy(const QORBrpObject* node) { return (node->GetStatus() & QORBrpObject::GeneratedCopy) != 0; }
-
 /// The owner of a scope's property (colour from index 1, opacity from index 0); 0 when it has none.
 std::uint32_t ScopeOwner(const QORBrpScope* scope, QORVisPropertyType type) {
   const auto attribute = scope->GetVisuAttribute();
@@ -275,7 +273,7 @@ HRESULT QORZvrColorOnContextServices::CreateComputerForParentNode(QORBrpScope* s
 HRESULT QORZvrColorOnContextServices::GetChildrenToPropagateTo(QORBrpObject* node, QORListPtrQORBrpObject& children) {
   if (!node) return E_INVALIDARG;
   for (QORBrpObject* child : node->GetSons()) {
-    if (!child || !(child->IsAModificationNode() || IsCopy(child))) continue;
+    if (!child || !(child->IsAModificationNode() || child->IsACopyNode())) continue;
     const QORBrpScope* scope = child->GetScope();
     if (scope && (scope->GetStatus() & kNoPropagationFlag) == 0) children.Append(child);
   }

@@ -30,7 +30,6 @@ constexpr int kCrossWorldByPart = 4;
 constexpr int kColourAlgorithmOnNodes = 2;
 
 bool IsSolidType(QORZvrBehaviorType type) { return type == 4 || type == 7; }
-bool IsCopy(const QORBrpObject* node) { return (node->GetStatus() & QORBrpObject::GeneratedCopy) != 0; }
 
 /// One property's value and flag while the shown property is worked out.
 struct Working {
@@ -119,7 +118,7 @@ void QORZvrColorOnContextServicesImpl::InheritInContext(Record& record) {
     QORZvrColorOnNodeServices::GetScopeProperties(visualScope_, own, colourDefault, opacityDefault);
     if (colourDefault == 0) CopyProperty(own, QORVPColor, scope);
     if (opacityDefault == 0) CopyProperty(own, QORVPOpacity, scope);
-    const bool takesScope = !IsCopy(node) || QORZvrLevelManagerCommon::ZVR_NO_FEATURE_IN_GC() != 0;
+    const bool takesScope = !node->IsACopyNode() || QORZvrLevelManagerCommon::ZVR_NO_FEATURE_IN_GC() != 0;
     for (const QORVisPropertyType type : {QORVPColor, QORVPOpacity}) {
       const unsigned char scopeDefault = type == QORVPColor ? colourDefault : opacityDefault;
       if (takesScope && record.GetPriority(type) < kNodeOwnPriority) {

@@ -20,7 +20,6 @@ constexpr std::uint16_t kNodeOwnPriority = 60;
 /// The colour software level from which propagation first types the scopes it crosses for colour.
 constexpr int kTypedPropagationLevel = 200;
 
-bool IsCopy(const QORBrpObject* node) { return (node->GetStatus() & QORBrpObject::GeneratedCopy) != 0; }
 bool IsCovering(const QORBrpObject* node) { return QORMfGNServices::GetReportType(node) == MfNodeCovering; }
 
 void TraceCase(const char* text, const QORBrpObject* node, const char* reason) {
@@ -59,7 +58,7 @@ HRESULT QORZvrColorOnContextServicesImpl::GetNodeNewProperty(QORBrpObject* node,
   QORBrpObject* father = parent ? parent->father : nullptr;
   Computer* parentComputer = parent && parent->father ? parent->computer.get() : nullptr;
 
-  if (continuity && node->IsAModificationNode() && hasFathers && !IsCopy(node) && !IsCovering(node)) {
+  if (continuity && node->IsAModificationNode() && hasFathers && !node->IsACopyNode() && !IsCovering(node)) {
     TraceCase("QORZvrColorOnContextServicesImpl::GetNodeNewProperty : CAS 1 : Traitement du noeud : ", node,
               " On ne casse pas la continuite et on est Modif ");
     if (parentComputer) {
@@ -68,7 +67,7 @@ HRESULT QORZvrColorOnContextServicesImpl::GetNodeNewProperty(QORBrpObject* node,
     }
     return S_OK;
   }
-  if (continuity && (IsCopy(node) || IsCovering(node)))
+  if (continuity && (node->IsACopyNode() || IsCovering(node)))
     return TakeFromCopiedOrCovered(node, father, parentComputer, type);
   PutScopeGPOnNode(node, type);
   TraceCase("QORZvrColorOnContextServicesImpl::GetNodeNewProperty : CAS 3 : Traitement du noeud : ", node,

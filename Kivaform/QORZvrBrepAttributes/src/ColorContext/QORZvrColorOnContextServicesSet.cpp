@@ -32,7 +32,6 @@ constexpr unsigned int kUnfoldedBRepSearch = 2;
 using Computer = QORBrpVisuAttributeOnNodeComputer;
 using PAO = QORBrpPriorityAndOwnerAttr;
 
-bool IsCopy(const QORBrpObject* node) { return (node->GetStatus() & QORBrpObject::GeneratedCopy) != 0; }
 /// Buffered kinds (and the reserved one after them) are neither compared nor kept on a reset.
 bool IsBufferedKind(int type) { return type >= PAO::BufferedColor && type <= PAO::BufferedOpacity + 1; }
 bool IsBufferedProperty(int property) {
@@ -238,7 +237,7 @@ HRESULT QORZvrColorOnContextServicesImpl::ResetPropagationOnChildren(QORBrpObjec
     computer_->RemovePropagatedBrpVisuAttribute(node, child, propertyType_, removed);
     if (removed) {
       changedNodes_.Append(child);
-      if ((child->IsAModificationNode() || IsCopy(child)) && child != node) {
+      if ((child->IsAModificationNode() || child->IsACopyNode()) && child != node) {
         const auto component = QORCreateInstance<QORIZvrColorOnContextServices>(kColorOnContextServices);
         if (component && SUCCEEDED(component->Init(child->GetScope())))
           component->GetNodeNewProperty(child, propertyType_, 0);

@@ -56,8 +56,6 @@ constexpr unsigned int kOpaque = 255;
 /// nothing: it changes nothing here.
 constexpr int kThirdPass = 1;
 
-bool IsCopy(const QORBrpObject* node) { return (node->GetStatus() & QORBrpObject::GeneratedCopy) != 0; }
-
 /// Set, the update of a feature that is not its own result-out tells the scene graph nothing.
 bool NotifiesOnlyForResultOut() {
   static const bool set = QORGetEnv("ZVR_SEND_EVENT_ON_UPDATE_FOR_RO_ONLY") != nullptr;
@@ -154,7 +152,7 @@ bool QORZvrColorOnContextServicesImpl::ResultOutNamedInFeatureScope() const {
 
 HRESULT QORZvrColorOnContextServicesImpl::RecomputeNodeFromItsFather(QORBrpObject* node, int missing, int failed) {
   constexpr QORTrail trail{"QORZvrColorOnContextServicesImpl::UpdateGPOnScopeAndNodes"};
-  if (!node->GetFathers().empty() && (node->IsAModificationNode() || IsCopy(node)))
+  if (!node->GetFathers().empty() && (node->IsAModificationNode() || node->IsACopyNode()))
     if (FAILED(BuildParentContext(node, cachedParent_)) && cachedParent_.father) return trail.Fail(missing);
   if (FAILED(GetNodeNewProperty(node, Computer::ColorAttribute, 0))) return trail.Fail(failed);
   if (FAILED(GetNodeNewProperty(node, Computer::OpacityAttribute, 0))) return trail.Fail(failed + 100);
@@ -237,7 +235,7 @@ HRESULT QORZvrColorOnContextServicesImpl::RecomputeCopyNodesGP() {
   unsigned char created = 0;
   if (IHaveCreatedGenerCopyNodes(created) != S_OK || !created) return S_OK;
   for (QORBrpObject* node : impactedNodes_)
-    if (node && !node->GetFathers().empty() && IsCopy(node)) RecomputeNodeFromItsFather(node, 900, 1000);
+    if (node && !node->GetFathers().empty() && node->IsACopyNode()) RecomputeNodeFromItsFather(node, 900, 1000);
   return S_OK;
 }
 
@@ -432,7 +430,7 @@ HRESULT QORZvrColorOnContextServicesImpl::IHaveCreatedGenerCopyNodes(unsigned ch
   const std::uint32_t masterNumber = QORZvlGNServices::GetDiezele(masterFeature_);
   for (QORBrpObject* node : masterScope_->GetNodes()) {
     QORBrpScope* scope = node ? node->GetScope() : nullptr;
-    if (!scope || !IsCopy(node)) continue;
+    if (!scope || !node->IsACopyNode()) continue;
     const auto owner = As<QORISpecObject>(QORZvlGNServices::FindFeatureFromSpecID(scope));
     const QORISpecObject_var master = owner ? QORMfProceduralServices::GetMasterFeature(owner, 0) : nullptr;
     const std::uint32_t number = QORZvlGNServices::GetDiezele(master);

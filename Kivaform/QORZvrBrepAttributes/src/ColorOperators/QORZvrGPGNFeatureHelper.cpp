@@ -44,8 +44,6 @@ bool IsFaceOrVolumeNode(const QORBrpObject& node) {
   return cell && cell->GetDimension() >= 2;
 }
 
-bool IsACopyNode(const QORBrpObject& node) { return (node.GetStatus() & QORBrpRoot::GeneratedCopy) != 0; }
-
 /// The continuity mode of the feature's visual-property delegation; false when it gives none.
 bool ContinuityMode(const QORBaseUnknown_var& feature, BreaksGPMode& mode) {
   mode = NoGPBreak;
@@ -178,7 +176,7 @@ HRESULT QORZvrGPGNFeatureHelper::GetImpactedNodesForColorOnFeature(QORListPtrQOR
   for (QORBrpObject* node : scope_->GetNodes()) {
     if (!node || !IsFaceOrVolumeNode(*node) || !sameMaster(node)) continue;
     const bool plainModification =
-        node->IsAModificationNode() && !IsACopyNode(*node) && QORMfGNServices::GetReportType(node) != MfNodeCovering;
+        node->IsAModificationNode() && !node->IsACopyNode() && QORMfGNServices::GetReportType(node) != MfNodeCovering;
     if (nodeResearchMode_ == QORIZvrColorOnContextServices::AllMasterNodes || !plainModification) {
       nodes.Append(node);
       continue;

@@ -47,15 +47,6 @@ constexpr const char* kHolderRelease = "VELOXRelease";
 /// Links of B-rep features held by a holder of an earlier release than this take no part in the checks.
 constexpr long kFirstCheckedRelease = 51402;
 
-/// A public feature: one that says so, or a component its father holds in its feature list.
-bool IsPublic(const QORBaseUnknown_var& object) {
-  if (As<QORIMfPublicFeature>(object)) return true;
-  const auto feature = As<QORISpecObject>(object);
-  const auto privacy = feature ? As<QORISpecChildPrivacy>(feature->GetFather()) : QORISpecChildPrivacy_var();
-  int status = -1;
-  return privacy && SUCCEEDED(privacy->GetChildPrivacy(feature.Get(), status)) && status == 0;
-}
-
 /// The alias path of the object from its nearest public ancestor: "Pad.1/Solid.1".
 QORUnicodeString GetPublicName(const QORBaseUnknown_var& object) {
   QORUnicodeString name = AliasOf(object);

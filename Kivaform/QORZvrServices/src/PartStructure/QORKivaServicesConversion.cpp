@@ -39,7 +39,8 @@ QORListValQORISpecObject_var SpecChildren(const QORISpecObject_var& set) {
   return descendants ? descendants->GetDirectChildren(QORISpecObject::InterfaceName()) : QORListValQORISpecObject_var();
 }
 
-bool IsPrivate(const QORISpecObject_var& set) {
+/// Whether the wireframe tool's own private mode is set (read through QORIWFSTool, not the set services).
+bool HasPrivateMode(const QORISpecObject_var& set) {
   int privacy = 0;
   return SUCCEEDED(As<QORIWFSTool>(set)->GetPrivate(privacy)) && privacy != 0;
 }
@@ -58,7 +59,7 @@ void SetOrdered(const QORISpecObject_var& set) {
 void CollectSetComponents(const QORISpecObject_var& set, QORListValQORISpecObject_var& components) {
   const bool isPart = static_cast<bool>(As<QORIPrtPart>(set));
   for (const auto& child : SpecChildren(set)) {
-    const bool openSet = As<QORIWFSTool>(child) && !IsPrivate(child) && !IsExternalReferencesBody(child);
+    const bool openSet = As<QORIWFSTool>(child) && !HasPrivateMode(child) && !IsExternalReferencesBody(child);
     if (openSet || As<QORIMechanicalTool>(child))
       CollectSetComponents(child, components);
     else if (!isPart)

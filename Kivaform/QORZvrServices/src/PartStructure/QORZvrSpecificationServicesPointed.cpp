@@ -47,15 +47,6 @@ QORListValQORBaseUnknown_var ValuesOf(const QORISpecAttrAccess_var& access, cons
   return values;
 }
 
-/// A public feature: one that says so, or a component its father holds in its feature list.
-bool IsPublic(const QORBaseUnknown_var& object) {
-  if (As<QORIMfPublicFeature>(object)) return true;
-  const auto feature = As<QORISpecObject>(object);
-  const auto privacy = feature ? As<QORISpecChildPrivacy>(feature->GetFather()) : QORISpecChildPrivacy_var();
-  int status = -1;
-  return privacy && SUCCEEDED(privacy->GetChildPrivacy(feature.Get(), status)) && status == 0;
-}
-
 bool IsPointedLinkKind(int kind) { return kind == QORAttr::Specobject || kind == QORAttr::Link; }
 
 /// A solid that is its body's result is used by the boolean operation that consumes the body.
