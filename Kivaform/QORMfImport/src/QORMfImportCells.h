@@ -1,5 +1,5 @@
 #pragma once
-// The two forms in which the import's naming code hands cells around: as objects, and as the kernel's cells.
+// The import's naming code takes cells as objects and hands them to the kernel's duplication as its cells.
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Runtime/QORList.h"
@@ -8,10 +8,4 @@ inline QORListPtrQORCell QORMfImportAsCells(const QORListValQORBaseUnknown_var& 
   QORListPtrQORCell cells;
   for (const QORBaseUnknown_var& object : objects) cells.Append(As<QORCell>(object).Get());
   return cells;
-}
-
-inline QORListValQORBaseUnknown_var QORMfImportAsObjects(const QORListPtrQORCell& cells) {
-  QORListValQORBaseUnknown_var objects;
-  for (QORCell* cell : cells) objects.Append(QORBaseUnknown_var(cell));
-  return objects;
 }

@@ -13,6 +13,7 @@
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/BRepAccess/QORIRepBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Import/QORIMfBodyFactory.h"
 #include "Host/Modeler/Naming/QORIMfScopeAccess.h"
 #include "Host/Naming/QORBrpGraph.h"
@@ -472,7 +473,7 @@ int QORMfImportServices::CreateResultV1(const QORISpecObject_var& feature, const
   QORListValQORUnicodeString keys = KeysOfAccessedCells(namingCells, flags, seconds, accessed);
   const QORIMfScopeAccess_var scopeAccess = RequiredScopeAccess(feature, "!!scopeAccess");
   scopeAccess->DeleteScope();
-  QORListValQORBaseUnknown_var imageCells = QORMfImportAsObjects(images);
+  QORListValQORBaseUnknown_var imageCells = AsObjects(images);
   scopeAccess->CreateScopeAndNodes(imageCells, keys, copy, 0);
   RemoveWorkingBody(body);
   return 1;

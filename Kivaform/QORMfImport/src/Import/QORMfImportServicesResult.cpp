@@ -7,6 +7,7 @@
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/BRepAccess/QORIRepBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Import/QORImportedTR.h"
 #include "Host/Modeler/Naming/QORIMfScopeAccess.h"
@@ -304,7 +305,7 @@ int QORMfImportServices::CreateResultWithKeys(const QORISpecObject_var& feature,
     const int newNaming = WithNewImportNaming(feature, cells, keys, option, configuration);
     scopeAccess->DeleteScope();
     if (newNaming) {
-      QORListValQORBaseUnknown_var imageCells = QORMfImportAsObjects(images);
+      QORListValQORBaseUnknown_var imageCells = AsObjects(images);
       ReviseImportKeys(feature, body, imageCells, keys);
       scopeAccess->CreateScopeAndNodes(imageCells, keys, body, 0);
       if (option == MfImportReplace)
