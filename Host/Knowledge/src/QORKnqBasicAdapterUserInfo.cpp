@@ -23,7 +23,7 @@ class TextList {
   TextList(QORBaseUnknown* feature, const char* name) : feature_(feature), name_(name) {}
   QORListValQORUnicodeString Read() const {
     const auto access = As<QORISpecAttrAccess>(feature_);
-    const auto key = access ? access->GetAttrKey(name_) : QORISpecAttrKey_var();
+    const auto key = AttributeKeyOf(access, name_);
     return key ? access->GetListOfStrings(key) : QORListValQORUnicodeString();
   }
   HRESULT Write(const QORListValQORUnicodeString& values) const {

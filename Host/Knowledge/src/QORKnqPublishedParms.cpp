@@ -99,7 +99,7 @@ struct Lists {
   QORListValQORUnicodeString Names() const { return access->GetListOfStrings(names); }
   /// The names that a list of marks holds (kHidden, kLiterals); empty when the feature has no such list.
   QORListValQORUnicodeString Marked(const char* list) const {
-    const QORISpecAttrKey_var key = access ? access->GetAttrKey(list) : QORISpecAttrKey_var();
+    const QORISpecAttrKey_var key = AttributeKeyOf(access, list);
     return key ? access->GetListOfStrings(key) : QORListValQORUnicodeString();
   }
   /// Marks the name in the list or takes its mark away; the list is made when the first name is marked.

@@ -5,12 +5,8 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecAttrKey.h"
 
-inline QORISpecAttrKey_var QORKeyOfAttribute(const QORISpecAttrAccess_var& access, const char* name) {
-  return access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
-}
-
 /// Defines `KeySet::GetKey<getter>` as the key of `attribute`.
 #define QOR_KEY_SET_GETTER(KeySet, getter, attribute)                                \
   QORISpecAttrKey_var KeySet::GetKey##getter(const QORISpecAttrAccess_var& access) { \
-    return QORKeyOfAttribute(access, attribute);                                     \
+    return AttributeKeyOf(access, attribute);                                        \
   }

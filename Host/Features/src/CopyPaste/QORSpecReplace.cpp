@@ -20,7 +20,7 @@ class QORSpecReplace : public QORIReplace {
   HRESULT IsElementValidForReplace(const QORUnicodeString& role, const QORBaseUnknown_var& newElement,
                                    QORUnicodeString&, int& validity, const QORBaseUnknown_var&) override {
     const auto access = As<QORISpecAttrAccess>(Identity());
-    const auto key = access ? access->GetAttrKey(role.ConvertToChar().c_str()) : QORISpecAttrKey_var();
+    const auto key = AttributeKeyOf(access, role.ConvertToChar().c_str());
     if (!key) {
       validity = 0;
       return S_OK;
@@ -38,7 +38,7 @@ class QORSpecReplace : public QORIReplace {
   HRESULT Replace(const QORUnicodeString& role, QORBaseUnknown_var& newElement,
                   const QORBaseUnknown_var& oldElement) override {
     const auto access = As<QORISpecAttrAccess>(Identity());
-    const auto key = access ? access->GetAttrKey(role.ConvertToChar().c_str()) : QORISpecAttrKey_var();
+    const auto key = AttributeKeyOf(access, role.ConvertToChar().c_str());
     if (!key) return E_FAIL;
     const auto feature = As<QORISpecObject>(newElement);
     if (newElement && !feature) return E_FAIL;

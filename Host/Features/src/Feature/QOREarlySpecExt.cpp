@@ -19,7 +19,7 @@ QOR_REGISTER(QOREarlySpecExt).Kind(2).Extends(kEarlySpecType).Answers<QORIEarlyS
 
 int QOREarlySpecExt::GetNumberOfComponents() {
   const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(GetImpl(0));
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kEarlySpecComponents) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kEarlySpecComponents);
   return key ? access->GetListSize(key) : 0;
 }
 

@@ -23,6 +23,6 @@ QORISpecObject_var QORKivaInternalServicesLive::GetToolResultOut(const QORISpecO
                                                                  const QORUnicodeString& view) {
   if (view != MfDefault3DView) return {};
   const auto access = As<QORISpecAttrAccess>(body);
-  const auto key = access ? access->GetAttrKey(MaResultOUT) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, MaResultOUT);
   return key ? access->GetSpecObject(key) : QORISpecObject_var();
 }

@@ -32,7 +32,7 @@ HRESULT QORZvrReplaceAdapter::IsElementValidForReplace(const QORUnicodeString& r
                                                        const QORBaseUnknown_var& newElement, QORUnicodeString& message,
                                                        int& validity, const QORBaseUnknown_var& oldElement) {
   const auto access = As<QORISpecAttrAccess>(this);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(role.ToString().Str().c_str()) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, role.ToString().Str().c_str());
   if (LinkPositionOf(access, key, oldElement) < 0) {
     validity = 0;
     message = QORUnicodeString(L"The element is not held under this role.");

@@ -307,7 +307,7 @@ bool QORUdfTemplateInstantiate::RepointInputs() {
       const auto owner = record ? copies_.find(OwnerOf(*record)->Identity()) : copies_.end();
       if (owner == copies_.end()) continue;
       const auto access = As<QORISpecAttrAccess>(owner->second);
-      const QORISpecAttrKey_var key = access ? access->GetAttrKey(record->GetKey()->GetName().c_str()) : nullptr;
+      const QORISpecAttrKey_var key = AttributeKeyOf(access, record->GetKey()->GetName().c_str());
       if (key) ReplaceValue(access, key, record->GetType() == QORAttr::List, input, replacement);
     }
   }

@@ -64,7 +64,7 @@ QORISpecAttribute_var OutputOf(const QORISpecObject_var& feature) {
 
 int QORUserFeatureShapeExt::IsASolidUserFeature(QORBaseUnknown* object, const QORIID&) {
   const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(object));
-  const QORISpecAttrKey_var shape = access ? access->GetAttrKey(MaUdfShapeFeature) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var shape = AttributeKeyOf(access, MaUdfShapeFeature);
   return shape && access->TestAttributeValue(shape) && access->GetInteger(shape) != 0 ? 1 : 0;
 }
 

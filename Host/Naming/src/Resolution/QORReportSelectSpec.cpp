@@ -20,7 +20,7 @@ QOR_DECLARE_STARTUPS(GNExtendedLabels, {kSpecLabelStartUp, "", "", "", {{kLabelA
 
 QORReportSelect_var QORReportSelect::GetSelect(const QORHandle<QORISpecObject>& specLabel) {
   const auto access = specLabel ? As<QORISpecAttrAccess>(specLabel) : QORISpecAttrAccess_var();
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kLabelAttribute) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kLabelAttribute);
   if (!key || !access->TestAttributeValue(key)) return {};
   const QOROctets octets = access->GetOctets(key);
   const std::string text(octets.begin(), octets.end());
