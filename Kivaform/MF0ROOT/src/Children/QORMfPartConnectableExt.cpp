@@ -6,7 +6,6 @@
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecObject.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 
 QOR_REGISTER(QORMfPartConnectableExt).Kind(4).Extends("MechanicalPart").Answers<QORIConnectable>();
@@ -32,7 +31,7 @@ void AppendByType(QORListValQORBaseUnknown_var& connectables, const QORBaseUnkno
 std::unique_ptr<QORListValQORBaseUnknown_var> QORMfPartConnectableExt::ListConnectables(
     QORListValQORUnicodeString* types) {
   const auto descendants = As<QORIDescendants>(Identity());
-  if (!descendants) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, L"MechPart");
+  if (!descendants) QORMfRaiseNull(kSource, L"MechPart");
   auto connectables = std::make_unique<QORListValQORBaseUnknown_var>();
   for (const auto& child : descendants->GetDirectChildren(QORBaseUnknown::InterfaceName()))
     if (child) AppendByType(*connectables, child, types);

@@ -20,7 +20,6 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Visualization/QORIModelEvents.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/MF0STARTUP/QORZVLinearityRulesExceptionsCollection.h"
@@ -60,9 +59,7 @@ void AppendDescendants(const QORISpecObject_var& child, const char* interfaceNam
     children.Append(below->GetAllChildren(interfaceName));
 }
 
-[[noreturn]] void Raise(const QORRaisePair& pair, const wchar_t* text) {
-  QORMfRaise<QORMfErrInternalError>(pair, kSource, __LINE__, QORUnicodeString(text));
-}
+[[noreturn]] void Raise(const QORRaisePair& pair, const wchar_t* text) { QORMfRaiseInternal(pair, kSource, text); }
 
 }  // namespace
 

@@ -114,9 +114,7 @@ bool TargetKeepsConfigurations() {
   QORMfRaise<QORMfErrInvalidDestination>(QORRaiseSite::Error, kSource, __LINE__, QORUnicodeString(text));
 }
 
-[[noreturn]] void RaiseInternalError(const wchar_t* text) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(text));
-}
+[[noreturn]] void RaiseInternalError(const wchar_t* text) { QORMfRaiseInternal(kSource, text); }
 
 /// Whether the destination's rules accept the new feature; a destination without rules accepts nothing.
 bool RulesAccept(const QORISpecObject_var& destination, const QORISpecObject_var& feature) {
@@ -311,7 +309,7 @@ HRESULT QORMfRootFactory::CreateToolBox(const QORUnicodeString& name, const QORI
 QORIPrtPart_var QORMfRootFactory::CreatePart(const QORUnicodeString& name, bool productFlag) {
   const auto startUp = FindStartUp(QORISpecObject::InterfaceName(), MfPart, MfPart, Container());
   const QORISpecObject_var part = startUp ? startUp->Instanciate(name, Container(), 0) : QORISpecObject_var();
-  if (!part) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, L"MechanicalPart");
+  if (!part) QORMfRaiseNull(kSource, L"MechanicalPart");
 
   const auto settings = QORCreateInstance<QORIZviPartInfrastructureSettingAtt>("QORZvuPartInfrastructureSettingCtrl");
   QORISpecObject_var set;
