@@ -21,7 +21,6 @@
 #include "Host/Product/QORIProduct.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Visualization/QORViews.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
@@ -41,7 +40,7 @@ HRESULT SetPartBody(QORIPrtPart_var& part, const QORIBasicTool_var& body, KeyOf 
   const auto access = As<QORISpecAttrAccess>(part);
   const auto key = access ? keyOf(access) : QORISpecAttrKey_var();
   if (!key) return E_FAIL;
-  if (access->GetSpecObject(key)) QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, already);
+  if (access->GetSpecObject(key)) QORMfRaiseInternal(already);
   access->SetSpecObject(key, body.Get());
   return S_OK;
 }
@@ -104,9 +103,7 @@ QORISpecAttrKey_var QORKivaInternalServices::GetAggregatingKey(const QORISpecObj
   for (const QORSpecPointing& pointing : access->ListPointing()) {
     const auto owner = As<QORISpecAttrAccess>(pointing.object);
     if (!owner || !IsComponentKey(pointing.key)) continue;
-    if (pointing.object != father)
-      QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        L"the object has a role in another family ");
+    if (pointing.object != father) QORMfRaiseInternal(L"the object has a role in another family ");
     aggregating = pointing.key;
   }
   return aggregating;
