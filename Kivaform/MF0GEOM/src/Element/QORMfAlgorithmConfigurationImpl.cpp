@@ -6,7 +6,6 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
@@ -28,8 +27,7 @@ constexpr int kCatchUpLevel = 5;
 
 /// The octets of a configuration for the attribute; the markers and the empty stream are refused.
 _SEQUENCE_octet StreamForAttribute(QORSoftwareConfiguration* configuration) {
-  if (!configuration)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"iConfig"));
+  if (!configuration) QORMfRaiseNull(L"iConfig");
   _SEQUENCE_octet stream = configuration->Stream(0);
   if (stream.size() == 1 && (stream[0] == kNotAuthorizedMark || stream[0] == kOpenMark))
     QORMfRaiseInternal(L"Not Authorized AlgoConfig");

@@ -5,7 +5,6 @@
 
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Modeler/GeometricalElements/QORIMfGeom.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
@@ -44,7 +43,7 @@ std::unique_ptr<QORMathTransformation> QORMfGeomConnectorExt::GetConnectorTransf
 QORListValQORBaseUnknown_var& QORMfGeomConnectorExt::Evaluate(QORListValQORBaseUnknown_var& list,
                                                               const QORUnicodeString& name,
                                                               const QORMathTransformation* transformation) {
-  if (!transformation) QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__, L"Matrice is Null");
+  if (!transformation) QORMfRaiseInternal(kSource, L"Matrice is Null");
   const QORBaseUnknown_var self(Identity());
   const auto geometry = As<QORIMfGeom>(self);
   if (!geometry) return list;

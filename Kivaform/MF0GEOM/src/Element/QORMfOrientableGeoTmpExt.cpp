@@ -3,7 +3,6 @@
 #include "Kivaform/MF0GEOM/QORMfOrientableGeoTmpExt.h"
 
 #include "Host/Kernel/QORGeoTemporary.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 
 QOR_REGISTER(QORMfOrientableGeoTmpExt).Kind(2).Extends("QORGeoTemporary").Answers<QORIOrientation>();
@@ -11,13 +10,11 @@ QOR_REGISTER(QORMfOrientableGeoTmpExt).Kind(2).Extends("QORGeoTemporary").Answer
 void QORMfOrientableGeoTmpExt::Read() {
   if (read_) return;
   const auto* temporary = dynamic_cast<const QORGeoTemporary*>(Identity());
-  if (!temporary) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"TemporaryGeo");
+  if (!temporary) QORMfRaiseNull(L"TemporaryGeo");
   if (FAILED(temporary->GetOrientationValue(orientation_)))
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
-                                      L"Could not retreive int value from temporary geom.");
+    QORMfRaiseInternal(L"Could not retreive int value from temporary geom.");
   if (FAILED(temporary->GetRepresentativePoint(favourite_)))
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
-                                      L"Could not retreive Math point from temporary geom.");
+    QORMfRaiseInternal(L"Could not retreive Math point from temporary geom.");
   read_ = true;
 }
 

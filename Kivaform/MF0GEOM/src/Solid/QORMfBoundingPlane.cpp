@@ -29,8 +29,7 @@ constexpr const char* kSource = "Kivaform/MF0GEOM/src/QORMfBoundingPlane";
 QORISpecObject_var QORMfBoundingPlane::GetSupport() {
   const auto access = As<QORISpecAttrAccess>(Identity());
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSupport(access);
-  if (!access->TestAttributeValue(key))
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__, L"attribute Support not valuated");
+  if (!access->TestAttributeValue(key)) QORMfRaiseInternal(kSource, L"attribute Support not valuated");
   return access->GetSpecObject(key);
 }
 
