@@ -332,8 +332,7 @@ void QORMfPartParmPublisherExt::VisitChildren(const QORIVisitor_var& visitor, in
 // ---- Mechanical elements ----
 
 QORISpecAttrKey_var QORZvrMechanicalElementParmPublisherExt::CompAttrKey() {
-  const auto access = As<QORISpecAttrAccess>(Identity());
-  return access ? access->GetAttrKey("_FtrList") : QORISpecAttrKey_var();
+  return AttributeKeyOf(QORBaseUnknown_var(Identity()), "_FtrList");
 }
 
 void QORZvrMechanicalElementParmPublisherExt::VisitChildren(const QORIVisitor_var& visitor, int recursive) {
