@@ -228,7 +228,7 @@ void QORMfBodyCCP::RenameCopy(const QORFormat* format, const QORISpecObject_var&
 void QORMfBodyCCP::RestoreConnectTo() {
   const QORISpecObject_var body = GetFeature();
   const auto access = body ? As<QORISpecAttrAccess>(body) : QORISpecAttrAccess_var();
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey("_FtrList") : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, "_FtrList");
   const auto events = As<QORIModelEvents>(body);
   if (!key || !events) return;
   for (int position = access->GetListSize(key); position >= 1; --position)

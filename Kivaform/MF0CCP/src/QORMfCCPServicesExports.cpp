@@ -74,8 +74,7 @@ void CarryShowState(const QORISpecObject_var& source, const QORISpecObject_var& 
 
 void Aggregate(const QORISpecObject_var& import, const QORISpecObject_var& destination) {
   if (As<QORIMf3DAxisSystem>(import)) {
-    const auto access = As<QORISpecAttrAccess>(destination);
-    const QORISpecAttrKey_var key = access ? access->GetAttrKey("_FtrList") : QORISpecAttrKey_var();
+    const QORISpecAttrKey_var key = AttributeKeyOf(destination, "_FtrList");
     import->ChangeFather(QORISpecAttrKey_var(), destination, key);
   } else if (const auto children = As<QORIDescendants>(destination)) {
     children->Append(import);

@@ -196,7 +196,7 @@ QORISpecObject_var QORMfCCPServices::GetBooleanOperationOfSolidTool(const QORIMe
     return father;
   QORListValQORISpecAttribute_var pointing;
   const auto access = As<QORISpecAttrAccess>(feature);
-  if (const QORISpecAttrKey_var result = access ? access->GetAttrKey(MaResultOUT) : QORISpecAttrKey_var();
+  if (const QORISpecAttrKey_var result = AttributeKeyOf(access, MaResultOUT);
       result && access->TestAttributeValue(result))
     if (const QORISpecAttribute_var attribute = access->GetAttribute(result))
       pointing = attribute->InverseAttrLink(QORIPrtBooleanOperation::InterfaceName());

@@ -34,7 +34,7 @@ QORListValQORISpecObject_var SketchesUnder(const QORISpecObject_var& feature) {
 /// Moves the sketch back by the offsets that the form feature keeps, when it keeps any.
 void UndoSketchOffsets(const QORISpecObject_var& form, const QORISpecObject_var& sketch) {
   const auto access = As<QORISpecAttrAccess>(form);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kSketchOffsets) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kSketchOffsets);
   if (!key) return;
   const QORRawColldouble offsets = access->GetListOfDoubles(key);
   if (offsets.Size() < 2) return;
