@@ -58,7 +58,7 @@ QORMfAlgorithmConfigurationImpl::~QORMfAlgorithmConfigurationImpl() = default;
 QORMfAlgorithmConfigurationImpl::Attribute QORMfAlgorithmConfigurationImpl::FindAttribute() {
   Attribute attribute;
   attribute.access = As<QORISpecAttrAccess>(Identity());
-  if (attribute.access) attribute.key = attribute.access->GetAttrKey(MaAlgorithmConfiguration);
+  attribute.key = AttributeKeyOf(attribute.access, MaAlgorithmConfiguration);
   return attribute;
 }
 

@@ -43,7 +43,7 @@ void QORMfIntersEdgeUdfExternalViewExt::RemoveCoreCavitySupport(QORListValQORBas
   bool coreCavity = false;
   if (FAILED(IsACoreCavityTypeFillet(fillet, coreCavity)) || !coreCavity) return;
   const auto access = As<QORISpecAttrAccess>(edge);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(MaSupport) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, MaSupport);
   if (!key) return;
   const auto record = QORMake<QORUdfAttributes>(access, key);
   QORSysBftier(-1989, "QORMfIntersEdgeUdfExternalViewExt::GetParentsAttributes : Support of a core cavity fillet", 0);
@@ -60,7 +60,7 @@ void QORMfIntersEdgeUdfExternalViewExt::RemoveSingleFirstOperand(QORListValQORBa
   QORListValQORIZviMechanicalFeature_var operands;
   if (FAILED(edge->GetFirstOperands(operands)) || operands.Size() != 1) return;
   const auto access = As<QORISpecAttrAccess>(self);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(MaIEFirstOperand) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, MaIEFirstOperand);
   if (!key) return;
   const auto record = QORMake<QORUdfAttributes>(access, key);
   if (QORUdfAttributes::RemoveFromList(attributes, *record) == 0) return;

@@ -104,7 +104,7 @@ HRESULT QORMfSolidGeom::GetAncestry(QORListValQORBaseUnknown_var& ancestors) con
   if (!father->GetImpl(1)->IsAKindOf(kMechanicalRoot) && !father->IsSubTypeOf(kMechanicalRoot))
     ancestors.Append(father);
   const auto access = As<QORISpecAttrAccess>(father);
-  const QORISpecAttrKey_var resultIn = access ? access->GetAttrKey(MaResultIN) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var resultIn = AttributeKeyOf(access, MaResultIN);
   if (resultIn)
     if (const QORISpecObject_var input = access->GetSpecObject(resultIn, 0)) ancestors.Append(input);
   return S_OK;
@@ -118,7 +118,7 @@ QORListValQORBaseUnknown_var QORMfSolidGeom::GetAncestry() const {
 
 QORUnicodeString QORMfSolidGeom::GetPolarity() const {
   const auto access = As<QORISpecAttrAccess>(const_cast<QORMfSolidGeom*>(this)->Identity());
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kPolarity) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kPolarity);
   if (key) {
     const QORUnicodeString polarity = access->GetString(key, 0);
     if (!polarity.IsEmpty()) return polarity;
