@@ -62,7 +62,7 @@ HRESULT QORMfWFSToolManage::GetType(int& type) {
     return S_OK;
   }
   const auto access = As<QORISpecAttrAccess>(Identity());
-  const auto key = access ? access->GetAttrKey(TypeAttribute) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, TypeAttribute);
   if (!key) {
     type = Unordered;
     return E_FAIL;
@@ -75,7 +75,7 @@ HRESULT QORMfWFSToolManage::GetType(int& type) {
 HRESULT QORMfWFSToolManage::GetPrivate(int& mode) {
   mode = 0;
   const auto access = As<QORISpecAttrAccess>(Identity());
-  const auto key = access ? access->GetAttrKey(PrivateAttribute) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, PrivateAttribute);
   if (!key) return E_FAIL;
   mode = static_cast<int>(access->GetInteger(key));
   return mode > 0 ? S_OK : E_FAIL;
@@ -84,7 +84,7 @@ HRESULT QORMfWFSToolManage::GetPrivate(int& mode) {
 HRESULT QORMfWFSToolManage::SetPrivate(int mode) {
   constexpr QORTrail trail{"QORMfWFSToolManage::SetPrivate"};
   const auto access = As<QORISpecAttrAccess>(Identity());
-  const auto key = access ? access->GetAttrKey(PrivateAttribute) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, PrivateAttribute);
   if (!key) return trail.Fail(100);
   const long stored = mode == SecondPrivateMode ? SecondPrivateMode : mode != 0 ? 1 : 0;
   if (FAILED(access->SetInteger(key, stored))) return trail.Fail(200);

@@ -94,7 +94,7 @@ HRESULT QORMfWFSToolManage::ComputeOrder(int mode, QORListValQORISpecObject_var&
 void QORMfWFSToolManage::ApplyOrder(int mode, const QORListValQORISpecObject_var& sorted) {
   if (mode == kMoveInListMode) {
     const auto access = As<QORISpecAttrAccess>(Identity());
-    const auto key = access ? access->GetAttrKey(kFeatureList) : QORISpecAttrKey_var();
+    const auto key = AttributeKeyOf(access, kFeatureList);
     if (!key) return;
     for (int position = 1; position <= sorted.Size(); ++position)
       access->MoveSpecObject(key, sorted[position].Get(), position);

@@ -260,7 +260,7 @@ int QORMfRootDescendants::GetNumberOfChildren() { return GetNumberOfChildren(Get
 
 QORISpecAttrKey_var QORMfRootDescendants::FamilyNamed(const QORUnicodeString& family) {
   const auto access = Access();
-  return access ? access->GetAttrKey(family.ConvertToChar().c_str()) : QORISpecAttrKey_var();
+  return AttributeKeyOf(access, family.ConvertToChar().c_str());
 }
 
 HRESULT QORMfRootDescendants::Append(const QORISpecObject_var& child, const QORUnicodeString& family) {

@@ -80,7 +80,7 @@ HRESULT QOREZvi3DShapeGPAndVisuBehaviorsPriv::ComputeVisuBehavior() {
     return S_OK;
   }
   const auto access = As<QORISpecAttrAccess>(part);
-  const auto key = access ? access->GetAttrKey(kBagAttribute) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, kBagAttribute);
   if (!key) return E_FAIL;
   if (access->TestAttributeValue(key)) visuBehaviour_ = access->GetBoolean(key) == 1 ? kBagVisu : kClassicVisu;
   return S_OK;
@@ -104,7 +104,7 @@ HRESULT QOREZvi3DShapeGPAndVisuBehaviorsPriv::GetVisuBehavior(int& behavior) {
 
 HRESULT QOREZvi3DShapeGPAndVisuBehaviorsPriv::SetBagRepForOGS(const unsigned char* value) {
   const auto access = As<QORISpecAttrAccess>(Identity());
-  const auto key = access ? access->GetAttrKey(kBagAttribute) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, kBagAttribute);
   if (!value || !key) return E_FAIL;
   if (access->TestAttributeValue(key) && access->GetBoolean(key) == *value) return E_FAIL;
   access->SetBoolean(key, *value);

@@ -36,7 +36,7 @@ HRESULT QOREZviPartAlgoConfigsPriv::ListConfigs(std::unique_ptr<QORConfigOnPart[
   count = 0;
   if (configs) return E_INVALIDARG;
   const auto access = As<QORISpecAttrAccess>(Identity());
-  const auto key = access ? access->GetAttrKey("PartAlgoConfigs") : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, "PartAlgoConfigs");
   if (!key) return E_FAIL;
   QORMfTrace& trace = QORMfTrace::trace;
   if (!access->TestAttributeValue(key)) {

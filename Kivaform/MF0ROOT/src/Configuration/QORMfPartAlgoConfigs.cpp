@@ -25,7 +25,7 @@ bool IsMissing(const GUID* id) { return !id || QORGuidIsNull(*id); }
 /// The kind identifier a configuration feature stores; false when it stores none.
 bool StoredId(const QORISpecObject_var& feature, GUID& id) {
   const auto access = As<QORISpecAttrAccess>(feature);
-  const auto key = access ? access->GetAttrKey(kIdAttribute) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, kIdAttribute);
   if (!key || !access->TestAttributeValue(key)) return false;
   QORConfigOnPart decoded;
   if (decoded.unstreamIID(access->GetOctets(key)) != 0) return false;
@@ -124,7 +124,7 @@ HRESULT QORMfPartAlgoConfigs::WriteConfigAttributes(const QORISpecObject_var& fe
 
 HRESULT QORMfPartAlgoConfigs::AppendConfigFeature(const QORISpecObject_var& feature) {
   const auto access = As<QORISpecAttrAccess>(Identity());
-  const auto key = access ? access->GetAttrKey(kConfigList) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, kConfigList);
   if (!key) return E_FAIL;
   return access->SetSpecObject(key, feature.Get(), 0);
 }
@@ -148,7 +148,7 @@ HRESULT QORMfPartAlgoConfigs::ReadFeatureConfig(const QORISpecObject_var& featur
   configuration = nullptr;
   if (!feature) return E_INVALIDARG;
   const auto access = As<QORISpecAttrAccess>(feature);
-  const auto key = access ? access->GetAttrKey(kStreamAttribute) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, kStreamAttribute);
   if (!key || !access->TestAttributeValue(key)) return E_FAIL;
   const QOROctets stream = access->GetOctets(key);
   if (stream.empty()) return E_FAIL;
@@ -161,7 +161,7 @@ HRESULT QORMfPartAlgoConfigs::ReadFeatureConfig(const QORISpecObject_var& featur
 
 HRESULT QORMfPartAlgoConfigs::RemoveStoredFeature(const GUID& id) {
   const auto access = As<QORISpecAttrAccess>(Identity());
-  const auto key = access ? access->GetAttrKey(kConfigList) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, kConfigList);
   if (!key) return E_FAIL;
   const int size = access->GetListSize(key);
   for (int index = 1; index <= size; ++index)

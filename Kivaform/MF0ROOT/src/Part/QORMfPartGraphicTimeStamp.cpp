@@ -21,7 +21,7 @@ void QORMfPartGraphicModification(const QORISpecObject_var& part, unsigned char)
 
 std::int64_t QORMfPartGraphicTimeStamp(const QORISpecObject_var& part) {
   const auto access = part ? As<QORISpecAttrAccess>(part) : QORISpecAttrAccess_var();
-  const auto stamp = access ? access->GetAttrKey(kStamp) : QORISpecAttrKey_var();
+  const auto stamp = AttributeKeyOf(access, kStamp);
   if (!stamp || !access->TestAttributeValue(stamp)) return -1;
   return access->GetInteger(stamp);
 }
