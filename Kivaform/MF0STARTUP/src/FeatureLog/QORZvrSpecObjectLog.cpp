@@ -255,8 +255,7 @@ HRESULT QORZvrAttrAccessLog::_CreateAttribute(const QORZviLogValue& value) {
 HRESULT QORZvrAttrAccessLog::_RecreateAttribute(const QORZviLogValue& value) {
   constexpr QORTrail trail{"QORZvrAttrAccessLog::_RecreateAttribute"};
   if (!feature_) return trail.Fail(1000);
-  const auto access = As<QORISpecAttrAccess>(feature_);
-  if (!access || !access->GetAttrKey(name_.c_str())) return trail.Fail(2000);
+  if (!AttributeKeyOf(feature_, name_.c_str())) return trail.Fail(2000);
   // A value no attribute kind holds could never be created again: keep the attribute and its value.
   QORString type;
   if (FAILED(value.GetType(type)) || AttributeKindOfType(type) == QORAttr::Unknown) return trail.Fail(3000);

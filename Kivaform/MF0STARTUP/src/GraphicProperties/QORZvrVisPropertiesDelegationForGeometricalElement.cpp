@@ -35,7 +35,7 @@ constexpr NamedBehavior kBehaviors[] = {
 
 QORString StringAttribute(const QORBaseUnknown_var& feature, const char* name) {
   const auto access = As<QORISpecAttrAccess>(feature);
-  const auto key = access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, name);
   return key ? QORString(access->GetString(key).ConvertToChar()) : QORString();
 }
 

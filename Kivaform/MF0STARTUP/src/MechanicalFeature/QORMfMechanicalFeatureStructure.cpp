@@ -74,8 +74,7 @@ QORISpecAttrKey_var OldAggregatingKey(const QORISpecObject_var& feature, const Q
   for (const QORISpecAttribute_var& pointing : feature->InverseAttrLink(QORIDescendants::InterfaceName(), "", "")) {
     if (IsComponentKey(pointing)) return QORISpecAttrKey_var(pointing.Get());
   }
-  const auto access = As<QORISpecAttrAccess>(father);
-  return access ? access->GetAttrKey(kFeatureList) : QORISpecAttrKey_var();
+  return AttributeKeyOf(father, kFeatureList);
 }
 
 using Selector = QORZvrColorOnFeatureServices::Selector;

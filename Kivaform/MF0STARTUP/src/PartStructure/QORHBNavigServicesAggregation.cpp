@@ -115,10 +115,8 @@ HRESULT MoveThroughFeatureList(const QORISpecObject_var& feature, const QORISpec
                                const QORISpecObject_var& newFather) {
   QORISpecAttrKey_var key;
   if (QORZvrReorderServicesPriv::ControlAggregationInFtrList(feature, newFather, key) != S_OK) return E_FAIL;
-  const auto oldAccess = As<QORISpecAttrAccess>(oldFather);
-  const auto newAccess = As<QORISpecAttrAccess>(newFather);
-  const QORISpecAttrKey_var oldKey = oldAccess ? oldAccess->GetAttrKey(MaFtrList) : QORISpecAttrKey_var();
-  const QORISpecAttrKey_var newKey = newAccess ? newAccess->GetAttrKey(MaFtrList) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var oldKey = AttributeKeyOf(oldFather, MaFtrList);
+  const QORISpecAttrKey_var newKey = AttributeKeyOf(newFather, MaFtrList);
   if (FAILED(feature->ChangeFather(oldKey, newFather, newKey))) return E_FAIL;
   if (const auto events = As<QORIModelEvents>(newFather)) events->ConnectTo(feature->GetImpl());
   if (const auto notifier = As<QORIZVNotifier>(oldFather)) notifier->IRemove(feature.Get());

@@ -26,7 +26,7 @@ bool HasBRepBehavior(const QORISpecObject_var& feature) {
 /// The feature that the attribute "UserFeatureSpecLink" holds, or the feature itself.
 QORISpecObject_var StandIn(const QORISpecObject_var& feature) {
   const auto access = As<QORISpecAttrAccess>(feature);
-  const auto key = access ? access->GetAttrKey(kUserFeatureLink) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, kUserFeatureLink);
   const QORISpecObject_var linked = key ? access->GetSpecObject(key) : QORISpecObject_var();
   return linked ? linked : feature;
 }

@@ -130,7 +130,7 @@ void QORZvrUdfExternalViewAdapter::RestoreConstraint(int mode) {
   const QORISpecObject_var part = PartOf(feature);
   if (const auto bloc = As<QORIBloc>(part)) bloc->AddConstraint(feature);
   const auto access = As<QORISpecAttrAccess>(feature);
-  const auto father = access ? access->GetAttrKey(kConstraintFather) : QORISpecAttrKey_var();
+  const auto father = AttributeKeyOf(access, kConstraintFather);
   if (part && father && !access->TestAttributeValue(father)) access->SetSpecObject(father, part.Get());
 }
 

@@ -235,7 +235,7 @@ void QORZvrUdfExternalViewAdapter::AppendExternalAttributes(const QORISpecObject
                 QORZvrGhostFeatureServices::GetFeaturesThatReferenceGhostFeature(owner, referencing, referencingName)))
           for (const QORISpecObject_var& user : referencing) {
             const auto userAccess = As<QORISpecAttrAccess>(user);
-            const auto key = userAccess ? userAccess->GetAttrKey(referencingName.ConvertToChar().c_str()) : nullptr;
+            const auto key = AttributeKeyOf(userAccess, referencingName.ConvertToChar().c_str());
             if (key) result.Append(NewRecord(userAccess, key));
           }
       } else if (!feature->IsSubTypeOf(kSweepSketchType) || !self ||
