@@ -45,8 +45,7 @@ QORISpecObject_var QORMfToolViewManager::MainBody() const {
 }
 
 QORISpecAttrKey_var QORMfToolViewManager::RecordKey(const QORISpecObject_var& main, const char* name) {
-  const auto access = As<QORISpecAttrAccess>(main);
-  return access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
+  return AttributeKeyOf(main, name);
 }
 
 QORISpecAttrKey_var QORMfToolViewManager::MakeRecord(const QORISpecObject_var& main, const char* name, bool list) {
