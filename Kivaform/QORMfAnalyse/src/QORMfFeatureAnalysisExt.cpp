@@ -162,8 +162,7 @@ void QORMfFeatureAnalysisExt::ExploreInverseAttribute(Run& run, const QORISpecAt
     if (!ownerContainer || !IsKind(ownerContainer.Get(), "contmeasure")) return;
   }
   if (As<QORIFederate>(owner) && !IsAnyKind(owner.Get(), {"WFSSection", "MechanicalLiveShapeSubUseCellSet"})) return;
-  const auto ownerAccess = As<QORISpecAttrAccess>(owner);
-  QORISpecAttrKey_var key = ownerAccess ? ownerAccess->GetAttrKey(attribute->GetName().c_str()) : QORISpecAttrKey_var();
+  QORISpecAttrKey_var key = AttributeKeyOf(owner, attribute->GetName().c_str());
   if (DescriptorIgnores(owner.Get(), key)) return;
   if (attribute->GetQuality() != QORAttr::In && !assembly && !owner->IsSubTypeOf("MfInput")) return;
   const auto ownShown = ShownFeature(run.feature.Get());

@@ -113,8 +113,7 @@ void QORMfGeomAnalysisExt::ImportedGeometry(const QORISpecObject_var& feature, c
 
 void QORMfGeomAnalysisExt::ShapeBodyInput(const QORISpecObject_var& feature, const Question& question) {
   if (!As<QORIShapeFeatureBody>(feature)) return;
-  const auto access = As<QORISpecAttrAccess>(feature);
-  const auto input = ValueOf(feature, access ? access->GetAttrKey(MaResultIN) : QORISpecAttrKey_var());
+  const auto input = ValueOf(feature, AttributeKeyOf(feature, MaResultIN));
   if (!input) return;
   const auto behaviour = As<QORIMf3DBehavior>(input);
   if (!behaviour || behaviour->IsASolid() == S_OK) return;

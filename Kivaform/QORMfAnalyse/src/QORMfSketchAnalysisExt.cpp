@@ -23,20 +23,20 @@ constexpr int kPositioningLists = 3;
 
 QORISpecObject_var ValueOf(const QORISpecObject_var& feature, const char* name) {
   const auto access = As<QORISpecAttrAccess>(feature);
-  const auto key = access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, name);
   return key ? access->GetSpecObject(key) : QORISpecObject_var();
 }
 
 /// The size of a list attribute, read again at each call so that a list that grows is followed.
 int SizeOf(const QORISpecObject_var& feature, const char* name) {
   const auto access = As<QORISpecAttrAccess>(feature);
-  const auto key = access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, name);
   return key ? access->GetListSize(key) : 0;
 }
 
 QORISpecObject_var ItemOf(const QORISpecObject_var& feature, const char* name, int index) {
   const auto access = As<QORISpecAttrAccess>(feature);
-  const auto key = access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, name);
   return key ? access->GetSpecObject(key, index) : QORISpecObject_var();
 }
 

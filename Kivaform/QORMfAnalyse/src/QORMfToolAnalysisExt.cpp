@@ -69,8 +69,7 @@ HRESULT QORMfToolAnalysisExt::Analyse(const char* interfaceName, QORListValQORBa
     if (!owner) continue;
     const QORString name = attribute->GetName();
     if (name == MaResultIN && owner->IsSubTypeOf("MechanicalPartProperties")) continue;
-    const auto ownerAccess = As<QORISpecAttrAccess>(owner);
-    QORISpecAttrKey_var key = ownerAccess ? ownerAccess->GetAttrKey(name.c_str()) : QORISpecAttrKey_var();
+    QORISpecAttrKey_var key = AttributeKeyOf(owner, name.c_str());
     const auto descriptor = As<QORIZvrParentChildDescriptor>(owner);
     if (key && descriptor && descriptor->IsAnIgnoredAttribute(key) == 1) continue;
     const auto analyser = As<QORIMfAnalyse>(owner);
