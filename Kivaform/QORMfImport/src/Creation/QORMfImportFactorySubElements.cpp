@@ -45,7 +45,7 @@ QORBaseUnknown_var SelectedElement(const QORPathElement& source) {
 /// The transformation that the import's attribute "PositioningMatrix" stores; the identity when unset.
 QORMathTransformation StoredPositioning(const QORISpecObject_var& import) {
   const auto access = As<QORISpecAttrAccess>(import);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey("PositioningMatrix") : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, "PositioningMatrix");
   if (!key || access->GetListSize(key) != kPositioningSize) return {};
   const QORRawColldouble values = access->GetListOfDoubles(key);
   const QORMathVector first(values[1], values[2], values[3]), second(values[4], values[5], values[6]),

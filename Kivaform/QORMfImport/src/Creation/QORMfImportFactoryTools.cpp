@@ -66,7 +66,7 @@ void EnsureListOfImports(const QORISpecObject_var& tool) {
 
 void AppendToListOfImports(const QORISpecObject_var& tool, const QORISpecObject_var& import) {
   const QORISpecAttrAccess_var access = Access(tool);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kListOfImports) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kListOfImports);
   if (key && import) access->SetSpecObject(key, import.Get());
 }
 

@@ -28,7 +28,7 @@ constexpr const wchar_t* kSetName = L"Positioning Set";
 /// The first entry of the feature's "PositionedAxis"; null when it has none.
 QORISpecObject_var PositioningSetOf(const QORISpecObject_var& feature) {
   const auto access = feature ? As<QORISpecAttrAccess>(feature) : QORISpecAttrAccess_var();
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kPositionedAxis) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kPositionedAxis);
   if (!key || access->GetListSize(key) < 1) return {};
   return access->GetSpecObject(key, 1);
 }

@@ -66,7 +66,7 @@ QORUnicodeString UnpublishedMessage(int status) {
 /// name of its publication.
 void NameAfterSelection(const QORBaseUnknown_var& made, const QORBaseUnknown_var& selected) {
   const auto attributes = As<QORISpecAttrAccess>(selected);
-  const QORISpecAttrKey_var aliasKey = attributes ? attributes->GetAttrKey("ZVAlias") : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var aliasKey = AttributeKeyOf(attributes, "ZVAlias");
   const bool aliased = aliasKey && attributes->TestAttributeValue(aliasKey);
   const auto properties = As<QORIProperty>(selected);
   if (aliased || (properties && properties->HasProperty("ZV_NameFromSynchro"))) {

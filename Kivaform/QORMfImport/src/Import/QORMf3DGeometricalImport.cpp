@@ -61,7 +61,7 @@ int QORMfShapeDependentPreCond(QORBaseUnknown* object, const QORIID& iid) {
 HRESULT QORMf3DGeometricalImport::BreakImportLink() {
   if (const QORISpecObject_var tool = ImportedWithTheTool()) {
     const auto access = As<QORISpecAttrAccess>(tool);
-    if (const QORISpecAttrKey_var key = access ? access->GetAttrKey(kListOfImports) : QORISpecAttrKey_var()) {
+    if (const QORISpecAttrKey_var key = AttributeKeyOf(access, kListOfImports)) {
       const QORISpecObject_var feature = Feature();
       if (const int position = access->LocateSpecObject(key, feature.Get()); position > 0)
         access->UnsetAttributeValue(key, position);

@@ -269,7 +269,7 @@ void QORMf3DGeometricalImport::CopyPolarityOfSource() {
   const QORISpecObject_var source = GetSelectedFeatureInSourceProduct();
   const auto sourceProperties = source ? As<QORIShapeFeatureProperties>(source) : QORIShapeFeatureProperties_var();
   const auto access = As<QORISpecAttrAccess>(feature);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kPolarityAttribute) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kPolarityAttribute);
   if (!properties || !sourceProperties || !key) return;
   QORUnicodeString polarity = sourceProperties->GetPolarity();
   if (polarity.IsEmpty()) polarity = QORUnicodeString(L"None");
@@ -287,7 +287,7 @@ void QORMf3DGeometricalImport::RaiseMissingReference() {
 QORUnicodeString QORMf3DGeometricalImport::ViewOfInput() {
   const QORISpecObject_var input = Input();
   const auto access = input ? As<QORISpecAttrAccess>(input) : QORISpecAttrAccess_var();
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kViewAttribute) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kViewAttribute);
   if (!key || !access->TestAttributeValue(key)) return QORUnicodeString(kDefaultView);
   return access->GetString(key);
 }
@@ -460,7 +460,7 @@ int QORMf3DGeometricalImport::ContextualOption(int force) {
   int option = OptionOf(force);
   const QORISpecObject_var input = Input();
   const auto inputAccess = As<QORISpecAttrAccess>(input);
-  const QORISpecAttrKey_var replace = inputAccess ? inputAccess->GetAttrKey(kReplaceAttribute) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var replace = AttributeKeyOf(inputAccess, kReplaceAttribute);
   if (replace && inputAccess->TestAttributeValue(replace) && inputAccess->GetInteger(replace) != 0) {
     option = MfImportReplace;
     inputAccess->SetInteger(replace, 0);

@@ -130,7 +130,7 @@ QORISpecObject_var QORMfGeometricalElementImport::ImportedWithTheTool() {
   if (exporters.Size() == 0) return {};
   const QORISpecObject_var tool = As<QORISpecObject>(exporters[1]);
   const QORISpecAttrAccess_var toolAccess = As<QORISpecAttrAccess>(tool);
-  const QORISpecAttrKey_var list = toolAccess ? toolAccess->GetAttrKey(kListOfImports) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var list = AttributeKeyOf(toolAccess, kListOfImports);
   if (!list || toolAccess->GetListSize(list) == 0) return {};
   return toolAccess->GetSpecObject(list, 1) == Feature() ? tool : QORISpecObject_var();
 }
@@ -274,7 +274,7 @@ int QORMfGeometricalElementImport::IsAContextualImport() {
   if (!input) return 0;
   if (const QORBaseUnknown_var pointed = Pointed()) return As<QORIPrdContextInput>(pointed) ? 1 : 0;
   const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(input);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kExternalLink) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kExternalLink);
   return key && access->GetExternalObject(key) ? 1 : 0;
 }
 

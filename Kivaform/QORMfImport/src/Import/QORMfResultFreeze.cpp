@@ -34,7 +34,7 @@ HRESULT QORMfResultFreeze::SetFrozen(int frozen) {
   if (!input) return E_FAIL;
   HRESULT answer = E_FAIL;
   const auto access = As<QORISpecAttrAccess>(input);
-  if (const QORISpecAttrKey_var inactive = access ? access->GetAttrKey(kInactive) : QORISpecAttrKey_var()) {
+  if (const QORISpecAttrKey_var inactive = AttributeKeyOf(access, kInactive)) {
     access->SetBoolean(inactive, frozen);
     answer = S_OK;
   }
@@ -56,6 +56,6 @@ HRESULT QORMfResultFreeze::Unfreeze() { return SetFrozen(0); }
 
 int QORMfResultFreeze::IsFrozen() {
   const auto access = As<QORISpecAttrAccess>(Input());
-  const QORISpecAttrKey_var inactive = access ? access->GetAttrKey(kInactive) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var inactive = AttributeKeyOf(access, kInactive);
   return inactive && access->GetBoolean(inactive) ? 1 : 0;
 }

@@ -58,7 +58,7 @@ HRESULT QORMfImportExternalLink::GetLinkActivity(int* inactive) {
 
 HRESULT QORMfImportExternalLink::SetInactive(int inactive) {
   const auto access = As<QORISpecAttrAccess>(Input());
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kInactive) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kInactive);
   if (!key) return E_FAIL;
   return access->SetBoolean(key, inactive);
 }

@@ -140,8 +140,7 @@ void QORMfInputExt::remove(int mode) {
     _contextInputAddedAsIn = 0;
   }
   const QORISpecAttrAccess_var access = Access();
-  if (const QORISpecAttrKey_var link = access ? access->GetAttrKey(kLinkAttribute) : QORISpecAttrKey_var())
-    access->UnsetAttributeValue(link);
+  if (const QORISpecAttrKey_var link = AttributeKeyOf(access, kLinkAttribute)) access->UnsetAttributeValue(link);
   if (mode != 1 && IsContextInput(prdInput) && GetPart())
     LeaveProductContexts(prdInput);
   else if (mode != 1 && IsCrossDocumentInput(prdInput) && GetPart())
@@ -169,7 +168,7 @@ void QORMfInputExt::LeaveProductContexts(const QORISpecObject_var& contextInput)
 
 void QORMfInputExt::LeavePartInputs(const QORISpecObject_var& part) {
   const auto access = As<QORISpecAttrAccess>(part);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kPartInputs) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kPartInputs);
   if (!key) return;
   for (int index = access->GetListSize(key); index >= 1; --index)
     if (access->GetSpecObject(key, index) == As<QORISpecObject>(QORBaseUnknown_var(Identity())))

@@ -123,7 +123,7 @@ void QORMfInputExt::FollowSourceContainer(const QORISpecObject_var& source) {
 void QORMfInputExt::MarkReplaced() {
   if (!GetAttribute(kReplaceAttribute)) AddAttribute(kReplaceAttribute, QORAttr::Integer, QORAttr::Neutral);
   const QORISpecAttrAccess_var access = Access();
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kReplaceAttribute) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kReplaceAttribute);
   if (!key || FAILED(access->SetInteger(key, 1))) return;
   // The source of another container is registered again, with its callbacks.
   sourceSubscribed = 0;
