@@ -33,8 +33,7 @@ QORIShapeFeatureBody_var ResultOutUser(const QORISpecObject_var& feature) {
   if (const auto plugging = As<QORIShapeInOutPlugs>(feature)) plugging->GetOutPlugs(plugs);
   QORIShapeFeatureBody_var user;
   for (const auto& plug : plugs) {
-    const auto ownerAccess = As<QORISpecAttrAccess>(plug->GetOwner());
-    if (!ownerAccess || !ownerAccess->GetAttrKey(plug->GetName().c_str())) continue;
+    if (!AttributeKeyOf(plug->GetOwner(), plug->GetName().c_str())) continue;
     const auto linking = plug->InverseAttrLink(QORIShapeFeatureBody::InterfaceName());
     if (linking.Size()) user = As<QORIShapeFeatureBody>(linking[1]->GetOwner());
   }
