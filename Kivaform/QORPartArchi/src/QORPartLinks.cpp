@@ -48,7 +48,7 @@ QORDocLinkIdentifier DocumentIdentifierOf(const QORBaseUnknown_var& object) {
 
 QORISpecObject_var SpecAttribute(const QORBaseUnknown_var& object, const char* name) {
   const auto access = object ? As<QORISpecAttrAccess>(object) : QORISpecAttrAccess_var();
-  const auto key = access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, name);
   return key ? access->GetSpecObject(key) : QORISpecObject_var();
 }
 
@@ -96,7 +96,7 @@ class QORPartLinks::Walk {
   bool ListTool(const QORISpecObject_var& tool) {
     if (!tool) return true;
     const auto access = As<QORISpecAttrAccess>(tool);
-    const auto imports = access ? access->GetAttrKey(MaListOfImports) : QORISpecAttrKey_var();
+    const auto imports = AttributeKeyOf(access, MaListOfImports);
     if (imports) {
       ListToolOfAnotherDocument(tool, access, imports);
       return true;
