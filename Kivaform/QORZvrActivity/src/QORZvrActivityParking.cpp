@@ -38,7 +38,7 @@ struct OutPlug {
 OutPlug Describe(const QORISpecAttribute_var& plug) {
   OutPlug described{plug->GetName().c_str(), plug->GetOwner(), {}, {}};
   described.access = As<QORISpecAttrAccess>(described.holder);
-  if (described.access) described.key = described.access->GetAttrKey(described.name.c_str());
+  described.key = AttributeKeyOf(described.access, described.name.c_str());
   return described;
 }
 

@@ -463,7 +463,7 @@ HRESULT QORZvrActivityServices::SetSolidDeactivateWithResult(QORBaseUnknown_var 
   const auto properties = As<QORIMechanicalProperties>(solid);
   if (!behavior || FAILED(behavior->IsASolid()) || !properties || properties->IsInactive() != 0) return E_FAIL;
   const auto access = As<QORISpecAttrAccess>(solid);
-  const QORISpecAttrKey_var keep = access ? access->GetAttrKey(kFeatureKeep) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var keep = AttributeKeyOf(access, kFeatureKeep);
   if (!keep) return E_FAIL;
   const std::int64_t flags = access->TestAttributeValue(keep) ? access->GetInteger(keep) : 0;
   access->SetInteger(keep, flags | QORZvlActivityServices::KeptResultBit);
