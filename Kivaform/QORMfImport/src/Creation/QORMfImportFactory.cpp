@@ -70,9 +70,7 @@ QORISpecObject_var QORMfImportFactory::CreateImportWithoutLink(const QORPathElem
                                                                const QORPathElement* target, int* created) {
   if (!source || source->IsEmpty()) return {};
   if (created) *created = 1;
-  if (!IsCopyableSelection(*source))
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
-                                      QORUnicodeString(L" Invalid Selection"));
+  if (!IsCopyableSelection(*source)) QORMfRaiseInternal(kSource, L" Invalid Selection");
   const QORISpecObject_var feature =
       Guarded([&] { return DispatchWithoutLink(source, typeName ? typeName : "", target); });
   if (feature) Complete(feature, true);

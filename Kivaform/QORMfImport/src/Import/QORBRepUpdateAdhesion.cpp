@@ -12,7 +12,6 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -69,11 +68,8 @@ HRESULT QORBRepUpdateAdhesion::CollectDependencies(const QORIBRepAccess_var& acc
                                                    const QORIBRepModeCont_var& /*container*/,
                                                    QORRawCollint* identifiers, QORListValQORISpecObject_var* features,
                                                    int& resolve) {
-  if (!identifiers)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__,
-                                          QORUnicodeString(L"ioDepDiezelelist"));
-  if (!features)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"ioDepSpeclist"));
+  if (!identifiers) QORMfRaiseNull(kSource, L"ioDepDiezelelist");
+  if (!features) QORMfRaiseNull(kSource, L"ioDepSpeclist");
   try {
     if (!resolve) {
       if (access) identifiers->Append(IdentifierOf(access));

@@ -32,7 +32,6 @@
 #include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMsgCatalog.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0GEOM/QORMf3DGeometricalElement.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
@@ -175,8 +174,7 @@ QORISpecObject_var QORMfGeometricalElementImport::GetSelectedFeatureInSourceProd
 QORBaseUnknown_var QORMfGeometricalElementImport::GetSourceProduct() {
   // An import whose input is gone has no source product; only a feature that is no import raises.
   if (!As<QORIMechanicalImportInternal>(QORBaseUnknown_var(Identity())))
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
-                                      QORUnicodeString(L"No Link with another QORPart"));
+    QORMfRaiseInternal(kSource, L"No Link with another QORPart");
   const auto connector = As<QORIConnector>(GetRelayFeature());
   return connector ? connector->GetConnectable() : QORBaseUnknown_var();
 }

@@ -100,8 +100,7 @@ bool IsPlaneLineOrPoint(const QORBaseUnknown_var& cell) {
 void KeyLine(const QORBody_var& body, QORListValQORBaseUnknown_var& cells, QORListValQORUnicodeString& keys) {
   const QORListPtrQORCell edges = body->GetAllCells(1);
   auto* edge = edges.Size() ? dynamic_cast<QOREdge*>(edges[1]) : nullptr;
-  if (!edge)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"EdgeCell"));
+  if (!edge) QORMfRaiseNull(kSource, L"EdgeCell");
   QORDomain_var domain;
   const bool forward = QORMfTopoServices::GetCellDomainOrientation(QORCell_var(edge), body, domain) == 1;
   cells.Append(QORBaseUnknown_var(edge));
@@ -117,8 +116,7 @@ void KeyByType(const QORISpecObject_var& feature, const QORBody_var& body, QORLi
                QORListValQORUnicodeString& keys) {
   if (feature->IsSubTypeOf("WFSPoint") || feature->IsSubTypeOf("WFSZeroDim")) {
     const QORListPtrQORCell vertices = body->GetAllCells(0);
-    if (vertices.Size() == 0)
-      QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"Point"));
+    if (vertices.Size() == 0) QORMfRaiseNull(kSource, L"Point");
     cells.Append(QORBaseUnknown_var(vertices[1]));
     keys.Append(QORUnicodeString());
   } else if (feature->IsSubTypeOf("WFSLine")) {
@@ -326,8 +324,7 @@ struct SubElementImport {
                  QORSoftwareConfiguration* configuration) {
     copy = QORMfTopoServices::DuplicateBody(accessBody.body, nullptr, &transformation, QORGeoFactory_var(factory),
                                             nullptr, journal.get(), 0, configuration, 1);
-    if (!copy)
-      QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"BodyImport"));
+    if (!copy) QORMfRaiseNull(kSource, L"BodyImport");
     if (journal) KeepWhatTheReportFollows();
   }
 
@@ -340,9 +337,7 @@ struct SubElementImport {
                                                                                                   1);
     const HRESULT cleaned =
         QORZvrSubBodyExtraction::ModifyJournalToAvoidNonFollowedCells(copy, accessBody.body, journal.get(), 1);
-    if (cleaned < 0 || cleaned > 1)
-      QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__,
-                                            QORUnicodeString(L"probleme modif journal des cellules non suivies"));
+    if (cleaned < 0 || cleaned > 1) QORMfRaiseNull(kSource, L"probleme modif journal des cellules non suivies");
   }
 
   void NameWithKeys(QORListValQORBaseUnknown_var& cells, QORListValQORUnicodeString& keys) {
@@ -396,8 +391,7 @@ struct SubElementImport {
     }
     if (!made) {
       if (old) graph->ReActivateScope(old.Get());
-      QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__,
-                                            QORUnicodeString(L"ScopeFtrImport"));
+      QORMfRaiseNull(kSource, L"ScopeFtrImport");
     }
     QORMfBRepServices::Completed(QORBaseUnknown_var(feature), 0);
   }
@@ -468,7 +462,7 @@ int QORMfImportServices::CreateResultV1(const QORISpecObject_var& feature, const
   // Without a copy the import keeps its former result: its scope is only replaced once there is one.
   if (!copy) {
     RemoveWorkingBody(body);
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"BodyImport"));
+    QORMfRaiseNull(kSource, L"BodyImport");
   }
   QORListValQORUnicodeString keys = KeysOfAccessedCells(namingCells, flags, seconds, accessed);
   const QORIMfScopeAccess_var scopeAccess = RequiredScopeAccess(feature, "!!scopeAccess");
@@ -495,9 +489,7 @@ int QORMfImportServices::CreateResultV2(const QORISpecObject_var& feature, const
   SubElementImport run(feature, access, ModeOf(feature, access));
   run.accessBody.body = AccessBody(access);
   if (!run.accessBody.body) run.accessBody.body = CharacteristicBody(access, "!!FactorySelect", configuration);
-  if (!run.accessBody.body)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__,
-                                          QORUnicodeString(L"BRepBodyAImporter"));
+  if (!run.accessBody.body) QORMfRaiseNull(kSource, L"BRepBodyAImporter");
   if (run.mode == ImportNaming::ProceduralReport) run.BuildJournal(configuration);
   if (!run.deferred) {
     run.Duplicate(transformation, factory, configuration);
@@ -517,7 +509,7 @@ int QORMfImportServices::CreateResultV2(const QORISpecObject_var& feature, const
   const wchar_t* deferred = run.deferred;
   run.accessBody.Remove();
   run.journal.reset();
-  if (deferred) QORMfRaise<QORMfErrInternalError>(QORRaiseSite::Error, kSource, __LINE__, QORUnicodeString(deferred));
+  if (deferred) QORMfRaiseInternal(QORRaiseSite::Error, kSource, deferred);
   return 1;
 }
 

@@ -286,8 +286,7 @@ int QORMfImportServices::CreateResultWithKeys(const QORISpecObject_var& feature,
         pending->Throw(kSource, __LINE__, 0);
       }
       diagnostic = MfImportDiagnosticExtractionFailed;
-      QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__,
-                                            QORUnicodeString(L"bodyReference impossible"));
+      QORMfRaiseNull(kSource, L"bodyReference impossible");
     }
   }
   QORListValQORBaseUnknown_var cells;

@@ -84,9 +84,7 @@ void QORMfImportServices::ForceImportLevelModif(QORSoftwareConfiguration* config
 void QORMfImportServices::PutImportVersion(short version, QORSoftwareConfiguration* configuration) {
   RequireConfiguration(configuration, __LINE__);
   const QORSoftwareModification& modification = ImportModification();
-  if (version != modification.GetCurrentLevel())
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
-                                      QORUnicodeString(L"invalid version for Import"));
+  if (version != modification.GetCurrentLevel()) QORMfRaiseInternal(kSource, L"invalid version for Import");
   configuration->AddModification(modification.GetNumber(), modification.GetCurrentLevel());
 }
 
