@@ -24,7 +24,6 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Runtime/QORBreadcrumb.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
@@ -328,8 +327,8 @@ QORMfCheckCode QORZvrBrepDump::GetFeatureCard(const QORISpecObject_var& feature,
 
 QORUnicodeString QORZvrBrepDump::GetNodeCard(const QORISpecObject_var& feature, QORBrpObject* node, int unused) {
   (void)unused;
-  if (!feature) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, L"feature");
-  if (!node) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, L"node");
+  if (!feature) QORMfRaiseNull(kSource, L"feature");
+  if (!node) QORMfRaiseNull(kSource, L"node");
   std::string card = "#" + GetDiezeleString(feature).ConvertToChar();
   int parentCount = 0, a = 0, b = 0, q = 0, c = 0;
   QORListPtrQORBrpObject parents;

@@ -32,7 +32,6 @@
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORPathElement.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -240,16 +239,13 @@ void QORZvrBrepDump::DumpJN(const char* title, QORNamingReference* reference, in
 }
 
 void QORZvrBrepDump::DumpIndentedJN(QORNamingReference* reference, int indentation) {
-  if (!reference) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"NamingReference");
+  if (!reference) QORMfRaiseNull(L"NamingReference");
   auto* labelled = dynamic_cast<QORNamingEtiquette*>(reference);
-  if (!labelled)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
-                                      L"Journaling String not a QORINamingReference");
+  if (!labelled) QORMfRaiseInternal(L"Journaling String not a QORINamingReference");
   const QORHandle<QORNamingAtom> atom = labelled->GetType();
-  if (!atom) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"NamingAtom");
+  if (!atom) QORMfRaiseNull(L"NamingAtom");
   const std::unique_ptr<QORListPtrQORNamingReference> children = labelled->GetArgument();
-  if (!children)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"ListNamingReference");
+  if (!children) QORMfRaiseNull(L"ListNamingReference");
 
   const std::string label = Printable(atom.Get()).ConvertToChar();
   const int length = static_cast<int>(QORUnicodeString(label.c_str()).GetLengthInChar());
@@ -266,7 +262,7 @@ void QORZvrBrepDump::DumpIndentedJN(QORNamingReference* reference, int indentati
   const std::string childPad(static_cast<size_t>(indentation < 1 ? 1 : indentation), ' ');
   int atoms = 0;
   for (QORNamingReference* child : *children) {
-    if (!child) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"NamingReferenceI");
+    if (!child) QORMfRaiseNull(L"NamingReferenceI");
     if (dynamic_cast<QORNamingEtiquette*>(child)) {
       DumpIndentedJN(child, indentation);
     } else if (dynamic_cast<QORNamingAtom*>(child)) {
@@ -481,8 +477,7 @@ HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object,
       const int dimension = access->GetDimension();
       if (dimension != 1 && dimension != 2) return E_FAIL;
       const auto accessPriv = As<QORIBRepAccessPriv>(object);
-      if (!accessPriv)
-        QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"SelectionObjectPriv");
+      if (!accessPriv) QORMfRaiseNull(L"SelectionObjectPriv");
       QORBrpScope* scope = access->GetScope();
       body = AssociatedBodyOf(scope);
       const QORZvrHandedSelector selector(*accessPriv, accessPriv->GetSelector());
