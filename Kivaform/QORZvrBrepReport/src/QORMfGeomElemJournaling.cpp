@@ -8,7 +8,6 @@
 #include "Host/Modeler/GeometricalElements/QORIMfHiddenGeomElt.h"
 #include "Host/Modeler/GeometricalElements/QORISlaveGeometry.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -73,8 +72,7 @@ QORUnicodeString QORMfGeomElemJournaling::NameUnderFinalMaster(const QORISpecObj
   const auto hidden = As<QORIMfHiddenGeomElt>(reference);
   if (!hidden) return base;
   const QORISpecObject_var finalMaster = hidden->GetFinalMasterFeature();
-  if (!finalMaster)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__, L"final master feature not found");
+  if (!finalMaster) QORMfRaiseInternal(kSource, L"final master feature not found");
   return Joined(finalMaster->GetName(), base);
 }
 

@@ -6,7 +6,6 @@
 #include <new>
 
 #include "Host/Naming/QORReportTopoAccess.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 
 namespace {
@@ -20,9 +19,7 @@ std::unique_ptr<QORReportAppliElt> QORReportAppliDatum::Copy() const {
   return std::make_unique<QORReportAppliDatum>(*this);
 }
 
-void QORReportAppliDatum::CreateNodes(QORBrpGraph*) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__, L"invalid for leaf node");
-}
+void QORReportAppliDatum::CreateNodes(QORBrpGraph*) { QORMfRaiseInternal(kSource, L"invalid for leaf node"); }
 
 HRESULT QORReportAppliDatum::Check(QORBrpGraph* graph) const { return graph ? S_OK : E_FAIL; }
 
