@@ -11,7 +11,6 @@
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
@@ -35,8 +34,7 @@ constexpr int kSelectorWithoutCandidate = 667;
 constexpr int kSelectorWithoutSingleCandidate = 666;
 
 void RequireOneRolePerAccess(const QORListValQORBaseUnknown_var& accesses, const QORListValQORUnicodeString& roles) {
-  if (accesses.Size() != roles.Size())
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, kLengthsDiffer);
+  if (accesses.Size() != roles.Size()) QORMfRaiseInternal(kLengthsDiffer);
 }
 
 /// Sameness of two accesses as the reroute reads it: the same element in the default comparison mode.

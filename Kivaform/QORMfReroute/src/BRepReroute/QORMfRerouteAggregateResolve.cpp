@@ -7,7 +7,6 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
@@ -125,7 +124,7 @@ int QORMfRerouteAggregate::GroupRemove(QORRawCollint& values, QORRawCollint& sta
 QORIBRepAccess_var QORMfRerouteAggregate::ResolveSelectorInScope(QORReportSelect* selector, QORBrpScope* scope) {
   if (!selector || !scope) return {};
   QORBrpGraph* graph = scope->GetGraph();
-  if (!graph) QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"scope not in graph");
+  if (!graph) QORMfRaiseInternal(L"scope not in graph");
   const bool traced = QORZvrBrepDump::Debug(ZVRDebug_ResolutionGN) != 0;
   QORCell_var first;
   try {
