@@ -29,7 +29,6 @@
 #include "Host/Modeler/Update/QORZvlActivityServices.h"
 #include "Host/Modeler/Visualization/QORIZVNotifier.h"
 #include "Host/Visualization/QORNotification.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0GEOM/QORMfSolidGeom.h"
 #include "Kivaform/MF0STARTUP/QORZvrGlobalDispatcher.h"
@@ -440,9 +439,7 @@ int QORZvrActivityServices::LocateProcessedFeature(QORBaseUnknown* object) {
 void QORZvrActivityServices::RespondingToChangeActivity(const QORISpecObject_var& feature,
                                                         QORNotification* notification) {
   const bool wireframe = IsWireframeShape(feature);
-  if (!notification)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__,
-                                          L"Event Data in QORZvrActivityServices::RespondingToChangeActivity");
+  if (!notification) QORMfRaiseNull(kSource, L"Event Data in QORZvrActivityServices::RespondingToChangeActivity");
   const auto parameter = As<QORIKnqParm>(NotifiedObject(notification));
   const bool active = parameter && QORZvrActivity::IsTrue(parameter);
   const QORZvrActivity::ProcessedScope processed(feature.Get());
