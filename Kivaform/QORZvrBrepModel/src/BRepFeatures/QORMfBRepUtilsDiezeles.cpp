@@ -1,7 +1,6 @@
 // What the B-rep mode container of a part's document records per feature #id.
 
 #include "Host/Documents/QORILinkableObject.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepReport/QORBRepModeServices.h"
@@ -16,11 +15,11 @@ int ViewOrMain(int view) { return view == 0 ? kMainView : view; }
 /// The B-rep mode container of the context's document after the checks common to every look-up; empty when
 /// the document keeps none.
 QORIBRepModeCont_var ModeContainer(const QORBaseUnknown_var& context, std::uint32_t diezele, const wchar_t* zeroText) {
-  if (!context) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"iNamingContext");
-  if (diezele == 0) QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, zeroText);
+  if (!context) QORMfRaiseNull(L"iNamingContext");
+  if (diezele == 0) QORMfRaiseInternal(zeroText);
   const auto linkable = As<QORILinkableObject>(context);
   const QORDocument_var document = linkable ? linkable->GetDocument() : QORDocument_var();
-  if (!document) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"document");
+  if (!document) QORMfRaiseNull(L"document");
   QORIBRepModeCont_var container;
   if (FAILED(QORBRepModeServices::GetQORIBRepModeCont(document.Get(), container))) return {};
   return container;

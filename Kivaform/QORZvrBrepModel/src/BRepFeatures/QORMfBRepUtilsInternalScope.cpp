@@ -1,14 +1,12 @@
 // The data from which a B-rep feature's internal scope is rebuilt when its body is given, not resolved.
 
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 int QORMfBRepUtils::InitDataForInternalScope(const QORBody_var& body, QORListValQORBaseUnknown_var& cells,
                                              QORListValQORReportSelect_var& selectors, QORRawCollint& orientations) {
-  if (!body)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"body"));
+  if (!body) QORMfRaiseNull(L"body");
   QORListValQORBaseUnknown_var bodyCells;
   const int count = QORMfTopoServices::GetBodyGNCells(body, bodyCells);
   const short lowDimBody = QORMfTopoServices::GetLowDimension(body);

@@ -10,7 +10,6 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
@@ -61,9 +60,9 @@ QORISpecObject_var QORMfBRepUtils::GetFatherGeomElemWithSameScope(const QORIMfBR
 }
 
 QORBrpScope* QORMfBRepUtils::GetDefaultSelectingScope(QORBrpObject* node, const QORIPrtPart_var& part) {
-  if (!node) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"node");
+  if (!node) QORMfRaiseNull(L"node");
   QORBrpScope* creating = node->GetScope();
-  if (!creating) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"creatingScope");
+  if (!creating) QORMfRaiseNull(L"creatingScope");
   const QORISpecObject_var solid = SolidOfMainBody(part);
   if (!solid) return creating;
   if (QORBrpScope* scope = QORMfGNServices::GetScope(solid, nullptr, 0))
@@ -107,7 +106,7 @@ QORMfBRepAccessElementType QORMfBRepUtils::GetFtrBRepElementType(const QORIBRepA
   try {
     const QORTopology_var topology = access->GetTopology();
     const auto priv = As<QORIBRepAccessPriv>(access);
-    if (!priv) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"brepPriv");
+    if (!priv) QORMfRaiseNull(L"brepPriv");
     const QORISpecObject_var feature = priv->GetSupportSpec(type, As<QORISpecObject>(support), mode);
     if (!feature) return element;
     QORBrpScope* resolved = QORMfGNServices::GetScope(feature, nullptr, 0);

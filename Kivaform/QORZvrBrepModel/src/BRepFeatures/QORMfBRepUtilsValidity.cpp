@@ -30,7 +30,6 @@
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORViews.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
@@ -293,8 +292,7 @@ int QORMfBRepUtils::IsElemWithScope(const QORBaseUnknown_var& object, int withou
 
 unsigned char QORMfBRepUtils::IsElemWithBridge(const QORBaseUnknown_var& object, int level) {
   const auto feature = As<QORISpecObject>(object);
-  if (!feature)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"hFeature"));
+  if (!feature) QORMfRaiseNull(L"hFeature");
   if (IsAnyType(feature, {"WFSPlane", "WFSLine", "WFSPoint", "AxisSystem"})) return 0;
   if (IsAnyType(feature, {"WFSZeroDim"})) return ImportLevel(feature) < kImportLevelConnected ? 1 : 0;
   return As<QORIMf3DAxisSystem>(object) && level >= kAxisSystemBridgeLevel ? 0 : 1;
@@ -396,9 +394,7 @@ void QORMfBRepUtils::GetSketchElement(const QORIMfBRep_var& brep, QORListValQORB
 
 namespace {
 
-[[noreturn]] void RaiseNullSketchArgument(const wchar_t* what) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(what));
-}
+[[noreturn]] void RaiseNullSketchArgument(const wchar_t* what) { QORMfRaiseNull(what); }
 
 /// The sketch's geometry that reports to the naming graph under the label; empty when none does.
 QORI2DWFGeometry_var ReportedGeometry(const QORISketch_var& sketch, const QORString& label) {
@@ -422,9 +418,7 @@ QORI2DWFGeometry_var SketchSubElement(const QORISketch_var& sketch, QORBrpObject
   if (!geometrical) RaiseNullSketchArgument(L"ScopeAccess");
   QORBrpScope* sketchScope = geometrical->GetScope();
   if (!sketchScope) RaiseNullSketchArgument(L"scopeSketch");
-  if (sketchScope != scope)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
-                                      QORUnicodeString(L"scopeSketch!=scope"));
+  if (sketchScope != scope) QORMfRaiseInternal(L"scopeSketch!=scope");
   if (node->GetLabel().IsEmpty()) {
     // A keyless node stands for the feature of its one father's scope.
     if (node->GetFathers().size() != 1 || !node->GetFathers().front()->GetScope()) return {};

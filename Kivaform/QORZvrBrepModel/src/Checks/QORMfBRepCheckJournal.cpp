@@ -230,12 +230,9 @@ void QORMfBRepCheck::GetTopoObjectForOperand(QORBrpGraph* graph, QORReportAppliE
   if (body || geometry || !graph) return;
   QORBrpScope* scope = OperandScopeIn(element, graph);
   if (!scope) return;
-  if (scope->GetNbAssociatedObjects() == 0)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::Error, __FILE__, __LINE__,
-                                      QORUnicodeString(L"no Object Associated to scope"));
+  if (scope->GetNbAssociatedObjects() == 0) QORMfRaiseInternal(QORRaiseSite::Error, L"no Object Associated to scope");
   if (scope->GetNbAssociatedObjects() > 1)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::Error, __FILE__, __LINE__,
-                                      QORUnicodeString(L"too many Object Associated to scope"));
+    QORMfRaiseInternal(QORRaiseSite::Error, L"too many Object Associated to scope");
   const QORBaseUnknown_var associated = scope->GetAssociatedObject(1);
   geometry = AsGeometry(associated);
   body = AsBody(associated);

@@ -17,7 +17,6 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Product/QORZviUdfServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
@@ -171,11 +170,11 @@ void RebuildScope(const Cleaned& cleaned, QORBrpScope* scope, const QORBody_var&
                   int duplication) {
   const QORGeoFactory_var factory(body->GetFactory());
   DuplicatedScopeBody duplicate = DuplicateScopeBody(scope, body, duplication, config);
-  if (!duplicate.body) QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"New Scope KO");
+  if (!duplicate.body) QORMfRaiseInternal(L"New Scope KO");
   QORMfGNServices::DeleteScope(QORISpecObject_var(), cleaned.graph, scope, nullptr);
   if (!QORMfGNServices::CreateScopeAndNodes(cleaned.feature, cleaned.graph, duplicate.cells, duplicate.names,
                                             duplicate.body))
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"New Scope KO");
+    QORMfRaiseInternal(L"New Scope KO");
   if (factory) factory->Remove(body.Get());
   UpdateIfUpToDate(cleaned.feature);
 }

@@ -42,7 +42,7 @@ QORBaseUnknown_var QORMfBRepFactory::GetFeatureSupport(const QORIBRepAccess_var&
                                                        const QORBaseUnknown_var& support, std::uint32_t mode) {
   if (support) return support;
   const auto priv = access ? As<QORIBRepAccessPriv>(access) : QORIBRepAccessPriv_var();
-  if (!priv) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"brepPriv");
+  if (!priv) QORMfRaiseNull(L"brepPriv");
   return priv->GetInitialFeature(QORISpecObject_var(), mode);
 }
 
@@ -51,10 +51,10 @@ QORBaseUnknown_var QORMfBRepFactory::GetResultSupport(const QORIBRepAccess_var& 
   if (support) {
     if (As<QORISpecAttribute>(support)) return support;
     if (const auto feature = As<QORISpecObject>(support)) return QORMfProceduralServices::GetFeatResultOut(feature, 0);
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"support not recognized ");
+    QORMfRaiseInternal(L"support not recognized ");
   }
   const auto priv = access ? As<QORIBRepAccessPriv>(access) : QORIBRepAccessPriv_var();
-  if (!priv) QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L" invalid or null support ");
+  if (!priv) QORMfRaiseInternal(L" invalid or null support ");
   return priv->GetRelimitedSupport(QORISpecObject_var(), mode);
 }
 

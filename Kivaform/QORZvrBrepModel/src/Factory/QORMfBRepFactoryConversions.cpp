@@ -13,7 +13,6 @@
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Modeler/Structure/QORMfModes.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -229,6 +228,6 @@ QORISpecObject_var QORMfBRepFactory::CopyPropagation(const QORISpecObject_var& p
 QORISpecObject_var QORMfBRepFactory::CreatePropagationFromNamingReference(QORNamingReference* reference) {
   QORUnicodeString type;
   if (!QORMfJNServices::DecodePropagationNamingReference(reference, type))
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"propagation non decodee");
+    QORMfRaiseInternal(L"propagation non decodee");
   return CreatePropagation(type);
 }

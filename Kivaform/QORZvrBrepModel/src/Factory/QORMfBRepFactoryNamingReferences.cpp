@@ -14,7 +14,6 @@
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORZvrBftier.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfInitialEdge.h"
@@ -153,7 +152,7 @@ int QORMfBRepFactory::DecodeBRepJournalingString(QORNamingReference* reference, 
   selector = {};
   if (refusal) {
     QORZvrBftier::ZyvaZvrBftier(22229, "QORZVRaiseErrorTrace", __LINE__, __FILE__);
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, refusal);
+    QORMfRaiseInternal(refusal);
   }
   return code;
 }

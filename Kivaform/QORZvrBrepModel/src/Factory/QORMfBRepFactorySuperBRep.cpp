@@ -8,7 +8,6 @@
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/StartUps/QORIMechanicalStartUpsFactory.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
@@ -66,8 +65,7 @@ void QORMfBRepFactory::CreateSuperBRepFromNamingReference(QORIMfBRep_var& create
   QORNamingReference* inits = nullptr;
   QORNamingReference* secours = nullptr;
   if (!QORMfJNServices::DecodeSuperBRepNamingReference(reference, initial, propagationReference, inits, secours))
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
-                                      L"decodage impossibe de la superRedge");
+    QORMfRaiseInternal(L"decodage impossibe de la superRedge");
 
   QORIMfBRep_var brep;
   CreateMfBRepFromNamingReference(brep, initial, owner);

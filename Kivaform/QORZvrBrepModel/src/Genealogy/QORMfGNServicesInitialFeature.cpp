@@ -108,8 +108,7 @@ QORISpecObject_var QORMfGNServices::GetInitialFeature(QORBrpObject* node, QORMfN
       [&] { GetAncestorsFeatures(node, type, MfFathersOrSons_InitialOnly, features, &ancestors, nullptr, nullptr); });
   if (features.IsEmpty()) return {};
   feature = features[1];
-  if (!feature)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__, QORUnicodeString(L"Specs[1]"));
+  if (!feature) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"Specs[1]");
   const std::uint32_t number = NumberOf(feature);
   if (number == 0) return feature;
   PutDiezeleIFOnNode(node, static_cast<int>(number));

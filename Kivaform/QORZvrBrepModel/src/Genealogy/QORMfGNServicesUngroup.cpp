@@ -32,9 +32,7 @@ void QORMfGNServices::UnGroup(QORBrpObject* node, QORBrpScope* scope, QORListPtr
 void QORMfGNServices::UnGroup(const QORListPtrQORBrpObject& nodes, QORBrpScope* scope, int reportType,
                               QORListPtrQORBrpObject& descendants, QORRawCollint& counts) {
   for (QORBrpObject* node : nodes) {
-    if (!node)
-      QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__,
-                                            QORUnicodeString(L"nodeAppui"));
+    if (!node) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"nodeAppui");
     const int before = descendants.Size();
     try {
       UnGroup(node, scope, reportType, descendants);

@@ -143,8 +143,8 @@ QORUnicodeString QOREtiquetteServices::SyntaxeFsur(const QORISpecObject_var& fea
 }
 
 QORUnicodeString QOREtiquetteServices::GetKey(const QORISpecObject_var& feature, const QORBrpObject* node) {
-  if (!feature) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"Feature");
-  if (!node) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"Node");
+  if (!feature) QORMfRaiseNull(L"Feature");
+  if (!node) QORMfRaiseNull(L"Node");
   const QORString& label = node->GetLabel();
   if (label.IsEmpty()) return MfKeyNone;
   return SyntaxeFsurKey(feature, QORString(LeadingNumberText(label.c_str())));

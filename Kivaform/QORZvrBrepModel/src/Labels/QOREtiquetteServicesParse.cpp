@@ -8,7 +8,6 @@
 #include "Host/Naming/QORReportVertex.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
@@ -16,9 +15,7 @@
 
 namespace {
 
-[[noreturn]] void RaiseInvalid(const wchar_t* text) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(text));
-}
+[[noreturn]] void RaiseInvalid(const wchar_t* text) { QORMfRaiseInternal(text); }
 
 /// Adds the names of the sketch's geometry that reports to the naming graph under the key.
 void AddSketchNamesOfKey(const QORISketch_var& sketch, const QORUnicodeString& key, QORListValQORUnicodeString& names) {

@@ -322,8 +322,7 @@ QORBrpObject* QORMfGNServices::GetDualNode(QORBrpObject* node) {
 }
 
 QORBrpGraph* QORMfGNServices::GetGraph(const QORBaseUnknown_var& object) {
-  if (!object)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__, QORUnicodeString(L"iObject"));
+  if (!object) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"iObject");
   try {
     return QORZvlGNServices::GetGraph(object);
   } catch (const QORThrown& thrown) {

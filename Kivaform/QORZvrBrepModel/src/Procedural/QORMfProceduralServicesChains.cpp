@@ -10,7 +10,6 @@
 #include "Host/Modeler/Structure/QORMfModes.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
@@ -102,9 +101,7 @@ QORISpecObject_var QORMfProceduralServices::GetInitialFeature(const QORISpecObje
     found = FromOneSide(second, nexts1);
   else if (nexts1.Size() && nexts2.Size())
     found = FromBothSides(Chain(first, nexts1), Chain(second, nexts2));
-  if (!found)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
-                                      QORUnicodeString(L"initial feature not found for this Fedge"));
+  if (!found) QORMfRaiseInternal(kSource, L"initial feature not found for this Fedge");
   return found;
 }
 

@@ -7,7 +7,6 @@
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
@@ -75,8 +74,7 @@ HRESULT QORMfProceduralServices::SetIndependentToolsCacheTable(const QORIPrtPart
 
 int QORMfProceduralServices::LocateInIndependentToolsCacheTable(const QORIPrtPart_var& part,
                                                                 const QORISpecObject_var& tool) {
-  if (!part)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"iPart"));
+  if (!part) QORMfRaiseNull(kSource, L"iPart");
   const ToolsCache& cache = Cache();
   if (!(cache.part == part)) return 0;
   return cache.tools.Locate(tool);

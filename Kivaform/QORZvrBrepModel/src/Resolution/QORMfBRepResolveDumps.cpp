@@ -7,7 +7,6 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -130,9 +129,7 @@ class ResolutionDump {
 
 void QORMfBRepResolve::DumpMechanicalExtendedLabel(const QORUnicodeString& label, const QORINamingContext_var& context,
                                                    QORUnicodeString& text) {
-  if (!context)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__,
-                                          QORUnicodeString(L"iNamingContext"));
+  if (!context) QORMfRaiseNull(L"iNamingContext");
   QORUnicodeString selectorLabel, kind;
   std::uint32_t mode = 0;
   int view = 0, level = 0;
@@ -160,8 +157,7 @@ void QORMfBRepResolve::DumpResultOfSelectorResolution(QORReportSelect* selector,
   try {
     QORZvrBrepDump::DumpSelector(selector, context, kDumpMode);
     QORBrpGraph* graph = scope->GetGraph();
-    if (!graph)
-      QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"graph"));
+    if (!graph) QORMfRaiseNull(L"graph");
     ResolutionDump dump(selector, scope, graph, context);
     for (const ResolutionDump::Block block :
          {&ResolutionDump::Nodes, &ResolutionDump::Cells, &ResolutionDump::Orientations, &ResolutionDump::Connexity,

@@ -95,13 +95,12 @@ std::uint32_t SymbolicLinkMode(std::uint32_t mode) {
 QORBrpScope* QORMfBRepResolve::GetResolutionScope(std::uint32_t key, QORBrpGraph* graph,
                                                   const QORBaseUnknown_var& context, std::uint32_t mode, int view,
                                                   int option) {
-  if (key == 0) QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"iDiezele == 0");
+  if (key == 0) QORMfRaiseInternal(L"iDiezele == 0");
   if (!graph) QORMfRaiseNull(L"iGraph");
   if (!context) QORMfRaiseNull(L"iContext");
   if (option || QORMfBRepServices::SpecContainerAuthorized(context)) {
     const QORINamingContext_var naming = As<QORINamingContext>(QORMfBRepUtils::GetSpecContainer(context));
-    if (!naming)
-      QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"namingContext not found");
+    if (!naming) QORMfRaiseInternal(L"namingContext not found");
     const QORISpecObject_var feature = As<QORISpecObject>(QORMfBRepServices::FindFeature(key, naming, 0, 1));
     if (!feature) return nullptr;
     return QORMfGNServices::GetScope(feature, graph, view);
