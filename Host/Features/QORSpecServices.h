@@ -65,6 +65,16 @@ QORISpecObject_var FatherOf(const Object& object) {
   return feature ? feature->GetFather() : QORISpecObject_var();
 }
 
+/// Whether a feature's late type is `type` or one derived from it (`IsSubTypeOf`); false for a null feature.
+inline bool IsOfType(const QORISpecObject_var& feature, const char* type) {
+  return feature && feature->IsSubTypeOf(type);
+}
+/// The same question of any object, asked as a feature; false for one that is no feature.
+template <class Object>
+bool IsOfType(const Object& object, const char* type) {
+  return IsOfType(As<QORISpecObject>(object), type);
+}
+
 /// The components of an object that is a feature, of every kind; empty for a null object or one that is no
 /// feature.
 inline QORListValQORISpecObject_var ComponentsOf(const QORBaseUnknown_var& object) {

@@ -33,8 +33,6 @@ bool CycleDetectionDisabled() {
 /// Whether the host knows the name as an interface or a class: the list is filtered only on a name it knows.
 bool IsKnownName(const char* name) { return name && (QORIID::Find(name).IsValid() || QORMetaClass::Find(name)); }
 
-bool IsType(const QORISpecObject_var& object, const char* type) { return object && object->IsSubTypeOf(type); }
-
 /// The feature shown in the place of `object`, or empty when it cannot say.
 QORBaseUnknown_var ShownFeature(const QORISpecVisible_var& visible) {
   QORBaseUnknown_var shown;
@@ -51,9 +49,9 @@ bool IsKeptKind(const QORISpecObject_var& element) {
 
 /// Knowledge elements keep their place in their sets and tools.
 bool IsKnowledgeInItsSet(const QORISpecObject_var& element, const QORISpecObject_var& father) {
-  const bool parameter = IsType(element, "Literal") || IsType(element, "Relation");
-  if (parameter && (IsType(father, "RelationSet") || IsType(father, "ParameterSet"))) return true;
-  return IsType(element, "Relation") && As<QORIBasicTool>(father);
+  const bool parameter = IsOfType(element, "Literal") || IsOfType(element, "Relation");
+  if (parameter && (IsOfType(father, "RelationSet") || IsOfType(father, "ParameterSet"))) return true;
+  return IsOfType(element, "Relation") && As<QORIBasicTool>(father);
 }
 
 bool FatherVetoes(const QORISpecObject_var& element) {
@@ -304,7 +302,7 @@ bool QORMfAnalyseAdaptor::CleanPublicEntry(QORListValQORBaseUnknown_var& list, i
     return true;
   }
   if (!IsKnowledgeInItsSet(element, father) && !IsKeptKind(element)) list[position] = nullptr;
-  if (IsType(element, "SketchSupport") && IsType(father, "PRTSketch")) list[position] = father;
+  if (IsOfType(element, "SketchSupport") && IsOfType(father, "PRTSketch")) list[position] = father;
   return true;
 }
 
@@ -312,7 +310,7 @@ int QORMfAnalyseAdaptor::CleanOrdinaryEntry(QORListValQORBaseUnknown_var& list, 
                                             const QORISpecObject_var& own, QORIMfAnalysisManager* manager) {
   auto element = As<QORISpecObject>(list[position]);
   if (As<QORIAssyFeature>(element)) return 0;
-  if (IsType(element->GetFather(), "QORZvrRGE")) {
+  if (IsOfType(element->GetFather(), "QORZvrRGE")) {
     list[position] = nullptr;
     return 0;
   }
@@ -324,7 +322,7 @@ int QORMfAnalyseAdaptor::CleanOrdinaryEntry(QORListValQORBaseUnknown_var& list, 
     if (shown && !SameObject(shown.Get(), element.Get())) {
       list[position] = nullptr;
       const auto shownSpec = As<QORISpecObject>(shown);
-      if (!SameObject(shown.Get(), own.Get()) && !IsType(shownSpec, "FunctionalBody") && shownSpec) {
+      if (!SameObject(shown.Get(), own.Get()) && !IsOfType(shownSpec, "FunctionalBody") && shownSpec) {
         list.Append(shown);
         element = shownSpec;
         written = list.Size();

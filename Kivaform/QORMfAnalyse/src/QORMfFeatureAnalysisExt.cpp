@@ -8,6 +8,7 @@
 #include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Knowledge/QORIKnqParm.h"
 #include "Host/Knowledge/QORKnqAttributeParm.h"
@@ -33,8 +34,6 @@ namespace {
 
 constexpr int kReservedKeys = 100;
 constexpr const char* kValby = "Valby";
-
-bool IsType(const QORISpecObject_var& object, const char* type) { return object && object->IsSubTypeOf(type); }
 
 using QORMfAnalysisTerms::ContextOf;
 using QORMfAnalysisTerms::IsAnyKind;
@@ -375,13 +374,13 @@ int QORMfFeatureAnalysisExt::IsANecessaryComponent(const QORISpecObject_var& com
   if (IsKind(component.Get(), "UserFeatureSpec") && IsAUserFeature(owner)) return 1;
   if (feature->IsSubTypeOf("StCstRootNodeFeature")) return 0;
   if (IsWireframeOwner(owner) && IsWireframeComponent(component->GetImpl())) return 0;
-  if (IsType(feature, "StFeatureSuperType") && IsType(component, "WFSGeom") &&
+  if (IsOfType(feature, "StFeatureSuperType") && IsOfType(component, "WFSGeom") &&
       QORMfGraphServices::IsPublicComponentOf(component, feature))
     return 0;
-  if (IsType(feature, "PRTSketch") || IsType(feature, "SketchSupport"))
-    if (IsType(component, "WFSGeom") && IsType(component->GetFather(), "SketchSupport")) return 0;
-  if (IsType(component, "QORTwa_Limits_Elt") || IsType(component, "QORTwa_FlangeSurf_Relimit")) return 1;
-  if (IsType(feature, "MechanicalLiveShapeStructure") && IsALiveFeatureOf(component, feature)) return 1;
+  if (IsOfType(feature, "PRTSketch") || IsOfType(feature, "SketchSupport"))
+    if (IsOfType(component, "WFSGeom") && IsOfType(component->GetFather(), "SketchSupport")) return 0;
+  if (IsOfType(component, "QORTwa_Limits_Elt") || IsOfType(component, "QORTwa_FlangeSurf_Relimit")) return 1;
+  if (IsOfType(feature, "MechanicalLiveShapeStructure") && IsALiveFeatureOf(component, feature)) return 1;
 
   const auto attributes = PointingAttributes(component, owner);
   if (attributes.IsEmpty()) return 0;
@@ -411,7 +410,7 @@ int QORMfFeatureAnalysisExt::IsANecessaryComponent(const QORISpecObject_var& com
     const int quality = attribute->GetQuality();
     if ((!children && quality == QORAttr::In) || (children && quality == QORAttr::Out)) return 1;
     if (children && ((IsKind(owner, "WFS3DWSupport") && attribute->GetName() == "3DWOS") ||
-                     (IsType(feature, "WFSWSupport") && attribute->GetName() == "GeometricData")))
+                     (IsOfType(feature, "WFSWSupport") && attribute->GetName() == "GeometricData")))
       necessary = 1;
   }
   return necessary;

@@ -5,6 +5,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Bodies/QORIShapeFeatureProperties.h"
@@ -27,10 +28,8 @@ enum class Verdict { No, Yes, Undecided };
 
 Verdict From(bool answer) { return answer ? Verdict::Yes : Verdict::No; }
 
-bool IsType(const QORISpecObject_var& object, const char* type) { return object && object->IsSubTypeOf(type); }
-
 bool IsTool(const QORISpecObject_var& object) {
-  return As<QORIBasicTool>(object) || As<QORIPrtPart>(object) || IsType(object, "FunctionalBody");
+  return As<QORIBasicTool>(object) || As<QORIPrtPart>(object) || IsOfType(object, "FunctionalBody");
 }
 
 bool IsGenerativeTool(const QORISpecObject_var& tool) {
@@ -48,10 +47,10 @@ Verdict ByHiddenStatus(const QORISpecObject_var& object, int initial, bool mustA
 }
 
 bool IsWireframeGeometry(const QORISpecObject_var& object, bool withMonoDim) {
-  if (!IsType(object, "WFSGeom")) return false;
-  if (IsType(object, "WFSDirection") || IsType(object, "WFSInverseLocal") || IsType(object, "WFSPositionTransfo"))
+  if (!IsOfType(object, "WFSGeom")) return false;
+  if (IsOfType(object, "WFSDirection") || IsOfType(object, "WFSInverseLocal") || IsOfType(object, "WFSPositionTransfo"))
     return false;
-  return !(withMonoDim && IsType(object, "BIWInternalMonoDim"));
+  return !(withMonoDim && IsOfType(object, "BIWInternalMonoDim"));
 }
 
 bool IsInternalParentOf(const QORISpecObject_var& object, const QORISpecObject_var& father) {
@@ -69,7 +68,7 @@ bool IsInternalParentOf(const QORISpecObject_var& object, const QORISpecObject_v
 Verdict KnowledgeRule(const QORISpecObject_var& object) {
   const auto father = object->GetFather();
   if (!father) return Verdict::No;
-  if (IsType(father, "RelationSet") || IsType(father, "ParameterSet")) return Verdict::Yes;
+  if (IsOfType(father, "RelationSet") || IsOfType(father, "ParameterSet")) return Verdict::Yes;
   if (!As<QORIBasicTool>(father)) return Verdict::No;
   return From(As<QORISpecVisible>(father) && ByHiddenStatus(father, 1, false) == Verdict::Yes);
 }
@@ -88,18 +87,18 @@ Verdict FatherRule(const QORISpecObject_var& object, const QORISpecObject_var& f
   }
   if (As<QORIWFSWorkingSupportSet>(father) || As<QORIWFS3DFurtiveGrid>(father)) return Verdict::Yes;
   if (As<QORIWFSWorkingSupport>(father)) return Verdict::No;
-  if (IsType(father, "WFSMaskSet") || As<QORIUdfFeatureSet>(father)) return Verdict::Yes;
-  if (IsType(father, "StFeatureSuperType"))
-    return From(IsType(object, "WFSGeom") && QORMfGraphServices::IsPublicComponentOf(object, father));
-  if (IsType(father, "WFSGeom") || IsType(father, "WFSInternal")) {
+  if (IsOfType(father, "WFSMaskSet") || As<QORIUdfFeatureSet>(father)) return Verdict::Yes;
+  if (IsOfType(father, "StFeatureSuperType"))
+    return From(IsOfType(object, "WFSGeom") && QORMfGraphServices::IsPublicComponentOf(object, father));
+  if (IsOfType(father, "WFSGeom") || IsOfType(father, "WFSInternal")) {
     if (IsInternalParentOf(object, father) && As<QORIMfPublicFeature>(father)) return Verdict::Yes;
-    if (IsWireframeGeometry(object, true) || IsType(object, "AxisSystem"))
+    if (IsWireframeGeometry(object, true) || IsOfType(object, "AxisSystem"))
       return From(!As<QORIWFSWorkingSupport>(father->GetFather()));
     return Verdict::No;
   }
-  if (IsType(father, "PRTSketch")) return From(IsType(object, "2DOutput"));
-  if (IsType(father, "SketchSupport")) return From(IsType(object, "WFSGeom"));
-  return From(IsType(father, "StCstRootNodeFeature"));
+  if (IsOfType(father, "PRTSketch")) return From(IsOfType(object, "2DOutput"));
+  if (IsOfType(father, "SketchSupport")) return From(IsOfType(object, "WFSGeom"));
+  return From(IsOfType(father, "StCstRootNodeFeature"));
 }
 
 }  // namespace
@@ -113,7 +112,7 @@ int QORMfPublicFeaturePreCond(QORBaseUnknown* object, const QORIID& iid) {
     if (byStatus != Verdict::Undecided) return byStatus == Verdict::Yes;
   }
   if (IsTool(feature)) return !IsGenerativeTool(feature);
-  if (IsType(feature, "Literal") || IsType(feature, "Relation")) return KnowledgeRule(feature) == Verdict::Yes;
+  if (IsOfType(feature, "Literal") || IsOfType(feature, "Relation")) return KnowledgeRule(feature) == Verdict::Yes;
   const auto father = feature->GetFather();
   if (!father) return 0;
   return FatherRule(feature, father) == Verdict::Yes;

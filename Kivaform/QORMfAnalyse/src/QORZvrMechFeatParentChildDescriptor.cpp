@@ -5,6 +5,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/Bodies/QORIShapeFeatureProperties.h"
 #include "Host/Modeler/Bodies/QORIShapeInOutPlugs.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
@@ -33,11 +34,9 @@ QOR_REGISTER(QORMfIntersEdgeParentChildDescriptor)
 
 namespace {
 
-bool IsType(const QORISpecObject_var& object, const char* type) { return object && object->IsSubTypeOf(type); }
-
 bool IsAnyType(const QORISpecObject_var& object, std::initializer_list<const char*> types) {
   for (const char* type : types)
-    if (IsType(object, type)) return true;
+    if (IsOfType(object, type)) return true;
   return false;
 }
 
@@ -48,7 +47,7 @@ bool HiddenStatus(const QORBaseUnknown_var& object, int& status) {
 }
 
 bool IsPlainFunctionalSpecification(const QORISpecObject_var& object) {
-  return IsType(object, "FunctionalSpecification") && !IsType(object, "FunctionalSpecificationWFSGeom");
+  return IsOfType(object, "FunctionalSpecification") && !IsOfType(object, "FunctionalSpecificationWFSGeom");
 }
 
 bool NamesAnAttributeOf(const QORString& name, const QORListValQORISpecAttribute_var& attributes) {
@@ -94,14 +93,14 @@ HRESULT QORZvrMechFeatParentChildDescriptor::UseVisibleChildRecognition(QORBaseU
   }
   if (IsAnyType(feature, {"MechanicalElement", "MechanicalSet"})) return S_OK;
   const auto father = feature->GetFather();
-  if (IsType(father, "WFSLoft")) return S_OK;
+  if (IsOfType(father, "WFSLoft")) return S_OK;
   if (IsAnyType(feature,
                 {"KGTMainLT", "StDynAnalysisRootNodeFeature", "StTopoTypeFeature", "QORDesSubdivisionFeature"}))
     return S_OK;
-  const bool fillet = IsType(feature, "EdgeFillet");
+  const bool fillet = IsOfType(feature, "EdgeFillet");
   const int recognised = fillet || IsPlainFunctionalSpecification(feature) ? 0 : 1;
-  if (IsType(father, "FunctionalPart")) return E_FAIL;
-  if (father && recognised == 1 && IsPlainFunctionalSpecification(father) && !IsType(feature, "Sketch")) {
+  if (IsOfType(father, "FunctionalPart")) return E_FAIL;
+  if (father && recognised == 1 && IsPlainFunctionalSpecification(father) && !IsOfType(feature, "Sketch")) {
     int status = 1;
     const auto privacy = As<QORISpecChildPrivacy>(father);
     const bool answered = privacy && SUCCEEDED(privacy->GetChildPrivacy(feature.Get(), status));

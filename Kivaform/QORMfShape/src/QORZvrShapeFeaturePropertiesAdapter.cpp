@@ -2,14 +2,7 @@
 
 #include "Kivaform/QORMfShape/QORZvrShapeFeaturePropertiesAdapter.h"
 
-#include "Host/Features/QORISpecObject.h"
-
-namespace {
-int IsSubTypeOf(QORBaseUnknown* feature, const char* type) {
-  const auto spec = As<QORISpecObject>(feature);
-  return spec && spec->IsSubTypeOf(type) ? 1 : 0;
-}
-}  // namespace
+#include "Host/Features/QORSpecServices.h"
 
 QORZvrShapeFeaturePropertiesAdapter::QORZvrShapeFeaturePropertiesAdapter(
     const QORZvrShapeFeaturePropertiesAdapter& other)
@@ -22,12 +15,10 @@ QORZvrShapeFeaturePropertiesAdapter& QORZvrShapeFeaturePropertiesAdapter::operat
 }
 
 int QORZvrShapeFeaturePropertiesAdapter::IsAContextualFeature() {
-  return IsSubTypeOf(Identity(), "MechanicalContextualFeature");
+  return IsOfType(Identity(), "MechanicalContextualFeature");
 }
 
-int QORZvrShapeFeaturePropertiesAdapter::IsAFreeFormFeature() {
-  return IsSubTypeOf(Identity(), "MechanicalFormFeature");
-}
+int QORZvrShapeFeaturePropertiesAdapter::IsAFreeFormFeature() { return IsOfType(Identity(), "MechanicalFormFeature"); }
 
 QORUnicodeString QORZvrShapeFeaturePropertiesAdapter::GetPolarity() const { return QORUnicodeString("EltAdd"); }
 

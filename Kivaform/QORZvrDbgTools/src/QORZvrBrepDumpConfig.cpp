@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORPGMTopoDebug.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
@@ -123,8 +124,6 @@ void WriteBodyLevels(const QORBody_var& body, QORSoftwareConfiguration* configur
     Out() << configurationLevel;
   Out() << endl;
 }
-
-bool IsOfType(const QORISpecObject_var& feature, const char* type) { return feature->IsSubTypeOf(type) != 0; }
 
 bool IsOfAnyType(const QORISpecObject_var& feature, std::initializer_list<const char*> types) {
   for (const char* type : types)

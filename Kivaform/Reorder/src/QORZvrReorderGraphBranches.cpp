@@ -57,14 +57,9 @@ QORBaseUnknown_var DesignatedBy(const QORBaseUnknown_var& solid) {
   return body ? body->GetResultOUT() : QORBaseUnknown_var();
 }
 
-bool IsKindOf(const QORBaseUnknown_var& object, const char* type) {
-  const auto spec = As<QORISpecObject>(object);
-  return spec && spec->IsSubTypeOf(type);
-}
-
 /// A plain solid that is no shape feature.
 bool IsPlainSolid(const QORBaseUnknown_var& object) {
-  return !IsKindOf(object, "MechanicalShapeFeature") && IsKindOf(object, "Solid");
+  return !IsOfType(object, "MechanicalShapeFeature") && IsOfType(object, "Solid");
 }
 
 /// Appends a branch head to the heads and to the list, followed in the list by its content.

@@ -1,5 +1,6 @@
 // Whether an import still fits its source, and the geometric types both are compared by.
 
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCircle.h"
 #include "Host/Kernel/QORGeometry.h"
@@ -26,11 +27,6 @@ int LowDimensionOf(const QORBody_var& body) { return body ? QORMfTopoServices::G
 bool IsDimensionCheckBypassed() {
   double box[6] = {};
   return QORMfBRepFLAGS::DEBUG_CREATION_IMPORT_RELIMITE(&box[0], &box[1], &box[2], &box[3], &box[4], &box[5]) != 0;
-}
-
-bool IsOfType(const QORBaseUnknown_var& object, const char* type) {
-  const auto feature = As<QORISpecObject>(object);
-  return feature && feature->IsSubTypeOf(type);
 }
 
 /// Classifies kernel geometry of a dimension; `planeIsInfinite` says whether a plane counts as an infinite surface.

@@ -3,6 +3,7 @@
 // elements; a shell or dress-up face by the label of the face it was made on; an edge by its two faces and a
 // vertex by the faces around it.
 
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Host/Naming/QORMfKeys.h"
@@ -19,20 +20,18 @@ constexpr int kFilletCode = 1;
 /// The code a mirrored face is built with.
 constexpr int kMirrorCode = 0;
 
-bool IsSubType(const QORISpecObject_var& feature, const char* type) { return feature && feature->IsSubTypeOf(type); }
-
 /// The dress-up kinds whose faces are named on the face they were made on.
 struct DressUpKind {
   bool fillet, chamfer, thickness, draft, mirror, scaling, split;
 
   explicit DressUpKind(const QORISpecObject_var& feature)
-      : fillet(IsSubType(feature, "Fillet")),
-        chamfer(IsSubType(feature, "Chamfer")),
-        thickness(IsSubType(feature, "Thickness")),
-        draft(IsSubType(feature, "Draft")),
-        mirror(IsSubType(feature, "Mirror")),
-        scaling(IsSubType(feature, "Scaling")),
-        split(IsSubType(feature, "Split")) {}
+      : fillet(IsOfType(feature, "Fillet")),
+        chamfer(IsOfType(feature, "Chamfer")),
+        thickness(IsOfType(feature, "Thickness")),
+        draft(IsOfType(feature, "Draft")),
+        mirror(IsOfType(feature, "Mirror")),
+        scaling(IsOfType(feature, "Scaling")),
+        split(IsOfType(feature, "Split")) {}
   int Count() const { return fillet + chamfer + thickness + draft + mirror + scaling + split; }
   bool Any() const { return Count() > 0; }
 };
@@ -91,19 +90,19 @@ struct Descriptions {
   QORUnicodeString Face(int& dimension) const {
     const QORUnicodeString& key = keys[1];
     dimension = QORCellDimension::Face;
-    if (IsSubType(Feature(), "Shell") && IsBRep(generating[1]) &&
+    if (IsOfType(Feature(), "Shell") && IsBRep(generating[1]) &&
         (key == MfKeyOutsideThickness || key == MfKeyInsideThickness))
       return QOREtiquetteServices::CreateGNExtendedLabelContextual(Feature(), BRepLabel(generating[1]), key, mode);
     return FaceLabel(1);
   }
 
   QORUnicodeString Edge(int& dimension) const {
-    if (IsSubType(Feature(), "Sweep")) {
+    if (IsOfType(Feature(), "Sweep")) {
       if (features[2] == Feature() && AllKeysNone(keys)) {
         dimension = QORCellDimension::Face;
         return QOREtiquetteServices::CreateGNExtendedLabel(Feature(), keys[1], generating[1], generating[2], mode);
       }
-    } else if (IsSubType(Feature(), "Shell")) {
+    } else if (IsOfType(Feature(), "Shell")) {
       const bool thickness =
           (keys[1] == MfKeyNone && keys[2] == MfKeyOutsideThickness) || keys[2] == MfKeyInsideThickness;
       if (IsBRep(generating[2]) && thickness) {
@@ -212,7 +211,7 @@ QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextual(const QOR
                                                                        const QORUnicodeString& supportLabel,
                                                                        const QORUnicodeString& keyword, int mode) {
   QORMfAssume(static_cast<bool>(feature), "!!(feature )");
-  if (!IsSubType(feature, "Shell")) QORMfRaiseInternal(L"Shell only");
+  if (!IsOfType(feature, "Shell")) QORMfRaiseInternal(L"Shell only");
   const QORISpecObject_var result = ContextualResult(feature);
   QORUnicodeString label;
   BuildShellEtiquette(result, SyntaxeFsur(feature, keyword), supportLabel, label, mode);
@@ -257,7 +256,7 @@ QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt(con
                                                                              const QORUnicodeString& label2,
                                                                              const QORUnicodeString& label3, int mode) {
   const QORISpecObject_var result = ContextualResult(feature);
-  if (!IsSubType(feature, "Fillet")) QORMfRaiseInternal(L"Unknown Mechanical Feature");
+  if (!IsOfType(feature, "Fillet")) QORMfRaiseInternal(L"Unknown Mechanical Feature");
   QORUnicodeString label;
   BuildFilletEtiquette(result, kFilletCode, label1, label2, label3, label, mode);
   return label;

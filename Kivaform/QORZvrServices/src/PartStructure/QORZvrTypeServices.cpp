@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Knowledge/QORIKnqParm.h"
 #include "Host/Knowledge/QORIKnqType.h"
 
@@ -64,7 +64,5 @@ HRESULT QORZvrTypeServices::IsAnAnnotation(const QORBaseUnknown_var& object) {
 bool IsKind(const QORBaseUnknown* object, const char* type) { return object && object->IsAKindOf(type); }
 
 bool IsKindOrSubType(const QORBaseUnknown_var& object, const char* type) {
-  if (object->IsAKindOf(type)) return true;
-  const auto feature = As<QORISpecObject>(object);
-  return feature && feature->IsSubTypeOf(type);
+  return object->IsAKindOf(type) || IsOfType(object, type);
 }
