@@ -7,7 +7,6 @@
 #include "Host/Modeler/GeometricalElements/QORIMf3DAxisSystem.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfDelegServices.h"
@@ -67,7 +66,7 @@ QORListValQORBaseUnknown_var& QORBRepAccessImpl::Evaluate(QORListValQORBaseUnkno
                                                           const QORUnicodeString& context,
                                                           const QORMathTransformation* transformation) {
   list = {};
-  if (!transformation) QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"Matrice is Null");
+  if (!transformation) QORMfRaiseInternal(L"Matrice is Null");
   CheckValidity();
   RestoreDelegatedInterfaces();
   const QORBaseUnknown_var self(static_cast<QORIBRepAccess*>(this));

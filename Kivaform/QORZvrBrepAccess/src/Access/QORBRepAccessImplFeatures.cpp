@@ -13,7 +13,6 @@
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
@@ -233,7 +232,7 @@ QORBaseUnknown_var QORBRepAccessImpl::GetRelimitedSupport(const QORISpecObject_v
     if (const auto attribute = As<QORISpecAttribute>(feature)) return attribute;
     if (const auto spec = As<QORISpecObject>(feature))
       return AsFatherGeometricalElement(QORMfProceduralServices::GetFeatResultOut(spec, 0));
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"support not recognized ");
+    QORMfRaiseInternal(L"support not recognized ");
   }
   const auto initial =
       static_cast<QORISpecObject_var (QORBRepAccessImpl::*)()>(&QORBRepAccessImpl::GetBRepInitialFeature);

@@ -14,7 +14,6 @@
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
@@ -115,8 +114,7 @@ void QORBRepAccessImpl::GetLabelInFeature(int featureId, QORMfBRepType type, QOR
   QORMfAssume(featureId != 0, "iDiezele");
   label = QORUnicodeString();
   QORBrpScope* scope = GetResolutionScopeOfKey(featureId);
-  if (!scope)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"scope not found on support");
+  if (!scope) QORMfRaiseInternal(L"scope not found on support");
   label = LabelIn(scope, type);
 }
 
@@ -133,8 +131,7 @@ QORISpecObject_var QORBRepAccessImpl::GetSpecLabel(const QORISpecObject_var& fea
   const QORISpecObject_var labelled = LabelledFeature(feature);
   const QORIContainer_var container = labelled->GetFeatContainer();
   QORBrpScope* scope = QORMfGNServices::GetScope(labelled, nullptr, 0);
-  if (!scope)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"scope not found on support");
+  if (!scope) QORMfRaiseInternal(L"scope not found on support");
   QORZvrHandedSelector selector;
   try {
     selector.Hold(*this, SelectorIn(scope, type));

@@ -10,7 +10,6 @@
 #include "Host/Modeler/Visualization/QORIMfViewManager.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
@@ -70,7 +69,7 @@ void QORBRepAccessImpl::SetFeaturizeMode(std::uint32_t mode, int keep) {
   ForgetSupport();
   ComputeResolutionKey(0);
   QORBrpScope* scope = GetScopeForSupportMode();
-  if (!scope) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__, L"scope");
+  if (!scope) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"scope");
   SetScope(scope);
   SetSelectInitMode(MfSelectInitNewForDelegation);
   if (IsDynamic()) GetResolutionScope(nullptr, 1);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Host/Naming/QORBrpScope.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
@@ -214,7 +213,7 @@ void QORBRepAccessManager::Register(QORBRepAccessRootImpl* access) {
 }
 
 int QORBRepAccessManager::InsertInReuseTable(QORBRepAccessRootImpl* access) {
-  if (!access) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"brep");
+  if (!access) QORMfRaiseNull(L"brep");
   const int inserted = reuse_.Insert(access);
   if (inserted) access->SetHeldByManager();
   return inserted;

@@ -16,7 +16,6 @@
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
@@ -278,7 +277,7 @@ bool QORBRepAccessRootImpl::CheckSpecContainer() {
   if (!IsDocumentUnauthorized()) return false;
   if (QORMfBRepFLAGS::BREP_MODE_DEBUG()) {
     std::fprintf(stderr, "Spec Container Not Authorised: access %d\n", serialNumber_);
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"Spec Container Not Authorised");
+    QORMfRaiseInternal(L"Spec Container Not Authorised");
   }
   return true;
 }
@@ -364,13 +363,11 @@ _SEQUENCE_octet QORBRepAccessRootImpl::GetName_B(int argument) {
 }
 
 QORISpecObject_var QORBRepAccessRootImpl::OwnBRepInitialFeature() {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
-                                    L"impossible sur classe de base --> doit etre surchargee");
+  QORMfRaiseInternal(L"impossible sur classe de base --> doit etre surchargee");
 }
 
 QORISpecObject_var QORBRepAccessRootImpl::OwnBRepLastFeature() {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
-                                    L"impossible sur classe de base --> doit etre surchargee");
+  QORMfRaiseInternal(L"impossible sur classe de base --> doit etre surchargee");
 }
 
 void QORBRepAccessRootImpl::HoldScope(QORBrpScope* scope) { scope_ = QORHandle<QORBrpScope>(scope); }

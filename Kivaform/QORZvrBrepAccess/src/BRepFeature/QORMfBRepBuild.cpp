@@ -272,7 +272,7 @@ void QORMfBRep::GetSickCells(QORListValQORBaseUnknown_var& cells) {
 }
 
 void QORMfBRep::SetSickBody(const QORBody_var& body) {
-  if (!body) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"body"));
+  if (!body) QORMfRaiseNull(kSource, L"body");
   RemoveDelegation();
   UnsetFeatureUpdateError(As<QORISpecObject>(this));
   const auto forced = QORMake<QORMfErrInvalidBRepFeature>(QORUnicodeString(L"Forcage SickBody"));

@@ -6,7 +6,7 @@
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Runtime/QORMetaClass.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 
 QOR_REGISTER(QORMfBRepFeaturizeExt)
@@ -17,8 +17,7 @@ QOR_REGISTER(QORMfBRepFeaturizeExt)
 
 QORMfBRep& QORMfBRepFeaturizeExt::Feature() {
   auto* feature = dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(QORBaseUnknown_var(Identity())).Get());
-  if (!feature)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"Impl"));
+  if (!feature) QORMfRaiseNull(L"Impl");
   return *feature;
 }
 

@@ -6,7 +6,6 @@
 
 #include "Host/Modeler/BRepFeatures/QORMfBRepFlags.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 
@@ -192,9 +191,7 @@ QORMfBRepFlagWordForm QORMfBRepFlagWord::Decode(std::uint32_t word, QORMfBRepFla
 
   QORMfBRepFlagWordForm form = MfFlagWordForm;
   if (!recognised) {
-    if (word >= kLegacyLimit)
-      QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"Decodage Flag feature brep impossible"));
+    if (word >= kLegacyLimit) QORMfRaiseInternal(L"Decodage Flag feature brep impossible");
     const std::uint32_t offset = word >= kLegacyWithoutBodyOffset ? kLegacyWithoutBodyOffset
                                  : word >= kLegacyPermanentOffset ? kLegacyPermanentOffset
                                                                   : 0;

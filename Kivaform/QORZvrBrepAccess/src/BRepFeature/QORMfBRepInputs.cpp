@@ -15,7 +15,6 @@
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORListMembership.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
@@ -135,9 +134,7 @@ QORNamingReference_var QORMfBRep::GetNamingReference() {
   if (!IsSuperBRepMode(MfSuperBRep)) return GetBRepNamingReference();
   const QORBaseUnknown_var superBRep = GetSuperBRepFeature();
   const auto feature = superBRep ? As<QORIMfSuperBRepFeature>(superBRep) : QORIMfSuperBRepFeature_var();
-  if (!feature)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__,
-                                          QORUnicodeString(L"SuperBRepFeature"));
+  if (!feature) QORMfRaiseNull(L"SuperBRepFeature");
   // The super B-rep feature wraps the reference of this feature's own selection in its own.
   const QORNamingReference_var initial = GetBRepNamingReference();
   return feature->GetNamingReference(initial.Get());

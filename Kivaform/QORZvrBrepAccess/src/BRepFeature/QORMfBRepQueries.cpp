@@ -78,8 +78,7 @@ QORISpecObject_var QORMfBRep::GetConnectedSupport() {
   const auto ownerAccess = As<QORISpecAttrAccess>(owner);
   if (!ownerAccess) QORMfRaiseNull(L"FinalAccess");
   if (!IsInOrOut(QualityInOwner(final, ownerAccess)))
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
-                                      QORUnicodeString(L" branchement Att Support sur Att SP_NEUTRAL"));
+    QORMfRaiseInternal(L" branchement Att Support sur Att SP_NEUTRAL");
   return owner;
 }
 

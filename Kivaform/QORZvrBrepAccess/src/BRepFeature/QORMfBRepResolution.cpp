@@ -17,6 +17,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -139,9 +140,7 @@ QORReportSelect_var QORMfBRep::GetSelector() {
   const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::ErrorTrace, __LINE__);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementLabel(access);
   const QORISpecObject_var label = access->TestAttributeValue(key) ? access->GetSpecObject(key) : QORISpecObject_var();
-  if (!label)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__,
-                                      QORUnicodeString(L"SpecLabel  doesnt exist"));
+  if (!label) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"SpecLabel  doesnt exist");
   return QORMfBRepResolve::GetSelector(label);
 }
 

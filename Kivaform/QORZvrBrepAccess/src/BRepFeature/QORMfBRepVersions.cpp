@@ -10,7 +10,6 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
@@ -95,7 +94,7 @@ QORSoftwareConfiguration_var QORMfBRep::GetConfiguration(int& storeFlag) {
   }
   if (failure) {
     configuration = nullptr;
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__, QORUnicodeString(failure));
+    QORMfRaiseInternal(QORRaiseSite::ErrorTrace, failure);
   }
   if (!configuration) QORSysBftier(-1346, "QORMfBRep::GetConfiguration probleme", 0);
   return configuration;
@@ -131,11 +130,9 @@ QORSoftwareConfiguration_var QORMfBRep::ConfigurationOfUnversionedFeature(int& s
 
 void QORMfBRep::StoreConfiguration(QORSoftwareConfiguration* configuration, int storeFlag) {
   if (storeFlag == 0) return;
-  if (!configuration)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"iConfig"));
+  if (!configuration) QORMfRaiseNull(L"iConfig");
   if (FAILED(QORMfAlgoConfigServices::StoreConfiguration(As<QORISpecObject>(this), configuration)))
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
-                                      QORUnicodeString(L"StoreConfiguration KO"));
+    QORMfRaiseInternal(L"StoreConfiguration KO");
 }
 
 // ---- Version ----------------------------------------------------------------------------------------------
@@ -180,8 +177,7 @@ int QORMfBRep::ChangeBRepVersion(double version) {
     AddBRepModificationAt(configuration, level);
     ForceRZLLevelInSoftwareConfiguration(configuration, GetTNQRZLLevel());
     if (FAILED(QORMfAlgoConfigServices::ForceNewConfiguration(feature, configuration)))
-      QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"StoreConfiguration KO"));
+      QORMfRaiseInternal(L"StoreConfiguration KO");
   }
   return 0;
 }

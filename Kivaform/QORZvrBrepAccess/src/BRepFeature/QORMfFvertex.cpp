@@ -3,7 +3,7 @@
 
 #include "Kivaform/QORZvrBrepAccess/QORMfFvertex.h"
 #include "Host/Naming/QORBrpScope.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
@@ -17,12 +17,9 @@ constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfFvertex";
 
 int QORMfFvertex::GetCard() {
   const QORISpecObject_var support = GetSupport();
-  if (!support)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
-                                      QORUnicodeString(L"attribute Support not associated to a scope"));
+  if (!support) QORMfRaiseInternal(kSource, L"attribute Support not associated to a scope");
   QORBrpScope* scope = QORMfGNServices::GetScope(support, nullptr, 0);
-  if (!scope)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"scope not found"));
+  if (!scope) QORMfRaiseInternal(kSource, L"scope not found");
   QORZvrHandedSelector selector(*this, GetSelector(scope));
   try {
     const int card = QORMfBRepResolve::GetCard(selector, scope);

@@ -10,7 +10,6 @@
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -97,8 +96,7 @@ void QORMfIntersectionEdgeDump::Dump(int) {
     const QORBaseUnknown_var self(Identity());
     const auto brep = As<QORIMfBRep>(self);
     if (!brep) return;
-    if (!As<QORISpecAttrAccess>(self))
-      QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"acc"));
+    if (!As<QORISpecAttrAccess>(self)) QORMfRaiseNull(kSource, L"acc");
     auto* edge = dynamic_cast<QORMfIntersectionEdge*>(As<QORIMfPrivIntersectionEdge>(self).Get());
     if (!edge) return;
     DumpIdentity(*edge);

@@ -17,7 +17,6 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORScopeGuard.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORMfReroute/QORGeomRerouteVivicity.h"
@@ -85,8 +84,7 @@ int QORMfIntersectionEdge::GetInternalCells(QORListValQORBaseUnknown_var& cells,
   int count = 0;
   for (int position = 1; position <= scope->GetNbNodes(); ++position) {
     QORBrpObject* node = scope->GetNode(position);
-    if (!node)
-      QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"node"));
+    if (!node) QORMfRaiseNull(kSource, L"node");
     const QORListValQORBaseUnknown_var& objects = node->GetAssociatedObjects();
     const QORCell* cell = objects.IsEmpty() ? nullptr : CellOf(objects[1]);
     if (!cell) {

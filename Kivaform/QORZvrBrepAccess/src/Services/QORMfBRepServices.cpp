@@ -8,7 +8,6 @@
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Naming/QORBrpScope.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
@@ -48,10 +47,8 @@ QORISpecObject_var QORMfBRepServices::GetResultOut(const QORISpecObject_var& fea
 
 int QORMfBRepServices::GetDelegatedGeometryWFS(const QORBaseUnknown_var& element,
                                                QORListValQORBaseUnknown_var* geometries, int dimension) {
-  if (!element)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"feature"));
-  if (!geometries)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"geometries"));
+  if (!element) QORMfRaiseNull(L"feature");
+  if (!geometries) QORMfRaiseNull(L"geometries");
   const auto geometrical = As<QORIGeometricalElement>(element);
   QORBrpScope* scope = geometrical ? geometrical->GetScope() : nullptr;
   if (!scope) return 1;

@@ -4,18 +4,15 @@
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Naming/QORBrpScope.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfDelegServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 int QORMfBRepServices::RestoreDelegatedInterfacesWFS(const QORBaseUnknown_var& object, int dimension) {
-  if (!object)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"Impl"));
+  if (!object) QORMfRaiseNull(L"Impl");
   const auto element = As<QORIGeometricalElement>(object);
-  if (!element)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"GeomElt"));
+  if (!element) QORMfRaiseNull(L"GeomElt");
   const QORBrpScope* scope = element->GetScope();
   const int associated = scope ? scope->GetNbAssociatedObjects() : 0;
   for (int position = 1; position <= associated; ++position) {

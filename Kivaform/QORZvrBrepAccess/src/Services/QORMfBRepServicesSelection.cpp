@@ -8,7 +8,6 @@
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Product/QORISketch.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
@@ -49,8 +48,7 @@ void SelectorFor(QORBRepAccessImpl& access, QORBrpScope* result, QORBrpScope* re
 /// An access for each cell that the selector resolves into in the scope.
 QORListValQORIBRepAccess_var AccessesOfCells(QORReportSelect* selector, QORBrpScope* scope, double version) {
   QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(scope);
-  if (!factory)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"factory"));
+  if (!factory) QORMfRaiseNull(kSource, L"factory");
   QORListValQORBaseUnknown_var cells;
   QORMfBRepResolve::Resolve(selector, scope, 1, cells);
   QORListValQORIBRepAccess_var accesses;

@@ -613,8 +613,7 @@ QORListValQORBaseUnknown_var& QORBRepAccessSubElemImpl::Evaluate(QORListValQORBa
                                                                  const QORUnicodeString& name,
                                                                  const QORMathTransformation* transformation) {
   list = {};
-  if (!transformation)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"Matrice is Null"));
+  if (!transformation) QORMfRaiseInternal(kSource, L"Matrice is Null");
   CheckValidity();
   QORMfBRepUtils::Evaluate(QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this)), nullptr, name, transformation, list);
   return list;

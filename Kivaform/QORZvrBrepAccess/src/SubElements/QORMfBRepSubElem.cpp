@@ -268,7 +268,7 @@ int QORMfBRepSubElem::GetInternalCells(QORListValQORBaseUnknown_var& cells, int 
   QORListValQORBaseUnknown_var ofDimension;
   for (int position = 1; position <= nodeCount; ++position) {
     QORBrpObject* node = scope->GetNode(position);
-    if (!node) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::Error, kSource, __LINE__, QORUnicodeString(L"node"));
+    if (!node) QORMfRaiseNull(QORRaiseSite::Error, kSource, L"node");
     QORListValQORBaseUnknown_var objects;
     QORMfGNServices::GetAssociatedObject(node, objects);
     for (const QORBaseUnknown_var& object : objects) {

@@ -436,17 +436,12 @@ void QORMfBRepSubElem::GetFavoritePoint(double point[3], const QORBody_var&) { p
 
 void QORMfBRepSubElem::CreateSubElemBody(QORBody_var& body, const QORBody_var&) {
   body = QORBody_var();
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
-                                    QORUnicodeString(L"only for derived class"));
+  QORMfRaiseInternal(kSource, L"only for derived class");
 }
 
-int QORMfBRepSubElem::GetSubElemDimension() {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
-                                    QORUnicodeString(L"only for derived class"));
-}
+int QORMfBRepSubElem::GetSubElemDimension() { QORMfRaiseInternal(kSource, L"only for derived class"); }
 
 /// Raises "only for derived class" here.
 QORNamingReference_var QORMfBRepSubElem::GetNamingReference() {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
-                                    QORUnicodeString(L"only for derived class"));
+  QORMfRaiseInternal(kSource, L"only for derived class");
 }

@@ -13,7 +13,6 @@
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
@@ -31,11 +30,9 @@ namespace {
 
 constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfSuperBRepFeature";
 
-/// The naming context of the feature's container, for writing and reading references.
-/// The naming context of the feature, which must be there.
+/// The naming context of the feature's container, for writing and reading references; the feature must be there.
 QORINamingContext_var RequiredNamingContextOf(const QORISpecObject_var& feature) {
-  if (!feature)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"Impl"));
+  if (!feature) QORMfRaiseNull(kSource, L"Impl");
   return NamingContextOf(feature);
 }
 
@@ -48,8 +45,7 @@ QORMfSuperBRepFeature::~QORMfSuperBRepFeature() { ResetCaches(); }
 
 QORISpecAttrAccess_var QORMfSuperBRepFeature::Access() {
   QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(Identity());
-  if (!access)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"acc"));
+  if (!access) QORMfRaiseNull(kSource, L"acc");
   return access;
 }
 

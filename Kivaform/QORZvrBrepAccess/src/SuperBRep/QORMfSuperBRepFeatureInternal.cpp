@@ -65,13 +65,9 @@ QORBrpScope* QORMfSuperBRepFeature::GetInternalScope() {
 
 QORBrpScope* QORMfSuperBRepFeature::CreateInternalScope() {
   QORBrpGraph* graph = InternalGraph();
-  if (!graph)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
-                                      QORUnicodeString(L"cannot get QORBrpGraph"));
+  if (!graph) QORMfRaiseInternal(kSource, L"cannot get QORBrpGraph");
   QORBrpScope* scope = graph->CreateScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(Identity())), 0);
-  if (!scope)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
-                                      QORUnicodeString(L"cannot create scope"));
+  if (!scope) QORMfRaiseInternal(kSource, L"cannot create scope");
   if (QORZvrBrepDump::Debug(kDebugScope)) {
     QORMfTrace::trace << "*** Create Scope *** ";
     QORZvrBrepDump::DumpScope("Impl", QORBaseUnknown_var(Identity()), scope);
@@ -169,8 +165,7 @@ int QORMfSuperBRepFeature::InternalCells(QORListValQORBaseUnknown_var& cells, in
   const int wanted = filter == kInitialDimension ? InitialBRepDimension() : filter;
   for (int position = 1; position <= nodes; ++position) {
     const QORBrpObject* node = scope->GetNode(position, 0);
-    if (!node)
-      QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"node"));
+    if (!node) QORMfRaiseNull(kSource, L"node");
     for (const auto& object : node->GetAssociatedObjects()) {
       QORCell* cell = CellOf(object);
       if (cell && (filter == kAnyDimension || cell->GetDimension() == wanted)) cells.Append(object);
@@ -198,7 +193,7 @@ QORBrpScope* QORMfSuperBRepFeature::BuildInternalResult(QORBrpScope* scope, QORS
   const int buildType = brep ? brep->GetBRepBuildType() : MfTemporaryBodyType;
   const int inverseMode = brepPriv ? brepPriv->GetBRepInverseMode() : 1;
   const QORISpecObject_var self = Self();
-  if (!self) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"Impl"));
+  if (!self) QORMfRaiseNull(kSource, L"Impl");
   QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(self);
   const short dimension = InitialBRepDimension();
   const double version = InitialBRepVersion();
