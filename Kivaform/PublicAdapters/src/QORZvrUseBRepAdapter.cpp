@@ -4,6 +4,7 @@
 #include "Kivaform/PublicAdapters/QORZvrUseBRepAdapter.h"
 
 #include "Host/Documents/QORINamingContext.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/BRepAccess/QORIZviUseTopoAccess.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepKinds.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
@@ -144,7 +145,7 @@ HRESULT QORZvrUseBRepAdapter::NecessaryBySelector(QORIMfBRep& brep, QORListValQO
   if (brep.IsSemanticBRep()) return code = 9104, E_NOTIMPL;
   const auto feature = As<QORISpecObject>(Identity());
   if (!feature) return code = 9105, E_FAIL;
-  const auto context = As<QORINamingContext>(feature->GetFeatContainer());
+  const auto context = NamingContextOf(feature);
   if (!context) return code = 9106, E_FAIL;
   const QORZvrHandedSelector selector(*priv, priv->GetSelector());
   if (!selector) return code = 9107, E_FAIL;
