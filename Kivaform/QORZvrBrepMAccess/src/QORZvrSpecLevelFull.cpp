@@ -358,7 +358,7 @@ HRESULT QORZvrSpecLevelFull::GetInitialFeatureLevel(QORListPtrQORBrpObject*, QOR
   QORBaseUnknown_var context;
   if (QORZvrDelegateFLAGS::ACTIVE_INITIAL_BY_SELECTOR() == 1 && selector && (Edit() || Linkable())) {
     if (Edit()) {
-      context = As<QORINamingContext>(GetSpecLevelFeature()->GetFeatContainer());
+      context = NamingContextOf(GetSpecLevelFeature());
     } else {
       context = As<QORINamingContext>(QORZvlGNServices::GetBRepContainer(QORBaseUnknown_var(GetDocument())));
     }
@@ -373,7 +373,7 @@ HRESULT QORZvrSpecLevelFull::GetLastFeatureLevel(QORListPtrQORBrpObject* nodes, 
   if (!scope) return E_FAIL;
   const int number = static_cast<int>(scope->GetIdentifier().GetULong32());
   if (Edit()) {
-    const auto context = As<QORINamingContext>(GetSpecLevelFeature()->GetFeatContainer());
+    const auto context = NamingContextOf(GetSpecLevelFeature());
     const QORISpecObject_var feature =
         context ? QORSpecFindByNumber(context->Identity(), number) : QORISpecObject_var();
     if (!feature) return E_FAIL;
