@@ -53,7 +53,7 @@ void AppendFeaturesOfShownBodies(QORGeoFactory& geometry, QORBrpGraph& graph, co
       if (!body || QORMfTopoServices::GetLowDimension(body) != dimension) continue;
     }
     QORBrpScope* scope = graph.FindScopeAssociatedTo(object.Get());
-    if (const auto feature = scope ? QORMfFindFeature(scope) : QORISpecObject_var()) features.Append(feature);
+    if (const auto feature = FeatureOfScope(scope)) features.Append(feature);
   }
 }
 
