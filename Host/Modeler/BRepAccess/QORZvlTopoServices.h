@@ -5,6 +5,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Math/QORMathPlane.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
 
 class QORSoftwareConfiguration;
@@ -115,7 +116,8 @@ class QORZvlTopoServices {
 
 /// The object as a kernel cell (a vertex, an edge, a face or a volume); null for a null object and for one that
 /// is no cell, a domain or a body among them.
-inline QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
+inline QORCell* CellOf(QORBaseUnknown* object) { return dynamic_cast<QORCell*>(object); }
+inline QORCell* CellOf(const QORBaseUnknown_var& object) { return CellOf(object.Get()); }
 
 /// Each object as a kernel cell, in order; an entry that is no cell stays as a null entry, so that positions keep.
 inline QORListValQORCell_var AsCells(const QORListValQORBaseUnknown_var& objects) {

@@ -21,7 +21,7 @@ namespace {
 /// body or of a geometrical element's result.
 QORCell_var CellOfObject(const QORBaseUnknown_var& object) {
   if (!object) return {};
-  if (auto* cell = dynamic_cast<QORCell*>(object.Get())) return QORCell_var(cell);
+  if (auto* cell = CellOf(object)) return QORCell_var(cell);
   if (const auto access = As<QORIBRepAccess>(object)) return access->GetCell();
   QORBody_var body(dynamic_cast<QORBody*>(object.Get()));
   if (!body)
@@ -164,12 +164,12 @@ int QORZvlTopoServices::CreateValidBodyAxisSystem(QORGeoFactory* factory, QORTop
   QORRZLCoordSystemBodyAttr* attribute = nullptr;
   if (!factory || !GetAxisSystemAttribute(body, attribute) || cells.IsEmpty()) return 0;
   for (const QORBaseUnknown_var& element : cells) {
-    auto* member = dynamic_cast<QORCell*>(element.Get());
+    auto* member = CellOf(element);
     if (!member || !body->ContainsCell(member) || attribute->GetElementCode(member) == QORAxisSystemElement::None)
       return 0;
   }
   made = CreateInternalBody(factory, body, cells, nullptr);
   if (!made) return 0;
-  cell = QORCell_var(dynamic_cast<QORCell*>(cells[1].Get()));
+  cell = QORCell_var(CellOf(cells[1]));
   return 1;
 }
