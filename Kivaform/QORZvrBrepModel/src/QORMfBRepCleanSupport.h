@@ -8,6 +8,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
@@ -63,7 +64,7 @@ inline DuplicatedScopeBody DuplicateScopeBody(QORBrpScope* scope, const QORBody_
   if (!body) return duplicate;
   QORListPtrQORCell inputs, outputs;
   for (int position = 1; position <= initiating.Size(); ++position)
-    if (auto* cell = dynamic_cast<QORCell*>(initiating[position].Get())) {
+    if (auto* cell = CellOf(initiating[position])) {
       inputs.Append(cell);
       duplicate.names.Append(position <= names.Size() ? names[position] : QORUnicodeString());
     }

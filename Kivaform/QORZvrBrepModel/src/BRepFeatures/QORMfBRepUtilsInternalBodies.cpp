@@ -2,6 +2,7 @@
 // of the feature's own, and a scope whose nodes tie each of its cells to the nodes of the support's scope.
 
 #include "Host/Features/QORISpecAttribute.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
 #include "Host/Modeler/GeometricalElements/QORIMfGeom.h"
@@ -40,12 +41,12 @@ bool IsValidSelectionKind(int kind) {
 
 /// The dimension of an object that is a cell; -1 for anything else, a domain too.
 int CellDimensionOf(const QORBaseUnknown_var& object) {
-  const auto* cell = dynamic_cast<const QORCell*>(object.Get());
+  const auto* cell = CellOf(object);
   return cell ? cell->GetDimension() : -1;
 }
 
 bool LiesIn(const QORBody_var& body, const QORBaseUnknown_var& object) {
-  const auto* cell = dynamic_cast<const QORCell*>(object.Get());
+  const auto* cell = CellOf(object);
   return body && cell && body->ContainsCell(cell);
 }
 
@@ -169,7 +170,7 @@ CellNodes FindCellNodes(PermanentBuild& build, const QORBaseUnknown_var& cell) {
 }
 
 void NameCell(PermanentBuild& build, const QORBaseUnknown_var& cell, int kind, const CellNodes& found) {
-  const QORCell_var kernelCell(dynamic_cast<QORCell*>(cell.Get()));
+  const QORCell_var kernelCell(CellOf(cell));
   if (found.nodes.Size() == 1) {
     build.scope->AddToScope(found.nodes[1], 1);
     return;

@@ -2,6 +2,7 @@
 // B-rep feature's scope, a node's default selecting scope, the support of a mono-fond resolution, the element
 // type of an access in its feature's body, and the old face look-up through the graph.
 
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
@@ -112,7 +113,7 @@ QORMfBRepAccessElementType QORMfBRepUtils::GetFtrBRepElementType(const QORIBRepA
     QORBrpScope* resolved = QORMfGNServices::GetScope(feature, nullptr, 0);
     if (scope) *scope = resolved;
     const QORBody_var body = resolved ? QORMfGNServices::GetBody(resolved) : QORBody_var();
-    auto* cell = dynamic_cast<QORCell*>(topology.Get());
+    auto* cell = CellOf(topology);
     if (body && cell && body->ContainsCell(cell)) element = QORMfTopoServices::GetBRepAccessElementType(topology, body);
   } catch (const QORThrown& error) {
     error.Flush();

@@ -4,6 +4,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGeomElemGeometryAccess.h"
 
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/Bodies/QORIBodyRequest.h"
 #include "Host/Modeler/Bodies/QORIPrtBooleanOperation.h"
@@ -261,7 +262,7 @@ int QORMfGeomElemGeometryAccess::GetCells(const QORIGeometricalElement_var& elem
   Services::GetNodes(self, element, scopes, nodes);
   for (QORBrpObject* node : nodes)
     for (const QORBaseUnknown_var& object : node->GetAssociatedObjects())
-      if (dynamic_cast<QORCell*>(object.Get())) cells.Append(object);
+      if (CellOf(object)) cells.Append(object);
   return cells.Size();
 }
 

@@ -1,6 +1,7 @@
 // The public geometry access of a geometrical element, over the modeler's.
 
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
@@ -33,7 +34,7 @@ void ToPublic(const QORListValQORBaseUnknown_var& work, QORListValQORIZviUseBRep
 bool NodeDimension(const QORBrpObject* node, int& dimension) {
   dimension = -1;
   for (const QORBaseUnknown_var& object : node->GetAssociatedObjects()) {
-    const auto* cell = dynamic_cast<const QORCell*>(object.Get());
+    const auto* cell = CellOf(object);
     if (!cell) continue;
     if (dimension != -1 && dimension != cell->GetDimension()) return false;
     dimension = cell->GetDimension();

@@ -5,6 +5,7 @@
 
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/Configuration/QORIAlgorithmConfiguration.h"
 #include "Host/Modeler/Errors/QORIUpdateError.h"
@@ -244,9 +245,7 @@ bool CheckGraphScope(QORBrpScope* scope) {
   }
   if (!IsInvalidPassiveScope(scope, feature)) return false;
   const QORBaseUnknown_var object = scope->GetAssociatedObject(1);
-  const char* word = dynamic_cast<QORBody*>(object.Get())   ? "body"
-                     : dynamic_cast<QORCell*>(object.Get()) ? "cell"
-                                                            : "geometry";
+  const char* word = dynamic_cast<QORBody*>(object.Get()) ? "body" : CellOf(object) ? "cell" : "geometry";
   out << comError << " Invalid passif scope *" << static_cast<int>(scope->GetKey()) << " ==> assoc feature deleted #"
       << static_cast<int>(scope->GetIdentifier().GetULong32()) << " (nb nodes " << nodes << ", assoc " << word << " "
       << QORMfTopoServices::GetTag(object) << ")" << endl;

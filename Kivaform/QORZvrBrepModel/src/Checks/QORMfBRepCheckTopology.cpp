@@ -82,7 +82,7 @@ void CollectCells(Checked& checked) {
   for (int position = 1; position <= all.Size(); ++position) {
     if (followedFlags[position])
       checked.gnCells.Append(all[position]);
-    else if (auto* cell = dynamic_cast<QORCell*>(all[position].Get()))
+    else if (auto* cell = CellOf(all[position]))
       checked.otherCells.Append(cell);
   }
   const std::string tag = std::to_string(Tag(checked.body));

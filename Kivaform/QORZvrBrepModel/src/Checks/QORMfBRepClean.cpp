@@ -8,6 +8,7 @@
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORPlane.h"
 #include "Host/Math/QORMathPlane.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Modeler/Naming/QORIMfScopeAccess.h"
@@ -272,7 +273,7 @@ bool KeptInitiatingCells(QORBrpScope* scope, const QORBody_var& body, QORListPtr
   QORMfTopoServices::GetBodyGNCells(body, gnCells);
   if (initiating.Size() != initiatingNames.Size()) return false;
   for (int position = 1; position <= initiating.Size(); ++position) {
-    auto* cell = dynamic_cast<QORCell*>(initiating[position].Get());
+    auto* cell = CellOf(initiating[position]);
     if (!cell) continue;
     for (const QORBaseUnknown_var& gn : gnCells)
       if (gn.Get() == cell) {

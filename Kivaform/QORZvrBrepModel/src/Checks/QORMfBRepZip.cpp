@@ -7,6 +7,7 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
@@ -479,7 +480,7 @@ HRESULT QORMfBRepZip::GetBRepAccessFromFtrBRepByMapping_Exactly(QORIMfBRep_var f
     if (!body) return trail.Fail(9507);
     const QORListPtrQORCell bodyCells = body->GetAllCells(dimension);
     for (const auto& object : cells)
-      if (!bodyCells.Locate(dynamic_cast<QORCell*>(object.Get()))) return trail.Fail(9508);
+      if (!bodyCells.Locate(CellOf(object))) return trail.Fail(9508);
     QORListValQORBaseUnknown_var accesses;
     for (const auto& object : cells) {
       QORIBRepAccess_var decoded;

@@ -190,7 +190,7 @@ HRESULT QORZvrGeneaSupportsGrouper::GetAssociatedSupportsNodes(const QORListValQ
   if (!scope) return kSupportsNodes.Fail(1);
   nodes.RemoveAll();
   for (const QORBaseUnknown_var& support : supports) {
-    if (!dynamic_cast<QORCell*>(support.Get())) return kSupportsNodes.Fail(100);
+    if (!CellOf(support)) return kSupportsNodes.Fail(100);
     scope->FindNodesAssociatedToObject(support, nodes);
   }
   return S_OK;

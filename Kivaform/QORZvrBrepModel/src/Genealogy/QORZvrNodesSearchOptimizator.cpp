@@ -5,6 +5,7 @@
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORBrpReadWrite.h"
@@ -35,8 +36,7 @@ constexpr int kObjectBridge = 2;
 constexpr int kSameIdentifierPartner = 1;
 
 QORCell* FirstCellOf(const QORBrpObject* node) {
-  return node && node->GetNbAssociatedObjects() > 0 ? dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get())
-                                                    : nullptr;
+  return node && node->GetNbAssociatedObjects() > 0 ? CellOf(node->GetAssociatedObject(1)) : nullptr;
 }
 
 QORListPtrQORBrpObject Common(const QORListPtrQORBrpObject& found, const QORListPtrQORBrpObject& among) {

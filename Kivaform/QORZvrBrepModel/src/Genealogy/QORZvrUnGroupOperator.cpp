@@ -5,6 +5,7 @@
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORRZLTransaction.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -72,7 +73,7 @@ HRESULT QORZvrUnGroupOperator::GetAncestorOfScopeTarget() {
 
 bool QORZvrUnGroupOperator::IsOfDimensionToFollow(const QORBrpObject* node) const {
   if (dimensionToFollow_ == ZviAnyDimension || node->GetNbAssociatedObjects() < 1) return true;
-  const auto* cell = dynamic_cast<const QORCell*>(node->GetAssociatedObject(1).Get());
+  const auto* cell = CellOf(node->GetAssociatedObject(1));
   return !cell || cell->GetDimension() == dimensionToFollow_;
 }
 

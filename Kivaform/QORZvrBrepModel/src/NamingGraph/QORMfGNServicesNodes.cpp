@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Host/Kernel/QORDomain.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpBridge.h"
 #include "Host/Naming/QORBrpGraph.h"
@@ -159,7 +160,7 @@ HRESULT QORMfGNServices::CreateNodesWithKeys(QORBrpScope* scope, QORListValQORBa
   KeylessNumbering numbering(counts, largest);
   for (int entry = 1; entry <= followed.Size(); ++entry) {
     const QORBaseUnknown_var& cell = followed[entry];
-    if (!dynamic_cast<QORCell*>(cell.Get())) continue;
+    if (!CellOf(cell)) continue;
     const int position = PositionAmong(cells, cell.Get());
     QORBrpObject* node = NewNode(scope, cell);
     if (!node) return trail.Fail(5810);

@@ -145,7 +145,7 @@ QORBody_var DuplicateByManager(const QORBody_var& body, QORListPtrQORCell* input
   // The manager reports every cell of the body it copied, those the source follows in reports among them.
   if (journal) manager->WriteJournal(journal, QORRZLCreation);
   if (inputCells && outputCells)
-    for (QORCell* cell : *inputCells) outputCells->Append(dynamic_cast<QORCell*>(manager->ReadImage(cell).Get()));
+    for (QORCell* cell : *inputCells) outputCells->Append(CellOf(manager->ReadImage(cell)));
   return duplicate;
 }
 

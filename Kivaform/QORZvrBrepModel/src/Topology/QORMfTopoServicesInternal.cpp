@@ -58,7 +58,7 @@ Made AroundGeometry(const QORGeoFactory_var& factory, const QORGeometry_var& geo
     return {QORMfTopoServices::DuplicateBody(QORBody_var(body), nullptr, nullptr, factory, nullptr, nullptr, 1,
                                              configuration, 0),
             0};
-  if (auto* cell = dynamic_cast<QORCell*>(geometry.Get()))
+  if (auto* cell = CellOf(geometry))
     return {QORZvlTopoServices::CreateInternalBody(target, QORBody_var(), {QORBaseUnknown_var(cell)}, configuration),
             1239};
   return {};

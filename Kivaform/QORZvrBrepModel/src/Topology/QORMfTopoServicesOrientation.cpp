@@ -9,6 +9,7 @@
 #include "Host/Kernel/QORPropagationOperator.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopData.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpObject.h"
@@ -291,7 +292,7 @@ int QORMfTopoServices::GetTangencyPropagateCells(const QORBody_var& body, const 
     propagated = cells;
     return 0;
   }
-  const auto* first = dynamic_cast<const QORCell*>(cells[1].Get());
+  const auto* first = CellOf(cells[1]);
   switch (first ? first->GetDimension() : -1) {
     case QORCellDimension::Edge:
       return PropagateEdges(factory, body, cells, propagated, configuration);
