@@ -15,6 +15,7 @@
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Kernel/QORVolume.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -44,7 +45,7 @@ const char* KernelKindText(QORGeometry* object) {
     }
   }
   if (dynamic_cast<QORBody*>(object)) return "B";
-  if (dynamic_cast<QORCell*>(object)) {
+  if (CellOf(object)) {
     if (dynamic_cast<QORVolume*>(object)) return "VOL";
     if (dynamic_cast<QORFace*>(object)) return "F";
     if (dynamic_cast<QOREdge*>(object)) return "E";

@@ -14,6 +14,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopology.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/Errors/QORIDump.h"
@@ -116,7 +117,7 @@ std::uint32_t FeatureNumber(const QORBrpScope* scope) { return scope->GetIdentif
 /// The kind of a scope's only associated object, as the scope lines name it.
 const char* AssociatedKind(const QORBaseUnknown_var& object) {
   if (dynamic_cast<QORBody*>(object.Get())) return "body";
-  if (dynamic_cast<QORCell*>(object.Get())) return "cell";
+  if (CellOf(object)) return "cell";
   if (dynamic_cast<QORTopology*>(object.Get())) return "domain";
   return "geometry";
 }

@@ -17,6 +17,7 @@
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/Colors/QORZvlColor.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
@@ -330,7 +331,7 @@ void WriteColours(QORBrpObject* node) {
 
 void WriteColourPart(const NodeState& state) {
   if (!state.feature || !QORZvrColorOnNodeServices::COLORS_ON_NODES(state.feature)) return;
-  const auto* face = dynamic_cast<QORCell*>(FirstAssociated(state.node).Get());
+  const auto* face = CellOf(FirstAssociated(state.node));
   if (!face || face->GetDimension() != 2) return;
   Out() << endl;
   if (state.node->IsACopyNode()) Out() << " Is GenerCopy" << endl;
