@@ -49,7 +49,7 @@ Objects CellsOfDimensionIn(QORTopology* topology, int dimension) {
     for (QORCell* cell : domain->GetCells(static_cast<short>(dimension))) cells.Append(QORBaseUnknown_var(cell));
     return cells;
   }
-  auto* cell = dynamic_cast<QORCell*>(topology);
+  auto* cell = CellOf(topology);
   if (!cell || cell->GetDimension() < dimension) return cells;
   Objects level{QORBaseUnknown_var(cell)};
   for (int down = cell->GetDimension(); down > dimension; --down) level = QORZvlTopoServices::GetBoundaryCells(level);

@@ -4,6 +4,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORVolumeImpl.h"
 
 #include "Host/Kernel/QORDomain.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -27,7 +28,7 @@ constexpr int kDefaultNavigation = 2;
 /// The volume cells of a domain's topology, each once, in the kernel's order.
 QORListPtrQORCell VolumeCellsOf(QORTopology* topology) {
   if (auto* domain = dynamic_cast<QORDomain*>(topology)) return domain->GetCells(3);
-  auto* cell = dynamic_cast<QORCell*>(topology);
+  auto* cell = CellOf(topology);
   return cell && cell->GetDimension() == QORCellDimension::Volume ? QORListPtrQORCell{cell} : QORListPtrQORCell{};
 }
 

@@ -8,6 +8,7 @@
 #include "Host/Frame/QORUILevelManager.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QOREdge.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
@@ -265,7 +266,7 @@ HRESULT QORMfIntersectionEdge::PropagateForInitFunctional(int ieVersion, const Q
       for (const auto& cell : access->GetBRepCells(scope, type)) known.Append(cell);
       const QORBody_var body = QORMfGNServices::GetBody(scope);
       if (known.Size() == 0) return 98110;
-      auto* first = dynamic_cast<QORCell*>(known[1].Get());
+      auto* first = CellOf(known[1]);
       if (!first || first->GetDimension() != QORCellDimension::Edge) return 98111;
       const QORIBRepAccess_var firstAccess = QORBRepDecode(QORCell_var(first), scope);
       if (!firstAccess) return 98112;
@@ -295,7 +296,7 @@ int QORMfIntersectionEdge::GrowFunctionalChain(int ieVersion, int propagator, co
                                               nullptr, nullptr, reached, sizes, nullptr, nullptr, nullptr);
     if (FAILED(grouped)) return 98102;
     for (const auto& cell : reached) {
-      auto* edge = dynamic_cast<QORCell*>(cell.Get());
+      auto* edge = CellOf(cell);
       if (!edge || edge->GetDimension() != QORCellDimension::Edge) return 98103;
       if (known.Locate(cell) != 0) continue;
       const QORIBRepAccess_var added = QORBRepDecode(QORCell_var(edge), scope);

@@ -6,6 +6,7 @@
 
 #include "Host/Kernel/QORDomain.h"
 #include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/FindBRepAccessFromCellUtils.h"
@@ -249,7 +250,7 @@ class ConnexLookUp {
     if (edge_) edge_->GetDirectSickBody(sickBody_);
     QORIBRepAccess_var first;
     for (const QORBaseUnknown_var& sick : sickCells_) {
-      auto* cell = dynamic_cast<QORCell*>(sick.Get());
+      auto* cell = CellOf(sick);
       if (!cell) continue;
       const QORGeomRerouteCellToFind toFind{cell, SickOrientation(cell)};
       QORCell* found = nullptr;

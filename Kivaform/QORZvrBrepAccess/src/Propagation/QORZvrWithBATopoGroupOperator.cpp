@@ -7,6 +7,7 @@
 
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Naming/QORBrpFLAGS.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORReportTopoAccess.h"
@@ -106,7 +107,7 @@ HRESULT QORZvrWithBATopoGroupOperator::GroupRemainingCells(HRESULT& last) {
 
 bool QORZvrWithBATopoGroupOperator::SkippedByRestriction(const QORBaseUnknown_var& topology) const {
   if (!IsRestrictedComputeToFacesAndEdges()) return false;
-  const auto* cell = dynamic_cast<const QORCell*>(topology.Get());
+  const auto* cell = CellOf(topology);
   return !cell || (cell->GetDimension() != QORCellDimension::Edge && cell->GetDimension() != QORCellDimension::Face);
 }
 
@@ -119,7 +120,7 @@ void QORZvrWithBATopoGroupOperator::EmptyScopeTablesWhenAsked() const {
 
 QORIBRepAccess_var QORZvrWithBATopoGroupOperator::Decode(const QORBaseUnknown_var& topology) const {
   const QORBody_var body(GetTopoGroupManager()->GetTheBody());
-  if (auto* cell = dynamic_cast<QORCell*>(topology.Get())) return QORBRepDecodeCellInBody(QORCell_var(cell), body);
+  if (auto* cell = CellOf(topology)) return QORBRepDecodeCellInBody(QORCell_var(cell), body);
   // A followed domain is decoded as the topology it is.
   QORIBRepAccess_var access;
   if (auto* domain = dynamic_cast<QORTopology*>(topology.Get()))

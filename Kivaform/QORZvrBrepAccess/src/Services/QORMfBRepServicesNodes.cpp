@@ -1,6 +1,7 @@
 // The B-rep services on the naming nodes of cells: the cells that share a label, and the string
 // attributes that nodes carry.
 
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -42,7 +43,7 @@ int QORMfBRepServices::GetCellsOfSameLabel(const QORCell_var& cell, QORBrpScope*
     if (!node) continue;
     for (int object = 1; object <= node->GetNbAssociatedObjects(); ++object) {
       const QORBaseUnknown_var associated = node->GetAssociatedObject(object);
-      if (!dynamic_cast<QORCell*>(associated.Get())) continue;
+      if (!CellOf(associated)) continue;
       cells.Append(associated);
       ++appended;
     }
@@ -92,7 +93,7 @@ int QORMfBRepServices::GetStringAttributeOnNode(QORBrpScope* scope, const QORCel
 int QORMfBRepServices::GetStringAttributeOnNode(const QORISpecObject_var& spec, const QORBaseUnknown_var& cell,
                                                 const QORUnicodeString& name, QORUnicodeString& value) {
   if (!spec) return kGetAttribute.Fail(7051, kRefused);
-  const QORCell_var asCell(dynamic_cast<QORCell*>(cell.Get()));
+  const QORCell_var asCell(CellOf(cell));
   if (!asCell) return kGetAttribute.Fail(7052, kRefused);
   return GetStringAttributeOnNode(ScopeOf(spec), asCell, name, value);
 }

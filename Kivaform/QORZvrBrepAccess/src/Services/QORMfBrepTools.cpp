@@ -8,6 +8,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Kernel/QORFace.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
 #include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Host/Modeler/Bodies/QORIShapeFeatureProperties.h"
@@ -437,7 +438,7 @@ HRESULT QORMfBrepTools::ListPCellToListVUnknown(const QORListPtrQORCell& cells, 
 HRESULT QORMfBrepTools::ListVUnknownToListPCell(const QORListValQORBaseUnknown_var& handles, QORListPtrQORCell& cells,
                                                 int kind) {
   for (const QORBaseUnknown_var& handle : handles) {
-    auto* cell = handle ? dynamic_cast<QORCell*>(handle.Get()) : nullptr;
+    auto* cell = CellOf(handle);
     if (!FitsKind(cell, kind)) return kToCellsTrail.Fail(kind == kEdges ? 9111 : kind == kFaces ? 9112 : 9113);
     cells.Append(cell);
   }

@@ -3,6 +3,7 @@
 
 #include "Kivaform/QORZvrBrepAccess/QORMfSuperBRepExt.h"
 
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepPreConds.h"
@@ -115,7 +116,7 @@ QORListValQORCell_var QORMfSuperBRepExt::GetCells(int mode, const QORBaseUnknown
   }
   QORListValQORCell_var cells;
   for (const auto& object : found)
-    if (auto* cell = dynamic_cast<QORCell*>(object.Get())) cells.Append(QORCell_var(cell));
+    if (auto* cell = CellOf(object)) cells.Append(QORCell_var(cell));
   return cells;
 }
 

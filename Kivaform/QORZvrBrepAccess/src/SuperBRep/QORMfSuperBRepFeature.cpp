@@ -3,6 +3,7 @@
 
 #include "Kivaform/QORZvrBrepAccess/QORMfSuperBRepFeature.h"
 #include "Host/Features/QORSpecServices.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
 #include "Host/Documents/QORIContainer.h"
@@ -105,7 +106,7 @@ QORBrpScope* QORMfSuperBRepFeature::InitialResolutionScope() {
 
 QORIBRepAccess_var QORMfSuperBRepFeature::Decode(const QORBaseUnknown_var& cell) {
   QORBrpScope* scope = InitialResolutionScope();
-  const QORCell_var asCell(dynamic_cast<QORCell*>(cell.Get()));
+  const QORCell_var asCell(CellOf(cell));
   if (!scope || !asCell) return {};
   return QORBRepDecode(asCell, scope);
 }
