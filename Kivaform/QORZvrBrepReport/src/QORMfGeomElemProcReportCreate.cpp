@@ -6,6 +6,7 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
@@ -51,7 +52,7 @@ void DumpOperand(QORReportAppliElt* element, QORBrpGraph* graph) {
     }
     const QORBaseUnknown_var geometry = operand->GetGeometry();
     const char* kind = "tag";
-    if (dynamic_cast<QORCell*>(geometry.Get())) kind = "cell";
+    if (CellOf(geometry)) kind = "cell";
     if (dynamic_cast<QORBody*>(geometry.Get())) kind = "body";
     if (dynamic_cast<QORGeometry*>(geometry.Get())) kind = "geometry";
     trace << " , " << kind << " : ";

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -289,7 +290,7 @@ QORCell_var FirstResolvedCell(QORReportSelect& selector, QORBrpScope& scope) {
     }
     const auto cells = selector.GetBrep(&scope, graph);
     if (cells && traced) QORZvrBrepDump::DumpOBJS("cells", *cells);
-    if (cells && cells->Size() >= 1) return QORCell_var(dynamic_cast<QORCell*>((*cells)[1].Get()));
+    if (cells && cells->Size() >= 1) return QORCell_var(CellOf((*cells)[1]));
   } catch (const QORThrown& thrown) {
     if (thrown->IsAKindOf("QORReportConnexityError")) {
       thrown.Flush();

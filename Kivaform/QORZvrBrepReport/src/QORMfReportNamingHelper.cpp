@@ -9,6 +9,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepKinds.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Configuration/QORKivoVersionning.h"
@@ -180,7 +181,7 @@ bool IsFunctional(const QORBaseUnknown_var& operand) {
 
 MfReportNamingStructureType QORMfReportNamingHelper::GetNamingStructureType(const QORBaseUnknown_var& operand,
                                                                             const QORUnicodeString& key) {
-  if (dynamic_cast<QORCell*>(operand.Get())) return MfNamingCell;
+  if (CellOf(operand)) return MfNamingCell;
   if (!As<QORISpecObject>(operand)) return As<QORIZviLog>(operand) ? MfNamingLog : MfNamingNoStructure;
   if (As<QORI2DWFGeometry>(operand) || As<QORISketch>(operand)) return MfNamingWireframe;
   if (const auto brep = As<QORIMfBRep>(operand); brep && brep->GetBRepBuildType() == MfWithPermanentBody)
