@@ -3,6 +3,7 @@
 
 #include "Kivaform/MF0GEOM/QORMfJournalToolsBox.h"
 #include "Host/Kernel/QORRZLJournalInfo.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 
 #include <functional>
 #include <memory>
@@ -136,9 +137,9 @@ void QORMfJournalToolsBox::ReadOrder(QORRZLJournalItem* item, QORListPtrQORCell&
   before.RemoveAll();
   after.RemoveAll();
   for (QORGeometry* object : firsts)
-    if (auto* cell = dynamic_cast<QORCell*>(object)) before.Append(cell);
+    if (auto* cell = CellOf(object)) before.Append(cell);
   for (QORGeometry* object : lasts)
-    if (auto* cell = dynamic_cast<QORCell*>(object)) after.Append(cell);
+    if (auto* cell = CellOf(object)) after.Append(cell);
 }
 
 void QORMfJournalToolsBox::ReadOrder(QORRZLJournalItem* item, QORListPtrQORGeometry& before,

@@ -8,6 +8,7 @@
 #include "Host/Kernel/QORPGMKQTools.h"
 #include "Host/Kernel/QORRZLJournalInfo.h"
 #include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORReportTopoAccess.h"
 #include "Kivaform/MF0GEOM/QORMfJournalToolsBox.h"
@@ -28,7 +29,7 @@ QORListPtrQORGeometry Reached(const QORRZLJournalList* journal, const QORGeometr
 
 int AppendCells(const QORListPtrQORGeometry& found, QORListPtrQORCell& cells) {
   for (QORGeometry* object : found)
-    if (auto* cell = dynamic_cast<QORCell*>(object)) cells.Append(cell);
+    if (auto* cell = CellOf(object)) cells.Append(cell);
   return cells.Size();
 }
 

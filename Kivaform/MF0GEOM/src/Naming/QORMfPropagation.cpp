@@ -3,6 +3,7 @@
 #include "Kivaform/MF0GEOM/QORMfPropagation.h"
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNVocabulary.h"
@@ -29,7 +30,7 @@ namespace {
 QORListPtrQORCell CellsOf(const QORListValQORBaseUnknown_var& elements) {
   QORListPtrQORCell cells;
   for (const auto& element : elements)
-    if (auto* cell = dynamic_cast<QORCell*>(element.Get())) cells.Append(cell);
+    if (auto* cell = CellOf(element)) cells.Append(cell);
   return cells;
 }
 
