@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Host/Kernel/QORFace.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Naming/QORBrpLocation.h"
@@ -279,7 +280,7 @@ HRESULT FindBRepAccessFromCellUtils::GetFaceBRepAccess(QORIMfBRep_var featureBRe
   double best = std::numeric_limits<double>::infinity();
   for (QORBrpObject* candidate : candidates) {
     const QORBaseUnknown_var object = candidate ? candidate->GetAssociatedObject(1) : QORBaseUnknown_var();
-    QORCell* cell = object ? dynamic_cast<QORCell*>(object.Get()) : nullptr;
+    QORCell* cell = CellOf(object);
     if (!cell) continue;
     if (ComesThroughTransformation(scope, cell)) return E_FAIL;
     auto* face = dynamic_cast<QORFace*>(cell);

@@ -8,6 +8,7 @@
 
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Structure/QORMfModes.h"
@@ -124,7 +125,7 @@ HRESULT QORMfRerouteGeomUtils::GetEdgeFromFaceAndFace(const QORListValQORBaseUnk
       for (const QORListPtrQOREdge& loop : body->GetFaceLoops(face))
         for (QOREdge* edge : loop)
           for (const QORBaseUnknown_var& other : secondFaces) {
-            auto* second = dynamic_cast<QORCell*>(other.Get());
+            auto* second = CellOf(other);
             if (!second || second == face || !Bounds(body.Get(), edge, second)) continue;
             edges->Append(edge);
             break;
@@ -282,7 +283,7 @@ HRESULT QORMfRerouteGeomUtils::IsEdgeDeriveFromFeature(int method, QORBrpScope* 
     if (faces.Size() != count) return kEdgeDerive.Fail(9702);
     std::array<std::array<int, 3>, 3> match{};
     for (int row = 0; row < count; ++row) {
-      auto* face = dynamic_cast<QORCell*>(faces[row + 1].Get());
+      auto* face = CellOf(faces[row + 1]);
       if (!face) return kEdgeDerive.Fail(9703);
       if (method == 1) {
         std::uint32_t found = 0;
@@ -315,7 +316,7 @@ HRESULT QORMfRerouteGeomUtils::IsEdgeDeriveFromFeature(QORBrpScope* scope, QORBo
     for (const QORBaseUnknown_var& object :
          QORMfTopoServices::GetBoundedCells(QORBaseUnknown_var(edge), QORBody_var(body))) {
       std::uint32_t found = 0;
-      const IdentifierStep step = FeatureIdOfCell(scope, dynamic_cast<QORCell*>(object.Get()), found);
+      const IdentifierStep step = FeatureIdOfCell(scope, CellOf(object), found);
       if (step != IdentifierStep::Found) return FailedStep(kEdgeDerive, step, {9702, 9702, 9703, 9704, 9705});
       if (found == identifier) return S_OK;
     }

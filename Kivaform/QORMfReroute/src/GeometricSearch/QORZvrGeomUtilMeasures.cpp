@@ -7,6 +7,7 @@
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORPGMTopTools.h"
 #include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORMfReroute/QORZvrGeomUtil.h"
@@ -22,7 +23,7 @@ constexpr QORTrail kMatchingCell{"QORZvrGeomUtil::FindMatchingCell"};
 
 std::unique_ptr<QORDynMassProperties3D> MassOf(QORGeometry* object) {
   if (auto* body = dynamic_cast<QORBody*>(object)) return QORDynCreateMassProperties3D(body);
-  if (auto* cell = dynamic_cast<QORCell*>(object)) return QORDynCreateMassProperties3D(cell);
+  if (auto* cell = CellOf(object)) return QORDynCreateMassProperties3D(cell);
   return nullptr;
 }
 
