@@ -275,7 +275,7 @@ struct SubElementImport {
         QORListPtrQORGeometry bounded;
         for (const QORBaseUnknown_var& object :
              QORMfTopoServices::GetBoundedCells(QORBaseUnknown_var(cell), sourceBody))
-          if (auto* boundedCell = dynamic_cast<QORCell*>(object.Get())) bounded.Append(boundedCell);
+          if (auto* boundedCell = CellOf(object)) bounded.Append(boundedCell);
         journal->Report(QORRZLCreation, bounded, edges);
         journal->Report(QORRZLCreation, planes, vertices);
       } else {
@@ -294,7 +294,7 @@ struct SubElementImport {
   void JournalOfHistory(const QORList<QORTopology*>& followed) {
     const bool withDomains = static_cast<bool>(As<QORIZviUseDomainAccess>(access));
     for (QORTopology* topology : followed) {
-      auto* cell = dynamic_cast<QORCell*>(topology);
+      auto* cell = CellOf(topology);
       if (!topology || (!cell && !withDomains)) continue;
       // The kernel lists every cell of a body for reporting; the naming gives nodes to fewer (not to the
       // ends of a wire, say), and only those need a history.
