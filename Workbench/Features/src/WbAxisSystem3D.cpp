@@ -12,6 +12,7 @@
 #include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Workbench/Features/WbFeatureServices.h"
@@ -46,7 +47,7 @@ QORCell_var SoleCellOf(const QORBaseUnknown_var& element, short dimension) {
     // A featurized sub-element stands for the cells it resolves to.
     QORListValQORBaseUnknown_var cells;
     if (reference->GetInternalCells(cells, 0, dimension, 0) == 1 && cells.Size() == 1)
-      cell = QORCell_var(dynamic_cast<QORCell*>(cells[1].Get()));
+      cell = QORCell_var(CellOf(cells[1]));
   } else if (const auto geometry = As<QORIGeometricalElement>(element)) {
     const QORBody_var body = geometry->GetBodyResult();
     const QORListPtrQORCell cells = body ? body->GetAllCells(dimension) : QORListPtrQORCell();
