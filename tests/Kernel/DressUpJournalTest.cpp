@@ -2,6 +2,7 @@
 // edge of the result comes from it, so that nothing the dress-up made is taken for the edge.
 
 #include "Host/Kernel/QORRZLJournalItem.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "tests/Kernel/KernelFixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST_F(KernelTest, ADressedEdgeGoesOnInItsFaceAloneAndInNoEdge) {
     for (QORRZLJournalItem* item : journal->GetItems()) {
       if (!Names(item->GetFirstObjs(), edge)) continue;
       for (QORGeometry* last : item->GetLastObjs()) {
-        const auto* cell = dynamic_cast<const QORCell*>(last);
+        const auto* cell = CellOf(last);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->GetDimension(), 2)
             << "an edge of the result comes from the dressed edge, order " << item->GetType();

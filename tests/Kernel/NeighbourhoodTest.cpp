@@ -10,6 +10,7 @@
 #include "Host/Kernel/QORTopGeometryBodyOperator.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
 #include "Host/Kernel/QORTopRevolOperator.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Naming/QORReportTopoAccess.h"
 #include "tests/Kernel/KernelFixture.h"
 
@@ -198,8 +199,7 @@ TEST_F(KernelTest, TheFollowedCellsOfAWholeBodyHaveTheKindsEachCellIsAskedFor) {
     QORRawCollint kinds;
     const int found = QORReportTopoAccess::GetFollowedCells(body.Get(), cells, kinds);
     std::vector<std::pair<QORCell*, int>> whole, oneByOne;
-    for (int position = 1; position <= found; ++position)
-      whole.push_back({dynamic_cast<QORCell*>(cells[position].Get()), kinds[position]});
+    for (int position = 1; position <= found; ++position) whole.push_back({CellOf(cells[position]), kinds[position]});
     for (short dimension = 2; dimension >= 0; --dimension)
       for (QORCell* cell : body->GetAllCells(dimension))
         if (const int kind = QORReportTopoAccess::GetCellKind(body.Get(), cell); kind >= 0)

@@ -22,6 +22,7 @@
 #include "Host/Knowledge/QORITypeDictionary.h"
 #include "Host/Knowledge/QORKnqFeature.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
@@ -108,8 +109,8 @@ class KnowledgeInstances : public ::testing::Test {
   QORIContainer_var Container() const { return pad.Spec()->GetFeatContainer(); }
   QORIInstance_var CellInstance(const Workbench::Element& element) const {
     QORIInstance_var instance;
-    EXPECT_EQ(QORMfKnqServices::CreateInstanceFromCell(
-                  instance, QORCell_var(dynamic_cast<QORCell*>(element.cell.Get())), pad.Result(), Container()),
+    EXPECT_EQ(QORMfKnqServices::CreateInstanceFromCell(instance, QORCell_var(CellOf(element.cell)), pad.Result(),
+                                                       Container()),
               S_OK);
     return instance;
   }
@@ -255,8 +256,7 @@ TEST_F(KnowledgeInstances, AGraphicWriteItsOwnerRefusesIsReportedAndAdvisedToNoO
   const auto path = QORMake<QORPathElement>(pad.Spec().Get());
   const auto refusing = QORMake<RefusingProperties>();
   path->AddChildElement(refusing.Get());
-  const auto instance =
-      QORMake<QORZvKnqCellAsInstance>(QORCell_var(dynamic_cast<QORCell*>(top.cell.Get())), QORPathElement_var(path));
+  const auto instance = QORMake<QORZvKnqCellAsInstance>(QORCell_var(CellOf(top.cell)), QORPathElement_var(path));
   const auto counter = QORMake<ChangeCounter>();
   instance->AddListener(QORIInstanceListener_var(counter.Get()));
   EXPECT_EQ(instance->SetValue(L"Layer", As<QORIValue>(Volatile()->CreateInteger(L"", 7))), E_FAIL);

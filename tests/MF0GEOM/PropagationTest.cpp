@@ -9,6 +9,7 @@
 
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfPropagFactManager.h"
 #include "Host/Modeler/Errors/QORIDump.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
@@ -204,7 +205,7 @@ TEST_F(Propagations, EachKindResolvesTheInitialCellsItsOwnWay) {
   UnderSuperBRep(L"MfAdjacentPropagation", {top})->Resolve(plate.pad, adjacent, 0);
   ASSERT_EQ(adjacent.Size(), 5);
   for (int index = 2; index <= 5; ++index) {
-    auto* face = dynamic_cast<QORCell*>(adjacent[index].Get());
+    auto* face = CellOf(adjacent[index]);
     ASSERT_TRUE(face);
     EXPECT_EQ(face->GetDimension(), 2);
     EXPECT_NE(face, top);

@@ -9,6 +9,7 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Kernel/QORCloneManager.h"
 #include "Host/Kernel/QORTopCreateDomainsOperator.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORProcReportServices.h"
@@ -121,7 +122,7 @@ TEST(ImportSubElementReport, InAnotherGraphTheCopyIsNamedByItsKeysAloneAndBridge
   for (QORBrpObject* node : there->GetNodes(QORBrpScope::Cells)) {
     EXPECT_TRUE(node->GetFathers().empty()) << "no node points into the plate's graph";
     EXPECT_EQ(node->GetNodeType(), 2) << "a copy";
-    const QORBrpObject* same = part.NodeOf(here, dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get()));
+    const QORBrpObject* same = part.NodeOf(here, CellOf(node->GetAssociatedObject(1)));
     EXPECT_EQ(ImportedTop::KeyOf(node), ImportedTop::KeyOf(same)) << "named alike in either graph";
   }
   // The bridge keeps no scope of the plate's graph. Each node holds the key of the plate's node whose label

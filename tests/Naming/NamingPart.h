@@ -18,6 +18,7 @@
 #include "Host/Kernel/QORTopFilletOperator.h"
 #include "Host/Kernel/QORTopPrismOperator.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Naming/QORMfKeys.h"
 #include "Host/Naming/QORProcReport.h"
 #include "Host/Naming/QORReportSelect.h"
@@ -131,7 +132,7 @@ class NamingPart {
   static std::vector<QORMathPoint> Centres(QORReportSelect* selector, QORBrpScope* scope) {
     std::vector<QORMathPoint> centres;
     const auto cells = selector->GetBrep(scope);
-    for (const auto& cell : *cells) centres.push_back(dynamic_cast<QORCell*>(cell.Get())->EstimateCenter());
+    for (const auto& cell : *cells) centres.push_back(CellOf(cell)->EstimateCenter());
     return centres;
   }
 

@@ -7,6 +7,7 @@
 #include "Host/Modeler/BRepAccess/QORIZviUseBRep.h"
 #include "Host/Modeler/BRepAccess/QORIZviUseBRepAccess.h"
 #include "Host/Modeler/BRepAccess/QORIZviUseTopoAccess.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/BRepFeatures/QORIZviUseFeaturize.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -288,7 +289,7 @@ TEST_F(PublicAccess, ADomainGivesItsInternalCellsOfItsOwnDimensionOnly) {
   EXPECT_TRUE(topologies.IsEmpty());
   ASSERT_EQ(topology->GetBrepTopologies(topologies, 3, 0, Pad()), S_OK);
   ASSERT_EQ(topologies.Size(), 1) << "the pad's volume";
-  EXPECT_EQ(dynamic_cast<QORCell*>(topologies[1].Get())->GetDimension(), 3);
+  EXPECT_EQ(CellOf(topologies[1])->GetDimension(), 3);
 }
 
 TEST_F(PublicAccess, TheBodySupportOfAnAccessIsTheSolidOfThePadItLiesOn) {

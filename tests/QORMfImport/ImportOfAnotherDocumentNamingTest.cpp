@@ -11,6 +11,7 @@
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -29,7 +30,7 @@ std::string TestFile(const char* name) {
 /// The area of the one face that the cells are; -1 for anything else.
 double AreaOf(const QORListValQORBaseUnknown_var& cells) {
   if (cells.Size() != 1) return -1;
-  auto* face = dynamic_cast<QORCell*>(cells[1].Get());
+  auto* face = CellOf(cells[1]);
   if (!face || face->GetDimension() != 2) return -1;
   auto factory = QORGeoFactory_var(face->GetFactory());
   const QORBody_var body = QORMfTopoServices::CreateInternalBody(factory, QORBody_var(), {cells[1]}, nullptr);

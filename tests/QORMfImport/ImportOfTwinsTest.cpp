@@ -13,6 +13,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Import/QORIMechanicalImport.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
@@ -34,7 +35,7 @@ std::string TestFile(const char* name) {
 QORMathPoint CentreOf(const Workbench::Reference& reference) {
   if (reference.Error()) return {1e9, 1e9, 1e9};
   const QORListValQORBaseUnknown_var cells = reference.Cells();
-  const auto* cell = cells.Size() == 1 ? dynamic_cast<const QORCell*>(cells[1].Get()) : nullptr;
+  const auto* cell = cells.Size() == 1 ? CellOf(cells[1]) : nullptr;
   return cell ? cell->EstimateCenter() : QORMathPoint(1e9, 1e9, 1e9);
 }
 

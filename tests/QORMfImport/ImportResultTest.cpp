@@ -16,6 +16,7 @@
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
@@ -315,7 +316,7 @@ TEST_F(Imports, KernelGeometryIsNamedByDimensionUnlessItIsASolid) {
     EXPECT_GE(keys.Size(), QORMfTopoServices::GetBodyGNCells(ResultOf(import), followed)) << "every cell is named";
     int byDimension = 0;
     for (int position = 1; position <= keys.Size(); ++position) {
-      const auto* cell = dynamic_cast<QORCell*>(cells[position].Get());
+      const auto* cell = CellOf(cells[position]);
       if (cell && keys[position].Str() == std::to_wstring(cell->GetDimension())) ++byDimension;
     }
     if (one.keyed)

@@ -12,6 +12,7 @@
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Import/QORIMechanicalImport.h"
 #include "Host/Modeler/Naming/QORIMfScopeAccess.h"
@@ -42,7 +43,7 @@ bool IsEdgeBetween(const QORListValQORBaseUnknown_var& cells, const QORMathPoint
 
 double AreaOf(const QORListValQORBaseUnknown_var& cells) {
   if (cells.Size() != 1) return -1;
-  auto* face = dynamic_cast<QORCell*>(cells[1].Get());
+  auto* face = CellOf(cells[1]);
   auto factory = face ? QORGeoFactory_var(face->GetFactory()) : QORGeoFactory_var();
   const QORListValQORBaseUnknown_var one{cells[1]};
   const QORBody_var body = QORMfTopoServices::CreateInternalBody(factory, QORBody_var(), one, nullptr);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBRepAccessTools.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
@@ -33,7 +34,7 @@ TEST_F(BRepAccessTools, AnAccessOfOneCellGivesThatCell) {
 
 TEST_F(BRepAccessTools, NoAccessGivesNoCell) {
   QORBreadcrumbRecorder recorder;
-  QORCell_var cell(dynamic_cast<QORCell*>(pad.At(2, 50, 25, 20).Get()));
+  QORCell_var cell(CellOf(pad.At(2, 50, 25, 20)));
   EXPECT_EQ(QORZvrBRepAccessTools::GetBetterCell(QORIBRepAccess_var(), cell), E_FAIL);
   EXPECT_FALSE(cell);
   EXPECT_TRUE(recorder.Has(9001, "QORZvrBRepAccessTools::GetBetterCell"));

@@ -20,6 +20,7 @@
 #include "Host/Kernel/QORLine.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopGeometryBodyOperator.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
@@ -44,7 +45,7 @@ using QORTestSupport::RaisedBy;
 namespace {
 
 bool Near(const QORBaseUnknown_var& cell, const QORMathPoint& point) {
-  return dynamic_cast<QORCell*>(cell.Get())->EstimateCenter().DistanceTo(point) < 1e-6;
+  return CellOf(cell)->EstimateCenter().DistanceTo(point) < 1e-6;
 }
 
 class InitialEdge : public ::testing::Test {

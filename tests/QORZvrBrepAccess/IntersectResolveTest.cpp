@@ -11,6 +11,7 @@
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORRZLOutput.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
@@ -27,7 +28,7 @@ using Edge = QORIMfIntersectionEdge;
 using Centre = std::tuple<long, long, long>;
 
 Centre CentreOf(const QORBaseUnknown_var& cell) {
-  const QORMathPoint point = dynamic_cast<QORCell*>(cell.Get())->EstimateCenter();
+  const QORMathPoint point = CellOf(cell)->EstimateCenter();
   return {std::lround(point.GetX()), std::lround(point.GetY()), std::lround(point.GetZ())};
 }
 

@@ -21,6 +21,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
 #include "Host/Modeler/BRepFeatures/QORIZviBRepFactory.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepFieldTypes.h"
@@ -50,7 +51,7 @@ using QORTestSupport::LieAt;
 using Edge = QORIMfIntersectionEdge;
 
 bool Near(const QORBaseUnknown_var& cell, const QORMathPoint& point) {
-  return dynamic_cast<QORCell*>(cell.Get())->EstimateCenter().DistanceTo(point) < 1e-6;
+  return CellOf(cell)->EstimateCenter().DistanceTo(point) < 1e-6;
 }
 
 /// Where the pocket of the given depth meets the block: its floor and two walls along the side face, its

@@ -14,6 +14,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
@@ -67,7 +68,7 @@ using KeyOf = QORISpecAttrKey_var (*)(const QORISpecAttrAccess_var&);
 
 bool Near(const QORMathPoint& point, const QORMathPoint& expected) { return point.DistanceTo(expected) < 1e-6; }
 
-QORMathPoint CentreOf(const QORBaseUnknown_var& cell) { return dynamic_cast<QORCell*>(cell.Get())->EstimateCenter(); }
+QORMathPoint CentreOf(const QORBaseUnknown_var& cell) { return CellOf(cell)->EstimateCenter(); }
 
 /// A block of 100 x 50 x 20 with a pocket 5 deep over x 10..20, y 10..20 of its top face; the pocket's side
 /// face at x = 10 meets the top face along the edge centred at (10, 15, 20).
@@ -465,8 +466,7 @@ TEST_F(IntersectionEdgeResolution, AnEdgeCleanedOfTheMigrationTakesTheCorrecting
 }
 
 TEST_F(IntersectionEdgeResolution, ASimpleEdgeOfTwoDisconnectedEdgesIsRefusedOnlyWhenStrict) {
-  QORListPtrQORCell two{dynamic_cast<QORCell*>(pocket.EdgeAt({10, 15, 20}).cell.Get()),
-                        dynamic_cast<QORCell*>(pocket.EdgeAt({20, 15, 20}).cell.Get())};
+  QORListPtrQORCell two{CellOf(pocket.EdgeAt({10, 15, 20}).cell), CellOf(pocket.EdgeAt({20, 15, 20}).cell)};
   for (const int strict : {0, 1}) {
     SCOPED_TRACE(strict);
     QORListValQORBaseUnknown_var cells, shells;
@@ -487,7 +487,7 @@ TEST_F(IntersectionEdgeResolution, ASimpleEdgeOfTwoDisconnectedEdgesIsRefusedOnl
 }
 
 TEST_F(IntersectionEdgeResolution, ASimpleEdgeCorrectsItsOrientationAgainstThePreviousOne) {
-  QORListPtrQORCell one{dynamic_cast<QORCell*>(pocket.EdgeAt({10, 15, 20}).cell.Get())};
+  QORListPtrQORCell one{CellOf(pocket.EdgeAt({10, 15, 20}).cell)};
   QORListValQORBaseUnknown_var cells, shells;
   QORRawCollint orientations;
   ASSERT_EQ(QORMfIntersectResolve::ResolveSimpleEdge(MfIE_Current, QORIMfBRep_var(), PocketScope(), cells, orientations,
@@ -560,7 +560,7 @@ TEST_F(IntersectionEdgeResolution, TheBordersOfASurfaceInItsOwnScopeAreItsEdgesO
   EXPECT_EQ(cells.Size(), 4);
   EXPECT_EQ(orientations.Size(), cells.Size());
   EXPECT_EQ(shells.Size(), cells.Size());
-  for (const auto& cell : cells) EXPECT_EQ(dynamic_cast<QORCell*>(cell.Get())->GetDimension(), 1);
+  for (const auto& cell : cells) EXPECT_EQ(CellOf(cell)->GetDimension(), 1);
   EXPECT_EQ(QORMfIntersectResolve::AretesBordSplit(MfIE_Current, surface.Spec(), nullptr, cells, orientations, shells,
                                                    problem),
             E_FAIL);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrMSECOOperator.h"
@@ -97,7 +98,7 @@ class MSECOTaggedLeader : public MSECOChain {
 TEST_F(MSECOTaggedLeader, ALeaderAgainstItsSemanticOrientationReversesTheChain) {
   QOR_TEST_IN_OWN_PROCESS();
   // The second edge of the chain leads, named by its kernel tag.
-  const auto* leader = dynamic_cast<QORCell*>(chain[2].Get());
+  const auto* leader = CellOf(chain[2]);
   setenv("SEMANTIC_EDGE_MSECO", std::to_string(-static_cast<long>(leader->GetTag())).c_str(), 1);
   QORRawCollint agreeing = Orientations({1, 1, 1, 1});
   int semantic = 0;

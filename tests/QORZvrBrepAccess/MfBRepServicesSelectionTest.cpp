@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -107,7 +108,7 @@ TEST_F(SelectionServices, AFaceFeatureOfEitherKindIsImpactedByItsFaceAfterThePad
 
 TEST_F(SelectionServices, AGeometryIsReachedThroughTheAccessesOfEveryBodyBuiltOnIt) {
   const Workbench::Element side = pad.FaceAt({50, 0, 10});
-  const auto geometry = As<QORILinkableObject>(dynamic_cast<QORCell*>(side.cell.Get())->GetGeometry());
+  const auto geometry = As<QORILinkableObject>(CellOf(side.cell)->GetGeometry());
   ASSERT_TRUE(geometry);
   QORListValQORBaseUnknown_var accesses;
   ASSERT_EQ(S::RetrievePossibleBReps(geometry, accesses), S_OK);
@@ -116,7 +117,7 @@ TEST_F(SelectionServices, AGeometryIsReachedThroughTheAccessesOfEveryBodyBuiltOn
   for (const QORBaseUnknown_var& found : accesses) {
     const auto access = As<QORIBRepAccess>(found);
     ASSERT_TRUE(access);
-    EXPECT_EQ(access->GetCell()->GetGeometry().Get(), dynamic_cast<QORCell*>(side.cell.Get())->GetGeometry().Get());
+    EXPECT_EQ(access->GetCell()->GetGeometry().Get(), CellOf(side.cell)->GetGeometry().Get());
     inPad = inPad || access->GetScope() == Scope(pad);
   }
   EXPECT_TRUE(inPad) << "the pad's body is built on the side's plane";

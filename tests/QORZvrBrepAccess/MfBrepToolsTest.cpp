@@ -6,6 +6,7 @@
 
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpScopeTrace.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -19,9 +20,7 @@ class MfBrepTools : public ::testing::Test {
  protected:
   void SetUp() override { pad.Open(); }
   void TearDown() override { pad.Close(); }
-  QORCell* Cell(short dimension, double x, double y, double z) {
-    return dynamic_cast<QORCell*>(pad.At(dimension, x, y, z).Get());
-  }
+  QORCell* Cell(short dimension, double x, double y, double z) { return CellOf(pad.At(dimension, x, y, z)); }
   PadDocument pad;
 };
 

@@ -8,6 +8,7 @@
 
 #include "Host/Features/QORIProperty.h"
 #include "Host/Frame/QORSettingRepository.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Configuration/QORKivoVersionning.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Naming/QORINamingPart.h"
@@ -99,8 +100,8 @@ TEST_F(NamingPartAnswers, TheCellsOfAnElementThatComeFromAFeatureAreFoundByIniti
   const QORBody_var movedBody = As<QORIGeometricalElement>(moved_.Spec())->GetBodyResult();
   EXPECT_EQ(cells.Size(), static_cast<int>(expected.size()));
   for (const auto& cell : cells) {
-    EXPECT_TRUE(movedBody->ContainsCell(dynamic_cast<QORCell*>(cell.Get())));
-    EXPECT_GE(dynamic_cast<QORCell*>(cell.Get())->EstimateCenter().GetZ(), 100 - 1e-9);
+    EXPECT_TRUE(movedBody->ContainsCell(CellOf(cell)));
+    EXPECT_GE(CellOf(cell)->EstimateCenter().GetZ(), 100 - 1e-9);
   }
 
   // A datum keeps no history of its own: its answer descends from the nodes it generated, and finds the same.

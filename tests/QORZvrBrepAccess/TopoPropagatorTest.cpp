@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoGroupEdges.h"
@@ -32,9 +33,7 @@ class DressedBlock {
     part_.Update();
   }
   QORBody* Body() const { return dressing_.Result().Get(); }
-  QORCell* EdgeAt(const QORMathPoint& point) const {
-    return dynamic_cast<QORCell*>(dressing_.EdgeAt(point).cell.Get());
-  }
+  QORCell* EdgeAt(const QORMathPoint& point) const { return CellOf(dressing_.EdgeAt(point).cell); }
   /// The orientation that turns the edge the way the loop of the top face runs, seen from above (a rim
   /// edge of the front runs along +x in it).
   int AlongTopLoop(QORCell* rim) const {
@@ -93,7 +92,7 @@ TEST(TopoPropagator, GroupsTheRimsOfARoundedBlockIntoOneChainEachWhateverEdgeSta
     EXPECT_TRUE(positions[2] >= 1 && positions[2] <= 8) << type;
     EXPECT_TRUE(positions[3] >= 9 && positions[3] <= 16) << type;
     for (int k = 1; k <= 8; ++k) {
-      const QORMathPoint centre = dynamic_cast<QORCell*>(out[k].Get())->EstimateCenter();
+      const QORMathPoint centre = CellOf(out[k])->EstimateCenter();
       EXPECT_NEAR(centre.GetZ(), 20, 1e-6) << "the first chain runs round the top";
     }
   }
@@ -159,7 +158,7 @@ TEST(TopoPropagator, FollowsTheFreeBorderOfASurface) {
   Workbench::Part part;
   const Workbench::Feature surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
   part.Update();
-  auto* border = dynamic_cast<QORCell*>(surface.EdgeAt({20, 0, 0}).cell.Get());
+  auto* border = CellOf(surface.EdgeAt({20, 0, 0}).cell);
   ASSERT_NE(border, nullptr);
   for (const auto& [type, size] : {std::pair{ExtractC0, 4}, {ExtractC1, 1}}) {
     QORListValQORBaseUnknown_var out;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoResolve.h"
@@ -27,7 +28,7 @@ class TopoResolve : public ::testing::Test {
   /// The centres of the edges, as found.
   static std::vector<QORMathPoint> Centres(const QORListValQORBaseUnknown_var& edges) {
     std::vector<QORMathPoint> centres;
-    for (const auto& edge : edges) centres.push_back(dynamic_cast<QORCell*>(edge.Get())->EstimateCenter());
+    for (const auto& edge : edges) centres.push_back(CellOf(edge)->EstimateCenter());
     return centres;
   }
   static bool Holds(const std::vector<QORMathPoint>& centres, const QORMathPoint& point) {

@@ -15,6 +15,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/BRepFeatures/QORMfIntersectionEdgeVersions.h"
@@ -265,7 +266,7 @@ TEST(CoherenceRules, ADatumsScopeWithAnAncestorOfNoFeatureIsRebuiltWhenRepairing
   // The new scope names the duplicate's cells as the old one named the datum's own.
   std::multiset<std::string> before, after;
   for (QORBrpObject* node : datum.scope->GetNodes())
-    if (dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get())) before.insert(node->GetLabel().Str());
+    if (CellOf(node->GetAssociatedObject(1))) before.insert(node->GetLabel().Str());
   for (QORBrpObject* node : rebuilt->GetNodes()) after.insert(node->GetLabel().Str());
   EXPECT_EQ(before.size(), 9u) << "the face, its four edges and four vertices";
   EXPECT_EQ(after, before);

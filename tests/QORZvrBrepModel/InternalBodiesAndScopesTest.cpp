@@ -8,6 +8,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Kernel/QORSurface.h"
 #include "Host/Math/QORMathTransformation.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
@@ -125,7 +126,7 @@ TEST_F(InternalScopes, APermanentScopeTakesTheSupportsNodesOfCellsOfTheMasterBod
     if (node == topNode) continue;
     EXPECT_EQ(node->GetScope(), scope);
     ASSERT_EQ(node->GetNbAssociatedObjects(), 1);
-    EXPECT_EQ(dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get())->GetDimension(), 1);
+    EXPECT_EQ(CellOf(node->GetAssociatedObject(1))->GetDimension(), 1);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrTopoScanServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/QORZvrBrepModel/FactoryPadDocument.h"
@@ -54,7 +55,7 @@ TEST_F(TopoScan, ABodyGivesItsFacesWithoutOrientationsOrNodes) {
   ASSERT_EQ(scan.result, S_OK);
   EXPECT_EQ(scan.body.Get(), body);
   EXPECT_EQ(scan.cells.Size(), 6);
-  for (const QORBaseUnknown_var& cell : scan.cells) EXPECT_EQ(dynamic_cast<QORCell*>(cell.Get())->GetDimension(), 2);
+  for (const QORBaseUnknown_var& cell : scan.cells) EXPECT_EQ(CellOf(cell)->GetDimension(), 2);
   EXPECT_TRUE(scan.orientations.IsEmpty());
   EXPECT_TRUE(scan.nodes.IsEmpty());
 }

@@ -5,6 +5,7 @@
 
 #include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "tests/Kernel/KernelFixture.h"
@@ -159,7 +160,7 @@ TEST_F(TopoOrientationTest, TangencyFromARimEdgeOfARoundedBoxGivesTheChainOfEigh
   EXPECT_EQ(Topo::GetTangencyPropagateCells(rounded, ListOf({rim.Get()}), propagated, nullptr), 8);
   EXPECT_EQ(propagated.Size(), 9);
   for (int index = 2; index <= propagated.Size(); ++index)
-    EXPECT_NEAR(dynamic_cast<QORCell*>(propagated[index].Get())->EstimateCenter().GetZ(), 10, 1e-6);
+    EXPECT_NEAR(CellOf(propagated[index])->EstimateCenter().GetZ(), 10, 1e-6);
 
   // Faces: the inputs, then the faces reached across smooth edges (four sides and four rounds).
   const QORCell_var front = Through(rounded, 2, {5, 0, 5});

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLog.h"
@@ -59,8 +60,7 @@ class BracketGraph : public testing::Test {
   /// A face node of the scope.
   static QORBrpObject* FaceNode(QORBrpScope* scope) {
     for (QORBrpObject* node : scope->GetNodes(QORBrpScope::Cells)) {
-      const auto* cell =
-          node->GetNbAssociatedObjects() ? dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get()) : nullptr;
+      const auto* cell = node->GetNbAssociatedObjects() ? CellOf(node->GetAssociatedObject(1)) : nullptr;
       if (cell && cell->GetDimension() == 2) return node;
     }
     return nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
@@ -45,8 +46,7 @@ class PadNodes : public testing::Test {
   /// A node of the scope whose object has the dimension.
   QORBrpObject* NodeOfDimension(short dimension) const {
     for (QORBrpObject* node : scope_->GetNodes(QORBrpScope::Cells)) {
-      const auto* cell =
-          node->GetNbAssociatedObjects() ? dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get()) : nullptr;
+      const auto* cell = node->GetNbAssociatedObjects() ? CellOf(node->GetAssociatedObject(1)) : nullptr;
       if (cell && cell->GetDimension() == dimension) return node;
     }
     return nullptr;
@@ -80,8 +80,7 @@ TEST_F(PadNodes, ANodeOfTheDumpedScopeGetsNoCreatingScopeLine) {
 TEST_F(PadNodes, ASideFaceNamesTheSketchEdgeItCameFrom) {
   QORBrpObject* side = nullptr;
   for (QORBrpObject* node : scope_->GetNodes(QORBrpScope::Cells))
-    if (!node->GetFathers().empty() && dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get())->GetDimension() == 2)
-      side = node;
+    if (!node->GetFathers().empty() && CellOf(node->GetAssociatedObject(1))->GetDimension() == 2) side = node;
   ASSERT_NE(side, nullptr);
   const std::string text = Written([&] { Dump::DumpNode(side, scope_, 1, 0); });
   EXPECT_NE(text.find("fathers [*" + std::to_string(side->GetFathers()[0]->GetKey())), std::string::npos) << text;

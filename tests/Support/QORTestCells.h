@@ -6,6 +6,7 @@
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Math/QORMathPoint.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Runtime/QORList.h"
 
 namespace QORTestSupport {
@@ -14,7 +15,7 @@ namespace QORTestSupport {
 inline bool LieAt(const QORListValQORBaseUnknown_var& cells, std::vector<QORMathPoint> points) {
   if (cells.Size() != static_cast<int>(points.size())) return false;
   for (const auto& cell : cells) {
-    const QORMathPoint centre = dynamic_cast<QORCell*>(cell.Get())->EstimateCenter();
+    const QORMathPoint centre = CellOf(cell)->EstimateCenter();
     const auto found = std::find_if(points.begin(), points.end(),
                                     [&](const QORMathPoint& point) { return point.DistanceTo(centre) < 1e-6; });
     if (found == points.end()) return false;

@@ -7,6 +7,7 @@
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
 #include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DAxisSystemManager.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -53,9 +54,7 @@ QORMathPoint BodyOrigin(const Workbench::Feature& system) {
   return origin;
 }
 
-QORCell_var CellOf(const Workbench::Element& element) {
-  return QORCell_var(dynamic_cast<QORCell*>(element.cell.Get()));
-}
+QORCell_var CellOf(const Workbench::Element& element) { return QORCell_var(::CellOf(element.cell)); }
 
 QORIMf3DAxisSystemManager_var ManagerOf(const Part& part) {
   return As<QORIMf3DAxisSystemManager>(part.PartFeature()->GetFeatContainer());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Host/Kernel/QORCurve.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "tests/Workbench/ReferenceMatchers.h"
@@ -108,7 +109,7 @@ TEST(EditedNaming, TheFootOfAStackedPadThatNowOverhangsGoesOnInAllItsPiecesWhere
     };
     int onBlock = 0, beyond = 0;
     for (const auto& item : cells) {
-      const auto* cell = dynamic_cast<const QORCell*>(item.Get());
+      const auto* cell = CellOf(item);
       ASSERT_TRUE(cell && cell->GetDimension() == 1 && onCarrier(cell)) << "a cell off the foot's carrier";
       (cell->EstimateCenter().GetX() < 100 ? onBlock : beyond) += 1;
     }
@@ -119,8 +120,7 @@ TEST(EditedNaming, TheFootOfAStackedPadThatNowOverhangsGoesOnInAllItsPiecesWhere
     const QORMathPoint roundProbes[] = {{90, 10, 20}, {90 + 15 * std::cos(overhang), 25 + 15 * std::sin(overhang), 20}};
     for (const QORMathPoint& probe : round ? roundProbes : probes) {
       int through = 0;
-      for (const auto& item : cells)
-        through += Workbench::WbFeatureServices::IsOn(dynamic_cast<QORCell*>(item.Get()), probe);
+      for (const auto& item : cells) through += Workbench::WbFeatureServices::IsOn(CellOf(item), probe);
       EXPECT_EQ(through, 1) << "one cell through (" << probe.GetX() << ", " << probe.GetY() << ")";
     }
     EXPECT_THAT(blockFront, IsEdgeThrough({50, 0, 20})) << "an edge whose faces still meet along it stays alone";

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
@@ -85,7 +86,7 @@ TEST(FilletNaming, TheRoundAndItsTangentEdgesAreNamedInTheFilletsOwnResult) {
     ASSERT_FALSE(label.IsEmpty()) << with.dimension;
     const QORListValQORBaseUnknown_var cells = CellsIn(label, block.fillet);
     ASSERT_EQ(cells.Size(), 1) << label.ConvertToChar();
-    const auto* cell = dynamic_cast<QORCell*>(cells[1].Get());
+    const auto* cell = CellOf(cells[1]);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->GetDimension(), with.dimension);
     EXPECT_TRUE(Workbench::WbFeatureServices::IsOn(cell, with.point)) << label.ConvertToChar();
@@ -100,5 +101,5 @@ TEST(FilletNaming, ADressUpFaceLabelOfTheRoundedEdgeFindsTheRound) {
   ASSERT_FALSE(round.IsEmpty());
   const QORListValQORBaseUnknown_var cells = CellsIn(round, block.fillet);
   ASSERT_EQ(cells.Size(), 1) << round.ConvertToChar();
-  EXPECT_TRUE(Workbench::WbFeatureServices::IsOn(dynamic_cast<QORCell*>(cells[1].Get()), block.onRound));
+  EXPECT_TRUE(Workbench::WbFeatureServices::IsOn(CellOf(cells[1]), block.onRound));
 }

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Workbench/Builder/Reference.h"
@@ -37,7 +38,7 @@ inline bool ResolvesThrough(const Workbench::Reference& reference, short dimensi
     *listener << "resolves to " << cells.Size() << " cells";
     return false;
   }
-  const auto* cell = dynamic_cast<QORCell*>(cells[1].Get());
+  const auto* cell = CellOf(cells[1]);
   if (!cell || cell->GetDimension() != dimension) {
     *listener << "resolves to a cell of dimension " << (cell ? cell->GetDimension() : -1);
     return false;
@@ -60,8 +61,7 @@ inline bool GivesThrough(const Workbench::Reference& reference, std::initializer
   if (cells.Size() != static_cast<int>(points.size())) return false;
   for (const QORMathPoint& point : points) {
     int through = 0;
-    for (const auto& cell : cells)
-      through += Workbench::WbFeatureServices::IsOn(dynamic_cast<QORCell*>(cell.Get()), point) ? 1 : 0;
+    for (const auto& cell : cells) through += Workbench::WbFeatureServices::IsOn(CellOf(cell), point) ? 1 : 0;
     if (through != 1) return false;
   }
   return true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Host/Kernel/QORBody.h"
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -250,7 +251,7 @@ TEST(Reference, AfterAnUpdateTheKernelRefusedEachCarriesItsErrorOrGivesCellsOfTh
     const auto* body = dynamic_cast<QORBody*>(scope->GetAssociatedObject().Get());
     ASSERT_TRUE(body);
     for (const auto& cell : cells)
-      EXPECT_TRUE(body->ContainsCell(dynamic_cast<QORCell*>(cell.Get()))) << "a cell outside the result it resolves in";
+      EXPECT_TRUE(body->ContainsCell(CellOf(cell))) << "a cell outside the result it resolves in";
   }
   EXPECT_EQ(carried, 2) << "the round and its border are not in the result before the fillet";
 
@@ -274,7 +275,7 @@ TEST(Reference, AfterAnUpdateTheKernelRefusedEachCarriesItsErrorOrGivesCellsOfTh
     ASSERT_FALSE(reference.Error()) << "its element is in the result before the round";
     const QORListValQORBaseUnknown_var cells = reference.Cells();
     ASSERT_EQ(cells.Size(), 1);
-    EXPECT_TRUE(standing->ContainsCell(dynamic_cast<QORCell*>(cells[1].Get()))) << "a cell of the round's old result";
+    EXPECT_TRUE(standing->ContainsCell(CellOf(cells[1]))) << "a cell of the round's old result";
   }
   EXPECT_THAT(references[2], IsFaceThrough({50, 25, 30}));
   EXPECT_THAT(references[3], IsEdgeThrough({50, 0, 30}));

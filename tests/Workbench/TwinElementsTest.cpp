@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Runtime/QORError.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
@@ -259,11 +260,11 @@ TEST(TwinElements, ARoundAtTheEndOfOneArcLeavesEachArcItsOwnReference) {
   EXPECT_EQ(cells.Size(), pieces) << "every piece of the arc at +y";
   bool through = false;
   for (const auto& cell : cells) {
-    const QORMathPoint centre = dynamic_cast<QORCell*>(cell.Get())->EstimateCenter();
+    const QORMathPoint centre = CellOf(cell)->EstimateCenter();
     EXPECT_NEAR(std::hypot(centre.GetX(), centre.GetY()), StripCutCylinder::kRadius, 1e-3);
     EXPECT_NEAR(centre.GetZ(), cut.floor, 1e-3);
     EXPECT_GT(centre.GetY(), 0) << "a piece of the arc at -y";
-    through = through || Workbench::WbFeatureServices::IsOn(dynamic_cast<QORCell*>(cell.Get()), cut.Arc(1));
+    through = through || Workbench::WbFeatureServices::IsOn(CellOf(cell), cut.Arc(1));
   }
   EXPECT_TRUE(through);
 }
