@@ -333,7 +333,7 @@ void QORMfBRep::DumpColorProperties() {
   if (carried != Carried::Attributes) return;
   trace << "BRep ftr for Attributes - dump of its properties : " << QORMfTraceManip::endl;
   const auto access = As<QORISpecAttrAccess>(this);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kAttributesList) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kAttributesList);
   std::vector<QORUnicodeString> names;
   QORListValQORBaseUnknown_var parameters;
   if (key)

@@ -362,7 +362,7 @@ QORListValQORISpecObject_var DatumsOfLabel(const QORGNLabel& label, const QORINa
 /// B-rep feature a user of features it only names the history of.
 void KeepLabelOnFeature(QORBaseUnknown* brep, const QORISpecObject_var& specLabel) {
   const auto labelAccess = As<QORISpecAttrAccess>(specLabel);
-  const QORISpecAttrKey_var key = labelAccess ? labelAccess->GetAttrKey("_Label") : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(labelAccess, "_Label");
   if (!key || !labelAccess->TestAttributeValue(key)) return;
   const QOROctets octets = labelAccess->GetOctets(key);
   QORGNLabel label;

@@ -98,7 +98,7 @@ void QORMfBRepServices::AddImpactOfPlug(const QORISpecAttrAccess_var& element, c
   QORISpecAttrKey_var key = element->GetAttrKey(name.c_str());
   if (!key) {
     holder = As<QORISpecAttrAccess>(plug->GetOwner());
-    key = holder ? holder->GetAttrKey(name.c_str()) : QORISpecAttrKey_var();
+    key = AttributeKeyOf(holder, name.c_str());
   }
   if (key) AddImpactBRep(impacted, holder->ListPointingObjects(QORIMechanicalFeature::IID(), 0, key));
 }
