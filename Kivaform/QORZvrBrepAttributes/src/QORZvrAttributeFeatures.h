@@ -11,7 +11,7 @@ inline constexpr const char* kZvrAttributesList = "ZNDMfAttributesList";
 /// The names that the attribute B-rep feature lists; none without its list attribute.
 inline QORListValQORUnicodeString QORZvrListedAttributeNames(const QORISpecObject_var& brep) {
   const auto access = As<QORISpecAttrAccess>(brep);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kZvrAttributesList) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kZvrAttributesList);
   return key ? access->GetListOfStrings(key) : QORListValQORUnicodeString();
 }
 

@@ -206,7 +206,7 @@ QORBaseUnknown_var QOREZvrFtrBRepManagerForZVD::FindAttributeHolder(const QORUni
             continue;
           }
           const auto attributes = As<QORISpecAttrAccess>(brep);
-          const QORISpecAttrKey_var key = attributes ? attributes->GetAttrKey(kAttributesList) : QORISpecAttrKey_var();
+          const QORISpecAttrKey_var key = AttributeKeyOf(attributes, kAttributesList);
           if (key && attributes->GetListOfStrings(key).Locate(name) != 0) {
             if (mode == kParameter)
               holder = QORKnq_GetParm(attributes, name.ConvertToChar().c_str(), 1);

@@ -29,7 +29,7 @@ constexpr int kAttributeManager = 1;
 /// The names that an attribute B-rep feature lists.
 QORListValQORUnicodeString ListedNames(const QORISpecObject_var& brep) {
   const auto access = As<QORISpecAttrAccess>(brep);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kAttributesList) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kAttributesList);
   return key ? access->GetListOfStrings(key) : QORListValQORUnicodeString();
 }
 

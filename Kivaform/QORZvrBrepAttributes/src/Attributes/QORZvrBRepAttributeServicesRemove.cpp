@@ -54,7 +54,7 @@ HRESULT QORZvrBRepAttributeServices::RemoveAttributesOnFtrBRep(const QORIMfBRep_
   if (!brep) return E_INVALIDARG;
   const auto feature = As<QORISpecObject>(brep);
   const auto access = As<QORISpecAttrAccess>(brep);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kAttributesList) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kAttributesList);
   if (!feature || !key) return E_FAIL;
   if (names.IsEmpty()) {
     removed.Append(access->GetListOfStrings(key));

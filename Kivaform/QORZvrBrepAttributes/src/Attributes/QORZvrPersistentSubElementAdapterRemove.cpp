@@ -29,7 +29,7 @@ constexpr QORMfNodeReportType kAncestorReport = MfNodeGeneration;
 /// being removed too.
 bool RemoveListedName(const QORISpecObject_var& brep, const QORUnicodeString& name, bool& emptied, bool& removed) {
   const auto access = As<QORISpecAttrAccess>(brep);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kZvrAttributesList) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kZvrAttributesList);
   if (!key) return false;
   QORListValQORUnicodeString listed = access->GetListOfStrings(key);
   const int position = listed.Locate(name);
