@@ -412,6 +412,6 @@ bool QORMfGeomElemProcReport::IsZVLVersioned() {
   if (!owner) return false;
   if (VersionedByConfiguration(owner)) return true;
   const auto access = As<QORISpecAttrAccess>(owner);
-  const auto key = access ? access->GetAttrKey(kVersioningAttribute) : QORISpecAttrKey_var();
+  const auto key = AttributeKeyOf(access, kVersioningAttribute);
   return key && access->TestAttributeValue(key) && access->GetInteger(key) == 0;
 }
