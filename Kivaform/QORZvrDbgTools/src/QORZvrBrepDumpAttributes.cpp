@@ -439,9 +439,7 @@ void QORZvrBrepDump::DumpAttr(const QORISpecAttribute_var& attribute) {
           return;
         }
         const QORISpecObject_var owner = attribute->GetOwner();
-        const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(owner);
-        if (!access) return;
-        if (const QORISpecAttrKey_var key = access->GetAttrKey(attribute->GetName().c_str()))
+        if (const QORISpecAttrKey_var key = AttributeKeyOf(owner, attribute->GetName().c_str()))
           DumpAttr(key.Get(), owner);
       },
       ReportAttr());

@@ -384,7 +384,7 @@ HRESULT QORZvrBrepDump::GetConfigurationForSkecth(const QORISpecObject_var& feat
   QORISpecObject_var solveManager;
   if (sketch) {
     const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(sketch);
-    if (const QORISpecAttrKey_var key = access ? access->GetAttrKey("SolveManager") : QORISpecAttrKey_var())
+    if (const QORISpecAttrKey_var key = AttributeKeyOf(access, "SolveManager"))
       if (access->TestAttributeValue(key, 0)) solveManager = access->GetSpecObject(key, 0);
   } else if (IsOfType(feature, "SolveManager")) {
     solveManager = feature;

@@ -287,7 +287,7 @@ void WriteCheckLine(const QORISpecObject_var& feature, const FeatureFacts& facts
 /// The feature whose creation made an early feature, when the feature has the attribute that names it.
 void WriteCreatingSpec(const QORISpecObject_var& feature) {
   const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(feature);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey("_Creating_Spec") : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, "_Creating_Spec");
   if (!key) return;
   const QORISpecObject_var creating = access->GetSpecObject(key, 0);
   Out() << "CreatingSpec #" << QORMfBRepServices::GetDiezele(creating) << " $" << Tag(creating);
