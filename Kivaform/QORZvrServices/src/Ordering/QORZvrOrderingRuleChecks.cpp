@@ -116,7 +116,7 @@ HRESULT ReplaceBRep(const QORBaseUnknown_var& brep, bool pointing, QORBaseUnknow
   const QORBaseUnknown_var holder = FatherOf(brep);
   if (holder && IsKindOrSubType(holder, kOldHolderType)) {
     const auto access = As<QORISpecAttrAccess>(holder);
-    const QORISpecAttrKey_var key = access ? access->GetAttrKey(kHolderRelease) : QORISpecAttrKey_var();
+    const QORISpecAttrKey_var key = AttributeKeyOf(access, kHolderRelease);
     if (key && access->TestAttributeValue(key)) {
       const std::int64_t release = access->GetInteger(key);
       if (release != 0 && release < kFirstCheckedRelease) {

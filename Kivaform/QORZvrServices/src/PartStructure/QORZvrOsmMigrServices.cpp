@@ -7,8 +7,7 @@
 
 namespace {
 bool OwnerHoldsItByName(const QORISpecAttribute_var& attribute) {
-  const auto access = As<QORISpecAttrAccess>(attribute->GetOwner());
-  return access && access->GetAttrKey(attribute->GetName().c_str());
+  return static_cast<bool>(AttributeKeyOf(attribute->GetOwner(), attribute->GetName().c_str()));
 }
 
 }  // namespace

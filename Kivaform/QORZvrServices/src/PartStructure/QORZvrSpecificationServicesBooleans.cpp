@@ -27,7 +27,7 @@ bool IsABodyKind(const QORBaseUnknown_var& object) {
 QORListValQORBaseUnknown_var FeatureList(const QORBaseUnknown_var& father) {
   QORListValQORBaseUnknown_var features;
   const auto access = As<QORISpecAttrAccess>(father);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(MaFtrList) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, MaFtrList);
   if (!key) return features;
   const int size = access->GetListSize(key);
   for (int index = 1; index <= size; ++index) features.Append(QORBaseUnknown_var(access->GetSpecObject(key, index)));
