@@ -99,9 +99,8 @@ HRESULT QORZvrReorderGraphServices::GetAllContent(const QORBaseUnknown_var& set,
 HRESULT QORZvrReorderGraphServices::GetOrderedChildren(const QORBaseUnknown_var& father, const char* interfaceName,
                                                        QORListValQORBaseUnknown_var& children) {
   QORListValQORISpecObject_var found;
-  const auto access = As<QORISpecAttrAccess>(father);
   const auto ordered = As<QORINewDescendants>(father);
-  if (access && access->GetAttrKey(kFtrList) && ordered) {
+  if (AttributeKeyOf(father, kFtrList) && ordered) {
     ordered->ListChildren(interfaceName, found, QORUnicodeString(kFtrList));
   } else if (const auto descendants = As<QORIDescendants>(father)) {
     found = descendants->GetDirectChildren(interfaceName);

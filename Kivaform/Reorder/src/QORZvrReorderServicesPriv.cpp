@@ -161,10 +161,8 @@ HRESULT QORZvrReorderServicesPriv::ChangeFatherInFtrList(const QORISpecObject_va
   QORISpecAttrKey_var key;
   if (ControlAggregationInFtrList(feature, newFather, key) != S_OK) return S_FALSE;
   const QORISpecObject_var oldFather = feature->GetFather();
-  const auto oldAccess = As<QORISpecAttrAccess>(oldFather);
-  const auto newAccess = As<QORISpecAttrAccess>(newFather);
-  const QORISpecAttrKey_var oldKey = oldAccess ? oldAccess->GetAttrKey(kFtrList) : QORISpecAttrKey_var();
-  const QORISpecAttrKey_var newKey = newAccess ? newAccess->GetAttrKey(kFtrList) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var oldKey = AttributeKeyOf(oldFather, kFtrList);
+  const QORISpecAttrKey_var newKey = AttributeKeyOf(newFather, kFtrList);
   if (FAILED(feature->ChangeFather(oldKey, newFather, newKey))) return E_FAIL;
   if (const auto events = As<QORIModelEvents>(newFather)) events->ConnectTo(feature->GetImpl());
   if (const auto notifier = As<QORIZVNotifier>(oldFather)) notifier->IRemove(feature.Get());
