@@ -214,7 +214,7 @@ QORISpecAttribute_var OutputToFollow(const QORISpecObject_var& body);
 /// The body whose output the reference's support is linked to, or none.
 QORISpecObject_var BodyFollowedBy(const QORISpecObject_var& reference) {
   const auto access = WbFeatureServices::Access(reference);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(MaSupport) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, MaSupport);
   const QORISpecAttribute_var final = key ? access->GetFinalAttribute(key) : QORISpecAttribute_var();
   const QORISpecObject_var owner = final ? final->GetOwner() : QORISpecObject_var();
   return As<QORIMechanicalTool>(owner) ? owner : QORISpecObject_var();
@@ -732,7 +732,7 @@ Feature Part::LastShape() const { return Feature(LastActiveShape(body_)); }
 
 void Part::GiveOutLastShape(const QORISpecObject_var& body) {
   const auto access = WbFeatureServices::Access(body);
-  const QORISpecAttrKey_var output = access ? access->GetAttrKey(MaResultOUT) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var output = AttributeKeyOf(access, MaResultOUT);
   const QORISpecObject_var last = LastActiveShape(body);
   const QORISpecObject_var result = last ? As<QORIShapeFeatureBody>(last)->GetResultOUT() : QORISpecObject_var();
   if (output && result) access->SetSpecObject(output, result.Get());

@@ -25,7 +25,7 @@ constexpr const char* kAbsoluteAxis = "AbsoluteAxis";
 
 QORI2DAxis_var WbAxisSystem::Of(const QORISpecObject_var& sketch) {
   const auto access = WbFeatureServices::Access(sketch);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kAbsoluteAxis) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kAbsoluteAxis);
   if (!key) return {};
   if (access->TestAttributeValue(key)) return As<QORI2DAxis>(access->GetSpecObject(key));
   const QORIContainer_var container = sketch->GetFeatContainer();

@@ -151,7 +151,7 @@ HRESULT WbAxisSystem3D::GetCellName(const QORCell_var& cell, QORUnicodeString& n
 
 HRESULT WbAxisSystem3D::GetKind(int& kind) {
   const auto access = OwnAttributes(this);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kKind) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kKind);
   if (!key) return E_FAIL;
   kind = static_cast<int>(access->GetInteger(key));
   return S_OK;
@@ -159,7 +159,7 @@ HRESULT WbAxisSystem3D::GetKind(int& kind) {
 
 HRESULT WbAxisSystem3D::SetKind(int kind) {
   const auto access = OwnAttributes(this);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kKind) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kKind);
   if (!key) return E_FAIL;
   return access->SetInteger(key, kind);
 }

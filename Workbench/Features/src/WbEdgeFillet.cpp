@@ -29,7 +29,7 @@ HRESULT WbEdgeFillet::GetNbBlendCorners(int& count) {
 HRESULT WbEdgeFillet::GetObjectsToFillet(QORListValQORBaseUnknown_var& edges) {
   edges.RemoveAll();
   const auto access = WbFeatureServices::Access(QORBaseUnknown_var(Identity()));
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kEdges) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kEdges);
   if (!key) return E_FAIL;
   const int count = access->GetListSize(key);
   for (int index = 1; index <= count; ++index) edges.Append(QORBaseUnknown_var(access->GetSpecObject(key, index)));

@@ -43,7 +43,7 @@ QORBody_var WbFeatureServices::ResultOf(const QORISpecObject_var& feature) {
 
 QORISpecObject_var WbFeatureServices::GetObject(const QORISpecObject_var& feature, const char* attribute) {
   const auto access = Access(feature);
-  const QORISpecAttrKey_var key = access ? access->GetAttrKey(attribute) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, attribute);
   return key && access->TestAttributeValue(key) ? access->GetSpecObject(key) : QORISpecObject_var();
 }
 
