@@ -12,6 +12,7 @@
 #include "Host/Modeler/Bodies/QORIShapeInOutPlugs.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Modeler/Structure/QORIPrtProceduralView.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrReplace/src/QORZvrReplaceLinks.h"
 
@@ -78,7 +79,7 @@ void AppendBooleanOperation(const QORBaseUnknown_var& body, QORListValQORUnicode
   const auto operation = tool ? tool->GetBooleanOperation() : QORISpecObject_var();
   if (!operation) return;
   roles.Append(QORUnicodeString("SecondOperand"));
-  elements.Append(QORBaseUnknown_var(operation->GetImpl(0)));
+  elements.Append(ImplementationOf(operation.Get()));
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ HRESULT QOREPartReplaceInverse::GetPointingElements(QORListValQORUnicodeString& 
     for (const QORISpecAttribute_var& attribute : feature->InverseAttrLink("QORISpecObject", "", "")) {
       const QORISpecObject_var owner = attribute ? attribute->GetOwner() : QORISpecObject_var();
       if (!owner || !QORZvrReplaceLinks::IsRepointable(attribute) || IsSolidResultPlug(owner, attribute)) continue;
-      pairs.Add(QORUnicodeString(attribute->GetName()), QORBaseUnknown_var(owner->GetImpl(0)));
+      pairs.Add(QORUnicodeString(attribute->GetName()), ImplementationOf(owner.Get()));
     }
   }
   QORZvrReplaceLinks::AppendExpandingGhosts(pairs, roles, elements);
@@ -102,8 +103,7 @@ HRESULT QOREPartReplaceInverse2::GetPointingElements(QORListValQORUnicodeString&
   QORZvrReplaceLinks::Pairs pairs;
   if (const auto access = As<QORISpecAttrAccess>(this)) {
     for (const QORSpecPointing& link : access->ListPointing())
-      if (IsRepointableBy(link))
-        pairs.Add(QORUnicodeString(link.key->GetName()), QORBaseUnknown_var(link.object->GetImpl(0)));
+      if (IsRepointableBy(link)) pairs.Add(QORUnicodeString(link.key->GetName()), ImplementationOf(link.object.Get()));
   }
   QORZvrReplaceLinks::AppendExpandingGhosts(pairs, roles, elements);
   return S_OK;

@@ -6,6 +6,7 @@
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/Bodies/QORIShapeInOutAccess.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrReplace/QOREPartReplaceInverse.h"
 #include "Kivaform/QORZvrReplace/QORZvrReplacePointings.h"
@@ -25,7 +26,7 @@ void CollectShapeUsersOfResult(QORISpecAttribute_var& output, QORZvrReplaceLinks
   if (!result) return;
   for (const QORSpecPointing& link : result->ListPointing()) {
     if (!link.object || !link.key || !QORZvrReplaceLinks::IsRepointable(link.key) || !IsAShape(link.object)) continue;
-    pairs.Add(QORUnicodeString(link.key->GetName()), QORBaseUnknown_var(link.object->GetImpl(0)));
+    pairs.Add(QORUnicodeString(link.key->GetName()), ImplementationOf(link.object.Get()));
   }
 }
 

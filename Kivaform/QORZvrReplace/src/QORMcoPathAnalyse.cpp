@@ -7,6 +7,7 @@
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Frame/QORRecord.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Visualization/QORIPathAccess.h"
 
 namespace {
@@ -34,11 +35,6 @@ QORUnicodeString AliasOf(const QORBaseUnknown_var& object, bool& found) {
   const auto alias = As<QORIAlias>(object);
   found = static_cast<bool>(alias);
   return alias ? alias->GetAlias() : QORUnicodeString();
-}
-
-bool SameImplementation(const QORBaseUnknown* left, const QORBaseUnknown* right) {
-  return left && right &&
-         const_cast<QORBaseUnknown*>(left)->GetImpl(0) == const_cast<QORBaseUnknown*>(right)->GetImpl(0);
 }
 
 }  // namespace
@@ -89,12 +85,12 @@ HRESULT QORMcoPathAnalyse::GetSubPath(const QORBaseUnknown* element, QORPathElem
   QORBaseUnknown_var current = subPath->NextFatherElement();
   while (current) {
     QORBaseUnknown_var match;
-    if (SameImplementation(current.Get(), element)) {
+    if (SameObject(current.Get(), element)) {
       match = current;
     } else {
       const QORListValQORBaseUnknown_var brothers = subPath->BrotherList(current.Get());
       for (int index = brothers.Size(); index >= 1 && !match; --index)
-        if (SameImplementation(brothers[index].Get(), element)) match = QORBaseUnknown_var(brothers[index]->GetImpl(0));
+        if (SameObject(brothers[index].Get(), element)) match = ImplementationOf(brothers[index]);
     }
     if (match) {
       subPath->RemoveElement(current.Get());

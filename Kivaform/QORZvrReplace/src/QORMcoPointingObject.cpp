@@ -4,14 +4,14 @@
 
 #include <new>
 
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORSysLog.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointedObject.h"
 
 QOR_REGISTER(QORMcoPointingObject).Kind(1).Base("QORBaseUnknown").Component("Kivaform");
 
-QORMcoPointingObject::QORMcoPointingObject(QORBaseUnknown* element)
-    : element_(element ? QORBaseUnknown_var(element->GetImpl(0)) : QORBaseUnknown_var()) {}
+QORMcoPointingObject::QORMcoPointingObject(QORBaseUnknown* element) : element_(ImplementationOf(element)) {}
 
 QORMcoPointingObject::~QORMcoPointingObject() {}
 

@@ -248,7 +248,7 @@ void QORMcoReplaceObject::RepointSubElementUser(QORMcoReplaceObject& child, cons
     QORMcoPointedObject_var held;
     if (FAILED(box.GetPointedObject(index, role, held))) continue;
     const auto element = held->GetPointedElement();
-    if (!IsPointingToReroute(role, pointing) || !element || element->GetImpl(0) != subElement->GetImpl(0)) continue;
+    if (!IsPointingToReroute(role, pointing) || !element || !SameObject(element, subElement)) continue;
     QORListValQORUnicodeString roles{role};
     QORListValQORBaseUnknown_var pointings{pointing};
     child.GetPointingElemForReplace(roles, pointings, 1, 1, nullptr);

@@ -3,6 +3,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/Structure/QORIStructureAnalyse.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORFatalError.h"
 #include "Kivaform/QORZvrReplace/QORIPartReplaceAggregate.h"
@@ -35,7 +36,7 @@ bool IsSubElement(const QORBaseUnknown_var& element) {
 QORListValQORBaseUnknown_var ScopesOf(const QORISpecObject_var& owner) {
   QORListValQORBaseUnknown_var scopes;
   if (!owner) return scopes;
-  scopes.Append(QORBaseUnknown_var(owner->GetImpl(0)));
+  scopes.Append(ImplementationOf(owner.Get()));
   try {
     if (const auto analyse = As<QORIStructureAnalyse>(owner)) {
       QORListValQORBaseUnknown_var children;

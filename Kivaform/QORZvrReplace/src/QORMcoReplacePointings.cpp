@@ -49,7 +49,7 @@ void InverseLinksOf(const QORBaseUnknown_var& element, QORListValQORUnicodeStrin
     const auto owner = attribute ? attribute->GetOwner() : QORISpecObject_var();
     if (!owner || IsComponentKey(attribute) || attribute->GetQuality() == QORAttr::Out) continue;
     roles.Append(QORUnicodeString(attribute->GetName()));
-    pointings.Append(QORBaseUnknown_var(owner->GetImpl(0)));
+    pointings.Append(ImplementationOf(owner.Get()));
   }
 }
 
@@ -106,7 +106,7 @@ HRESULT QORMcoReplaceObject::GetAuthorizedPointings(QORListValQORUnicodeString& 
       if (const auto replacable = As<QORIReplacable>(element)) replacable->AllowReplace(role, toReplace, allowed);
       if (allowed && As<QORIReplace>(element)) {
         roles.Append(role);
-        pointings.Append(QORBaseUnknown_var(element->GetImpl(0)));
+        pointings.Append(ImplementationOf(element));
       }
     }
   }

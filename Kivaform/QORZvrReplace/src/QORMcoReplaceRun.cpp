@@ -7,6 +7,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
@@ -103,7 +104,7 @@ bool QORMcoReplaceObject::RepointOne(const QORBaseUnknown_var& pointing, const Q
   if (replaceMode_ != kReplaceThroughInterface) return false;
   const auto replace = As<QORIReplace>(pointingFeature);
   if (!replace) return false;
-  QORBaseUnknown_var replacing = newElement ? QORBaseUnknown_var(newElement->GetImpl(0)) : QORBaseUnknown_var();
+  QORBaseUnknown_var replacing = ImplementationOf(newElement);
   try {
     status = replace->Replace(role, replacing, OldValue());
     modifiedStatus_ = 1;

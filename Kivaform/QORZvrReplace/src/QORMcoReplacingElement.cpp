@@ -9,6 +9,7 @@
 #include "Host/Modeler/Import/QORISpecImportManager.h"
 #include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Modeler/TreeEditing/QORIReplaceUI.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
@@ -155,7 +156,7 @@ HRESULT QORMcoReplaceObject::CanBeReplaced(const QORBaseUnknown_var& candidate, 
   }
   ok = 1;
   if (replaceMode_ != kReplaceThroughInterface) return S_OK;
-  const QORBaseUnknown_var implementation(candidate->GetImpl(0));
+  const QORBaseUnknown_var implementation = ImplementationOf(candidate);
   for (int index = 1; index <= pointings.Size(); ++index) {
     const auto replace = As<QORIReplace>(pointings[index]);
     if (!replace) continue;
@@ -224,7 +225,7 @@ bool QORMcoReplaceObject::AgreeAlongPath(const QORPathElement* path, const QORLi
     QORBaseUnknown_var found;
     chooser->FindValidElementForReplace(roles[index], path, old.Get(), found);
     if (found && !common) {
-      common = QORBaseUnknown_var(found->GetImpl(0));
+      common = ImplementationOf(found);
       continue;
     }
     unsigned char equivalent = 0;

@@ -6,6 +6,7 @@
 #include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Kivaform/QORZvrReplace/src/QORZvrReplaceLinks.h"
 #include "Kivaform/QORZvrServices/QORZvrGhostFeatureServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOsmMigrServices.h"
@@ -32,7 +33,7 @@ void QORZvrReplaceLinks::AppendExpandingGhosts(const Pairs& pairs, QORListValQOR
     for (const QORISpecObject_var& user : referencing) {
       if (!user) continue;
       roles.Append(attributeName);
-      elements.Append(QORBaseUnknown_var(user->GetImpl(0)));
+      elements.Append(ImplementationOf(user.Get()));
     }
   }
 }
@@ -45,7 +46,7 @@ HRESULT GetPointingFeaturesOfAttribute(QORISpecAttribute_var& attribute, QORList
     for (const QORISpecAttribute_var& link : *linking) {
       const QORISpecObject_var owner = link ? link->GetOwner() : QORISpecObject_var();
       if (!owner || !QORZvrReplaceLinks::IsRepointable(link)) continue;
-      pairs.Add(QORUnicodeString(link->GetName()), QORBaseUnknown_var(owner->GetImpl(0)));
+      pairs.Add(QORUnicodeString(link->GetName()), ImplementationOf(owner.Get()));
     }
   }
   QORZvrReplaceLinks::AppendExpandingGhosts(pairs, roles, elements);
