@@ -2,12 +2,13 @@
 
 #include "Kivaform/QORZvrServices/QORZVServicesForLinearBody.h"
 
+#include "Host/Runtime/QORAnswerer.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 
 bool QORZVServicesForLinearBody::BelongsToShapeBody(const QORISpecObject_var& feature) {
   if (!feature) return false;
-  const QORBaseUnknown_var implementation(feature->GetImpl(0));
+  const QORBaseUnknown_var implementation = ImplementationOf(feature.Get());
   return QORZvrSetServices::IsInsideOrderedRoot(implementation) == S_OK;
 }
 

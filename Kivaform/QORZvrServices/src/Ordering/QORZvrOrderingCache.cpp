@@ -432,7 +432,7 @@ HRESULT QORZvrOrderingCache::GetAbsorbings(const QORBaseUnknown_var& feature,
 HRESULT QORZvrOrderingCache::ComparePositions(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second,
                                               int& order, unsigned char* firstHolds) {
   if (!first || !second) return E_FAIL;
-  if (IdentityOf(first) == IdentityOf(second)) {
+  if (SameObject(first, second)) {
     order = 0;
     SetTie(firstHolds, true);
     return S_OK;

@@ -93,8 +93,7 @@ QORISpecObject_var QORKivaServices::GetVisibleFeature(const QORISpecObject_var& 
   QORISpecObject_var current = feature;
   if (const auto visible = As<QORISpecVisible>(current)) {
     QORBaseUnknown_var shown;
-    if (SUCCEEDED(visible->GetVisibleRepresentative(nullptr, shown)) && shown &&
-        shown->GetImpl(0) != current->GetImpl(0)) {
+    if (SUCCEEDED(visible->GetVisibleRepresentative(nullptr, shown)) && shown && !SameObject(shown, current)) {
       const auto shownFeature = As<QORISpecObject>(shown);
       if (shownFeature && shownFeature->IsSubTypeOf(kFunctionalBodyType)) return {};
       if (shownFeature) current = shownFeature;
