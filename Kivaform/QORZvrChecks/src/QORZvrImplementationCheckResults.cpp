@@ -196,7 +196,7 @@ void CheckSolidResultIN(const QORBaseUnknown_var& feature, const Description& re
   const QORISpecObject_var master = QORMfBRepServices::GetMasterFeature(access->GetSpecObject(key, 0));
   const QORBaseUnknown_var masterObject(master);
   if (!master || ShownThroughUserFeature(masterObject)) return;
-  if (IsIn(read.modified, masterObject) || master->GetImpl(0) == read.mainInput->GetImpl(0)) return;
+  if (IsIn(read.modified, masterObject) || SameObject(master, read.mainInput)) return;
   const auto spec = As<QORISpecObject>(feature);
   QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var();
   QORISpecObject_var grandFather = father ? father->GetFather() : QORISpecObject_var();
