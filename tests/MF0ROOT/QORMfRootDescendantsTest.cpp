@@ -1,6 +1,9 @@
 // The children manager of the part, its bodies and sets: insertions in families, unique roles, positions,
 // listings, roles, and the refusals by the father's rules and by documents.
 
+#include <functional>
+#include <vector>
+
 #include "Host/Features/QORINewDescendants.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
@@ -76,6 +79,24 @@ TEST_F(RootDescendants, AUniqueRoleHoldsOneChild) {
   const auto raised = RaisedBy([&] { children_->Append(other, children_->GetFamilyKey(role), 2); });
   EXPECT_EQ(raised.text, L"another child has already the unique role in ");
   EXPECT_EQ(children_->GetChild(1, role), bag) << "the first stays";
+}
+
+TEST_F(RootDescendants, EachRefusalIsRaisedFromItsOwnLine) {
+  const auto held = Set(L"Held");
+  ASSERT_EQ(children_->Append(held), S_OK);
+  const auto other = Make(MfDefaultValuesBag, MfDefaultValuesBag, L"");
+  const auto inBody = Of(body_);
+  std::vector<QORRaiseRecord> raises;
+  for (const auto& work : std::vector<std::function<void()>>{
+           [&] { children_->Append(other, children_->GetFamilyKey(QORUnicodeString(L"_DefaultValuesObject")), 2); },
+           [&] { inBody->RemoveChild(held); }}) {
+    const QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(RaisedBy(work).errorClass, "QORMfErrInternalError");
+    ASSERT_FALSE(recorder.Raises().empty());
+    raises.push_back(recorder.Raises().front());
+  }
+  EXPECT_NE(raises[0].line, raises[1].line);
+  for (const auto& raise : raises) EXPECT_EQ(raise.file, "Kivaform/MF0ROOT/src/QORMfRootDescendants");
 }
 
 TEST_F(RootDescendants, NewFamiliesAreListsAndChildrenChangeRoles) {

@@ -2,6 +2,7 @@
 // destination, tool boxes, and the refusals.
 
 #include <functional>
+#include <vector>
 
 #include "Host/Documents/QORGnVersionManagement.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -179,6 +180,24 @@ TEST_F(RootFactory, RefusedDestinationsRaiseAndLeaveNothingBehind) {
     const auto raised = RaisedBy(check.work);
     EXPECT_EQ(raised.errorClass, check.errorClass);
     EXPECT_EQ(raised.text, check.text);
+  }
+}
+
+TEST_F(RootFactory, EachInternalFailureIsRaisedFromItsOwnLine) {
+  const QORISpecObject_var orphan = Make(MfTool, MfTool, L"Orphan");
+  std::vector<QORRaiseRecord> raises;
+  for (const auto& work :
+       std::vector<std::function<void()>>{[&] { Factory()->CreateToolAfterDestination(L"x", QORISpecObject_var()); },
+                                          [&] { Factory()->CreateToolAfterDestination(L"x", orphan); }}) {
+    const QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(RaisedBy(work).errorClass, "QORMfErrInternalError");
+    ASSERT_FALSE(recorder.Raises().empty());
+    raises.push_back(recorder.Raises().front());
+  }
+  EXPECT_NE(raises[0].line, raises[1].line);
+  for (const auto& raise : raises) {
+    EXPECT_EQ(raise.code, 33339);
+    EXPECT_EQ(raise.file, "Kivaform/MF0ROOT/src/QORMfRootFactory");
   }
 }
 

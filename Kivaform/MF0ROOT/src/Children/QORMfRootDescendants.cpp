@@ -59,8 +59,6 @@ void AppendDescendants(const QORISpecObject_var& child, const char* interfaceNam
     children.Append(below->GetAllChildren(interfaceName));
 }
 
-[[noreturn]] void Raise(const QORRaisePair& pair, const wchar_t* text) { QORMfRaiseInternal(pair, kSource, text); }
-
 }  // namespace
 
 QORISpecObject_var QORMfRootDescendants::Feature() { return As<QORISpecObject>(Identity()); }
@@ -107,7 +105,7 @@ bool QORMfRootDescendants::MayInsert(const QORISpecObject_var& child, int mode, 
   }
   unsigned char same = 0;
   QORKivaInternalServices::AreObjectsInSameDocument(QORBaseUnknown_var(Identity()), child, same);
-  if (!same) Raise(documentPair, L"the candidate component does not belong to the same document");
+  if (!same) QORMfRaiseInternal(documentPair, kSource, L"the candidate component does not belong to the same document");
   return true;
 }
 
@@ -119,7 +117,7 @@ HRESULT QORMfRootDescendants::Append(const QORISpecObject_var& child, const QORI
   NameAfterFather(child);
   const auto access = Access();
   if (!IsList(family) && access->TestAttributeValue(family, 0))
-    Raise(QORRaiseSite::ErrorTrace, L"another child has already the unique role in ");
+    QORMfRaiseInternal(QORRaiseSite::ErrorTrace, kSource, L"another child has already the unique role in ");
   if (FAILED(access->SetSpecObject(family, child.Get(), 0))) return E_FAIL;
   UpdateColoursOfADatum(child);
   AfterInsertion(child);
@@ -138,7 +136,7 @@ HRESULT QORMfRootDescendants::Prepend(const QORISpecObject_var& child, const QOR
     access->MoveSpecObject(family, child.Get(), 1);
   } else {
     if (access->TestAttributeValue(family, 0))
-      Raise(QORRaiseSite::General, L"another child has already the unique role in ");
+      QORMfRaiseInternal(kSource, L"another child has already the unique role in ");
     if (FAILED(access->SetSpecObject(family, child.Get(), 0))) return E_FAIL;
   }
   AfterInsertion(child);
@@ -156,7 +154,7 @@ HRESULT QORMfRootDescendants::AddChild(const QORISpecObject_var& child, int posi
   NameAfterFather(child);
   const auto access = Access();
   if (IsUnique(family) && access->TestAttributeValue(family, 0))
-    Raise(QORRaiseSite::General, L"another child has already the unique role in family ");
+    QORMfRaiseInternal(kSource, L"another child has already the unique role in family ");
   if (FAILED(access->SetSpecObject(family, child.Get(), 0))) return E_FAIL;
   if (IsList(family) && position <= access->GetListSize(family)) access->MoveSpecObject(family, child.Get(), position);
   AfterInsertion(child);
@@ -231,7 +229,7 @@ HRESULT QORMfRootDescendants::RemoveChild(const QORISpecObject_var& child) {
   if (father && father == feature)
     feature->RemoveComponent(child);
   else if (father)
-    Raise(QORRaiseSite::General, L"the feature does not belong to the current family");
+    QORMfRaiseInternal(kSource, L"the feature does not belong to the current family");
   if (const auto notifier = As<QORIZVNotifier>(Identity())) notifier->IRemove(child.Get());
   return S_OK;
 }
@@ -317,7 +315,7 @@ QORISpecAttrKey_var QORMfRootDescendants::GetRoleKey(const QORISpecObject_var& c
   const auto feature = Feature();
   for (const auto& link : child->InverseAttrLink(QORIDescendants::InterfaceName(), "", "")) {
     if (!IsFamily(link->GetType(), link->GetListType())) continue;
-    if (link->GetOwner() != feature) Raise(QORRaiseSite::General, L"the object has a role in another family ");
+    if (link->GetOwner() != feature) QORMfRaiseInternal(kSource, L"the object has a role in another family ");
     return Access()->GetAttrKey(link->GetName().c_str());
   }
   return {};
@@ -332,7 +330,7 @@ void QORMfRootDescendants::ListFamilyKeys(QORListValQORISpecAttrKey_var& familie
 
 QORUnicodeString QORMfRootDescendants::GetRole(const QORISpecObject_var& child) {
   const auto key = GetRoleKey(child);
-  if (!key) Raise(QORRaiseSite::General, L"Invalid role for the child ");
+  if (!key) QORMfRaiseInternal(kSource, L"Invalid role for the child ");
   return QORUnicodeString(key->GetName().c_str());
 }
 

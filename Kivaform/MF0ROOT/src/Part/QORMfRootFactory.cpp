@@ -114,8 +114,6 @@ bool TargetKeepsConfigurations() {
   QORMfRaise<QORMfErrInvalidDestination>(QORRaiseSite::Error, kSource, __LINE__, QORUnicodeString(text));
 }
 
-[[noreturn]] void RaiseInternalError(const wchar_t* text) { QORMfRaiseInternal(kSource, text); }
-
 /// Whether the destination's rules accept the new feature; a destination without rules accepts nothing.
 bool RulesAccept(const QORISpecObject_var& destination, const QORISpecObject_var& feature) {
   const auto rules = As<QORIZviAggregationRules>(destination);
@@ -182,12 +180,12 @@ QORISpecObject_var QORMfRootFactory::CreateInDestination(const char* type, const
 
 QORISpecObject_var QORMfRootFactory::CreateAfterDestination(const char* type, const QORUnicodeString& name,
                                                             const QORISpecObject_var& destination) {
-  if (!destination) RaiseInternalError(L"No destination");
+  if (!destination) QORMfRaiseInternal(kSource, L"No destination");
   const auto part = Part();
-  if (IsBodyForExternalReferences(part, destination)) RaiseInternalError(L"Invalid destination");
+  if (IsBodyForExternalReferences(part, destination)) QORMfRaiseInternal(kSource, L"Invalid destination");
   QORISpecObject_var father = destination->GetFather();
   if (!father) {
-    if (!part || destination != part) RaiseInternalError(L"No father");
+    if (!part || destination != part) QORMfRaiseInternal(kSource, L"No father");
     father = part;
   }
   const auto children = As<QORIDescendants>(father);
