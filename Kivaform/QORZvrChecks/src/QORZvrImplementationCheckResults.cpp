@@ -37,6 +37,7 @@
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
 std::unique_ptr<QORListValQORBaseUnknown_var> QORZvrImplementationCheck::PartGraphNodes;
 
@@ -61,12 +62,6 @@ void ReportText(QORListValQORZvrCheckInvalidity& findings, QORZvrCheckInvalidity
 
 int IsIn(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& object) {
   return object && list.Locate(object) > 0 ? 1 : 0;
-}
-
-int IsKindOf(const QORBaseUnknown_var& object, const char* lateType) {
-  if (!object) return 0;
-  QORBaseUnknown* implementation = object->GetImpl(0);
-  return implementation && implementation->IsAKindOf(lateType) ? 1 : 0;
 }
 
 QORUnicodeString FullName(const QORBaseUnknown_var& object) {
@@ -118,7 +113,7 @@ void GatherTypeRules(const QORBaseUnknown_var& feature, const QORIInputDescripti
     read.mainInputResult = input->GetMainInput(read.mainInput);
     if (SUCCEEDED(read.mainInputResult)) keys.Append("CreationFeatureWithGetMainInputNotReturningEFail");
   } else if (type == 1) {
-    const int backUp = IsKindOf(feature, "FeatureBackUpGeoElem3D");
+    const int backUp = IsKind(feature, "FeatureBackUpGeoElem3D");
     read.modifiedResult = input->GetListOfModifiedFeatures(read.modified);
     if (!backUp && FAILED(read.modifiedResult)) keys.Append("ModificationFeatureWithModifiedFeaturesReturningEFail");
     if (!backUp && read.modified.Size() == 0) keys.Append("ModificationFeatureWithVoidListOfModifiedFeatures");
@@ -201,7 +196,7 @@ void CheckSolidResultIN(const QORBaseUnknown_var& feature, const Description& re
   QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var();
   QORISpecObject_var grandFather = father ? father->GetFather() : QORISpecObject_var();
   const QORBaseUnknown_var pattern(grandFather);
-  if (IsKindOf(pattern, "RectPattern") || IsKindOf(pattern, "CircPattern") || IsKindOf(pattern, "UserPattern")) return;
+  if (IsKind(pattern, "RectPattern") || IsKind(pattern, "CircPattern") || IsKind(pattern, "UserPattern")) return;
   const auto properties = As<QORIMechanicalProperties>(read.mainInput);
   if (properties && properties->IsInactive())
     ReportOn(findings, kWarning, "SolidResultINNotAbsorbedBecauseOfDeactivation", feature.Get(), master.Get());
@@ -269,7 +264,7 @@ void CheckVisuStatus(const QORBaseUnknown_var& tool, const QORISpecObject_var& f
     ReportOn(findings, kError, "InvalidGetVisuStatus", tool.Get());
     return;
   }
-  if (!IsKindOf(tool, "MechanicalTool")) ReportOn(findings, kError, "ZeroGetVisuStatusNotMT", tool.Get());
+  if (!IsKind(tool, "MechanicalTool")) ReportOn(findings, kError, "ZeroGetVisuStatusNotMT", tool.Get());
   const auto spec = As<QORISpecObject>(tool);
   if (const auto container = As<QORIPrtContainer>(spec->GetFeatContainer()))
     if (!(QORBaseUnknown_var(container->GetPart()) == QORBaseUnknown_var(father)))
@@ -284,7 +279,7 @@ void CheckBooleanOperation(const QORBaseUnknown_var& tool, const QORBaseUnknown_
                            const QORListValQORBaseUnknown_var& operations, QORListValQORZvrCheckInvalidity& findings) {
   const auto mechanical = As<QORIMechanicalTool>(tool);
   const QORBaseUnknown_var operation(mechanical->GetBooleanOperation());
-  if (IsKindOf(tool, "MechanicalTool")) {
+  if (IsKind(tool, "MechanicalTool")) {
     QORBaseUnknown_var operated;
     if (QORZvrSpecificationServices::IsResultOfInsertAddedVolume(father, operated) == S_OK) {
       if (!(operation == father))
@@ -305,7 +300,7 @@ void CheckBooleanOperation(const QORBaseUnknown_var& tool, const QORBaseUnknown_
     } else if (!outside && operation) {
       ReportOn(findings, kError, "InvalidValuatedGetBooleanOperationForMT", tool.Get(), operation.Get());
     }
-  } else if (IsKindOf(tool, "HybridBody")) {
+  } else if (IsKind(tool, "HybridBody")) {
     if (!operation) {
       if (IsIn(operations, father))
         ReportOn(findings, kError, "InvalidNulGetBooleanOperationForHB", tool.Get(), father.Get());

@@ -11,6 +11,7 @@
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
 namespace {
 
@@ -41,10 +42,6 @@ QORBaseUnknown_var TopOrderedSet(const QORListValQORBaseUnknown_var& chain) {
   return top;
 }
 
-bool IsOfType(const QORBaseUnknown_var& element, const char* type) {
-  return element && element->GetImpl(0)->IsAKindOf(type);
-}
-
 /// Both elements in one ordered set: the places of the sides below their common ancestor.
 HRESULT PositionInSameSet(const QORListValQORBaseUnknown_var& firstChain,
                           const QORListValQORBaseUnknown_var& secondChain, int& position, int mode, bool sketchCase) {
@@ -59,9 +56,9 @@ HRESULT PositionInSameSet(const QORListValQORBaseUnknown_var& firstChain,
   const QORBaseUnknown_var ancestor = firstChain[firstPlace];
   const auto descendants = As<QORIDescendants>(ancestor);
   if (!descendants) return E_FAIL;
-  if (IsOfType(ancestor, kSketch)) return firstPlace == 1 && sketchCase ? S_OK : E_FAIL;
-  if (mode == 2 && (!IsOfType(ancestor, "MechanicalRoot") || IsOfType(ancestor, "WFSMultiSel") ||
-                    IsOfType(ancestor, "WFSGridSubset")))
+  if (IsKind(ancestor, kSketch)) return firstPlace == 1 && sketchCase ? S_OK : E_FAIL;
+  if (mode == 2 &&
+      (!IsKind(ancestor, "MechanicalRoot") || IsKind(ancestor, "WFSMultiSel") || IsKind(ancestor, "WFSGridSubset")))
     return E_FAIL;
   if (firstPlace == 1 || secondPlace == 1) return S_OK;
   const int firstSide = descendants->GetPosition(As<QORISpecObject>(firstChain[firstPlace - 1]));
@@ -77,7 +74,7 @@ void SeparateNested(const QORBaseUnknown_var& first, const QORBaseUnknown_var& s
                     int& position) {
   if (!As<QORIPrtBooleanOperation>(first) && !As<QORIPrtBooleanOperation>(second)) {
     const auto sketch = As<QORISpecObject>(first);
-    if (IsOfType(first, kSketch) && sketch && sketch->GetFather() == second) position = 1;
+    if (IsKind(first, kSketch) && sketch && sketch->GetFather() == second) position = 1;
     return;
   }
   if (firstChain.Size() > secondChain.Size() && firstChain.Locate(secondChain.IsEmpty() ? second : secondChain[1]))
@@ -91,7 +88,7 @@ QORBaseUnknown_var SupportStandingFor(const QORBaseUnknown_var& element) {
   const auto brep = As<QORIMfBRep>(element);
   const auto feature = As<QORISpecObject>(element);
   const auto father = feature ? feature->GetFather() : QORISpecObject_var();
-  if (!brep || !IsOfType(father, "QORZvrRGE")) return {};
+  if (!brep || !IsKind(father, "QORZvrRGE")) return {};
   QORISpecObject_var support;
   brep->GetMasterSupport(support);
   return support;

@@ -31,21 +31,17 @@
 #include "Kivaform/QORZvrPrtCont/QORZVUIVisuInternalServices.h"
 #include "Kivaform/QORZvrPrtCont/QORZVUIVisuServices.h"
 #include "Kivaform/QORZvrPrtCont/src/QORVisuObjects.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
 QOR_REGISTER(QORMechFeatNotifier).Kind(1).Base("QORBaseUnknown").Component("Kivaform");
 
 namespace {
 
-bool IsKindOf(QORBaseUnknown* object, const char* type) {
-  QORBaseUnknown* implementation = object ? object->GetImpl(0) : nullptr;
-  return implementation && implementation->IsAKindOf(type);
-}
-
 /// Whether a modification of the feature is shown: 3D geometrical elements other than sketches, and
 /// mechanical elements and sets.
 bool IsShownWhenModified(QORBaseUnknown* feature) {
   if (As<QORI3DGeometricalElement>(feature) && !As<QORISketch>(feature)) return true;
-  return IsKindOf(feature, "MechanicalElement") || IsKindOf(feature, "MechanicalSet");
+  return IsKind(feature, "MechanicalElement") || IsKind(feature, "MechanicalSet");
 }
 
 /// An import hands the modification on to the specification it copies.

@@ -29,6 +29,7 @@
 #include "Kivaform/QORZvrPrtCont/QORMuiVisuTree.h"
 #include "Kivaform/QORZvrPrtCont/src/QORVisuObjects.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
 namespace {
 
@@ -46,11 +47,6 @@ const char* TypeName(const QORBaseUnknown_var& object) {
   if (!object) return "";
   QORBaseUnknown* implementation = object->GetImpl(0);
   return implementation ? implementation->IsA() : "";
-}
-
-bool IsKindOf(const QORBaseUnknown* object, const char* type) {
-  QORBaseUnknown* implementation = object ? const_cast<QORBaseUnknown*>(object)->GetImpl(0) : nullptr;
-  return implementation && implementation->IsAKindOf(type);
 }
 
 /// The feature that a feature hands its visibility to, when it has one.
@@ -229,7 +225,7 @@ QORBaseUnknown_var QORZVUIVisuInternalServices::GetFirstVisibleFeature(const QOR
   if (!object) return {};
   auto* self = const_cast<QORBaseUnknown*>(object);
   QORBaseUnknown_var result(self);
-  if (IsKindOf(object, "Solid")) {
+  if (IsKind(object, "Solid")) {
     const auto behavior = As<QORIMf3DBehavior>(self);
     if (behavior && SUCCEEDED(behavior->IsASolid())) {
       const auto master = QORMfBRepServices::GetMasterFeature(As<QORISpecObject>(self));
@@ -241,10 +237,10 @@ QORBaseUnknown_var QORZVUIVisuInternalServices::GetFirstVisibleFeature(const QOR
 }
 
 QORBaseUnknown_var QORZVUIVisuInternalServices::GetRepresentedObject(const QORBaseUnknown_var& object) {
-  if (!object || !IsKindOf(object.Get(), "FunctionalSpecification")) return object;
+  if (!object || !IsKind(object.Get(), "FunctionalSpecification")) return object;
   const auto feature = As<QORISpecObject>(object.Get());
   for (auto father = feature ? feature->GetFather() : QORISpecObject_var(); father; father = father->GetFather())
-    if (IsKindOf(father.Get(), "GeometricalElement3D")) return ObjectOf(father);
+    if (IsKind(father.Get(), "GeometricalElement3D")) return ObjectOf(father);
   return object;
 }
 
@@ -296,7 +292,7 @@ int QORZVUIVisuInternalServices::SearchOwnerForVisProperties(const QORISpecObjec
   if (!feature) return 0;
   auto* self = const_cast<QORISpecObject*>(feature);
   if (QORZVServicesForVisu::GetPropagationFromRootBody() == QORZVNoPropagationFromRootBody ||
-      IsKindOf(self, "GeometricalElement3D"))
+      IsKind(self, "GeometricalElement3D"))
     return 1;
   const auto object = ObjectOf(self);
   if (!IsSolidSet(object)) return 0;
