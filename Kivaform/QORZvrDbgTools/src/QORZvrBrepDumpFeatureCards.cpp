@@ -7,6 +7,7 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORINamingContext.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QOREdge.h"
@@ -338,7 +339,7 @@ QORUnicodeString QORZvrBrepDump::GetNodeCard(const QORISpecObject_var& feature, 
   card += " nodeT " + typeText.ConvertToChar();
   if (q != 0) card += " nodeA " + std::to_string(c) + covering.ConvertToChar();
   card += covering.ConvertToChar();
-  if (!As<QORINamingContext>(feature->GetFeatContainer())) return QORZvrDump::Text(card) + NamingContextError();
+  if (!NamingContextOf(feature)) return QORZvrDump::Text(card) + NamingContextError();
   const QORBrpLocation_var location = QORBrpLocation::OfNode(node, 2);
   if (!location) return QORZvrDump::Text(card + kErrorMarker + "Invalide Node (location KO)");
   const QORHandle<QORNamingReference> reference = location->GetNamingReference();
@@ -350,7 +351,7 @@ QORUnicodeString QORZvrBrepDump::GetSelectCard(const QORISpecObject_var& feature
                                                int mode) {
   QORMfAssume(!!feature, "!!feature", kSource, __LINE__);
   std::string card = "#" + GetDiezeleString(feature).ConvertToChar();
-  if (!As<QORINamingContext>(feature->GetFeatContainer()))
+  if (!NamingContextOf(feature))
     return QORZvrDump::Text(card + kErrorMarker + "Invalide SelectObject (namingContext KO)");
   if (!access) return QORZvrDump::Text(card + kErrorMarker + "Invalide Selecting Object");
   const QORHandle<QORNamingReference> reference = access->GetNamingReference();

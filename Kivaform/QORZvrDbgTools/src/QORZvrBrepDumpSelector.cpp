@@ -12,6 +12,7 @@
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORRZLJournalList.h"
@@ -189,10 +190,10 @@ void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode, int r
         }
       } else if ((brep = As<QORIMfBRepPriv>(object))) {
         selector.Hold(*brep, brep->GetSelector());
-        context = As<QORINamingContext>(As<QORISpecObject>(object)->GetFeatContainer());
+        context = NamingContextOf(As<QORISpecObject>(object));
       } else if (const auto feature = As<QORISpecObject>(object)) {
         owned = QORMfBRepResolve::GetSelector(feature);
-        context = As<QORINamingContext>(feature->GetFeatContainer());
+        context = NamingContextOf(feature);
       }
       if (QORReportSelect* shown = selector ? selector.Get() : owned.Get()) {
         QORUnicodeString text;
@@ -364,8 +365,7 @@ void QORZvrBrepDump::DumpResultOfSelectorResolution(const QORIBRepAccess_var& ac
   QORZvrHandedSelector selector(*accessPriv, accessPriv->GetSelector());
   QORBrpScope* scope = access->GetScope();
   const QORISpecObject_var feature = access->GetFeature();
-  if (selector && scope && feature)
-    DumpResultOfSelectorResolution(selector, scope, As<QORINamingContext>(feature->GetFeatContainer()));
+  if (selector && scope && feature) DumpResultOfSelectorResolution(selector, scope, NamingContextOf(feature));
   selector.GiveBack();
 }
 
