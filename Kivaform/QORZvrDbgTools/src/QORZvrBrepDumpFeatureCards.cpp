@@ -287,7 +287,7 @@ std::string AccessNumbers(const QORIBRepAccess_var& access) {
   const QORISpecObject_var master =
       feature ? QORMfProceduralServices::GetMasterFeature(feature, 0) : QORISpecObject_var();
   QORBrpScope* scope = access->GetScope();
-  const QORISpecObject_var owner = scope ? QORMfFindFeature(scope) : QORISpecObject_var();
+  const QORISpecObject_var owner = FeatureOfScope(scope);
   const QORISpecObject_var ownerMaster = access->GetMasterFeature();
   return " " + tag(initial) + " " + tag(initialMaster) + " " + tag(feature) + " " + tag(master) + " " + tag(owner) +
          " " + tag(ownerMaster);
