@@ -86,7 +86,7 @@ HRESULT QOREZvrFtrBRepManagerForZVD::GetLastConnexityFeatureWithGNOperator(QORIS
   if (FAILED(connexity_->GetOldestScopeKeepingSameConnexity(scope, nodes, oldest, oldestNodes)) || !oldest)
     return fail(700);
   if (oldestNodes.IsEmpty()) return fail(800);
-  const QORISpecObject_var owning = As<QORISpecObject>(QORMfBRepServices::FindFeature(oldest, 0));
+  const QORISpecObject_var owning = QORMfFindFeature(oldest);
   const QORISpecObject_var master =
       owning ? QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(owning)) : QORISpecObject_var();
   if (!master) return fail(1000);

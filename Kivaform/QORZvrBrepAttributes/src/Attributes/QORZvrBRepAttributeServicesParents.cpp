@@ -97,8 +97,7 @@ void QORZvrAddSpecificElementParents(QORZvrNodesAndFeatureList& list, const QORL
     if (!face) continue;
     QORISpecObject_var owner = As<QORISpecObject>(elements[1]);
     QORListPtrQORBrpObject faceParents;
-    if (QORMfGNServices::GetParents(face, faceParents) == 0)
-      owner = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0));
+    if (QORMfGNServices::GetParents(face, faceParents) == 0) owner = QORMfFindFeature(scope);
     Add(list, std::make_unique<QORZvrNodesAndFeature>(face, owner), 0);
   }
 }

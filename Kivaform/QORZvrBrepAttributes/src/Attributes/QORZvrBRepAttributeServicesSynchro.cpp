@@ -284,7 +284,7 @@ HRESULT QORZvrBRepAttributeServices::SynchroAttributesOnCopyPaste(QORBrpScope* s
                                                                   int priorityLevel, int flag) {
   constexpr QORTrail trail{"QORZvrBRepAttributeServices::SynchroAttributesOnCopyPaste"};
   if (!source || !target) return trail.Fail(100);
-  const auto targetFeature = As<QORISpecObject>(QORMfBRepServices::FindFeature(target, 0));
+  const auto targetFeature = QORMfFindFeature(target);
   if (!targetFeature) return trail.Fail(200);
   const QORBaseUnknown_var sourceFeature = QORMfBRepServices::FindFeature(source, 0);
   if (!sourceFeature) return trail.Fail(300);

@@ -49,7 +49,7 @@ QORISpecObject_var OwnerOfScope(QORBrpScope* scope, WalkCaches& caches) {
   if (!scope) return {};
   const std::uint32_t identifier = scope->GetIdentifier().GetULong32();
   if (const auto found = caches.owners.find(identifier); found != caches.owners.end()) return found->second;
-  const QORISpecObject_var owner = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0));
+  const QORISpecObject_var owner = QORMfFindFeature(scope);
   caches.owners.emplace(identifier, owner);
   return owner;
 }
@@ -273,7 +273,7 @@ HRESULT QORZvrGPLumoLegacyOperator::GetBRepForCovering(QORIBRepAccess_var face, 
     thrown.Flush();
   }
   if (!decoded) return trail.Fail(7021, S_OK);
-  const QORISpecObject_var owner = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0));
+  const QORISpecObject_var owner = QORMfFindFeature(scope);
   const QORISpecObject_var master = owner ? QORMfProceduralServices::GetMasterFeature(owner, 0) : nullptr;
   if (!IsASolid(QORBaseUnknown_var(master))) return S_OK;
   QORVisPropertiesValues values;

@@ -6,6 +6,7 @@
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/Colors/QORIZviVisPropertiesDelegation.h"
@@ -152,7 +153,7 @@ HRESULT QORZvrColorOnNodeServices::RefreshVisualizationOfImpactedNodes(const QOR
     }
     if (!lookedUp) {
       lookedUp = true;
-      const auto context = As<QORINamingContext>(masters.front()->GetFeatContainer());
+      const auto context = NamingContextOf(masters.front());
       const QORBaseUnknown_var found =
           context ? QORMfBRepServices::FindFeature(number, context, QORMfBRepServices::FindAlways, 0)
                   : QORBaseUnknown_var();
