@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Support/QORTestRaised.h"
 
 #include "Host/Features/QORIProperty.h"
@@ -159,6 +163,25 @@ TEST_F(ValidityPart, TheSolveAndSketchQueriesRefuseWhatIsMissing) {
   ASSERT_TRUE(asSketch);
   EXPECT_FALSE(Utils::GetSketchSubElem(asSketch, padScope->GetNode(1)));
   EXPECT_FALSE(Utils::GetSketchSubElem(QORISketch_var(), padScope->GetNode(1)));
+}
+
+TEST_F(ValidityPart, EachMissingSketchArgumentIsRaisedFromItsOwnLine) {
+  QORBrpScope* padScope = QORMfGNServices::GetScope(pad.Spec(), nullptr, 0);
+  ASSERT_TRUE(padScope);
+  const auto sketch = As<QORISketch>(part.Find("Sketch.1").Spec());
+  ASSERT_TRUE(sketch);
+  std::vector<QORRaiseRecord> raises;
+  for (const auto& query :
+       std::vector<std::function<void()>>{[&] { Utils::GetSketchSubElem(QORISketch_var(), padScope->GetNode(1)); },
+                                          [&] { Utils::GetSketchSubElem(sketch, nullptr); }}) {
+    const QORBreadcrumbRecorder recorder;
+    query();
+    ASSERT_EQ(recorder.Raises().size(), 1u);
+    raises.push_back(recorder.Raises()[0]);
+  }
+  EXPECT_NE(raises[0].line, raises[1].line);
+  for (const auto& raise : raises)
+    EXPECT_NE(raise.file.find("QORMfBRepUtilsValidity.cpp"), std::string::npos) << raise.file;
 }
 
 TEST_F(ValidityPart, APointsResultBehaviourDecidesItsScopeAndBridge) {

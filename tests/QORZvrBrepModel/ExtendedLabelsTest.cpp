@@ -419,6 +419,28 @@ TEST_F(KeyedPart, AnEdgeLabelGivesItsTwoFacesAndAVertexLabelItsFaces) {
   EXPECT_EQ(RaisedBy([&] { Labels::GetNecessaryFeatures(none, {}); }).errorClass, "QORReportInputError");
 }
 
+TEST_F(KeyedPart, EachInvalidLabelIsRaisedFromItsOwnLine) {
+  const QORUnicodeString edge = PadElementLabel(pad, pad.EdgeAt({50, 0, 20}), QORReportSelect::RelimitedEdge);
+  const QORUnicodeString corner = PadElementLabel(pad, pad.VertexAt({0, 0, 20}), QORReportSelect::Vertex);
+  ASSERT_FALSE(edge.IsEmpty() || corner.IsEmpty());
+  QORUnicodeString first, second;
+  QORListValQORUnicodeString faces;
+  std::vector<QORRaiseRecord> raises;
+  for (const auto& read :
+       std::vector<std::function<void()>>{[&] { Labels::ReadREdgeEtiquettes(corner, first, second); },
+                                          [&] { Labels::ReadFVertexEtiquettes(edge, faces); }}) {
+    const QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(RaisedBy(read).errorClass, "QORMfErrInternalError");
+    ASSERT_EQ(recorder.Raises().size(), 1u);
+    raises.push_back(recorder.Raises()[0]);
+  }
+  EXPECT_NE(raises[0].line, raises[1].line);
+  for (const auto& raise : raises) {
+    EXPECT_EQ(raise.code, 33339);
+    EXPECT_NE(raise.file.find("QOREtiquetteServicesParse.cpp"), std::string::npos) << raise.file;
+  }
+}
+
 TEST_F(KeyedPart, AFaceLabelGivesItsNameAndAFatherOutsideASketchIsRefused) {
   const QORINamingContext_var context = As<QORINamingContext>(pad.Spec()->GetFeatContainer());
   const QORUnicodeString front = PadElementLabel(pad, pad.FaceAt({50, 0, 10}), QORReportSelect::RelimitedFace);

@@ -394,8 +394,6 @@ void QORMfBRepUtils::GetSketchElement(const QORIMfBRep_var& brep, QORListValQORB
 
 namespace {
 
-[[noreturn]] void RaiseNullSketchArgument(const wchar_t* what) { QORMfRaiseNull(what); }
-
 /// The sketch's geometry that reports to the naming graph under the label; empty when none does.
 QORI2DWFGeometry_var ReportedGeometry(const QORISketch_var& sketch, const QORString& label) {
   const auto descendants = As<QORIDescendants>(sketch);
@@ -410,14 +408,14 @@ QORI2DWFGeometry_var ReportedGeometry(const QORISketch_var& sketch, const QORStr
 }
 
 QORI2DWFGeometry_var SketchSubElement(const QORISketch_var& sketch, QORBrpObject* node) {
-  if (!sketch) RaiseNullSketchArgument(L"iSketch");
-  if (!node) RaiseNullSketchArgument(L"iNode");
+  if (!sketch) QORMfRaiseNull(L"iSketch");
+  if (!node) QORMfRaiseNull(L"iNode");
   QORBrpScope* scope = node->GetScope();
-  if (!scope) RaiseNullSketchArgument(L"scope");
+  if (!scope) QORMfRaiseNull(L"scope");
   const auto geometrical = As<QORIGeometricalElement>(sketch);
-  if (!geometrical) RaiseNullSketchArgument(L"ScopeAccess");
+  if (!geometrical) QORMfRaiseNull(L"ScopeAccess");
   QORBrpScope* sketchScope = geometrical->GetScope();
-  if (!sketchScope) RaiseNullSketchArgument(L"scopeSketch");
+  if (!sketchScope) QORMfRaiseNull(L"scopeSketch");
   if (sketchScope != scope) QORMfRaiseInternal(L"scopeSketch!=scope");
   if (node->GetLabel().IsEmpty()) {
     // A keyless node stands for the feature of its one father's scope.

@@ -15,8 +15,6 @@
 
 namespace {
 
-[[noreturn]] void RaiseInvalid(const wchar_t* text) { QORMfRaiseInternal(text); }
-
 /// Adds the names of the sketch's geometry that reports to the naming graph under the key.
 void AddSketchNamesOfKey(const QORISketch_var& sketch, const QORUnicodeString& key, QORListValQORUnicodeString& names) {
   const auto descendants = As<QORIDescendants>(sketch);
@@ -35,7 +33,7 @@ void QOREtiquetteServices::ReadREdgeEtiquettes(const QORUnicodeString& label, QO
   QORList<QORString> supports;
   if (const QORHandle<QORReportIRedge> edge = QORReportIRedge::CreateIRedgeFromExtendedLabel(label.ToString(), -1))
     supports = edge->GetSupportLabel();
-  if (supports.Size() != 2) RaiseInvalid(L"invalid REdge etiquette");
+  if (supports.Size() != 2) QORMfRaiseInternal(L"invalid REdge etiquette");
   first = QORUnicodeString(supports[1]);
   second = QORUnicodeString(supports[2]);
 }
@@ -59,9 +57,9 @@ void QOREtiquetteServices::ParseEtiquette(const QORUnicodeString& label, int& co
 
 void QOREtiquetteServices::ReadFVertexEtiquettes(const QORUnicodeString& label, QORListValQORUnicodeString& faces) {
   const QORHandle<QORReportVertex> vertex = QORReportVertex::CreateVertexFromExtendedLabel(label.ToString(), -1);
-  if (!vertex) RaiseInvalid(L"invalid FVertex etiquette");
+  if (!vertex) QORMfRaiseInternal(L"invalid FVertex etiquette");
   const QORList<QORString> supports = vertex->GetSupportLabel();
-  if (supports.IsEmpty()) RaiseInvalid(L"invalid FVertex etiquette");
+  if (supports.IsEmpty()) QORMfRaiseInternal(L"invalid FVertex etiquette");
   // An empty entry names no face: it is left out rather than taken for the face before it.
   for (const QORString& support : supports)
     if (!support.IsEmpty()) faces.Append(QORUnicodeString(support));
