@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <source_location>
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecAttribute.h"
@@ -555,8 +556,10 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   // QORMfBRepBase.cpp
   /// The decoded stored word; the kind's default word is stored first when there is none.
   QORMfBRepFlagFields StoredFields();
-  /// The attribute access of the feature; raises "acc" with the given raise site when it has none.
-  QORISpecAttrAccess_var RequireAccess(const QORRaisePair& site, int line);
+  /// The attribute access of the feature; raises "acc" with the given pair from the caller's file and line
+  /// when it has none.
+  QORISpecAttrAccess_var RequireAccess(const QORRaisePair& site,
+                                       std::source_location where = std::source_location::current());
   /// The cached scope is gone or marked deleted in its graph.
   bool CachedScopeIsStale() const;
 

@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepFlags.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Modeler/Structure/QORIMechanicalFeature.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
@@ -144,4 +147,35 @@ TEST_F(MfBRepFeature, GivingBackNoSelectorDoesNothing) {
   brep_->DeleteSelector(nullptr);
   EXPECT_EQ(brep_->GetCacheScope(), nullptr);
   EXPECT_EQ(brep_->GetCacheRerouteSelector(), nullptr);
+}
+
+TEST(MfBRepWithoutFeature, AMissingAttributeAccessIsRaisedFromTheFileAndLineThatNeedIt) {
+  // A B-rep feature that extends no feature has no attribute access to read its attributes through.
+  const QORHandle<QORMfBRep> object = QORMake<QORMfBRep>();
+  QORIMfBRep* const brep = object.Get();
+  const struct {
+    std::function<void()> call;
+    const char* file;
+    int code;
+  } cases[] = {{[&] { brep->GetConnectedSupport(); }, "QORMfBRepQueries.cpp", 33339},
+               {[&] { brep->GetSelector(); }, "QORMfBRepResolution.cpp", 22229}};
+  for (const auto& each : cases) {
+    QORBreadcrumbRecorder recorder;
+    QORError_var error;
+    try {
+      each.call();
+    } catch (const QORThrown& thrown) {
+      error = thrown.Error();
+      thrown.Flush();
+    }
+    ASSERT_TRUE(error) << each.file;
+    EXPECT_STREQ(error->IsA(), "QORMfErrNullPointerAccess");
+    EXPECT_EQ(static_cast<QORMfError&>(*error).GetErrorString().ConvertToChar(), "acc");
+    ASSERT_EQ(recorder.Raises().size(), 1u) << each.file;
+    const QORRaiseRecord& raise = recorder.Raises()[0];
+    EXPECT_EQ(raise.code, each.code);
+    EXPECT_NE(raise.file.find(each.file), std::string::npos) << raise.file;
+    EXPECT_EQ(raise.file, error->GetSourceFileName());
+    EXPECT_EQ(raise.line, error->GetSourceLineNumber());
+  }
 }

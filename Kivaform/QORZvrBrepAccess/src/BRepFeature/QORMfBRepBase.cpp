@@ -57,16 +57,16 @@ QORMfBRep::~QORMfBRep() {
   }
 }
 
-QORISpecAttrAccess_var QORMfBRep::RequireAccess(const QORRaisePair& site, int line) {
+QORISpecAttrAccess_var QORMfBRep::RequireAccess(const QORRaisePair& site, std::source_location where) {
   QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(Identity());
-  if (!access) QORMfRaise<QORMfErrNullPointerAccess>(site, __FILE__, line, QORUnicodeString(L"acc"));
+  if (!access) QORMfRaiseNull(site, L"acc", where);
   return access;
 }
 
 // ---- The stored flag word ---------------------------------------------------------------------------------
 
 bool QORMfBRep::GetBRepInfo(std::uint32_t& word) {
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::ErrorTrace, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::ErrorTrace);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementBRepType(access);
   if (!access->TestAttributeValue(key)) return false;
   word = static_cast<std::uint32_t>(access->GetInteger(key));
@@ -74,7 +74,7 @@ bool QORMfBRep::GetBRepInfo(std::uint32_t& word) {
 }
 
 int QORMfBRep::SetBRepInfo(std::uint32_t word) {
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General);
   access->SetInteger(QORKeySetKivo::GetKeyGeometricalSubElementBRepType(access), static_cast<std::int64_t>(word));
   return 1;
 }
@@ -201,20 +201,20 @@ void QORMfBRep::SetBRepInverseMode(QORMfBRepInverseMode mode) {
 int QORMfBRep::GetDefaultSupportType() { return MfDefaultSupportType; }
 
 int QORMfBRep::GetCurrentResolveScopeInfo() {
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementCurrentResolveScopeInfo(access);
   return access->TestAttributeValue(key) ? static_cast<int>(access->GetInteger(key)) : 0;
 }
 
 void QORMfBRep::SetCurrentResolveScopeInfo(int key) {
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General);
   access->SetInteger(QORKeySetKivo::GetKeyGeometricalSubElementCurrentResolveScopeInfo(access), key);
 }
 
 // ---- Label and super B-rep --------------------------------------------------------------------------------
 
 QORISpecObject_var QORMfBRep::GetSpecLabel() {
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::ErrorTrace, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::ErrorTrace);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementLabel(access);
   if (!access->TestAttributeValue(key)) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"attribute Label is unset");
   QORISpecObject_var label;
@@ -290,7 +290,7 @@ void QORMfBRep::SetAutoNameFather(const QORISpecObject_var& father) {
 }
 
 QORBaseUnknown_var QORMfBRep::GetSuperBRepFeature() {
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSuperBRep(access);
   if (!access->TestAttributeValue(key)) QORMfRaiseInternal(QORRaiseSite::General, L"attribute SuperBRep is unset");
   QORISpecObject_var superBRep = access->GetSpecObject(key);
@@ -301,7 +301,7 @@ QORBaseUnknown_var QORMfBRep::GetSuperBRepFeature() {
 // ---- Support ------------------------------------------------------------------------------------------------
 
 QORISpecObject_var QORMfBRep::GetSupport() {
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSupport(access);
   if (!access->TestAttributeValue(key)) return {};
   const QORISpecAttribute_var final = access->GetFinalAttribute(key);
@@ -312,7 +312,7 @@ QORISpecObject_var QORMfBRep::GetSupport() {
 }
 
 QORISpecAttribute_var QORMfBRep::GetAttrSupport() {
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General);
   const QORISpecAttrKey_var key = access->GetAttrKey(MaSupport);
   const QORISpecAttribute_var support = key ? access->GetAttribute(key) : QORISpecAttribute_var();
   if (!support) QORMfRaiseInternal(QORRaiseSite::General, L"attribute Support doesnt exist");

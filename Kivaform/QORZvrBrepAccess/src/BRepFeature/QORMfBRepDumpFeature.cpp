@@ -113,7 +113,7 @@ void QORMfBRep::ReadDumpValues(DumpState& values) {
   values.configuration = GetConfiguration(values.storeFlag);
   values.reroute = IsAllowGeomReroute();
   values.spec = As<QORISpecObject>(this);
-  values.access = RequireAccess(QORRaiseSite::General, __LINE__);
+  values.access = RequireAccess(QORRaiseSite::General);
   values.state = values.spec && values.spec->IsUpToDate(QORBaseUnknown_var()) ? "Updated" : "** Not Updated **";
   values.error = GetBRepBuildError() == 0 ? "WithBuildError" : "WithoutBuildError";
   values.body = GetBRepBuildType() == kPermanentBody ? "WithPermanentBody" : "WithTemporaryBody";

@@ -293,7 +293,7 @@ void QORMfBRep::UpdateAfterInit(const QORBaseUnknown_var& plugged) {
   } else if (const auto feature = plugged ? As<QORISpecObject>(plugged) : QORISpecObject_var()) {
     side = StateOf(feature->IsUpToDate(QORBaseUnknown_var()));
   } else {
-    side = OwnSupportSide(*this, RequireAccess(QORRaiseSite::General, __LINE__));
+    side = OwnSupportSide(*this, RequireAccess(QORRaiseSite::General));
   }
   const QORISpecObject_var self = As<QORISpecObject>(QORBaseUnknown_var(Identity()));
   try {

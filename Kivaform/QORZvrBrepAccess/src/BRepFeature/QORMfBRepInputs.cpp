@@ -65,7 +65,7 @@ int QORMfBRep::IsImpactedBy(const QORISpecObject_var& feature) {
 bool QORMfBRep::IsSupportOnShapeInOut() {
   const QORISpecAttribute_var in = GetFatherShapeInAttribute();
   if (!in) return false;
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSupport(access);
   const QORISpecAttribute_var connected = key ? access->GetLinkedAttribute(key) : QORISpecAttribute_var();
   if (!connected) return false;
@@ -111,7 +111,7 @@ void QORMfBRep::GetMasterSupport(QORISpecObject_var& support) {
 }
 
 void QORMfBRep::GetObjSupport(QORBaseUnknown_var& support) {
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSupport(access);
   support = {};
   if (key) {

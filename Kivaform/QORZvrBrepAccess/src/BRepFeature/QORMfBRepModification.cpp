@@ -307,7 +307,7 @@ QORISpecObject_var QORMfBRep::CreateSuperBRepFeature(const QORBaseUnknown_var& a
 }
 
 void QORMfBRep::SetSuperBRepFeature(const QORBaseUnknown_var& superBRep) {
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General);
   access->SetSpecObject(QORKeySetKivo::GetKeyGeometricalSubElementSuperBRep(access), superBRep.Get());
 }
 
@@ -361,7 +361,7 @@ bool QORMfBRep::IsSupportInSameTool(QORISpecObject_var& support, QORISpecObject_
 // ---- Re-plugs of the support ------------------------------------------------------------------------------
 
 bool QORMfBRep::IsSupportPluggedOnInput() {
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSupport(access);
   if (!key || !access->TestAttributeValue(key)) return false;
   const QORISpecAttribute_var connected = access->GetLinkedAttribute(key);

@@ -63,7 +63,7 @@ bool AnswersAny(QORBaseUnknown* object) {
 // ---- Support and shape body -------------------------------------------------------------------------------
 
 QORISpecObject_var QORMfBRep::GetConnectedSupport() {
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSupport(access);
   if (!access->TestAttributeValue(key)) return {};
   if (const QORISpecAttribute_var connected = access->GetLinkedAttribute(key)) {

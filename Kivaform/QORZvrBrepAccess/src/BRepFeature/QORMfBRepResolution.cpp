@@ -137,7 +137,7 @@ QORBrpScope* QORMfBRep::GetResolutionScope(const QORBaseUnknown_var& context) {
 // ---- Selector -----------------------------------------------------------------------------------------------
 
 QORReportSelect_var QORMfBRep::GetSelector() {
-  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::ErrorTrace, __LINE__);
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::ErrorTrace);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementLabel(access);
   const QORISpecObject_var label = access->TestAttributeValue(key) ? access->GetSpecObject(key) : QORISpecObject_var();
   if (!label) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"SpecLabel  doesnt exist");
