@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Modeler/BRepAccess/QORIDecodeMethod.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZvrBRepBuildingElement.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORZvrBrepAccess/PadDocument.h"
 
 namespace {
 
@@ -139,4 +144,82 @@ TEST(AccessPath, AnAccessEndsThePathOfTheFeatureThatMadeItsElement) {
   ASSERT_GE(path->GetSize(), 2);
   EXPECT_EQ(path->GetLeaf()->Identity(), top->GetImpl(0)->Identity());
   EXPECT_EQ(path->GetElement(path->GetSize() - 1)->Identity(), pad.Spec()->Identity()) << "the pad made the top";
+}
+
+QOR_DECLARE_LATE_TYPES(AccessPathTest, {"PathDecodingFeature", "QORSpecObject"});
+
+/// Reads every access of its feature back into the object that the feature's attribute "Decoded" names.
+class PathTestDecoder : public QORIDecodeMethod {
+  QOR_CLASS(PathTestDecoder);
+
+ public:
+  HRESULT Decode(const QORBaseUnknown_var&, QORBaseUnknown_var& object) override {
+    const auto feature = As<QORISpecObject>(Identity());
+    const QORISpecAttribute_var decoded = feature ? feature->GetAttribute("Decoded") : QORISpecAttribute_var();
+    object = decoded && decoded->IsValuated() ? decoded->GetObject() : QORBaseUnknown_var();
+    return object ? S_OK : E_FAIL;
+  }
+};
+QOR_REGISTER(PathTestDecoder).Kind(2).Extends("PathDecodingFeature").Answers<QORIDecodeMethod>();
+
+/// The pad of a part document whose scope belongs to a bare feature: a feature with a path of its own but no
+/// feature whose result absorbs it.
+class PadAccessPath : public ::testing::Test {
+ protected:
+  void SetUp() override { document_.Open(); }
+  void TearDown() override { document_.Close(); }
+  /// A new bare feature of the document.
+  QORISpecObject_var NewFeature() const {
+    auto* features = dynamic_cast<QORFeatCont*>(document_.document->Container("QORPrtCont").Get());
+    return QORISpecObject_var(features->CreateFeature(QORLateType::Intern("QORSpecObject")).Get());
+  }
+  /// A new feature that holds the feature and gives it out as its result: the feature's master.
+  QORISpecObject_var Absorb(const QORISpecObject_var& feature) const {
+    const QORISpecObject_var holder = NewFeature();
+    EXPECT_EQ(feature->ChangeFather({}, holder, {}), S_OK);
+    EXPECT_EQ(holder->AddAttribute("ResultOUT", QORAttr::Specobject, QORAttr::Out), S_OK);
+    EXPECT_EQ(holder->GetAttribute("ResultOUT")->SetObject(feature.Get()), S_OK);
+    EXPECT_TRUE(QORMfProceduralServices::GetMasterFeature(feature, 0) == holder);
+    return holder;
+  }
+  /// The path of the access of the pad's top face.
+  QORPathElement_var TopFacePath() const {
+    const QORIBRepAccess_var top = document_.Decode(2, 50, 25, 20);
+    EXPECT_TRUE(top);
+    const auto access = As<QORIPathAccess>(top);
+    EXPECT_TRUE(access);
+    return access ? access->GetPathElement() : QORPathElement_var();
+  }
+  PadDocument document_;
+};
+
+TEST_F(PadAccessPath, AnAccessWhoseInitialFeatureHasNoMasterIsInNoPath) {
+  ASSERT_FALSE(QORMfProceduralServices::GetMasterFeature(document_.padFeature, 0));
+  ASSERT_TRUE(As<QORIPathAccess>(document_.padFeature)->GetPathElement()) << "the feature itself has a path";
+  EXPECT_FALSE(TopFacePath()) << "no path producer: the access is in no path";
+}
+
+TEST_F(PadAccessPath, AnAccessWhoseInitialFeatureHasAMasterEndsThatMastersPath) {
+  const QORISpecObject_var holder = Absorb(document_.padFeature);
+  const QORPathElement_var path = TopFacePath();
+  ASSERT_TRUE(path);
+  ASSERT_EQ(path->GetSize(), 2) << "the holder's path, which ends at the holder, then the access";
+  EXPECT_EQ(path->GetElement(1)->Identity(), holder->Identity());
+}
+
+TEST_F(PadAccessPath, AnObjectThatTheFeatureDecodesTheAccessIntoGivesItsMastersPathOrNone) {
+  document_.Close();
+  document_ = PadDocument();
+  document_.Open("PathDecodingFeature");
+  ASSERT_TRUE(As<QORIDecodeMethod>(document_.padFeature));
+  ASSERT_EQ(document_.padFeature->AddAttribute("Decoded", QORAttr::Specobject, QORAttr::Neutral), S_OK);
+  const QORISpecObject_var decoded = NewFeature();
+  ASSERT_EQ(document_.padFeature->GetAttribute("Decoded")->SetObject(decoded.Get()), S_OK);
+  EXPECT_FALSE(TopFacePath()) << "neither the decoded object nor the pad's feature has a master";
+
+  const QORISpecObject_var holder = Absorb(decoded);
+  const QORPathElement_var path = TopFacePath();
+  ASSERT_TRUE(path);
+  ASSERT_EQ(path->GetSize(), 2) << "the path of the decoded object's master, then the access";
+  EXPECT_EQ(path->GetElement(1)->Identity(), holder->Identity());
 }

@@ -12,13 +12,14 @@
 #include "tests/Naming/NamingPart.h"
 
 struct PadDocument {
-  void Open() {
+  /// The pad's feature is of the late type given.
+  void Open(const char* featureType = "QORSpecObject") {
     ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
     container = document->Container("QORMFBRP");
     part.graph = As<QORIBrpGraphAccess>(container)->GetGraph();
     auto* features = dynamic_cast<QORFeatCont*>(document->Container("QORPrtCont").Get());
     ASSERT_NE(features, nullptr);
-    padFeature = QORISpecObject_var(features->CreateFeature(QORLateType::Intern("QORSpecObject")).Get());
+    padFeature = QORISpecObject_var(features->CreateFeature(QORLateType::Intern(featureType)).Get());
     ASSERT_TRUE(padFeature);
     sketch = part.Sketch(1000, 0, 0, 100, 50);
     // The pad's scope is the feature's, by its number.

@@ -5,7 +5,6 @@
 #include "Host/Modeler/BRepAccess/QORIDecodeMethod.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
-#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Host/Modeler/Visualization/QORIMfViewManager.h"
 #include "Host/Naming/QORReportSelect.h"
@@ -20,6 +19,7 @@
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrContractPrivate.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
@@ -158,7 +158,7 @@ QORIPathAccess_var QORBRepAccessRootImpl::DecodedObjectPathAccess() {
   try {
     QORBaseUnknown_var object;
     if (decoder->Decode(QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this)), object) != S_OK || !object) return {};
-    return As<QORIPathAccess>(QORZvlGNServices::GetMasterFeatForRO_or_ROC(object));
+    return As<QORIPathAccess>(QORMfProceduralServices::GetMasterFeature(As<QORISpecObject>(object), 0));
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
     thrown.Flush();
@@ -168,7 +168,7 @@ QORIPathAccess_var QORBRepAccessRootImpl::DecodedObjectPathAccess() {
 
 QORPathElement_var QORBRepAccessRootImpl::InitialFeaturePath() {
   try {
-    const auto producer = As<QORIPathAccess>(QORZvlGNServices::GetMasterFeatForRO_or_ROC(OwnBRepInitialFeature()));
+    const auto producer = As<QORIPathAccess>(QORMfProceduralServices::GetMasterFeature(OwnBRepInitialFeature(), 0));
     return producer ? producer->GetPathElement() : QORPathElement_var();
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
