@@ -40,7 +40,7 @@ class QORSpecScanExt : public QORISpecScan {
     if (!access) return;
     for (const auto& key : access->ListAttrKeys()) {
       for (const auto& object : ObjectsHeldIn(access, key)) {
-        const QORBaseUnknown_var held(object.Get());
+        const QORBaseUnknown_var held = object;
         if (object == scanned || out.Locate(held)) continue;
         out.Append(held);
         if (object->GetFather() == feature) Scan(object, scanned, out);

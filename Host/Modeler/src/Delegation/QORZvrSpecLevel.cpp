@@ -241,7 +241,7 @@ HRESULT QORZvrSpecLevel::GetType(QORZvrSpecLevelType& type) const {
   if (feature_) {
     // The kind of the nearest tool that holds the feature, the feature included.
     for (QORISpecObject_var tool = feature_; tool; tool = tool->GetFather()) {
-      const QORBaseUnknown_var object(tool.Get());
+      const QORBaseUnknown_var object = tool;
       if (QORZvlSetServices::IsASolidSet(object) == S_OK) {
         type = ZvrSpecLevelSolid;
         return S_OK;

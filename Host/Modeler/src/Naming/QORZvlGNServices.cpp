@@ -281,7 +281,7 @@ QORBaseUnknown_var QORZvlGNServices::GetFeatResultOut(const QORBaseUnknown_var& 
 QORISpecObject_var QORZvlGNServices::GetFirstPublicToolFather(const QORBaseUnknown_var& feature) {
   const auto spec = As<QORISpecObject>(feature);
   for (auto father = spec ? spec->GetFather() : QORISpecObject_var(); father; father = father->GetFather()) {
-    const QORBaseUnknown_var set(father.Get());
+    const QORBaseUnknown_var set = father;
     if (QORZvlSetServices::IsASet(set) == S_OK && QORZvlSetServices::IsAPrivateSet(set) != S_OK) return father;
   }
   return {};
