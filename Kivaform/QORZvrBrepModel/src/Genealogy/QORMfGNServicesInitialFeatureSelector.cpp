@@ -74,9 +74,8 @@ int InitialFeature(QORReportSelect* selector, const QORINamingContext_var& conte
 }
 
 bool InChain(const QORListValQORBaseUnknown_var& chain, const QORISpecObject_var& feature) {
-  const QORBaseUnknown_var object(feature.Get());
   for (const auto& entry : chain)
-    if (entry == object) return true;
+    if (entry == feature) return true;
   return false;
 }
 

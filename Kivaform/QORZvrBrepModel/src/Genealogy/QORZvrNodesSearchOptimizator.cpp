@@ -248,9 +248,8 @@ HRESULT QORZvrNodesSearchOptimizator::FindCorrespNodesInCopyGlobaleRatrapError(Q
     if (!candidate) continue;
     try {
       const QORIBRepAccess_var decoded = QORBRepDecode(candidate, copy_);
-      const QORBaseUnknown_var access(decoded.Get());
       QORZvrHandedSelector reverse;
-      HoldSelectorOf(access, reverse);
+      HoldSelectorOf(decoded, reverse);
       QORListPtrQORBrpObject back;
       if (reverse) QORReportGNBridgeServices::FindCorrespNodesInRefUsingStrategy(reverse, copy_, reference_, back);
       reverse.GiveBack();

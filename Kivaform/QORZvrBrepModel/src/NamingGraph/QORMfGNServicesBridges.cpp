@@ -57,7 +57,7 @@ void QORMfGNServices::DeleteOnlyGeometry(const QORISpecObject_var& feature, QORB
   if (feature) scope = GetScope(feature, graph, 0);
   if (!graph && scope) graph = scope->GetGraph();
   if (!graph || !scope) return;
-  const QORBaseUnknown_var object(feature.Get());
+  const QORBaseUnknown_var object = feature;
   QORMfBRepServices::BeforeDeleteResult(object, scope, QORBody_var(), factory);
   if (QORZvrBrepDump::Debug(kDebugScopes)) {
     QORMfTrace::trace << "*** Delete Geometry of scope *** ";

@@ -91,7 +91,7 @@ bool IsWireVertex(const QORTopology_var& topology, QORBrpScope* scope) {
 
 /// The kind code of the selector that names a topology for a B-rep type.
 int KindCode(const QORTopology_var& topology, int brepType) {
-  const QORBaseUnknown_var object(topology.Get());
+  const QORBaseUnknown_var object = topology;
   const QORCell_var cell = As<QORCell>(object);
   if (!cell) {
     if (As<QORDomain>(object)) return QORReportSelect::Volume;
@@ -129,7 +129,7 @@ QORMfBRepAccessElementType QORMfBRepResolve::GetBRepAccessElementType(const QORT
                                                                       QORReportSelect* selector, QORBrpScope* scope) {
   if (!topology) QORMfRaiseNull(QORRaiseSite::General, L"Topology");
   if (!selector) QORMfRaiseNull(QORRaiseSite::General, L"Selector");
-  const QORBaseUnknown_var object(topology.Get());
+  const QORBaseUnknown_var object = topology;
   const bool isCell = !!As<QORCell>(object);
   const bool isDomain = !!As<QORDomain>(object);
   const short dimension = QORZvlTopoServices::GetTopoDimension(object);
