@@ -444,7 +444,7 @@ void QORZvrActivityServices::RespondingToChangeActivity(const QORISpecObject_var
   const bool active = parameter && QORZvrActivity::IsTrue(parameter);
   const QORZvrActivity::ProcessedScope processed(feature.Get());
   MarkFatherForRebuild(feature, wireframe);
-  const QORBaseUnknown_var object(feature.Get());
+  const QORBaseUnknown_var object = feature;
   if (active) {
     ActivateImplementation(object);
     ManageActivation(object, 1);
