@@ -312,7 +312,7 @@ bool FirstStillHolds(const QORBaseUnknown_var& first, const QORBaseUnknown_var& 
   for (QORISpecObject_var father = feature ? feature->GetFather() : QORISpecObject_var();;
        father = father->GetFather()) {
     if (!father) return false;
-    const QORBaseUnknown_var up(father.Get());
+    const QORBaseUnknown_var up = father;
     if (up == first) return true;
     if (IsASetOrABody(up)) return false;
   }

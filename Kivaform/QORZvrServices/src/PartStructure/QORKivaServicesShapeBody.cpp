@@ -112,7 +112,7 @@ void UpdateBeforeReplace(const QORISpecObject_var& feature) {
 
 HRESULT RepointModifiedToFeature(const QORISpecObject_var& feature, const QORListValQORBaseUnknown_var& kept,
                                  const QORPathElement_var& path) {
-  const QORBaseUnknown_var self(feature.Get());
+  const QORBaseUnknown_var self = feature;
   const bool inOrderedRoot = static_cast<bool>(QORZvrSetServices::GetOrderedRoot(self));
   const bool solidBoolean = IsASolidBooleanOperation(self);
   HRESULT result = S_OK;
@@ -139,7 +139,7 @@ HRESULT RepointModifiedToFeature(const QORISpecObject_var& feature, const QORLis
 
 /// Pointings that the replace left wrong, on the feature and on each re-pointed element, are broken.
 HRESULT BreakBadPointings(const QORISpecObject_var& feature, const QORListValQORBaseUnknown_var& kept) {
-  const QORBaseUnknown_var self(feature.Get());
+  const QORBaseUnknown_var self = feature;
   QORListValQORBaseUnknown_var elements{self};
   for (const auto& candidate : kept) elements.Append(candidate);
   HRESULT result = S_OK;
@@ -152,7 +152,7 @@ HRESULT BreakBadPointings(const QORISpecObject_var& feature, const QORListValQOR
 }
 
 HRESULT ValidateInsertByReplace(const QORISpecObject_var& feature, const QORListValQORBaseUnknown_var* modified) {
-  const QORBaseUnknown_var self(feature.Get());
+  const QORBaseUnknown_var self = feature;
   if (IsASolid(self)) {
     const auto federating = GetFederatingFeature(self);
     if (federating && federating->GetImpl(0)->IsAKindOf("MechanicalTool")) return E_INVALIDARG;
