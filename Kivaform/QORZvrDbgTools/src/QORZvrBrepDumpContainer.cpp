@@ -66,7 +66,7 @@ struct ContainerView {
 ContainerView ViewOf(const QORIContainer_var& container) {
   QORIContainer_var specification, brep, topology;
   QORBrpGraph* graph = nullptr;
-  const QORBaseUnknown_var object(container.Get());
+  const QORBaseUnknown_var object = container;
   QORMfBRepUtils::GetAssociatedContainers(object, specification, graph, brep, topology);
   ContainerView view;
   view.graph = graph;
