@@ -136,8 +136,8 @@ void QORBRepAccessImpl::StoreOrientationAndFavoritePoint() {
   const QORBody_var body = GetBody();
   const QORCell_var cell = As<QORCell>(GetFirstTopology());
   if (!body || !cell) return;
-  const QORBaseUnknown_var cellObject(cell.Get());
-  const QORBaseUnknown_var bodyObject(body.Get());
+  const QORBaseUnknown_var cellObject = cell;
+  const QORBaseUnknown_var bodyObject = body;
   KeepOnFailure([&] {
     int orientation = orientation_;
     if (SUCCEEDED(QORMfTopoServices::GetOrientation(cellObject, bodyObject, orientation))) orientation_ = orientation;

@@ -68,7 +68,7 @@ bool MadeWith(QORBrpObject* node, std::uint32_t number) {
 template <class List>
 bool HoldsSupport(const List& features, const QORISpecObject_var& first, const QORISpecObject_var& second) {
   for (const auto& feature : features) {
-    const QORBaseUnknown_var object(feature.Get());
+    const QORBaseUnknown_var object = feature;
     if (object && (object == first || object == second)) return true;
   }
   return false;

@@ -94,7 +94,7 @@ class QORRSurVisProperties : public QORVisPropertiesExt {
     if (!feature || QORZvlColor::COLORS_ON_NODES(feature)) return {};
     const QORCell_var cell = access->GetCell();
     if (!cell) return {};
-    const QORBaseUnknown_var face(cell.Get());
+    const QORBaseUnknown_var face = cell;
     if (QORISpecObject_var colour = ColourFeatureOf(feature, face)) return colour;
     const QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(feature);
     return master && master != feature ? ColourFeatureOf(master, face) : QORISpecObject_var();

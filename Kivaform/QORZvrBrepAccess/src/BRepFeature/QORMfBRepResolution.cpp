@@ -490,7 +490,7 @@ QORListValQORBaseUnknown_var QORMfBRep::GetCellGeometries(const QORBaseUnknown_v
   if (FAILED(CheckOtherContainer(As<QORISpecObject>(context)))) return geometries;
   for (const QORBaseUnknown_var& cell : GetCells(As<QORISpecObject>(context))) {
     const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(cell);
-    const QORBaseUnknown_var object(geometry.Get());
+    const QORBaseUnknown_var object = geometry;
     if (!geometry) continue;
     const bool known = std::any_of(geometries.begin(), geometries.end(),
                                    [&](const QORBaseUnknown_var& held) { return held == object; });

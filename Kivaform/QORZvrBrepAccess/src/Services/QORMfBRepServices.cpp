@@ -29,7 +29,7 @@ bool QORMfBRepServices::IsMasterFeature(const QORISpecObject_var& feature, int m
 
 QORGeoFactory* QORMfBRepServices::GetGeoFactory(const QORISpecObject_var& feature) {
   // The geometry container keeps the factory alive: the pointer outlives the handle.
-  const QORBaseUnknown_var object(feature.Get());
+  const QORBaseUnknown_var object = feature;
   if (QORGeoFactory* factory = As<QORGeoFactory>(QORMfBRepUtils::GetGeoContainer(object)).Get()) return factory;
   // A part that has computed nothing yet has no factory on its geometry container: its B-rep container
   // makes it.

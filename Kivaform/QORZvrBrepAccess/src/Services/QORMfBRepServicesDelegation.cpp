@@ -19,7 +19,7 @@ constexpr int kRestoreRefused = 27;
 
 int QORMfBRepServices::RestoreDelegatedInterfaces(const QORISpecObject_var& feature) {
   if (!feature) return kRestoreTrail.Leave(4001), kRestoreRefused;
-  const QORBaseUnknown_var element(feature.Get());
+  const QORBaseUnknown_var element = feature;
   if (!As<QORIGeometricalElement>(element)) return kRestoreTrail.Leave(4003), kRestoreRefused;
   const QORBrpScope* scope = QORMfBRepUtils::GetScopeResultOut(element, 0);
   const int associated = scope ? scope->GetNbAssociatedObjects() : 0;

@@ -410,7 +410,7 @@ QORListValQORBaseUnknown_var QORMfBRepSubElem::GetCellGeometries(const QORBaseUn
   for (const QORBaseUnknown_var& cell : GetCells(As<QORISpecObject>(context))) {
     const QORGeometry_var geometry = QORMfTopoServices::GetCellGeometry(cell);
     if (!geometry) continue;
-    const QORBaseUnknown_var asObject(geometry.Get());
+    const QORBaseUnknown_var asObject = geometry;
     bool listed = false;
     for (const QORBaseUnknown_var& known : geometries) listed = listed || known == asObject;
     if (!listed) geometries.Append(asObject);
