@@ -118,7 +118,7 @@ class SynchronisationSearch {
   }
 
   static bool IsUsed(const QORISpecificElement_var& specific, const QORISpecObject_var& element) {
-    const QORBaseUnknown_var object(element.Get());
+    const QORBaseUnknown_var object = element;
     QORListValQORUnicodeString roles;
     specific->GetRoleNames(object, roles);
     for (const QORUnicodeString& role : roles)

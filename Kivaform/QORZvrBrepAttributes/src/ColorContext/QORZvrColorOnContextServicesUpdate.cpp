@@ -186,7 +186,7 @@ HRESULT QORZvrColorOnContextServicesImpl::RecomputeAgregatedFeatureGP() {
   unsigned int red = 0, green = 0, blue = 0, opacity = 0;
   QORZvrColorOnNodeServices::GetColorComponantFromVisuAttribute(attribute.get(), red, green, blue, opacity);
   const std::uint32_t recomputedNumber = QORZvlGNServices::GetDiezele(recomputed);
-  const QORBaseUnknown_var target(recomputed.Get());
+  const QORBaseUnknown_var target = recomputed;
   if (colourOwner != 0 && colourOwner != recomputedNumber) {
     QORVisPropertiesValues values;
     values.SetColor(red, green, blue);

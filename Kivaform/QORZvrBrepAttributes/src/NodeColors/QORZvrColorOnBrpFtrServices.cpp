@@ -84,7 +84,7 @@ HRESULT DropEffect(QORBrpObject& node) {
 HRESULT QORZvrColorOnBrpFtrServices::RemoveColorOnNodeForLiveShapeFeature(QORISpecObject_var feature,
                                                                           QORListPtrQORBrpObject& nodes) {
   if (!feature) return E_UNEXPECTED;
-  const QORBaseUnknown_var object(feature.Get());
+  const QORBaseUnknown_var object = feature;
   if (!QORZvlColor::BelongsToLiveShapeStructure(object)) return E_FAIL;
   QORBrpScope* scope = QORZvlGNServices::GetScope(object, nullptr, 0);
   if (!scope) return S_FALSE;
