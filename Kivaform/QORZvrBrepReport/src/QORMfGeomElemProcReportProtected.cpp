@@ -60,8 +60,7 @@ QORBrpScope* ScopeOfOperand(QORReportAppliElt* operand, QORBrpGraph* graph) {
 /// " #number name", the end of the breadcrumbs of one feature.
 std::string TraceSuffix(const QORISpecObject_var& feature) {
   if (!feature) return " #0 ";
-  const QORBaseUnknown_var unknown(feature.Get());
-  return " #" + std::to_string(QORZvlGNServices::GetDiezele(unknown)) + " " + feature->GetName().ConvertToChar();
+  return " #" + std::to_string(QORZvlGNServices::GetDiezele(feature)) + " " + feature->GetName().ConvertToChar();
 }
 
 void Tell(QORFastRunData* fastRun, const char* message) {

@@ -158,7 +158,7 @@ HRESULT QORMfGeomElemProcReport::Store(const QORISpecObject_var& target, QORProc
 
 std::unique_ptr<QORMfReportNamingStructure> QORMfGeomElemProcReport::ResultNamingStructure(
     const QORISpecObject_var& target, const QORBaseUnknown_var& result) {
-  const QORBaseUnknown_var feature(target.Get());
+  const QORBaseUnknown_var feature = target;
   return std::make_unique<QORMfReportNamingStructure>(static_cast<long>(QORMfBRepServices::GetDiezele(feature)), result,
                                                       feature);
 }
@@ -351,7 +351,7 @@ void QORMfGeomElemProcReport::StoreReportInCopy(QORBaseUnknown_var& result, int 
   InvalidateOldResult(owner);
   QORProcReport* report = GetCurrentProcReport();
   if (!report) return;
-  const QORBaseUnknown_var ownerFeature(owner.Get());
+  const QORBaseUnknown_var ownerFeature = owner;
   const auto colours = NewGPReportData(owner);
   if (!colours) RaiseNullInReport(L"QORMfGeomGPReportDataOnProcReport", __LINE__);
   report->SetQORGPReportData(colours.Get());
