@@ -250,7 +250,7 @@ QORISpecObject_var QORMfDatumFactory::CreateDatumFromBody(const QORUnicodeString
   if (!body) Raise<QORMfErrNullPointerAccess>(__LINE__, L"iBody");
   const int keyCount = KeyCount(cells, keys);
   if (keyCount == 0) {
-    const QORBaseUnknown_var object(body.Get());
+    const QORBaseUnknown_var object = body;
     QORISpecObject_var explicitDatum;
     switch (QORMfTopoServices::IsABaseElementBody(body)) {
       case QORMfTopoServices::MfBasePoint:

@@ -124,7 +124,7 @@ QORISpecObject_var QORMfDatumFactory::InstanciateByFirstElement(const QORUnicode
   QORISpecObject_var datum;
   if (const auto body = As<QORBody>(first)) {
     const QORGeometry_var geometry = QORMfTopoServices::GetBodyGeometry(body, 1, -1);
-    const QORBaseUnknown_var asObject(geometry.Get());
+    const QORBaseUnknown_var asObject = geometry;
     if (geometry && As<QORLine>(asObject) && body->GetAllCells(1).Size() == 1) {
       const auto one = OneElement(asObject);
       datum = CreateLineDatum(&one);

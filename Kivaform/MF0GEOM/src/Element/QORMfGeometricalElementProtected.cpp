@@ -250,7 +250,7 @@ void QORMfGeometricalElementProtected::ApplyMultiView(Copy& copy, const QORMathT
 }
 
 void QORMfGeometricalElementProtected::Store(Copy& copy) {
-  QORBaseUnknown_var result(copy.copy.Get());
+  QORBaseUnknown_var result = copy.copy;
   if (copy.viewJournal) {
     copy.report->StoreProcReport(result, 0, 0);
     return;
