@@ -89,7 +89,7 @@ template <class Accept>
 int AnyFatherIs(const QORBaseUnknown_var& element, Accept accept) {
   QORListValQORBaseUnknown_var walked;
   for (QORISpecObject_var father = FatherOf(element.Get()); father; father = father->GetFather()) {
-    const QORBaseUnknown_var fatherObject(father.Get());
+    const QORBaseUnknown_var fatherObject = father;
     if (accept(fatherObject)) return 1;
     if (walked.Locate(fatherObject)) break;  // a father chain that loops ends here
     walked.Append(fatherObject);

@@ -243,7 +243,7 @@ HRESULT QORMcoRelationsAnalyse::GetAllNotUpdatedChildren(const QORBaseUnknown_va
   if (!IdentifierOf(interfaceName, interfaceId, iid)) return E_FAIL;
   for (const QORISpecObject_var& child : children) {
     if (!IsNotUpToDate(child)) continue;
-    const QORBaseUnknown_var object(child.Get());
+    const QORBaseUnknown_var object = child;
     if (Answers(object.Get(), iid) && (InTable(table, object.Get()) || InsertInto(table, object.Get()) != 1)) continue;
     GetAllNotUpdatedChildren(object, interfaceName, table, &iid);
   }

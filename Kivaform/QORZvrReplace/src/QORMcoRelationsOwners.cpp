@@ -49,7 +49,7 @@ QORListValQORISpecObject_var AllDescendants(const QORISpecObject_var& object, co
 void SortVisibleSets(const QORISpecObject_var& root, QORListValQORISpecObject_var& tools,
                      QORListValQORISpecObject_var& deletable) {
   for (const QORISpecObject_var& set : AllDescendants(root, "QORIZviGeometricalSet")) {
-    const QORBaseUnknown_var object(set.Get());
+    const QORBaseUnknown_var object = set;
     if (!QORMcoRelationsAnalyse::IsVisible(object)) continue;
     if (QORZvrSetServices::IsAGSOrAnOGS(object, kDeletableContents) == S_OK)
       deletable.Append(set);
@@ -138,7 +138,7 @@ HRESULT QORMcoRelationsAnalyse::OwnerFederator(QORBaseUnknown_var& owner) {
 HRESULT QORMcoRelationsAnalyse::GetFathers(QORListValQORBaseUnknown_var& fathers) {
   QORListValQORBaseUnknown_var walked;
   for (QORISpecObject_var father = FatherOf(element_.Get()); father; father = father->GetFather()) {
-    const QORBaseUnknown_var object(father.Get());
+    const QORBaseUnknown_var object = father;
     if (walked.Locate(object)) break;
     walked.Append(object);
     fathers.Append(object);

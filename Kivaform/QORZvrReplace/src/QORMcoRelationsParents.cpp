@@ -134,7 +134,7 @@ HRESULT QORMcoRelationsAnalyse::GetParentsOfBodyOfBoolean(QORBaseUnknown_var ele
   if (const auto view = isTool ? As<QORIUserViewComponents>(body) : QORIUserViewComponents_var())
     view->ListViewComponents("QORIShapeFeatureBody", components);
   for (const QORISpecObject_var& component : components) {
-    const QORBaseUnknown_var shape(component.Get());
+    const QORBaseUnknown_var shape = component;
     if (!As<QORIStructureAnalyse>(shape)) continue;
     AppendAllParents(shape, parents);
     parents.Append(shape);

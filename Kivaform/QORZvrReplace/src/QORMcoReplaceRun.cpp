@@ -96,7 +96,7 @@ bool QORMcoReplaceObject::RepointOne(const QORBaseUnknown_var& pointing, const Q
   const auto feature = As<QORISpecObject>(pointing);
   const bool sameDocument = newElement ? DocumentOf(feature) == DocumentOf(newElement) : allowReplaceByNul_ != 0;
   if (!sameDocument) return false;
-  const QORBaseUnknown_var pointingFeature(feature.Get());
+  const QORBaseUnknown_var pointingFeature = feature;
   if (replaceMode_ == kReplaceByAttribute) {
     status = BasicReplace(pointingFeature, role, newElement, GetToReplaceElement());
     return true;
