@@ -29,7 +29,7 @@ bool MathAxisOf(const QORBaseUnknown_var& object, Axis& axis) {
 }
 
 bool BodyCarries(const QORIMfBRep_var& subElement, const QORBody_var& body) {
-  const QORBaseUnknown_var object(body.Get());
+  const QORBaseUnknown_var object = body;
   if (As<QORIMfAxis>(subElement)) {
     Axis axis;
     if (MathAxisOf(object, axis)) return true;

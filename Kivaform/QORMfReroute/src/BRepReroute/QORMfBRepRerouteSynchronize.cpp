@@ -146,7 +146,7 @@ void QORMfBRepReroute::InitializeSynchronizeReroute(const QORISpecObject_var& fe
 
 bool QORMfBRepReroute::IsRerouteNecessary(QORISpecObject_var feature) {
   if (!feature) return false;
-  const QORBaseUnknown_var object(feature.Get());
+  const QORBaseUnknown_var object = feature;
   const QORBrpGraph* graph = QORMfGNServices::GetGraph(object);
   return graph && graph->WasModifiedByLastSynchro(QORMfBRepServices::GetDiezele(object));
 }

@@ -221,7 +221,7 @@ void QORMfRerouteAggregate::AssociatePointedBox(const QORIBRepAccess_var& access
                                                 QORListValQORBaseUnknown_var& knownAccesses,
                                                 QORListValQORBaseUnknown_var& pointedBoxes) {
   if (!access) return;
-  const QORBaseUnknown_var element(access.Get());
+  const QORBaseUnknown_var element = access;
   QORBaseUnknown_var box;
   bool known = false;
   for (int index = 1; index <= knownAccesses.Size() && !known; ++index) {

@@ -150,7 +150,7 @@ QORReportSelect_var FirstFaceSelector(const QORIMfGeometryAccess_var& geometry, 
 
 /// The output's role names under which the specific element uses it.
 QORListValQORUnicodeString UsedRoles(const QORISpecificElement_var& specific, const QORISpecObject_var& output) {
-  const QORBaseUnknown_var object(output.Get());
+  const QORBaseUnknown_var object = output;
   QORListValQORUnicodeString names, used;
   specific->GetRoleNames(object, names);
   for (const QORUnicodeString& name : names)

@@ -101,7 +101,7 @@ bool ComesThroughTransformation(QORBrpScope* scope, QORCell* cell) {
   QORListValQORISpecObject_var ancestors;
   QORZvrBRepScanServices::ListAncestorsSinceGenerationFeature(access.Get(), ancestors);
   for (const auto& ancestor : ancestors) {
-    QORBaseUnknown_var object(ancestor.Get());
+    QORBaseUnknown_var object = ancestor;
     if (QORZvrVisPropServices::IsATransformationFeature(object)) return true;
   }
   return false;

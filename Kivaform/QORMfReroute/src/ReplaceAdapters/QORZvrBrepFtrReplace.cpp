@@ -134,7 +134,7 @@ HRESULT QORZvrBrepFtrReplace::Replace(const QORUnicodeString& role, QORBaseUnkno
     const auto replace = As<QORIReplace>(delegate);
     if (!replace) return kReplace.Fail(9203);
     if (FAILED(replace->Replace(role, newElement, oldElement))) return kReplace.Fail(9204);
-    const QORBaseUnknown_var self(feature.Get());
+    const QORBaseUnknown_var self = feature;
     if (FAILED(UpdateContractFeatures(self))) return kReplace.Fail(9205);
     if (QORMfRerouteIsLabelRole(role))
       if (const int failed = StoreDelegateLabel(delegate, self, 9206, 9207, 9208)) return kReplace.Fail(failed);
@@ -165,7 +165,7 @@ HRESULT QORZvrBrepFtrReplace::ReplacePacket(const QORListValQORUnicodeString& ro
     QORListValQORUnicodeString delegateMessages;
     if (FAILED(packet->ReplacePacket(roles, oldElements, newElements, delegateResults, delegateMessages)))
       return kPacket.Fail(9505);
-    const QORBaseUnknown_var self(feature.Get());
+    const QORBaseUnknown_var self = feature;
     if (FAILED(UpdateContractFeatures(self))) return kPacket.Fail(9506);
     if (HasLabelRole(roles)) {
       if (!delegate) return kPacket.Fail(9607);

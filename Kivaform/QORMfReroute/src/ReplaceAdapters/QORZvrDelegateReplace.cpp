@@ -168,7 +168,7 @@ int RerouteDelegate(DelegatePacket& packet, int code, const QORListValQORUnicode
     if (named != packet.initial) {
       const auto replace = As<QORIReplace>(packet.contract);
       if (!replace) return 9523;
-      QORBaseUnknown_var newInitial(named.Get());
+      QORBaseUnknown_var newInitial = named;
       if (FAILED(replace->Replace(QORUnicodeString("InitialFeature"), newInitial, packet.initial))) return 9524;
     }
   }

@@ -349,12 +349,12 @@ HRESULT QORZvrFeatureBrepDualOperatorImpl::CreateModifyFB(const QORListValQORIBR
   try {
     const auto brep = As<QORIMfBRep>(brepFeature_);
     if (!brep) return kCreate.Fail(9501);
-    const QORBaseUnknown_var brepObject(brepFeature_.Get());
+    const QORBaseUnknown_var brepObject = brepFeature_;
     QORBrpGraph* graph = QORMfGNServices::GetGraph(brepObject);
     if (!graph) return kCreate.Fail(9503);
     const QORIContainer_var container = Spec(brepObject)->GetFeatContainer();
     if (!container) return kCreate.Fail(9504);
-    const QORBaseUnknown_var contextObject(context_.Get());
+    const QORBaseUnknown_var contextObject = context_;
     if (!Spec(contextObject)) return kCreate.Fail(9505);
     if (!QORMfGNServices::GetGraph(contextObject)) return kCreate.Fail(9506);
     if (!Spec(contextObject)->GetFeatContainer()) return kCreate.Fail(9507);

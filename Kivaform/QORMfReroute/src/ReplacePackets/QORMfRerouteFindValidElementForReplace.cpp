@@ -62,7 +62,7 @@ int CoverageOfDimensions(const QORIMfBRep_var& brep, const QORIGeometricalElemen
 /// feature, or one under a sub-element feature, needs a support that can carry that sub-element.
 int SupportValidity(const QORIMfBRep_var& brep, const QORISpecObject_var& feature,
                     const QORIGeometricalElement_var& newSupport) {
-  const QORBaseUnknown_var element(newSupport.Get());
+  const QORBaseUnknown_var element = newSupport;
   if (QORMfBRepRerouteServices::IsAMfSubElem(feature))
     return QORMfBRepRerouteServices::IsSubElemSupportValidForReplace(brep, element) ? 0 : 9208;
   const QORISpecObject_var father = feature->GetFather();

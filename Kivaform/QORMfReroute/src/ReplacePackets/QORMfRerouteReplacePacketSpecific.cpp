@@ -95,7 +95,7 @@ bool DesignatesOneCell(const QORBaseUnknown_var& element) {
 /// The flag of one element of the triple: what a split says of it under the role, else whether it stands
 /// for one cell.
 bool Flag(const Concerned& concerned, bool split, const QORISpecObject_var& element, const QORUnicodeString& role) {
-  const QORBaseUnknown_var object(element.Get());
+  const QORBaseUnknown_var object = element;
   return split ? concerned.specific->IsUsedUnder(object, role) == 1 : DesignatesOneCell(object);
 }
 

@@ -260,7 +260,7 @@ HRESULT QORMfImpactManager::FindExtendedFeatures() {
   if (!extended_) extended_ = NewSet(reached.Size());
   for (const QORISpecObject_var& feature : reached) {
     if (!feature) return kResearchExtended.Fail(9706);
-    const QORBaseUnknown_var object(feature.Get());
+    const QORBaseUnknown_var object = feature;
     if (IsKeyedIn(specificElements_.get(), object) || IsKeyedIn(bridges_.get(), object)) continue;
     extended_->Insert(TableKeyOf(object));
   }

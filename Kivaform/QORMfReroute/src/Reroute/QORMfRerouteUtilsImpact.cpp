@@ -224,7 +224,7 @@ HRESULT QORMfRerouteUtils::AddFatherIntersEdgeIfNeeded(QORListValQORBaseUnknown_
       if (!father || !As<QORIMfIntersectionEdge>(father)) continue;
       if (QORMfBRepFLAGS::SEMANTIC_EDGE_GEOMREROUTE_USE_PREVIOUS_ORIENTATION() != 0)
         QORMfIntersectEdgeServices::UpdateSemanticOrientationIfNeeded(As<QORIMfIntersectionEdge>(father));
-      const QORBaseUnknown_var fatherObject(father.Get());
+      const QORBaseUnknown_var fatherObject = father;
       if (list.Locate(fatherObject)) continue;
       list.Append(fatherObject);
       ++added;
