@@ -82,7 +82,7 @@ HRESULT QORZvrResetPropertiesAdapter::DeleteFtrBrepsForColor(QORIZviMechanicalFe
   if (!descendants) return S_OK;
   const QORListValQORISpecObject_var brepFeatures = descendants->GetDirectChildren("QORIMfBRep");
   if (brepFeatures.Size() == 0) {
-    const QORBaseUnknown_var owner(descendants.Get());
+    const QORBaseUnknown_var owner = descendants;
     if (QORZvlColor::BelongsToLiveShapeStructure(owner)) {
       QORListPtrQORBrpObject nodes;
       QORZvrColorOnBrpFtrServices::RemoveColorOnNodeForLiveShapeFeature(As<QORISpecObject>(owner), nodes);

@@ -96,7 +96,7 @@ HRESULT ReadPropertiesBeforeMove(QORBaseUnknown* feature, const QORISpecObject_v
 /// datum that changed father takes the properties of its new scope.
 void RefreshColoursOnNodes(const QORISpecObject_var& feature, const QORISpecObject_var& oldFather,
                            const QORISpecObject_var& newFather) {
-  const QORBaseUnknown_var held(feature.Get());
+  const QORBaseUnknown_var held = feature;
   if (!QORZvlColor::COLORS_ON_NODES(held)) return;
   QORZvlColor::RefreshScopeTypeForColor(held);
   const auto behaviour = As<QORIMf3DBehavior>(feature);

@@ -210,7 +210,7 @@ void QORZvrUdfExternalViewAdapter::AddValuatingRelation(QORSysSimpleHashTable* s
   const auto valuator = As<QORIKnqNaming>(As<QORIKnqParm>(Feature())->GetValuator());
   const auto relation = As<QORIKnqRelation>(valuator);
   if (!relation) return;
-  const QORBaseUnknown_var relationObject(relation.Get());
+  const QORBaseUnknown_var relationObject = relation;
   for (const QORBaseUnknown_var& input : relation->GetInputs()) {
     if (!input || QORKnq_GetFather(input.Get()) == relationObject) continue;
     QORBaseUnknown_var owner = input;

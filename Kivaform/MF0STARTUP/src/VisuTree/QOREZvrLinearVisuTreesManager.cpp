@@ -206,7 +206,7 @@ HRESULT QOREZvrLinearVisuTreesManager::RecomputeAllVisuTreesWithOption(Recompute
   const bool unorderedToo = !configuration || level >= kNonLinearLevel;
 
   for (const auto& spec : tools) {
-    const QORBaseUnknown_var tool(spec.Get());
+    const QORBaseUnknown_var tool = spec;
     const HRESULT ordered = QORZvrSetServices::IsAnOrderedSet(tool, 0);
     if (FAILED(ordered)) return trail.Fail(300);
     if (ordered != S_OK && !unorderedToo) continue;

@@ -436,7 +436,7 @@ HRESULT QORMfVisuTreeBranchNonLinear::ManageSolidsInSubBody(int mode, const QORB
   QORListValQORBaseUnknown_var ownerSolids;
   ownerBranch->GetMainSolidsChildren(ownerSolids);
   for (const auto& child : descendants->GetAllChildren("")) {
-    const QORBaseUnknown_var unknown(child.Get());
+    const QORBaseUnknown_var unknown = child;
     if (IsASolid(unknown)) RemoveFromList(ownerSolids, unknown);
   }
   if (FAILED(ownerBranch->SetMainSolidChildren(ownerSolids))) return trail.Fail(1300);
