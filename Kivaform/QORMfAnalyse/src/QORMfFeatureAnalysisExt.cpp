@@ -362,7 +362,7 @@ int QORMfFeatureAnalysisExt::IsANecessaryComponent(const QORISpecObject_var& com
     if (visible && SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && NecessaryByStatus(status) >= 0)
       return NecessaryByStatus(status);
   }
-  QORBaseUnknown_var featureHandle(feature.Get());
+  QORBaseUnknown_var featureHandle = feature;
   if (QORZvrMechFeatParentChildDescriptor::UseVisibleChildRecognition(featureHandle) == S_OK) {
     if (const auto visible = As<QORISpecVisible>(component)) {
       status = 1;

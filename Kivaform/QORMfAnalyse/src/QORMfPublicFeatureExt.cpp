@@ -74,7 +74,7 @@ Verdict KnowledgeRule(const QORISpecObject_var& object) {
 }
 
 Verdict FatherRule(const QORISpecObject_var& object, const QORISpecObject_var& father) {
-  QORBaseUnknown_var fatherHandle(father.Get());
+  QORBaseUnknown_var fatherHandle = father;
   if (QORZvrMechFeatParentChildDescriptor::UseVisibleChildRecognition(fatherHandle) == S_OK &&
       As<QORISpecVisible>(object)) {
     const Verdict byStatus = ByHiddenStatus(object, 1, false);
