@@ -129,11 +129,10 @@ HRESULT FindAlongPath(QORBaseUnknown* contract, const QORTrail& trail, const QOR
   const auto replace = As<QORIReplace>(contract);
   auto* walk = const_cast<QORPathElement*>(path);
   walk->InitToLeafElement();
-  const QORBaseUnknown_var old(feature.Get());
   for (QORBaseUnknown_var object = walk->NextFatherElement(); object; object = walk->NextLeftElement()) {
     QORUnicodeString message;
     int validity = 0;
-    if (!replace || FAILED(replace->IsElementValidForReplace(role, object, message, validity, old)))
+    if (!replace || FAILED(replace->IsElementValidForReplace(role, object, message, validity, feature)))
       return trail.Fail(9407);
     if (validity == 1) {
       found = object;
