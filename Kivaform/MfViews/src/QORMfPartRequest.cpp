@@ -98,7 +98,7 @@ HRESULT QORMfPartRequest::ListSetsAndOperatedBodies(const QORUnicodeString& view
   candidates.Append(CollectGeometricalSets());
   FilterBodiesForView(view, candidates);
   for (const auto& candidate : candidates) {
-    const QORBaseUnknown_var object(candidate.Get());
+    const QORBaseUnknown_var object = candidate;
     if (As<QORIZviGeometricalSet>(candidate) || QORZVServicesForVisu::GetBooleanOperationWithReferencedBody(object))
       bodies.Append(object);
   }
