@@ -575,7 +575,7 @@ int QORMfBrepFtrClassic::Modify(const QORIBRepAccess_var& selection) {
   QORMfBrepFtr::GetResolutionContract(contract);
   if (!contract) return fail(9703);
   if (FAILED(ResetContractsAndDelegate())) return fail(9704);
-  QORBaseUnknown_var resolution(contract.Get());
+  QORBaseUnknown_var resolution = contract;
   if (FAILED(InitBrepFtr(featureContract, resolution, selection))) return fail(9705);
   return 1;
 }
