@@ -61,7 +61,7 @@ QORBody_var CharacteristicBody(const QORIBRepAccess_var& access, const char* fac
   QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(access->GetFeature());
   QORMfAssume(factory != nullptr, factoryText, kSource, __LINE__);
   const QORGeoFactory_var held(factory);
-  const QORBaseUnknown_var object(access.Get());
+  const QORBaseUnknown_var object = access;
   QORGeometry_var geometry;
   if (As<QORICharacteristicAxis>(access))
     geometry = QORMfTopoServices::CreateAxis(held, object);
