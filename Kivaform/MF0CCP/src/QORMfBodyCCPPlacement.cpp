@@ -45,7 +45,7 @@ enum class Kind { Missing, Private, PublicSet, OrderedSet, Solid, Hybrid, Other 
 
 Kind PlacementKindOf(const QORISpecObject_var& object) {
   if (!object) return Kind::Missing;
-  const QORBaseUnknown_var unknown(object.Get());
+  const QORBaseUnknown_var unknown = object;
   if (QORZvrSetServices::IsAGSOrAnOGS(unknown, kPrivateSet) == S_OK) return Kind::Private;
   if (QORZvrSetServices::IsAGS(unknown, kAnySet) == S_OK) return Kind::PublicSet;
   if (QORZvrSetServices::IsAnOGS(unknown, kAnySet) == S_OK) return Kind::OrderedSet;
@@ -664,7 +664,7 @@ HRESULT QORMfBodyCCP::AggregateBody(QORISpecObject_var pasted, const QORIContain
                                     const QORFormat* format, QORUnicodeString& message,
                                     QORBaseUnknown_Associations& associations, QORPathElement* targetPath) {
   if (!pasted) return E_FAIL;
-  const QORBaseUnknown_var object(pasted.Get());
+  const QORBaseUnknown_var object = pasted;
   if (QORZvrSetServices::IsAGS(object, kAnySet) == S_OK)
     return AggregateBodyGS(pasted, container, format, message, associations, targetPath);
   if (QORZvrSetServices::IsAnOGS(object, kAnySet) == S_OK)
@@ -743,7 +743,7 @@ HRESULT QORMfBodyCCP::InsertAfterCurrent(const QORISpecObject_var& feature, cons
     const auto children = father ? As<QORIDescendants>(father) : QORIDescendants_var();
     return children && SUCCEEDED(children->Append(feature));
   };
-  const QORBaseUnknown_var unknown(insertion.Get());
+  const QORBaseUnknown_var unknown = insertion;
   bool placed = false;
   if (!insertion || !As<QORIBasicTool>(insertion)) {
     addAfter(insertion);

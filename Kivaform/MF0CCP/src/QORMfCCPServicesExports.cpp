@@ -50,7 +50,7 @@ bool IsCopyable(const QORBaseUnknown_var& element, const QORFormat* format) {
 /// The source's colours go to the import by sub-element or as a whole, as the settings ask.
 void CarryColours(const QORIMfInternalImportFactory_var& factory, const QORISpecObject_var& source,
                   const QORISpecObject_var& import) {
-  const QORBaseUnknown_var object(import.Get());
+  const QORBaseUnknown_var object = import;
   if (QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(object) == S_OK)
     factory->ReportViewProperties(import, source, kPropertiesAndAttributes, 0, 0, kBothViews);
   if (QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForFeature(object) == S_OK)
