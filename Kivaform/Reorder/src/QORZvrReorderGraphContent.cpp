@@ -79,7 +79,7 @@ HRESULT QORZvrReorderGraphServices::GetAllContent(const QORBaseUnknown_var& set,
   const auto descendants = As<QORIDescendants>(set);
   if (!descendants) return S_OK;
   for (const auto& spec : descendants->GetDirectChildren(kSpecObject)) {
-    const QORBaseUnknown_var child(spec.Get());
+    const QORBaseUnknown_var child = spec;
     content.Append(child);
     if (IsOrderedSet(child)) {
       GetAllContent(child, content);

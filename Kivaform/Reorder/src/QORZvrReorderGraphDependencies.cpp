@@ -170,7 +170,7 @@ HRESULT QORZvrReorderGraphServices::LocateInList(const QORBaseUnknown_var& featu
   const auto spec = As<QORISpecObject>(feature);
   for (QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var(); father;
        father = father->GetFather()) {
-    const QORBaseUnknown_var up(father.Get());
+    const QORBaseUnknown_var up = father;
     if (const int at = list.Locate(up)) {
       index = at;
       holder = up;

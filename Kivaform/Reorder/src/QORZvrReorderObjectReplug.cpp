@@ -597,7 +597,7 @@ void QORZvrReorderObject::AnalyseReplugForBRepFeatures(int dest) {
     const auto access = As<QORIMfBRep>(brep);
     if (!access) continue;
     const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(access->GetSupport(), 1);
-    const QORBaseUnknown_var masterObject(master.Get());
+    const QORBaseUnknown_var masterObject = master;
     if (!PositionOf(masterObject) || IsMoved(masterObject)) continue;
     const QORListValQORISpecObject_var referenced = record.GetListOfOrderedReferenced();
     QORBaseUnknown_var support;
