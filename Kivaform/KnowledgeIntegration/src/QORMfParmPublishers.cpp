@@ -119,7 +119,7 @@ void QORMfOtherParmPublisherExt::Publish(const QORListValQORISpecObject_var& can
                                          QORListValQORISpecObject_var& children) {
   for (const QORISpecObject_var& child : candidates) {
     if (!child) continue;
-    const QORBaseUnknown_var object(child.Get());
+    const QORBaseUnknown_var object = child;
     // Solids and knowledge relations stand for nothing of their own, but what they publish is shown.
     if (Answers(object, interfaceName) && !As<QORIKnqRelation>(object) && !IsOfType(child, "Solid"))
       children.Append(child);
@@ -174,7 +174,7 @@ bool QORMfOtherParmPublisherExt::VisitOwnChildren(QORKnqStoppingVisitor& watch, 
   QORListValQORISpecObject_var children;
   GetDirectChildren(QORISpecObject::InterfaceName(), children);
   for (const QORISpecObject_var& child : children) {
-    const QORBaseUnknown_var object(child.Get());
+    const QORBaseUnknown_var object = child;
     const auto publisher = As<QORIParmPublisher>(object);
     if (FAILED(visitor->Visit(object))) return false;
     if (publisher) {
@@ -182,7 +182,7 @@ bool QORMfOtherParmPublisherExt::VisitOwnChildren(QORKnqStoppingVisitor& watch, 
       continue;
     }
     for (const QORISpecObject_var& component : child->ListComponents(QORISpecObject::InterfaceName())) {
-      const QORBaseUnknown_var part(component.Get());
+      const QORBaseUnknown_var part = component;
       if (FAILED(visitor->Visit(part)) || !visitBelow(As<QORIParmPublisher>(part))) return false;
     }
   }
@@ -272,7 +272,7 @@ void QORMfPartParmPublisherExt::GetAllChildren(const char* interfaceName, QORLis
   QORListValQORISpecObject_var direct;
   GetDirectChildren(QORISpecObject::InterfaceName(), direct);
   for (const QORISpecObject_var& child : direct) {
-    const QORBaseUnknown_var object(child.Get());
+    const QORBaseUnknown_var object = child;
     if (Answers(object, interfaceName)) children.Append(child);
     if (const auto publisher = As<QORIParmPublisher>(object)) publisher->GetAllChildren(interfaceName, children);
   }
