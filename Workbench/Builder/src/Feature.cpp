@@ -45,7 +45,7 @@ void Switch(const QORISpecObject_var& feature, bool active) {
   if (!feature) throw std::invalid_argument("Workbench: no feature to switch");
   QORIKnqParm_var parameter;
   QORZvrActivityServices::SetParameter(WbFeatureServices::Access(feature), parameter, 1);
-  const QORBaseUnknown_var unknown(feature.Get());
+  const QORBaseUnknown_var unknown = feature;
   const HRESULT done = active ? QORZvrActivityServices::Activate(unknown) : QORZvrActivityServices::InActivate(unknown);
   if (FAILED(done)) throw std::invalid_argument("Workbench: the feature's activity cannot be switched");
 }

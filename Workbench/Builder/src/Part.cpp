@@ -501,7 +501,7 @@ QORISpecObject_var Part::NewBRep(short dimension, const QORUnicodeString& label,
   // A reference whose element is gone carries its update error, and the part's update goes on.
   std::uint32_t mode = 0;
   QORMfBRepUtils::SetBuildErrorFeaturizeMode(MfWithoutBuildErrorType, mode);
-  const QORBaseUnknown_var support(feature.Get());
+  const QORBaseUnknown_var support = feature;
   if (dimension == 2 || dimension == 1) {
     QORIMfBRepFeature_var made;
     if (dimension == 2)

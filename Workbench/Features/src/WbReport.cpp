@@ -55,7 +55,7 @@ void WbReport::Name(QORCell* cell, const QORUnicodeString& key) {
 }
 
 void WbReport::Store(const QORBody_var& result) {
-  QORBaseUnknown_var stored(result.Get());
+  QORBaseUnknown_var stored = result;
   QORISpecObject_var none;
   // The store closes the report whether it succeeds or throws.
   open_ = false;
