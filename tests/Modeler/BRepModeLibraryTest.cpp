@@ -190,7 +190,7 @@ TEST(Subscription, CallsItsCallbackUntilItIsDestroyed) {
 TEST(DelegateRoot, TellsEachListenerOnceAndNoneThatWentAway) {
   const auto root = QORMake<QORZvrDelegateObjectRoot>();
   const auto listener = QORMake<Listener>();
-  const QORBaseUnknown_var asObject(listener.Get());
+  const QORBaseUnknown_var asObject = listener;
   EXPECT_EQ(root->AddDelegateListener(asObject), S_OK);
   EXPECT_EQ(root->AddDelegateListener(asObject), S_FALSE);
   EXPECT_EQ(root->NotifyListenersOnModify(), S_OK);

@@ -99,7 +99,7 @@ TEST(LiveInternalBody, DomainsAreBuiltInAGivenBodyOfTheFactory) {
   }
 
   EXPECT_EQ(QORZvlTopoServices::CheckForQORCreateTopCreateDomains(plate.body, {top, bottom}), 1);
-  const QORBaseUnknown_var notACell(plate.body.Get());
+  const QORBaseUnknown_var notACell = plate.body;
   Plate other;
   struct Refused {
     const char* why;

@@ -173,7 +173,7 @@ TEST(ImportSubElementReport, ARebuiltPlateNamesTheNextCopyAlike) {
 
 TEST(ImportSubElementReport, RefusesWhatItCannotUseAndMakesNothing) {
   ImportedTop part;
-  const QORBaseUnknown_var feature(part.import.Get());
+  const QORBaseUnknown_var feature = part.import;
   struct Case {
     QORBrpGraph* graph;
     QORBaseUnknown_var feature;

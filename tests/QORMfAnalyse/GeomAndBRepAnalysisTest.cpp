@@ -202,7 +202,7 @@ TEST_F(GeomAndBRepAnalysis, WireframeGeometryUnderWireframeIsNoRootComponentUnle
     ASSERT_EQ(As<QORIDescendants>(root)->Append(member), S_OK);
     const auto manager = QORMfManagerOf(root.Get());
     ASSERT_TRUE(manager);
-    QORBaseUnknown_var rootHandle(root.Get());
+    QORBaseUnknown_var rootHandle = root;
     manager->SetAnalysisRoot(rootHandle);
     EXPECT_EQ(manager->IsRootComponent(member.Get()), c.component);
   }

@@ -71,7 +71,7 @@ TEST_F(Partition, OnlyTheSecondMemberOfAPairIsAPartitionOfTheFirst) {
   QORMfStaticForPartition::SetCB(a, b);
   QORMfStaticForPartition::SetNCB(notABloc, c);
 
-  QORBaseUnknown_var first(a.Get());
+  QORBaseUnknown_var first = a;
   int kind = 7;
   EXPECT_EQ(QORMfStaticForPartition::IsAPartitionOf(a, first, kind), 0) << "a first member only";
   EXPECT_FALSE(first);

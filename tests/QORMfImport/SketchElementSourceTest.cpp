@@ -98,7 +98,7 @@ TEST_F(SketchElementSource, AddsTheStampOfTheFeatureItsSketchReports) {
                            reported = Make("SesSupportFeature");
   ASSERT_TRUE(element && sketch && reported);
   Point(element, "Sketch", sketch);
-  const QORBaseUnknown_var given(element.Get());
+  const QORBaseUnknown_var given = element;
   EXPECT_EQ(QORMfInputExt::StampOfSource(given), element->GetUpdateStamp())
       << "a sketch that reports no feature adds nothing";
 

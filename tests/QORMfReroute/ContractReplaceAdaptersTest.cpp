@@ -218,7 +218,7 @@ TEST(ContractFeatureReplace, FollowsAFaceMovedOntoAnotherSurface) {
 
 TEST(ContractFeatureReplace, AsksOnlyTheContractRolesThatTheElementStandsFor) {
   ContractOnASurface part;
-  const QORBaseUnknown_var self(part.feature.Get());
+  const QORBaseUnknown_var self = part.feature;
   EXPECT_EQ(part.Allowed(self, "Support", part.upper.Spec()), 0) << "no role of the contract";
   EXPECT_EQ(part.Allowed(self, "Support", part.lower.Spec()), 1) << "the resolution feature";
   EXPECT_EQ(part.Allowed(self, "", part.upper.Spec()), 1) << "only the label is asked";
@@ -291,7 +291,7 @@ TEST(DelegateReplace, APacketThatADynamicContractReplacedItselfSucceeds) {
 TEST(ClassicBRep, IsKnownByItsPrivateInterfaceAndTheQueryGivesItsReferenceBack) {
   ContractOnASurface part;
   ASSERT_TRUE(part.feature);
-  const QORBaseUnknown_var feature(part.feature.Get());
+  const QORBaseUnknown_var feature = part.feature;
   const auto before = feature->GetReferenceCount();
   EXPECT_TRUE(QORMfRerouteIsClassicBRep(feature));
   EXPECT_EQ(feature->GetReferenceCount(), before);

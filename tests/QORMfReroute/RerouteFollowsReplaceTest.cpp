@@ -419,7 +419,7 @@ TEST(ReroutedSelector, ATripleThatCannotBeReadIsRefused) {
             0);
   EXPECT_FALSE(rerouted);
   EXPECT_TRUE(recorder.Has(9001, kText));
-  const QORBaseUnknown_var notAFeature(selector.Get());
+  const QORBaseUnknown_var notAFeature = selector;
   EXPECT_EQ(QORMfRerouteReplacePacket::GetReroutedSelector({}, 0, noSpecifics, selector.Get(), notAFeature,
                                                            part.OtherEdge(), rerouted),
             0);

@@ -115,7 +115,7 @@ TEST_F(ImportedFace, ARunEndedWithoutReplaceGivesItsUsersBackBeforeTheCloneGoes)
 
 TEST_F(ImportedFace, NoCloneIsMadeOfNothing) {
   QORBreadcrumbRecorder recorder;
-  QORBaseUnknown_var clone(import.Get()), holder(import.Get());
+  QORBaseUnknown_var clone = import, holder = import;
   EXPECT_EQ(QORMfBRepReroute::CreateSynchronizeClone({}, clone, holder), 0);
   EXPECT_TRUE(recorder.Has(9501, kText));
   EXPECT_FALSE(clone || holder);

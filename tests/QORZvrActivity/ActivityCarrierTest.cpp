@@ -63,7 +63,7 @@ TEST(ActivityCarrier, ALinkedDatumWithoutInternalActivationFails) {
 
 TEST(ActivityCarrier, ALinkedDatumIsSwitchedThroughItsInternalActivation) {
   const auto implementation = QORMake<ActivatedDatum>();
-  const QORBaseUnknown_var datum(implementation.Get());
+  const QORBaseUnknown_var datum = implementation;
   QORIID carrier;
   ASSERT_EQ(QORZvrActivityServices::ActivityInterface(datum, carrier), S_OK);
   EXPECT_TRUE(carrier == QORIActivateInternal::IID());

@@ -157,7 +157,7 @@ TEST_F(PadModes, AContractBuildsTheFeatureOfTheAccessInItsSpecificationContainer
   EXPECT_EQ(featurize->BuildBrepFtr(resolution, asContract, built), E_FAIL) << "no B-rep feature contract";
   EXPECT_TRUE(crumbs.Has(9002, kBuild));
 
-  const QORBaseUnknown_var contractObject(contract.Get());
+  const QORBaseUnknown_var contractObject = contract;
   ASSERT_EQ(featurize->BuildBrepFtr(contractObject, asContract, built), S_OK);
   EXPECT_EQ(contract->given,
             (std::vector<const void*>{asContract.Get(), top->GetImpl(0),

@@ -212,7 +212,7 @@ TEST_F(LightAccess, TheProxyInterfacesOfALightProxyPassToItAndFindWhatPointsAtIt
 
 TEST(GeomProxyContainer, CreatesAccessesAndAnswersItsPersistencyExits) {
   QORContainer_var container = QORMake<QORContainer>("QORCtorProxyCont");
-  const QORBaseUnknown_var unknown(container.Get());
+  const QORBaseUnknown_var unknown = container;
   const auto exits = As<QORIDocPersistencyExits>(unknown);
   ASSERT_TRUE(exits);
   EXPECT_EQ(exits->AfterLoad(), S_OK);

@@ -134,7 +134,7 @@ TEST_F(ServicesElements, DelegatedGeometriesNeedAnElementAndAListAndAPlainFeatur
   const auto noElement = QORTestSupport::RaisedBy([&] { S::GetDelegatedGeometryWFS({}, &geometries, 2); });
   EXPECT_EQ(noElement.errorClass, "QORMfErrNullPointerAccess");
   EXPECT_EQ(noElement.text, L"feature");
-  const QORBaseUnknown_var feature(pad.padFeature.Get());
+  const QORBaseUnknown_var feature = pad.padFeature;
   const auto noList = QORTestSupport::RaisedBy([&] { S::GetDelegatedGeometryWFS(feature, nullptr, 2); });
   EXPECT_EQ(noList.text, L"geometries");
   EXPECT_EQ(S::GetDelegatedGeometryWFS(feature, &geometries, 2), 1);

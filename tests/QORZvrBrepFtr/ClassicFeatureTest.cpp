@@ -331,7 +331,7 @@ TEST_F(ClassicFeature, ListenersWaitForADelegateAndAreHandedToIt) {
   ASSERT_TRUE(feature);
   const auto dispatcher = As<QORIZviDelegateDispatcher>(feature);
   const auto listener = QORMake<CountingListener>();
-  const QORBaseUnknown_var held(listener.Get());
+  const QORBaseUnknown_var held = listener;
   // Without a delegate that can be rebuilt the listener waits, once however often it is added.
   QORISpecObject_var label;
   ASSERT_EQ(Private(feature)->GetLabel(label), S_OK);

@@ -85,7 +85,7 @@ TEST_F(PartLookups, TheAccessFactoryIsTheBRepContainersOrNone) {
 
 TEST_F(PartLookups, DiezeleLookupsCheckTheirArgumentsAndFallBackWithoutRecords) {
   ASSERT_TRUE(As<QORINamingContext>(features));
-  const QORBaseUnknown_var context(features.Get());
+  const QORBaseUnknown_var context = features;
   const std::uint32_t number = 7;
   EXPECT_EQ(Utils::GetMasterFeatureDiezele(context, number), 0u);
   EXPECT_EQ(Utils::GetFinalFeatureDiezele(context, number, 0), 0u);

@@ -213,7 +213,7 @@ TEST_F(ValidityPart, AResultBehavioursBridgeIsBelievedWhereDatumsDoNotForbidIt) 
 TEST_F(ValidityPart, AMultiViewElementShownAsItsMastersResultHasABridgeAndSaysItContradicted) {
   const QORISpecObject_var solid = As<QORIShapeFeatureBody>(pad.Spec())->GetResultOUT();
   ASSERT_TRUE(solid);
-  const QORBaseUnknown_var object(solid.Get());
+  const QORBaseUnknown_var object = solid;
   const int given = Utils::HasBridge(object, 1);
   ASSERT_EQ(given, 0) << "the solid's own behaviour says nothing";
 

@@ -159,7 +159,7 @@ TEST(MoveForwarders, AnAccessListsWhatMovesInItsPlace) {
   const QORIBRepAccess_var access = QORBRepDecode(QORCell_var(As<QORCell>(pad.FaceAt({50, 0, 10}).cell).Get()),
                                                   As<QORIGeometricalElement>(pad.Spec()));
   ASSERT_TRUE(access);
-  const QORBaseUnknown_var object(access.Get());
+  const QORBaseUnknown_var object = access;
   EXPECT_EQ(QORMfHasMoveInterface(object), 1);
   const QORBaseUnknown_var stale(pad.Result().Get());
   QORListValQORBaseUnknown_var objects{stale};

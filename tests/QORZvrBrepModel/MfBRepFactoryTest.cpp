@@ -61,7 +61,7 @@ TEST_F(BRepFactory, TheFeatureContainerAnswersTheThreeFactoryInterfacesThroughOn
 TEST_F(BRepFactory, SupportRulesRefuseWhatTheyCannotUseAndMakeNothing) {
   const std::size_t before = Count();
   const QORBaseUnknown_var none;
-  const QORBaseUnknown_var notASupport(top.Get());
+  const QORBaseUnknown_var notASupport = top;
   const QORUnicodeString label(L"a label");
   const struct {
     const char* what;

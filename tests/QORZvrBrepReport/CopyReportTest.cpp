@@ -54,7 +54,7 @@ class CopyReport : public ::testing::Test {
     const QORBody_var copy = QORMfTopoServices::DuplicateBody(
         sourceBody, nullptr, &up, QORGeoFactory_var(QORMfBRepServices::GetGeoFactory(target.Spec())), nullptr,
         report.GetRZLJournalList(), 1, configuration, 1);
-    QORBaseUnknown_var result(copy.Get());
+    QORBaseUnknown_var result = copy;
     report.StoreReportInCopy(result, namingType);
     QORBrpScope* scope = QORMfGNServices::GetScope(target.Spec(), nullptr, 0);
     if (!scope) return -1;

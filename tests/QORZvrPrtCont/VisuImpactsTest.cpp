@@ -84,7 +84,7 @@ TEST(VisuImpacts, AFeatureOutsideTheVisibleOrWithNothingDrawnHasNoImpact) {
 
 TEST(VisuNotifications, TheModelerNotificationRepeatsTheHostOne) {
   auto object = QORMake<NotifierTestListener>();
-  QORBaseUnknown_var target(object.Get());
+  QORBaseUnknown_var target = object;
   QORVisPropertiesValues values;
   values.SetOpacity(40);
   QORModifyVisProperties properties(object.Get(), nullptr, 3, QORVPOpacity, values);

@@ -209,7 +209,7 @@ TEST(VisuTree, BrothersAreTheShownChildrenAndTheirsAtAllLevels) {
   top->before_.Append(before);
   top->after_.Append(after);
   before->before_.Append(deep);
-  const QORBaseUnknown_var object(top.Get());
+  const QORBaseUnknown_var object = top;
   const QORUnicodeString view = L"MfDefault3DView";
 
   QORListValQORBaseUnknown_var brothers;

@@ -152,7 +152,7 @@ TEST(PathAnalysis, PathsOfElementsAreCompletedByTheirContext) {
   Paths paths;
   auto known = QORMake<PathTestKnown>();
   known->above = paths.Make({paths.body});
-  const QORBaseUnknown_var knownElement(known.Get());
+  const QORBaseUnknown_var knownElement = known;
   QORPathElement_var path;
   EXPECT_EQ(QORZVPathAnalysis::FromElemToPath(knownElement, paths.named.Get(), path), S_OK);
   EXPECT_EQ(Paths::Elements(path), (std::vector<QORBaseUnknown*>{paths.root.Get(), paths.body.Get(), known.Get()}));
@@ -221,7 +221,7 @@ TEST(LinearBody, FeaturesOfAnOrderedSetBelongToAShapeBodyAndCompareReversed) {
   EXPECT_FALSE(QORZVServicesForLinearBody::BelongsToShapeBody(ordered));
   EXPECT_FALSE(QORZVServicesForLinearBody::BelongsToShapeBody(QORISpecObject_var()));
 
-  const QORBaseUnknown_var firstObject(first.Get()), secondObject(second.Get());
+  const QORBaseUnknown_var firstObject = first, secondObject = second;
   const QORPathElement_var firstPath = QORMake<QORPathElement>(first.Get());
   const QORPathElement_var secondPath = QORMake<QORPathElement>(second.Get());
   int direct = 5;
