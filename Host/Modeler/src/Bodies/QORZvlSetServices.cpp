@@ -27,8 +27,7 @@ bool IsSet(const QORBaseUnknown* object) {
 
 long Integer(QORBaseUnknown* object, const char* name) {
   auto access = As<QORISpecAttrAccess>(object);
-  if (!access) return 0;
-  QORISpecAttrKey_var key = access->GetAttrKey(name);
+  QORISpecAttrKey_var key = AttributeKeyOf(access, name);
   return key ? access->GetInteger(key) : 0;
 }
 

@@ -120,8 +120,7 @@ HRESULT QORZviOperationEngineZVAdapter::ParseOperationAccessFeature(QORZviLogVal
 HRESULT QORZviOperationEngineZVAdapter::GetOperationResourceFromFeature(const QORISpecObject_var& feature,
                                                                         QORZviOperationResource& resource) {
   const auto access = feature ? As<QORISpecAttrAccess>(feature) : QORISpecAttrAccess_var();
-  if (!access) return E_FAIL;
-  const auto key = access->GetAttrKey(Keys::OperationAccess::_Resource.Str().c_str());
+  const auto key = AttributeKeyOf(access, Keys::OperationAccess::_Resource.Str().c_str());
   if (!key || !access->TestAttributeValue(key)) return E_FAIL;
   resource.SetText(access->GetString(key));
   return S_OK;

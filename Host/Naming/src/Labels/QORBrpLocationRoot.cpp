@@ -56,8 +56,7 @@ QOR_DECLARE_STARTUPS(GNLocationLabels,
 
 std::unique_ptr<QORBrpLocationRoot> QORBrpLocationRoot::FromFeature(const QORISpecObject_var& feature) {
   const auto access = feature ? As<QORISpecAttrAccess>(feature) : QORISpecAttrAccess_var();
-  if (!access) return nullptr;
-  const QORISpecAttrKey_var labelKey = access->GetAttrKey(kLabelAttribute);
+  const QORISpecAttrKey_var labelKey = AttributeKeyOf(access, kLabelAttribute);
   if (!labelKey || !access->TestAttributeValue(labelKey)) return nullptr;
   const QOROctets octets = access->GetOctets(labelKey);
   QORGNLabel label;
