@@ -106,8 +106,7 @@ QORMathTransformation QORMf3DGeometricalElement::GetPositioningMatrix() {
 
 QORMathTransformation QORMf3DGeometricalElement::PositioningMatrixOf(const QORBaseUnknown_var& feature) {
   const auto access = As<QORISpecAttrAccess>(feature);
-  if (!access) return {};
-  const QORISpecAttrKey_var key = access->GetAttrKey(kPositioningMatrix);
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kPositioningMatrix);
   if (!key) return {};
   const QORRawColldouble values = access->GetListOfDoubles(key);
   // A short list cannot make a matrix: it reads as no positioning.
