@@ -21,8 +21,7 @@ constexpr const char* kActivity = "Activity";
 
 int QORMfGenericFeatureActivation::IsInactive() {
   const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(Identity()));
-  if (!access) return 0;
-  const auto key = access->GetAttrKey(kActivity);
+  const auto key = AttributeKeyOf(access, kActivity);
   if (!key) return 0;
   const auto parameter = As<QORIKnqParm>(access->GetExternalObject(key, 0));
   if (!parameter) return 0;
@@ -42,8 +41,7 @@ void QORMfGenericFeatureActivation::WriteActivity(const QORKnqValue& value) {
 
 bool QORMfGenericFeatureActivation::ValuateOrCreateParameter(const QORKnqValue& value) {
   const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(Identity()));
-  if (!access) return true;
-  const auto key = access->GetAttrKey(kActivity);
+  const auto key = AttributeKeyOf(access, kActivity);
   if (!key) return true;
   if (const QORBaseUnknown_var held = access->GetExternalObject(key, 0)) {
     const auto parameter = As<QORIKnqParm>(held);

@@ -267,8 +267,7 @@ HRESULT QORMfGraphServices::GetAssociatedUserFeatureResult(const QORISpecObject_
   if (!feature) return E_FAIL;
   const QORISpecObject_var father = feature->GetFather();
   const auto fatherAccess = As<QORISpecAttrAccess>(father);
-  if (!fatherAccess) return E_FAIL;
-  const QORISpecAttrKey_var type = fatherAccess->GetAttrKey(kUserFeatureType);
+  const QORISpecAttrKey_var type = AttributeKeyOf(fatherAccess, kUserFeatureType);
   if (!type || fatherAccess->GetInteger(type, 0) != kUserFeatureResultType) return E_FAIL;
   const auto access = As<QORISpecAttrAccess>(feature);
   if (!access) return E_FAIL;
@@ -289,8 +288,7 @@ HRESULT QORMfGraphServices::GetAssociatedUserFeatureResult(const QORISpecObject_
 HRESULT QORMfGraphServices::IsANonSharedUserFeatureResult(const QORISpecObject_var& feature,
                                                           QORISpecObject_var& result) {
   const auto access = As<QORISpecAttrAccess>(feature);
-  if (!access) return E_FAIL;
-  const QORISpecAttrKey_var link = access->GetAttrKey(kUserFeatureLink);
+  const QORISpecAttrKey_var link = AttributeKeyOf(access, kUserFeatureLink);
   if (!link) return E_FAIL;
   const QORISpecObject_var linked = access->GetSpecObject(link, 0);
   if (!linked) return E_FAIL;

@@ -42,8 +42,7 @@ HRESULT QORHBNavigServices::RestrictedReplaceFeatByFeat(const QORBaseUnknown_var
 }
 
 int QORHBNavigServices::IsWFSDependantSpec(QORISpecAttrAccess_var access) {
-  if (!access) return 0;
-  const QORISpecAttrKey_var key = access->GetAttrKey(kVisuGraph);
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kVisuGraph);
   if (!key || !access->TestAttributeValue(key)) return 0;
   return static_cast<int>((access->GetInteger(key) >> kDependantShift) & kDependantMask);
 }
