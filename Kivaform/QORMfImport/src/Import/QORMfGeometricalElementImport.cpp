@@ -55,8 +55,7 @@ constexpr const char* kNameSeparator = "!";
 
 /// Whether the attribute of that name holds a value on the object.
 bool IsValued(const QORISpecAttrAccess_var& access, const char* name) {
-  if (!access) return false;
-  const QORISpecAttrKey_var key = access->GetAttrKey(name);
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, name);
   return key && access->TestAttributeValue(key);
 }
 
