@@ -9,8 +9,7 @@
 
 QORISpecObject_var QORMfRerouteSyncSourceOf(const QORISpecObject_var& feature) {
   const auto access = feature ? As<QORISpecAttrAccess>(feature) : QORISpecAttrAccess_var();
-  if (!access) return {};
-  const QORISpecAttrKey_var key = access->GetAttrKey(kRerouteSyncSpecAttribute);
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kRerouteSyncSpecAttribute);
   return key ? access->GetSpecObject(key) : QORISpecObject_var();
 }
 
