@@ -38,8 +38,7 @@ bool HasDatumProperty(QORBaseUnknown* solid) {
 
 bool HoldsSynchronisationClone(QORBaseUnknown* solid) {
   const auto access = As<QORISpecAttrAccess>(solid);
-  if (!access) return false;
-  const QORISpecAttrKey_var key = access->GetAttrKey(kRerouteSyncSpec);
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kRerouteSyncSpec);
   return key && access->GetSpecObject(key);
 }
 
