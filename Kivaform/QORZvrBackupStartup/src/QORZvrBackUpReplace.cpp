@@ -28,8 +28,7 @@ HRESULT QORZvrBackUpReplace::IsElementValidForReplace(const QORUnicodeString&, c
 HRESULT QORZvrBackUpReplace::Replace(const QORUnicodeString& role, QORBaseUnknown_var&,
                                      const QORBaseUnknown_var& oldElement) {
   const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(Identity()));
-  if (!access) return S_OK;
-  const QORISpecAttrKey_var key = access->GetAttrKey(role.ConvertToChar().c_str());
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, role.ConvertToChar().c_str());
   if (!key || !access->TestAttributeValue(key)) return S_OK;
   if (key->GetType() != QORAttr::List) {
     access->UnsetAttributeValue(key);

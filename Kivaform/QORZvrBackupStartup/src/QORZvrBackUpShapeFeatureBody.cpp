@@ -106,8 +106,7 @@ int QORZvrBackUpShapeFeatureBody::SetBodyIN(const QORISpecObject_var& feature) {
 
 QORUnicodeString QORZvrBackUpShapeFeatureBody::GetPolarity() const {
   const auto access = As<QORISpecAttrAccess>(Self(Identity()));
-  if (!access) return QORUnicodeString("None");
-  const QORISpecAttrKey_var polarity = access->GetAttrKey("Polarity");
+  const QORISpecAttrKey_var polarity = AttributeKeyOf(access, "Polarity");
   return polarity ? access->GetString(polarity, 0) : QORUnicodeString("None");
 }
 
