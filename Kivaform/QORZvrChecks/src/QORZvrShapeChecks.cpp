@@ -93,8 +93,7 @@ bool Succeeds(HRESULT answer) { return SUCCEEDED(answer); }
 QORListValQORBaseUnknown_var OrderedFeatures(const QORBaseUnknown_var& body) {
   QORListValQORBaseUnknown_var features;
   const auto access = As<QORISpecAttrAccess>(body);
-  if (!access) return features;
-  const QORISpecAttrKey_var key = access->GetAttrKey("_FtrList");
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, "_FtrList");
   if (!key) return features;
   const int count = access->GetListSize(key);
   for (int index = 1; index <= count; ++index) features.Append(As<QORBaseUnknown>(access->GetSpecObject(key, index)));
