@@ -10,6 +10,7 @@
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecObject.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccessFactory.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepKinds.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
@@ -173,13 +174,13 @@ HRESULT QORMfBRepRerouteServices::GetNecessaryFeaturesForReroute(QORIMfBRep_var 
   if (!priv) return kNecessary.Fail(97021);
   QORZvrHandedSelector selector;
   const HRESULT result = kNecessary.Guard(9706, [&] {
-    const auto brepContext = As<QORINamingContext>(brepFeature->GetFeatContainer());
+    const auto brepContext = NamingContextOf(brepFeature);
     if (!brepContext) return kNecessary.Fail(9703);
     selector.Hold(*priv, priv->GetSelector());
     if (!selector) return kNecessary.Fail(9704);
     QORListValQORBaseUnknown_var found;
     QORMfBRepResolve::GetNecessaryFeatures(selector, brepContext, found);
-    const auto featureContext = As<QORINamingContext>(feature->GetFeatContainer());
+    const auto featureContext = NamingContextOf(feature);
     if (!featureContext) return kNecessary.Fail(9705);
     QORMfBRepResolve::GetNecessaryFeatures(selector, featureContext, found);
     selector.GiveBack();

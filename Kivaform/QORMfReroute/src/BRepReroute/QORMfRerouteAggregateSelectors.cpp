@@ -5,6 +5,7 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
 #include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
@@ -246,8 +247,7 @@ OwnerFacts FactsOf(const QORBaseUnknown_var& owner, bool& faceCutting) {
   facts.bridge = QORMfGNServices::GetBridge(facts.feature);
   if (const auto brep = As<QORIMfBRep>(owner)) {
     facts.isBRep = true;
-    const QORIContainer_var container = facts.feature->GetFeatContainer();
-    facts.context = container ? As<QORINamingContext>(container) : QORINamingContext_var();
+    facts.context = NamingContextOf(facts.feature);
     facts.functional = brep->GetBRepType() == 0;
     if (As<QORIMfPrivIntersectionEdge>(owner) && QORMfBRepFLAGS::QORMFBREP_REROUTE_EDGE_ON_FACES()) faceCutting = true;
   } else {

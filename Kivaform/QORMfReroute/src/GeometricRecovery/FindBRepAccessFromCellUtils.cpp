@@ -93,7 +93,7 @@ int InnerPoint(QORFace* face, QORMathPoint& point, int noParameter, int noSurfac
 
 /// Whether an ancestor of the candidate's access since its generation feature is a transformation.
 bool ComesThroughTransformation(QORBrpScope* scope, QORCell* cell) {
-  const auto owner = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0));
+  const auto owner = QORMfFindFeature(scope);
   const auto element = owner ? As<QORIGeometricalElement>(owner) : QORIGeometricalElement_var();
   if (!element) return false;
   const QORIBRepAccess_var access = QORBRepDecode(QORCell_var(cell), element);

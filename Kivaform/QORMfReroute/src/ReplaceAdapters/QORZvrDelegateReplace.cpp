@@ -5,6 +5,7 @@
 
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/BRepAccess/QORIBRepAccess.h"
 #include "Host/Modeler/Delegation/QORIZviDelegateAccess.h"
 #include "Host/Modeler/Delegation/QORIZvrContractPrivate.h"
@@ -99,7 +100,7 @@ int ReadLevelsBefore(DelegatePacket& packet) {
   packet.resolution = FeatureOfLevel(level);
   if (!packet.resolution) packet.resolution = packet.initial;
   if (!packet.resolution) return 9508;
-  packet.context = As<QORINamingContext>(packet.resolution->GetFeatContainer());
+  packet.context = NamingContextOf(packet.resolution);
   packet.newSupport = packet.resolution;
   return 0;
 }
