@@ -209,8 +209,7 @@ bool IsUselessBridge(const QORISpecObject_var& feature, QORBrpBridge* bridge) {
   QORBrpScope* source = bridge->GetImportedScope();
   if (!source) return true;
   const QORISpecObject_var origin = As<QORISpecObject>(QORMfBRepServices::FindFeature(
-      source->GetIdentifier().GetULong32(), As<QORINamingContext>(feature->GetFeatContainer()),
-      QORMfBRepServices::FindAlways, 0));
+      source->GetIdentifier().GetULong32(), NamingContextOf(feature), QORMfBRepServices::FindAlways, 0));
   return !origin || !QORMfBRepUtils::HasBridge(origin, 1);
 }
 

@@ -150,7 +150,7 @@ void QORMfBRepResolve::ResolveBRep(QORReportSelect* selector, const QORISpecObje
   if (!finalScope) QORMfRaiseNull(QORRaiseSite::General, L"scopeFinal");
   QORBrpScope* footprintScope = QORMfGNServices::GetScope(footprint, nullptr, 0);
   if (!footprintScope) QORMfRaiseNull(QORRaiseSite::General, L"scopeEmpreinte");
-  const QORISpecObject_var finalFeature = As<QORISpecObject>(QORMfBRepServices::FindFeature(finalScope, 0));
+  const QORISpecObject_var finalFeature = QORMfFindFeature(finalScope);
   if (footprintScope == finalScope) {
     ResolveBRep(selector, finalScope, kResolveMode, initMode, version, accesses);
     return;
