@@ -10,6 +10,7 @@
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpBridge.h"
 #include "Host/Naming/QORReportGNBridgeServices.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteFindValidElementForReplace.h"
@@ -87,8 +88,8 @@ HRESULT QORMfBridgeReplace::RerouteBridge(const QORListValQORUnicodeString& role
     QORListValQORISpecObject_var necessary;
     GetNecessaryFeatures(this, necessary);
     // The per-triple codes in `results` tell what was done.
-    QORMfRerouteReplacePacket::ReplacePacketBridge(QORBaseUnknown_var(GetImpl(0)), roles, oldElements, newElements,
-                                                   necessary, results, messages);
+    QORMfRerouteReplacePacket::ReplacePacketBridge(ImplementationOf(this), roles, oldElements, newElements, necessary,
+                                                   results, messages);
     return S_OK;
   } catch (const QORThrown& thrown) {
     thrown.Flush();

@@ -193,7 +193,7 @@ int QORMfRerouteServices::CheckAndModifyPackets(const QORListValQORBaseUnknown_v
 int QORMfRerouteServices::CompareSelections(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second,
                                             int mode) {
   if (!first || !second) return -1;
-  if (first->GetImpl(0) == second->GetImpl(0)) return 1;
+  if (SameObject(first, second)) return 1;
   try {
     LentSelector firstSelector, secondSelector;
     LendComparedSelector(first, mode, firstSelector);

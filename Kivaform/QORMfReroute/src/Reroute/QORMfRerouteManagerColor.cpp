@@ -140,7 +140,7 @@ void QORMfRerouteManagerObj::RecordColouredCells(const QORISpecObject_var& brepF
 
 void QORMfRerouteManagerObj::RecordSupport(const QORISpecObject_var& brepFeature) {
   const QORISpecObject_var support = As<QORIMfBRep>(brepFeature)->GetSupport();
-  const bool onTheFeature = support && feature_ && support->GetImpl(0) == feature_->GetImpl(0);
+  const bool onTheFeature = SameObject(support, feature_);
   cellCounts_->Append(1);
   recordedCells_.Append(QORBaseUnknown_var());
   colourBReps_.Append(brepFeature);
@@ -196,7 +196,7 @@ void QORMfRerouteManagerObj::ChooseSupports(int index, const QORIMfBRep_var& bre
     newSupport = oldSupport = brep->GetSupport();
     return;
   }
-  if (!feature_ || recorded->GetImpl(0) != feature_->GetImpl(0)) {
+  if (!SameObject(recorded, feature_)) {
     newSupport = oldSupport = As<QORISpecObject>(recorded);
     return;
   }
@@ -251,8 +251,8 @@ HRESULT QORMfRerouteManagerObj::RebuildFromCells(const QORIMfBRep_var& brep, con
   // Every cell must have landed on the element the first one did.
   for (int index = found.Size(); index >= 2; --index) {
     const auto other = As<QORIBRepAccess>(found[index]);
-    const bool same = other && (other->GetImpl(0) == first->GetImpl(0) || first->IsEqual(other.Get()) == 1 ||
-                                first->IsSameBRep(other));
+    const bool same =
+        other && (SameObject(other, first) || first->IsEqual(other.Get()) == 1 || first->IsSameBRep(other));
     if (!same) return kFromCell2.Fail(9207);
     found.RemovePosition(index);
   }
