@@ -170,7 +170,7 @@ void QORMechFeatModelEvent::Subscribe(QORIModelEvents* child) {
 bool QORMechFeatModelEvent::IsImplicitConnection(QORBaseUnknown* child, QORIModelEvents* ancestor) const {
   QORBaseUnknown* me = const_cast<QORMechFeatModelEvent*>(this)->GetImpl(0);
   if (!ancestor || !me) return false;
-  if (SameObject(ancestor->GetImpl(0), me)) return true;
+  if (SameObject(ancestor, me)) return true;
   const auto spec = As<QORISpecObject>(child);
   const QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var();
   if (father && SameObject(father.Get(), me)) return true;

@@ -15,6 +15,7 @@
 #include "Host/Modeler/Structure/QORIStructureAnalyse.h"
 #include "Host/Product/QORICst.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORIIniDocumentLayersDefinition.h"
@@ -257,7 +258,7 @@ HRESULT QORMechFeatNotifier::IChangeDisplayStatus(QORBaseUnknown* object, int mo
   if (sketch && QORZvrLevelManagerCommon::ZVR_VISU_SKETCH_CONSTRAINTS())
     return SUCCEEDED(ManageSketchConstraintsDisplay(object, owner, mode)) ? S_OK : E_FAIL;
   if (sketch)
-    if (const auto parent = VisuParentOf(Feature())) owner = QORBaseUnknown_var(parent->GetImpl(0));
+    if (const auto parent = VisuParentOf(Feature())) owner = ImplementationOf(parent.Get());
   QORMuiDisplayParameter display(owner.Get(), object, mode ? QORMuiDisplayOther : QORMuiDisplayNormal, nullptr);
   SendEvent(display);
   return S_OK;

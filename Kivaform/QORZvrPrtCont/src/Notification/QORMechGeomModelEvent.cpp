@@ -3,6 +3,7 @@
 #include "Kivaform/QORZvrPrtCont/QORMechGeomModelEvent.h"
 
 #include "Host/Modeler/Visualization/QORIZvuShowManage.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORMuiModify.h"
 #include "Host/Visualization/QORViews.h"
@@ -71,7 +72,7 @@ int QORMechGeomModelEvent::ReceiveFromSketch(QORNotification& notification) {
   QORBaseUnknown* sketch = NotifiedObject(&notification);
   if (!IsASketch(sketch) || notification.IsAKindOf("QORSketchUIActivate")) return 0;
   QORListValQORBaseUnknown_var brothers;
-  QORMuiVisuTree::GetAllVisuBrothers(QORBaseUnknown_var(GetImpl(0)), brothers, MfUnsetView);
+  QORMuiVisuTree::GetAllVisuBrothers(ImplementationOf(this), brothers, MfUnsetView);
   for (const auto& brother : brothers)
     if (brother && brother->Identity() == sketch->Identity()) return 0;
   // A sketch that is not shown with the element is redrawn only when the frame shows it.

@@ -16,6 +16,7 @@
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Modeler/Visualization/QORIMechanicalVisu.h"
 #include "Host/Modeler/Visualization/QORIZVNotifier.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Visualization/QORIZviVisuInModelPrerequisites.h"
@@ -209,7 +210,7 @@ QORBaseUnknown_var QORZVUIVisuInternalServices::GetElementForNoShow(const QORBas
   auto parent = VisuParentOf(element.Get());
   if (!parent) return element;
   if (As<QORI3DGeometricalElement>(parent.Get())) {
-    element = QORBaseUnknown_var(parent->GetImpl(0));
+    element = ImplementationOf(parent.Get());
     if (!forBoolean) return element;
     parent = VisuParentOf(element.Get());
   }
@@ -229,7 +230,7 @@ QORBaseUnknown_var QORZVUIVisuInternalServices::GetFirstVisibleFeature(const QOR
     const auto behavior = As<QORIMf3DBehavior>(self);
     if (behavior && SUCCEEDED(behavior->IsASolid())) {
       const auto master = QORMfBRepServices::GetMasterFeature(As<QORISpecObject>(self));
-      return master ? QORBaseUnknown_var(master->GetImpl(0)) : result;
+      return master ? ImplementationOf(master.Get()) : result;
     }
   }
   if (const auto shown = VisibleRepresentativeOf(self)) return shown;
