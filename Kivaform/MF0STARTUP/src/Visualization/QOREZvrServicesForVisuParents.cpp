@@ -13,6 +13,7 @@
 #include "Host/Modeler/Structure/QORIZviMechanicalFeature.h"
 #include "Host/Modeler/UserFeatures/QORIMfAgregatedTool.h"
 #include "Host/Modeler/Visualization/QORIZviViewServices.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORListMembership.h"
@@ -192,7 +193,7 @@ QORBaseUnknown_var QOREZvrServicesForVisu::GetShapeBody(const QORBaseUnknown* ob
   if (!start) return {};
   if (const QORBaseUnknown_var boolean = QORZVServicesForVisu::GetBooleanOperation(start)) {
     start = boolean;
-    if (operation && kKeepBooleanInPath) *operation = QORBaseUnknown_var(Implementation(boolean));
+    if (operation && kKeepBooleanInPath) *operation = ImplementationOf(boolean);
   }
   for (QORBaseUnknown_var father = FatherOf(start); father; father = FatherOf(father)) {
     if (!IsToolKind(father)) continue;
