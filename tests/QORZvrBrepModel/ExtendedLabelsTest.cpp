@@ -197,6 +197,23 @@ TEST_F(KeyedPart, AKeywordOfAnotherKindIsRefused) {
   EXPECT_EQ(own.text, std::wstring(L"Keyword 'Custom' is unknown "));
 }
 
+TEST_F(KeyedPart, EachRefusedKeywordIsRaisedFromItsOwnLine) {
+  std::vector<QORRaiseRecord> raises;
+  for (const auto& refused :
+       std::vector<std::function<void()>>{[&] { Labels::SyntaxeFsurKey(pad.Spec(), MfKeyStart); },
+                                          [&] { Labels::SyntaxeFsurKey(pad.Spec(), MfKeyInsideThickness); }}) {
+    const QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(RaisedBy(refused).errorClass, "QORMfErrInternalError");
+    ASSERT_EQ(recorder.Raises().size(), 1u);
+    raises.push_back(recorder.Raises()[0]);
+  }
+  EXPECT_NE(raises[0].line, raises[1].line);
+  for (const auto& raise : raises) {
+    EXPECT_EQ(raise.code, 33339);
+    EXPECT_NE(raise.file.find("QOREtiquetteServicesKeys.cpp"), std::string::npos) << raise.file;
+  }
+}
+
 TEST_F(KeyedPart, CodesGiveTheKeywordsOfTheirKind) {
   EXPECT_EQ(Keyword(pad, "0"), MfKeyExtrudedFrom);
   EXPECT_EQ(Keyword(pad, "1"), MfKeyBottom);

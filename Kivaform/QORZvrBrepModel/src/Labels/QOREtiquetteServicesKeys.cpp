@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <source_location>
 #include <string>
 
 #include "Host/Naming/QORMfKeys.h"
@@ -50,8 +51,10 @@ std::string LeadingNumberText(const char* label) {
   return (negative ? "-" : "") + std::string(digits, at);
 }
 
-[[noreturn]] void RaiseSyntax(const QORUnicodeString& text) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, text);
+/// Raises the refusal of a keyword or a code, from the caller's line.
+[[noreturn]] void RaiseSyntax(const QORUnicodeString& text,
+                              std::source_location where = std::source_location::current()) {
+  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, where.file_name(), static_cast<int>(where.line()), text);
 }
 
 QORUnicodeString Quoted(const wchar_t* head, const QORUnicodeString& value, const wchar_t* tail) {
