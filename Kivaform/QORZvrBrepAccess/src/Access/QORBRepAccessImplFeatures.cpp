@@ -154,7 +154,7 @@ QORISpecObject_var QORBRepAccessImpl::GetBRepLastFeature() {
   if (QORISpecObject_var cached = lastFeature_.Get()) return cached;
   QORISpecObject_var last;
   if (QORBrpScope* creating = GetCreatingScope())
-    last = As<QORISpecObject>(QORMfBRepServices::FindFeature(creating, 0));
+    last = QORMfFindFeature(creating);
   else
     last = GetFeature();
   if (last) lastFeature_ = QORWeakRef<QORISpecObject>(last.Get());

@@ -177,8 +177,7 @@ QORISpecObject_var QORBRepAccessRootImpl::GetFeature() {
 
 void QORBRepAccessRootImpl::RefindFeature() {
   if (!scope_) return;
-  if (const auto found = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope_.Get(), 0)))
-    feature_ = QORWeakRef<QORISpecObject>(found.Get());
+  if (const auto found = QORMfFindFeature(scope_.Get())) feature_ = QORWeakRef<QORISpecObject>(found.Get());
 }
 
 QORISpecObject_var QORBRepAccessRootImpl::GetMasterFeature() {

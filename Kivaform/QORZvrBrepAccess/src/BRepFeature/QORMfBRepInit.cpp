@@ -6,6 +6,7 @@
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepKinds.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/BRepFeatures/QORMfKeywords.h"
@@ -369,7 +370,7 @@ void KeepLabelOnFeature(QORBaseUnknown* brep, const QORISpecObject_var& specLabe
   if (!QORGNLabel::Read(std::string(octets.begin(), octets.end()), label)) return;
   const auto feature = As<QORISpecObject>(QORBaseUnknown_var(brep));
   if (!feature) return;
-  const auto context = As<QORINamingContext>(feature->GetFeatContainer());
+  const auto context = NamingContextOf(feature);
   QORBrpLocationRoot::WriteFeatureLabel(feature, label, DatumsOfLabel(label, context));
 }
 

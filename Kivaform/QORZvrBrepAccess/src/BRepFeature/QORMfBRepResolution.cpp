@@ -168,7 +168,7 @@ HRESULT QORMfBRep::CheckScopeContainer(QORBrpScope* scope) {
   QORBrpGraph* own = GetGraph();
   QORBrpGraph* graph = scope->GetGraph();
   if (!own || !graph || graph == own) return S_OK;
-  const QORISpecObject_var owner = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0));
+  const QORISpecObject_var owner = QORMfFindFeature(scope);
   return CheckOtherContainer(owner);
 }
 

@@ -166,11 +166,7 @@ void QORFeatureAccessImpl::SetShown(int shown) {
   events->Dispatch(notification);
 }
 
-QORISpecObject_var QORFeatureAccessImpl::OwningFeature() {
-  QORBrpScope* scope = GetScope();
-  if (!scope) return {};
-  return As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0));
-}
+QORISpecObject_var QORFeatureAccessImpl::OwningFeature() { return FeatureOfScope(GetScope()); }
 
 QORISpecObject_var QORFeatureAccessImpl::FeaturizeF(int, int) { return OwningFeature(); }
 QORISpecObject_var QORFeatureAccessImpl::FeaturizeF(std::uint32_t) { return OwningFeature(); }

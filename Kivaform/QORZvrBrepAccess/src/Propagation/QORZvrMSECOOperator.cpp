@@ -58,7 +58,7 @@ HRESULT QORZvrMSECOOperator::SetSelectingFeature(QORBrpScope* scope) {
   if (!scope) {
     code = 9001;
   } else {
-    auto feature = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0));
+    auto feature = QORMfFindFeature(scope);
     if (!feature) {
       code = 9002;
     } else {

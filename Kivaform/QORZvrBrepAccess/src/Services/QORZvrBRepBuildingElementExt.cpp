@@ -132,7 +132,7 @@ HRESULT QORZvrBRepBuildingElementExt::GetSelectorBuildingElements(unsigned kind,
     for (const QORBaseUnknown_var& element : *list)
       if (element) cells.Append(element);
     if (!found) return S_OK;
-    buildingFeature = As<QORISpecObject>(QORMfBRepServices::FindFeature(found, 0));
+    buildingFeature = QORMfFindFeature(found);
     if (!buildingFeature) return kSelectorTrail.Fail(9204);
     return S_OK;
   });
