@@ -39,6 +39,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+#include "Kivaform/QORZvrDbgTools/src/QORZvrDumpSupport.h"
 
 using namespace QORMfTraceManip;
 
@@ -164,7 +165,7 @@ ScopeState GatherScope(QORBrpScope* scope) {
   state.authorised = QORMfBRepServices::SpecContainerAuthorized(state.graph);
   state.number = scope->GetKey();
   state.featureNumber = FeatureNumber(scope);
-  state.feature = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 1));
+  state.feature = QORZvrDump::AuthorizedFeatureOfScope(scope);
   if (state.feature) {
     state.upToDate = state.feature->IsUpToDate(QORBaseUnknown_var()) != 0;
     state.father = state.feature->GetFather();
@@ -324,7 +325,7 @@ QORListPtrQORBrpScope HoldingScopes(const QORBrpScope* scope) {
 }
 
 void WriteHolderFeature(FeatureWriter writeFeature, const QORBrpScope* holder, bool authorised, bool detailed) {
-  const auto feature = As<QORISpecObject>(QORMfBRepServices::FindFeature(const_cast<QORBrpScope*>(holder), 1));
+  const auto feature = QORZvrDump::AuthorizedFeatureOfScope(const_cast<QORBrpScope*>(holder));
   const std::uint32_t number = FeatureNumber(holder);
   if (detailed) {
     if (feature) {
@@ -788,7 +789,7 @@ QORMfCheckCode QORZvrBrepDump::DumpGeometry(QORBrpGraph* graph, const QORBaseUnk
   if (!object) return Code(GraphCode::None);
   if (graph) {
     if (QORBrpScope* scope = graph->FindScopeAssociatedTo(object.Get())) {
-      if (const auto feature = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 1)))
+      if (const auto feature = QORZvrDump::AuthorizedFeatureOfScope(scope))
         return DumpFeature(feature, graph, index, mode, check);
       return DumpScope(scope, index, mode, check);
     }

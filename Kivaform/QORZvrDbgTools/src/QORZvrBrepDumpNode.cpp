@@ -36,8 +36,14 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+#include "Kivaform/QORZvrDbgTools/src/QORZvrDumpSupport.h"
 
 using namespace QORMfTraceManip;
+
+QORISpecObject_var QORZvrDump::AuthorizedFeatureOfScope(QORBrpScope* scope) {
+  return scope ? As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, QORMfBRepServices::FindWhenAuthorized))
+               : QORISpecObject_var();
+}
 
 namespace {
 
@@ -50,11 +56,6 @@ constexpr int kHistoryBound = 10000;
 
 bool IsLive(const QORBrpObject* node) { return (node->GetStatus() & 0xFF & kLiveGeneration) == kLiveGeneration; }
 
-/// The feature whose naming scope the scope is, when its container is authorised; null for none.
-QORISpecObject_var AuthorizedFeatureOfScope(QORBrpScope* scope) {
-  return scope ? As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 1)) : QORISpecObject_var();
-}
-
 QORBaseUnknown_var FirstAssociated(const QORBrpScope* scope) {
   return scope && scope->GetNbAssociatedObjects() ? scope->GetAssociatedObject(1) : QORBaseUnknown_var();
 }
@@ -65,7 +66,7 @@ QORBaseUnknown_var FirstAssociated(const QORBrpObject* node) {
 
 /// A node of a scope whose B-rep feature was built without permanent body: it only stores a name.
 bool IsStorage(QORBrpObject* node) {
-  const auto brep = As<QORIMfBRep>(AuthorizedFeatureOfScope(node->GetScope()));
+  const auto brep = As<QORIMfBRep>(QORZvrDump::AuthorizedFeatureOfScope(node->GetScope()));
   return brep && brep->GetBRepBuildType() != MfPermanentBodyType;
 }
 
@@ -171,7 +172,7 @@ void WriteHeader(const NodeState& state, const NodeTypes& types) {
   if (state.given) {
     // A node of a sketch is named by the sketch element it stands for, when there is one.
     const std::string label = state.node->GetLabel().Str();
-    const auto sketch = As<QORISketch>(AuthorizedFeatureOfScope(state.given));
+    const auto sketch = As<QORISketch>(QORZvrDump::AuthorizedFeatureOfScope(state.given));
     const auto element = sketch ? QORMfBRepUtils::GetSketchSubElem(sketch, state.node) : QORI2DWFGeometry_var();
     if (const auto named = As<QORISpecObject>(element))
       Out() << "  [reportName : " << label.c_str() << "," << named->GetName() << "]";
@@ -509,7 +510,7 @@ bool WriteScopeEntry(const QORBrpObject* node, const char* opening) {
   if (!scope) return false;
   const std::uint32_t number = scope->GetIdentifier().GetULong32();
   QORUnicodeString name;
-  if (const QORISpecObject_var feature = number ? AuthorizedFeatureOfScope(scope) : QORISpecObject_var()) {
+  if (const QORISpecObject_var feature = number ? QORZvrDump::AuthorizedFeatureOfScope(scope) : QORISpecObject_var()) {
     const auto journaling = As<QORIJournalingSpec>(feature);
     name = journaling ? journaling->GetJournalingName() : feature->GetDisplayName();
   }
@@ -642,7 +643,7 @@ QORMfCheckCode QORZvrBrepDump::DumpNode(QORBrpObject* node, QORBrpScope* scope, 
   state.creating = node->GetScope();
   state.authorised = QORMfBRepServices::SpecContainerAuthorized(state.creating ? state.creating->GetGraph() : nullptr);
   state.givenIsCreating = scope && scope == state.creating;
-  state.feature = AuthorizedFeatureOfScope(state.creating);
+  state.feature = QORZvrDump::AuthorizedFeatureOfScope(state.creating);
   state.storage = IsStorage(node);
 
   if (mode == 1 || mode == 4) {

@@ -1,11 +1,13 @@
 #pragma once
-// What the dumps share: the error guard that writes a caught host error and goes on, and the printf formats
-// of their numbers, written into strings of the size they need.
+// What the dumps share: the error guard that writes a caught host error and goes on, the printf formats
+// of their numbers, written into strings of the size they need, and the feature of a scope as the dumps look
+// it up (only where its container is authorised).
 
 #include <cstdio>
 #include <string>
 
 #include "Host/Documents/QORINamingContext.h"
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -65,5 +67,8 @@ struct LocationDump {
   QORHandle<QORNamingReference> indented;
 };
 LocationDump DescribeLocation(const QORBrpLocation& location, const QORINamingContext_var& context, int mode);
+
+/// The feature whose naming scope the scope is, when its container is authorised; null for none.
+QORISpecObject_var AuthorizedFeatureOfScope(QORBrpScope* scope);
 
 }  // namespace QORZvrDump
