@@ -24,6 +24,7 @@
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 
@@ -53,8 +54,6 @@ namespace {
 
 /// The depth to which the platform's recursive visitor walks a part.
 constexpr int kRecursiveDepth = 100;
-
-bool IsOfType(const QORISpecObject_var& feature, const char* type) { return feature && feature->GetType() == type; }
 
 /// True while a captured or replayed session was recorded by software that let the platform visit. A
 /// session that recorded no level is taken as one of the current software.
@@ -121,7 +120,7 @@ void QORMfOtherParmPublisherExt::Publish(const QORListValQORISpecObject_var& can
     if (!child) continue;
     const QORBaseUnknown_var object = child;
     // Solids and knowledge relations stand for nothing of their own, but what they publish is shown.
-    if (Answers(object, interfaceName) && !As<QORIKnqRelation>(object) && !IsOfType(child, "Solid"))
+    if (Answers(object, interfaceName) && !As<QORIKnqRelation>(object) && ImplementationClass(child) != "Solid")
       children.Append(child);
     if (const auto publisher = As<QORIParmPublisher>(object)) publisher->GetAllChildren(interfaceName, children);
   }
@@ -204,7 +203,7 @@ bool QORMfOtherParmPublisherExt::HasLiterals() {
   if (!As<QORISpecAttrAccess>(Identity()) || As<QORIMechanicalImportInternal>(Identity())) return false;
   const auto spec = As<QORISpecObject>(Identity());
   const auto behaviour = As<QORIMf3DBehavior>(Identity());
-  return !(IsOfType(spec, "Solid") && behaviour && SUCCEEDED(behaviour->IsADatum()));
+  return !(ImplementationClass(spec) == "Solid" && behaviour && SUCCEEDED(behaviour->IsADatum()));
 }
 
 void QORMfOtherParmPublisherExt::VisitLiterals(const QORIVisitor_var& visitor, int recursive) {

@@ -18,6 +18,7 @@
 #include "Host/Modeler/Update/QORIMfActivityRestore.h"
 #include "Host/Modeler/Visualization/QORIZVNotifier.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Runtime/QORSysLog.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -104,7 +105,7 @@ bool CountsAsSet(const QORISpecObject_var& candidate) {
 QORISpecObject_var OrderedRootSetOf(const QORISpecObject_var& copy) {
   QORISpecObject_var below = copy;
   for (QORISpecObject_var father = copy->GetFather(); father; below = father, father = father->GetFather()) {
-    if (std::string(father->GetImpl()->IsA()) != "MechanicalPart") continue;
+    if (ImplementationClass(father) != "MechanicalPart") continue;
     return QORZvrSetServices::IsAnOrderedSet(below, kAnySet) == S_OK ? below : QORISpecObject_var();
   }
   return {};

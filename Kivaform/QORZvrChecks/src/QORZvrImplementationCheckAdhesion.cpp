@@ -16,6 +16,7 @@
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Modeler/Structure/QORIniInputDescriptionAdaptor.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/QORZvrChecks/QORZvrImplementationCheck.h"
@@ -34,7 +35,6 @@ void Report(QORListValQORZvrCheckInvalidity& findings, QORZvrCheckInvalidity::Le
 }
 
 /// The class name of the object's implementation.
-QORUnicodeString ClassName(const QORBaseUnknown_var& object) { return QORUnicodeString(object->GetImpl(0)->IsA()); }
 
 int Is3DFeature(const QORBaseUnknown_var& object) {
   if (object->GetImpl(0)->IsAKindOf("GeometricalElement3D")) return 1;
@@ -138,21 +138,22 @@ HRESULT QORZvrImplementationCheck::CheckQORIInputDescriptionAdhesion(const QORBa
   const auto description = As<QORIInputDescription>(object);
   if (!Is3DFeature(object)) {
     if (!description) return 0;
-    Report(findings, kWarning, "UnrelevantAdhesion", {ClassName(object), interface});
+    Report(findings, kWarning, "UnrelevantAdhesion", {ImplementationClass(object), interface});
     return 1;
   }
   if (!description) {
-    Report(findings, kWarning, "MissingAdhesion", {ClassName(object), interface});
+    Report(findings, kWarning, "MissingAdhesion", {ImplementationClass(object), interface});
     return 1;
   }
   HRESULT result = 0;
   if (StartUpInDocument(object) && ImplementedExactlyBy(description.Get(), "QORMfShapeInputDescription")) {
     Report(findings, kWarning, "NoOverloadedAdhesion",
-           {ClassName(object), interface, QORUnicodeString(ImplementingClass(description.Get()))});
+           {ImplementationClass(object), interface, QORUnicodeString(ImplementingClass(description.Get()))});
     result = 1;
   }
   if (!UsesInputDescriptionAdaptor(description)) {
-    Report(findings, kWarning, "AdaptatorNotUsed", {ClassName(object), interface, "QORIniInputDescriptionAdaptor"});
+    Report(findings, kWarning, "AdaptatorNotUsed",
+           {ImplementationClass(object), interface, "QORIniInputDescriptionAdaptor"});
     result = 1;
   }
   return result;
@@ -165,30 +166,30 @@ HRESULT QORZvrImplementationCheck::CheckQORIMf3DBehaviorAdhesion(const QORBaseUn
   HRESULT result = 0;
   if (!Is3DFeature(object)) {
     if (behavior) {
-      Report(findings, kError, "UnrelevantAdhesion", {ClassName(object), "QORIMf3DBehavior"});
+      Report(findings, kError, "UnrelevantAdhesion", {ImplementationClass(object), "QORIMf3DBehavior"});
       result = 1;
     }
     if (behavior2) {
-      Report(findings, kError, "UnrelevantAdhesion", {ClassName(object), "QORIMf3DBehavior2"});
+      Report(findings, kError, "UnrelevantAdhesion", {ImplementationClass(object), "QORIMf3DBehavior2"});
       result = 1;
     }
     return result;
   }
   if (!behavior) {
-    Report(findings, kWarning, "MissingAdhesion", {ClassName(object), "QORMf3DBehaviorImpl"});
+    Report(findings, kWarning, "MissingAdhesion", {ImplementationClass(object), "QORMf3DBehaviorImpl"});
     result = 1;
   } else if (StartUpInDocument(object) && (ImplementedExactlyBy(behavior.Get(), "QORMf3DBehaviorImpl") ||
                                            ImplementedExactlyBy(behavior.Get(), "QORMfSolidBehaviorImpl"))) {
     Report(findings, kWarning, "NoOverloadedAdhesion",
-           {ClassName(object), "QORIMf3DBehavior", QORUnicodeString(ImplementingClass(behavior.Get()))});
+           {ImplementationClass(object), "QORIMf3DBehavior", QORUnicodeString(ImplementingClass(behavior.Get()))});
     result = 1;
   }
   if (!behavior2) {
-    Report(findings, kWarning, "MissingAdhesion", {ClassName(object), "QORMf3DBehavior2Impl"});
+    Report(findings, kWarning, "MissingAdhesion", {ImplementationClass(object), "QORMf3DBehavior2Impl"});
     result = 1;
   } else if (StartUpInDocument(object) && ImplementedExactlyBy(behavior2.Get(), "QORMf3DBehavior2Impl")) {
     Report(findings, kWarning, "NoOverloadedAdhesion",
-           {ClassName(object), "QORIMf3DBehavior2", QORUnicodeString(ImplementingClass(behavior2.Get()))});
+           {ImplementationClass(object), "QORIMf3DBehavior2", QORUnicodeString(ImplementingClass(behavior2.Get()))});
     result = 1;
   }
   return result;
@@ -199,11 +200,11 @@ HRESULT QORZvrImplementationCheck::CheckQORIMechanicalToolAdhesion(const QORBase
   if (!As<QORIMechanicalTool>(object)) return 0;
   HRESULT result = 0;
   if (!object->GetImpl(0)->IsAKindOf("MechanicalRoot")) {
-    Report(findings, kWarning, "AdhesionButNotMR", {ClassName(object)});
+    Report(findings, kWarning, "AdhesionButNotMR", {ImplementationClass(object)});
     result = 1;
   }
   if (!As<QORIBasicTool>(object)) {
-    Report(findings, kWarning, "AdhesionButNotBasicTool", {ClassName(object)});
+    Report(findings, kWarning, "AdhesionButNotBasicTool", {ImplementationClass(object)});
     result = 1;
   }
   return result;

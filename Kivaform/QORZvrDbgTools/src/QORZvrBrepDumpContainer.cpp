@@ -25,6 +25,7 @@
 #include "Host/Modeler/Visualization/QORIMechanicalVisu.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORAnswerer.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
@@ -153,7 +154,7 @@ bool GeometryPasses(const QORBaseUnknown_var& geometry, int mode, const QORUnico
 class TypeCounts {
  public:
   void Count(QORBaseUnknown* member) {
-    const std::string name = QORZvrDump::ImplementationClass(member);
+    const std::string name(ImplementationClass(member));
     auto found = std::find_if(counts_.begin(), counts_.end(), [&](const auto& entry) { return entry.first == name; });
     if (found == counts_.end())
       counts_.emplace_back(name, 1);

@@ -24,6 +24,7 @@
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORAnswerer.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfShape/QORIMfSolidBodyAccess.h"
@@ -102,7 +103,7 @@ void WriteFatherAndContainer(const QORISpecObject_var& feature) {
   if (const QORIContainer_var container = feature->GetFeatContainer()) {
     Out() << "         container  : ";
     if (const auto user = As<QORIUserId>(container)) Out() << user->GetUserId();
-    Out() << " (" << QORZvrDump::ImplementationClass(container.Get()) << ") ";
+    Out() << " (" << ImplementationClass(container.Get()) << ") ";
   }
   Out() << endl;
 }

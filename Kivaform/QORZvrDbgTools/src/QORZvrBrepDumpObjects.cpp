@@ -24,6 +24,7 @@
 #include "Host/Modeler/Errors/QORIDump.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Runtime/QORAnswerer.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -179,9 +180,8 @@ void WriteAccessDelegation(const QORIBRepAccess_var& access, const QORBaseUnknow
   if (QORBrpObject* node = access->GetTopologyNode()) {
     const std::uint32_t number = node->GetKey();
     if (geometry) {
-      Out() << " : <" << Pointer(objectImplementation) << "> [select " << QORZvrDump::ImplementationClass(access.Get())
-            << " (node *" << number << ") , " << QORZvrDump::ImplementationClass(geometry.Get()) << "(tag" << tag
-            << ") ]";
+      Out() << " : <" << Pointer(objectImplementation) << "> [select " << ImplementationClass(access.Get())
+            << " (node *" << number << ") , " << ImplementationClass(geometry.Get()) << "(tag" << tag << ") ]";
     } else {
       if (objectImplementation)
         Out() << " : <" << Pointer(objectImplementation) << "> [select " << objectImplementation->IsA() << " (node *";
@@ -301,7 +301,7 @@ void QORZvrBrepDump::DumpOBJ(const char* title, const QORBaseUnknown_var& object
 
 void QORZvrBrepDump::DumpGEO(const QORBaseUnknown_var& object) {
   if (!object) return;
-  Out() << " (tag " << QORMfTopoServices::GetTag(object) << "," << QORZvrDump::ImplementationClass(object.Get()) << ")";
+  Out() << " (tag " << QORMfTopoServices::GetTag(object) << "," << ImplementationClass(object.Get()) << ")";
 }
 
 void QORZvrBrepDump::DumpGEO(const char* title, const QORBaseUnknown_var& object) {

@@ -17,6 +17,7 @@
 #include "Host/Math/QORMathPlane.h"
 #include "Host/Math/QORMathTransformation.h"
 #include "Host/Naming/QORGnIdentifier.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -56,7 +57,7 @@ void WriteTransformationBody(const QORMathTransformation& transformation) {
 
 /// "<" class "," implementation's class " > " of a kernel object.
 void WriteClassPair(QORBaseUnknown* object) {
-  Out() << "<" << object->IsA() << "," << QORZvrDump::ImplementationClass(object) << " > ";
+  Out() << "<" << object->IsA() << "," << ImplementationClass(object) << " > ";
 }
 
 int TagOf(QORBaseUnknown* object) { return QORMfTopoServices::GetTag(QORBaseUnknown_var(object)); }

@@ -47,12 +47,6 @@ std::string Format(const char* format, Value value) {
 /// A real as every value and geometry dump writes it.
 inline std::string Real(double value) { return Format("%8.3f", value); }
 
-/// The class that an object's implementation gives, as the dumps name it.
-inline const char* ImplementationClass(QORBaseUnknown* object) {
-  QORBaseUnknown* implementation = object ? object->GetImpl() : nullptr;
-  return implementation ? implementation->IsA() : "";
-}
-
 /// The number that the naming library gives a scope or a node, written after a "*"; 0 for other roots.
 inline std::uint32_t RootNumber(QORBrpRoot* root) {
   if (const auto* scope = dynamic_cast<QORBrpScope*>(root)) return scope->GetKey();

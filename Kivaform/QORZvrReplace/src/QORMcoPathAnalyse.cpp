@@ -3,11 +3,10 @@
 
 #include "Kivaform/QORZvrReplace/QORMcoPathAnalyse.h"
 
-#include <cstring>
-
 #include "Host/Features/QORIAlias.h"
 #include "Host/Frame/QORRecord.h"
 #include "Host/Runtime/QORAnswerer.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Host/Visualization/QORIPathAccess.h"
 
 namespace {
@@ -148,7 +147,7 @@ QORBaseUnknown_var QORMcoPathAnalyse::SearchA(const char* typeName) const {
   if (!typeName) return {};
   for (int position = GetSize(); position >= 1; --position) {
     const QORBaseUnknown_var object = GetElement(position);
-    if (object && std::strcmp(object->GetImpl(0)->IsA(), typeName) == 0) return object;
+    if (object && ImplementationClass(object) == typeName) return object;
   }
   return {};
 }

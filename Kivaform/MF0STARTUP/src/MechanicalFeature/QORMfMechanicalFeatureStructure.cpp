@@ -14,6 +14,7 @@
 #include "Host/Modeler/Visualization/QORIZVNotifier.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORCallbackManager.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIModelEvents.h"
 #include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
@@ -223,7 +224,7 @@ QORISpecObject_var QORMfMechanicalFeature::Instanciate(const QORUnicodeString& n
   if (made) {
     if (made->IsSubTypeOf("GeometricalData") || made->IsSubTypeOf("MechanicalInternalFeature"))
       if (const auto configuration = As<QORIAlgorithmConfiguration>(made)) configuration->InitializeConfig();
-    const QORString lateType(made->GetImpl(0)->IsA());
+    const std::string_view lateType = ImplementationClass(made);
     const bool tool = lateType == "MechanicalTool" || lateType == "WFSTool" || lateType == "HybridBody";
     if (made->IsSubTypeOf("GeometricalElement3D") || tool)
       if (const auto notifier = As<QORIZVNotifier>(made)) notifier->IAmUnderConstruction();

@@ -18,6 +18,7 @@
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Host/Visualization/QORViews.h"
 #include "Kivaform/Diagnostics/ZvrTraceObject.h"
 #include "Kivaform/MF0STARTUP/QORMfVisuTree.h"
@@ -318,8 +319,7 @@ HRESULT QORMfVisuTreeBranchNonLinearHelper::GetRootCurrent(const QORBaseUnknown_
       rootCurrent = below;
       return S_OK;
     }
-    QORBaseUnknown* implementation = up->GetImpl(0);
-    if (implementation && std::string_view(implementation->IsA()) == "MechanicalPart") break;
+    if (ImplementationClass(up) == "MechanicalPart") break;
   }
   return S_OK;
 }

@@ -3,14 +3,13 @@
 
 #include "Kivaform/QORMfReroute/QORMfBRepReplace.h"
 
-#include <cstring>
-
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepKinds.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
 #include "Host/Modeler/ExternalLinks/QORIConnector.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteFindValidElementForReplace.h"
@@ -100,7 +99,7 @@ bool QORMfBRepReplace::StandsOnASolidOtherThanSolid() {
   const auto face = As<QORIMfFsur>(this);
   const auto support = face ? face->GetSupport() : QORISpecObject_var();
   const auto behavior = support ? As<QORIMf3DBehavior>(support) : QORIMf3DBehavior_var();
-  return behavior && behavior->IsASolid() >= 0 && std::strcmp(support->GetImpl(0)->IsA(), "Solid") != 0;
+  return behavior && behavior->IsASolid() >= 0 && ImplementationClass(support) != "Solid";
 }
 
 HRESULT QORMfBRepReplace::IsElementValidForReplace(const QORUnicodeString& role, const QORBaseUnknown_var& newElement,

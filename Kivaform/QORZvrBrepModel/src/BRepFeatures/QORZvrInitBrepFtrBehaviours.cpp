@@ -3,14 +3,13 @@
 
 #include "Kivaform/QORZvrBrepModel/QORZvrInitBrepFtrBehaviours.h"
 
-#include <cstring>
-
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
 #include "Host/Modeler/Delegation/QORIZviDelegateAccess.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 // The descriptions of the element that a B-rep feature selects: features that point at its supports and limits.
@@ -135,9 +134,9 @@ HRESULT WalkBrpObject(const QORISpecObject_var& object) {
                 {"BrpWire", WalkWire},
                 {"BrpIRedge", WalkIntersectionEdge},
                 {"BrpVertex", WalkVertex}};
-  const char* type = object->GetImpl()->IsA();
+  const std::string_view type = ImplementationClass(object);
   for (const auto& [name, walk] : kWalks) {
-    if (!type || std::strcmp(type, name) != 0) continue;
+    if (type != name) continue;
     const auto access = As<QORISpecAttrAccess>(object);
     return access ? walk(access) : E_FAIL;
   }

@@ -7,6 +7,7 @@
 #include "Host/Modeler/Bodies/QORIWFSTool.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORCallbackManager.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Host/Visualization/QORIModelEvents.h"
 #include "Kivaform/QORMfAnalyse/QORZvSpecRelations.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrVisPropServices.h"
@@ -22,10 +23,7 @@ namespace {
 
 constexpr std::string_view kPartType = "MechanicalPart";
 
-bool IsPartTyped(const QORISpecObject_var& object) {
-  QORBaseUnknown* implementation = object ? object->GetImpl(0) : nullptr;
-  return implementation && kPartType == implementation->IsA();
-}
+bool IsPartTyped(const QORISpecObject_var& object) { return ImplementationClass(object) == kPartType; }
 
 /// The object itself when it is a basic tool, else its first father that is one; the last father reached
 /// when none is.

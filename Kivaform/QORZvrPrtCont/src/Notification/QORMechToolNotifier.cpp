@@ -5,6 +5,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Modeler/Bodies/QORIWFSTool.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORI3DGeoVisu.h"
 #include "Host/Visualization/QORIIniDocumentLayersDefinition.h"
@@ -26,14 +27,9 @@ QOR_REGISTER(QORMechToolNotifier)
 
 namespace {
 
-std::string_view TypeName(QORBaseUnknown* object) {
-  QORBaseUnknown* implementation = object ? object->GetImpl(0) : nullptr;
-  return implementation ? implementation->IsA() : "";
-}
-
 /// Sets shown with their content: their append is a creation under the tool.
 bool IsCreatedWithContent(QORBaseUnknown* child) {
-  const auto type = TypeName(child);
+  const auto type = ImplementationClass(child);
   return type == "WFSWSupportSet" || type == "MechanicalVisuSet";
 }
 
@@ -73,9 +69,10 @@ HRESULT QORMechToolNotifier::Append(QORBaseUnknown* child, int withBrothers, int
   child = IdentityOf(child);
   short solid = -1;
   if (mode == kDecide)
-    mode = TypeName(Feature()) == "MechanicalPart" ? kNotify
-                                                   : QORZVUIVisuInternalServices::CheckVisuOptionsBeforeAppending(
-                                                         QORBaseUnknown_var(Feature()), child, solid);
+    mode =
+        ImplementationClass(Feature()) == "MechanicalPart"
+            ? kNotify
+            : QORZVUIVisuInternalServices::CheckVisuOptionsBeforeAppending(QORBaseUnknown_var(Feature()), child, solid);
   RedrawNode();
   if (As<QORI3DGeoVisu>(child)) {
     if (solid == -1) solid = IsASolid(QORBaseUnknown_var(child)) ? 1 : 0;
@@ -125,7 +122,7 @@ HRESULT QORMechToolNotifier::IAmModified(int mode) {
       RedrawNode();
       return IsOrdered() ? SendTopShapeBodyModifyNotif({}, QORZvuModifyBody, {}, {}) : S_OK;
     case kGeometry: {
-      if (TypeName(Feature()) == "WFSMultiSel") return S_OK;
+      if (ImplementationClass(Feature()) == "WFSMultiSel") return S_OK;
       if (IsOrdered()) {
         SendTopShapeBodyModifyNotif({}, QORZvuModifyBody, {}, {});
       } else {
@@ -154,7 +151,7 @@ HRESULT QORMechToolNotifier::IChangeComponent(QORBaseUnknown* component) {
 }
 
 HRESULT QORMechToolNotifier::IAmUnderConstruction() {
-  if (QORZvrStandardManager::IsStandardDefined() == 1 && TypeName(Feature()) != "MechanicalPart")
+  if (QORZvrStandardManager::IsStandardDefined() == 1 && ImplementationClass(Feature()) != "MechanicalPart")
     QORZvrStandardManager::ApplyStandardVisProperties(QORBaseUnknown_var(Feature()));
   const auto properties = As<QORIVisProperties>(Feature());
   if (!AfterInit() || !properties) return S_OK;

@@ -2,16 +2,11 @@
 
 #include "Kivaform/QORZvrPrtCont/QORPrtContAccess.h"
 
-#include <cstring>
-
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
+#include "Host/Runtime/QORImplementationClass.h"
 
 QOR_REGISTER(QORPrtContAccess).Kind(3).Extends("QORPrtCont").Answers<QORITriContAccess>();
-
-namespace {
-const char* ClassOf(const QORBaseUnknown_var& container) { return container->GetImpl(0)->IsA(); }
-}  // namespace
 
 HRESULT QORPrtContAccess::GetTriConts(QORIContainer_var& specification, QORIContainer_var& geometry,
                                       QORIContainer_var& brep) {
@@ -20,10 +15,10 @@ HRESULT QORPrtContAccess::GetTriConts(QORIContainer_var& specification, QORICont
   // Containers that the specification container knows come first; the document completes what is missing.
   QORIContainer_var knownSpecification = self, knownGeometry, knownBRep;
   for (const auto& known : self->ListMembers(QORIContainer::InterfaceName())) {
-    const char* kind = ClassOf(known);
-    if (std::strcmp(kind, "QORMFBRP") == 0) knownBRep = As<QORIContainer>(known);
-    if (std::strcmp(kind, "RZLGeom") == 0) knownGeometry = As<QORIContainer>(known);
-    if (std::strcmp(kind, "QORPrtCont") == 0) knownSpecification = As<QORIContainer>(known);
+    const std::string_view kind = ImplementationClass(known);
+    if (kind == "QORMFBRP") knownBRep = As<QORIContainer>(known);
+    if (kind == "RZLGeom") knownGeometry = As<QORIContainer>(known);
+    if (kind == "QORPrtCont") knownSpecification = As<QORIContainer>(known);
   }
   if (!knownGeometry || !knownBRep) {
     const auto linkable = As<QORILinkableObject>(Identity());

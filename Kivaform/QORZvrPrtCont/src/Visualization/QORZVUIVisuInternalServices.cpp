@@ -19,6 +19,7 @@
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Host/Visualization/QORIZviVisuInModelPrerequisites.h"
 #include "Host/Visualization/QORViews.h"
 #include "Kivaform/Diagnostics/ZvrTraceObject.h"
@@ -42,12 +43,6 @@ int PositionIn(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_va
   for (int position = 1; position <= list.Size(); ++position)
     if (EqualObjects(list[position], object)) return position;
   return 0;
-}
-
-const char* TypeName(const QORBaseUnknown_var& object) {
-  if (!object) return "";
-  QORBaseUnknown* implementation = object->GetImpl(0);
-  return implementation ? implementation->IsA() : "";
 }
 
 /// The feature that a feature hands its visibility to, when it has one.
@@ -148,7 +143,7 @@ QORListValQORBaseUnknown_var QORZVUIVisuInternalServices::GetTreeHierarchy(const
       current = operation;
     }
     const auto father = current->GetFather();
-    if (!father || std::string_view(TypeName(ObjectOf(father))) == "MechanicalPart") break;
+    if (!father || ImplementationClass(ObjectOf(father)) == "MechanicalPart") break;
     tree.Append(ObjectOf(father));
     current = father;
     if (IsSolidSet(ObjectOf(father)) && !QORZVServicesForVisu::IsAnOperatedTool(ObjectOf(father))) break;
@@ -262,7 +257,7 @@ HRESULT QORZVUIVisuInternalServices::GetPartChildrenToDraw(QORBaseUnknown_var pa
 }
 
 int QORZVUIVisuInternalServices::IsInternal(const QORBaseUnknown_var& object) {
-  const std::string_view type = TypeName(object);
+  const std::string_view type = ImplementationClass(object);
   if (type.empty()) return 0;
   if (type == "TwbTool" || type == "TWB_NewGenTool" || type == "GenerativeTool") return 1;
   if (type != "FunctionalSpecification") return 0;

@@ -5,6 +5,7 @@
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Modeler/Part/QORIPrtPart.h"
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Host/Visualization/QOREGeom3DVisProperties.h"
 #include "Host/Visualization/QORI3DGeoVisu.h"
 #include "Kivaform/MF0STARTUP/QORZVServicesForVisu.h"
@@ -15,14 +16,9 @@
 
 namespace {
 
-std::string_view TypeName(const QORBaseUnknown_var& object) {
-  QORBaseUnknown* implementation = object ? object->GetImpl(0) : nullptr;
-  return implementation ? implementation->IsA() : "";
-}
-
 /// A surface set that is not a multi-selection set.
 bool IsPlainSurfaceSet(const QORBaseUnknown_var& object) {
-  return QORZvrSetServices::IsASurfaceSet(object, 0) == S_OK && TypeName(object) != "WFSMultiSel";
+  return QORZvrSetServices::IsASurfaceSet(object, 0) == S_OK && ImplementationClass(object) != "WFSMultiSel";
 }
 
 QORISpecObject_var PartCurrentFeature(const QORBaseUnknown_var& tool) {
@@ -54,7 +50,7 @@ int QORZVUIVisuInternalServices::CollectSetsUpToPart(const QORBaseUnknown_var& s
   auto current = As<QORISpecObject>(start.Get());
   while (current) {
     const auto object = ObjectOf(current);
-    if (TypeName(object) == "MechanicalPart") return 0;
+    if (ImplementationClass(object) == "MechanicalPart") return 0;
     if (stop && stop->IsEqual(object.Get())) return 1;
     if (IsSolidSet(object)) {
       sets.Append(object);

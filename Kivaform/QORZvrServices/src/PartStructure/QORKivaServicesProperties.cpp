@@ -1,7 +1,6 @@
 // The graphic properties of a face access, written without the duplicate check of the visualization.
 
-#include <cstring>
-
+#include "Host/Runtime/QORImplementationClass.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORMfVisuModes.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
@@ -27,8 +26,7 @@ HRESULT QORKivaServices::SetPropertiesAttWithoutCheck(const QORIVisProperties* p
   // The write changes the face's properties, which the interface only gives access to.
   auto* writable = const_cast<QORIVisProperties*>(properties);
   if (!writable) return E_FAIL;
-  const QORBaseUnknown* implementation = writable->GetImpl(0);
-  if (!implementation || std::strcmp(implementation->IsA(), kFaceAccessClass) != 0) return E_FAIL;
+  if (ImplementationClass(writable) != kFaceAccessClass) return E_FAIL;
   const DuplicateCheckOff unchecked;
   const HRESULT written =
       writable->SetPropertiesAtt(values, type, static_cast<QORVisGeomType>(geometryType), index, option);
