@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* TypeName(QORBooleanType type) {
+const char* BooleanTypeName(QORBooleanType type) {
   switch (type) {
     case QORBooleanType::Union:
       return "union";
@@ -48,7 +48,7 @@ QORTopBooleanOperator::QORTopBooleanOperator(QORGeoFactory* factory, QORTopData*
 
 QORBody_var QORTopBooleanOperator::Compute() {
   const double start = QORKernelClock::Now();
-  const QORUnicodeString name(TypeName(type_));
+  const QORUnicodeString name(BooleanTypeName(type_));
   if (!first_ || !second_) QORThrowKernelError(__FILE__, __LINE__, "BooleanNoOperand", {name});
   auto maker = MakerOf(type_);
   TopTools_ListOfShape arguments, tools;

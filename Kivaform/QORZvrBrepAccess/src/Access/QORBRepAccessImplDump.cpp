@@ -53,7 +53,7 @@ const char* OriginMark(int level) {
   return "<Reused>";
 }
 
-const char* TypeName(QORMfBRepAccessElementType type) {
+const char* ElementTypeName(QORMfBRepAccessElementType type) {
   static constexpr const char* kNames[] = {"RSur",          "REdge",     "FVertex",    "BorderREdge",
                                            "BorderFVertex", "WireREdge", "WireFVertex"};
   return type >= 0 && type < 7 ? kNames[type] : "*** WARNING *** type inconnu";
@@ -157,7 +157,7 @@ void QORBRepAccessImpl::DumpHeader(int level, bool oneLine) {
   }
   const std::string serial = "&" + std::to_string(GetSerialNumber());
   if (oneLine || FormOf(level) == DumpForm::Full) {
-    Put(std::string("-> ") + TypeName(GetElementType()) + " " + serial);
+    Put(std::string("-> ") + ElementTypeName(GetElementType()) + " " + serial);
     if (QORZvrBrepDump::FullMode()) {
       Put(std::string(" <") + IsA() + " {");
       Out() << static_cast<const void*>(this);
@@ -166,7 +166,7 @@ void QORBRepAccessImpl::DumpHeader(int level, bool oneLine) {
     Put(std::string(" ") + OriginMark(level) + " " + versionMark);
     return;
   }
-  Put(serial + " " + (IsValid() ? " " : "*** Invalid ***") + " " + TypeName(GetElementType()) + " " +
+  Put(serial + " " + (IsValid() ? " " : "*** Invalid ***") + " " + ElementTypeName(GetElementType()) + " " +
       OriginMark(level) + " " + versionMark);
 }
 

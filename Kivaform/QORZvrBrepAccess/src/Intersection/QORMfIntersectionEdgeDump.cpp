@@ -51,7 +51,7 @@ const char* ResolutionModeName(int mode) {
   }
 }
 
-const char* TypeName(int type) {
+const char* TypeModeName(int type) {
   switch (type) {
     case 0:
       return "IntersectionEdge (standard)";
@@ -274,7 +274,7 @@ void QORMfIntersectionEdgeDump::DumpTypeAndVersion(QORMfIntersectionEdge& edge) 
   if (FAILED(edge.GetIntersectionEdgeType(type))) {
     Problem("*** PROBLEM *** ", " Pb To Access GetIntersectionEdgeType");
   } else {
-    Out() << comment << "TypeMode : " << TypeName(type);
+    Out() << comment << "TypeMode : " << TypeModeName(type);
     if (type == QORIMfIntersectionEdge::TgtIntersEdge || type == QORIMfIntersectionEdge::TgtEdge) {
       unsigned tangent = 0;
       if (FAILED(edge.GetTangentPropagationMode(tangent)))
