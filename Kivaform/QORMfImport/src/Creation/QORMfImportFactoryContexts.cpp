@@ -11,7 +11,6 @@
 #include "Host/Product/QORPrsLinkServices.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
@@ -38,13 +37,9 @@ bool FurtherContextsAllowed() {
   return set;
 }
 
-[[noreturn]] void RaiseContextFailure(int line, const wchar_t* text) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, line, QORUnicodeString(text));
-}
-
 int AddContext(const QORIProduct_var& partProduct, const QORIProduct_var& spare) {
   int index = 0;
-  if (FAILED(PrdAddContext(partProduct, spare, index))) RaiseContextFailure(__LINE__, L" AddContext failed ");
+  if (FAILED(PrdAddContext(partProduct, spare, index))) QORMfRaiseInternal(kSource, L" AddContext failed ");
   return index;
 }
 
@@ -113,11 +108,11 @@ QORISpecObject_var QORMfImportFactory::MakeContextInput(const QORIProduct_var& p
   const QORIContainer_var container = PrdGetProductContainer(partProduct);
   const auto factory = container ? As<QORIAsmPiecesFactory>(container) : QORIAsmPiecesFactory_var();
   const QORISpecObject_var input = factory ? factory->CreateContextInput() : QORISpecObject_var();
-  if (!input) RaiseContextFailure(__LINE__, L" AddInput failed ");
+  if (!input) QORMfRaiseInternal(kSource, L" AddInput failed ");
   if (FAILED(PrdAddContextInput(partProduct, context, input)))
-    RaiseContextFailure(__LINE__, L" AddInput to context failed ");
+    QORMfRaiseInternal(kSource, L" AddInput to context failed ");
   const auto contextInput = As<QORIPrdContextInput>(input);
   if (!contextInput || FAILED(contextInput->LinkToConnector(connector)))
-    RaiseContextFailure(__LINE__, L" Link Input to Connector failed ");
+    QORMfRaiseInternal(kSource, L" Link Input to Connector failed ");
   return input;
 }
