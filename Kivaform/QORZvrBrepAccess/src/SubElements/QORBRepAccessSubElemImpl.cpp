@@ -30,10 +30,6 @@ constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORBRepAccessSubE
 constexpr const char* kNoSupport = "!!rsur";
 constexpr const char* kNoSupportPriv = "!!rsurPriv";
 
-[[noreturn]] void OnlyForDerived(int line) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, line, QORUnicodeString(L"only for derived class"));
-}
-
 }  // namespace
 
 QORBRepAccessSubElemImpl::QORBRepAccessSubElemImpl(const QORBaseUnknown_var& namingContext,
@@ -532,7 +528,7 @@ std::uint32_t QORBRepAccessSubElemImpl::WithDefaultSupport(std::uint32_t mode) {
 }
 
 QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeSubElement(const QORBaseUnknown_var&, std::uint32_t) {
-  OnlyForDerived(__LINE__);
+  QORMfRaiseInternal(kSource, L"only for derived class");
 }
 QORISpecObject_var QORBRepAccessSubElemImpl::FeaturizeF(std::uint32_t mode) {
   return FeaturizeSubElement(QORBaseUnknown_var(), mode);
@@ -560,8 +556,10 @@ int QORBRepAccessSubElemImpl::CreateTemporaryGeometry(QORBaseUnknown_var&) {
   QORMfRaise<QORMfErrImpossibleOperation>(QORRaiseSite::General, kSource, __LINE__,
                                           QORUnicodeString(L"Not allowed in basic class"));
 }
-const QORUnicodeString& QORBRepAccessSubElemImpl::GetKindLetter() { OnlyForDerived(__LINE__); }
-const char* QORBRepAccessSubElemImpl::GetAliasKey() { OnlyForDerived(__LINE__); }
+const QORUnicodeString& QORBRepAccessSubElemImpl::GetKindLetter() {
+  QORMfRaiseInternal(kSource, L"only for derived class");
+}
+const char* QORBRepAccessSubElemImpl::GetAliasKey() { QORMfRaiseInternal(kSource, L"only for derived class"); }
 QORList<QORUnicodeString> QORBRepAccessSubElemImpl::GetAlternateSelectionNames() {
   QORList<QORUnicodeString> names;
   names.Append(GetAlias());
@@ -598,7 +596,7 @@ void QORBRepAccessSubElemImpl::GetIdentifier(_SEQUENCE_octet& octets, std::uint8
 }
 
 QORHandle<QORNamingReference> QORBRepAccessSubElemImpl::GetNamingReference(QORMfBRepType, int) {
-  OnlyForDerived(__LINE__);
+  QORMfRaiseInternal(kSource, L"only for derived class");
 }
 QORHandle<QORNamingReference> QORBRepAccessSubElemImpl::GetNamingReference() {
   return GetNamingReference(MfRelimitedBRepType, 1);

@@ -11,7 +11,6 @@
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
@@ -46,10 +45,6 @@ ModeRules RulesOf(int mode) {
     default:
       return {false, false, false};
   }
-}
-
-void RaiseNullScope(int line) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(L"scope"));
 }
 
 }  // namespace
@@ -160,7 +155,7 @@ int QORMfSuperBRepFeature::ResolvePropagated(const QORIMfPropagation_var& propag
 
 int QORMfSuperBRepFeature::GNResolveCells(QORBrpScope* scope, const QORBaseUnknown_var&,
                                           QORListValQORBaseUnknown_var& cells, QORRawCollint& flags, int mode) {
-  if (!scope) RaiseNullScope(__LINE__);
+  if (!scope) QORMfRaiseNull(kSource, L"scope");
   QORIMfPropagation_var propagation;
   if (RulesOf(mode).propagation) propagation = GetPropagation();
   if (propagation) return ResolvePropagated(propagation, scope, cells, flags, mode);
@@ -275,7 +270,7 @@ void QORMfSuperBRepFeature::ResolveEachCell(QORBrpScope* scope, const QORListVal
 
 int QORMfSuperBRepFeature::GNResolveBReps(QORBrpScope* scope, const QORBaseUnknown_var& context,
                                           QORListValQORBaseUnknown_var& accesses, QORRawCollint& flags, int mode) {
-  if (!scope) RaiseNullScope(__LINE__);
+  if (!scope) QORMfRaiseNull(kSource, L"scope");
   QORListValQORBaseUnknown_var cells;
   QORRawCollint cellFlags;
   GNResolveCells(scope, context, cells, cellFlags, mode);
@@ -293,7 +288,7 @@ int QORMfSuperBRepFeature::GNResolveBReps(QORBrpScope* scope, const QORBaseUnkno
 
 int QORMfSuperBRepFeature::GNResolveNodes(QORBrpScope* scope, const QORBaseUnknown_var& context, int cardIndex,
                                           QORListValQORBaseUnknown_var& accesses, QORRawCollint& flags, int mode) {
-  if (!scope) RaiseNullScope(__LINE__);
+  if (!scope) QORMfRaiseNull(kSource, L"scope");
   QORListValQORBaseUnknown_var cells;
   QORRawCollint cellFlags;
   GNResolveCells(scope, context, cells, cellFlags, mode);
@@ -314,7 +309,7 @@ int QORMfSuperBRepFeature::GNResolveNodes(QORBrpScope* scope, const QORBaseUnkno
 
 int QORMfSuperBRepFeature::GNResolveBrpObjects(QORBrpScope* scope, const QORBaseUnknown_var& context, int cardIndex,
                                                QORListPtrQORBrpObject& nodes, QORRawCollint& flags, int mode) {
-  if (!scope) RaiseNullScope(__LINE__);
+  if (!scope) QORMfRaiseNull(kSource, L"scope");
   QORListValQORBaseUnknown_var cells;
   QORRawCollint cellFlags;
   GNResolveCells(scope, context, cells, cellFlags, mode);
@@ -335,7 +330,7 @@ int QORMfSuperBRepFeature::GNResolveBrpObjects(QORBrpScope* scope, const QORBase
 // ---- Cells for a scope ------------------------------------------------------------------------------------
 
 int QORMfSuperBRepFeature::GetCells(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, int mode) {
-  if (!scope) RaiseNullScope(__LINE__);
+  if (!scope) QORMfRaiseNull(kSource, L"scope");
   QORMfAssume(bool(GetInitialBRep()), "!!initialBRep", kSource, __LINE__);
   if (IsInitialBRepInUpdateError()) QORMfBRepResolve::ThrowErrorIfUnresolve(nullptr);
   if (scope == InitialResolutionScope()) {
