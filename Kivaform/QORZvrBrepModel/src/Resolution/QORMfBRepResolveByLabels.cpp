@@ -26,10 +26,6 @@ constexpr std::uint32_t kResolveMode = 1;
 /// The node report type under which the common cells of supports are carried into a feature.
 constexpr int kModificationDescendants = 0;
 
-[[noreturn]] void RaiseSupports(const wchar_t* text, int line) {
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::ErrorTrace, __FILE__, line, QORUnicodeString(text));
-}
-
 /// Where a label is resolved and carried to, and how its accesses are made.
 struct Target {
   QORBrpScope* finalScope;
@@ -104,10 +100,10 @@ struct Supports {
 
   void Add(const QORIBRepAccess_var& access) {
     QORBrpScope* own = access->GetScope();
-    if (!AccessNodeOf(access)) RaiseSupports(L"node not found for this brep", __LINE__);
+    if (!AccessNodeOf(access)) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"node not found for this brep");
     const bool first = cells.IsEmpty();
     if (first) scope = own;
-    if (own != scope) RaiseSupports(L"not the same selecting scope for breps Appuis", __LINE__);
+    if (own != scope) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"not the same selecting scope for breps Appuis");
     const QORCell_var cell = access->GetCell();
     if (!cell) QORMfRaiseNull(QORRaiseSite::ErrorTrace, L"cell");
     const int ownDimension = access->GetDimension();
@@ -115,7 +111,8 @@ struct Supports {
       dimension = ownDimension;
       body = access->GetBody();
     }
-    if (ownDimension != dimension) RaiseSupports(L"not the same dimension for breps Appuis", __LINE__);
+    if (ownDimension != dimension)
+      QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"not the same dimension for breps Appuis");
     cells.Append(cell);
   }
 };
@@ -298,9 +295,9 @@ void QORMfBRepResolve::ResolveBRep(const QORListValQORBaseUnknown_var& supports,
   Supports collected;
   for (const QORBaseUnknown_var& entry : supports)
     if (const QORIBRepAccess_var access = As<QORIBRepAccess>(entry)) collected.Add(access);
-  if (dimension >= collected.dimension) RaiseSupports(L"invalid Entry dimension ", __LINE__);
+  if (dimension >= collected.dimension) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"invalid Entry dimension ");
   const QORListValQORBaseUnknown_var common = QORMfTopoServices::GetCommonNeighbors(collected.cells, collected.body);
-  if (common.IsEmpty()) RaiseSupports(L"Intersction Cell not found for breps Appuis", __LINE__);
+  if (common.IsEmpty()) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"Intersction Cell not found for breps Appuis");
   if (dimension == collected.dimension - 1) {
     AppendCommonCells(common, collected, scope, accesses);
   } else if (dimension == collected.dimension - 2) {
