@@ -21,10 +21,6 @@ inline void AssumeInReport(bool holds, const char* condition, int line) {
   QORMfAssume(holds, condition, kProcReportSource, line);
 }
 
-[[noreturn]] inline void RaiseNullInReport(const wchar_t* name, int line) {
-  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kProcReportSource, line, QORUnicodeString(name));
-}
-
 [[noreturn]] inline void RaiseInternalInReport(const QORUnicodeString& text, int line) {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kProcReportSource, line, text);
 }

@@ -5,7 +5,6 @@
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Naming/QORProcReport.h"
 #include "Host/Runtime/QORBreadcrumb.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepReport/QORMfGeomElemProcReport.h"
 #include "Kivaform/QORZvrBrepReport/src/QORMfGeomElemProcReportBloc.h"
@@ -58,13 +57,13 @@ void QORMfGeomElemProcReport::SetNbProcReportBloc(int nbBloc) {
 }
 
 QORMfGeomElemProcReport::BlocReport* QORMfGeomElemProcReport::OpenBloc() {
-  if (currentProcReportBloc_ == 0) RaiseNullInReport(L"CurrentProcReportBloc_", __LINE__);
+  if (currentProcReportBloc_ == 0) QORMfRaiseNull(kProcReportSource, L"CurrentProcReportBloc_");
   return procReportBlocs_[static_cast<size_t>(currentProcReportBloc_ - 1)].get();
 }
 
 QORMfGeomElemProcReport::BlocReport& QORMfGeomElemProcReport::RequireBloc() {
   BlocReport* bloc = OpenBloc();
-  if (!bloc) RaiseNullInReport(L"BlocReport", __LINE__);
+  if (!bloc) QORMfRaiseNull(kProcReportSource, L"BlocReport");
   return *bloc;
 }
 
@@ -112,7 +111,7 @@ QORReportAppliElt* QORMfGeomElemProcReport::GetOperand(int ioperand) {
 
 void QORMfGeomElemProcReport::SetCurrentConfig(QORSoftwareConfiguration* config) {
   BlocReport& bloc = RequireBloc();
-  if (!config) RaiseNullInReport(L"iCurrentConfig", __LINE__);
+  if (!config) QORMfRaiseNull(kProcReportSource, L"iCurrentConfig");
   bloc.currentConfig = QORSoftwareConfiguration_var(config);
 }
 
@@ -136,7 +135,7 @@ void QORMfGeomElemProcReport::GetBoolOperAndFeatureRef(int& boolOper, QORISpecOb
 
 void QORMfGeomElemProcReport::SetCurrentProcReport(std::unique_ptr<QORProcReport> report) {
   BlocReport& bloc = RequireBloc();
-  if (!report) RaiseNullInReport(L"report", __LINE__);
+  if (!report) QORMfRaiseNull(kProcReportSource, L"report");
   bloc.currentProcReport = std::move(report);
 }
 

@@ -8,6 +8,7 @@
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -110,7 +111,7 @@ void QORMfGeomElemProcReport::CreateProcReport(QORSoftwareConfiguration* config,
   PushProcReportBloc();
   AssumeInReport(specs.Size() == keys.Size(), "nbSpecs == Keys.Size()", __LINE__);
   QORBrpGraph* graph = GetGraph();
-  if (!graph) RaiseNullInReport(L"Graph", __LINE__);
+  if (!graph) QORMfRaiseNull(kProcReportSource, L"Graph");
   try {
     RecordOperands(config, graph, specs, keys, boolOper, feature);
   } catch (const QORThrown&) {
@@ -128,7 +129,7 @@ void QORMfGeomElemProcReport::RecordOperands(QORSoftwareConfiguration* config, Q
   SetBoolOperAndFeatureRef(boolOper, feature);
   QORSoftwareConfiguration* current = nullptr;
   GetCurrentConfig(current);
-  if (!report) RaiseNullInReport(L"CurrentProcReport", __LINE__);
+  if (!report) QORMfRaiseNull(kProcReportSource, L"CurrentProcReport");
   report->SetGraph(graph);
 
   const auto owner = Owner();
@@ -237,7 +238,7 @@ void QORMfGeomElemProcReport::DumpProcReport(const char* label) {
   QORZvrBrepDump::DumpFTR(Owner(), 0);
   trace << endl;
   QORBrpGraph* graph = GetGraph();
-  if (!graph) RaiseNullInReport(L"Graph", __LINE__);
+  if (!graph) QORMfRaiseNull(kProcReportSource, L"Graph");
   trace << comment << "NbProcReportBloc : " << nbProcReportBloc_ << endl;
   if (nbProcReportBloc_ != 0) trace << comment << "CurrentProcReportBloc_ : " << currentProcReportBloc_ << endl;
   for (int index = 0; index < currentProcReportBloc_; ++index) {

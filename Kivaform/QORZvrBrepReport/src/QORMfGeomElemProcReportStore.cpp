@@ -14,6 +14,7 @@
 #include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
@@ -346,14 +347,14 @@ HRESULT QORMfGeomElemProcReport::StoreReportForInactive(int boolOper) {
 
 void QORMfGeomElemProcReport::StoreReportInCopy(QORBaseUnknown_var& result, int namingType) {
   QORBrpGraph* graph = GetGraph();
-  if (!graph) RaiseNullInReport(L"Graph", __LINE__);
+  if (!graph) QORMfRaiseNull(kProcReportSource, L"Graph");
   const auto owner = Owner();
   InvalidateOldResult(owner);
   QORProcReport* report = GetCurrentProcReport();
   if (!report) return;
   const QORBaseUnknown_var ownerFeature = owner;
   const auto colours = NewGPReportData(owner);
-  if (!colours) RaiseNullInReport(L"QORMfGeomGPReportDataOnProcReport", __LINE__);
+  if (!colours) QORMfRaiseNull(kProcReportSource, L"QORMfGeomGPReportDataOnProcReport");
   report->SetQORGPReportData(colours.Get());
   const auto resultNames = ResultNamingStructure(owner, result);
   try {
