@@ -1,8 +1,9 @@
 #pragma once
 // Free functions that the copy and paste of the part share: the name of a pasted instance, what it takes
-// over from its source, and the father of its automatic names.
+// over from its source, the father of its automatic names, and the raise of a refused paste.
 
 #include <cstdint>
+#include <source_location>
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORFormat.h"
@@ -30,3 +31,9 @@ HRESULT CopyPaste(const QORIContainer_var& sourceContainer, const char* formatNa
                   const QORISpecObject_var& destination, QORListValQORISpecObject_var& pasted);
 /// The father used for the automatic names of the feature's on-the-fly features; null when none.
 QORISpecObject_var ComputeAutoNameFather(const QORISpecObject_var& feature);
+/// Refuses a paste: announces the raise with the error pair (66669, "QORZVRaiseError"), then throws a
+/// QORMfErrCCP whose one message parameter is `message`, from the fixed source `source` at the caller's line.
+[[noreturn]] void QORMfRaiseCCP(const char* source, const QORUnicodeString& message,
+                                std::source_location where = std::source_location::current());
+/// The same at a line that the caller's own behaviour gives.
+[[noreturn]] void QORMfRaiseCCP(const char* source, int line, const QORUnicodeString& message);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -633,6 +634,53 @@ TEST_F(ContainerCopyPaste, AResultPastedWithLinkInItsReferencesBodyMustFollowItU
   }
   // Another set's reference is not this check's concern.
   EXPECT_EQ(container->ReplugPastedFeatures({absorbed}, format, absorbed, part.NewGeometricalSet().Spec()), S_OK);
+}
+
+TEST_F(ContainerCopyPaste, EachRefusedReplugIsRaisedFromTheLineThatRefusesIt) {
+  // A modification pasted without its parent, and a result pasted with link after a modification of its
+  // reference: two refusals of the re-plug, made at two places.
+  const QORISpecObject_var surface =
+      part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5).Spec();
+  const QORISpecObject_var translation = part.Translate(Workbench::Feature(surface), {1, 0, 0}).Spec();
+  const QORISpecObject_var line = part.Line({0, 0, 0}, {10, 0, 0}).Spec();
+  part.Translate(Workbench::Feature(line), {1, 0, 0});
+  part.Update();
+  const auto container = As<ImplementationCCP_Mech>(ContainerOf(part));
+  ASSERT_TRUE(container);
+  SpecBindNativeFormat("QORPrtResult", nullptr);
+  const QORISpecObject_var absorbed = CopyWithLinkOf(part, line);
+  ASSERT_TRUE(absorbed);
+  const QORListValQORBaseUnknown_var alone{PathOf(translation)};
+  const std::function<void()> refusals[] = {
+      [&] {
+        container->ReplugPastedFeatures(alone, QORFormat::GetRegisteredFormat("QORPrtCont"), translation,
+                                        part.MainBody());
+      },
+      [&] {
+        container->ReplugPastedFeatures({absorbed}, QORFormat::GetRegisteredFormat("QORPrtResult"), absorbed,
+                                        part.MainBody());
+      }};
+  std::vector<int> lines;
+  for (const auto& refuse : refusals) {
+    QORBreadcrumbRecorder recorder;
+    QORError_var error;
+    try {
+      refuse();
+    } catch (const QORThrown& thrown) {
+      error = thrown.Error();
+      thrown.Flush();
+    }
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->IsAKindOf("QORMfErrCCP"));
+    ASSERT_EQ(recorder.Raises().size(), 1u);
+    const QORRaiseRecord& raise = recorder.Raises()[0];
+    EXPECT_EQ(raise.code, 66669);
+    EXPECT_EQ(raise.file, "Kivaform/MF0CCP/src/ImplementationCCP_Mech");
+    EXPECT_STREQ(error->GetSourceFileName(), "Kivaform/MF0CCP/src/ImplementationCCP_Mech");
+    EXPECT_EQ(error->GetSourceLineNumber(), raise.line);
+    lines.push_back(raise.line);
+  }
+  EXPECT_NE(lines[0], lines[1]) << "both refusals are reported from one line";
 }
 
 TEST(ContainerFormats, ResultFormatsInAllViewsAreCopiedOnlyUnderTheirLevelButAlwaysPasted) {

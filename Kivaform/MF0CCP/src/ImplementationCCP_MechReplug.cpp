@@ -21,6 +21,7 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0CCP/ImplementationCCP_Mech.h"
+#include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
 #include "Kivaform/MF0CCP/QORMfCCPServices.h"
 #include "Kivaform/MF0CCP/src/ImplementationCCP_MechNames.h"
 #include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
@@ -80,9 +81,10 @@ void KeepPointingsOf(QORMcoReplaceObject& replace, const QORISpecObject_var& own
   replace.KeepPointingsBelongingTo(&members, 1);
 }
 
-[[noreturn]] void Refuse(const char* key, const QORUnicodeString* parameter = nullptr) {
-  const QORUnicodeString message = QORMsgCatalog::BuildMessage("KivoError", key, parameter, parameter ? 1 : 0, {});
-  QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, message);
+/// Refuses the paste with the message of `key`, its one parameter given or none, at the caller's line.
+[[noreturn]] void Refuse(const char* key, const QORUnicodeString* parameter = nullptr,
+                         std::source_location where = std::source_location::current()) {
+  QORMfRaiseCCP(kErrorFile, QORMsgCatalog::BuildMessage("KivoError", key, parameter, parameter ? 1 : 0, {}), where);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0CCP/ImplementationCCP_Mech.h"
+#include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
 #include "Kivaform/MF0CCP/QORMfCCPServices.h"
 #include "Kivaform/MF0CCP/src/ImplementationCCP_MechNames.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
@@ -164,12 +165,10 @@ void ImplementationCCP_Mech::CheckPasteOntoTarget(const QORBaseUnknown_Associati
   QORUnicodeString fatherName, childName;
   const int allowed = VerifyInclusionRules(associations, format, targets, fatherName, childName);
   if (allowed == -1)
-    QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__,
-                            QORMsgCatalog::BuildMessage("KivoError", "MfErrInvalidDIWO", nullptr, 0, {}));
+    QORMfRaiseCCP(kErrorFile, QORMsgCatalog::BuildMessage("KivoError", "MfErrInvalidDIWO", nullptr, 0, {}));
   if (allowed == 0) {
     const QORUnicodeString names[] = {fatherName, childName};
-    QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__,
-                            QORMsgCatalog::BuildMessage("KivoError", "MfErrAggregation", names, 2, {}));
+    QORMfRaiseCCP(kErrorFile, QORMsgCatalog::BuildMessage("KivoError", "MfErrAggregation", names, 2, {}));
   }
 }
 
@@ -253,7 +252,7 @@ void ImplementationCCP_Mech::RaiseExternalReferenceError(const QORISpecObject_va
       name.IsEmpty() ? QORMsgCatalog::BuildMessage("KivoError", "MfErrExternalReference", nullptr, 0, {})
                      : QORMsgCatalog::BuildMessage("KivoError", "MfErrExternalReference1", &name, 1,
                                                    QORUnicodeString("MfErrExternalReference"));
-  QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, message);
+  QORMfRaiseCCP(kErrorFile, message);
 }
 
 int ImplementationCCP_Mech::VerifyInclusionRules(const QORBaseUnknown_Associations& associations, const QORFormat*,

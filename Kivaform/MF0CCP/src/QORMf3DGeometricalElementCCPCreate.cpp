@@ -64,7 +64,7 @@ QORUnicodeString NameForMessage(const QORPathElement* path) {
   const QORUnicodeString cause = thrown->GetMessageText();
   if (!cause.IsEmpty()) message = message + QORUnicodeString("\n") + cause;
   thrown.Flush();
-  QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, message);
+  QORMfRaiseCCP(kErrorFile, message);
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ int QORMf3DGeometricalElementCCP::CreateAsResult(QORBaseUnknown_Associations& as
         status = E_FAIL;
         message = KivoMessage("MfErrUnpublishedImport");
       }
-      if (FAILED(status)) QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, message);
+      if (FAILED(status)) QORMfRaiseCCP(kErrorFile, message);
     }
     QORPathElement_var context;
     QORPathElement_var importSource;
@@ -154,7 +154,7 @@ void QORMf3DGeometricalElementCCP::CheckLinkedSource(const QORISpecObject_var& f
   if (const auto import = As<QORIMechanicalImportInternal>(feature)) {
     if (!import->GetRelayFeature()) {
       const QORUnicodeString name = feature->GetDisplayName();
-      QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, name);
+      QORMfRaiseCCP(kErrorFile, name);
     }
     return;
   }
@@ -166,7 +166,7 @@ void QORMf3DGeometricalElementCCP::CheckLinkedSource(const QORISpecObject_var& f
     }
   } catch (const QORThrown& thrown) {
     thrown.Flush();
-    QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, KivoMessage("MfErrCutPaste"));
+    QORMfRaiseCCP(kErrorFile, KivoMessage("MfErrCutPaste"));
   }
 }
 

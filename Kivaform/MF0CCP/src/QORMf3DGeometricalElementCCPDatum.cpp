@@ -13,6 +13,7 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0CCP/QORMf3DGeometricalElementCCP.h"
+#include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
 #include "Kivaform/MF0CCP/src/QORMf3DGeometricalElementCCPNames.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
@@ -62,7 +63,7 @@ void CreateImportStyleResult(const QORISpecObject_var& copy, const QORISpecObjec
     const QORUnicodeString cause = thrown->GetMessageText();
     if (!cause.IsEmpty()) message = message + QORUnicodeString("\n") + cause;
     thrown.Flush();
-    QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, message);
+    QORMfRaiseCCP(kErrorFile, message);
   }
 }
 
@@ -105,7 +106,6 @@ void QORMf3DGeometricalElementCCP::RebuildDatumResult(const QORISpecObject_var& 
     return;
   }
   // Without its source only an element whose naming survives a new scope may be rebuilt.
-  if (!IsRebuildable(source))
-    QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, KivoMessage("MfErrCutPaste"));
+  if (!IsRebuildable(source)) QORMfRaiseCCP(kErrorFile, KivoMessage("MfErrCutPaste"));
   if (body || geometry) CopySpareGeometry(copy, body, geometry);
 }

@@ -18,6 +18,7 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0CCP/QORMf3DGeometricalElementCCP.h"
+#include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
 #include "Kivaform/MF0CCP/QORMfCCPServices.h"
 #include "Kivaform/MF0CCP/src/QORMf3DGeometricalElementCCPNames.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
@@ -37,8 +38,9 @@ constexpr const char* kMultiSelection = "WFSMultiSel";
 constexpr int kModeAppended = 0;
 constexpr int kModeAfterFeature = 1;
 
-[[noreturn]] void Refuse(int line, const char* key) {
-  QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, line, KivoMessage(key));
+/// Refuses the paste with the message of `key` at the caller's line.
+[[noreturn]] void Refuse(const char* key, std::source_location where = std::source_location::current()) {
+  QORMfRaiseCCP(kErrorFile, KivoMessage(key), where);
 }
 
 QORISpecObject_var FoundIn(const QORPathElement_var& path, const QORIID& iid) {
@@ -146,7 +148,7 @@ void QORMf3DGeometricalElementCCP::DefineFather(const QORISpecObject_var& copy, 
   if (body && !kind.setMarked) {
     if (As<QORIShapeFeatureBody>(copy) || kind.toolMarked) {
       const auto procedural = As<QORIPrtProceduralView>(copy);
-      if (!procedural) Refuse(__LINE__, "MfErrInvalidFeature");
+      if (!procedural) Refuse("MfErrInvalidFeature");
       return procedural->InsertInProceduralView(body);
     }
     QORISpecObject_var father;
@@ -182,14 +184,14 @@ void QORMf3DGeometricalElementCCP::PlaceBesideElement(const QORISpecObject_var& 
   if (!destination) return;
   if (!As<QORIWFSTool>(destination)) return QORMfCCPServices::DefineFather(copy, format, container);
   if (!IsOrderedSet(destination)) {
-    if (IsPrivateGeometricalSet(destination)) Refuse(__LINE__, "MfErrDestPrivateTool");
-    if (toolMarked) Refuse(__LINE__, "MfErrFromSolidToShape");
+    if (IsPrivateGeometricalSet(destination)) Refuse("MfErrDestPrivateTool");
+    if (toolMarked) Refuse("MfErrFromSolidToShape");
     const bool multiSelection = destination->IsSubTypeOf(kMultiSelection) != 0;
-    if (volume && !multiSelection && IsBodyLike(destination)) Refuse(__LINE__, "MfErrDestOGS");
+    if (volume && !multiSelection && IsBodyLike(destination)) Refuse("MfErrDestOGS");
     if ((!volume || multiSelection) && destination == BodyForExternalReferencesOf(copy))
-      Refuse(__LINE__, "MfErrPasteInExternalRef");
+      Refuse("MfErrPasteInExternalRef");
   } else if (IsShapeBodyAllowedForPaste(copy, destination, container, format) == 0) {
-    Refuse(__LINE__, "MfErrDestShapeBody");
+    Refuse("MfErrDestShapeBody");
   }
 
   if (IsOrderedSet(destination)) {
@@ -209,15 +211,15 @@ void QORMf3DGeometricalElementCCP::PlaceIntoSet(const QORISpecObject_var& copy, 
                                                 bool toolMarked, bool volume) {
   if (!IsOrderedSet(set)) {
     if (volume && !set->IsSubTypeOf(kMultiSelection)) {
-      if (IsBodyLike(set)) Refuse(__LINE__, "MfErrDestOGS");
+      if (IsBodyLike(set)) Refuse("MfErrDestOGS");
     } else if (IsPrivateGeometricalSet(set)) {
       return InsertAfterOutermostPrivateSet(copy, set, container);
     }
   } else if (IsShapeBodyAllowedForPaste(copy, set, container, format) == 0) {
-    Refuse(__LINE__, "MfErrDestShapeBody");
+    Refuse("MfErrDestShapeBody");
   }
-  if (set == BodyForExternalReferencesOf(copy)) Refuse(__LINE__, "MfErrPasteInExternalRef");
-  if (toolMarked) Refuse(__LINE__, "MfErrFromSolidToShape");
+  if (set == BodyForExternalReferencesOf(copy)) Refuse("MfErrPasteInExternalRef");
+  if (toolMarked) Refuse("MfErrFromSolidToShape");
   AppendTo(set, copy);
   if (const auto management = As<QORIPrtContCCPManagement>(container))
     management->SetCurrentForInsertion(copy, kModeAppended);
@@ -231,7 +233,7 @@ void QORMf3DGeometricalElementCCP::InsertAfterOutermostPrivateSet(const QORISpec
   for (QORISpecObject_var father = set->GetFather(); father; below = father, father = father->GetFather()) {
     if (father != part && QORZvrSetServices::IsAGSOrAnOGS(father, kPrivateSet) == 1) return InsertAfter(copy, below);
   }
-  Refuse(__LINE__, "MfErrDestPrivateTool");
+  Refuse("MfErrDestPrivateTool");
 }
 
 int QORMf3DGeometricalElementCCP::UpdateZvrPad(QORBaseUnknown_Associations&, const QORFormat* format,
@@ -260,12 +262,12 @@ int QORMf3DGeometricalElementCCP::UpdateZvrPad(QORBaseUnknown_Associations&, con
   QORZviDestination destination(QORBaseUnknown_var(destinationFeature), positioning);
   QORZvrDestinationManager manager;
   const QORListValQORBaseUnknown_var placed{QORBaseUnknown_var(copy)};
-  if (manager.FindDestination(placed, destination) != S_OK) Refuse(__LINE__, "MfErrInvalidDestination");
+  if (manager.FindDestination(placed, destination) != S_OK) Refuse("MfErrInvalidDestination");
   if (FAILED(QORZvrAggregationServices::Aggregate(placed, destination))) {
     const auto alias = As<QORIAlias>(destinationFeature);
     const QORUnicodeString parameters[] = {alias ? alias->GetAlias() : QORUnicodeString(),
                                            QORUnicodeString("object to copy")};
-    QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, KivoMessage("MfErrAggregation", parameters, 2));
+    QORMfRaiseCCP(kErrorFile, KivoMessage("MfErrAggregation", parameters, 2));
   }
   return 0;
 }

@@ -30,9 +30,7 @@ using namespace QORMf3DGeometricalElementCCPNames;
 
 namespace {
 
-[[noreturn]] void RaiseMissingReferencePlane() {
-  QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, KivoMessage("MfErrMissingRefPlane"));
-}
+[[noreturn]] void RaiseMissingReferencePlane() { QORMfRaiseCCP(kErrorFile, KivoMessage("MfErrMissingRefPlane")); }
 
 }  // namespace
 
@@ -63,7 +61,7 @@ bool QORMf3DGeometricalElementCCPNames::ResourceOntoRelay(QORBaseUnknown_Associa
   if (selectedCopy && selectedCopy != QORBaseUnknown_var(selected)) return false;
   if (DocumentOf(relay) != DocumentOf(copy) && PublishedOnly() &&
       !(selected && IsPublished(PartOfContainer(selected->GetFeatContainer()), selected)))
-    QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, errors.File(), unpublishedLine, KivoMessage("MfErrUnpublishedImport"));
+    QORMfRaiseCCP(errors.File(), unpublishedLine, KivoMessage("MfErrUnpublishedImport"));
   const QORIContainer_var target = copy->GetFeatContainer();
   const auto factory = target ? As<QORIMfInternalImportFactory>(target) : QORIMfInternalImportFactory_var();
   if (!factory) return false;

@@ -19,6 +19,7 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0CCP/QORMfBodyCCP.h"
+#include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
 #include "Kivaform/MF0CCP/QORMfCCPServices.h"
 #include "Kivaform/MF0CCP/src/QORMfBodyCCPNames.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
@@ -203,7 +204,7 @@ QORPathElement_var QORMfBodyCCP::SelectionPathOf(const QORISpecObject_var& body,
   } catch (const QORThrown& thrown) {
     if (!thrown.Get() || !thrown->IsAKindOf("QORError")) thrown.Rethrow();
     thrown.Flush();
-    QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, KivoMessage("MfErrCutPaste"));
+    QORMfRaiseCCP(kErrorFile, KivoMessage("MfErrCutPaste"));
   }
   const QORISpecObject_var feature = FeatureOn(referencePath_.Get(), QORISpecObject::IID());
   referenceContainer = feature ? feature->GetFeatContainer() : QORIContainer_var();
@@ -240,7 +241,7 @@ bool QORMfBodyCCP::CheckLinkedImport(const QORPathElement* selection, const QORP
       message = KivoMessage("MfErrUnpublishedImport");
     }
   }
-  if (FAILED(status)) QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, message);
+  if (FAILED(status)) QORMfRaiseCCP(kErrorFile, message);
   return importable;
 }
 

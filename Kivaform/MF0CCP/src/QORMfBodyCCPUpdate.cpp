@@ -32,10 +32,6 @@ constexpr const char* kSheetMetalTool = "TwbTool";
 constexpr const char* kNewSheetMetalTool = "TWB_NewGenTool";
 constexpr const char* kSheetMetalRoot = "TwbRoot";
 
-[[noreturn]] void RaiseUpdateError(int line, const QORUnicodeString& message) {
-  QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, line, message);
-}
-
 std::int32_t ContextOfFeature(const QORISpecObject_var& feature) {
   const auto identify = As<QORIIdentifyContext>(feature);
   std::int32_t context = 0;
@@ -54,7 +50,7 @@ void MarkToBeDeleted(const QORISpecObject_var& component) {
 void RefuseSheetMetalRoots(const QORISpecObject_var& body) {
   if (!As<QORIDescendants>(body) || body->IsSubTypeOf(kSheetMetalTool) || body->IsSubTypeOf(kNewSheetMetalTool)) return;
   for (const QORISpecObject_var& child : DirectChildren(body, "QORISpecObject"))
-    if (child && child->IsSubTypeOf(kSheetMetalRoot)) RaiseUpdateError(__LINE__, KivoMessage("MfErrPasteTWBTool"));
+    if (child && child->IsSubTypeOf(kSheetMetalRoot)) QORMfRaiseCCP(kErrorFile, KivoMessage("MfErrPasteTWBTool"));
 }
 
 /// The body's result is the result of its last solid.
@@ -118,7 +114,7 @@ int QORMfBodyCCP::UpdateInClipboard(QORBaseUnknown_Associations& associations, c
 
 void QORMfBodyCCP::KeepReferencePlanesOf(const QORISpecObject_var& part) {
   const QORListValQORISpecObject_var planes = ReferencePlanesOf(part);
-  if (planes.Size() != 3) RaiseUpdateError(__LINE__, KivoMessage("MfErrMissingRefPlane"));
+  if (planes.Size() != 3) QORMfRaiseCCP(kErrorFile, KivoMessage("MfErrMissingRefPlane"));
   firstPlane_ = planes[1];
   secondPlane_ = planes[2];
   thirdPlane_ = planes[3];
@@ -173,7 +169,7 @@ void QORMfBodyCCP::CarryReferencePlanes(QORBaseUnknown_Associations& association
   const QORISpecObject_var targetPart = PartOfContainer(body->GetFeatContainer());
   if (!targetPart) return;
   const QORListValQORISpecObject_var targetPlanes = ReferencePlanesOf(targetPart);
-  if (targetPlanes.Size() != 3) RaiseUpdateError(__LINE__, KivoMessage("MfErrMissingRefPlane"));
+  if (targetPlanes.Size() != 3) QORMfRaiseCCP(kErrorFile, KivoMessage("MfErrMissingRefPlane"));
   // Copies that point at the source part's planes are plugged onto the target part's.
   const QORISpecObject_var kept[] = {firstPlane_, secondPlane_, thirdPlane_};
   for (int position = 1; position <= 3; ++position)
@@ -188,7 +184,7 @@ void QORMfBodyCCP::PlaceInPart(QORBaseUnknown_Associations& associations, const 
       targets.Size() > 0 && targets[1] ? As<QORPathElement>(targets[1]) : QORPathElement_var();
   QORUnicodeString message;
   if (FAILED(AggregateBody(body, body->GetFeatContainer(), format, message, associations, path.Get())))
-    RaiseUpdateError(__LINE__, message);
+    QORMfRaiseCCP(kErrorFile, message);
 }
 
 void QORMfBodyCCP::FinishChildren(const QORFormat* format, const QORISpecObject_var& body) const {

@@ -12,6 +12,7 @@
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
 #include "Kivaform/QORZvrServices/QORZvrAggregationServices.h"
 #include "Kivaform/QORZvrServices/QORZvrDestinationManager.h"
 
@@ -43,9 +44,10 @@ std::int32_t ContextOf(const QORIContainer_var& container) {
 
 bool IsClipboard(const QORIContainer_var& container) { return QORSpecIsClipSource(container.Get()) == 1; }
 
-[[noreturn]] void RaiseCCP(int line, const char* key, const QORUnicodeString* parameters, int count) {
-  QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kSource, line,
-                          QORMsgCatalog::BuildMessage("KivoError", key, parameters, count, {}));
+/// Refuses the paste with the message of `key` and its parameters at the caller's line.
+[[noreturn]] void RaiseCCP(const char* key, const QORUnicodeString* parameters, int count,
+                           std::source_location where = std::source_location::current()) {
+  QORMfRaiseCCP(kSource, QORMsgCatalog::BuildMessage("KivoError", key, parameters, count, {}), where);
 }
 
 }  // namespace
@@ -88,12 +90,12 @@ int QORMfCCPAggregate::Update(QORBaseUnknown_Associations& associations, const Q
 void QORMfCCPAggregate::AggregateAt(const QORISpecObject_var& copy, const QORISpecObject_var& target) const {
   QORZviDestination destination(target, QORZviNoPositioning);
   QORZvrDestinationManager manager;
-  if (manager.FindDestination({copy}, destination) != S_OK) RaiseCCP(__LINE__, "MfErrInvalidDestination", nullptr, 0);
+  if (manager.FindDestination({copy}, destination) != S_OK) RaiseCCP("MfErrInvalidDestination", nullptr, 0);
   if (FAILED(QORZvrAggregationServices::Aggregate(copy, destination))) {
     const auto alias = target ? As<QORIAlias>(target) : QORIAlias_var();
     const QORUnicodeString parameters[] = {alias ? alias->GetAlias() : QORUnicodeString(),
                                            QORUnicodeString("object to copy")};
-    RaiseCCP(__LINE__, "MfErrAggregation", parameters, 2);
+    RaiseCCP("MfErrAggregation", parameters, 2);
   }
 }
 

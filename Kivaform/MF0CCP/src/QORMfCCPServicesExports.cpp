@@ -99,8 +99,7 @@ QORListValQORBaseUnknown_var ElementsToExport(const QORISpecObject_var& source, 
     QORKivaInternalServices::AddExportsForHybridBody(source, elements);
     withSolids = true;
     for (const QORBaseUnknown_var& element : elements)
-      if (IsAVolume(element))
-        QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kSource, __LINE__, KivoMessage("MfErrVolumeInHybridBody"));
+      if (IsAVolume(element)) QORMfRaiseCCP(kSource, KivoMessage("MfErrVolumeInHybridBody"));
     return elements;
   }
   if (const auto exports = As<QORIMechanicalExport>(source)) exports->ListExportedElements(elements);

@@ -24,6 +24,7 @@
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
 #include "Kivaform/MF0CCP/QORMfCCPServices.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
@@ -52,9 +53,9 @@ std::int32_t ContextOf(const QORIContainer_var& container) {
   return context;
 }
 
-[[noreturn]] void RaisePasteError(int line, const char* key) {
-  QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kSource, line,
-                          QORMsgCatalog::BuildMessage("KivoError", key, nullptr, 0, {}));
+/// Refuses the paste with the message of `key` at the caller's line.
+[[noreturn]] void RaisePasteError(const char* key, std::source_location where = std::source_location::current()) {
+  QORMfRaiseCCP(kSource, QORMsgCatalog::BuildMessage("KivoError", key, nullptr, 0, {}), where);
 }
 
 [[noreturn]] void RaiseNoDestination(int line) {
@@ -137,8 +138,8 @@ void QORMfCCPServices::PlaceRelativeToTool(const QORISpecObject_var& feature, co
   }
   const bool inside = mode == kInside && QORZvrSetServices::IsAGSOrAnOGS(tool, kAnySet) == S_OK;
   const QORISpecObject_var father = inside ? tool : tool->GetFather();
-  if (geometry && As<QORIPrtPart>(tool) && !ontoTarget) RaisePasteError(__LINE__, "MfErrPasteGeomUnderPart");
-  if (geometry && isPrivate && As<QORIPrtPart>(tool)) RaisePasteError(__LINE__, "MfErrDestPrivateTool");
+  if (geometry && As<QORIPrtPart>(tool) && !ontoTarget) RaisePasteError("MfErrPasteGeomUnderPart");
+  if (geometry && isPrivate && As<QORIPrtPart>(tool)) RaisePasteError("MfErrDestPrivateTool");
   if (geometry && As<QORIPrtPart>(father)) {
     AppendChild(tool, feature);
   } else if (ontoTarget || inside) {
@@ -152,18 +153,18 @@ bool QORMfCCPServices::PlaceAfterFeature(const QORISpecObject_var& feature, cons
                                          const QORISpecObject_var& target, unsigned char allowClimb) {
   const QORISpecObject_var father = target->GetFather();
   if (father && QORZvrSetServices::IsAPrivateSet(father) == S_OK) {
-    if (!allowClimb) RaisePasteError(__LINE__, "MfErrDestPrivateTool");
+    if (!allowClimb) RaisePasteError("MfErrDestPrivateTool");
     // The paste goes on from the first father above that is no private set, below the part.
     QORISpecObject_var above = father->GetFather();
     while (above && !As<QORIPrtPart>(above) && QORZvrSetServices::IsAPrivateSet(above) == S_OK)
       above = above->GetFather();
-    if (!above || As<QORIPrtPart>(above)) RaisePasteError(__LINE__, "MfErrDestPrivateTool");
+    if (!above || As<QORIPrtPart>(above)) RaisePasteError("MfErrDestPrivateTool");
     As<QORIPrtContCCPManagement>(container)->SetCurrentForInsertion(above, 0);
     InsertAfterCurrent(feature, container, QORISpecObject_var(), 0);
     return false;
   }
   if (father && As<QORIGeometricalElement>(father) && !As<QORISketch>(feature))
-    RaisePasteError(__LINE__, "MfErrInvalidDestination");
+    RaisePasteError("MfErrInvalidDestination");
   AddAfter(father, target, feature);
   return true;
 }
