@@ -204,7 +204,7 @@ void QORMfBRep::GetCellsFromTags(const QORRawCollint& tags, QORListValQORBaseUnk
     const auto factory = As<QORGeoFactory>(geometry);
     if (!factory) return;
     for (const std::int32_t tag : tags) {
-      const QORBaseUnknown_var found(factory->FindObjectFromTag(tag).Get());
+      const QORBaseUnknown_var found = factory->FindObjectFromTag(tag);
       if (QORMfKernelCast<QORCell>(found)) cells.Append(found);
     }
   } catch (const QORThrown& thrown) {
