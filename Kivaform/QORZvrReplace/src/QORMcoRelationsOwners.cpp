@@ -92,7 +92,7 @@ HRESULT QORMcoRelationsAnalyse::AllContextualsFromList(const QORListValQORBaseUn
     QORMcoRelationsAnalyse(input.Get()).AllContextuals(found);
     contextuals.Append(found);
     for (const QORBaseUnknown_var& contextual : found) {
-      const QORBaseUnknown_var father(FatherOf(contextual.Get()).Get());
+      const QORBaseUnknown_var father = FatherOf(contextual.Get());
       const QORBaseUnknown_var shown = VisibleFeatureOf(father);
       if (shown && !inputs.Locate(shown)) contextuals.RemoveValue(contextual);
     }
@@ -168,7 +168,7 @@ HRESULT QORMcoRelationsAnalyse::ChangeFather(const QORBaseUnknown* element, cons
   if (!moved || !destination) return E_FAIL;
   const QORBaseUnknown_var movedObject(const_cast<QORBaseUnknown*>(element));
   const QORBaseUnknown_var targetObject(const_cast<QORBaseUnknown*>(target));
-  const QORBaseUnknown_var part(destination->GetPart().Get());
+  const QORBaseUnknown_var part = destination->GetPart();
   QORBaseUnknown_var father = targetObject;
   if (QORZvrSetServices::IsASolidBody(movedObject) == S_OK) {
     father = part;
