@@ -92,7 +92,7 @@ QORBaseUnknown_var AddedVolume(const QORBaseUnknown_var& feature, const QORBaseU
 QORListValQORBaseUnknown_var Candidates(const QORBaseUnknown_var& feature) {
   QORListValQORBaseUnknown_var candidates = AnalysedDirectChildren(feature, QORBaseUnknown::InterfaceName());
   if (const auto shape = As<QORIShapeFeatureBody>(feature)) {
-    const QORBaseUnknown_var next(shape->GetNextShape().Get());
+    const QORBaseUnknown_var next = shape->GetNextShape();
     if (next && !candidates.Locate(next)) candidates.Append(next);
   }
   return candidates;

@@ -56,7 +56,7 @@ QORBaseUnknown_var GetModifyingFeature(const QORBaseUnknown_var& feature, QORZvr
   if (const auto analysis = As<QORIStructureAnalyse>(feature))
     analysis->AnalyseDirectChildren(QORBaseUnknown::InterfaceName(), candidates);
   if (const auto shapeBody = As<QORIShapeFeatureBody>(feature)) {
-    const QORBaseUnknown_var next(shapeBody->GetNextShape().Get());
+    const QORBaseUnknown_var next = shapeBody->GetNextShape();
     if (next && candidates.Locate(next) == 0) candidates.Append(next);
   }
   for (const auto& candidate : candidates) {
@@ -166,7 +166,7 @@ HRESULT QORKivaInternalServices::IsolateBranchesForInsertion(const QORListValQOR
   cache.InitializePerfoBoosterForList(group);
   HRESULT result = E_FAIL;
   for (const auto& element : group) {
-    const QORBaseUnknown_var feature(As<QORISpecObject>(element).Get());
+    const QORBaseUnknown_var feature = As<QORISpecObject>(element);
     const auto outside = FindOutsideInput(feature, cache);
     if (!feature) continue;
     const auto last = FindLastFeature(feature, outside, cache);

@@ -73,7 +73,7 @@ HRESULT QOREZvrVisuTreeEventHandlingForTools::HandleEvent(QORNotification& notif
   if (FAILED(prerequisites->GetVisuView(view))) return trail.Fail(300);
   const auto feature = As<QORIMechanicalFeature>(tool);
   if (!feature) return trail.Fail(400);
-  const QORBaseUnknown_var part(feature->GetPart().Get());
+  const QORBaseUnknown_var part = feature->GetPart();
   if (!part) return trail.Fail(500);
   const auto manager = As<QORIZviLinearVisuTreesManager>(part);
   if (!manager) return trail.Fail(600);
