@@ -560,7 +560,7 @@ QORISpecObject_var EarlierPastedBeside(const Situation& s, const QORISpecObject_
   const bool sets = s.family != Family::Hybrid;
   const int own = features.Locate(sets ? s.object : s.source);
   for (int position = own - 1; position >= 1; --position) {
-    const QORBaseUnknown_var entry(features[position].Get());
+    const QORBaseUnknown_var entry = features[position];
     const QORBaseUnknown_var origin = sets ? s.associations.WasAssociatedTo(entry.Get()) : entry;
     const QORBaseUnknown_var image = origin ? s.associations.IsAssociatedTo(origin.Get()) : QORBaseUnknown_var();
     const QORISpecObject_var feature = As<QORISpecObject>(image);

@@ -233,11 +233,11 @@ void QORMfCCPServices::DefineFather(const QORISpecObject_var& feature, const QOR
 
 void QORMfCCPServices::PlaceLoneSolid(const QORISpecObject_var& solid, const QORIContainer_var& container,
                                       QORIPrtPart& part, const QORIPrtContCCPManagement_var& management) {
-  if (const QORBaseUnknown_var current(part.GetCurrentTool().Get()); IsEmptyBody(current)) {
+  if (const QORBaseUnknown_var current = part.GetCurrentTool(); IsEmptyBody(current)) {
     InsertThroughView(solid, current);
     return;
   }
-  if (const QORBaseUnknown_var main(part.GetMainTool().Get()); IsEmptyBody(main)) {
+  if (const QORBaseUnknown_var main = part.GetMainTool(); IsEmptyBody(main)) {
     if (InsertThroughView(solid, main)) MakeInsertionPoint(management, solid);
     return;
   }
@@ -249,14 +249,14 @@ void QORMfCCPServices::PlaceLoneSolid(const QORISpecObject_var& solid, const QOR
 
 void QORMfCCPServices::PlaceBodyFeature(const QORISpecObject_var& feature, const QORIContainer_var& container,
                                         QORIPrtPart& part, const QORIPrtContCCPManagement_var& management) {
-  if (const QORBaseUnknown_var current(part.GetCurrentTool().Get()); current && As<QORIMechanicalTool>(current)) {
+  if (const QORBaseUnknown_var current = part.GetCurrentTool(); current && As<QORIMechanicalTool>(current)) {
     // A feature that came from a body enters the current body only through its procedural view. One without
     // (a surface that lay directly in a body) has no place there: it is refused rather than left fatherless.
     if (!InsertThroughView(feature, current)) RaiseNoDestination(__LINE__);
     MakeInsertionPoint(management, feature);
     return;
   }
-  if (const QORBaseUnknown_var main(part.GetMainTool().Get()); main && InsertThroughView(feature, main)) return;
+  if (const QORBaseUnknown_var main = part.GetMainTool(); main && InsertThroughView(feature, main)) return;
   if (const QORISpecObject_var body = NewBody(container, part)) AppendChild(body, feature);
 }
 
@@ -288,7 +288,7 @@ bool MayReceive(const QORISpecObject_var& set, const QORISpecObject_var& element
 void QORMfCCPServices::PlaceGeometricalElement(const QORISpecObject_var& element, const QORFormat* format,
                                                const QORIContainer_var& target, const QORIContainer_var& own,
                                                QORIPrtPart& part, const QORIPrtContCCPManagement_var& management) {
-  const QORBaseUnknown_var currentTool(part.GetCurrentTool().Get());
+  const QORBaseUnknown_var currentTool = part.GetCurrentTool();
   const QORISpecObject_var currentSet =
       As<QORIWFSTool>(currentTool) ? As<QORISpecObject>(currentTool) : QORISpecObject_var();
   PastePlace place;

@@ -68,9 +68,9 @@ QORISpecObject_var QORMfPrtContCCP::AddSolidInTool(const QORISpecObject_var& sol
 }
 
 QORISpecObject_var QORMfPrtContCCP::ToolForSolid(QORIPrtPart& part) {
-  if (const QORBaseUnknown_var current(part.GetCurrentTool().Get()); IsEmptyBody(current))
+  if (const QORBaseUnknown_var current = part.GetCurrentTool(); IsEmptyBody(current))
     return As<QORISpecObject>(current);
-  if (const QORBaseUnknown_var main(part.GetMainTool().Get()); IsEmptyBody(main)) return As<QORISpecObject>(main);
+  if (const QORBaseUnknown_var main = part.GetMainTool(); IsEmptyBody(main)) return As<QORISpecObject>(main);
   const auto factory = As<QORIMechanicalRootFactoryPriv>(Identity());
   QORISpecObject_var body;
   if (!factory ||
@@ -104,7 +104,7 @@ QORISpecObject_var QORMfPrtContCCP::BodyForExternalReferences(QORIPrtPart_var& p
 }
 
 QORISpecObject_var QORMfPrtContCCP::ToolForElement(QORIPrtPart& part, bool volume) {
-  const QORBaseUnknown_var current(part.GetCurrentTool().Get());
+  const QORBaseUnknown_var current = part.GetCurrentTool();
   if (As<QORIWFSTool>(current) && !(volume && As<QORIMechanicalTool>(current))) return As<QORISpecObject>(current);
   const QORISpecObject_var external = part.GetBodyForExternalReferences();
   const auto children = As<QORIDescendants>(QORBaseUnknown_var(&part));
