@@ -408,7 +408,7 @@ void QORZvrReorderObject::RepointBRepToModified(const QORBaseUnknown_var& featur
   const auto resolvable = As<QORIMfBRep>(brep);
   const QORListValQORISpecObject_var referenced = record->GetListOfOrderedReferenced();
   for (int index = referenced.Size(); index >= 1; --index) {
-    const QORBaseUnknown_var candidate(referenced[index].Get());
+    const QORBaseUnknown_var candidate = referenced[index];
     if (!allModified.Locate(candidate) || IsMoved(candidate) || !modified.Locate(candidate)) continue;
     if (!resolvable || resolvable->IsSolvable(candidate) != 1) continue;
     DecideReplaceInput(feature, candidate, brep);
@@ -602,7 +602,7 @@ void QORZvrReorderObject::AnalyseReplugForBRepFeatures(int dest) {
     const QORListValQORISpecObject_var referenced = record.GetListOfOrderedReferenced();
     QORBaseUnknown_var support;
     for (int index = referenced.Size(); index >= 1; --index) {
-      const QORBaseUnknown_var candidate(referenced[index].Get());
+      const QORBaseUnknown_var candidate = referenced[index];
       if (IsMoved(candidate)) break;
       const int at = PositionOf(candidate);
       if (at > 0 && at < dest) {
