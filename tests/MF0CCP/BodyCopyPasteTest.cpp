@@ -122,7 +122,7 @@ TEST_F(BodyCopyPaste, TheBoundaryRefusesWhatItsFormatDoesNotAllow) {
   };
   for (const Case& c : cases) {
     QORListValQORBaseUnknown_var objects;
-    const QORBaseUnknown_var other(part.MainBody().Get());
+    const QORBaseUnknown_var other = part.MainBody();
     objects.Append(other);
     EXPECT_EQ(Extract(c.feature, objects, c.format), c.answer) << c.name;
     EXPECT_EQ(objects.Locate(Object(c.feature)), 0) << c.name;

@@ -62,7 +62,7 @@ TEST(VisibleChildren, TheTreeHidesThePartPropertiesOnlyAndPrivateChildrenOfBodie
   EXPECT_EQ(tree->GetChildStatus(0, part.MainBody().Get(), nullptr), E_INVALIDARG);
 
   // The specification tree of the part leaves out what the part hides.
-  const QORBaseUnknown_var properties(PropertiesOf(part).Get());
+  const QORBaseUnknown_var properties = PropertiesOf(part);
   ASSERT_NE(As<QORIDescendants>(part.PartFeature())->GetDirectChildren("QORISpecObject").Locate(PropertiesOf(part)), 0);
   const auto shown = As<QORINavigateObject>(part.PartFeature())->GetChildren();
   EXPECT_EQ(shown.Locate(properties), 0);

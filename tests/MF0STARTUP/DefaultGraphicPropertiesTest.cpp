@@ -350,7 +350,7 @@ TEST(DefaultGraphicPropertyThemes, UserValuesAreLoadedAndMissingOnesAreRefusedWi
 TEST(DefaultGraphicPropertyThemes, ATransferLoadsTheSourcesThemeOrCopiesItsValues) {
   Workbench::Part themed, user, receiver;
   ASSERT_EQ(Defaults(themed)->LoadStandardGraphicProperties(Theme::TekaThirdStandard, nullptr), S_OK);
-  QORBaseUnknown_var source(themed.PartFeature().Get());
+  QORBaseUnknown_var source = themed.PartFeature();
   EXPECT_EQ(Defaults(receiver)->TransferDefaultGraphicPropertiesFrom(source), S_OK);
   Theme::Standards used = Theme::NoStandard;
   EXPECT_EQ(Defaults(receiver)->RetrieveStandardGraphicPropertiesUsed(used), S_OK);
@@ -394,7 +394,7 @@ TEST(DefaultGraphicPropertyThemes, ATransferFromAPartWithoutStoredPropertiesChan
   ASSERT_EQ(valuated, 0);
   ASSERT_EQ(Defaults(receiver)->LoadStandardGraphicProperties(Theme::TekaStandard, nullptr), S_OK);
   const _SEQUENCE_octet before = Stored(GraphOf(receiver));
-  QORBaseUnknown_var source(bare.PartFeature().Get());
+  QORBaseUnknown_var source = bare.PartFeature();
   EXPECT_EQ(Defaults(receiver)->TransferDefaultGraphicPropertiesFrom(source), S_FALSE);
   EXPECT_EQ(Stored(GraphOf(receiver)), before);
   Theme::Standards used = Theme::NoStandard;

@@ -213,7 +213,7 @@ TEST_F(GenericFeatures, WithoutAnEngineCreateTheirResultFromNoMainInput) {
   QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Other;
   EXPECT_EQ(inputs->GetFeatureType(type), S_OK);
   EXPECT_EQ(type, QORIInputDescription::FeatureType_Creation);
-  QORBaseUnknown_var input(pad.Spec().Get());
+  QORBaseUnknown_var input = pad.Spec();
   EXPECT_EQ(inputs->GetMainInput(input), S_OK);
   EXPECT_FALSE(input);
   QORListValQORBaseUnknown_var modified{pad.Spec()};

@@ -56,7 +56,7 @@ TEST(VisuServices, DeletingTheGraphicPropertiesResetsTheGeometryTypesTheObjectCa
 TEST(VisuServices, AnObjectWithoutGraphicPropertiesRefusesTheDeletion) {
   EXPECT_EQ(QORZVServicesForVisu::FindAndDeleteVisProperties({}), E_FAIL);
   Workbench::Part part;
-  QORBaseUnknown_var container(part.Document()->Container("QORPrtCont").Get());
+  QORBaseUnknown_var container = part.Document()->Container("QORPrtCont");
   EXPECT_EQ(QORZVServicesForVisu::FindAndDeleteVisProperties(container), E_FAIL);
 }
 

@@ -9,7 +9,7 @@
 TEST(BrepContainer, GivesTheGraphOfItsNamingDataAndOnlyABRepContainerIsOne) {
   QORDocument_var document;
   ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
-  const QORBaseUnknown_var container(document->Container("QORMFBRP").Get());
+  const QORBaseUnknown_var container = document->Container("QORMFBRP");
   const auto brep = As<QORIMfBrepContainer>(container);
   ASSERT_TRUE(brep);
   EXPECT_EQ(brep->ProvideNamingGraph(), S_OK);

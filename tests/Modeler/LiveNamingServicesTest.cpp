@@ -76,7 +76,7 @@ TEST(LiveNamingServices, BindParametersNameTheDocumentWhoseGraphResolvesALink) {
   ASSERT_EQ(QORDocumentServices::New("QORPart", other), S_OK);
   QORBrpGraph* boundGraph = As<QORIBrpGraphAccess>(bound->Container("QORMFBRP"))->GetGraph();
   QORBrpGraph* otherGraph = As<QORIBrpGraphAccess>(other->Container("QORMFBRP"))->GetGraph();
-  const QORBaseUnknown_var context(other->Container("QORPrtCont").Get());
+  const QORBaseUnknown_var context = other->Container("QORPrtCont");
 
   auto parameters = QORMake<QORBindParameters>(bound, false);
   EXPECT_EQ(QORZvlGNServices::GetGraph(parameters.Get(), context), boundGraph);

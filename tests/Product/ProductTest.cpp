@@ -58,8 +58,8 @@ TEST_F(ProductTest, PublicationsAreListedInTheOrderTheyWereFirstMadeAndCanBeRepl
   const auto publications = As<QORIPrdPublications>(product);
   ASSERT_TRUE(publications);
   EXPECT_EQ(PrdGetNumberOfPublications(product), 0);
-  const QORBaseUnknown_var first(QORMake<QORModelEvents>().Get());
-  const QORBaseUnknown_var second(QORMake<QORModelEvents>().Get());
+  const QORBaseUnknown_var first = QORMake<QORModelEvents>();
+  const QORBaseUnknown_var second = QORMake<QORModelEvents>();
   EXPECT_EQ(publications->Publish(L"", first), E_INVALIDARG);
   EXPECT_EQ(publications->Publish(L"Face", QORBaseUnknown_var()), E_INVALIDARG);
   EXPECT_EQ(publications->Publish(L"Face", first), S_OK);

@@ -178,7 +178,7 @@ TEST_F(PublicServices, TheScanAndTheConfigurationsForwardToTheModelersServices) 
 TEST_F(PublicServices, AFeatureTypeSetThroughTheServiceIsReadBack) {
   using Type = QORIInputDescription::FeatureType;
   const auto attributes = Service<QORIZviFeatureAttributes>("FeatureAttributes");
-  const QORBaseUnknown_var point(part.Point({1, 2, 3}).Spec().Get());
+  const QORBaseUnknown_var point = part.Point({1, 2, 3}).Spec();
   Type type = Type::FeatureType_Creation;
   EXPECT_EQ(attributes->GetFeatureType(point, type), E_FAIL) << "nothing says yet";
   ASSERT_EQ(attributes->SetFeatureType(point, Type::FeatureType_Modification), S_OK);

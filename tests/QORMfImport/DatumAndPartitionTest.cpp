@@ -67,7 +67,7 @@ struct Partition : ::testing::Test {
 
 TEST_F(Partition, OnlyTheSecondMemberOfAPairIsAPartitionOfTheFirst) {
   QORIBloc_var a = NewBloc(), b = NewBloc(), c = NewBloc();
-  QORBaseUnknown_var notABloc(QORMake<QORPathElement>().Get());
+  QORBaseUnknown_var notABloc = QORMake<QORPathElement>();
   QORMfStaticForPartition::SetCB(a, b);
   QORMfStaticForPartition::SetNCB(notABloc, c);
 

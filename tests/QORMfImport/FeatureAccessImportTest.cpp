@@ -52,7 +52,7 @@ struct FeatureAccessImport : ::testing::Test {
   }
   void TearDown() override { QORLevels::Reset("BRepModePart"); }
   QORIFeatureAccess_var AccessOf(const Workbench::Feature& feature) const {
-    const QORBaseUnknown_var brep(source.Document()->Container("QORMFBRP").Get());
+    const QORBaseUnknown_var brep = source.Document()->Container("QORMFBRP");
     const QORBrpScope* scope = QORMfGNServices::GetScope(feature.Spec(), nullptr, 0);
     return As<QORIFeatureAccessFactory>(brep)->GetByNumber(brep, scope->GetIdentifier().GetULong32());
   }

@@ -84,14 +84,14 @@ TEST_F(InputReplace, ReplacingRepointsTheInputAndPutsItsStampOneBehind) {
   EXPECT_EQ(replace->Replace(QORUnicodeString(L"PrdInput"), none, same), S_OK);
   EXPECT_EQ(Stamp(input), 7) << "the element in place, or none, changes nothing";
 
-  QORBaseUnknown_var replacing(longer.Spec().Get());
+  QORBaseUnknown_var replacing = longer.Spec();
   EXPECT_EQ(replace->Replace(QORUnicodeString(L"PrdInput"), replacing, same), S_OK);
   EXPECT_EQ(Pointed(input), replacing);
   EXPECT_EQ(Stamp(input), 6);
   EXPECT_EQ(input->IsUpToDate(QORBaseUnknown_var()), 0) << "the input is to be built again";
 
   access->SetInteger(access->GetAttrKey("_RefUpdateStamp"), 0);
-  QORBaseUnknown_var back(line.Spec().Get());
+  QORBaseUnknown_var back = line.Spec();
   replace->Replace(QORUnicodeString(L"PrdInput"), back, replacing);
   EXPECT_EQ(Stamp(input), 0) << "a stamp of 0 stays 0";
 }

@@ -63,7 +63,7 @@ struct InputSourceChange : FrontFaceImport {
   QORBaseUnknown_var ThirdBody() const { return third.MainBody(); }
   void Replace(const QORISpecObject_var& input, const QORBaseUnknown_var& by) const {
     QORBaseUnknown_var replacing = by;
-    const QORBaseUnknown_var former(Extension(input)->GetSource().Get());
+    const QORBaseUnknown_var former = Extension(input)->GetSource();
     ASSERT_EQ(As<QORIReplace>(input)->Replace(QORUnicodeString(L"PrdInput"), replacing, former), S_OK);
   }
 };

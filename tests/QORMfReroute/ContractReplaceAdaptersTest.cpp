@@ -275,8 +275,8 @@ TEST(DelegateReplace, APacketThatADynamicContractReplacedItselfSucceeds) {
   part.Update();
   QORRawCollint results;
   QORListValQORUnicodeString messages;
-  const QORBaseUnknown_var padObject(pad.Spec().Get());
-  const QORBaseUnknown_var surfaceObject(surface.Spec().Get());
+  const QORBaseUnknown_var padObject = pad.Spec();
+  const QORBaseUnknown_var surfaceObject = surface.Spec();
   EXPECT_EQ(As<QORIReplacePacket>(delegate)->ReplacePacket({Role("Support")}, {padObject}, {surfaceObject}, results,
                                                            messages),
             S_OK);

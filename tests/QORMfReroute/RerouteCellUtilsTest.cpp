@@ -127,7 +127,7 @@ TEST(RerouteCellUtils, AReferenceOnTheRimNamesItsTwoFathers) {
   // A form feature does not serve the geometric reroute; a number of no feature names nothing.
   QORISpecObject_var feature;
   QORBreadcrumbRecorder recorder;
-  const QORBaseUnknown_var context(part.slot.Spec()->GetFeatContainer().Get());
+  const QORBaseUnknown_var context = part.slot.Spec()->GetFeatContainer();
   EXPECT_EQ(Utils::IsAValidFeature(context, part.scope, part.slotId, feature), E_FAIL);
   EXPECT_TRUE(recorder.Has(91207, "Erreur QORMfRerouteGeomUtils::IsAValidFeature;"));
   EXPECT_EQ(Utils::IsAValidFeature(context, part.scope, 0, feature), E_FAIL);

@@ -47,7 +47,7 @@ struct TwoSketches {
   HRESULT ReplaceBottomAndRightLines(QORMfRerouteManager& manager, const QORListValQORBaseUnknown_var& accesses) {
     QORListValQORBaseUnknown_var newElements;
     for (const QORBaseUnknown_var& access : accesses) {
-      const QORBaseUnknown_var cell(As<QORIBRepAccess>(access)->GetCell().Get());
+      const QORBaseUnknown_var cell = As<QORIBRepAccess>(access)->GetCell();
       const bool bottom = cell == small.EdgeAt({5, 0, 0}).cell;
       EXPECT_TRUE(bottom || cell == small.EdgeAt({10, 5, 0}).cell) << "an access names neither line";
       newElements.Append(LargeEdgeAt(bottom ? QORMathPoint(10, 0, 0) : QORMathPoint(20, 10, 0)));
@@ -236,7 +236,7 @@ TEST(RerouteManager, AReferenceOnAnExtrusionsSideFollowsAReplaceOfTheExtrudedSur
   ASSERT_EQ(accesses.Size(), 2);
   QORListValQORBaseUnknown_var newElements;
   for (const QORBaseUnknown_var& access : accesses) {
-    const QORBaseUnknown_var cell(As<QORIBRepAccess>(access)->GetCell().Get());
+    const QORBaseUnknown_var cell = As<QORIBRepAccess>(access)->GetCell();
     const bool face = cell == lower.FaceAt({2.5, 5, 0}).cell;
     ASSERT_TRUE(face || cell == lower.EdgeAt({2.5, 0, 0}).cell);
     newElements.Append(Decoded(face ? upper.FaceAt({2.5, 5, 20}) : upper.EdgeAt({2.5, 0, 20})));

@@ -102,7 +102,7 @@ TEST(SpecificElement, AnExtrusionTellsTheRolesOfItsInputs) {
   EXPECT_NEAR(part.extrusion.Volume(), 5 * 10 * 3, 1e-6);
   const auto specific = As<QORISpecificElement>(part.extrusion.Spec());
   ASSERT_TRUE(specific);
-  const QORBaseUnknown_var surface(part.lower.Spec().Get()), line(part.up.Spec().Get());
+  const QORBaseUnknown_var surface = part.lower.Spec(), line = part.up.Spec();
   QORListValQORUnicodeString roles;
   EXPECT_EQ(specific->GetRoleNames(surface, roles), S_OK);
   EXPECT_EQ(roles, QORListValQORUnicodeString{MfKeyExtrudedFrom});

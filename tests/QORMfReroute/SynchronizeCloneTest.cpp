@@ -119,10 +119,10 @@ TEST_F(ImportedFace, NoCloneIsMadeOfNothing) {
   EXPECT_EQ(QORMfBRepReroute::CreateSynchronizeClone({}, clone, holder), 0);
   EXPECT_TRUE(recorder.Has(9501, kText));
   EXPECT_FALSE(clone || holder);
-  const QORBaseUnknown_var notAFeature(QORMake<QORPathElement>().Get());
+  const QORBaseUnknown_var notAFeature = QORMake<QORPathElement>();
   EXPECT_EQ(QORMfBRepReroute::CreateSynchronizeClone(notAFeature, clone, holder), 0);
   EXPECT_TRUE(recorder.Has(9502, kText));
-  const QORBaseUnknown_var outsideAnyPart(QORMake<QORSpecObject>().Get());
+  const QORBaseUnknown_var outsideAnyPart = QORMake<QORSpecObject>();
   EXPECT_EQ(QORMfBRepReroute::CreateSynchronizeClone(outsideAnyPart, clone, holder), 0);
   EXPECT_TRUE(recorder.Has(9503, kText)) << "a feature in no container";
   EXPECT_EQ(SupportOfReference(), import) << "nothing moved";

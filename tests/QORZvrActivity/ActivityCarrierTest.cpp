@@ -52,7 +52,7 @@ QOR_REGISTER(ActivatedDatum)
 namespace {
 
 TEST(ActivityCarrier, ALinkedDatumWithoutInternalActivationFails) {
-  const QORBaseUnknown_var datum(QORMake<LinkedDatum>().Get());
+  const QORBaseUnknown_var datum = QORMake<LinkedDatum>();
   QORIID carrier;
   EXPECT_EQ(QORZvrActivityServices::ActivityInterface(datum, carrier), E_FAIL);
   unsigned char status = 7;

@@ -40,7 +40,7 @@ struct ActivityServices : ::testing::Test {
 };
 
 TEST_F(ActivityServices, AnObjectWithoutCarrierHasNoActivityOfItsOwn) {
-  const QORBaseUnknown_var plain(QORMake<QORNotification>().Get());
+  const QORBaseUnknown_var plain = QORMake<QORNotification>();
   QORIID carrier;
   EXPECT_EQ(QORZvrActivityServices::ActivityInterface(plain, carrier), S_FALSE);
   EXPECT_TRUE(carrier == QORBaseUnknown::IID());

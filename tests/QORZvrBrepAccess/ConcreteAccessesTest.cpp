@@ -83,7 +83,7 @@ TEST_F(ConcreteAccesses, AnEdgeAsksForItsFirstOrSecondFaceOnly) {
   for (unsigned int index : {1u, 2u}) {
     const QORIRSur_var named = edge->GetRSur(index);
     ASSERT_TRUE(named) << index;
-    const QORBaseUnknown_var cell(named->GetTopology().Get());
+    const QORBaseUnknown_var cell = named->GetTopology();
     EXPECT_TRUE(cell == pad.At(2, 50, 25, 20) || cell == pad.At(2, 50, 0, 10)) << index;
   }
   EXPECT_NE(edge->GetRSur(1), edge->GetRSur(2));

@@ -63,7 +63,7 @@ TEST_F(FeatureAccess, OneAccessStandsForOneNumberWhetherFoundByNumberOrByBody) {
   EXPECT_EQ(access->GetBody().Get(), PadBody());
   EXPECT_EQ(access->GetDocument(), part.Document());
 
-  const QORBaseUnknown_var other(part.Document()->Container("QORPrtCont").Get());
+  const QORBaseUnknown_var other = part.Document()->Container("QORPrtCont");
   EXPECT_FALSE(factory->GetByNumber(other, Number())) << "not a B-rep container";
   EXPECT_FALSE(factory->GetByGeometry(brep, QORMake<QORPathElement>()));
 }

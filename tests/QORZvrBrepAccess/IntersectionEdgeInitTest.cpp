@@ -142,7 +142,7 @@ namespace {
 
 TEST_F(IntersectionEdgeInit, AnEdgeMadeFromAnAccessIsFunctionalOnlyUnderAFunctionalC1Featurization) {
   const auto factory = As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer());
-  const QORBaseUnknown_var support(pocket.Spec().Get());
+  const QORBaseUnknown_var support = pocket.Spec();
   const struct {
     std::uint32_t mode;
     int brepType;

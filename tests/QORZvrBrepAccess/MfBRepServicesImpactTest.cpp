@@ -117,7 +117,7 @@ TEST_F(MfBRepServicesImpact, ANewFeatureTakesTheSettingsItIsAskedToCopy) {
   EXPECT_FALSE(created);
   EXPECT_TRUE(crumbs.Has(9002, "QORMfBRepServices::CreateFBRepWithSameInformations"));
 
-  const QORBaseUnknown_var top(pad.Decode(2, 50, 25, 20).Get());
+  const QORBaseUnknown_var top = pad.Decode(2, 50, 25, 20);
   ASSERT_EQ(
       QORMfBRepServices::CreateFBRepWithSameInformations(QORISpecObject_var(), top, 0, created, 0, pad.padFeature),
       S_OK);

@@ -406,7 +406,7 @@ TEST_F(SuperBRep, TheFactoryMakesEachKindOfReferenceAgainFromItsNamingReference)
   const Workbench::Reference plain = part_.Reference(fillet_.FaceAt(OnRound(20)));
   const Workbench::Reference widened = SuperReference();
   const auto factory = As<QORIMfBRepFactory>(plain.Spec()->GetFeatContainer());
-  const QORBaseUnknown_var support(fillet_.Spec().Get());
+  const QORBaseUnknown_var support = fillet_.Spec();
 
   const auto original = As<QORIMfBRep>(plain.Spec());
   QORIMfBRep_var made;

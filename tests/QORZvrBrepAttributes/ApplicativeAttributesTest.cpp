@@ -112,7 +112,7 @@ TEST_F(AttributesOnAPad, AttributesWrittenOnFacesAreReadBackAndKeptThroughAnUpda
 TEST_F(AttributesOnAPad, ValuesOfAnotherKindOrListsThatDoNotMatchAreRefused) {
   QORRawCollint failed;
   const QORListValQORBaseUnknown_var top{FaceOf(pad, Top(20))};
-  const QORBaseUnknown_var length(Volatile()->CreateLength(L"", 12).Get());
+  const QORBaseUnknown_var length = Volatile()->CreateLength(L"", 12);
   EXPECT_EQ(Write(top, {{L"Depth"}}, {{length}}, failed), S_FALSE) << "a length is no string, integer or real";
   EXPECT_EQ(failed, QORRawCollint{1});
   const QORListValQORISpecObject_var made = BRepFeaturesOf(pad, "FeatureForAttributes");
@@ -150,7 +150,7 @@ TEST_F(AttributesOnAPad, TheAttributeFeaturesOwnAttributesAndHalfValidListsAreNo
       << "the feature's type is none of its applicative attributes";
   EXPECT_EQ(access->GetInteger(access->GetAttrKey("BRepType")), type);
 
-  const QORBaseUnknown_var length(Volatile()->CreateLength(L"", 12).Get());
+  const QORBaseUnknown_var length = Volatile()->CreateLength(L"", 12);
   EXPECT_EQ(Write(top, {{L"Finish", L"Depth"}}, {{Text("Matt"), length}}, failed), S_FALSE);
   EXPECT_FALSE(made[1]->GetAttribute("Finish")) << "nothing written before the refused position";
   EXPECT_EQ(access->GetListOfStrings(access->GetAttrKey("ZNDMfAttributesList")),
@@ -160,7 +160,7 @@ TEST_F(AttributesOnAPad, TheAttributeFeaturesOwnAttributesAndHalfValidListsAreNo
 TEST_F(AttributesOnAPad, AFailedFaceIsGivenByItsPositionInTheCallersList) {
   const Workbench::Feature other = part.Pad(Workbench::Rectangle(200, 0, 220, 20), 10);
   part.Update();
-  const QORBaseUnknown_var length(Volatile()->CreateLength(L"", 12).Get());
+  const QORBaseUnknown_var length = Volatile()->CreateLength(L"", 12);
   // The faces are handled grouped by owner: the pad's two faces, then the other pad's.
   QORRawCollint failed;
   ASSERT_EQ(Write({FaceOf(pad, Top(20)), FaceOf(other, {210, 10, 10}), FaceOf(pad, kSide)},

@@ -158,7 +158,7 @@ TEST_F(GeomGPReportData, AFeatureOfTheSamePartIsACopyWithinThePart) {
 
 TEST_F(GeomGPReportData, RefusesMissingFeaturesScopesAndFaces) {
   const auto data = DataFor(pad.Spec());
-  const QORBaseUnknown_var feature(pad.Spec().Get());
+  const QORBaseUnknown_var feature = pad.Spec();
   QORBrpScope* bodiless = scope->GetGraph()->CreateScope(987654u);
   QORListValQORBaseUnknown_var faces, found;
   QORZvrGPValuesByTag values;
@@ -208,7 +208,7 @@ TEST(GeomGPReportDataStamp, AnImportStaysInStepWithItsSourceUntilTheSourcePartIs
   Workbench::Part target;
   const auto sourcePad = source.Pad(Workbench::Rectangle(10, 10), 5);
   const auto imported = target.Pad(Workbench::Rectangle(10, 10), 5);
-  const QORBaseUnknown_var from(sourcePad.Spec().Get());
+  const QORBaseUnknown_var from = sourcePad.Spec();
   const auto data = DataFor(imported.Spec());
   using StampAndStep = std::pair<std::int64_t, int>;
   const auto stampAndStep = [&] {

@@ -18,7 +18,7 @@ QORVisPropertiesValues Colour(unsigned red, unsigned green, unsigned blue) {
 
 TEST(GeometryWithProperties, SlotsRunFromOneToTheirCountAndAStoreReplacesTheValue) {
   Workbench::Part part;
-  const QORBaseUnknown_var geometry(part.Point({1, 2, 3}).Spec().Get());
+  const QORBaseUnknown_var geometry = part.Point({1, 2, 3}).Spec();
   QORZVGeometryWithProperties record(geometry, 2);
   QORVisPropertiesValues values = Colour(1, 2, 3);
   EXPECT_EQ(record.SetProperty(0, values), E_FAIL);

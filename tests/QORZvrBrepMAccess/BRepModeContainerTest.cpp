@@ -550,8 +550,8 @@ TEST(BRepModeContainer, LinksAnAttributeOnlyToANumberItRecordsInThePartContainer
   const QORISpecObject_var holder = fixture.pocket.Spec();
   ASSERT_EQ(holder->AddAttribute("LinkedShape", QORAttr::Specobject, QORAttr::Neutral), S_OK);
   const QORISpecAttrKey_var key = As<QORISpecAttrAccess>(holder)->GetAttrKey("LinkedShape");
-  const QORBaseUnknown_var partContainer(fixture.part.Document()->Container("QORPrtCont").Get());
-  const QORBaseUnknown_var other(fixture.part.Document()->Container("RZLGeom").Get());
+  const QORBaseUnknown_var partContainer = fixture.part.Document()->Container("QORPrtCont");
+  const QORBaseUnknown_var other = fixture.part.Document()->Container("RZLGeom");
 
   EXPECT_EQ(records->SetExternalLink(holder, key, 0, partContainer, Number(fixture.pad)), S_OK);
   QORBaseUnknown_var container;

@@ -182,7 +182,7 @@ TEST(SpecLevelFullServices, TheInitialLevelOfTheTopFaceIsThePadThatMadeIt) {
   ASSERT_TRUE(scope);
   const QORReportSelect_var selector = QORMfBRepResolve::GetSelector(scope, As<QORTopology>(top.cell), 0);
   ASSERT_TRUE(selector);
-  const QORBaseUnknown_var context(fixture.part.Document()->Container("QORPrtCont").Get());
+  const QORBaseUnknown_var context = fixture.part.Document()->Container("QORPrtCont");
   QORZvrSpecLevel initial;
   ASSERT_EQ(QORZvrSpecLevelFullServices::GetInitialSpecLevelFromSelector(selector.Get(), context, initial), S_OK);
   QORZvrSpecLevel padSolid;

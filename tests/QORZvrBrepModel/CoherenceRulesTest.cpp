@@ -208,7 +208,7 @@ struct Datum {
     part.NewGeometricalSet();
     surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
     part.Update();
-    const QORBaseUnknown_var container(part.Document()->Container("QORPrtCont").Get());
+    const QORBaseUnknown_var container = part.Document()->Container("QORPrtCont");
     datum = As<QORIWFSFactory>(container)->CreateDatumSurface();
     EXPECT_EQ(QORMfGNServices::DatumifyResult(surface.Spec(), datum, -1, nullptr), S_OK);
     As<QORIProperty>(datum)->SetProperty("FromFennToKQ", {});

@@ -142,7 +142,7 @@ TEST_F(ValidityPart, OnlyImportsAndOldPermanentBRepFeaturesHaveABridge) {
   EXPECT_EQ(Utils::HasBridge(Object(pad), 0), 0) << "its behaviour says nothing";
   EXPECT_EQ(Utils::HasBridge(Object(point), 1), 0);
   // A reference of the current version has no bridge, whatever the analysis.
-  const QORBaseUnknown_var reference(top.Spec().Get());
+  const QORBaseUnknown_var reference = top.Spec();
   EXPECT_EQ(Utils::HasBridge(reference, 0), 0);
   EXPECT_EQ(Utils::HasBridge(reference, 1), 0);
   EXPECT_EQ(Utils::HasBridge(QORBaseUnknown_var(), 0), 0);

@@ -191,7 +191,7 @@ TEST_F(InternalScopes, EvaluationNeedsATransformation) {
       << "a feature that publishes no geometry";
   EXPECT_EQ(results.Size(), 0);
 
-  const QORBaseUnknown_var plane(NamingPart::CellAt(pad, 2, 50, 25, 20)->GetGeometry().Get());
+  const QORBaseUnknown_var plane = NamingPart::CellAt(pad, 2, 50, 25, 20)->GetGeometry();
   ASSERT_TRUE(plane);
   EXPECT_EQ(Utils::Evaluate(plane, nullptr, QORUnicodeString(L"QORGeometry"), &identity, results), 1);
   ASSERT_EQ(results.Size(), 1);

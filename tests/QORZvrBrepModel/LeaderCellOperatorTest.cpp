@@ -142,7 +142,7 @@ TEST(MoveForwarders, AnObjectWithoutMoveInterfaceIsNeitherMovedNorListed) {
   Workbench::Part part;
   Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
   part.Update();
-  const QORBaseUnknown_var body(pad.Result().Get());
+  const QORBaseUnknown_var body = pad.Result();
   EXPECT_EQ(QORMfHasMoveInterface(body), 0);
   QORListValQORBaseUnknown_var objects{body};
   EXPECT_EQ(QORMfGetMovableObjects(body, objects), E_FAIL);
@@ -161,7 +161,7 @@ TEST(MoveForwarders, AnAccessListsWhatMovesInItsPlace) {
   ASSERT_TRUE(access);
   const QORBaseUnknown_var object = access;
   EXPECT_EQ(QORMfHasMoveInterface(object), 1);
-  const QORBaseUnknown_var stale(pad.Result().Get());
+  const QORBaseUnknown_var stale = pad.Result();
   QORListValQORBaseUnknown_var objects{stale};
   EXPECT_EQ(QORMfGetMovableObjects(object, objects), S_OK);
   EXPECT_EQ(objects.Locate(stale), 0);

@@ -169,7 +169,7 @@ TEST_F(BRepConversions, AnEdgeInSuperBRepModeIsCopiedAsASuperBRepOnly) {
   const QORIMfBRep_var edge = MakeBRep(MfFEDGE);
   SetSuperBRepMode(edge, MfFunctionalBRepType);
   ASSERT_TRUE(edge->IsSuperBRepMode(MfSuperBRep));
-  const QORBaseUnknown_var support(MakeFeature(MfMechanicalFeature).Get());
+  const QORBaseUnknown_var support = MakeFeature(MfMechanicalFeature);
   const std::size_t before = Count();
   QORIMfRedge_var made;
   const auto raised = RaisedBy([&] { factory->CreateMfRedgeFromMfBRep(made, edge, support); });

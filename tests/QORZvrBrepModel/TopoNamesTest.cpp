@@ -24,7 +24,7 @@ class TopoNames : public ::testing::Test {
     part_.NewGeometricalSet();
     surface_ = part_.ExtrudedSurface(part_.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
     part_.Update();
-    const QORBaseUnknown_var container(part_.Document()->Container("QORPrtCont").Get());
+    const QORBaseUnknown_var container = part_.Document()->Container("QORPrtCont");
     QORISpecObject_var datum = As<QORIWFSFactory>(container)->CreateDatumSurface();
     ASSERT_EQ(QORMfGNServices::DatumifyResult(surface_.Spec(), datum, -1, nullptr), S_OK);
     // Marked as a library that brings geometry without history marks its datums.

@@ -26,7 +26,7 @@ class TopoAxesTest : public KernelTest {
 
 TEST_F(TopoAxesTest, CharacteristicBodiesRefuseMissingArgumentsAndElements) {
   const QORBody_var box = Box(10, 10, 10);
-  const QORBaseUnknown_var top(Through(box, 2, {5, 5, 10}).Get());
+  const QORBaseUnknown_var top = Through(box, 2, {5, 5, 10});
   struct Case {
     QORBody_var (*build)(const QORGeoFactory_var&, const QORBaseUnknown_var&, QORSoftwareConfiguration*);
     int noFactory, noObject;
@@ -116,7 +116,7 @@ TEST_F(TopoAxesTest, AValidAxisSystemBodyHoldsOnlyElementsOfTheSystem) {
   EXPECT_EQ(made->GetAllCells(2).Size(), 1);
 
   const QORBody_var box = Box(10, 10, 10);
-  const QORBaseUnknown_var boxFace(Through(box, 2, {5, 5, 10}).Get());
+  const QORBaseUnknown_var boxFace = Through(box, 2, {5, 5, 10});
   EXPECT_EQ(Topo::CreateValidBodyAxisSystem(factory.Get(), nullptr, box, {boxFace}, made, cell), 0);
   EXPECT_FALSE(made);
   EXPECT_EQ(Topo::CreateValidBodyAxisSystem(factory.Get(), nullptr, system, {boxFace}, made, cell), 0)

@@ -96,7 +96,7 @@ TEST_F(TopoOrientationTest, TheVectorOfAFaceIsItsMaterialNormalAndThatOfAnEdgeIt
 
 TEST_F(TopoOrientationTest, OnlyAFaceHasAnOrientationInABody) {
   const QORBody_var box = Box(10, 10, 10);
-  const QORBaseUnknown_var top(Through(box, 2, {5, 5, 10}).Get());
+  const QORBaseUnknown_var top = Through(box, 2, {5, 5, 10});
   int orientation = 9;
   EXPECT_EQ(Topo::GetOrientation(top, box, orientation), S_OK);
   EXPECT_EQ(orientation, Topo::GetFaceOrientation(top, box));

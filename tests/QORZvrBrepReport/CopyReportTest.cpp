@@ -47,7 +47,7 @@ class CopyReport : public ::testing::Test {
   /// bridge from the target's new scope to the source's.
   int CopyAndBridgeType(int namingType) {
     auto& report = Report();
-    QORBaseUnknown_var start(source.Spec().Get());
+    QORBaseUnknown_var start = source.Spec();
     EXPECT_EQ(report.CreateReport(configuration, start), S_OK);
     const QORBody_var sourceBody = QORMfGNServices::GetBody(QORMfGNServices::GetScope(source.Spec(), nullptr, 0));
     const QORMathTransformation up(QORMathVector(0, 0, 100));

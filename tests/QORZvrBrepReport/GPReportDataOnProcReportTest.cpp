@@ -169,7 +169,7 @@ TEST_F(GPReportDataOnProcReport, CopyStoresCarryColoursOnlyForTheirNamingTypesAn
   QORScopedSetting subElements("PartInfrastructure", "ColorSynchronizationSubElements", 0);
   QORBrpScope* scope = PadScope();
   QORBrpGraph* graph = scope->GetGraph();
-  const QORBaseUnknown_var feature(pad.Spec().Get());
+  const QORBaseUnknown_var feature = pad.Spec();
   QORMfReportNamingStructure operand(scope, feature);
   QORReportAppliElt* operands[] = {&operand};
   QORProcReport host(nullptr, graph, operands, 1, nullptr, 0);
@@ -237,7 +237,7 @@ TEST_F(GPReportDataOnProcReport, ACopyOnNodesRecordsTheColourAnOperandNodeOwnsAn
   earlier->StoreVisuAndEffect(top->GetKey(), QORZvrPackedColor(10, 200, 30, 255).Packed(), nullptr, 0, 0, 1);
   ASSERT_EQ(earlier->TransferGPs(top, top, graph, nullptr), S_OK);
 
-  const QORBaseUnknown_var feature(pad.Spec().Get());
+  const QORBaseUnknown_var feature = pad.Spec();
   QORMfReportNamingStructure operand(scope, feature);
   QORReportAppliElt* operands[] = {&operand};
   QORProcReport host(nullptr, graph, operands, 1, nullptr, 0);

@@ -69,7 +69,7 @@ class OperandNaming : public ::testing::Test {
 TEST_F(OperandNaming, AFunctionalVertexTakesItsSupportsScopeAndJournalsItsCell) {
   const auto corner = CornerReference();
   ASSERT_TRUE(As<QORIMfFvertex>(corner.Spec()));
-  const QORBaseUnknown_var operand(corner.Spec().Get());
+  const QORBaseUnknown_var operand = corner.Spec();
   EXPECT_EQ(QORMfReportNamingHelper::GetNamingStructureType(operand, MfKeyNone), MfNamingFAccess);
 
   const auto plain = Build(operand, MfKeyNone);
@@ -100,7 +100,7 @@ TEST_F(OperandNaming, ARelimitedFaceInItsSupportsBodyTakesTheFallbacksScopeOrThe
   const auto top = part.ReferenceOnItsFeature(pad.FaceAt({50, 25, 20}));
   part.Update();
   ASSERT_TRUE(As<QORIMfRsur>(top.Spec()));
-  const QORBaseUnknown_var operand(top.Spec().Get());
+  const QORBaseUnknown_var operand = top.Spec();
   EXPECT_EQ(QORMfReportNamingHelper::GetNamingStructureType(operand, MfKeyNone), MfNamingRAccess);
   EXPECT_EQ(QORMfReportNamingHelper::GetNamingStructureType(operand, MfKeyTopGeometry), MfNamingCapFace);
 
@@ -110,7 +110,7 @@ TEST_F(OperandNaming, ARelimitedFaceInItsSupportsBodyTakesTheFallbacksScopeOrThe
   ASSERT_TRUE(byFeature);
   EXPECT_EQ(byFeature->GetScope(), ScopeOf(wall.Spec()));
 
-  const QORBaseUnknown_var body(QORMfGNServices::GetBody(ScopeOf(wall.Spec())).Get());
+  const QORBaseUnknown_var body = QORMfGNServices::GetBody(ScopeOf(wall.Spec()));
   const auto byGeometry = Build(operand, MfKeyTop, body);
   ASSERT_TRUE(byGeometry);
   EXPECT_EQ(byGeometry->GetScope(), nullptr);
@@ -121,7 +121,7 @@ TEST_F(OperandNaming, ARelimitedFaceInItsSupportsBodyTakesTheFallbacksScopeOrThe
 TEST_F(OperandNaming, AKeyedFeatureNamesItsOnlyFace) {
   const auto wall = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 300, 10, 300)), 5);
   part.Update();
-  const QORBaseUnknown_var operand(wall.Spec().Get());
+  const QORBaseUnknown_var operand = wall.Spec();
   ASSERT_EQ(QORMfReportNamingHelper::GetNamingStructureType(operand, MfKeyTop), MfNamingFeature);
   const auto keyed = Build(operand, MfKeyTop);
   ASSERT_TRUE(keyed);
@@ -135,7 +135,7 @@ TEST_F(OperandNaming, AKeyedFeatureNamesItsFacesOfOneLabelOnlyFromTheSecondModel
       part.NewSketch(Workbench::Profile().Line(0, 300, 10, 300).Line(10, 300, 10, 400).Line(10, 400, 20, 400)), 5);
   part.Update();
   ASSERT_GE(QORKivoVersionning::GetKivoVersionningLevel(configuration), 2);
-  const QORBaseUnknown_var operand(sheet.Spec().Get());
+  const QORBaseUnknown_var operand = sheet.Spec();
   const auto versioned = Build(operand, MfKeyTop);
   ASSERT_TRUE(versioned);
   EXPECT_EQ(versioned->GetAssociatedObjects().size(), 3u) << "the three side faces share the profile's label";

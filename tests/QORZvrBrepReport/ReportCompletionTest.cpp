@@ -44,7 +44,7 @@ class ReportCompletion : public ::testing::TestWithParam<CompletionCase> {
     EXPECT_TRUE(report);
     if (!report) return E_FAIL;
     QORISpecObject_var reported = pocket.Spec();
-    QORBaseUnknown_var result(QORMfGNServices::GetBody(QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0)).Get());
+    QORBaseUnknown_var result = QORMfGNServices::GetBody(QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0));
     EXPECT_TRUE(result);
     const QORListValQORBaseUnknown_var specs;
     const QORListValQORUnicodeString keys;

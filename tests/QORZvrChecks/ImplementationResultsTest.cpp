@@ -338,7 +338,7 @@ TEST_F(ImplementationResults, ABodyThatABooleanConsumesCountsAsOperatedOnlyAsASo
     part.Boolean(tool, Workbench::Part::Operation::Union);
     part.Update();
     ASSERT_EQ(tool.Spec()->GetType(), QORString(level.type));
-    const QORBaseUnknown_var operated(tool.Spec().Get());
+    const QORBaseUnknown_var operated = tool.Spec();
     EXPECT_EQ(Found(QORIMechanicalTool::IID(), operated, level.keys.size() ? 1 : 0), Messages(operated, level.keys));
     EXPECT_TRUE(Found(QORIMechanicalTool::IID(), part.MainBody(), 0).empty());
   }

@@ -42,7 +42,7 @@ class ObjectDumps : public testing::Test {
 
 TEST_F(ObjectDumps, EachKindOfObjectHasItsForm) {
   EXPECT_EQ(Capture([] { Dump::DumpOBJ(QORBaseUnknown_var(), 0); }), "  (*** Null Pointer ***) ");
-  const QORBaseUnknown_var feature(pad.Spec().Get());
+  const QORBaseUnknown_var feature = pad.Spec();
   const std::string name = Workbench::Feature(pad.Spec()).Name();
   const std::string identity = name + " (#" + Number() + ",$" + Number() + ")";
   EXPECT_EQ(Capture([&] { Dump::DumpOBJ(feature, 0); }), identity);

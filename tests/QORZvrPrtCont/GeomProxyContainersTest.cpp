@@ -66,7 +66,7 @@ TEST_F(GeomProxyContainers, AFoundGeometryContainerTakesTheSettingsOfTheLinkedDo
   QORGeoFactory* own = As<QORIBrpGraphAccess>(brep)->GetGeoFactory();
   EXPECT_DOUBLE_EQ(own->GetResolution(), 0.001) << "no linkable object, no settings taken";
 
-  const QORBaseUnknown_var linkable(document_->Container("QORPrtCont").Get());
+  const QORBaseUnknown_var linkable = document_->Container("QORPrtCont");
   ASSERT_EQ(GetGeomProxyGeomCont(proxy_.Get(), 1, geometry, linkable.Get()), S_OK);
   EXPECT_DOUBLE_EQ(own->GetResolution(), 0.01);
   EXPECT_EQ(own->GetScaleCategory(), 2);

@@ -149,9 +149,9 @@ TEST_F(LiveShapes, OnlyASubUseCellSetHasItsFeatureListFollowed) {
 TEST_F(LiveShapes, AComponentIsViewedThroughTheLiveShapeUnlessAFeatureIsViewedTowardsItsChildren) {
   const auto descriptor = As<QORIZvrParentChildDescriptor>(Make("MechanicalLiveShapeUseCell", L"Cell"));
   ASSERT_TRUE(descriptor);
-  const QORBaseUnknown_var feature(Make("LiveTestFeature", L"Feature").Get());
-  const QORBaseUnknown_var subSet(Make("MechanicalLiveShapeSubUseCellSet", L"Sub").Get());
-  const QORBaseUnknown_var marker(Make("LiveTestFeature", L"Marker").Get());
+  const QORBaseUnknown_var feature = Make("LiveTestFeature", L"Feature");
+  const QORBaseUnknown_var subSet = Make("MechanicalLiveShapeSubUseCellSet", L"Sub");
+  const QORBaseUnknown_var marker = Make("LiveTestFeature", L"Marker");
   struct Case {
     int direction;
     QORBaseUnknown_var component;

@@ -31,7 +31,7 @@ TEST(PointedBox, PointingElementPointsBackUnderItsRole) {
   Workbench::Part part;
   auto sketch = part.NewSketch(Workbench::Rectangle(10, 10));
   auto pad = part.Pad(sketch, 5);
-  const QORBaseUnknown_var padObject(pad.Spec().Get());
+  const QORBaseUnknown_var padObject = pad.Spec();
   const auto pointed = QORMake<QORMcoPointedObject>(sketch.Spec().Get());
   ASSERT_EQ(pointed->AddPointingElement("Profile", padObject.Get()), S_OK);
 

@@ -174,7 +174,7 @@ TEST_F(PadChildren, ListsOfReplaceObjectsCompareEntryByEntryAndThenTheShorterFir
 TEST_F(PadChildren, TheAggregateInterfaceGivesChildrenUnlessTheObjectIsUsedWithoutThem) {
   part.Reference(pad.FaceAt({50, 25, 20}));
   part.Update();
-  const QORBaseUnknown_var element(part.MainBody().Get());
+  const QORBaseUnknown_var element = part.MainBody();
   const QORIID* aggregate = &QORIPartReplaceAggregate::IID();
   const auto withChildren = QORMake<QORMcoReplaceObject>(element, nullptr, aggregate, nullptr);
   ASSERT_GT(withChildren->NChildren(), 0) << "the referenced face of the body's result";

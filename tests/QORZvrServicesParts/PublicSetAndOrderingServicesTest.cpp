@@ -40,8 +40,8 @@ TEST(PublicSetServices, AnswerAsTheLibrarysOwnForEveryKindOfObject) {
   const auto services = QORCreateInstance<QORIZviSetServices>("PublicServices");
   ASSERT_TRUE(services);
   using Sets = QORZvrSetServices;
-  const QORBaseUnknown_var body(model.part.MainBody().Get());
-  const QORBaseUnknown_var part(model.part.PartFeature().Get());
+  const QORBaseUnknown_var body = model.part.MainBody();
+  const QORBaseUnknown_var part = model.part.PartFeature();
   const QORListValQORBaseUnknown_var objects{model.pad.Spec(), model.pocketSketch.Spec(), body, model.second.Spec(),
                                              model.set.Spec(), model.point.Spec(),        part};
   for (const QORBaseUnknown_var& object : objects) {

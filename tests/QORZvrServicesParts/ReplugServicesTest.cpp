@@ -92,7 +92,7 @@ TEST(ReplugServices, SignificantFeaturesKeepGeometryWithItsDescendantsAndOpenOrd
   const auto set = part.NewGeometricalSet();
   const auto point = part.Point({0, 0, 0});
   const auto line = part.Line({0, 0, 0}, {10, 0, 0});
-  const QORBaseUnknown_var partFeature(part.PartFeature().Get());
+  const QORBaseUnknown_var partFeature = part.PartFeature();
 
   QORListValQORBaseUnknown_var unordered;
   QORKivaInternalServices::GetSignificantFeaturesForReplug({set.Spec(), partFeature}, unordered);

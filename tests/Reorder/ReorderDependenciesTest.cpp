@@ -145,7 +145,7 @@ TEST(ReorderDependencies, AFeatureIsFoundInTheListThroughItsFathersUnlessSkipped
   EXPECT_EQ(Graph::LocateInList(model.boss.Spec(), model.list, {model.boss.Spec()}, index, holder), E_FAIL);
 
   const auto access = As<QORISpecAttrAccess>(model.boss.Spec());
-  const QORBaseUnknown_var solid(access->GetSpecObject(access->GetAttrKey(Workbench::kSolid)).Get());
+  const QORBaseUnknown_var solid = access->GetSpecObject(access->GetAttrKey(Workbench::kSolid));
   EXPECT_EQ(Graph::LocateInList(solid, model.list, {}, index, holder), 1);
   EXPECT_EQ(holder, model.boss.Spec());
   EXPECT_EQ(Graph::LocateInList(SupportOf(SketchOf(model.boss)), model.list, {}, index, holder), 1)

@@ -24,7 +24,7 @@ TEST(ReorderRecords, ListsCountAsKnownOnlyOnceSetEvenWhenEmpty) {
 TEST(ReorderRecords, RecordsWithTheSameListsDifferByTheirFlagsAndCopiesAreEqual) {
   Workbench::Part part;
   const auto point = part.Point({0, 0, 0});
-  const QORBaseUnknown_var object(point.Spec().Get());
+  const QORBaseUnknown_var object = point.Spec();
 
   QORZvrReorderParentChildInfo known;
   known.SetFeature(object);

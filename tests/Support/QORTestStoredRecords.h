@@ -40,7 +40,7 @@ inline bool ReadBRepModeRecords(const std::vector<std::uint8_t>& bytes) {
   QORDocument_var document;
   QORDocumentServices::New("QORPart", document);
   As<QORIMfLoadMode>(document)->SetLoadMode(QORIMfLoadMode::Visualization);
-  const QORBaseUnknown_var container(document->Container("QORBRepModeContainer").Get());
+  const QORBaseUnknown_var container = document->Container("QORBRepModeContainer");
   const int before = InvalidBRepModeStreams();
   const QORStreamArea area(bytes);
   As<QORIStream>(container)->Read(&area);

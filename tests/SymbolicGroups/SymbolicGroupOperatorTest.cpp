@@ -141,7 +141,7 @@ TEST_F(SymbolicGroupOperator, TheCreateDeleteAndRenameActionsTakeEachOperandOnce
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome a = CreateGroup(L"A");
   const Outcome b = CreateGroup(L"B");
-  const QORBaseUnknown_var set(SetOf(part_).Get());
+  const QORBaseUnknown_var set = SetOf(part_);
   const QORListValQORUnicodeString empty;
 
   // A rename keeps its first operand, and its first name even when that one is empty.
@@ -586,7 +586,7 @@ TEST_F(SymbolicGroupOperator, AddedGroupsRefuseANameAChildOfTheOwnerOrAnotherAdd
   ASSERT_EQ(CreateSet().status, S_OK);
   const Outcome owner = CreateGroup(L"Owner");
   CreateGroup(L"Kept", owner.created);
-  const QORBaseUnknown_var set(SetOf(part_).Get());
+  const QORBaseUnknown_var set = SetOf(part_);
   struct Case {
     const char* what;
     int kind;
@@ -643,7 +643,7 @@ TEST_F(SymbolicGroupOperator, AGroupAddedIntoItselfOrIntoAGroupBelowItIsRefusedA
     As<QORIZviSymbolicGroup>(group.created)->GetParentModelElement(parent);
     return parent;
   };
-  const QORBaseUnknown_var set(SetOf(part_).Get());
+  const QORBaseUnknown_var set = SetOf(part_);
   struct Case {
     const char* what;
     const Outcome& owner;
