@@ -5,6 +5,7 @@
 #include "Host/Modeler/BRepFeatures/QORMfBRepInternalPriv.h"
 #include "Host/Modeler/BRepFeatures/QORMfBRepVersions.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DAxisSystem.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -51,13 +52,13 @@ QORBaseUnknown_var QORBRepAccessImpl::GetGeometryToDelegate() {
 }
 
 HRESULT QORBRepAccessImpl::RestoreDelegatedInterfaces() {
-  const QORBaseUnknown_var object(GetImpl(0));
+  const QORBaseUnknown_var object = ImplementationOf(this);
   if (As<QORGeometry>(object)) return 0;
   return QORMfDelegServices::RestoreDelegatedInterfaces(object, GetGeometryToDelegate());
 }
 
 HRESULT QORBRepAccessImpl::RemoveDelegatedGeometry() {
-  const QORBaseUnknown_var object(GetImpl(0));
+  const QORBaseUnknown_var object = ImplementationOf(this);
   if (!As<QORGeometry>(object)) return 0;
   return QORMfDelegServices::RemoveDelegatedGeometry(object, GetGeometryToDelegate());
 }

@@ -87,7 +87,7 @@ bool IsImpactedThrough(QORBRepAccessImpl& access, const QORISpecObject_var& feat
 
 int QORBRepAccessImpl::IsEqual(QORBaseUnknown* other) {
   if (!other) return 0;
-  if (other->GetImpl(0) == GetImpl(0)) return 1;
+  if (SameObject(other, this)) return 1;
   const auto access = As<QORIBRepAccess>(QORBaseUnknown_var(other));
   if (!access) return 0;
   if (!SameResultSkipped()) {
@@ -119,7 +119,7 @@ bool QORBRepAccessImpl::IsSameBRep(const QORHandle<QORIBRepAccess>& other) {
     QORBRepAccessImpl* impl = ImplOf(other);
     if (!other || !other->GetImpl(0)) return false;
     if (!CheckValidity()) return false;
-    if (other->GetImpl(0) == GetImpl(0)) return true;
+    if (SameObject(other.Get(), this)) return true;
     if (!IsCompatibleForSameness(other)) return false;
     if (other->GetElementType() != GetElementType()) return false;
     QORBrpObject* otherNode = impl ? impl->GetTopologyNode() : nullptr;
@@ -164,7 +164,7 @@ bool QORBRepAccessImpl::HaveSameNodes(QORBRepAccessImpl& other) {
 
 bool QORBRepAccessImpl::IsSameBRepLabel(const QORHandle<QORIBRepAccess>& other, QORMfBRepType type) {
   if (!other || !CheckValidity()) return false;
-  if (other->GetImpl(0) == GetImpl(0)) return true;
+  if (SameObject(other.Get(), this)) return true;
   if (!IsCompatibleForSameness(other)) return false;
   const auto theirs = As<QORIBRepAccessPriv>(other);
   if (!theirs) return false;

@@ -8,6 +8,7 @@
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -106,13 +107,13 @@ void QORBRepAccessSubElemImpl::ComputeCharacteristicGeometry() {
 }
 
 HRESULT QORBRepAccessSubElemImpl::RestoreDelegatedInterfaces() {
-  if (As<QORGeometry>(QORBaseUnknown_var(GetImpl()))) return 0;
+  if (As<QORGeometry>(ImplementationOf(this))) return 0;
   return QORMfDelegServices::RestoreDelegatedInterfaces(QORBaseUnknown_var(this),
                                                         HasSupport() ? geometry_ : QORBaseUnknown_var());
 }
 
 HRESULT QORBRepAccessSubElemImpl::RemoveDelegatedGeometry() {
-  if (!As<QORGeometry>(QORBaseUnknown_var(GetImpl()))) return 0;
+  if (!As<QORGeometry>(ImplementationOf(this))) return 0;
   return QORMfDelegServices::RemoveDelegatedGeometry(QORBaseUnknown_var(this),
                                                      HasSupport() ? geometry_ : QORBaseUnknown_var());
 }
