@@ -6,6 +6,7 @@
 #include <new>
 #include <type_traits>
 
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 
 namespace Keys = QORZviLogProtocolKeys;
@@ -487,7 +488,7 @@ HRESULT QORZvrLogValueFactory::CreateLogSpecArray(const QORListValQORISpecObject
   }
   const auto objects = [&] {
     Data::List list;
-    for (const QORISpecObject_var& feature : features) list.emplace_back(QORBaseUnknown_var(feature->GetImpl()));
+    for (const QORISpecObject_var& feature : features) list.emplace_back(ImplementationOf(feature.Get()));
     return Data(std::move(list));
   };
   return Single(trail, 300, Keys::Spec::_Spec, objects, Keys::Spec::_Type, true, value);
@@ -510,7 +511,7 @@ HRESULT QORZvrLogValueFactory::CreateLogGeometryArray(const QORListPtrQORBody& b
     if (!body || !body->GetImpl()) return trail.Fail(100);
   const auto objects = [&] {
     Data::List list;
-    for (QORBody* body : bodies) list.emplace_back(QORBaseUnknown_var(body->GetImpl()));
+    for (QORBody* body : bodies) list.emplace_back(ImplementationOf(body));
     return Data(std::move(list));
   };
   return Single(trail, 200, Keys::Geometry::_Body, objects, Keys::Geometry::_Type, true, value);
