@@ -24,7 +24,7 @@ bool IsAnyKind(QORBaseUnknown* object, std::initializer_list<const char*> kinds)
 }
 
 bool IsAUserFeature(QORBaseUnknown* object) {
-  return object && QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(object->GetImpl())) == S_OK;
+  return object && QORZviUdfServices::IsAUserFeature(ImplementationOf(object)) == S_OK;
 }
 
 bool InContainer(const QORISpecObject_var& element, QORBaseUnknown* container) {
