@@ -6,6 +6,7 @@
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Modeler/Structure/QORIZviAggregationRules.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
@@ -25,7 +26,7 @@ QORUnicodeString NonConsecutiveMessage() {
 
 }  // namespace
 
-QORBaseUnknown_var QORMfOrderedOperation::Body() { return QORBaseUnknown_var(GetImpl()); }
+QORBaseUnknown_var QORMfOrderedOperation::Body() { return ImplementationOf(this); }
 
 QORISpecObject_var QORMfOrderedOperation::PartOfBody() {
   const auto body = As<QORISpecObject>(Body());
