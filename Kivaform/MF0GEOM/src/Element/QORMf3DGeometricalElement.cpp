@@ -10,6 +10,7 @@
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Math/QORMathBox.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
+#include "Host/Runtime/QORAnswerer.h"
 
 QOR_REGISTER(QORMf3DGeometricalElement)
     .Kind(2)
@@ -101,7 +102,7 @@ int QORMf3DGeometricalElement::IsSlave() const { return 0; }
 QORISpecObject_var QORMf3DGeometricalElement::IsSlaveTo() const { return {}; }
 
 QORMathTransformation QORMf3DGeometricalElement::GetPositioningMatrix() {
-  return PositioningMatrixOf(QORBaseUnknown_var(GetImpl()));
+  return PositioningMatrixOf(ImplementationOf(this));
 }
 
 QORMathTransformation QORMf3DGeometricalElement::PositioningMatrixOf(const QORBaseUnknown_var& feature) {
