@@ -22,6 +22,7 @@
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/BRepAccess/QORMfBRepAccessTypes.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Host/Modeler/Bodies/QORZvlSetServices.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
@@ -29,6 +30,8 @@
 #include "Host/Modeler/GeometricalElements/QORISlaveGeometry.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
+#include "Host/Modeler/Update/QORIMechanicalProperties.h"
+#include "Host/Modeler/Update/QORZvlActivityServices.h"
 #include "Host/Naming/QORBrpAttribute.h"
 #include "Host/Naming/QORBrpGraphContainerExt.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
@@ -248,19 +251,66 @@ unsigned char QORZvlGNServices::AuthorizeLoadBRepContainer(QORIBindParameters* p
   return !parameters || parameters->AuthorizesBRepContainerLoad() ? 1 : 0;
 }
 
+namespace {
+QORISpecObject_var ResultMaker(const QORBaseUnknown_var& feature);
+
+/// The last-solid modes: deactivated features skipped, or taken into account.
+constexpr int kSkipDeactivated = 0;
+constexpr int kConsiderDeactivated = 1;
+
+/// A result-out chain is short; the bound only keeps a looped chain from running on.
+constexpr int kMostResultOutSteps = 64;
+
+/// The object that the feature's attribute of that name gives; empty when unset.
+QORBaseUnknown_var ObjectOf(const QORBaseUnknown_var& feature, const char* name) {
+  const auto spec = As<QORISpecObject>(feature);
+  const QORISpecAttribute_var attribute = spec ? spec->GetAttribute(name) : QORISpecAttribute_var();
+  return attribute && attribute->IsValuated() ? attribute->GetObject() : QORBaseUnknown_var();
+}
+
+/// A deactivated solid that keeps its result: the library leaves it in its body's chain with that result,
+/// where it bypasses any other deactivated shape, so only the last-solid mode tells whether it counts.
+bool KeepsResultDeactivated(const QORBaseUnknown_var& feature) {
+  unsigned char kept = 0;
+  return IsInactive(feature) && SUCCEEDED(QORZvlActivityServices::GetSolidDeactivateWithResult(feature, kept)) && kept;
+}
+
+/// With deactivated features skipped, a result that a deactivated solid kept stands for what entered it.
+QORBaseUnknown_var SkippingKeptResults(QORBaseUnknown_var result) {
+  for (int step = 0; result && step < kMostResultOutSteps; ++step) {
+    const QORISpecObject_var maker = ResultMaker(result);
+    if (!maker || !KeepsResultDeactivated(maker)) break;
+    result = ObjectOf(maker, MaResultIN);
+  }
+  return result;
+}
+
+/// With deactivated features taken into account, a body's last solid may be a deactivated one that kept its
+/// result after the shape whose result the body gives out.
+QORBaseUnknown_var WithKeptResultsAfter(QORBaseUnknown_var result) {
+  const QORISpecObject_var maker = ResultMaker(result);
+  QORIShapeFeatureBody_var shape = As<QORIShapeFeatureBody>(maker);
+  for (int step = 0; shape && step < kMostResultOutSteps; ++step) {
+    shape = shape->GetNextShape();
+    if (!IsInactive(shape)) break;
+    if (KeepsResultDeactivated(shape))
+      if (QORBaseUnknown_var kept = ObjectOf(shape, MaResultOUT)) result = std::move(kept);
+  }
+  return result;
+}
+}  // namespace
+
 QORBaseUnknown_var QORZvlGNServices::GetFeatResultOut(const QORBaseUnknown_var& feature, int unchanged,
                                                       int lastSolidMode) {
   (void)unchanged;
-  (void)lastSolidMode;
   QORBaseUnknown_var current = feature;
-  // A result-out chain is short; the bound only keeps a looped chain from running on.
-  for (int step = 0; current && step < 64; ++step) {
-    auto spec = As<QORISpecObject>(current);
-    QORISpecAttribute_var attribute = spec ? spec->GetAttribute("ResultOUT") : QORISpecAttribute_var();
-    QORBaseUnknown_var next = attribute && attribute->IsValuated() ? attribute->GetObject() : QORBaseUnknown_var();
+  for (int step = 0; current && step < kMostResultOutSteps; ++step) {
+    QORBaseUnknown_var next = ObjectOf(current, MaResultOUT);
+    if (lastSolidMode == kSkipDeactivated) next = SkippingKeptResults(std::move(next));
     if (!next || next == current) break;
     current = next;
   }
+  if (lastSolidMode == kConsiderDeactivated && As<QORIMechanicalTool>(feature)) return WithKeptResultsAfter(current);
   return current;
 }
 
