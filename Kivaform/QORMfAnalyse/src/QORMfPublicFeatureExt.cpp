@@ -60,7 +60,7 @@ bool IsInternalParentOf(const QORISpecObject_var& object, const QORISpecObject_v
   descriptor->GetInternalParents(internals);
   for (const auto& internal : internals) {
     const auto spec = As<QORISpecObject>(internal);
-    if (spec && spec->GetImpl() == object->GetImpl()) return true;
+    if (SameObject(spec, object)) return true;
   }
   return false;
 }
