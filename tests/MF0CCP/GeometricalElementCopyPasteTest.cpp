@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
@@ -375,3 +377,37 @@ TEST_F(GeometricalElementCopyPaste, APointPastedOntoAnElementOfASetGoesRightAfte
 }
 
 }  // namespace
+
+TEST_F(GeometricalElementCopyPaste, EachPartWithoutItsThreeReferencePlanesIsRaisedFromTheLineThatFindsIt) {
+  const auto withoutAPlane = [](const Workbench::Part& of) {
+    const QORListValQORISpecObject_var planes = As<QORIPrtPart>(of.PartFeature())->GetReferencePlanes();
+    ASSERT_EQ(planes.Size(), 3);
+    As<QORIDescendants>(of.PartFeature())->RemoveChild(planes[3]);
+  };
+  Workbench::Part target;
+  Workbench::Part otherTarget;
+  // First the target part misses a plane, then the source part does.
+  const struct {
+    const Workbench::Part& missing;
+    const Workbench::Part& into;
+  } cases[] = {{target, target}, {part, otherTarget}};
+  std::vector<int> lines;
+  for (const auto& each : cases) {
+    withoutAPlane(each.missing);
+    QORError_var error;
+    try {
+      CopyPaste(ContainerOf(part), Selection({point}), ContainerOf(each.into), {});
+    } catch (const QORThrown& thrown) {
+      error = thrown.Error();
+      thrown.Flush();
+    }
+    ImplementationCCP_SPEC::CloseClipboard();
+    ASSERT_TRUE(error);
+    ASSERT_TRUE(error->IsAKindOf("QORMfErrCCP"));
+    EXPECT_EQ(static_cast<QORMfError&>(*error).GetErrorString(),
+              QORMsgCatalog::BuildMessage("KivoError", "MfErrMissingRefPlane", nullptr, 0, {}));
+    EXPECT_STREQ(error->GetSourceFileName(), "Kivaform/MF0CCP/src/QORMf3DGeometricalElementCCP");
+    lines.push_back(error->GetSourceLineNumber());
+  }
+  EXPECT_NE(lines[0], lines[1]) << "both missing planes are reported from one line";
+}

@@ -28,12 +28,6 @@
 
 using namespace QORMf3DGeometricalElementCCPNames;
 
-namespace {
-
-[[noreturn]] void RaiseMissingReferencePlane() { QORMfRaiseCCP(kErrorFile, KivoMessage("MfErrMissingRefPlane")); }
-
-}  // namespace
-
 void QORMf3DGeometricalElementCCPNames::WarnOfLinkLeftToRelay(const QORISpecObject_var& source,
                                                               const QORISpecObject_var& copy) {
   const auto import = As<QORIMechanicalImportInternal>(source);
@@ -148,7 +142,7 @@ void QORMf3DGeometricalElementCCP::KeepReferencePlanesOfSource(QORBaseUnknown_As
   secondPlane_ = planes[2];
   thirdPlane_ = planes[3];
   const QORListValQORISpecObject_var targetPlanes = ReferencePlanesOf(targetPart);
-  if (targetPlanes.Size() != 3) RaiseMissingReferencePlane();
+  if (targetPlanes.Size() != 3) QORMfRaiseCCP(kErrorFile, KivoMessage("MfErrMissingRefPlane"));
   // Copies that point at the source part's planes are plugged onto the target part's.
   for (int position = 1; position <= 3; ++position)
     associations.AddAssociation(planes[position], targetPlanes[position]);
@@ -156,7 +150,7 @@ void QORMf3DGeometricalElementCCP::KeepReferencePlanesOfSource(QORBaseUnknown_As
 
 void QORMf3DGeometricalElementCCP::KeepReferencePlanesOfClipboardSource(const QORIContainer_var& source) {
   const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOfContainer(source));
-  if (planes.Size() != 3) RaiseMissingReferencePlane();
+  if (planes.Size() != 3) QORMfRaiseCCP(kErrorFile, KivoMessage("MfErrMissingRefPlane"));
   firstPlane_ = planes[1];
   secondPlane_ = planes[2];
   thirdPlane_ = planes[3];
