@@ -82,8 +82,8 @@ class QORZvlGNServices {
   /// The geometrical element that stands for a B-rep feature: its father, when that is one; else empty.
   static QORISpecObject_var GetFatherGeomElemEquivalent(const QORBaseUnknown_var& brep);
 
-  /// The feature whose result stands for this one: the feature its "ResultOUT" attribute names, followed
-  /// as far as it leads, else the feature itself. `unchanged` and `lastSolidMode` are kept for callers.
+  /// The feature whose result stands for this one: "ResultOUT" followed as far as it leads, else the feature; in
+  /// last-solid mode 0 a deactivated solid's kept result is skipped, in mode 1 it may be a body's last solid.
   static QORBaseUnknown_var GetFeatResultOut(const QORBaseUnknown_var& feature, int unchanged, int lastSolidMode);
   /// The feature that holds the feature's result, one step and no further: what a shape feature gives out,
   /// else the feature its "ResultOUT" attribute names; null when it names none.

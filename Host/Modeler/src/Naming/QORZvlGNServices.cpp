@@ -268,8 +268,8 @@ QORBaseUnknown_var ObjectOf(const QORBaseUnknown_var& feature, const char* name)
   return attribute && attribute->IsValuated() ? attribute->GetObject() : QORBaseUnknown_var();
 }
 
-/// A deactivated solid that keeps its result: the library leaves it in its body's chain with that result,
-/// where it bypasses any other deactivated shape, so only the last-solid mode tells whether it counts.
+/// A deactivated solid that keeps its result: the library bypasses any other deactivated shape of a body's
+/// chain, but leaves this one in it with its result, so only the last-solid mode tells whether it counts.
 bool KeepsResultDeactivated(const QORBaseUnknown_var& feature) {
   unsigned char kept = 0;
   return IsInactive(feature) && SUCCEEDED(QORZvlActivityServices::GetSolidDeactivateWithResult(feature, kept)) && kept;
