@@ -5,6 +5,7 @@
 
 #include "Host/Modeler/Bodies/QORIWFSTool.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
+#include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
 
 QORZvrAggregationCharacteristics::QORZvrAggregationCharacteristics(const QORBaseUnknown_var& object)
     : unknown_(object), object_(As<QORISpecObject>(object)) {}
@@ -68,10 +69,7 @@ int QORZvrAggregationCharacteristics::IsARefPlane() {
   });
 }
 
-bool QORZvrAggregationCharacteristics::IsKindOf(const char* type) const {
-  const QORBaseUnknown* implementation = unknown_ ? unknown_->GetImpl() : nullptr;
-  return implementation && implementation->IsAKindOf(type);
-}
+bool QORZvrAggregationCharacteristics::IsKindOf(const char* type) const { return IsKind(unknown_, type); }
 
 int QORZvrAggregationCharacteristics::IsAMechanicalTool() {
   return Known(mechanicalTool_, [&] { return IsKindOf("MechanicalTool"); });
