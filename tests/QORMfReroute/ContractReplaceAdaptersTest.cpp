@@ -125,7 +125,7 @@ TEST(DelegateReplace, AnswersTheLabelItselfAndAsksItsContractForTheRest) {
 TEST(DelegateReplace, ADelegateWithoutContractAnswersOnlyTheLabel) {
   ContractOnASurface part;
   const auto lone = QORMake<QORZvrDelegateObject>();
-  const QORBaseUnknown_var delegate(static_cast<QORIZvrDelegateObjectPrivate*>(lone.Get()));
+  const QORBaseUnknown_var delegate = lone;
   ASSERT_TRUE(As<QORIReplacable>(delegate));
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(part.Allowed(delegate, "label", part.UpperFace()), 1);
