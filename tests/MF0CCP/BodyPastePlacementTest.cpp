@@ -27,6 +27,7 @@
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORLeakTracker.h"
+#include "Host/Runtime/QORWeakRef.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -473,6 +474,27 @@ TEST_F(BodyPastePlacement, ABodyPastedWithALinkGoesWithTheDocumentsWhicheverPart
     EXPECT_EQ(QORLeakTracker::LiveCount("QORSpecObject"), features) << "into its own part: " << ownPart;
     EXPECT_EQ(QORLeakTracker::LiveCount("QORContainer"), containers) << "into its own part: " << ownPart;
   }
+}
+
+TEST_F(BodyPastePlacement, ABodyPastedOntoATargetOfItsPartGoesWithTheDocument) {
+  const long features = QORLeakTracker::LiveCount("QORSpecObject");
+  QORWeakRef<QORISpecObject> closedPart;
+  {
+    Workbench::Part source;
+    closedPart = QORWeakRef<QORISpecObject>(source.PartFeature());
+    const QORISpecObject_var selected = source.NewBody().Spec();
+    source.WorkIn(selected);
+    source.Pad(Workbench::Rectangle(10, 10), 5);
+    source.Update();
+    // The target is the path the frame hands over, from the part down to the body.
+    const QORISpecObject_var copy =
+        PastedTool(CopyPaste(ContainerOf(source), selected, ContainerOf(source), {PathOf(selected)}));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetFather(), selected);
+    ImplementationCCP_SPEC::CloseClipboard();
+  }
+  EXPECT_FALSE(closedPart.IsAlive()) << "the part outlives its document";
+  EXPECT_EQ(QORLeakTracker::LiveCount("QORSpecObject"), features);
 }
 
 TEST_F(BodyPastePlacement, OnlyASheetMetalToolIsPastedWithASheetMetalRootInIt) {

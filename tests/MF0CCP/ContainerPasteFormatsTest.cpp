@@ -31,6 +31,11 @@ class ProbeConstraintElements : public QORICst {
   QORISpecObject_var GetElement(int) override { return {}; }
 };
 
+/// Whether the recorders below keep what they hear. They answer every paste of the program, but keep only
+/// during the tests of this file: what they keep holds pasted features and the target paths of their parts,
+/// which would outlive the documents of every other test.
+bool recording = false;
+
 /// Records what a pasted feature is told of the object it was pasted onto.
 class PastedOntoRecorder : public QORIMfCCP {
   QOR_CLASS(PastedOntoRecorder);
@@ -38,7 +43,7 @@ class PastedOntoRecorder : public QORIMfCCP {
  public:
   static inline QORListValQORBaseUnknown_var targets;
   HRESULT PastedOnto(const QORBaseUnknown_var& target) override {
-    targets.Append(target);
+    if (recording) targets.Append(target);
     return S_OK;
   }
 };
@@ -51,6 +56,7 @@ class QORZviKnolServicesPrivate : public QORIZviKnolServicesPrivate {
   static inline QORListValQORBaseUnknown_var dropped, targets;
   HRESULT SetPart(const QORISpecObject_var&) override { return S_OK; }
   HRESULT DropOnTarget(const QORISpecObject_var& feature, const QORBaseUnknown_var& target) override {
+    if (!recording) return S_OK;
     dropped.Append(feature);
     targets.Append(target);
     return S_OK;
@@ -101,6 +107,7 @@ QORBaseUnknown_var PathThrough(std::initializer_list<QORBaseUnknown_var> objects
 class ContainerPasteFormats : public ::testing::Test {
  protected:
   void SetUp() override {
+    recording = true;
     pad = part.Pad(Workbench::Rectangle(100, 50), 20).Spec();
     part.Update();
     container = part.PartFeature()->GetFeatContainer();
@@ -112,6 +119,7 @@ class ContainerPasteFormats : public ::testing::Test {
     QORZviKnolServicesPrivate::targets.RemoveAll();
     PastedOntoRecorder::targets.RemoveAll();
     CreationRecorder::created = 0;
+    recording = false;
   }
 
   QORISpecObject_var New(const char* type, const wchar_t* name) {
