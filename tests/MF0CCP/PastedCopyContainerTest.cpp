@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
 #include "Host/Modeler/Structure/QORIMechanicalFeature.h"
@@ -75,6 +76,8 @@ TEST(PastedCopyContainer, IsTheContainerOfThePartThatReceivesItOnEveryRoad) {
       EXPECT_TRUE(container == copy->GetFather()->GetFeatContainer()) << what;
     }
   }
+  // The clipboard outlives the test otherwise, and with it the source part its copy was taken from.
+  ImplementationCCP_SPEC::CloseClipboard();
 }
 
 TEST(PastedCopyContainer, ASketchOrAShapeFeatureInAResultFormatLeavesNothingInThePartThatReceivesIt) {

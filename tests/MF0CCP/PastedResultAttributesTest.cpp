@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
@@ -61,6 +62,8 @@ class PastedResultAttributes : public ::testing::Test {
   }
   void TearDown() override {
     if (factoryOwner) factoryOwner->DeleteBRepAccessFactory();
+    // The clipboard outlives the test otherwise, and with it the source part its copy was taken from.
+    ImplementationCCP_SPEC::CloseClipboard();
   }
   /// The pad's top face, as the access a selection of it gives.
   QORBaseUnknown_var Top() {

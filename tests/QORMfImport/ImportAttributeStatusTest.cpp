@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORSettingRepository.h"
@@ -56,6 +57,8 @@ class PastedBody : public Base {
   void TearDown() override {
     if (factoryOwner) factoryOwner->DeleteBRepAccessFactory();
     QORSpecClock::Set(-1);
+    // The clipboard outlives the test otherwise, and with it the source part its copy was taken from.
+    ImplementationCCP_SPEC::CloseClipboard();
   }
 
   /// The pad's top face, as the access a selection of it gives.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
@@ -80,6 +81,8 @@ struct ImportOfTwins : ::testing::TestWithParam<Bridge> {
     ASSERT_TRUE(As<QORIMechanicalImport>(import.Spec())) << "the bridge keeps its link";
     target.Update();
   }
+  // The clipboard outlives the test otherwise, and with it the source part its copy was taken from.
+  void TearDown() override { ImplementationCCP_SPEC::CloseClipboard(); }
   double Floor() const { return 20 + height - kDepth; }
   /// Where the strip's floor meets the boss's side, at +y or -y.
   QORMathPoint Arc(int side) const { return {30, side * kRadius, Floor()}; }
