@@ -2,7 +2,8 @@
 // crafted to mislead the kernel's reader (indices out of range or naming nothing, counts beyond the text,
 // numbers that do not parse, references forward, geometry the kernel cannot make) is refused with the host's
 // error before that reader runs, which would otherwise read past its tables or loop. A part whose stored
-// result lost a face's surface is refused when it is opened, not met later by an edit.
+// result lost a face's surface, or counts more bodies than it holds, is refused when it is opened as damaged
+// geometry, not met later by an edit.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,10 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Host/Documents/QORDocumentError.h"
 #include "Host/Kernel/QORBodyTessellation.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QORGeoFactory.h"
@@ -343,6 +346,16 @@ TEST(StoredShapes, CraftedTextIsRefusedBeforeTheKernelReadsIt) {
 
 namespace {
 
+/// The file with the checksum of its body made good again.
+Bytes Resealed(Bytes file) {
+  // The header is 20 octets and the checksum of the body the last 4.
+  constexpr std::size_t kHeader = 20, kTrailer = 4;
+  const std::uint32_t crc = QORDocumentCrc32(file.data() + kHeader, file.size() - kHeader - kTrailer);
+  for (int shift = 0; shift < 4; ++shift)
+    file[file.size() - kTrailer + static_cast<std::size_t>(shift)] = static_cast<std::uint8_t>(crc >> (8 * shift));
+  return file;
+}
+
 /// The file with the first face of its stored shapes whose surface has a one-digit index moved onto the
 /// surface 0, its checksum made good: a one-character change that keeps every length.
 Bytes WithAFaceOnNoSurface(Bytes file) {
@@ -354,19 +367,27 @@ Bytes WithAFaceOnNoSurface(Bytes file) {
     at = bytes.find(mark, at + 1);
   if (at == std::string::npos) return {};
   file[at + mark.size()] = '0';
-  // The header is 20 octets and the checksum of the body the last 4.
-  constexpr std::size_t kHeader = 20, kTrailer = 4;
-  const std::uint32_t crc = QORDocumentCrc32(file.data() + kHeader, file.size() - kHeader - kTrailer);
-  for (int shift = 0; shift < 4; ++shift)
-    file[file.size() - kTrailer + static_cast<std::size_t>(shift)] = static_cast<std::uint8_t>(crc >> (8 * shift));
-  return file;
+  return Resealed(std::move(file));
 }
 
-}  // namespace
+/// The file with the count of bodies of its first stored geometry made one that the octets after it could not
+/// hold, its checksum made good: every length stays.
+Bytes WithMoreStoredBodiesThanItHolds(Bytes file) {
+  const std::string bytes(file.begin(), file.end());
+  // The geometry's mark and format, then the length of its shapes' text, the text and the count of bodies.
+  const std::size_t at = bytes.find(std::string("QKS\x02", 4));
+  if (at == std::string::npos || at + 8 > file.size()) return {};
+  std::uint32_t length = 0;
+  for (int shift = 0; shift < 4; ++shift) length |= static_cast<std::uint32_t>(file[at + 4 + shift]) << (8 * shift);
+  const std::size_t count = at + 8 + length;
+  if (count + 4 > file.size()) return {};
+  for (int shift = 0; shift < 4; ++shift) file[count + static_cast<std::size_t>(shift)] = 0xFF;
+  return Resealed(std::move(file));
+}
 
-TEST(StoredShapes, APartWhoseStoredFaceLostItsSurfaceIsRefusedOnOpen) {
-  const auto directory = QORTestSupport::TempDir("StoredShapesPad");
-  const auto path = directory / "pad.part";
+/// The path of a saved pad whose file `damage` changed.
+std::filesystem::path DamagedPad(const char* folder, Bytes (*damage)(Bytes)) {
+  const auto path = QORTestSupport::TempDir(folder) / "pad.part";
   {
     Workbench::Part part;
     part.Pad(Workbench::Rectangle(100, 50), 20);
@@ -374,11 +395,18 @@ TEST(StoredShapes, APartWhoseStoredFaceLostItsSurfaceIsRefusedOnOpen) {
     part.Save(path.string());
   }
   std::ifstream in(path, std::ios::binary);
-  const Bytes damaged = WithAFaceOnNoSurface(Bytes(std::istreambuf_iterator<char>(in), {}));
+  const Bytes damaged = damage(Bytes(std::istreambuf_iterator<char>(in), {}));
   in.close();
-  ASSERT_FALSE(damaged.empty());
+  EXPECT_FALSE(damaged.empty());
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+  return path;
+}
+
+}  // namespace
+
+TEST(StoredShapes, APartWhoseStoredFaceLostItsSurfaceIsRefusedOnOpen) {
+  const auto path = DamagedPad("StoredShapesPad", WithAFaceOnNoSurface);
 
   std::string refusal;
   try {
@@ -393,4 +421,22 @@ TEST(StoredShapes, APartWhoseStoredFaceLostItsSurfaceIsRefusedOnOpen) {
     thrown.Flush();
   }
   EXPECT_NE(refusal.find(kDamaged), std::string::npos) << refusal;
+}
+
+TEST(StoredShapes, APartWhoseStoredGeometryCountsMoreBodiesThanItHoldsIsRefusedOnOpenAsDamagedGeometry) {
+  const auto path = DamagedPad("StoredShapesCount", WithMoreStoredBodiesThanItHolds);
+
+  std::string refusal;
+  try {
+    Workbench::Part opened = Workbench::Part::Open(path.string());
+    opened.Update();
+  } catch (const QORThrown& thrown) {
+    const auto* error = dynamic_cast<const QORDocumentError*>(thrown.Get());
+    ASSERT_TRUE(error) << thrown->IsA();
+    EXPECT_EQ(error->GetReason(), QORDocumentError::Reason::Malformed);
+    refusal = thrown->GetMessageText().ConvertToChar();
+    thrown.Flush();
+  }
+  // The container's data do not decode because the geometry in them is damaged, whichever reader found it.
+  EXPECT_TRUE(refusal.ends_with(std::string(" do not decode: ") + kDamaged)) << refusal;
 }

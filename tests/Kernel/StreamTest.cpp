@@ -33,12 +33,35 @@ TEST_F(KernelTest, BodiesComeBackWithTheirTagsAndTheirSharing) {
   EXPECT_NEAR(QORDynCreateMassProperties3D(back[2].Get())->GetVolume(), 12000 - kPi * 160, 1e-6);
 }
 
+namespace {
+/// The class, the catalog key and the message of the host error that `work` throws; empty when it throws none.
+template <class Work>
+std::string RaisedBy(Work&& work) {
+  try {
+    work();
+  } catch (const QORThrown& thrown) {
+    const std::string raised =
+        std::string(thrown->IsA()) + " " + thrown->GetMsgId() + ": " + thrown->GetNLSRequest().ConvertToChar();
+    thrown.Flush();
+    return raised;
+  }
+  return {};
+}
+
+constexpr const char* kStreamDamaged =
+    "QORKernelError StreamDamaged: The stored geometry is damaged and cannot be read.";
+}  // namespace
+
 TEST_F(KernelTest, DamagedStreamsAreRefusedAndMakeNothing) {
   QORBody_var box = Box(1, 2, 3);
   const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(box.Get());
   QORGeoFactory_var other = QORCreateGeoFactory();
+  // Nothing; the mark cut short; the text's length cut short; a text longer than what is left; the last count
+  // (of axis systems) cut short.
   std::vector<std::vector<std::uint8_t>> damaged = {
       {},
+      {bytes.begin(), bytes.begin() + 2},
+      {bytes.begin(), bytes.begin() + 6},
       {bytes.begin(), bytes.begin() + 10},
       {bytes.begin(), bytes.end() - 3},
   };
@@ -48,10 +71,8 @@ TEST_F(KernelTest, DamagedStreamsAreRefusedAndMakeNothing) {
   auto trailing = bytes;
   trailing.push_back(0);
   damaged.push_back(trailing);
-  for (const auto& stream : damaged) {
-    EXPECT_EQ(ErrorOf([&] { QORKernelStream::Unstream(stream, other.Get()); }),
-              "The stored geometry is damaged and cannot be read.");
-  }
+  for (const auto& stream : damaged)
+    EXPECT_EQ(RaisedBy([&] { QORKernelStream::Unstream(stream, other.Get()); }), kStreamDamaged) << stream.size();
   EXPECT_EQ(other->GetObjectCount(), 0);
   // Reading into the factory that still holds the tags is refused too.
   EXPECT_FALSE(ErrorOf([&] { QORKernelStream::Unstream(bytes, factory.Get()); }).empty());
@@ -141,9 +162,7 @@ TEST_F(KernelTest, EachCountIsBelievedUpToWhatTheOctetsLeftCanHold) {
   for (const Case& test : cases) {
     auto damaged = bytes;
     PutWord(damaged, test.at, static_cast<std::uint32_t>((bytes.size() - test.at - 4) / test.entryOctets + 1));
-    EXPECT_EQ(ErrorOf([&] { QORKernelStream::Unstream(damaged, third.Get()); }),
-              "The stored geometry is damaged and cannot be read.")
-        << test.count;
+    EXPECT_EQ(RaisedBy([&] { QORKernelStream::Unstream(damaged, third.Get()); }), kStreamDamaged) << test.count;
   }
   EXPECT_EQ(third->GetObjectCount(), 0);
 }
@@ -166,4 +185,33 @@ TEST_F(KernelTest, ConfigurationsStreamAndReadBack) {
   const std::uint8_t cut[] = {'S', 'C', 1, 5};
   EXPECT_EQ(ErrorOf([&] { QORMake<QORSoftwareConfiguration>(cut, 4L, 0); }),
             "The stored algorithm configuration is damaged and cannot be read.");
+}
+
+TEST_F(KernelTest, AConfigurationReadsAsItsOctetsLayItOutOrIsRefusedAsDamaged) {
+  // The mark, the format, a count of two (2 octets), then per modification its number (4) and level (2).
+  const std::uint8_t laid[] = {'S', 'C', 1, 2, 0, 4, 3, 2, 1, 7, 0, 9, 0, 0, 0, 0xFE, 0xFF};
+  auto read = QORMake<QORSoftwareConfiguration>(laid, static_cast<long>(sizeof laid), 0);
+  EXPECT_EQ(read->GetLevel(0x01020304), 7);
+  EXPECT_EQ(read->GetLevel(9), -2);
+
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> octets;
+  };
+  const Case cases[] = {
+      {"the mark cut short", {'S'}},
+      {"another mark", {'S', 'X', 1, 0, 0}},
+      {"another format", {'S', 'C', 2, 0, 0}},
+      {"the count cut short", {'S', 'C', 1, 5}},
+      {"a number cut short", {'S', 'C', 1, 1, 0, 4, 3, 2}},
+      {"a level cut short", {'S', 'C', 1, 1, 0, 4, 3, 2, 1, 7}},
+      {"a count beyond the modifications", {'S', 'C', 1, 2, 0, 4, 3, 2, 1, 7, 0}},
+      {"an octet after the modifications", {'S', 'C', 1, 1, 0, 4, 3, 2, 1, 7, 0, 0}},
+  };
+  for (const Case& test : cases)
+    EXPECT_EQ(RaisedBy([&] {
+                QORMake<QORSoftwareConfiguration>(test.octets.data(), static_cast<long>(test.octets.size()), 0);
+              }),
+              "QORKernelError ConfigurationDamaged: The stored algorithm configuration is damaged and cannot be read.")
+        << test.what;
 }
