@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "Host/Documents/QORStreamReader.h"
 #include "Host/Documents/QORStreamWriter.h"
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORKernelError.h"
@@ -52,48 +53,15 @@ std::vector<std::uint8_t> StreamOf(const QORListPtrQORBody& bodies);
 /// The bodies of the stream, made in the factory.
 QORListValQORBody_var UnstreamInto(const std::vector<std::uint8_t>& bytes, QORGeoFactory* factory);
 
-/// Reads the stream, refusing to step past its end or to accept an index out of its range.
-class BoundedReader {
- public:
-  explicit BoundedReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-  std::uint32_t Read() {
-    Need(4);
-    std::uint32_t value = 0;
-    for (int shift = 0; shift < 4; ++shift) value |= static_cast<std::uint32_t>(bytes_[at_++]) << (8 * shift);
-    return value;
-  }
-  std::uint8_t ReadOctet() {
-    Need(1);
-    return bytes_[at_++];
-  }
-  std::string ReadText(std::uint32_t length) {
-    Need(length);
-    std::string text(reinterpret_cast<const char*>(bytes_.data() + at_), length);
-    at_ += length;
-    return text;
-  }
-  /// Reads a count of entries that each take `entryOctets` or more, refusing one that what is left could not
-  /// hold, so that a damaged count asks for nothing before it is read.
-  std::uint32_t ReadCount(std::size_t entryOctets) {
-    const std::uint32_t count = Read();
-    if (count > (bytes_.size() - at_) / entryOctets) Damaged();
-    return count;
-  }
-  std::int32_t ReadIndex(int size) {
-    const std::uint32_t index = Read();
-    if (index < 1 || index > static_cast<std::uint32_t>(size)) Damaged();
-    return static_cast<std::int32_t>(index);
-  }
-  bool AtEnd() const { return at_ == bytes_.size(); }
-  [[noreturn]] static void Damaged() { QORThrowKernelError(__FILE__, __LINE__, "StreamDamaged"); }
+/// A stream that its reader cannot read through, or that names what it does not hold.
+[[noreturn]] void Damaged() { QORThrowKernelError(__FILE__, __LINE__, "StreamDamaged"); }
 
- private:
-  void Need(std::size_t count) const {
-    if (count > bytes_.size() - at_) Damaged();
-  }
-  const std::vector<std::uint8_t>& bytes_;
-  std::size_t at_ = 0;
-};
+/// Reads a position, from 1, among `size` shapes, bodies or cells, refusing one outside them.
+std::int32_t ReadIndex(QORStreamReader& reader, int size) {
+  const std::uint32_t index = reader.ReadU32();
+  if (index < 1 || index > static_cast<std::uint32_t>(size)) Damaged();
+  return static_cast<std::int32_t>(index);
+}
 
 /// Reads the kernel's text of the shapes; false when it does not read. The kernel's reader follows the
 /// text's counts and indices unchecked and loops on a stream that fails, so it is given only text that the
@@ -255,20 +223,20 @@ struct StreamEntries {
 };
 
 /// Reads the stream's mark and its format, refusing any format it does not know.
-std::uint8_t ReadFormat(BoundedReader& reader) {
-  if (reader.ReadOctet() != 'Q' || reader.ReadOctet() != 'K' || reader.ReadOctet() != 'S') BoundedReader::Damaged();
-  const std::uint8_t format = reader.ReadOctet();
-  if (format != kFormat && format != kFormatWithoutAxisSystems) BoundedReader::Damaged();
+std::uint8_t ReadFormat(QORStreamReader& reader) {
+  if (reader.ReadU8() != 'Q' || reader.ReadU8() != 'K' || reader.ReadU8() != 'S') Damaged();
+  const std::uint8_t format = reader.ReadU8();
+  if (format != kFormat && format != kFormatWithoutAxisSystems) Damaged();
   return format;
 }
 
 /// Reads the shapes' text and maps its sub-shapes in the order the writer indexed them.
-void ReadShapeMap(BoundedReader& reader, TopTools_IndexedMapOfShape& map) {
-  const std::string shapes = reader.ReadText(reader.Read());
+void ReadShapeMap(QORStreamReader& reader, TopTools_IndexedMapOfShape& map) {
+  const std::string shapes = reader.ReadText();
   TopoDS_Shape all;
-  if (!ReadShapes(shapes, all)) BoundedReader::Damaged();
+  if (!ReadShapes(shapes, all)) Damaged();
   TopExp::MapShapes(all, map);
-  if (!EachCellOnItsGeometry(map)) BoundedReader::Damaged();
+  if (!EachCellOnItsGeometry(map)) Damaged();
 }
 
 // What each entry takes at the least, in octets: a body its tag and its count of domains, a domain its index,
@@ -278,52 +246,52 @@ constexpr std::size_t kDomainOctets = 12;
 constexpr std::size_t kCellOctets = 8;
 constexpr std::size_t kAxisSystemOctets = 16;
 
-std::vector<BodyEntry> ReadBodyEntries(BoundedReader& reader, int shapeCount) {
+std::vector<BodyEntry> ReadBodyEntries(QORStreamReader& reader, int shapeCount) {
   std::vector<BodyEntry> entries(reader.ReadCount(kBodyOctets));
   for (BodyEntry& entry : entries) {
-    entry.tag = static_cast<std::int32_t>(reader.Read());
+    entry.tag = static_cast<std::int32_t>(reader.ReadU32());
     const std::uint32_t count = reader.ReadCount(kDomainOctets);
     for (std::uint32_t position = 0; position < count; ++position) {
       DomainEntry domain{};
-      domain.index = reader.ReadIndex(shapeCount);
-      const std::uint32_t kind = reader.Read();
-      if (kind > 3) BoundedReader::Damaged();
+      domain.index = ReadIndex(reader, shapeCount);
+      const std::uint32_t kind = reader.ReadU32();
+      if (kind > 3) Damaged();
       domain.kind = static_cast<QORDomainKind>(kind);
-      domain.tag = static_cast<std::int32_t>(reader.Read());
+      domain.tag = static_cast<std::int32_t>(reader.ReadU32());
       entry.domains.push_back(domain);
     }
   }
   return entries;
 }
 
-std::vector<CellEntry> ReadCellEntries(BoundedReader& reader, int shapeCount) {
+std::vector<CellEntry> ReadCellEntries(QORStreamReader& reader, int shapeCount) {
   std::vector<CellEntry> cellEntries(reader.ReadCount(kCellOctets));
   for (auto& [index, tag] : cellEntries) {
-    index = reader.ReadIndex(shapeCount);
-    tag = static_cast<std::int32_t>(reader.Read());
+    index = ReadIndex(reader, shapeCount);
+    tag = static_cast<std::int32_t>(reader.ReadU32());
   }
   return cellEntries;
 }
 
-std::vector<AxisSystemEntry> ReadAxisSystemEntries(BoundedReader& reader, std::size_t bodyCount,
+std::vector<AxisSystemEntry> ReadAxisSystemEntries(QORStreamReader& reader, std::size_t bodyCount,
                                                    std::size_t cellCount) {
   const std::uint32_t count = reader.ReadCount(kAxisSystemOctets);
-  if (count > bodyCount) BoundedReader::Damaged();
+  if (count > bodyCount) Damaged();
   std::vector<AxisSystemEntry> axisSystems(count);
   for (AxisSystemEntry& entry : axisSystems) {
-    entry.body = reader.ReadIndex(static_cast<int>(bodyCount)) - 1;
-    for (std::int32_t& plane : entry.planes) plane = reader.ReadIndex(static_cast<int>(cellCount)) - 1;
+    entry.body = ReadIndex(reader, static_cast<int>(bodyCount)) - 1;
+    for (std::int32_t& plane : entry.planes) plane = ReadIndex(reader, static_cast<int>(cellCount)) - 1;
   }
   return axisSystems;
 }
 
-StreamEntries ReadEntries(BoundedReader& reader, std::uint8_t format, int shapeCount) {
+StreamEntries ReadEntries(QORStreamReader& reader, std::uint8_t format, int shapeCount) {
   StreamEntries entries;
   entries.bodies = ReadBodyEntries(reader, shapeCount);
   entries.cells = ReadCellEntries(reader, shapeCount);
   if (format == kFormat)
     entries.axisSystems = ReadAxisSystemEntries(reader, entries.bodies.size(), entries.cells.size());
-  if (!reader.AtEnd()) BoundedReader::Damaged();
+  if (!reader.AtEnd()) Damaged();
   return entries;
 }
 
@@ -347,7 +315,7 @@ void SetAxisSystems(QORListValQORBody_var& bodies, const std::vector<QORCell_var
   for (const AxisSystemEntry& entry : axisSystems) {
     QORFace* planes[3] = {};
     for (int index = 0; index < 3; ++index)
-      if (!(planes[index] = dynamic_cast<QORFace*>(cells[entry.planes[index]].Get()))) BoundedReader::Damaged();
+      if (!(planes[index] = dynamic_cast<QORFace*>(cells[entry.planes[index]].Get()))) Damaged();
     bodies[entry.body + 1]->SetCoordSystemAttribute(
         QORMake<QORRZLCoordSystemBodyAttr>(planes[0], planes[1], planes[2]).Get());
   }
@@ -362,12 +330,24 @@ QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>&
 
 namespace {
 
+/// Reads the whole stream: its shapes into the map, and its entries. A stream that ends before what it holds,
+/// or counts more entries than its octets could, is damaged.
+StreamEntries ReadStream(const std::vector<std::uint8_t>& bytes, TopTools_IndexedMapOfShape& map) {
+  try {
+    QORStreamReader reader(bytes);
+    const std::uint8_t format = ReadFormat(reader);
+    ReadShapeMap(reader, map);
+    return ReadEntries(reader, format, map.Extent());
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORStreamError")) thrown.Rethrow();
+    thrown.Flush();
+    Damaged();
+  }
+}
+
 QORListValQORBody_var UnstreamInto(const std::vector<std::uint8_t>& bytes, QORGeoFactory* factory) {
-  BoundedReader reader(bytes);
-  const std::uint8_t format = ReadFormat(reader);
   TopTools_IndexedMapOfShape map;
-  ReadShapeMap(reader, map);
-  const StreamEntries entries = ReadEntries(reader, format, map.Extent());
+  const StreamEntries entries = ReadStream(bytes, map);
   std::vector<QORCell_var> cells;
   QORListValQORBody_var bodies = MakeBodies(factory, map, entries, cells);
   SetAxisSystems(bodies, cells, entries.axisSystems);

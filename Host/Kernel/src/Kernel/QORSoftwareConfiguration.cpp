@@ -9,6 +9,7 @@
 #include <ostream>
 #include <set>
 
+#include "Host/Documents/QORStreamReader.h"
 #include "Host/Documents/QORStreamWriter.h"
 #include "Host/Kernel/QORKernelError.h"
 
@@ -31,23 +32,28 @@ std::set<std::int32_t>& AddedByOwner() {
   return owned;
 }
 
-/// Reads fixed-width little-endian integers, refusing to step past the end.
-class BoundedReader {
- public:
-  BoundedReader(const std::uint8_t* bytes, long length) : bytes_(bytes), length_(length) {}
-  std::uint32_t Read(int width) {
-    if (width > length_ - at_) QORThrowKernelError(__FILE__, __LINE__, "ConfigurationDamaged");
-    std::uint32_t value = 0;
-    for (int shift = 0; shift < width; ++shift) value |= static_cast<std::uint32_t>(bytes_[at_++]) << (8 * shift);
-    return value;
-  }
-  bool AtEnd() const { return at_ == length_; }
+[[noreturn]] void Damaged() { QORThrowKernelError(__FILE__, __LINE__, "ConfigurationDamaged"); }
 
- private:
-  const std::uint8_t* bytes_;
-  long length_;
-  long at_ = 0;
-};
+/// The modifications and levels of a stream, in its order; a stream of another mark or format, one that ends
+/// before its count of modifications, or one with octets after them, is damaged.
+std::vector<std::pair<std::int32_t, int>> LevelsOf(const std::uint8_t* bytes, std::size_t length) {
+  std::vector<std::pair<std::int32_t, int>> levels;
+  try {
+    QORStreamReader reader(bytes, length);
+    if (reader.ReadU8() != kMagic0 || reader.ReadU8() != kMagic1 || reader.ReadU8() != kFormat) Damaged();
+    const std::uint16_t count = reader.ReadU16();
+    for (std::uint16_t index = 0; index < count; ++index) {
+      const std::int32_t modification = reader.ReadI32();
+      levels.emplace_back(modification, static_cast<std::int16_t>(reader.ReadU16()));
+    }
+    if (!reader.AtEnd()) Damaged();
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORStreamError")) thrown.Rethrow();
+    thrown.Flush();
+    Damaged();
+  }
+  return levels;
+}
 
 }  // namespace
 
@@ -58,16 +64,8 @@ QORSoftwareConfiguration::QORSoftwareConfiguration() {
 
 QORSoftwareConfiguration::QORSoftwareConfiguration(const std::uint8_t* bytes, long length, int) {
   if (!bytes || length <= 0) return;
-  BoundedReader reader(bytes, length);
-  if (reader.Read(1) != kMagic0 || reader.Read(1) != kMagic1 || reader.Read(1) != kFormat)
-    QORThrowKernelError(__FILE__, __LINE__, "ConfigurationDamaged");
-  const std::uint32_t count = reader.Read(2);
-  for (std::uint32_t index = 0; index < count; ++index) {
-    const auto modification = static_cast<std::int32_t>(reader.Read(4));
-    const auto level = static_cast<std::int16_t>(reader.Read(2));
+  for (const auto& [modification, level] : LevelsOf(bytes, static_cast<std::size_t>(length)))
     ForceModification(modification, level);
-  }
-  if (!reader.AtEnd()) QORThrowKernelError(__FILE__, __LINE__, "ConfigurationDamaged");
 }
 
 std::vector<std::uint8_t> QORSoftwareConfiguration::Stream(int) const {
