@@ -19,6 +19,7 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrFtrBrepsAndFeature.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "tests/QORZvrBrepAttributes/PadAndPocketScopes.h"
 
 namespace {
@@ -257,4 +258,22 @@ TEST_F(ColourBRepFeatures, AColourFeatureKeepsTheIdentifierOfTheFeatureThatSelec
                 static_cast<int>(QORMfColorSelectionAction::Read), read),
             S_OK);
   EXPECT_EQ(read, kPocketUuid);
+}
+
+TEST_F(ColourBRepFeatures, TheHistoryOfAFaceWhoseOldestFeatureHasNoMasterEndsWithoutFeature) {
+  const auto configuration = QORMake<QORSoftwareConfiguration>();
+  QORZvlSoftModifGPAndAttrInfra::CreateZvrSoftModif(*configuration);
+  manager->SetConfiguration(configuration.Get());
+  manager->SetBRepAccess(QORBaseUnknown_var(top));
+  // The pad gives out no result any more: nothing absorbs it, and it is no feature's master, its own neither.
+  ASSERT_EQ(pad.Spec()->GetAttribute("ResultOUT")->Unset(), S_OK);
+  ASSERT_FALSE(QORMfProceduralServices::GetMasterFeature(pad.Spec(), 0));
+
+  QORISpecObject_var last, master;
+  QORIBRepAccess_var access;
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(manager->GetLastConnexityFeature(last, master, access), E_FAIL);
+  EXPECT_FALSE(last || master || access);
+  EXPECT_TRUE(crumbs.Has(1000, "QOREZvrFtrBRepManagerForZVD::GetLastConnexityFeatureWithGNOperator"))
+      << "the oldest scope's feature has no master";
 }

@@ -87,8 +87,8 @@ HRESULT QOREZvrFtrBRepManagerForZVD::GetLastConnexityFeatureWithGNOperator(QORIS
     return fail(700);
   if (oldestNodes.IsEmpty()) return fail(800);
   const QORISpecObject_var owning = QORMfFindFeature(oldest);
-  const QORISpecObject_var master =
-      owning ? QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(owning)) : QORISpecObject_var();
+  // A feature without master gives nothing, not itself: no master, no last feature.
+  const QORISpecObject_var master = owning ? QORMfBRepServices::GetMasterFeature(owning) : QORISpecObject_var();
   if (!master) return fail(1000);
 
   QORBrpScope* resolution = oldest;
