@@ -277,3 +277,13 @@ TEST_F(ColourBRepFeatures, TheHistoryOfAFaceWhoseOldestFeatureHasNoMasterEndsWit
   EXPECT_TRUE(crumbs.Has(1000, "QOREZvrFtrBRepManagerForZVD::GetLastConnexityFeatureWithGNOperator"))
       << "the oldest scope's feature has no master";
 }
+
+TEST_F(ColourBRepFeatures, AFeatureWithoutMasterHasNoRecordOfColourFeatures) {
+  ASSERT_TRUE(MakeColourFeatureOfTheTop());
+  // The pad gives out no result any more: it is no feature's master, its own neither.
+  ASSERT_EQ(pad.Spec()->GetAttribute("ResultOUT")->Unset(), S_OK);
+  ASSERT_FALSE(QORMfProceduralServices::GetMasterFeature(pad.Spec(), 0));
+  QORZvrFtrBrepsAndFeatureList cache;
+  EXPECT_EQ(cache.FindOrCreate(pad.Spec(), kColours), 0);
+  EXPECT_EQ(cache.Size(), 0) << "no record is made";
+}

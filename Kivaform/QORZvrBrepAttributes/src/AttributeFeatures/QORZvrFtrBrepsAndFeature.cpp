@@ -6,9 +6,9 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
-#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
 namespace {
 
@@ -148,8 +148,8 @@ int QORZvrFtrBrepsAndFeatureList::FindOrCreate(const QORISpecObject_var& feature
   if (!feature) return 0;
   int position = 0;
   if (table_.Find(NumberOf(feature), position) && position != 0) return position;
-  // A feature that is its own master (whose master query names nothing) keeps its own record.
-  const QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(feature));
+  // The record is the master's: a feature without master has none.
+  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
   if (!master) return 0;
   if (const int held = Locate(master)) return held;
   const auto descendants = As<QORIDescendants>(master);
