@@ -287,3 +287,14 @@ TEST_F(ColourBRepFeatures, AFeatureWithoutMasterHasNoRecordOfColourFeatures) {
   EXPECT_EQ(cache.FindOrCreate(pad.Spec(), kColours), 0);
   EXPECT_EQ(cache.Size(), 0) << "no record is made";
 }
+
+TEST_F(ColourBRepFeatures, AFaceWhoseFeatureHasNoMasterHasNoOwnerOfItsVisualProperties) {
+  // The pad gives out no result any more: it is no feature's master, its own neither.
+  ASSERT_EQ(pad.Spec()->GetAttribute("ResultOUT")->Unset(), S_OK);
+  ASSERT_FALSE(QORMfProceduralServices::GetMasterFeature(pad.Spec(), 0));
+  manager->SetBRepAccess(QORBaseUnknown_var(top));
+  QORZvrVisPropOwner owner;
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(manager->GetFeatureForVisProperties(owner, 2, 0), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(300, "QOREZvrFtrBRepManagerForZVD::ComputeFeatureForVisProperties")) << "no master";
+}

@@ -8,7 +8,6 @@
 #include "Host/Modeler/Configuration/QORZvlSoftModifs.h"
 #include "Host/Modeler/GeometricalElements/QORIMf3DBehavior.h"
 #include "Host/Modeler/GeometricalElements/QORIMfDimResults.h"
-#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/ZvrTraceObject.h"
 #include "Kivaform/MF0STARTUP/QORZVServicesForVisu.h"
@@ -85,13 +84,8 @@ bool BreaksForOtherTypes(const QORISpecObject_var& master) {
   return delegation && SUCCEEDED(delegation->BreaksGPContinuity(mode)) && mode == BreaksGPForDifferentFeatureType;
 }
 
-/// The master of the feature whose result holds the sub-element; a feature that is its own master (a pad,
-/// whose master query names nothing) answers for itself.
-QORISpecObject_var HolderMasterOf(QORIBRepAccess& access) {
-  if (const QORISpecObject_var master = access.GetMasterFeature()) return master;
-  const QORISpecObject_var holder = access.GetFeature();
-  return holder ? QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(holder)) : QORISpecObject_var();
-}
+/// The master of the feature whose result holds the sub-element; none when that feature has no master.
+QORISpecObject_var HolderMasterOf(QORIBRepAccess& access) { return access.GetMasterFeature(); }
 
 }  // namespace
 
