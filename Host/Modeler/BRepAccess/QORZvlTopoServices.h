@@ -3,6 +3,7 @@
 // body, and the geometry a body reduces to.
 
 #include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Math/QORMathPlane.h"
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
@@ -113,27 +114,3 @@ class QORZvlTopoServices {
                                        const QORListValQORBaseUnknown_var& cells, QORBody_var& made, QORCell_var& cell);
   ///@}
 };
-
-/// The object as a kernel cell (a vertex, an edge, a face or a volume); null for a null object and for one that
-/// is no cell, a domain or a body among them.
-inline QORCell* CellOf(QORBaseUnknown* object) { return dynamic_cast<QORCell*>(object); }
-inline QORCell* CellOf(const QORBaseUnknown_var& object) { return CellOf(object.Get()); }
-
-/// Each object as a kernel cell, in order; an entry that is no cell stays as a null entry, so that positions keep.
-inline QORListValQORCell_var AsCells(const QORListValQORBaseUnknown_var& objects) {
-  QORListValQORCell_var cells;
-  for (const QORBaseUnknown_var& object : objects) cells.Append(QORCell_var(CellOf(object)));
-  return cells;
-}
-
-/// Each cell as an object, in order.
-inline QORListValQORBaseUnknown_var AsObjects(const QORListValQORCell_var& cells) {
-  QORListValQORBaseUnknown_var objects;
-  for (const QORCell_var& cell : cells) objects.Append(cell);
-  return objects;
-}
-inline QORListValQORBaseUnknown_var AsObjects(const QORListPtrQORCell& cells) {
-  QORListValQORBaseUnknown_var objects;
-  for (QORCell* cell : cells) objects.Append(QORBaseUnknown_var(cell));
-  return objects;
-}

@@ -48,7 +48,7 @@ class TopCheckJournal : public QORIPGMTopCheckJournal {
  private:
   bool InAnOperand(const QORGeometry* object) const {
     if (geometries_.count(object)) return true;
-    const auto* cell = dynamic_cast<const QORCell*>(object);
+    const auto* cell = CellOf(object);
     return cell && std::any_of(bodies_.begin(), bodies_.end(),
                                [&](const QORBody* body) { return body->ContainsCell(cell) != 0; });
   }

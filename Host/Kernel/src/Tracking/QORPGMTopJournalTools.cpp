@@ -35,7 +35,7 @@ QORListPtrQORGeometry ParentDomains(const QORDomain* domain, const QORRZLJournal
     cells.FindFirsts(cell, ancestors, QORRZLJournalRequest::All);
     ancestors.Append(cell);
     for (QORGeometry* ancestor : ancestors) {
-      const auto* ancestorCell = dynamic_cast<const QORCell*>(ancestor);
+      const auto* ancestorCell = CellOf(ancestor);
       if (!ancestorCell) continue;
       for (std::size_t index = 0; index < inputs.size(); ++index)
         if (!parent[index] && inputs[index].domain->ContainsCell(ancestorCell)) parent[index] = true;

@@ -97,7 +97,7 @@ int QORReportGNAccess::GetHistoNodes(const QORBaseUnknown_var& topology, const Q
   // An ordinary edge or vertex has no node: the nodes of the faces around it in the scope's result stand
   // for it, as they name it in a label.
   const QORBody_var body = AssociatedBodyOf(scope);
-  auto* cell = dynamic_cast<QORCell*>(topology.Get());
+  auto* cell = CellOf(topology.Get());
   if (!body || !cell || cell->GetDimension() > 1 || !body->ContainsCell(cell)) return 0;
   QORListPtrQORFace faces;
   if (auto* edge = dynamic_cast<QOREdge*>(cell)) faces = body->GetEdgeFaces(edge);

@@ -51,7 +51,7 @@ QORListPtrQORCell CellsToGroup(const QORBody* body, QORGNVirtualTopoGroupOperato
     QORRawCollint kinds;
     QORReportTopoAccess::GetFollowedCells(body, followed, kinds);
     for (const auto& handle : followed)
-      if (auto* cell = dynamic_cast<QORCell*>(handle.Get())) cells.Append(cell);
+      if (auto* cell = CellOf(handle.Get())) cells.Append(cell);
   } else {
     cells = body->GetAllCells();
   }

@@ -141,7 +141,7 @@ struct QORProcReport::Storing {
     std::vector<QORBrpObject*> nodes;
     for (const QORBrpScope* input : inputs) {
       const QORBody_var inputBody = AssociatedBodyOf(input);
-      auto* cell = dynamic_cast<QORCell*>(object);
+      auto* cell = CellOf(object);
       if (!inputBody || !cell || !inputBody->ContainsCell(cell)) continue;
       QORListPtrQORFace faces;
       if (auto* edge = dynamic_cast<QOREdge*>(cell)) faces = inputBody->GetEdgeFaces(edge);
@@ -265,7 +265,7 @@ struct QORProcReport::Storing {
         if (order.type != 21 || !label.IsEmpty()) continue;
         for (QORGeometry* first : order.firsts) {
           std::vector<QORBrpObject*> fathers = NodesOf(first);
-          const auto* firstCell = dynamic_cast<QORCell*>(first);
+          const auto* firstCell = CellOf(first);
           // A face swept from an element of a profile is "extruded from" it.
           if (!fathers.empty() && firstCell && firstCell->GetDimension() < cell->GetDimension()) fromProfile = true;
           if (fathers.empty()) fathers = FaceNodesOf(first);
@@ -304,8 +304,7 @@ struct QORProcReport::Storing {
             if (inputDomain->ContainsCell(cell)) shares = true;
             history.ForEachStep(cell->Identity(), [&](const JournalHistory::Step& order) {
               for (QORGeometry* first : order.firsts)
-                if (auto* firstCell = dynamic_cast<QORCell*>(first); firstCell && inputDomain->ContainsCell(firstCell))
-                  shares = true;
+                if (auto* firstCell = CellOf(first); firstCell && inputDomain->ContainsCell(firstCell)) shares = true;
             });
             if (shares) break;
           }
@@ -322,8 +321,7 @@ struct QORProcReport::Storing {
     QORListValQORBaseUnknown_var cells;
     QORRawCollint kinds;
     QORReportTopoAccess::GetFollowedCells(body, cells, kinds);
-    for (int position = 1; position <= cells.Size(); ++position)
-      NameCell(dynamic_cast<QORCell*>(cells[position].Get()));
+    for (int position = 1; position <= cells.Size(); ++position) NameCell(CellOf(cells[position].Get()));
   }
 };
 

@@ -41,7 +41,7 @@ struct Support {
 Support ResolveFaces(const QORGNLabel& item, const QORBrpScope& scope, QORReportResolver::Follow follow) {
   Support support;
   for (QORBrpObject* node : QORReportResolver::Nodes(item, scope, follow))
-    if (auto* cell = dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get())) {
+    if (auto* cell = CellOf(node->GetAssociatedObject(1).Get())) {
       support.nodes.push_back(node);
       support.cells.push_back(cell);
     }
@@ -75,7 +75,7 @@ std::vector<Support> Supports(const QORGNLabel& label, QORBrpScope* scope, QORRe
       Support support;
       if (edge)
         if (const auto cells = edge->GetBrep(scope))
-          for (const auto& cell : *cells) support.cells.push_back(dynamic_cast<QORCell*>(cell.Get()));
+          for (const auto& cell : *cells) support.cells.push_back(CellOf(cell.Get()));
       support.nodes.assign(support.cells.size(), nullptr);
       supports.push_back(std::move(support));
     } else {
@@ -546,7 +546,7 @@ QORReportSelect_var TwinSelector(const QORReportSelect_var& selector, QORBrpScop
   const auto named = selector ? selector->GetBrep(scope) : nullptr;
   if (!named || named->Size() < 2 || !named->Locate(QORBaseUnknown_var(cell))) return {};
   std::vector<QORCell*> twins;
-  for (const auto& twin : *named) twins.push_back(dynamic_cast<QORCell*>(twin.Get()));
+  for (const auto& twin : *named) twins.push_back(CellOf(twin.Get()));
   QORGNLabel label = selector->GetLabelTree();
   label.Add(QORReportResolver::TwinGroup(twins, cell));
   QORReportSelect_var apart = QORReportSelect::FromLabel(label);
@@ -564,7 +564,7 @@ QORReportSelect_var TwinSelector(const QORReportSelect_var& selector, QORBrpScop
 QORReportSelect_var QORReportSelect::FromEdgeTopology(QORBrpScope* scope, const QORBaseUnknown_var& topology,
                                                       int kindCode) {
   const QORBody_var body = AssociatedBodyOf(scope);
-  auto* cell = dynamic_cast<QORCell*>(topology.Get());
+  auto* cell = CellOf(topology.Get());
   if (!body || !cell || !body->ContainsCell(cell))
     QORReportConnexityError::Raise(QORUnicodeString("an element outside its result"), kSourceFile, __LINE__);
   const char faceType = kindCode == FunctionalEdge ? 'F' : 'S';

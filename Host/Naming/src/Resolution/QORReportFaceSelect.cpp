@@ -80,7 +80,7 @@ QORReportSelect::Resolution QORReportFaceSelect::Resolve(QORBrpScope* scope) con
   if (group && body && nodes.size() > 1) {
     std::vector<QORCell*> pieces;
     for (const QORBrpObject* node : nodes)
-      if (auto* cell = dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get())) pieces.push_back(cell);
+      if (auto* cell = CellOf(node->GetAssociatedObject(1).Get())) pieces.push_back(cell);
     const auto touching = QORReportResolver::KeepTouching(
         pieces, QORReportResolver::NeighbourCells(*group, *scope), [&](QORCell* piece, QORCell* neighbour) {
           return body->GetNeighborhood(QORListPtrQORCell{piece}, 1, 0).Locate(neighbour) != 0;

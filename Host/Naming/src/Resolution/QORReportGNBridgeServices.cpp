@@ -99,7 +99,7 @@ HRESULT CorrespondingCells(QORReportSelect* selector, QORBrpScope* from, QORBrpS
     if ((position - 1) % perGroup == 0) groups.emplace_back();
     for (QORBrpObject* node : StandingFor(followed[position], from, to, side))
       for (const QORBaseUnknown_var& object : node->GetAssociatedObjects())
-        if (auto* cell = dynamic_cast<QORCell*>(object.Get())) {
+        if (auto* cell = CellOf(object.Get())) {
           if (!groups.back().Locate(cell)) groups.back().Append(cell);
           ownNodes = ownNodes && cell->GetDimension() == dimension;
         }

@@ -197,7 +197,7 @@ std::vector<std::vector<QORCell*>> QORReportResolver::NeighbourCells(const QORGN
   for (const QORGNLabel& member : group.GetChildren()) {
     std::vector<QORCell*> found;
     for (const auto& cell : CellsOf(Nodes(member, scope)))
-      if (auto* asCell = dynamic_cast<QORCell*>(cell.Get())) found.push_back(asCell);
+      if (auto* asCell = CellOf(cell.Get())) found.push_back(asCell);
     if (!found.empty()) cells.push_back(std::move(found));
   }
   return cells;

@@ -294,7 +294,7 @@ HRESULT QORReportSelect::GetOrientations(QORBrpScope* scope, QORRawCollint& orie
   if (!body) return E_FAIL;
   const Resolution resolution = HeldResolution(this, scope, [&] { return Resolve(scope); });
   for (const auto& object : resolution.cells) {
-    auto* cell = dynamic_cast<QORCell*>(object.Get());
+    auto* cell = CellOf(object.Get());
     const auto held = cell ? body->GetCellDomains(cell) : QORList<std::pair<QORDomain*, short>>();
     if (held.IsEmpty()) {
       orientations.Append(0);

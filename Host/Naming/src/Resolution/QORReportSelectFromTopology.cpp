@@ -44,7 +44,7 @@ QORReportSelect_var QORReportSelect::GetSelect(QORBrpScope* scope, const QORBase
   }
   // A piece of a split face is told from the other pieces by the faces it touches.
   const QORBody_var body = AssociatedBodyOf(scope);
-  auto* cell = dynamic_cast<QORCell*>(topology.Get());
+  auto* cell = CellOf(topology.Get());
   if (selector && body && cell && selector->GetBrep(scope)->Size() > 1) {
     QORGNLabel group = QORReportResolver::NeighbourGroup(*scope, *body, cell, {cell});
     if (!group.GetChildren().empty()) {
