@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "Host/Kernel/QORRZLExtensionsForPart.h"
 #include "Host/Modeler/Part/QORIMfLoadMode.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
+#include "tests/Support/QORTestFiles.h"
 
 TEST(LoadMode, APartDocumentIsFullyLoadedUntilMarkedOtherwise) {
   QORDocument_var document, other;
@@ -113,8 +113,7 @@ TEST(LoadMode, AListenerThatIsGoneIsNotCalled) {
 TEST(LoadMode, OpeningTellsTheContainersThatListenOfEveryContainerRead) {
   QORDocument_var document;
   ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
-  const char* folder = std::getenv("QOR_TEST_TMP");
-  const std::string path = std::string(folder ? folder : "/tmp") + "/LoadEvents.QORPart";
+  const std::string path = (QORTestSupport::TempDir("LoadEvents") / "LoadEvents.QORPart").string();
   QORDocumentServices::SaveAs(document, QORUnicodeString(path.c_str()));
   QORDocumentServices::Close(document);
   NamingContainerEar::Loaded().clear();
