@@ -186,6 +186,26 @@ TEST_F(PartPLQVisuAccess, AnOldDocumentRefusesItsStoredBytesUntilForcedRecent) {
   EXPECT_EQ(Get(32, bytes), S_OK);
 }
 
+TEST_F(PartPLQVisuAccess, ADocumentIsOldOnlyWhenItsVersionComesBeforeFiveSeven) {
+  StoreAndReopen();
+  struct Saved {
+    const char* version;
+    bool recent;
+  };
+  for (const Saved saved : {Saved{"<Release>4/<Release><ServicePack>9/<ServicePack>", false},
+                            Saved{"<Release>5/<Release><ServicePack>6/<ServicePack>", false},
+                            Saved{"<Release>5/<Release><ServicePack>7/<ServicePack>", true},
+                            Saved{"<Release>6/<Release><ServicePack>0/<ServicePack>", true},
+                            Saved{"<Release>7/<Release><ServicePack>3/<ServicePack>", true}}) {
+    // The version is read once an access: each version is asked of the part opened anew.
+    part.Reopen(path);
+    Bind();
+    part.Document()->SetLastSaveVersion(saved.version);
+    Bytes bytes;
+    EXPECT_EQ(Get(32, bytes), saved.recent ? S_OK : E_FAIL) << saved.version;
+  }
+}
+
 TEST_F(PartPLQVisuAccess, SavingToAFileWritesTheBytesForTheCurrentSettings) {
   const std::string file = path + ".plq";
   ASSERT_EQ(access->SaveToFile(QORUnicodeString(file.c_str())), S_OK);

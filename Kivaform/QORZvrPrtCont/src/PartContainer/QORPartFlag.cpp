@@ -74,6 +74,8 @@ int QORPartFlag::TargetLevel() {
   int level = kRunningLevel;
   if (!SavingForAnOlderRelease()) return level;
   // The release number follows the targeted label's last "R"; a label without one keeps the running level.
+  // This host's labels put the product's name, of no fixed length, before the generation and the "R"
+  // ("VELOXLumoR24"), so the number is not found a fixed count of characters into the label.
   const int release = QORGnVersionManagement::ReleaseNumber(QORGnVersionManagement::GetTargetedVersion());
   if (release >= 0) level = release;
   return level == 19 ? 18 : level;

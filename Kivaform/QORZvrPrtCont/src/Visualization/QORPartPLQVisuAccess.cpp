@@ -3,6 +3,8 @@
 
 #include "Kivaform/QORZvrPrtCont/QORPartPLQVisuAccess.h"
 
+#include <utility>
+
 #include "Host/Documents/QORILoadMode.h"
 #include "Host/Documents/QORIPartDoc.h"
 #include "Host/Modeler/Part/QORIPrtContainer.h"
@@ -128,7 +130,7 @@ bool QORPartPLQVisuAccess::IsRecentDocument() {
     if (const auto document = As<QORIPartDoc>(Document())) {
       int major = 0, minor = 0;
       if (SUCCEEDED(document->GetVersion(major, minor)))
-        versionState_ = major == kRecentMajor && minor >= kRecentMinor ? 1 : 0;
+        versionState_ = std::pair(major, minor) >= std::pair(kRecentMajor, kRecentMinor) ? 1 : 0;
     }
   return versionState_ == 1;
 }
