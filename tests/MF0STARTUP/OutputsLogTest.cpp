@@ -198,6 +198,10 @@ TEST_F(OutputsLog, TheHelperRefusesWhatItCannotStore) {
   helper.SetSoftwareConfiguration(configuration.Get());
   EXPECT_EQ(helper.GetGNAssociatedBody(generic_, body), S_OK);
   EXPECT_FALSE(body) << "the feature has no scope yet";
+  QORBody_var held = pad_.Result();
+  ASSERT_TRUE(held);
+  EXPECT_EQ(helper.GetGNAssociatedBody(generic_, held), S_OK);
+  EXPECT_FALSE(held) << "a body the caller held is not taken for the feature's";
 
   const LoggedCut fresh = CutPocket(factory_, pad_.Result());
   const QORBaseUnknown_var padBody(pad_.Result()->GetImpl());

@@ -109,6 +109,7 @@ HRESULT QORZvrGNLogHelper::PartialBridgeOperator(const QORIGnAssociatedObject_va
 HRESULT QORZvrGNLogHelper::GetGNAssociatedBody(const QORBaseUnknown_var& object, QORBody_var& body) {
   constexpr QORTrail trail{"QORZvrGNLogHelper::GetGNAssociatedBody"};
   if (!graph_) return trail.Fail(100);
+  body = nullptr;
   QORBrpScope* scope = graph_->FindScope(As<QORIGnAssociatedObject>(object));
   if (!scope) return S_OK;
   body = AssociatedBodyOf(scope);
