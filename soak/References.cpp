@@ -1,9 +1,10 @@
 // The long run of references under random edits: `soakReferences [seed] [parts] [edits]` makes, edits (a
 // dozen times unless told) and judges that many parts from the seed (by default the time's), prints each
-// fault's first failures with their seed and their edits, the kernel's refusals by reason, the losses by their error,
-// each edit kind's counts, and last `references N wrong N lost N ambiguous N`. Exits with 1 when, under an ordinary
-// edit, after a refusal or under a settled situation, any reference was wrong or more than one in a thousand
-// lost or ambiguous.
+// fault's first failures with their seed and their edits, the kernel's refusals by reason, the edits a situation
+// could not be given, the losses by their error, each edit kind's counts, and last
+// `references N wrong N lost N ambiguous N outside N`. Exits with 1 when, under a kind that counts (an ordinary
+// edit, a settled situation, and after a refusal once the library holds there), any reference was wrong or gave
+// a cell outside the part's current result, or more than one in a thousand was lost or ambiguous.
 
 #include <chrono>
 #include <cstdio>
@@ -57,13 +58,14 @@ int main(int argc, char** argv) {
   std::printf("%ld parts, %ld edits, %ld refused by the kernel, %ld references gone with their error\n", total.parts,
               total.edits, total.refused, total.gone);
   for (const auto& [why, count] : total.refusals) std::printf("  %ld refused: %s\n", count, why.c_str());
+  for (const auto& [what, count] : total.unmade) std::printf("  %ld not made: %s\n", count, what.c_str());
   for (const auto& [why, count] : total.losses) std::printf("  %ld lost or ambiguous: %s\n", count, why.c_str());
   for (const auto& [kind, count] : total.faults) std::printf("  %ld %s\n", count, kind.c_str());
   for (const auto& [kind, counts] : total.kinds)
-    std::printf("%s%s: references %ld wrong %ld lost %ld ambiguous %ld gone %ld\n", kind.c_str(),
+    std::printf("%s%s: references %ld wrong %ld lost %ld ambiguous %ld outside %ld gone %ld\n", kind.c_str(),
                 Soak::Counts(kind) ? "" : " (not yet held)", counts.references, counts.wrong, counts.lost,
-                counts.ambiguous, counts.gone);
-  std::printf("references %ld wrong %ld lost %ld ambiguous %ld\n", total.references, total.wrong, total.lost,
-              total.ambiguous);
+                counts.ambiguous, counts.outside, counts.gone);
+  std::printf("references %ld wrong %ld lost %ld ambiguous %ld outside %ld\n", total.references, total.wrong,
+              total.lost, total.ambiguous, total.outside);
   return total.Holds() ? 0 : 1;
 }

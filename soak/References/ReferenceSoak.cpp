@@ -1,6 +1,7 @@
 #include "soak/References/ReferenceSoak.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -25,11 +26,14 @@
 #include "Host/Runtime/QORError.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbSketchContents.h"
 
 namespace Soak {
 
 const char* NameOf(Situation situation) {
-  static const char* names[] = {"twin elements", "consumed elements", "overhang", "split apart"};
+  static const char* names[] = {
+      "twin elements",     "consumed elements", "overhang",  "split apart", "round that no longer fits",
+      "consumed dressing", "split line",        "split arc", "split circle"};
   return names[static_cast<int>(situation)];
 }
 
@@ -40,14 +44,31 @@ bool Settled(Situation situation) {
     case Situation::Overhang:
     case Situation::Consumed:
       return true;
+    case Situation::FailedRound:
+    case Situation::FailedDressing:
+    case Situation::SplitLine:
+    case Situation::SplitArc:
+    case Situation::SplitCircle:
+      return false;
   }
   return false;
 }
 
+/// Whether the judgements after a refusal count: each reference gives cells of the part's current result or
+/// carries its error.
+constexpr bool kRefusalsHeld = false;
+
+std::optional<Situation> SituationOf(const std::string& kind) {
+  for (const Situation situation : kSituations) {
+    const std::string name = NameOf(situation);
+    if (kind == name || kind == name + kAfterFailure || kind == name + kAfterMend) return situation;
+  }
+  return std::nullopt;
+}
+
 bool Counts(const std::string& kind) {
-  for (const Situation situation : kSituations)
-    if (kind == NameOf(situation)) return Settled(situation);
-  return true;
+  if (const auto situation = SituationOf(kind)) return Settled(*situation);
+  return kind != kAfterRefusal || kRefusalsHeld;
 }
 
 void KindTally::Add(const KindTally& other) {
@@ -55,6 +76,7 @@ void KindTally::Add(const KindTally& other) {
   wrong += other.wrong;
   lost += other.lost;
   ambiguous += other.ambiguous;
+  outside += other.outside;
   gone += other.gone;
 }
 
@@ -63,15 +85,24 @@ void Tally::Add(const Tally& other) {
   wrong += other.wrong;
   lost += other.lost;
   ambiguous += other.ambiguous;
+  outside += other.outside;
   gone += other.gone;
   parts += other.parts;
   edits += other.edits;
   refused += other.refused;
   for (const auto& [why, count] : other.refusals) refusals[why] += count;
+  for (const auto& [what, count] : other.unmade) unmade[what] += count;
   for (const auto& [kind, counts] : other.kinds) kinds[kind].Add(counts);
   for (const auto& [why, count] : other.losses) losses[why] += count;
   for (const auto& [what, count] : other.faults) faults[what] += count;
   failures.insert(failures.end(), other.failures.begin(), other.failures.end());
+}
+
+KindTally Tally::Of(Situation situation) const {
+  KindTally sum;
+  for (const auto& [kind, counts] : kinds)
+    if (SituationOf(kind) == situation) sum.Add(counts);
+  return sum;
 }
 
 bool Tally::Holds() const {
@@ -86,6 +117,8 @@ using Workbench::Feature;
 using Workbench::Part;
 using Workbench::Reference;
 using Workbench::Sketch;
+using Workbench::WbSketchContents;
+using Workbench::WbSketchElement;
 
 // The block: x from 0 to its length, y from -kHalfWidth to kHalfWidth, z from 0 to its height. Its top
 // is divided into slots of kPitch along x, one feature each, with kMargin at both ends.
@@ -165,6 +198,36 @@ enum class Attachment { None, Strip, Stacked, Rim, Divider };
 enum class CornerKind { None, Fillet, Chamfer };
 const char* NameOf(CornerKind kind) { return kind == CornerKind::Fillet ? "fillet" : "chamfer"; }
 
+/// A piece of a split element of a slot's profile, placed from the slot's centre: a line from its start to
+/// its end, or an arc about a centre from one angle to a greater one, counterclockwise.
+struct Piece {
+  std::string name;
+  bool arc = false;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  double ox = 0, oy = 0, radius = 0, from = 0, to = 0;
+  bool removed = false;
+
+  /// Its ends, from the slot's centre: an arc's at its first angle, then at its second.
+  std::pair<std::array<double, 2>, std::array<double, 2>> Ends() const {
+    if (!arc) return {{x0, y0}, {x1, y1}};
+    return {{ox + radius * std::cos(from), oy + radius * std::sin(from)},
+            {ox + radius * std::cos(to), oy + radius * std::sin(to)}};
+  }
+  void Shift(double dx, double dy) {
+    x0 += dx, x1 += dx, ox += dx;
+    y0 += dy, y1 += dy, oy += dy;
+  }
+};
+
+/// The element of a slot's profile that a situation split in two: its pieces and the points where they meet,
+/// from the slot's centre, and whether an edit has since moved a piece out or removed one.
+struct SplitElement {
+  Situation situation = Situation::SplitLine;
+  std::vector<Piece> pieces;
+  std::vector<std::array<double, 2>> seams;
+  bool changed = false;
+};
+
 /// A feature in one slot of the top, as the generator made it and edited it since.
 struct Slot {
   SlotKind kind = SlotKind::Boss;
@@ -206,6 +269,9 @@ struct Slot {
   bool stackSquare = false;
   CornerKind rimKind = CornerKind::None;
   double rimSize = 0;
+  /// The element of its profile that a situation split: the pocket's line at +x, the rounded boss's arc at
+  /// +x, the boss's circle.
+  std::optional<SplitElement> split;
   bool Deep() const { return attached == Attachment::Strip && stripDepth > h; }
 };
 
@@ -320,6 +386,24 @@ Extent Beyond(int axis, double value, int sign) {
   };
 }
 constexpr double kFar = 1e4;
+/// Seen from the vertical axis through (cx, cy), between two angles counterclockwise, at any height.
+Extent Around(double cx, double cy, double radius, double from, double to) {
+  return [=](const QORMathPoint& p) {
+    const double full = 2 * std::acos(-1.0), slack = kSlack / radius;
+    const double turn = std::fmod(std::fmod(std::atan2(p.GetY() - cy, p.GetX() - cx) - from, full) + 2 * full, full);
+    return turn <= to - from + slack || turn >= full - slack;
+  };
+}
+/// Over the segment from one point to another, seen along it, at any distance from it.
+Extent Along(const QORMathPoint& start, const QORMathPoint& end) {
+  QORMathVector along = end - start;
+  const double length = along.Norm();
+  along.Normalize();
+  return [=](const QORMathPoint& p) {
+    const double at = (p - start) * along;
+    return at >= -kSlack && at <= length + kSlack;
+  };
+}
 
 /// Where the element a reference was made on lies now, by the construction; and the point it was picked by.
 struct Locus {
@@ -331,6 +415,10 @@ struct Locus {
   QORMathPoint at;
   /// Whether the construction keeps the element whatever the naming does: a result without it is wrong.
   bool kept = false;
+  /// Whether the element may be gone though cells lie where it lay: where split pieces met before one moved
+  /// out or went, another element meets the piece that stayed, and a reference may give that element or
+  /// carry its error.
+  bool mayGo = false;
 };
 
 enum class Target {
@@ -380,7 +468,13 @@ enum class Target {
   StackCap,
   StackRim,
   StackFootCorner,
-  StackFootLine
+  StackFootLine,
+  SplitFace,
+  SplitLower,
+  SplitUpper,
+  SplitSeam,
+  SplitSeamLower,
+  SplitSeamUpper
 };
 const char* NameOf(Target target) {
   static const char* names[] = {"top face",
@@ -429,7 +523,13 @@ const char* NameOf(Target target) {
                                 "stacked pad's cap",
                                 "stacked pad's rim",
                                 "square stacked pad's foot corner",
-                                "square stacked pad's foot line"};
+                                "square stacked pad's foot line",
+                                "split piece's face",
+                                "split piece's lower edge",
+                                "split piece's upper edge",
+                                "split pieces' edge",
+                                "split pieces' lower vertex",
+                                "split pieces' upper vertex"};
   return names[static_cast<int>(target)];
 }
 bool OfWireframe(Target target) { return target >= Target::Point && target <= Target::StripCap; }
@@ -441,6 +541,9 @@ bool IsTwin(Target target) { return target >= Target::TwinArc && target <= Targe
 /// Targets of a square stacked pad, one of four: its corners and sides are counted from the one at the least
 /// x and y, and from the side at the least y, as a rectangle's lines run.
 bool OfSquare(Target target) { return target == Target::StackFootCorner || target == Target::StackFootLine; }
+/// Targets of a split element: a piece's face and edges, counted as the pieces are, or where the pieces meet,
+/// counted as those points are.
+bool OfSplit(Target target) { return target >= Target::SplitFace; }
 
 /// The geometrical set beside the bodies: a point, a line, a plane, and a surface swept up from an open sketch
 /// of two lines (along x, then along y) and moved by a translation; and a strip, swept along x from a line
@@ -486,6 +589,12 @@ struct Sampled {
   short dimension = 0;
   QORMathPoint centre;
   std::vector<QORMathPoint> samples;
+};
+
+/// A result as the judge sees it: the body, and its cells sampled.
+struct Result {
+  QORBody_var body;
+  std::vector<Sampled> cells;
 };
 
 std::vector<Sampled> Sample(const QORBody_var& body) {
@@ -566,8 +675,12 @@ class Generator {
         if (what.empty()) continue;
         if (kind_.empty()) kind_ = EditKind(what);
         ++tally_.edits;
-        if (!UpdateOrRefuse(what)) break;
-        Judge(what);
+        if (failing_) {
+          if (!FailAndMend(what)) break;
+        } else {
+          if (!UpdateOrRefuse(what)) break;
+          Judge(what);
+        }
         TakeNewReferences();
       }
     } catch (const QORThrown& thrown) {
@@ -647,10 +760,12 @@ class Generator {
     return kinds[static_cast<size_t>(Below(static_cast<int>(kinds.size())))];
   }
 
-  /// A new feature in a free slot; `upstream` puts it right after the block's pad. Answers what was done.
-  std::string AddSlot(bool upstream) {
+  /// A new feature in a free slot, of the kind given or of one drawn; `upstream` puts it right after the
+  /// block's pad. Answers what was done.
+  std::string AddSlot(bool upstream, std::optional<SlotKind> given = std::nullopt) {
     const auto free = FreeSlot();
-    const auto kind = SlotKindToAdd(upstream);
+    auto kind = given ? given : SlotKindToAdd(upstream);
+    if (kind && features_ + FeaturesOf(*kind) > kMostFeatures) kind.reset();
     if (!free || !kind) return {};
     const int index = *free;
     Slot slot;
@@ -1006,6 +1121,19 @@ class Generator {
                  Held(target, index, side, Situation::Twins));
     }
     pendingCopies_.clear();
+    for (const int index : pendingSplits_) {
+      const Slot& slot = *slots_[static_cast<size_t>(index)];
+      if (!slot.active || !slot.split) continue;
+      const Feature feature = Find(slot.feature);
+      const Situation situation = slot.split->situation;
+      for (int piece = 0; piece < static_cast<int>(slot.split->pieces.size()); ++piece)
+        for (const Target target : {Target::SplitFace, Target::SplitLower, Target::SplitUpper})
+          Hold(Pick(feature, LocusOfSlot(target, slot, piece)), Held(target, index, piece, situation));
+      for (int seam = 0; seam < static_cast<int>(slot.split->seams.size()); ++seam)
+        for (const Target target : {Target::SplitSeam, Target::SplitSeamLower, Target::SplitSeamUpper})
+          Hold(Pick(feature, LocusOfSlot(target, slot, seam)), Held(target, index, seam, situation));
+    }
+    pendingSplits_.clear();
     if (pendingWireframe_) TakeWireframeReferences();
     pendingWireframe_ = false;
     for (const int corner : pendingCorners_)
@@ -1305,9 +1433,53 @@ class Generator {
         return On(2, Carrier::Plane(2, top), InBox(x0, x1, slot.cy - slot.r, slot.cy + slot.r, -kFar, kFar),
                   {middle, slot.cy, top});
       }
+      case Target::SplitFace:
+      case Target::SplitLower:
+      case Target::SplitUpper:
+      case Target::SplitSeam:
+      case Target::SplitSeamLower:
+      case Target::SplitSeamUpper:
+        return LocusOfSplit(target, slot, side);
       default:
         return LocusOfAttachment(target, slot, side);
     }
+  }
+
+  /// A piece of a split element: its face across the heights the slot's side spans, the edges where that
+  /// face meets the block's top and the boss's cap, or the pocket's floor and the block's top; or where the
+  /// pieces meet: the edge between their faces and its ends.
+  Locus LocusOfSplit(Target target, const Slot& slot, int side) const {
+    if (!slot.split) return Impossible();
+    const SplitElement& split = *slot.split;
+    const auto [low, high] = HeightsOf(slot);
+    const double middle = (low + high) / 2;
+    if (target >= Target::SplitSeam) {
+      const auto& seam = split.seams[static_cast<size_t>(side)];
+      const double x = slot.cx + seam[0], y = slot.cy + seam[1];
+      const double z = target == Target::SplitSeamLower ? low : high;
+      Locus locus = target == Target::SplitSeam
+                        ? On(1, Carrier::Line(2, x, y), InBox(-kFar, kFar, -kFar, kFar, low, high), {x, y, middle})
+                        : On(0, Carrier::Point({x, y, z}), Anywhere(), {x, y, z});
+      locus.mayGo = split.changed;
+      return locus;
+    }
+    const Piece& piece = split.pieces[static_cast<size_t>(side)];
+    if (piece.removed) return Impossible();
+    const double z = target == Target::SplitLower ? low : target == Target::SplitUpper ? high : middle;
+    const Extent heights = target == Target::SplitFace ? InBox(-kFar, kFar, -kFar, kFar, low, high) : Anywhere();
+    if (piece.arc) {
+      const double x = slot.cx + piece.ox, y = slot.cy + piece.oy, half = (piece.from + piece.to) / 2;
+      const QORMathPoint at(x + piece.radius * std::cos(half), y + piece.radius * std::sin(half), z);
+      const Extent extent = Both(heights, Around(x, y, piece.radius, piece.from, piece.to));
+      if (target == Target::SplitFace) return On(2, Carrier::Cylinder(x, y, piece.radius), extent, at);
+      return On(1, Carrier::Circle(x, y, piece.radius, z), extent, at);
+    }
+    const QORMathPoint start(slot.cx + piece.x0, slot.cy + piece.y0, z), end(slot.cx + piece.x1, slot.cy + piece.y1, z);
+    const QORMathVector along = end - start;
+    const Extent extent = Both(heights, Along(start, end));
+    const QORMathPoint at = start + 0.5 * along;
+    if (target == Target::SplitFace) return On(2, Carrier::Plane(start, {along.GetY(), -along.GetX(), 0}), extent, at);
+    return On(1, Carrier::Line(start, along), extent, at);
   }
 
   Extent CapExtent(const Slot& slot) const {
@@ -1532,20 +1704,43 @@ class Generator {
     else
       owner = std::string(OfWireframe(held.target) ? "geometrical set's " : "block ") + NameOf(held.target);
     if (IsTwin(held.target)) owner += held.side > 0 ? " (first twin)" : " (second twin)";
-    if (OfSquare(held.target)) owner += " " + std::to_string(held.side);
+    if (OfSquare(held.target) || OfSplit(held.target)) owner += " " + std::to_string(held.side);
     return owner;
   }
 
-  /// The result a reference resolves in, sampled once an update.
-  const std::vector<Sampled>& ResultOf(const std::string& context) {
-    const auto found = results_.find(context);
-    if (found != results_.end()) return found->second;
-    const Feature owner = context.empty() ? part_.LastShape() : Find(context);
-    return results_[context] = Sample(owner ? owner.Result() : QORBody_var());
+  /// The part's current result: the body that the solid the main body gives out belongs to, which is what
+  /// the part saves and what a viewer draws.
+  QORBody_var PartResult() const {
+    const QORISpecObject_var solid = Workbench::WbFeatureServices::GetObject(part_.MainBody(), MaResultOUT);
+    return solid ? Workbench::WbFeatureServices::ResultOf(solid) : QORBody_var();
   }
 
-  /// The tally a reference's judgements go to: its situation's, or the edit's.
-  KindTally& CountsOf(const Held& held) { return tally_.kinds[held.situation ? NameOf(*held.situation) : kind_]; }
+  /// The result a reference resolves in, sampled once an update: the part's current result for the main
+  /// body's references, its feature's for the others.
+  const Result& ResultOf(const std::string& context) {
+    const auto found = results_.find(context);
+    if (found != results_.end()) return found->second;
+    QORBody_var body;
+    if (context.empty())
+      body = PartResult();
+    else if (const Feature owner = Find(context))
+      body = owner.Result();
+    return results_[context] = Result{body, Sample(body)};
+  }
+
+  /// Whether a cell a reference gives is not one of the result's: a cell of another body, however it lies.
+  static bool Outside(const Result& result, const QORCell* cell) {
+    return cell && (!result.body || !result.body->ContainsCell(cell));
+  }
+
+  /// The tally a reference's judgements go to: its situation's, or the edit's; while an update made to fail
+  /// and its mend are judged, theirs, but for references in a situation the library does not hold under yet,
+  /// whose faults would hide whether it holds under the failure.
+  KindTally& CountsOf(const Held& held) {
+    if (held.situation && (judgedAs_.empty() || !Settled(*held.situation)))
+      return tally_.kinds[NameOf(*held.situation)];
+    return tally_.kinds[judgedAs_.empty() ? kind_ : judgedAs_];
+  }
 
   void Judge(const std::string& edit) {
     results_.clear();
@@ -1556,7 +1751,8 @@ class Generator {
         continue;
       }
       const Locus locus = LocusOf(held);
-      const std::set<const QORCell*> element = CellsOn(ResultOf(held.context), locus);
+      const Result& result = ResultOf(held.context);
+      const std::set<const QORCell*> element = CellsOn(result.cells, locus);
       if (locus.kept && element.empty()) {
         ++tally_.references;
         ++CountsOf(held).references;
@@ -1583,7 +1779,7 @@ class Generator {
       }
       std::string verdict;
       if (error || !failure.empty()) {
-        if (element.empty()) {
+        if (element.empty() || locus.mayGo) {
           ++tally_.gone;
           ++counts.gone;
           continue;
@@ -1611,9 +1807,15 @@ class Generator {
             std::printf("  %s gives its %zu pieces\n", Owner(held).c_str(), element.size());
           continue;
         }
-        verdict = "wrong";
-        ++tally_.wrong;
-        ++counts.wrong;
+        if (std::any_of(cells.begin(), cells.end(), [&](const QORCell* cell) { return Outside(result, cell); })) {
+          verdict = "outside";
+          ++tally_.outside;
+          ++counts.outside;
+        } else {
+          verdict = "wrong";
+          ++tally_.wrong;
+          ++counts.wrong;
+        }
         failure = (element.empty() ? "its element is gone, and it gives " : "it gives ") + Show(cells) +
                   (element.empty() ? std::string() : ", where its element is " + Show(element));
       }
@@ -1709,10 +1911,11 @@ class Generator {
     return Log("block height " + Text(height));
   }
 
-  std::string ChangeSlotDimension() {
+  /// Changes a dimension of the slot given, or of an active slot drawn.
+  std::string ChangeSlotDimension(std::optional<int> given = std::nullopt) {
     const auto active = Slots(true);
-    if (active.empty()) return {};
-    const int index = PickOf(active);
+    if (active.empty() && !given) return {};
+    const int index = given ? *given : PickOf(active);
     Slot& slot = *slots_[static_cast<size_t>(index)];
     switch (slot.kind) {
       case SlotKind::Boss:
@@ -1962,9 +2165,7 @@ class Generator {
       return true;
     } catch (const QORThrown& thrown) {
       ++tally_.refused;
-      const auto* update = dynamic_cast<const QORMfErrUpdate*>(thrown.Get());
-      const QORUnicodeString diagnostic = update ? update->GetDiagnostic() : QORUnicodeString();
-      const std::string why = (diagnostic.IsEmpty() ? thrown->GetMessageText() : diagnostic).ConvertToChar();
+      const std::string why = ReasonOf(thrown);
       Log("refused: " + why);
       // By what was refused, without the feature's name: the kernel's sentence.
       if (starved.empty()) {
@@ -1985,42 +2186,96 @@ class Generator {
     return false;
   }
 
-  /// The shape whose result the main body's references resolve in after an update that stopped at a feature:
-  /// the last one not in error.
-  Feature LastShapeStanding() const {
-    Feature standing = part_.LastShape();
-    while (standing && standing.Error())
-      standing = Feature(Workbench::WbFeatureServices::PreviousShape(standing.Spec()));
-    return standing;
+  /// An update error's diagnostic, or the message of another error.
+  static std::string ReasonOf(const QORThrown& thrown) {
+    const auto* update = dynamic_cast<const QORMfErrUpdate*>(thrown.Get());
+    const QORUnicodeString diagnostic = update ? update->GetDiagnostic() : QORUnicodeString();
+    return (diagnostic.IsEmpty() ? thrown->GetMessageText() : diagnostic).ConvertToChar();
+  }
+
+  /// Updates the part after an edit made to fail, which must fail at the feature it names; judges every
+  /// reference against the part's current result; mends the cause, updates again, and judges every
+  /// reference by geometry, with no error left on the feature that failed. Answers whether the part goes on.
+  bool FailAndMend(const std::string& what) {
+    const Failing failing = *std::exchange(failing_, std::nullopt);
+    const std::string name = NameOf(failing.situation);
+    const auto cleared = [this](bool goesOn) {
+      judgedAs_.clear();
+      return goesOn;
+    };
+    std::string why;
+    try {
+      part_.Update();
+    } catch (const QORThrown& thrown) {
+      why = ReasonOf(thrown);
+      thrown.Flush();
+    }
+    if (why.empty()) {
+      Fail("the update built after \"" + what + "\", which leaves " + failing.feature + " nothing it can build",
+           failing.situation);
+      return false;
+    }
+    Log("failed: " + why);
+    ++tally_.refusals[name + ": " + Sentence(why)];
+    judgedAs_ = name + kAfterFailure;
+    JudgeAfterRefusal(what);
+    if (!Find(failing.feature).Error()) {
+      Fail("the update failed elsewhere than at " + failing.feature + ": \"" + why + "\"", failing.situation);
+      return cleared(false);
+    }
+    if (failing.loss && !SaysGone(why)) {
+      Fail(failing.feature + " failed, but not with the loss of its edge: \"" + why + "\"", failing.situation);
+      return cleared(false);
+    }
+    const std::string mend = failing.mend();
+    ++tally_.edits;
+    try {
+      part_.Update();
+    } catch (const QORThrown& thrown) {
+      Fail("the mended part fails after \"" + mend + "\": \"" + ReasonOf(thrown) + "\"", failing.situation);
+      thrown.Flush();
+      return cleared(false);
+    }
+    if (Find(failing.feature).Error()) {
+      Fail(failing.feature + " keeps its error after \"" + mend + "\"", failing.situation);
+      return cleared(false);
+    }
+    judgedAs_ = name + kAfterMend;
+    Judge(mend);
+    return cleared(true);
   }
 
   /// After an update that failed, each reference carries its error or gives cells of the result it resolves
-  /// in, as that result now stands.
+  /// in, as that result now stands: the part's current result for the main body's references. Tallied under
+  /// the failed update's kind while a situation made it fail, else as after a refusal.
   void JudgeAfterRefusal(const std::string& edit) {
-    KindTally& counts = tally_.kinds[kAfterRefusal];
-    const Feature standing = LastShapeStanding();
+    results_.clear();
     for (const Held& held : held_) {
       const Reference reference = part_.FindReference(held.name);
-      if (!reference || reference.Error()) continue;
+      if (!reference) continue;
+      KindTally& counts = judgedAs_.empty() ? tally_.kinds[kAfterRefusal] : CountsOf(held);
       ++counts.references;
       ++tally_.references;
+      if (reference.Error()) continue;
       std::string failure;
+      bool outside = false;
       try {
-        const Feature owner = held.context.empty() ? standing : Find(held.context);
-        const QORBody_var result = owner ? owner.Result() : QORBody_var();
+        const Result& result = ResultOf(held.context);
         std::vector<const QORCell*> cells;
         for (const auto& object : reference.Cells()) cells.push_back(dynamic_cast<const QORCell*>(object.Get()));
-        if (std::any_of(cells.begin(), cells.end(),
-                        [&](const QORCell* cell) { return !cell || !result || !result->ContainsCell(cell); }))
-          failure = "it carries no error and gives cells outside its result: " + Show(cells);
+        outside = std::any_of(cells.begin(), cells.end(), [&](const QORCell* cell) { return Outside(result, cell); });
+        if (outside)
+          failure = "it carries no error and gives cells outside the part's current result: " + Show(cells);
+        else if (std::find(cells.begin(), cells.end(), nullptr) != cells.end())
+          failure = "it carries no error and gives what is not a cell: " + Show(cells);
       } catch (const QORThrown& thrown) {
         failure = "it carries no error and gives no cell: " + std::string(thrown->GetMessageText().ConvertToChar());
         thrown.Flush();
       }
       if (failure.empty()) continue;
-      ++counts.wrong;
-      ++tally_.wrong;
-      Record(held, reference, "wrong", edit, failure, 0);
+      ++(outside ? counts.outside : counts.wrong);
+      ++(outside ? tally_.outside : tally_.wrong);
+      Record(held, reference, outside ? "outside" : "wrong", edit, failure, 0);
     }
   }
 
@@ -2045,6 +2300,17 @@ class Generator {
       case Situation::Consumed:
         what = ConsumeEdge();
         break;
+      case Situation::FailedRound:
+        what = FailRound();
+        break;
+      case Situation::FailedDressing:
+        what = FailDressing();
+        break;
+      case Situation::SplitLine:
+      case Situation::SplitArc:
+      case Situation::SplitCircle:
+        what = SplitEdit(situation);
+        break;
     }
     if (!what.empty()) kind_ = NameOf(situation);
     return what;
@@ -2055,7 +2321,7 @@ class Generator {
     std::vector<int> found;
     for (const int index : Slots(true)) {
       const Slot& slot = *slots_[static_cast<size_t>(index)];
-      if (TakesAttachment(slot.kind) && slot.attached == Attachment::None) found.push_back(index);
+      if (TakesAttachment(slot.kind) && slot.attached == Attachment::None && !slot.split) found.push_back(index);
     }
     return found;
   }
@@ -2318,12 +2584,13 @@ class Generator {
   }
 
   /// A dressing of a boss's rim inserted right after the boss; on a rim already dressed, before that dressing.
-  std::string DressRim(int index, bool under) {
+  /// Its kind and its least size are drawn unless given.
+  std::string DressRim(int index, bool under, std::optional<CornerKind> given = std::nullopt, double least = 0.5) {
     Slot& slot = *slots_[static_cast<size_t>(index)];
     const double top = TopOf(slot);
     const Element rim = Find(slot.feature).EdgeAt({slot.cx, slot.cy + slot.r, top});
-    const CornerKind kind = Chance(0.5) ? CornerKind::Fillet : CornerKind::Chamfer;
-    const double size = Dimension(0.5, std::min({2.0, slot.r - 1, slot.h - 1}));
+    const CornerKind kind = given ? *given : Chance(0.5) ? CornerKind::Fillet : CornerKind::Chamfer;
+    const double size = Dimension(least, std::min({2.0, slot.r - 1, slot.h - 1}));
     part_.InsertAfter(Find(slot.feature));
     const std::string made = Dress(part_, kind, rim, size).Name();
     part_.InsertAfter({});
@@ -2340,6 +2607,263 @@ class Generator {
     }
     return Log(std::string("insert upstream ") + NameOf(kind) + " on the " + (under ? "dressed " : "") +
                "rim of slot " + std::to_string(index) + " size " + Text(size));
+  }
+
+  /// A round on a bare boss's rim, of a radius of 1.2 at least; or, on a rim so rounded, the boss's circle
+  /// shrunk below the round's radius, which the update must fail at. The round's radius is then made smaller
+  /// than the circle's.
+  std::string FailRound() {
+    std::vector<int> rounded, bare;
+    for (const int index : Carrying(Attachment::Rim))
+      if (const Slot& slot = *slots_[static_cast<size_t>(index)];
+          slot.rimKind == CornerKind::Fillet && slot.rimUnder.empty() && slot.rimSize >= 1.2)
+        rounded.push_back(index);
+    for (const int index : Bare())
+      if (const Slot& slot = *slots_[static_cast<size_t>(index)]; slot.r >= 2.2 && slot.h >= 2.2) bare.push_back(index);
+    if (rounded.empty()) {
+      if (bare.empty() || features_ >= kMostFeatures) return {};
+      return DressRim(PickOf(bare), false, CornerKind::Fillet, 1.2);
+    }
+    const int index = PickOf(rounded);
+    Slot& slot = *slots_[static_cast<size_t>(index)];
+    const double radius = Dimension(0.8, slot.rimSize - 0.4);
+    FindSketch(slot.sketch).Resize(slot.elements.front(), radius / slot.r);
+    slot.r = radius;
+    failing_ = Failing{Situation::FailedRound, slot.attachFeature, false, [this, index] {
+                         Slot& mended = *slots_[static_cast<size_t>(index)];
+                         mended.rimSize = Dimension(0.3, std::max(0.3, mended.r / 2 - 0.1));
+                         Find(mended.attachFeature).SetSize(mended.rimSize);
+                         return Log("round of slot " + std::to_string(index) + " radius " + Text(mended.rimSize));
+                       }};
+    return Log("slot " + std::to_string(index) + " radius " + Text(radius) + ", below its round's " +
+               Text(slot.rimSize));
+  }
+
+  /// A chamfer inserted right after the block's pad on a dressed corner's edge, which leaves the corner's
+  /// dressing nothing to dress: the update must fail at that dressing with the loss. The chamfer is then
+  /// removed or deactivated. A corner is dressed first where none is.
+  std::string FailDressing() {
+    std::vector<int> dressed, bare;
+    for (int corner = 0; corner < 4; ++corner) {
+      if (CornerDressed(corner) && corners_[corner].under.empty()) dressed.push_back(corner);
+      if (corners_[corner].kind == CornerKind::None) bare.push_back(corner);
+    }
+    if (features_ >= kMostFeatures) return {};
+    if (dressed.empty()) return bare.empty() ? std::string() : AddCorner(PickOf(bare), false);
+    const int corner = PickOf(dressed);
+    const CornerFrame frame = FrameOf(corner);
+    const Element edge = Find(pad_).EdgeAt({frame.x, frame.y, height_ / 2});
+    const double size = Dimension(1, 3);
+    part_.InsertAfter(Find(pad_));
+    const std::string chamfer = part_.Chamfer({edge}, size).Name();
+    part_.InsertAfter({});
+    ++features_;
+    failing_ = Failing{Situation::FailedDressing, corners_[corner].feature, true, [this, chamfer] {
+                         if (Chance(0.5)) {
+                           part_.Deactivate(Find(chamfer));
+                           return Log("deactivate " + chamfer);
+                         }
+                         part_.Remove(Find(chamfer));
+                         --features_;
+                         return Log("remove " + chamfer);
+                       }};
+    return Log("insert upstream chamfer " + chamfer + " on dressed corner " + std::to_string(corner) + " size " +
+               Text(size));
+  }
+
+  // --- Split elements ---------------------------------------------------------------------------------------
+  static SlotKind KindSplitBy(Situation situation) {
+    return situation == Situation::SplitLine  ? SlotKind::Pocket
+           : situation == Situation::SplitArc ? SlotKind::Stadium
+                                              : SlotKind::Boss;
+  }
+  static bool Splittable(const Slot& slot, Situation situation) {
+    return !slot.split && slot.kind == KindSplitBy(situation) && slot.attached == Attachment::None &&
+           slot.arcPieces == 1;
+  }
+  /// The name of the element the situation splits in the slot's profile.
+  static const std::string& ElementSplitBy(const Slot& slot, Situation situation) {
+    return situation == Situation::SplitCircle ? slot.elements.front() : slot.elements[1];
+  }
+
+  /// An element split in a slot, or an edit of one split: one that keeps its pieces, one that moves a piece
+  /// out, one that removes one. A slot to split is added where none is.
+  std::string SplitEdit(Situation situation) {
+    std::vector<int> split, whole;
+    for (const int index : Slots(true)) {
+      const Slot& slot = *slots_[static_cast<size_t>(index)];
+      if (slot.split && slot.split->situation == situation) split.push_back(index);
+      if (Splittable(slot, situation)) whole.push_back(index);
+    }
+    if (!split.empty() && (whole.empty() || Chance(0.7))) {
+      const int index = PickOf(split);
+      const bool changed = slots_[static_cast<size_t>(index)]->split->changed;
+      const double draw = Uniform(0, 1);
+      if (!changed && draw < 0.3) return MovePieceOut(index);
+      if (!changed && draw < 0.5) return RemovePiece(index);
+      if (draw < 0.85) return ChangeSlotDimension(index);
+      return SaveAndOpen();
+    }
+    if (!whole.empty()) return SplitElementOf(PickOf(whole), situation);
+    return AddSlot(false, KindSplitBy(situation));
+  }
+
+  /// A piece of a sketch element, as the sketch now holds it, from the slot's centre; none for a circle.
+  static std::optional<Piece> PieceOf(const std::string& name, const WbSketchElement& element, const Slot& slot) {
+    const auto& p = element.values;
+    Piece piece;
+    piece.name = name;
+    if (element.kind == WbSketchElement::Kind::Line) {
+      piece.x0 = p[0] - slot.cx, piece.y0 = p[1] - slot.cy, piece.x1 = p[2] - slot.cx, piece.y1 = p[3] - slot.cy;
+      return piece;
+    }
+    if (element.kind != WbSketchElement::Kind::Arc) return std::nullopt;
+    // The centre of the circle through its start, the point it passes through and its end.
+    const double ax = p[0], ay = p[1], bx = p[2], by = p[3], cx = p[4], cy = p[5];
+    const double d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
+    const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+    const double ux = (a2 * (by - cy) + b2 * (cy - ay) + c2 * (ay - by)) / d;
+    const double uy = (a2 * (cx - bx) + b2 * (ax - cx) + c2 * (bx - ax)) / d;
+    const auto angle = [&](double x, double y) { return std::atan2(y - uy, x - ux); };
+    const double start = angle(ax, ay), through = angle(bx, by), end = angle(cx, cy);
+    piece.arc = true;
+    piece.ox = ux - slot.cx, piece.oy = uy - slot.cy, piece.radius = std::hypot(ax - ux, ay - uy);
+    if (Turn(start, through) < Turn(start, end)) {
+      piece.from = start, piece.to = start + Turn(start, end);
+    } else {
+      piece.from = end, piece.to = end + Turn(end, start);
+    }
+    return piece;
+  }
+  /// The turn counterclockwise from one angle to another, in [0, 2π).
+  static double Turn(double from, double to) {
+    const double full = 2 * std::acos(-1.0);
+    return std::fmod(std::fmod(to - from, full) + 2 * full, full);
+  }
+
+  /// Splits the slot's element: a line at a tenth chosen along it, an arc at its middle, a circle at a fraction
+  /// of its turn. References on the pieces are taken once the part is updated.
+  std::string SplitElementOf(int index, Situation situation) {
+    Slot& slot = *slots_[static_cast<size_t>(index)];
+    Sketch sketch = FindSketch(slot.sketch);
+    const std::string name = ElementSplitBy(slot, situation);
+    double fraction = 0.5;
+    if (situation == Situation::SplitLine) {
+      const double y = Dimension(slot.cy - slot.r + 1, slot.cy + slot.r - 1);
+      fraction = (y - (slot.cy - slot.r)) / (2 * slot.r);
+    } else if (situation == Situation::SplitCircle) {
+      fraction = Dimension(0.2, 0.8);
+    }
+    const std::string second = sketch.Split(name, fraction);
+    WbSketchContents contents = WbSketchContents::Read(Workbench::WbFeatureServices::Access(sketch.Spec()));
+    const WbSketchElement* first = contents.Find(name);
+    const WbSketchElement* rest = second.empty() ? nullptr : contents.Find(second);
+    const auto pieces = first && rest ? std::array{PieceOf(name, *first, slot), PieceOf(second, *rest, slot)}
+                                      : std::array<std::optional<Piece>, 2>{};
+    if (!pieces[0] || !pieces[1]) {
+      ++tally_.unmade[std::string(NameOf(situation)) + ": the sketch gives no two pieces of lines or arcs"];
+      return {};
+    }
+    SplitElement split{situation, {*pieces[0], *pieces[1]}, {}, false};
+    const auto [start, end] = pieces[0]->Ends();
+    const auto [restStart, restEnd] = pieces[1]->Ends();
+    for (const std::array<double, 2>& point : {start, end})
+      for (const std::array<double, 2>& other : {restStart, restEnd})
+        if (std::hypot(point[0] - other[0], point[1] - other[1]) < 1e-6) split.seams.push_back(point);
+    slot.elements.push_back(second);
+    slot.split = std::move(split);
+    if (situation == Situation::SplitArc) slot.arcPieces = 2;
+    BringSlot(index, {Target::Lateral, Target::Cap, Target::Wall, Target::CapEdge, Target::SlotVertex}, situation);
+    pendingSplits_.push_back(index);
+    return Log("split the " +
+               std::string(situation == Situation::SplitLine  ? "line at +x"
+                           : situation == Situation::SplitArc ? "arc at +x"
+                                                              : "circle") +
+               " of slot " + std::to_string(index) + " at " + Text(fraction) + " of it");
+  }
+
+  /// The horizontal unit normal of a line piece that points away from the slot's centre, and its direction.
+  static std::pair<std::array<double, 2>, std::array<double, 2>> FrameOfLine(const Piece& piece) {
+    const double length = std::hypot(piece.x1 - piece.x0, piece.y1 - piece.y0);
+    const std::array<double, 2> along{(piece.x1 - piece.x0) / length, (piece.y1 - piece.y0) / length};
+    std::array<double, 2> out{along[1], -along[0]};
+    if (out[0] * (piece.x0 + piece.x1) + out[1] * (piece.y0 + piece.y1) < 0) out = {-out[0], -out[1]};
+    return {out, along};
+  }
+
+  /// The references on what the split element was whole, and on the slot's corner at its end, no longer
+  /// judged: once a piece moved out or went, which pieces they should give is a matter of choice.
+  void ForgetWhole(int index) {
+    std::erase_if(held_, [index](const Held& held) {
+      return held.index == index && (held.target == Target::Lateral || held.target == Target::Wall ||
+                                     held.target == Target::CapEdge || held.target == Target::SlotVertex);
+    });
+  }
+
+  /// Moves a piece out of the profile, a line's out and back along itself by half as much, an arc's along
+  /// its middle radius, and joins its ends to where they were by lines. An arc of more than half a turn stays.
+  std::string MovePieceOut(int index) {
+    Slot& slot = *slots_[static_cast<size_t>(index)];
+    SplitElement& split = *slot.split;
+    std::vector<int> movable;
+    for (int which = 0; which < 2; ++which)
+      if (const Piece& piece = split.pieces[static_cast<size_t>(which)];
+          !piece.arc || piece.to - piece.from <= std::acos(-1.0) + 1e-9)
+        movable.push_back(which);
+    if (movable.empty()) return {};
+    const int which = PickOf(movable);
+    Piece& piece = split.pieces[static_cast<size_t>(which)];
+    const double distance = Dimension(0.5, 1.5);
+    std::array<double, 2> move{};
+    if (piece.arc) {
+      const double middle = (piece.from + piece.to) / 2;
+      move = {distance * std::cos(middle), distance * std::sin(middle)};
+    } else {
+      const auto [out, along] = FrameOfLine(piece);
+      move = {distance * out[0] - distance / 2 * along[0], distance * out[1] - distance / 2 * along[1]};
+    }
+    Sketch sketch = FindSketch(slot.sketch);
+    sketch.Move(piece.name, move[0], move[1]);
+    const auto [start, end] = piece.Ends();
+    for (const std::array<double, 2>& point : {start, end}) {
+      const double x = slot.cx + point[0], y = slot.cy + point[1];
+      slot.elements.push_back(sketch.AddLine(x, y, x + move[0], y + move[1]));
+    }
+    piece.Shift(move[0], move[1]);
+    split.changed = true;
+    ForgetWhole(index);
+    return Log("move piece " + std::to_string(which) + " of slot " + std::to_string(index) +
+               "'s split element out by (" + Text(move[0]) + ", " + Text(move[1]) + ")");
+  }
+
+  /// Removes a piece: a line's gap is closed by two lines through a point inside the profile, an arc's by its
+  /// chord.
+  std::string RemovePiece(int index) {
+    Slot& slot = *slots_[static_cast<size_t>(index)];
+    SplitElement& split = *slot.split;
+    const int which = Below(2);
+    Piece& piece = split.pieces[static_cast<size_t>(which)];
+    Sketch sketch = FindSketch(slot.sketch);
+    sketch.Remove(piece.name);
+    std::erase(slot.elements, piece.name);
+    const auto [start, end] = piece.Ends();
+    const double x0 = slot.cx + start[0], y0 = slot.cy + start[1], x1 = slot.cx + end[0], y1 = slot.cy + end[1];
+    std::string how = "its chord";
+    if (piece.arc) {
+      slot.elements.push_back(sketch.AddLine(x0, y0, x1, y1));
+    } else {
+      const double depth = Dimension(0.5, 1.5);
+      const auto [out, along] = FrameOfLine(piece);
+      const double xm = (x0 + x1) / 2 - depth * out[0], ym = (y0 + y1) / 2 - depth * out[1];
+      slot.elements.push_back(sketch.AddLine(x0, y0, xm, ym));
+      slot.elements.push_back(sketch.AddLine(xm, ym, x1, y1));
+      how = "two lines through a point " + Text(depth) + " inside";
+    }
+    piece.removed = true;
+    split.changed = true;
+    ForgetWhole(index);
+    return Log("remove piece " + std::to_string(which) + " of slot " + std::to_string(index) +
+               "'s split element, closed by " + how);
   }
 
   /// A dressing whose edge an upstream dressing consumed, which did other than fail with the loss: judged as
@@ -2400,14 +2924,27 @@ class Generator {
   Wireframe wireframe_;
   /// Features made so far, the block's sketch and pad included.
   int features_ = 0;
-  std::vector<int> pendingSlots_, pendingCorners_, pendingTwins_, pendingStacks_, pendingCopies_;
+  std::vector<int> pendingSlots_, pendingCorners_, pendingTwins_, pendingStacks_, pendingCopies_, pendingSplits_;
   /// The kind of the edit being judged, which the tallies of references in no situation go to.
   std::string kind_;
   /// The dressing that the last edit left nothing to dress, whose update must fail.
   std::string starved_;
+  /// What the last edit made to fail, and how to mend it.
+  struct Failing {
+    Situation situation = Situation::FailedRound;
+    /// The feature whose update must fail.
+    std::string feature;
+    /// Whether its error must say that an element it used is gone.
+    bool loss = false;
+    /// Mends the cause; answers what it did.
+    std::function<std::string()> mend;
+  };
+  std::optional<Failing> failing_;
+  /// The kind that every judgement goes to while an update made to fail and its mend are judged.
+  std::string judgedAs_;
   /// The results judged against since the last update, by the feature they are the result of (the main
   /// body's under an empty name).
-  std::map<std::string, std::vector<Sampled>> results_;
+  std::map<std::string, Result> results_;
   /// The references whose failure was told already.
   std::set<std::string> reported_;
   bool pendingWireframe_ = false;

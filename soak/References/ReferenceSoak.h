@@ -6,7 +6,8 @@
 // an open sketch and the surface swept from it and translated. It takes references to faces, edges and
 // vertices, and edits the part: changes a dimension, moves or adds a sketch element, moves a datum, inserts a
 // feature upstream, reorders, deactivates and reactivates, splits a referenced face, saves and opens. Some
-// edits make on purpose a situation where references are hard to keep (see Situation).
+// edits make on purpose a situation where references are hard to keep (see Situation), among them updates
+// that fail and are then mended.
 //
 // After each update every reference is judged by geometry alone, never by the naming. The generator knows
 // where its element lies: on a carrier (a plane, a cylinder, a line, a circle or a point, moved as the edits
@@ -16,10 +17,15 @@
 //              error;
 //   wrong      it gives anything else without an error;
 //   lost       there are some and it carries an error;
-//   ambiguous  there are some and its error says it cannot tell its element from another.
+//   ambiguous  there are some and its error says it cannot tell its element from another;
+//   outside    it gives, without an error, a cell that is not in the result it resolves in: for references
+//              on the main body, the part's current result, the body its last shape gives out, which is
+//              what the part saves. A cell is in it when it is one of that body's cells, which no
+//              geometrical test could tell as surely. Judged after every update, a failed one too.
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,18 +48,40 @@ enum class Situation {
   Overhang,
   /// A strip cut across a round boss down into the block: the boss's side, cap and rim come in pieces that
   /// do not touch, and references made on them before must give all the pieces.
-  SplitApart
+  SplitApart,
+  /// A round on a boss's rim that no longer fits once the boss's circle shrinks below its radius: the update
+  /// fails at the round, then the radius is made smaller and the update must bring everything back.
+  FailedRound,
+  /// A chamfer inserted upstream on a block's corner that a dressing downstream dresses, whose only edge it
+  /// consumes: the update fails at that dressing, then the chamfer is removed or deactivated and the update
+  /// must bring everything back.
+  FailedDressing,
+  /// A line, an arc or a circle of a profile split in two: the pocket's wall at +x, a rounded boss's arc at
+  /// +x, a round boss's circle. References are taken on each piece's face and its two edges along the
+  /// profile, on the edge where the pieces meet and on its ends; then edits keep the pieces, move one piece
+  /// out (joined to the rest by two lines) or remove one (the gap closed by lines inside the profile).
+  SplitLine,
+  SplitArc,
+  SplitCircle
 };
-constexpr Situation kSituations[] = {Situation::Twins, Situation::Consumed, Situation::Overhang, Situation::SplitApart};
+constexpr Situation kSituations[] = {Situation::Twins,      Situation::Consumed,    Situation::Overhang,
+                                     Situation::SplitApart, Situation::FailedRound, Situation::FailedDressing,
+                                     Situation::SplitLine,  Situation::SplitArc,    Situation::SplitCircle};
 const char* NameOf(Situation situation);
 /// Whether the library keeps references right under the situation: the short run among the tests makes only
 /// these, and the soak's verdict counts only these beside the ordinary edits.
 bool Settled(Situation situation);
-/// The kind of the judgements made after an update that failed: each reference must carry its error or give
-/// cells of the result it resolves in.
+/// The kind of the judgements made after an update that failed, where the part ends: each reference must
+/// carry its error or give cells of the part's current result.
 constexpr const char* kAfterRefusal = "after a refusal";
+/// The situations of updates made to fail are judged twice, each time under a kind of its own: the
+/// situation's name and one of these.
+constexpr const char* kAfterFailure = ", after the failure";
+constexpr const char* kAfterMend = ", after the mend";
+/// The situation whose judgements the kind tallies; none for an ordinary edit or after a refusal.
+std::optional<Situation> SituationOf(const std::string& kind);
 /// Whether judgements tallied under the kind count for the verdict: every ordinary edit, the judgements after
-/// a refusal, and the settled situations.
+/// a refusal once the library holds them, and the settled situations.
 bool Counts(const std::string& kind);
 
 /// The judgements under one edit kind: references judged after an ordinary edit of the kind, or references
@@ -63,11 +91,12 @@ struct KindTally {
   long wrong = 0;
   long lost = 0;
   long ambiguous = 0;
+  long outside = 0;
   /// Judged references whose element was gone, and which carried their error as they should.
   long gone = 0;
   void Add(const KindTally& other);
-  /// No reference wrong, and at most one in a thousand lost or ambiguous.
-  bool Holds() const { return wrong == 0 && (lost + ambiguous) * 1000 <= references; }
+  /// No reference wrong or outside, and at most one in a thousand lost or ambiguous.
+  bool Holds() const { return wrong == 0 && outside == 0 && (lost + ambiguous) * 1000 <= references; }
 };
 
 struct Tally {
@@ -75,6 +104,7 @@ struct Tally {
   long wrong = 0;
   long lost = 0;
   long ambiguous = 0;
+  long outside = 0;
   /// Judged references whose element was gone, and which carried their error as they should.
   long gone = 0;
   long parts = 0;
@@ -83,8 +113,12 @@ struct Tally {
   long refused = 0;
   /// The refused updates by the kernel's reason, so that a failure of another kind shows.
   std::map<std::string, long> refusals;
+  /// Edits that a situation asked for and the part could not be given, by what was asked.
+  std::map<std::string, long> unmade;
   /// The judgements by edit kind.
   std::map<std::string, KindTally> kinds;
+  /// The judgements of every kind that tallies the situation.
+  KindTally Of(Situation situation) const;
   /// The errors of lost and ambiguous references, by their sentence.
   std::map<std::string, long> losses;
   /// How many references were lost or wrong, by what they referred to and the edit before.

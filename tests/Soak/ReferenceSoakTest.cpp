@@ -1,6 +1,6 @@
 // A short run of references under random edits: a few parts, each edited a dozen times, every reference
-// judged after each update by the geometry the generator built; and a short run of each situation that the
-// library holds under, made on purpose.
+// judged after each update by the geometry the generator built and against the part's current result; and a
+// short run of each situation that the library holds under, made on purpose.
 
 #include <gtest/gtest.h>
 
@@ -31,11 +31,11 @@ std::vector<Soak::Situation> SettledSituations() {
   return settled;
 }
 
-/// The wrong references under the kinds that the library holds under.
+/// The references wrong or outside the part's current result under the kinds that the library holds under.
 long WrongWhereHeld(const Soak::Tally& tally) {
   long wrong = 0;
   for (const auto& [kind, counts] : tally.kinds)
-    if (Soak::Counts(kind)) wrong += counts.wrong;
+    if (Soak::Counts(kind)) wrong += counts.wrong + counts.outside;
   return wrong;
 }
 
@@ -62,11 +62,17 @@ TEST_P(ReferenceSoakSituation, NoReferenceGoesWrongAndAlmostNoneIsLostWhereTheSi
   if (!Soak::Settled(situation))
     GTEST_SKIP() << "the library does not hold under " << Soak::NameOf(situation) << " yet";
   const Soak::Tally tally = ShortRun(20261230, 5, {situation});
-  const auto found = tally.kinds.find(Soak::NameOf(situation));
-  ASSERT_NE(found, tally.kinds.end()) << "the edits make the situation";
-  const Soak::KindTally& counts = found->second;
+  const Soak::KindTally counts = tally.Of(situation);
   EXPECT_GT(counts.references, 100) << "references in the situation are judged";
+  for (const auto& [what, count] : tally.unmade)
+    EXPECT_FALSE(what.starts_with(Soak::NameOf(situation))) << count << " edits not made: " << what;
+  if (situation == Soak::Situation::FailedRound || situation == Soak::Situation::FailedDressing) {
+    for (const char* phase : {Soak::kAfterFailure, Soak::kAfterMend})
+      EXPECT_TRUE(tally.kinds.contains(Soak::NameOf(situation) + std::string(phase)))
+          << "references are judged" << phase;
+  }
   EXPECT_EQ(counts.wrong, 0) << Failures(tally);
+  EXPECT_EQ(counts.outside, 0) << Failures(tally);
   EXPECT_LE((counts.lost + counts.ambiguous) * 1000, counts.references) << Failures(tally);
   EXPECT_EQ(WrongWhereHeld(tally), 0) << Failures(tally);
 }
