@@ -41,6 +41,9 @@ class Feature {
 
   /// The update error the feature carries since its last update; empty when it built.
   QORMfErrUpdate_var Error() const;
+  /// What a fillet's or a chamfer's last build warns of, the references whose edge is gone while it dressed
+  /// the others; empty when there is nothing to say.
+  std::string Warning() const;
 
   /// The body the feature's last build gave; empty before it.
   QORBody_var Result() const;

@@ -1,6 +1,8 @@
 #pragma once
 // The build of the workbench's edge fillet and chamfer: each rounds or bevels, in the body before it, the
-// edges it holds by reference. A reference whose edge is gone fails the feature's update.
+// edges it holds by reference. Edges whose reference is gone are left out, and the feature keeps a warning that
+// names those references and hands it to the session's reporter; with no edge left it fails its update,
+// naming them.
 
 #include "Host/Features/QORISpecUpdate.h"
 #include "Host/Runtime/QORMetaClass.h"

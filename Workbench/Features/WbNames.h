@@ -60,6 +60,9 @@ inline constexpr const char kLength[] = "WbLength";
 inline constexpr const char kSize[] = "WbSize";
 /// The edges a fillet or a chamfer holds, as B-rep features of its own.
 inline constexpr const char kEdges[] = "WbEdges";
+/// What a fillet's or a chamfer's last build warns of: the references whose edge is gone while it dressed the
+/// others; empty when it dressed them all.
+inline constexpr const char kWarning[] = "WbWarning";
 /// A point's coordinates; a line's two ends; a plane's origin and normal; a translation's vector.
 inline constexpr const char kCoordinates[] = "WbCoordinates";
 /// @name An axis system's placement: the element its origin follows and how it is read; the element one of

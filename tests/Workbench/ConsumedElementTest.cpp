@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "Host/Modeler/Bodies/QORIEdgeFillet.h"
@@ -16,6 +18,8 @@ using Workbench::Part;
 using Workbench::Rectangle;
 
 namespace {
+
+constexpr double kPi = std::numbers::pi;
 
 enum class DressUp { Fillet, Chamfer };
 
@@ -84,7 +88,7 @@ TEST(ConsumedElement, AnEdgeAndTheCornerAtItsEndDressedUpstreamAreGoneAndComeBac
   }
 }
 
-TEST(ConsumedElement, AFilletWhoseEdgeAChamferUpstreamReplacedFailsWithTheLossAndMendsWhenTheChamferGoes) {
+TEST(ConsumedElement, AFilletWhoseEdgeAChamferUpstreamReplacedRoundsTheOtherWarnsOfTheLossAndMendsWhenTheChamferGoes) {
   Part part;
   auto pad = part.Pad(Rectangle(100, 50), 20);
   part.Update();
@@ -93,19 +97,22 @@ TEST(ConsumedElement, AFilletWhoseEdgeAChamferUpstreamReplacedFailsWithTheLossAn
   const double filleted = part.Volume();
 
   auto chamfer = DressAfter(part, pad, DressUp::Chamfer, {pad.EdgeAt({50, 0, 20})}, 4);
-  EXPECT_THROW(part.Update(), QORThrown);
+  EXPECT_NO_THROW(part.Update());
   EXPECT_FALSE(chamfer.Error());
-  const std::string diagnostic = Diagnostic(fillet.Error());
-  EXPECT_NE(diagnostic.find("one of its edges is gone"), std::string::npos) << diagnostic;
-  EXPECT_EQ(diagnostic.find("too large"), std::string::npos) << diagnostic;
+  EXPECT_FALSE(fillet.Error());
   const auto edges = EdgesOf(fillet);
   ASSERT_EQ(edges.size(), 2u);
+  const std::string warning = fillet.Warning();
+  EXPECT_NE(warning.find("its edge " + edges[0].Name() + " is gone"), std::string::npos) << warning;
+  EXPECT_EQ(warning.find("too large"), std::string::npos) << warning;
   EXPECT_TRUE(IsGone(edges[0])) << "not the chamfer's borders";
   EXPECT_FALSE(edges[1].Error()) << "the back edge is still there";
+  EXPECT_TRUE(fillet.FaceAt({50, 47 + 3 * std::cos(kPi / 4), 17 + 3 * std::sin(kPi / 4)})) << "the back round";
 
   part.Remove(chamfer);
   part.Update();
   EXPECT_FALSE(fillet.Error());
+  EXPECT_EQ(fillet.Warning(), "");
   EXPECT_NEAR(part.Volume(), filleted, 1e-6);
 }
 

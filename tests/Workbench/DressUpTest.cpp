@@ -65,7 +65,10 @@ TEST(Chamfer, WhoseEdgeIsGoneFailsItsUpdate) {
   sketch.AddArc(0, 0, 50, -10, 100, 0);
   EXPECT_THROW(part.Update(), QORThrown);
   ASSERT_TRUE(chamfer.Error());
-  EXPECT_NE(chamfer.Error()->GetDiagnostic().ConvertToChar().find("one of its edges is gone"), std::string::npos);
+  const std::string diagnostic = chamfer.Error()->GetDiagnostic().ConvertToChar();
+  EXPECT_EQ(diagnostic.rfind(chamfer.Name() + ": its edge ", 0), 0u) << diagnostic;
+  EXPECT_NE(diagnostic.find(" is gone."), std::string::npos) << diagnostic;
+  EXPECT_EQ(chamfer.Warning(), "");
 }
 
 TEST(Hole, IsDrilledIntoItsFaceAndFollowsIt) {

@@ -1,4 +1,5 @@
-// The workbench feature handle: its dimensions, coordinates, result, error and activity, and moving it in its body.
+// The workbench feature handle: its dimensions, coordinates, result, error, warning and activity, and moving it in
+// its body.
 
 #include "Workbench/Builder/Feature.h"
 
@@ -63,6 +64,12 @@ bool Feature::IsActive() const {
 QORMfErrUpdate_var Feature::Error() const {
   const auto errors = As<QORIUpdateError>(feature_);
   return errors && errors->TestExistingUpdateError() == 1 ? errors->GetUpdateError() : QORMfErrUpdate_var();
+}
+
+std::string Feature::Warning() const {
+  const auto access = WbFeatureServices::Access(feature_);
+  const QORISpecAttrKey_var key = AttributeKeyOf(access, kWarning);
+  return key ? access->GetString(key).ConvertToChar() : std::string();
 }
 
 QORBody_var Feature::Result() const { return WbFeatureServices::ResultOf(feature_); }
