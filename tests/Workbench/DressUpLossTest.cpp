@@ -92,6 +92,12 @@ double VolumeOf(const Dressing (&rim)[4]) {
   return volume;
 }
 
+/// A point on the dressing of the edge, away from its borders.
+QORMathPoint OnDressing(const RimEdge& edge, const Dressing& dressing) {
+  const double depth = dressing.kind == DressUp::Fillet ? dressing.size * (1 - std::sqrt(0.5)) : 0.5 * dressing.size;
+  return edge.middle - depth * edge.out - depth * kUp;
+}
+
 /// Whether the part's result has the edge dressed: a round of the radius through the middle of its arc, or a
 /// bevel through its middle and near both its borders.
 ::testing::AssertionResult IsDressed(const Part& part, const RimEdge& edge, const Dressing& dressing) {
@@ -99,9 +105,8 @@ double VolumeOf(const Dressing (&rim)[4]) {
   const QORMathVector in = -1 * edge.out;
   const double size = dressing.size;
   if (dressing.kind == DressUp::Fillet) {
-    const double arc = size * (1 - std::sqrt(0.5));
-    const QORMathPoint onRound = edge.middle + arc * in - arc * kUp;
-    auto* face = dynamic_cast<QORFace*>(Workbench::WbFeatureServices::CellThrough(result, 2, onRound));
+    auto* face =
+        dynamic_cast<QORFace*>(Workbench::WbFeatureServices::CellThrough(result, 2, OnDressing(edge, dressing)));
     if (!face) return ::testing::AssertionFailure() << "no face through the middle of the " << edge.name << " round";
     const auto* round = dynamic_cast<const QORCylinder*>(face->GetSurface().Get());
     if (!round) return ::testing::AssertionFailure() << "the " << edge.name << " face there is no round";
@@ -109,8 +114,7 @@ double VolumeOf(const Dressing (&rim)[4]) {
       return ::testing::AssertionFailure() << "the " << edge.name << " round has the radius " << round->GetRadius();
     return ::testing::AssertionSuccess();
   }
-  const QORMathPoint points[] = {edge.middle + 0.5 * size * in - 0.5 * size * kUp,
-                                 edge.middle + 0.9 * size * in - 0.1 * size * kUp,
+  const QORMathPoint points[] = {OnDressing(edge, dressing), edge.middle + 0.9 * size * in - 0.1 * size * kUp,
                                  edge.middle + 0.1 * size * in - 0.9 * size * kUp};
   auto* face = Workbench::WbFeatureServices::CellThrough(result, 2, points[0]);
   if (!face) return ::testing::AssertionFailure() << "no face through the middle of the " << edge.name << " bevel";
@@ -118,12 +122,6 @@ double VolumeOf(const Dressing (&rim)[4]) {
     if (!Workbench::WbFeatureServices::IsOn(face, point))
       return ::testing::AssertionFailure() << "the " << edge.name << " bevel is not " << size << " wide";
   return ::testing::AssertionSuccess();
-}
-
-/// A point on the dressing of the edge, away from its borders.
-QORMathPoint OnDressing(const RimEdge& edge, const Dressing& dressing) {
-  const double depth = dressing.kind == DressUp::Fillet ? dressing.size * (1 - std::sqrt(0.5)) : 0.5 * dressing.size;
-  return edge.middle - depth * edge.out - depth * kUp;
 }
 
 /// Chamfers edges of the pad right after it, and goes on adding features at the end of the body.
