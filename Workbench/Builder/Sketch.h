@@ -1,7 +1,7 @@
 #pragma once
 // A sketch of a workbench part as a test or an example edits it: elements added under lasting names,
-// moved, resized, removed and split by name. No constraint holds them together; each edit puts the sketch
-// out of date, and the next update of the part rebuilds it and all that follows.
+// moved, resized, removed, split and merged back by name. No constraint holds them together; each edit puts
+// the sketch out of date, and the next update of the part rebuilds it and all that follows.
 
 #include <string>
 
@@ -25,10 +25,14 @@ class Sketch : public Feature {
   bool Move(const std::string& name, double dx, double dy);
   bool Resize(const std::string& name, double factor);
   bool Remove(const std::string& name);
-  /// Splits a line at a fraction of its length, or an arc at its middle point; the named element keeps the
-  /// first piece, and the second gets a new name, which is answered. Empty for a circle or an unknown name.
+  /// Splits a line at a fraction of its length, an arc at its middle point, or a circle into two arcs, the
+  /// first from its point on the sketch's x direction through the fraction of its turn; the named element
+  /// keeps the first piece, and the second gets a new name, which is answered. Empty for an unknown name.
   /// What a reference named on the whole element before finds both pieces.
   std::string Split(const std::string& name, double fraction = 0.5);
+  /// Joins a piece of a split element back into another piece of it that it goes on from: `into` keeps its
+  /// name and takes the whole line, arc or circle, and `piece` goes. False when they are not such pieces.
+  bool Merge(const std::string& piece, const std::string& into);
   /// The names of the elements, in the order they were added.
   std::vector<std::string> Names() const;
 };

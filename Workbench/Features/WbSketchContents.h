@@ -30,6 +30,10 @@ class WbSketchContents {
   /// element was keyed by, so that what named the whole element finds both. Answers the piece's name; empty
   /// when the sketch has no element of that name.
   std::string AddPiece(const std::string& of, const WbSketchElement& piece);
+  /// Joins the piece `piece` back into `into`, a piece of the same split element that it goes on from end to
+  /// end along their line or circle: `into` takes both under its name and key, and `piece` goes. False when
+  /// either is missing or they are not such pieces.
+  bool Merge(const std::string& piece, const std::string& into);
   /// The element of that name; none when the sketch has none of that name.
   WbSketchElement* Find(const std::string& name);
   bool Remove(const std::string& name);

@@ -38,9 +38,14 @@ struct WbSketchElement {
   void Move(double dx, double dy);
   /// Scales the element about its centre (a line's middle, an arc's or a circle's centre).
   void Resize(double factor);
-  /// Cuts a line at a fraction of its length, or an arc at the point it passes through; the element keeps
-  /// the first piece and the second is answered. None for a circle, or a fraction outside (0, 1).
+  /// Cuts a line at a fraction of its length, an arc at the point it passes through, or a circle at its
+  /// point on the x direction and at the fraction of its turn from there, counter-clockwise, into two arcs; the
+  /// element keeps the first piece and the second is answered. None for a fraction outside (0, 1) where one is
+  /// read.
   std::optional<WbSketchElement> Split(double fraction);
+  /// The element that this one and `next` make up where `next` goes on from one of its ends along its line
+  /// or circle (two arcs that close up make the circle); none when it does not.
+  std::optional<WbSketchElement> JoinedWith(const WbSketchElement& next) const;
 
  private:
   std::array<double, 2> Centre() const;

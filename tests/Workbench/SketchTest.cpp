@@ -21,9 +21,16 @@ TEST(Sketch, NamesAreLastingAndNeverGivenTwice) {
   EXPECT_FALSE(sketch.Remove("Circle.1"));
   EXPECT_EQ(sketch.AddCircle(50, 25, 10), "Circle.2");
   EXPECT_EQ(sketch.Split("Line.1", 0.25), "Line.5");
-  EXPECT_EQ(sketch.Split("Circle.2"), "") << "a circle has no ends to split at";
+  EXPECT_EQ(sketch.Split("Circle.2"), "Arc.1") << "a circle splits into two arcs, the second a new one";
   EXPECT_EQ(sketch.Split("Line.9"), "");
-  EXPECT_FALSE(sketch.Move("Arc.1", 1, 1));
+  EXPECT_FALSE(sketch.Move("Arc.2", 1, 1));
+
+  EXPECT_FALSE(sketch.Merge("Line.5", "Line.2")) << "a line that is no piece of the same split";
+  EXPECT_FALSE(sketch.Merge("Line.5", "Circle.2"));
+  EXPECT_TRUE(sketch.Merge("Line.5", "Line.1"));
+  EXPECT_TRUE(sketch.Merge("Arc.1", "Circle.2"));
+  EXPECT_EQ(sketch.Names(), (std::vector<std::string>{"Line.1", "Line.2", "Line.3", "Line.4", "Circle.2"}));
+  EXPECT_EQ(sketch.Split("Line.1", 0.5), "Line.6") << "a name once given is not given again";
 }
 
 TEST(Sketch, EditsReachThePadAtTheNextUpdate) {
@@ -50,7 +57,7 @@ TEST(Sketch, EditsReachThePadAtTheNextUpdate) {
   EXPECT_NEAR(part.Volume(), 100 * 50 * 10, 1e-6);
 }
 
-TEST(Sketch, ArcsAndSplitLinesMakeTheSameSolid) {
+TEST(Sketch, ArcsAndSplitOrMergedElementsMakeTheSameSolid) {
   Part part;
   // A 100 x 50 rectangle whose right side is a half circle bulging out by 25.
   auto sketch =
@@ -65,6 +72,19 @@ TEST(Sketch, ArcsAndSplitLinesMakeTheSameSolid) {
   part.Update();
   EXPECT_NEAR(part.Volume(), area * 10, 1e-3);
   EXPECT_EQ(sketch.Names().size(), 6u);
+
+  const std::string hole = sketch.AddCircle(50, 25, 10);
+  const std::string rest = sketch.Split(hole, 0.25);
+  part.Update();
+  const double holed = (area - std::numbers::pi * 10 * 10) * 10;
+  EXPECT_NEAR(part.Volume(), holed, 1e-3) << "the two arcs of a split circle bound its hole";
+
+  EXPECT_TRUE(sketch.Merge(rest, hole));
+  EXPECT_TRUE(sketch.Merge("Arc.2", "Arc.1"));
+  EXPECT_TRUE(sketch.Merge("Line.4", "Line.1"));
+  part.Update();
+  EXPECT_NEAR(part.Volume(), holed, 1e-3);
+  EXPECT_EQ(sketch.Names(), (std::vector<std::string>{"Line.1", "Arc.1", "Line.2", "Line.3", "Circle.1"}));
 }
 
 TEST(Sketch, SavingAnUpdatedPartLeavesItsSketchAndPadUpToDate) {

@@ -1,4 +1,5 @@
-// Editing a workbench sketch: adding, moving, resizing, splitting and removing elements under their lasting names.
+// Editing a workbench sketch: adding, moving, resizing, splitting, merging and removing elements under their
+// lasting names.
 
 #include "Workbench/Builder/Sketch.h"
 
@@ -66,6 +67,10 @@ std::string Sketch::Split(const std::string& name, double fraction) {
     return rest.has_value();
   });
   return second;
+}
+
+bool Sketch::Merge(const std::string& piece, const std::string& into) {
+  return Edited(Spec(), [&](WbSketchContents& contents) { return contents.Merge(piece, into); });
 }
 
 std::vector<std::string> Sketch::Names() const {

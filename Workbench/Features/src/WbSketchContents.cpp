@@ -63,6 +63,26 @@ std::string WbSketchContents::AddPiece(const std::string& of, const WbSketchElem
   return name;
 }
 
+bool WbSketchContents::Merge(const std::string& piece, const std::string& into) {
+  const auto named = [&](const std::string& name) {
+    return std::find_if(elements_.begin(), elements_.end(), [&](const Named& element) { return element.name == name; });
+  };
+  const auto joined = named(into), going = named(piece);
+  if (joined == elements_.end() || going == elements_.end() || joined == going) return false;
+  // Pieces of one split are keyed by what the element was keyed by, then their own names.
+  const auto whole = [](const std::string& key) {
+    const std::size_t separator = key.rfind(QORBrpGraph::kPieceSeparator);
+    return separator == std::string::npos ? std::string() : key.substr(0, separator);
+  };
+  const std::string base = whole(joined->Key());
+  if (base.empty() || base != whole(going->Key())) return false;
+  const auto element = joined->element.JoinedWith(going->element);
+  if (!element) return false;
+  joined->element = *element;
+  elements_.erase(going);
+  return true;
+}
+
 WbSketchElement* WbSketchContents::Find(const std::string& name) {
   const auto found =
       std::find_if(elements_.begin(), elements_.end(), [&](const Named& named) { return named.name == name; });

@@ -124,6 +124,16 @@ void WbSketchElement::Resize(double factor) {
 
 std::optional<WbSketchElement> WbSketchElement::Split(double fraction) {
   auto& p = values;
+  if (kind == Kind::Circle) {
+    if (!(fraction > 0 && fraction < 1)) return std::nullopt;
+    const double cx = p[0], cy = p[1], radius = p[2];
+    const auto at = [&](double turn) -> std::array<double, 2> {
+      return {cx + radius * std::cos(2 * std::numbers::pi * turn), cy + radius * std::sin(2 * std::numbers::pi * turn)};
+    };
+    const auto start = at(0), middle = at(fraction / 2), cut = at(fraction), rest = at((1 + fraction) / 2);
+    *this = Arc(start[0], start[1], middle[0], middle[1], cut[0], cut[1]);
+    return Arc(cut[0], cut[1], rest[0], rest[1], start[0], start[1]);
+  }
   if (kind == Kind::Line) {
     if (!(fraction > 0 && fraction < 1)) return std::nullopt;
     const double x = p[0] + (p[2] - p[0]) * fraction, y = p[1] + (p[3] - p[1]) * fraction;
@@ -142,6 +152,41 @@ std::optional<WbSketchElement> WbSketchElement::Split(double fraction) {
   const WbSketchElement rest = Arc(p[2], p[3], second[0], second[1], p[4], p[5]);
   *this = Arc(p[0], p[1], first[0], first[1], p[2], p[3]);
   return rest;
+}
+
+std::optional<WbSketchElement> WbSketchElement::JoinedWith(const WbSketchElement& next) const {
+  if (kind != next.kind || kind == Kind::Circle) return std::nullopt;
+  const auto ends = [](const WbSketchElement& element) -> std::array<std::array<double, 2>, 2> {
+    const auto& p = element.values;
+    if (element.kind == Kind::Arc) return {{{p[0], p[1]}, {p[4], p[5]}}};
+    return {{{p[0], p[1]}, {p[2], p[3]}}};
+  };
+  const auto meet = [](const std::array<double, 2>& a, const std::array<double, 2>& b) {
+    return std::hypot(a[0] - b[0], a[1] - b[1]) < 1e-6;
+  };
+  const auto mine = ends(*this), theirs = ends(next);
+  int shared = -1, other = -1;
+  for (int own = 0; own < 2 && shared < 0; ++own)
+    for (int their = 0; their < 2 && shared < 0; ++their)
+      if (meet(mine[static_cast<size_t>(own)], theirs[static_cast<size_t>(their)])) shared = own, other = their;
+  if (shared < 0) return std::nullopt;
+  const auto& far = mine[static_cast<size_t>(1 - shared)];
+  const auto& farNext = theirs[static_cast<size_t>(1 - other)];
+  const auto& at = mine[static_cast<size_t>(shared)];
+  if (kind == Kind::Line) {
+    // On one line, and on either side of the point they share.
+    const double cross = (at[0] - far[0]) * (farNext[1] - far[1]) - (at[1] - far[1]) * (farNext[0] - far[0]);
+    const double along = (at[0] - far[0]) * (farNext[0] - at[0]) + (at[1] - far[1]) * (farNext[1] - at[1]);
+    const double length = std::hypot(farNext[0] - far[0], farNext[1] - far[1]);
+    if (std::abs(cross) > 1e-6 * length || along <= 0) return std::nullopt;
+    return Line(far[0], far[1], farNext[0], farNext[1]);
+  }
+  const auto centre = Centre(), nextCentre = next.Centre();
+  const double radius = std::hypot(far[0] - centre[0], far[1] - centre[1]);
+  const double nextRadius = std::hypot(farNext[0] - nextCentre[0], farNext[1] - nextCentre[1]);
+  if (!meet(centre, nextCentre) || std::abs(radius - nextRadius) > 1e-6) return std::nullopt;
+  if (meet(far, farNext)) return Circle(centre[0], centre[1], radius);
+  return Arc(far[0], far[1], at[0], at[1], farNext[0], farNext[1]);
 }
 
 }  // namespace Workbench

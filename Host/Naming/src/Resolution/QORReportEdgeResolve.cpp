@@ -322,25 +322,50 @@ bool OnTheCarrierOf(const QOREdge* piece, const QOREdge* edge) {
   return true;
 }
 
+/// Whether the face was made by the feature of the face item under the same key, from something else: the
+/// face a pad swept from the other piece of a split line, or from another line drawn on along the same one.
+/// Such a face is another element beside the item's, not a neighbour that took its place.
+bool IsASiblingOf(const QORBrpScope& scope, QORFace* face, const QORGNLabel& item) {
+  QORListPtrQORBrpObject nodes;
+  if (item.GetChildren().empty() || !scope.FindNodesAssociatedToObject(QORBaseUnknown_var(face), nodes)) return false;
+  const QORGNLabel label = QORReportResolver::LabelOf(nodes[1]);
+  return !label.GetChildren().empty() && label.GetContent() == item.GetContent() &&
+         label.GetChildren().front() == item.GetChildren().front() && label.Canonical() != item.Canonical();
+}
+
 /// An edge that still lies where it did, whose neighbour changed for part of its length (the foot of a pad
 /// that now overhangs the pad below it borders the exposed underside there), goes on beyond where its two
 /// faces meet: in the pieces that follow on from it along its carrier, on one of its faces. They are its
-/// pieces as much as those of a split edge.
-std::vector<QORCell*> WithPiecesAlongTheCarrier(const QORBody& body, std::vector<QORCell*> edges,
-                                                const std::vector<Support>& supports) {
-  const auto onAFace = [&](const QOREdge* edge) {
-    for (QORFace* face : body.GetEdgeFaces(edge))
-      for (const Support& support : supports)
-        if (support.Holds(face)) return true;
-    return false;
+/// pieces as much as those of a split edge. A piece whose other face is a sibling of the support it stands
+/// in for (the top's edge over the next piece of a split line) is that sibling's edge, and not one of them.
+std::vector<QORCell*> WithPiecesAlongTheCarrier(const QORGNLabel& label, const QORBrpScope& scope, const QORBody& body,
+                                                std::vector<QORCell*> edges, const std::vector<Support>& supports) {
+  const std::vector<const QORGNLabel*> items = SupportItems(label);
+  // The support that the piece lies on, and the face beside it that is none of the supports; none when the
+  // piece lies on no support.
+  const auto onAFace = [&](const QOREdge* edge, std::size_t& side, QORFace*& other) {
+    bool on = false;
+    for (QORFace* face : body.GetEdgeFaces(edge)) {
+      bool held = false;
+      for (std::size_t index = 0; index < supports.size(); ++index)
+        if (supports[index].Holds(face)) held = true, side = index;
+      if (held) on = true;
+      if (!held) other = face;
+    }
+    return on;
   };
   for (std::size_t next = 0; next < edges.size(); ++next) {
     const auto* edge = dynamic_cast<const QOREdge*>(edges[next]);
     for (QORVertex* vertex : body.GetEdgeVertices(edge))
-      for (QOREdge* piece : body.GetVertexEdges(vertex))
-        if (!Contains(edges, piece) && body.GetEdgeFaces(piece).Size() == 2 && onAFace(piece) &&
-            OnTheCarrierOf(piece, edge))
-          edges.push_back(piece);
+      for (QOREdge* piece : body.GetVertexEdges(vertex)) {
+        std::size_t side = 0;
+        QORFace* other = nullptr;
+        if (Contains(edges, piece) || body.GetEdgeFaces(piece).Size() != 2 || !onAFace(piece, side, other) ||
+            !OnTheCarrierOf(piece, edge))
+          continue;
+        if (other && items.size() == 2 && IsASiblingOf(scope, other, *items[1 - side])) continue;
+        edges.push_back(piece);
+      }
   }
   return edges;
 }
@@ -478,7 +503,8 @@ QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) con
   }
   if (candidates.empty()) Gone(label_, __LINE__);
   const char type = label_.GetType();
-  if (!own && (type == 'E' || type == 'G')) candidates = WithPiecesAlongTheCarrier(*body, candidates, supports);
+  if (!own && (type == 'E' || type == 'G'))
+    candidates = WithPiecesAlongTheCarrier(label_, *scope, *body, candidates, supports);
 
   Resolution resolution;
   for (QORCell* cell : candidates) resolution.cells.Append(QORBaseUnknown_var(cell));
