@@ -2,13 +2,14 @@
 // What a user feature that is a solid feature answers as a shape feature of its body, beside its place in the
 // chain of shapes: the library's procedural view, through which it is inserted into its body, taken out of it
 // and reordered in it; the properties of a feature that adds material; the activity of a shape feature, whose
-// deactivation lets what it takes in run through its out plug; and the notifier that the activity tells. Each
-// is answered only while the instance is a solid feature.
+// deactivation lets what it takes in run through its out plug; the notifier that the activity tells; and what
+// it shows in each view, as a shape feature does. Each is answered only while the instance is a solid feature.
 
 #include "Kivaform/QORMfShape/QORZvrShapeFeaturePropertiesAdapter.h"
 #include "Kivaform/QORZvrActivity/QORMfShapeProperties.h"
 #include "Workbench/Features/WbNotifier.h"
 #include "Workbench/Features/WbProceduralView.h"
+#include "Workbench/Features/WbShapeViewResult.h"
 
 namespace Workbench {
 
@@ -36,6 +37,10 @@ class WbSolidUserFeatureActivity : public QORMfShapeProperties {
 
 class WbSolidUserFeatureNotifier : public WbNotifier {
   QOR_CLASS(WbSolidUserFeatureNotifier);
+};
+
+class WbSolidUserFeatureViewResult : public WbShapeViewResult {
+  QOR_CLASS(WbSolidUserFeatureViewResult);
 };
 
 }  // namespace Workbench

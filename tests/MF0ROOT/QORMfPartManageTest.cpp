@@ -1,9 +1,10 @@
-// What the part answers and changes: its current feature and tool, its elected feature, its main body, the
-// public form of its requests and its colour synchronisation.
+// What the part answers and changes: its current feature and tool, its elected feature, its main body and its
+// result, the public form of its requests and its colour synchronisation.
 
 #include <vector>
 
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Host/Modeler/Part/QORIPrtManagement.h"
 #include "Host/Modeler/Part/QORIZviUsePrtPart.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
@@ -11,6 +12,7 @@
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Modeler/Update/QORIZviGlobalDispatcher.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Workbench/Builder/Part.h"
 #include "tests/MF0ROOT/NewPartFixture.h"
 
 namespace {
@@ -200,3 +202,30 @@ TEST_F(PartManage, SynchroModesGoThroughTheirFourSwitches) {
 }
 
 }  // namespace
+
+TEST(PartManageResult, TheMainBodyResultIsThatOfItsLastSolidWithoutUpdateError) {
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  auto fillet = part.Fillet({pad.EdgeAt({100, 25, 20})}, 4);
+  part.Update();
+  const auto prt = As<QORIPrtPart>(part.PartFeature());
+  ASSERT_TRUE(prt);
+  const auto solidOf = [](const Workbench::Feature& shape) {
+    return As<QORIShapeFeatureBody>(shape.Spec())->GetResultOUT();
+  };
+  EXPECT_EQ(prt->GetMainBodyResult(), QORBaseUnknown_var(fillet.Result())) << "the result the body's last solid shows";
+  EXPECT_EQ(prt->GetMainSolid(), solidOf(fillet));
+
+  // The kernel refuses a round larger than the block: the fillet keeps its last result, and the part's main
+  // body result is the pad's, which the update built before it stopped.
+  fillet.SetSize(40);
+  EXPECT_ANY_THROW(part.Update());
+  ASSERT_TRUE(fillet.Error());
+  EXPECT_EQ(prt->GetMainBodyResult(), QORBaseUnknown_var(pad.Result()));
+  EXPECT_EQ(prt->GetMainSolid(), solidOf(fillet)) << "the body's result attribute still holds the last shape's solid";
+
+  fillet.SetSize(5);
+  part.Update();
+  EXPECT_EQ(prt->GetMainBodyResult(), QORBaseUnknown_var(fillet.Result()));
+}

@@ -285,8 +285,10 @@ TEST_F(VisuTrees, AFeatureWithoutResultInTheViewCannotBeJudged) {
   EXPECT_EQ(flag, 1) << "an active solid";
   EXPECT_EQ(main->IsShapeUnresolved(pad.Spec(), flag), S_OK);
   EXPECT_EQ(flag, 0);
+  EXPECT_EQ(main->CanDrawGeometry(pad.Spec(), flag), S_OK) << "the pad shows its solid in the default 3D view";
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(main->CanDrawGeometry(pad.Spec(), flag), E_FAIL) << "the workbench pad shows no result in a view";
+  ASSERT_EQ(tree->SetView(MfUnfoldedView), S_OK);
+  EXPECT_EQ(main->CanDrawGeometry(pad.Spec(), flag), E_FAIL) << "a solid shows no result in the unfolded view";
   EXPECT_TRUE(recorder.Has(300, "QORMfVisuTreeBranch::HasGeometryToDraw"));
   EXPECT_TRUE(recorder.Has(600, "QORMfVisuTreeBranch::CanDrawGeometry"));
   unsigned char participates = 0;

@@ -29,6 +29,10 @@ QOR_REGISTER(WbSolidUserFeatureNotifier)
     .Kind(2)
     .Extends(MfUserFeatureInstance)
     .AnswersWhen<QORIZVNotifier>(&QORUserFeatureShapeExt::IsASolidUserFeature);
+QOR_REGISTER(WbSolidUserFeatureViewResult)
+    .Kind(3)
+    .Extends(MfUserFeatureInstance)
+    .AnswersWhen<QORIMfViewResult>(&QORUserFeatureShapeExt::IsASolidUserFeature);
 
 void WbSolidUserFeatureView::ExtractFromProceduralView() {
   WbProceduralView::ExtractFromProceduralView();

@@ -11,7 +11,9 @@
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
+#include "Host/Modeler/Visualization/QORIMfViewResult.h"
 #include "Host/Product/QORIProduct.h"
+#include "Host/Visualization/QORViews.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 
 QOR_REGISTER(QORMfPartManage)
@@ -41,7 +43,11 @@ QORBaseUnknown_var QORMfPartManage::GetMainBodyResult() {
   const auto body = As<QORISpecObject>(GetMainTool());
   const auto solid = body ? QORKivaServices::GetLastUpdatedSolid(body, QORKivaServices::KeepDeactivatedWithResult)
                           : QORISpecObject_var();
-  const auto element = solid ? As<QORIGeometricalElement>(solid) : QORIGeometricalElement_var();
+  // The last updated solid is a shape feature: the feature that holds its result is the one it shows in the
+  // default 3D view.
+  const auto view = solid ? As<QORIMfViewResult>(solid) : QORIMfViewResult_var();
+  const auto shown = view ? view->GetResultInView(MfDefault3DView) : QORISpecObject_var();
+  const auto element = shown ? As<QORIGeometricalElement>(shown) : QORIGeometricalElement_var();
   const auto result = element ? element->GetBodyResult() : QORBody_var();
   return result;
 }
