@@ -42,7 +42,7 @@ class Part {
   /// before are found again by name.
   void Reopen(const std::string& path);
   /// Updates the part; throws the error of the first feature that fails, after resolving the references
-  /// again, each then carrying its error or giving the cells of the result it resolves in.
+  /// again, each then carrying its error or giving cells of the part's current result (Result).
   void Update();
 
   /// A sketch on the reference plane of that rank: 1 xy, 2 yz, 3 zx.
@@ -138,10 +138,17 @@ class Part {
   /// The part must be updated after.
   void Remove(const Feature& feature, bool withChildren = false);
 
-  /// The last active shape feature of the main body, whose result is the part's.
+  /// The last active shape feature of the main body, whose result is the part's unless it carries an update
+  /// error.
   Feature LastShape() const;
+  /// The part's current result, as the library's part gives it: the result of its main body's last solid
+  /// that carries no update error. After an update that stopped at a shape in error, it is what the update
+  /// built before that shape, not what that shape kept from its last build, and each reference of the part
+  /// gives cells of it or carries its error. Empty while nothing was built.
+  QORBody_var Result() const;
   /// The feature of that name; empty when none.
   Feature Find(const std::string& name) const;
+  /// The volume of the part's current result.
   double Volume() const;
 
   const QORDocument_var& Document() const { return document_; }

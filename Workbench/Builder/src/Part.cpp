@@ -20,6 +20,7 @@
 #include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Host/Modeler/Bodies/QORIShapeInOutPlugs.h"
 #include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Modeler/Part/QORIZviNewPartApplication.h"
 #include "Host/Modeler/Services/QORZviServicesAccess.h"
 #include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
@@ -854,6 +855,14 @@ Feature Part::Find(const std::string& name) const {
   return {};
 }
 
-double Part::Volume() const { return LastShape().Volume(); }
+QORBody_var Part::Result() const {
+  // The part's own answer: the result of its main body's last solid that built and carries no update error.
+  // After an update that stopped at a shape in error, that is the shape before it as the update left it, and
+  // not the result the shape in error kept from its last build: it is where the references resolve.
+  const auto part = As<QORIPrtPart>(part_);
+  return QORBody_var(dynamic_cast<QORBody*>(part ? part->GetMainBodyResult().Get() : nullptr));
+}
+
+double Part::Volume() const { return WbFeatureServices::Volume(Result()); }
 
 }  // namespace Workbench

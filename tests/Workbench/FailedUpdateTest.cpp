@@ -1,0 +1,220 @@
+// What a part and its references give after an update that stopped at a feature, and once its cause is
+// mended: a round that no longer fits beside a pocket moved into its band, and a round whose edge a chamfer
+// inserted upstream consumed. The part holds one result, and every reference either gives cells of it or
+// carries its error, before and after save and open; the mend brings everything back, with no error left.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORDocument.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
+#include "tests/Support/QORTestFiles.h"
+#include "tests/Workbench/ReferenceMatchers.h"
+
+using namespace WorkbenchMatchers;
+using Workbench::Part;
+using Workbench::Rectangle;
+
+namespace {
+
+const double kHalfRoot = std::sqrt(0.5);
+/// What a round of that radius takes from a straight edge of that length between two faces at right angles.
+double RoundedAway(double radius, double length) { return (1 - M_PI / 4) * radius * radius * length; }
+
+std::string Diagnostic(const QORMfErrUpdate_var& error) { return error ? error->GetDiagnostic().ConvertToChar() : ""; }
+
+/// The references a fillet or a chamfer holds for its edges, in order.
+std::vector<Workbench::Reference> EdgesOf(const Workbench::Feature& dressing) {
+  const auto access = Workbench::WbFeatureServices::Access(dressing.Spec());
+  const QORISpecAttrKey_var key = access->GetAttrKey(Workbench::kEdges);
+  std::vector<Workbench::Reference> edges;
+  for (int position = 1; key && position <= access->GetListSize(key); ++position)
+    edges.emplace_back(access->GetSpecObject(key, position));
+  return edges;
+}
+
+/// Whether the reference carries its update error and gives no cell, or gives cells of the part's current
+/// result only.
+::testing::AssertionResult InThePartsResult(const Part& part, const Workbench::Reference& reference) {
+  if (reference.Error()) {
+    try {
+      const auto cells = reference.Cells();
+      return ::testing::AssertionFailure()
+             << "carries \"" << Diagnostic(reference.Error()) << "\" yet gives " << cells.Size() << " cells";
+    } catch (const QORThrown& thrown) {
+      thrown.Flush();
+      return ::testing::AssertionSuccess();
+    }
+  }
+  const QORBody_var result = part.Result();
+  if (!result) return ::testing::AssertionFailure() << "the part holds no result";
+  QORListValQORBaseUnknown_var cells;
+  try {
+    cells = reference.Cells();
+  } catch (const QORThrown& thrown) {
+    const std::string text = thrown->GetMessageText().ConvertToChar();
+    thrown.Flush();
+    return ::testing::AssertionFailure() << "carries no error and gives no cell: " << text;
+  }
+  if (cells.IsEmpty()) return ::testing::AssertionFailure() << "carries no error and gives no cell";
+  for (const auto& cell : cells)
+    if (!result->ContainsCell(CellOf(cell))) {
+      const QORMathPoint centre = CellOf(cell)->EstimateCenter();
+      return ::testing::AssertionFailure() << "gives a cell about (" << centre.GetX() << ", " << centre.GetY() << ", "
+                                           << centre.GetZ() << ") outside the part's current result";
+    }
+  return ::testing::AssertionSuccess();
+}
+
+/// The names of the features of the part that carry an update error.
+std::vector<std::string> FeaturesInError(const Part& part) {
+  std::vector<std::string> found;
+  const QORContainer_var container = part.Document()->Container("QORPrtCont");
+  for (const auto& member : As<QORIContainer>(container)->ListMembers(QORISpecObject::InterfaceName())) {
+    const auto feature = As<QORISpecObject>(member);
+    const auto errors = As<QORIUpdateError>(member);
+    if (feature && !feature->IsStartUp() && errors && errors->TestExistingUpdateError() != 0)
+      found.push_back(feature->GetName().ConvertToChar());
+  }
+  return found;
+}
+
+/// A part, the references made on it by name, and the dressing whose update fails.
+struct Case {
+  Part part;
+  std::vector<std::string> references;
+  std::string dressing;
+
+  std::vector<Workbench::Reference> All() const {
+    std::vector<Workbench::Reference> all;
+    for (const std::string& name : references) all.push_back(part.FindReference(name));
+    for (const Workbench::Reference& edge : EdgesOf(part.Find(dressing))) all.push_back(edge);
+    return all;
+  }
+  /// After the failed update: the dressing carries its error, and every reference of the part, the
+  /// dressing's own included, gives cells of the part's current result or carries its error.
+  void ExpectOneResult(const char* when, double volume) const {
+    SCOPED_TRACE(when);
+    EXPECT_TRUE(part.Find(dressing).Error()) << "the dressing carries its error";
+    EXPECT_NEAR(part.Volume(), volume, 1e-3) << "the part holds the result of the last shape that built";
+    for (const Workbench::Reference& reference : All())
+      EXPECT_TRUE(InThePartsResult(part, reference)) << reference.Name();
+  }
+  /// Once mended: no feature carries an error, and each reference of the part gives cells of its result.
+  /// The dressing's own references give the edges it took in, which its result rounded away.
+  void ExpectMended(const char* when, double volume) const {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(FeaturesInError(part), std::vector<std::string>()) << "no update error is left behind";
+    EXPECT_NEAR(part.Volume(), volume, 1e-3);
+    for (const std::string& name : references) EXPECT_TRUE(InThePartsResult(part, part.FindReference(name))) << name;
+  }
+};
+
+}  // namespace
+
+TEST(FailedUpdate, ARoundThatNoLongerFitsBesideAMovedPocketLeavesThePartAtThePocketUntilItIsMadeSmaller) {
+  // A block 100 x 50 x 20, a pocket 40 x 30 x 8 into its top, and both top edges along y rounded at 6.
+  Case block;
+  Part& part = block.part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  auto sketch = part.NewSketch(pad.FaceAt({50, 25, 20}), Rectangle(20, 10, 60, 40));
+  auto pocket = part.Pocket(sketch, 8);
+  part.Update();
+  auto round = part.Fillet({pocket.EdgeAt({100, 25, 20}), pocket.EdgeAt({0, 25, 20})}, 6);
+  part.Update();
+  block.dressing = round.Name();
+  const Workbench::Element picked[] = {
+      round.FaceAt({10, 25, 20}), round.EdgeAt({50, 0, 20}), round.VertexAt({100, 50, 0}),
+      round.FaceAt({94 + 6 * kHalfRoot, 25, 14 + 6 * kHalfRoot}), round.FaceAt({40, 25, 12})};
+  for (const Workbench::Element& element : picked) block.references.push_back(part.Reference(element).Name());
+  const double block_ = 100 * 50 * 20.0, pocketed = 40 * 30 * 8.0;
+  ASSERT_NEAR(part.Volume(), block_ - pocketed - 2 * RoundedAway(6, 50), 1e-3);
+
+  // The pocket moves to x 56 to 96: 4 of the top are left beside the right edge, too few for the round.
+  for (const std::string& line : sketch.Names()) sketch.Move(line, 36, 0);
+  EXPECT_THROW(part.Update(), QORThrown);
+  block.ExpectOneResult("failed", block_ - pocketed);
+  EXPECT_THAT(part.FindReference(block.references[0]), IsFaceThrough({10, 25, 20}));
+  EXPECT_THAT(part.FindReference(block.references[4]), IsFaceThrough({76, 25, 12})) << "the pocket's floor, moved";
+  EXPECT_TRUE(part.FindReference(block.references[3]).Error()) << "the round is not in the result";
+  const auto edges = EdgesOf(round);
+  ASSERT_EQ(edges.size(), 2u);
+  EXPECT_THAT(edges[1], IsEdgeThrough({0, 25, 20})) << "the round's other edge, in the pocketed block";
+
+  const auto folder = QORTestSupport::TempDir("FailedUpdateRound");
+  part.Reopen((folder / "failed.part").string());
+  block.ExpectOneResult("failed, saved and opened", block_ - pocketed);
+
+  part.Find(block.dressing).SetSize(3);
+  part.Update();
+  const double mended = block_ - pocketed - 2 * RoundedAway(3, 50);
+  block.ExpectMended("mended", mended);
+  EXPECT_THAT(part.FindReference(block.references[0]), IsFaceThrough({10, 25, 20}));
+  EXPECT_THAT(part.FindReference(block.references[1]), IsEdgeThrough({50, 0, 20}));
+  EXPECT_THAT(part.FindReference(block.references[2]), IsVertexAt({100, 50, 0}));
+  EXPECT_THAT(part.FindReference(block.references[3]), IsFaceThrough({97 + 3 * kHalfRoot, 25, 17 + 3 * kHalfRoot}));
+  EXPECT_THAT(part.FindReference(block.references[4]), IsFaceThrough({76, 25, 12}));
+  part.Reopen((folder / "mended.part").string());
+  block.ExpectMended("mended, saved and opened", mended);
+  EXPECT_THAT(part.FindReference(block.references[3]), IsFaceThrough({97 + 3 * kHalfRoot, 25, 17 + 3 * kHalfRoot}));
+}
+
+TEST(FailedUpdate, ARoundWhoseEdgeAChamferUpstreamConsumedLeavesThePartAtTheChamferUntilTheChamferGoes) {
+  const struct {
+    const char* name;
+    std::function<void(Part&, const std::string&)> mend;
+  } mends[] = {
+      {"chamfer removed", [](Part& part, const std::string& chamfer) { part.Remove(part.Find(chamfer)); }},
+      {"chamfer deactivated", [](Part& part, const std::string& chamfer) { part.Deactivate(part.Find(chamfer)); }}};
+  for (const auto& mend : mends) {
+    SCOPED_TRACE(mend.name);
+    Case block;
+    Part& part = block.part;
+    auto pad = part.Pad(Rectangle(100, 50), 20);
+    part.Update();
+    auto round = part.Fillet({pad.EdgeAt({50, 0, 20})}, 3);
+    part.Update();
+    block.dressing = round.Name();
+    const Workbench::Element picked[] = {round.FaceAt({50, 25, 20}), round.EdgeAt({50, 50, 20}),
+                                         round.VertexAt({100, 50, 20}),
+                                         round.FaceAt({50, 3 - 3 * kHalfRoot, 17 + 3 * kHalfRoot})};
+    for (const Workbench::Element& element : picked) block.references.push_back(part.Reference(element).Name());
+    const double rounded = 100 * 50 * 20 - RoundedAway(3, 100), chamfered = 100 * 50 * 20 - 4 * 4 / 2.0 * 100;
+    ASSERT_NEAR(part.Volume(), rounded, 1e-3);
+
+    // A chamfer inserted right after the pad bevels the rounded edge away.
+    part.InsertAfter(pad);
+    const std::string chamfer = part.Chamfer({pad.EdgeAt({50, 0, 20})}, 4).Name();
+    part.InsertAfter({});
+    EXPECT_THROW(part.Update(), QORThrown);
+    EXPECT_NE(Diagnostic(round.Error()).find("one of its edges is gone"), std::string::npos);
+    block.ExpectOneResult("failed", chamfered);
+    EXPECT_THAT(part.FindReference(block.references[0]), IsFaceThrough({50, 25, 20}));
+    EXPECT_THAT(part.FindReference(block.references[2]), IsVertexAt({100, 50, 20}));
+
+    const auto folder = QORTestSupport::TempDir("FailedUpdateChamfer");
+    part.Reopen((folder / "failed.part").string());
+    block.ExpectOneResult("failed, saved and opened", chamfered);
+
+    mend.mend(part, chamfer);
+    part.Update();
+    block.ExpectMended("mended", rounded);
+    EXPECT_THAT(part.FindReference(block.references[0]), IsFaceThrough({50, 25, 20}));
+    EXPECT_THAT(part.FindReference(block.references[1]), IsEdgeThrough({50, 50, 20}));
+    EXPECT_THAT(part.FindReference(block.references[3]), IsFaceThrough({50, 3 - 3 * kHalfRoot, 17 + 3 * kHalfRoot}));
+    EXPECT_THAT(EdgesOf(part.Find(block.dressing))[0], IsEdgeThrough({50, 0, 20}));
+    part.Reopen((folder / "mended.part").string());
+    block.ExpectMended("mended, saved and opened", rounded);
+    EXPECT_THAT(part.FindReference(block.references[3]), IsFaceThrough({50, 3 - 3 * kHalfRoot, 17 + 3 * kHalfRoot}));
+  }
+}
