@@ -1708,12 +1708,8 @@ class Generator {
     return owner;
   }
 
-  /// The part's current result: the body that the solid the main body gives out belongs to, which is what
-  /// the part saves and what a viewer draws.
-  QORBody_var PartResult() const {
-    const QORISpecObject_var solid = Workbench::WbFeatureServices::GetObject(part_.MainBody(), MaResultOUT);
-    return solid ? Workbench::WbFeatureServices::ResultOf(solid) : QORBody_var();
-  }
+  /// The part's current result, as the part gives it: its main body's last solid without update error.
+  QORBody_var PartResult() const { return part_.Result(); }
 
   /// The result a reference resolves in, sampled once an update: the part's current result for the main
   /// body's references, its feature's for the others.

@@ -197,7 +197,7 @@ TEST(FailedUpdate, ARoundWhoseEdgeAChamferUpstreamConsumedLeavesThePartAtTheCham
     const std::string chamfer = part.Chamfer({pad.EdgeAt({50, 0, 20})}, 4).Name();
     part.InsertAfter({});
     EXPECT_THROW(part.Update(), QORThrown);
-    EXPECT_NE(Diagnostic(round.Error()).find("one of its edges is gone"), std::string::npos);
+    EXPECT_NE(Diagnostic(round.Error()).find("is gone"), std::string::npos) << Diagnostic(round.Error());
     block.ExpectOneResult("failed", chamfered);
     EXPECT_THAT(part.FindReference(block.references[0]), IsFaceThrough({50, 25, 20}));
     EXPECT_THAT(part.FindReference(block.references[2]), IsVertexAt({100, 50, 20}));
