@@ -200,6 +200,9 @@ class QORMfBRepResolve {
   // QORMfBRepResolveSpecLabels.cpp
   /// The spec label feature of a container that holds the selector; empty when none.
   static QORISpecObject_var GetSpecLabel(QORReportSelect* selector, const QORIContainer_var& container);
+  /// A new spec label of the selector that the spec label keeps, in the container that holds the spec label;
+  /// empty when no container holds it. Raises for no spec label.
+  static QORISpecObject_var GetSpecLabel(const QORISpecObject_var& specLabel);
 
   // QORMfBRepResolveLabels.cpp
   /// @name Mechanical extended labels: the B-rep accesses that such a label designates; results are appended.

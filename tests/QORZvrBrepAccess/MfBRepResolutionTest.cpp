@@ -66,6 +66,18 @@ TEST_F(MfBRepResolution, ASpecLabelGivesBackTheSelectorItKeeps) {
   EXPECT_EQ(RaisedBy([] { QORMfBRepResolve::GetSelector(QORISpecObject_var()); }).text, L"SpecGNExtendedLabel");
 }
 
+TEST_F(MfBRepResolution, ASpecLabelGivesANewSpecLabelOfItsSelectorInItsOwnContainer) {
+  const auto top = part_.Select(pad_, QORReportSelect::RelimitedFace, 2, 50, 25, 20);
+  const QORISpecObject_var label = QORMfBRepResolve::GetSpecLabel(top.Get(), Container());
+  ASSERT_TRUE(label);
+  const QORISpecObject_var copy = QORMfBRepResolve::GetSpecLabel(label);
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(SameObject(copy, label));
+  EXPECT_TRUE(SameObject(copy->GetFeatContainer(), label->GetFeatContainer()));
+  EXPECT_EQ(QORMfBRepResolve::GetSelector(copy)->IsEqual(top.Get()), 1);
+  EXPECT_EQ(RaisedBy([] { QORMfBRepResolve::GetSpecLabel(QORISpecObject_var()); }).text, L"SpecGNExtendedLabel");
+}
+
 TEST_F(MfBRepResolution, AFaceFeatureResolvesToItsFaceAndAfterAPocketToItsDescendants) {
   QORMfBRep& face = Reference(MfRSUR, part_.Select(pad_, QORReportSelect::RelimitedFace, 2, 50, 25, 20));
   QORRawCollint flags;

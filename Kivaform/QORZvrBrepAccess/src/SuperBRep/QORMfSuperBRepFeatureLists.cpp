@@ -77,10 +77,7 @@ void QORMfSuperBRepFeature::AppendElement(List list, const QORISpecObject_var& f
   if (!feature) return;
   QORISpecObject_var stored = feature;
   // A spec label that belongs to another feature is not shared: a new one holding its selector is stored.
-  if (!As<QORIMfBRep>(feature) && feature->GetFather()) {
-    const QORReportSelect_var selector = QORMfBRepResolve::GetSelector(feature);
-    stored = QORMfBRepResolve::GetSpecLabel(selector.Get(), feature->GetFeatContainer());
-  }
+  if (!As<QORIMfBRep>(feature) && feature->GetFather()) stored = QORMfBRepResolve::GetSpecLabel(feature);
   if (!stored) return;
   const QORISpecAttrAccess_var access = Access();
   const QORISpecAttrKey_var key = Key(list);

@@ -1,5 +1,6 @@
 // Spec labels: the features that keep a selector in the document, and the selector each gives back.
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -16,4 +17,10 @@ QORISpecObject_var QORMfBRepResolve::GetSpecLabel(QORReportSelect* selector, con
   if (!selector) QORMfRaiseNull(L"Selector");
   if (!container) QORMfRaiseNull(L"container");
   return selector->CreateSpecObject(container);
+}
+
+QORISpecObject_var QORMfBRepResolve::GetSpecLabel(const QORISpecObject_var& specLabel) {
+  const QORReportSelect_var selector = GetSelector(specLabel);
+  const QORIContainer_var container = specLabel->GetFeatContainer();
+  return container ? GetSpecLabel(selector.Get(), container) : QORISpecObject_var();
 }
