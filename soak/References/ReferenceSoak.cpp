@@ -1370,7 +1370,7 @@ class Generator {
       case Target::Cap:
         // Holes through the block have no cap of their own.
         if (slot.kind == SlotKind::SketchHole || slot.kind == SlotKind::BodyCut) return Impossible();
-        return On(2, Carrier::Plane(2, top), CapExtent(slot),
+        return On(2, Carrier::Plane(2, top), OffTheStackedFoot(slot, CapExtent(slot)),
                   {slot.cx, slot.kind == SlotKind::Ring ? slot.cy + (slot.r + slot.r2) / 2 : slot.cy, top});
       case Target::Wall:
         if (slot.kind == SlotKind::Stadium)
@@ -1497,6 +1497,20 @@ class Generator {
       default:
         return InCylinder(slot.cx, slot.cy, slot.kind == SlotKind::Ring ? slot.r2 : slot.r, -kFar, kFar);
     }
+  }
+
+  /// The extent less the foot of a pad stacked on the boss. Where the pad overhangs the rim, its foot's exposed
+  /// part is a face of the pad on the cap's plane just beyond the rim, whose middle may lie within the slack of
+  /// the rim; no point of the cap lies within the foot.
+  static Extent OffTheStackedFoot(const Slot& slot, Extent extent) {
+    if (slot.attached != Attachment::Stacked) return extent;
+    const double x = slot.cx + slot.stackDx, y = slot.cy + slot.stackDy, within = slot.stackRadius - kSlack;
+    const bool square = slot.stackSquare;
+    return [=, extent = std::move(extent)](const QORMathPoint& p) {
+      const bool onFoot = square ? std::abs(p.GetX() - x) < within && std::abs(p.GetY() - y) < within
+                                 : RadialDistance(p, x, y) < within;
+      return !onFoot && extent(p);
+    };
   }
 
   /// The elements of a strip across a round boss, on the side given, and of a pad stacked on it. The strip

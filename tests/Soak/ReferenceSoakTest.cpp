@@ -55,6 +55,16 @@ TEST(ReferenceSoak, NoReferenceGoesWrongAndAlmostNoneIsLostOverAFewEditedParts) 
   EXPECT_LE((tally.lost + tally.ambiguous) * 1000, tally.references) << Failures(tally);
 }
 
+TEST(ReferenceSoak, TheCapOfABossIsNotJudgedToTakeInTheExposedFootOfAPadThatOverhangsIt) {
+  // This part's last move of the square pad stacked on slot 0 leaves the middle of the pad's exposed foot, on
+  // the boss's cap plane, a thousandth beyond the rim.
+  const Soak::Tally tally = ShortRun(178818823, 1, SettledSituations());
+  const auto found = tally.kinds.find(Soak::NameOf(Soak::Situation::Overhang));
+  ASSERT_NE(found, tally.kinds.end()) << "the edits make the situation";
+  EXPECT_GT(found->second.references, 100) << "references in the situation are judged";
+  EXPECT_EQ(WrongWhereHeld(tally), 0) << Failures(tally);
+}
+
 class ReferenceSoakSituation : public testing::TestWithParam<Soak::Situation> {};
 
 TEST_P(ReferenceSoakSituation, NoReferenceGoesWrongAndAlmostNoneIsLostWhereTheSituationIsMade) {

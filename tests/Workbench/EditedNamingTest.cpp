@@ -1,12 +1,15 @@
 // References through edits that once resolved wrongly: an edge next to a rounded or bevelled edge, a hole
-// drilled into a face that a slot has split, and the foot of a pad that now overhangs the pad below it.
+// drilled into a face that a slot has split, the foot of a pad that now overhangs the pad below it, and the cap
+// of a boss beside the exposed foot of a pad that overhangs it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Host/Kernel/QORCurve.h"
+#include "Host/Kernel/QORFace.h"
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
@@ -137,5 +140,65 @@ TEST(EditedNaming, TheFootOfAStackedPadThatNowOverhangsGoesOnInAllItsPiecesWhere
     if (rightFoot) {
       EXPECT_THAT(rightFoot, IsEdgeThrough({70, 25, 20}));
     }
+  }
+}
+
+namespace {
+
+/// The area that a disc about (cx, cy) and the rectangle [x0, x1] x [y0, y1] share, summed over thin strips
+/// across x: the chord of the disc clipped to the rectangle.
+double SharedArea(double cx, double cy, double radius, double x0, double x1, double y0, double y1) {
+  constexpr int kStrips = 200000;
+  const double from = std::max(x0, cx - radius), to = std::min(x1, cx + radius);
+  if (from >= to) return 0;
+  const double width = (to - from) / kStrips;
+  double area = 0;
+  for (int strip = 0; strip < kStrips; ++strip) {
+    const double x = from + (strip + 0.5) * width;
+    const double half = std::sqrt(std::max(0.0, radius * radius - (x - cx) * (x - cx)));
+    area += std::max(0.0, std::min(y1, cy + half) - std::max(y0, cy - half)) * width;
+  }
+  return area;
+}
+
+}  // namespace
+
+TEST(EditedNaming, TheCapOfABossThatAStackedPadOverhangsStaysOneFaceApartFromThePadsExposedFoot) {
+  // A boss of radius 3.8 about (21.8, -1.2) on a block 14.9 high, its cap at z = 23.3, and a square pad of half
+  // side 1.3 stacked on the cap, first within the rim, then moved along y until it overhangs the rim at +y,
+  // then at -y. The cap is the disc less the pad's foot, one face; the part of the foot beyond the rim is the
+  // pad's underside, on the cap's plane too, and no piece of the cap. At -y the underside's middle lies a
+  // thousandth beyond the rim.
+  constexpr double kCx = 21.8, kCy = -1.2, kRadius = 3.8, kTop = 14.9 + 8.4, kHalf = 1.3, kDx = -0.2;
+  constexpr double kPi = 3.14159265358979;
+  Part part;
+  auto block = part.Pad(Rectangle(0, -20, 140, 20), 14.9);
+  part.Update();
+  auto boss = part.Pad(part.NewSketch(block.FaceAt({8, 0, 14.9}), Workbench::Circle(kCx, kCy, kRadius)), 8.4);
+  part.Update();
+  double dy = -0.8;
+  auto sketch = part.NewSketch(boss.FaceAt({kCx, kCy, kTop}),
+                               Rectangle(kCx + kDx - kHalf, kCy + dy - kHalf, kCx + kDx + kHalf, kCy + dy + kHalf));
+  part.Pad(sketch, 3.6);
+  part.Update();
+  auto cap = part.Reference(boss.FaceAt({kCx, kCy + 2.5, kTop}));
+
+  for (const double to : {3.3, -2.8}) {
+    SCOPED_TRACE("the pad at " + std::to_string(to) + " from the boss's axis along y");
+    for (const std::string& name : sketch.Names()) sketch.Move(name, 0, to - dy);
+    dy = to;
+    part.Update();
+    const double side = to > 0 ? 1 : -1;
+    // Within the pad's foot and just beyond the rim, where the foot is exposed.
+    const QORMathPoint underside(kCx + kDx, kCy + side * (kRadius + 0.1), kTop);
+    ASSERT_TRUE(Workbench::WbFeatureServices::CellThrough(part.LastShape().Result(), 2, underside))
+        << "the pad's foot is exposed beyond the rim";
+    ASSERT_THAT(cap, IsFaceThrough({kCx, kCy - side * 2.5, kTop}));
+    const auto* face = dynamic_cast<const QORFace*>(CellOf(cap.Cells()[1]));
+    ASSERT_TRUE(face);
+    EXPECT_FALSE(Workbench::WbFeatureServices::IsOn(face, underside));
+    const double notch =
+        SharedArea(kCx, kCy, kRadius, kCx + kDx - kHalf, kCx + kDx + kHalf, kCy + to - kHalf, kCy + to + kHalf);
+    EXPECT_NEAR(face->GetArea(), kPi * kRadius * kRadius - notch, 1e-4) << "the disc less the pad's foot";
   }
 }
