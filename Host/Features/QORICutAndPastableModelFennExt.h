@@ -2,6 +2,7 @@
 // The copy and paste of containers of the older model generation, for the formats only it knows.
 
 #include "Host/Features/QORFormat.h"
+#include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 
 class QORICutAndPastableModelFennExt : public virtual QORBaseUnknown {

@@ -15,7 +15,8 @@ class QORGPReportData : public QORBaseUnknown {
 
   /// Carries what `father` holds over to `son`, made in `scope` of `graph`: S_OK, S_FALSE when there was
   /// nothing to carry for that father, E_FAIL when it could not be carried. The base carries nothing.
-  virtual HRESULT TransferGPs(QORBrpObject* son, QORBrpObject* father, QORBrpGraph* graph, QORBrpScope* scope) {
+  virtual HRESULT TransferGPs(QORBrpObject* /*son*/, QORBrpObject* /*father*/, QORBrpGraph* /*graph*/,
+                              QORBrpScope* /*scope*/) {
     return S_FALSE;
   }
   /// Whether the data has anything to carry; the base has nothing.

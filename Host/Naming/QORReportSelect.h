@@ -215,7 +215,7 @@ class QORReportSelect : public QORBaseUnknown {
 
   // Defined in this header.
   /// 0 when the label is sound: it names an element of some feature; 1 otherwise. `mode` is kept for callers.
-  int Check(int mode) const { return IsUsable() ? 0 : 1; }
+  int Check(int /*mode*/) const { return IsUsable() ? 0 : 1; }
   /// The naming configuration level the selector was made at: GetLastConfig() for every selector of this
   /// build, which is what lets an access built on it be reused.
   void SetSoftConfig(int level) { level_ = level; }

@@ -386,7 +386,7 @@ class QORMfErrImportQORShape : public QORError {
  public:
   QORMfErrImportQORShape() : QORError(0, nlsMfErrImportQORShape, nlsMfErrCatalog) {}
   /// The text is not kept.
-  explicit QORMfErrImportQORShape(const QORUnicodeString& text) : QORMfErrImportQORShape() {}
+  explicit QORMfErrImportQORShape(const QORUnicodeString& /*text*/) : QORMfErrImportQORShape() {}
   QORMfErrImportQORShape(const char* key, const char* catalog) : QORError(0, key, catalog) {}
   explicit QORMfErrImportQORShape(std::uint32_t id) : QORError(id, nullptr, nullptr) {}
   QORMfErrImportQORShape(std::uint32_t id, const char* key, const char* catalog) : QORError(id, key, catalog) {}

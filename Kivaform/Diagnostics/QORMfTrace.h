@@ -22,9 +22,9 @@ class QORMfTrace {
   virtual void Activate() {}
   virtual void Unactivate() {}
   virtual int IsActive() { return 0; }
-  virtual void SetOstream(std::ostream* stream, unsigned char html) {}
+  virtual void SetOstream(std::ostream* /*stream*/, unsigned char /*html*/) {}
   virtual void ResetOstream() {}
-  virtual void SetHtml(unsigned char html) {}
+  virtual void SetHtml(unsigned char /*html*/) {}
   virtual bool InHtml() { return false; }
   /// Whether what is written lands in an HTML page, so that text must be escaped first.
   virtual bool WritesMarkup() { return InHtml(); }

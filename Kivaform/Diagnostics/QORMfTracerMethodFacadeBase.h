@@ -25,7 +25,7 @@ class QORMfTracerMethodFacadeBase : public QORMfTracer::MethodFacade {
   /// Mode 0 for an empty text, "0" or "1"; otherwise 3 when the name holds the text, else 0.
   void Filter(const char* text) override;
   void SetContext(QORMfTracer::Context* context) override { context_ = context; }
-  void SetThis(const QORBaseUnknown* object) override {}
+  void SetThis(const QORBaseUnknown* /*object*/) override {}
   void SetCatchDepth() override {}
   void SaveRaiseContext() override {}
 
@@ -36,7 +36,7 @@ class QORMfTracerMethodFacadeBase : public QORMfTracer::MethodFacade {
   virtual QORMfTracerMethodFacadeBase* Clone() = 0;
   /// The facade that the point's context now uses, or this one.
   virtual QORMfTracerMethodFacadeBase* GetCurrent();
-  virtual void AddTime(std::int32_t time) {}
+  virtual void AddTime(std::int32_t /*time*/) {}
 
   void SetIdentifier(const std::int32_t* identifier) { identifier_ = identifier; }
   bool IdentifierActive() const { return *identifier_ != 0; }

@@ -16,7 +16,7 @@ class ZvrTraceObject {
   enum TypeOfZvrTraceObject : int {};
 
   /// Does nothing; the library makes no instance.
-  ZvrTraceObject(void* object, TypeOfZvrTraceObject type) {}
+  ZvrTraceObject(void* /*object*/, TypeOfZvrTraceObject /*type*/) {}
   ~ZvrTraceObject() = default;
 
   /// Appends the eighteen names to the list and takes as active those whose variable is set. A second call

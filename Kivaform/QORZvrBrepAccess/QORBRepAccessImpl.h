@@ -120,7 +120,7 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
 
   // The access operations, public and private, declared once for every access class and defined over the
   // sources above by their topic.
-#include "Kivaform/QORZvrBrepAccess/QORBRepAccessOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessOverrides.inc"
 
   /// @name QORIZviFeaturize: the root's contract build.
   ///@{
@@ -131,8 +131,8 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   ///@}
 
   // QORIFeaturize, defined in QORBRepAccessImplFeaturize.cpp.
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeBorderOverrides.h"
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeBorderOverrides.inc"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.inc"
 
  protected:
   // QORBRepAccessImpl.cpp: the drop of the caches.

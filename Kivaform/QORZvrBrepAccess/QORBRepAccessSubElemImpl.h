@@ -72,7 +72,7 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
 
   // The access operations: most are the support's answers; a sub-element computes no resolution key of its
   // own and has no result to compare.
-#include "Kivaform/QORZvrBrepAccess/QORBRepAccessOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessOverrides.inc"
 
   /// @name QORIZviFeaturize: a sub-element is built under no contract.
   ///@{
@@ -82,8 +82,8 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
   ///@}
 
   // QORIFeaturize: the face and relimited forms go to the kind; the border, wire and reserved forms give null.
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoBorderForms.h"
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoBorderForms.inc"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.inc"
 
   /// @name QORIConnector: the sub-element evaluates and connects itself; the rest is the root's.
   ///@{

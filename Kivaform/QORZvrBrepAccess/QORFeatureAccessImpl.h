@@ -72,8 +72,8 @@ class QORFeatureAccessImpl : public QORImplementationAdapter,
   QORPathElement_var GetPathElement() override;
 
   // Every featurization answers the feature that owns the scope; empty without scope.
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeBorderOverrides.h"
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeBorderOverrides.inc"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.inc"
 
   /// The labels shown for the access in the tree: its alias alone.
   std::unique_ptr<QORListValQORUnicodeString> GetNavigationNames();

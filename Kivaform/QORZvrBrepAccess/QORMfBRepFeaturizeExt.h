@@ -11,8 +11,8 @@ class QORMfBRepFeaturizeExt : public QORIFeaturize {
 
  public:
   // The four reserved forms are the intersection-edge forms, without their operands here.
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeBorderOverrides.h"
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeBorderOverrides.inc"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeOverrides.inc"
 
  private:
   QORMfBRep& Feature();

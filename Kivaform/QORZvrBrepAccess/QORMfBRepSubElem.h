@@ -99,18 +99,18 @@ class QORMfBRepSubElem : public QORMfGeom,
 
   // ---- QORIMfBRep -------------------------------------------------------------------------------------
 
-#include "Kivaform/QORZvrBrepAccess/QORIMfBRepOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfBRepOverrides.inc"
 
   // ---- QORIMfBRepPriv ---------------------------------------------------------------------------------
 
-#include "Kivaform/QORZvrBrepAccess/QORIMfBRepPrivOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfBRepPrivOverrides.inc"
 
   // ---- QORIFeaturize ----------------------------------------------------------------------------------
 
   // The face forms give the feature itself, or a new one; the other forms give a null feature.
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeFaceOverrides.h"
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoBorderForms.h"
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoRelimitedForms.h"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeFaceOverrides.inc"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoBorderForms.inc"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoRelimitedForms.inc"
 
   // ---- QORIMove, QORIMfRestore, QORIOrientation -------------------------------------------------------
 

@@ -126,7 +126,7 @@ class QORMfInitialEdge : public QORMfGeom,
 
   // ---- The B-rep feature interface -----------------------------------------------------------------------
 
-#include "Kivaform/QORZvrBrepAccess/QORIMfBRepOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfBRepOverrides.inc"
 
   /// An initial edge is never an intersection operand of another edge.
   void SetIntersectionBRep(const QORISpecObject_var& other);
@@ -136,9 +136,9 @@ class QORMfInitialEdge : public QORMfGeom,
 
   // The face forms give the feature itself, or a new one; an initial edge gives none of the relimited,
   // border, wire and reserved forms.
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeFaceOverrides.h"
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoBorderForms.h"
-#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoRelimitedForms.h"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeFaceOverrides.inc"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoBorderForms.inc"
+#include "Kivaform/QORZvrBrepAccess/QORIFeaturizeNoRelimitedForms.inc"
 
  private:
   /// The operand of an attribute key, and its writer.

@@ -40,11 +40,11 @@ class QORMfBrepFtr : public QORMfGeom, public virtual QORIMfBRep, public QORIMfB
 
   // ---- QORIMfBRep: the answers of a feature with contract ---------------------------------------------
 
-#include "Kivaform/QORZvrBrepAccess/QORIMfBRepOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfBRepOverrides.inc"
 
   // ---- QORIMfBRepPriv ----------------------------------------------------------------------------------
 
-#include "Kivaform/QORZvrBrepAccess/QORIMfBRepPrivOverrides.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfBRepPrivOverrides.inc"
 
   // ---- What the derived class provides ----------------------------------------------------------------
 

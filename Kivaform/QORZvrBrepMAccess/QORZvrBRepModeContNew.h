@@ -40,7 +40,7 @@ class QORZvrBRepModeContNew : public QORIBRepModeCont, public QORIDump {
                           const QORBaseUnknown_var& container, int number) override;
 
   /// The records are dumped by the data.
-  void Dump(int level) override {}
+  void Dump(int /*level*/) override {}
 
  private:
   /// The data, when the part's feature container is loaded; null otherwise.

@@ -1,6 +1,7 @@
 #pragma once
 // The ordering checks as the model check of a part asks them.
 
+#include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 

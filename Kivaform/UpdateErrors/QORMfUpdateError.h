@@ -5,6 +5,7 @@
 // document's update-error manager.
 
 #include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORMfUpdateError : public QORIUpdateError {

@@ -15,7 +15,7 @@ class QORIBloc : public virtual QORBaseUnknown {
                                QORListValQORBaseUnknown_var& references) = 0;
   /// Appends the constraints of the block to `constraints`; `context` may be null. E_NOTIMPL for a block
   /// that holds none of its own.
-  virtual HRESULT ListConstraints(QORListValQORBaseUnknown_var& constraints, QORBaseUnknown_var context) {
+  virtual HRESULT ListConstraints(QORListValQORBaseUnknown_var& /*constraints*/, QORBaseUnknown_var /*context*/) {
     return E_NOTIMPL;
   }
   /// Takes a constraint into the block; E_NOTIMPL for a block that takes none.
