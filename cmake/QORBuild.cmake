@@ -65,6 +65,8 @@ endfunction()
 function(qor_add_library library root component)
   qor_library_sources(sources ${root})
   add_library(${library} SHARED ${sources})
+  # Its headers need C++20, in this build and in any program that links the library.
+  target_compile_features(${library} PUBLIC cxx_std_20)
   target_include_directories(${library} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/Kivaform>)
   set_target_properties(${library} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
