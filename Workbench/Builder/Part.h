@@ -133,8 +133,9 @@ class Part {
   /// be updated after.
   void Reorder(const Feature& feature, const Feature& after);
 
-  /// Removes a feature through the library's remove operation, with all its children when asked; the body
-  /// then gives out the result of its last active shape. Throws the operation's diagnoses when it refuses.
+  /// Removes a feature through the library's remove operation, with all its children when asked; the shape
+  /// after a removed shape takes in the one before it, and the body then gives out the result of its last
+  /// active shape. Throws the operation's diagnoses when it refuses.
   /// The part must be updated after.
   void Remove(const Feature& feature, bool withChildren = false);
 

@@ -218,3 +218,37 @@ TEST(FailedUpdate, ARoundWhoseEdgeAChamferUpstreamConsumedLeavesThePartAtTheCham
     EXPECT_THAT(part.FindReference(block.references[3]), IsFaceThrough({50, 3 - 3 * kHalfRoot, 17 + 3 * kHalfRoot}));
   }
 }
+
+TEST(FailedUpdate, TheDressingsBuildAgainOnceTheChamferThatConsumedAnEdgeIsRemovedBeforeADeactivatedShape) {
+  // The front edge is rounded, the back one chamfered; a chamfer of the front edge inserted after the pad
+  // made the round fail, and was deactivated to mend it.
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  auto round = part.Fillet({pad.EdgeAt({50, 0, 20})}, 3);
+  auto bevel = part.Chamfer({pad.EdgeAt({50, 50, 20})}, 3);
+  part.Update();
+  const auto face = part.Reference(round.FaceAt({50, 3 - 3 * kHalfRoot, 17 + 3 * kHalfRoot})).Name();
+  const double dressed = 100 * 50 * 20 - RoundedAway(3, 100) - 3 * 3 / 2.0 * 100;
+  part.InsertAfter(pad);
+  auto front = part.Chamfer({pad.EdgeAt({50, 0, 20})}, 2);
+  part.InsertAfter({});
+  EXPECT_THROW(part.Update(), QORThrown);
+  part.Deactivate(front);
+  ASSERT_NO_THROW(part.Update());
+  ASSERT_NEAR(part.Volume(), dressed, 1e-3);
+
+  // A chamfer of the back edge inserted after the pad makes the bevel fail; it is removed.
+  part.InsertAfter(pad);
+  auto back = part.Chamfer({pad.EdgeAt({50, 50, 20})}, 2);
+  part.InsertAfter({});
+  EXPECT_THROW(part.Update(), QORThrown);
+  EXPECT_TRUE(bevel.Error());
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - RoundedAway(3, 100) - 2 * 2 / 2.0 * 100, 1e-3)
+      << "the part holds the round, built on the back chamfer";
+  part.Remove(back);
+  EXPECT_NO_THROW(part.Update());
+  EXPECT_EQ(FeaturesInError(part), std::vector<std::string>());
+  EXPECT_NEAR(part.Volume(), dressed, 1e-3);
+  EXPECT_THAT(part.FindReference(face), IsFaceThrough({50, 3 - 3 * kHalfRoot, 17 + 3 * kHalfRoot}));
+}

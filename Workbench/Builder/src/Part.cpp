@@ -836,12 +836,21 @@ void Part::Remove(const Feature& feature, bool withChildren) {
   QORIZviRemoveOperation_var operation;
   if (FAILED(QORZviServicesAccess::CreateZviRemoveOperation(operation))) Refuse("the library has no remove operation");
   const QORISpecObject_var body = feature.Spec()->GetFather();
+  // The shapes on either side of a removed shape, to join again.
+  const auto shape = As<QORIShapeFeatureBody>(feature.Spec());
+  const QORISpecObject_var previous = shape ? As<QORISpecObject>(shape->GetPreviousShape()) : QORISpecObject_var();
+  const QORISpecObject_var next = shape ? As<QORISpecObject>(shape->GetNextShape()) : QORISpecObject_var();
   operation->Begin();
   operation->SetObjectsToRemove({feature.Spec()});
   const bool removed = (!withChildren || operation->AllowRemoveChildren() == S_OK) && operation->Remove() == S_OK;
   QORListValQORUnicodeString diagnoses;
   operation->GetDiagnosis(diagnoses);
   operation->End();
+  // The removal leaves the next shape's input designating what the removed shape took in, no longer linked
+  // to the out plug it came through: a deactivated next shape, whose output runs through its input, would
+  // pass nothing on, and the shape after it would take in the result the deactivated one kept. The next
+  // shape takes in the previous one's out plug again, as a shape placed there does.
+  if (removed && next && next->GetFather()) TakeIn(next, previous);
   if (body) GiveOutLastShape(body);
   if (removed) return;
   std::string why = "the remove operation refused";
