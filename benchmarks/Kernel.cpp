@@ -1,5 +1,6 @@
-// A plate drilled many times, one hole a cut: what the kernel's geometry costs, and what wrapping each
-// result into cells and journal costs on top of it, both in the CPU time the kernel's clock counts.
+// A plate drilled many times, one hole a cut: what the kernel's own operations cost, and what wrapping each
+// result into cells and mapping its history into the journal cost on top of them, each in the CPU time that
+// the kernel's clock counts.
 
 #include <benchmark/benchmark.h>
 
@@ -27,8 +28,9 @@ QORBody_var Extrude(QORGeoFactory* factory, QORTopData* topData, const QORTopPro
 
 void DrillAPlate(benchmark::State& state) {
   const int holes = static_cast<int>(state.range(0));
-  double compute = 0, wrap = 0;
+  double own = 0, wrap = 0;
   for (auto _ : state) {
+    QORKernelClock::Reset();
     QORGeoFactory_var factory = QORCreateGeoFactory();
     auto configuration = QORMake<QORSoftwareConfiguration>();
     QORRZLJournalList journal(configuration.Get());
@@ -40,15 +42,16 @@ void DrillAPlate(benchmark::State& state) {
       QORBody_var tool = Extrude(factory.Get(), &topData, circle, 12);
       auto cut = QORPGMCreateTopDifference(factory.Get(), &topData, plate.Get(), tool.Get());
       cut->Run();
-      compute += cut->GetComputeSeconds();
-      wrap += cut->GetWrapSeconds();
       plate = cut->GetResult();
     }
     benchmark::DoNotOptimize(plate.Get());
+    own += QORKernelClock::Seconds(QORKernelClock::Work::Own);
+    wrap +=
+        QORKernelClock::Seconds(QORKernelClock::Work::Wrap) + QORKernelClock::Seconds(QORKernelClock::Work::History);
   }
-  state.counters["cut_s"] = compute / static_cast<double>(state.iterations());
+  state.counters["own_s"] = own / static_cast<double>(state.iterations());
   state.counters["wrap_s"] = wrap / static_cast<double>(state.iterations());
-  state.counters["wrap_percent"] = compute > 0 ? 100 * wrap / compute : 0;
+  state.counters["wrap_percent"] = own > 0 ? 100 * wrap / own : 0;
 }
 
 }  // namespace
@@ -56,8 +59,8 @@ void DrillAPlate(benchmark::State& state) {
 BENCHMARK(DrillAPlate)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
-  // Before anything calls the kernel, which reads the switch once: the operators time their two parts only
-  // when the clock runs.
+  // Before anything calls the kernel, which reads the switch once: the clock keeps its accounts only when it
+  // runs.
   if (!QORGetEnv("QOR_KERNEL_CLOCK")) QORSetEnv("QOR_KERNEL_CLOCK", "1");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

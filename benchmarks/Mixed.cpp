@@ -10,8 +10,10 @@
 // line after a table of the rounds' range. Times are the CPU time of the working thread, except the
 // opening's, which counts the whole process and the children it waited for; the kernel's side runs in a
 // process of its own, once freeing each old part and once keeping every step's result until the next
-// rebuild replaces it, and so does the opening; memory is each side's growth above its own process's base
-// after start-up.
+// rebuild replaces it, and so does the opening; right after each modelled rebuild, a bare part kept in this
+// process is rebuilt too, keeping every step's result, so that both sides of that ratio run on one heap;
+// memory is each side's growth above its own process's base after start-up. The kernel's clock tells the
+// kernel's own operations apart from the modeller's work and gives the profile of the rebuild.
 //
 // `benchMixed --check` builds the part, rebuilds it at the other thickness, and fails unless every feature
 // builds, every reference resolves and the part's volume is the kernel's for the same steps.
@@ -192,17 +194,35 @@ double RebuildBareMixed(int rebuilds, bool keepEveryShape) {
   return seconds / rebuilds;
 }
 
+/// The bare part rebuilt in this process right after each modelled rebuild, keeping every step's result, and
+/// its thickness; closed before the program ends.
+std::unique_ptr<MixedPart> bareMixedHere;
+double bareMixedHereThickness = kMixedThickness;
+
+/// Rebuilds the bare part in this process at the other thickness: the CPU seconds it took. The first call
+/// builds it and rebuilds it once, untimed, as the child does.
+double RebuildBareMixedHere() {
+  if (!bareMixedHere) {
+    bareMixedHere = std::make_unique<MixedPart>();
+    bareMixedHere->Build(kMixedThickness, true);
+    bareMixedHere->Build(kMixedThicker, true);
+    bareMixedHereThickness = kMixedThicker;
+  }
+  bareMixedHereThickness = bareMixedHereThickness == kMixedThickness ? kMixedThicker : kMixedThickness;
+  const double start = CpuSeconds();
+  benchmark::DoNotOptimize(bareMixedHere->Build(bareMixedHereThickness, true));
+  return CpuSeconds() - start;
+}
+
 /// Thickens the base to the other of the two thicknesses and updates the part: every feature on it, every
-/// reference.
-double Rebuild(ModelledMixed& mixed, double& kernelSeconds) {
+/// reference. The kernel's clock holds the rebuild's account after it.
+double Rebuild(ModelledMixed& mixed) {
   mixed.thickness = mixed.thickness == kMixedThickness ? kMixedThicker : kMixedThickness;
   QORKernelClock::Reset();
   const double start = CpuSeconds();
   mixed.base.SetLength(mixed.thickness);
   mixed.part.Update();
-  const double seconds = CpuSeconds() - start;
-  kernelSeconds += QORKernelClock::Seconds();
-  return seconds;
+  return CpuSeconds() - start;
 }
 
 /// Moving the last through hole by half a millimetre, or back, and updating: the seconds it took.
@@ -214,7 +234,8 @@ double LastEdit(ModelledMixed& mixed, bool moved) {
   return CpuSeconds() - start;
 }
 
-/// Rounds of the part's figures: in each, a modelled rebuild, then the bare part's rebuilds, the last edit
+/// Rounds of the part's figures: in each, a modelled rebuild, then the bare part's rebuilds, here and in
+/// children, the last edit
 /// moving the hole and back, idle updates and the opening of the saved part, so that each side of a figure is
 /// measured right after the other.
 void Rounds(benchmark::State& state) {
@@ -223,18 +244,20 @@ void Rounds(benchmark::State& state) {
   bool moved = false;
   const auto lastEdit = [&] { return LastEdit(mixed, moved = !moved); };
   // Not timed, as the bare part's first rebuild is not.
-  double warming = 0;
-  Rebuild(mixed, warming);
+  Rebuild(mixed);
+  RebuildBareMixedHere();
   for (auto _ : state) {
     Support::Round round;
-    round.insideKernel = 0;
-    round.rebuild = Rebuild(mixed, round.insideKernel);
+    round.rebuild = Rebuild(mixed);
+    Support::TakeKernelAccounts(round);
     state.SetIterationTime(round.rebuild);
     if (Resolved(mixed) != mixed.references.size()) {
       state.SkipWithError("a reference is lost");
       return;
     }
-    if (!Support::FinishRound(state, round, lastEdit, 4, mixed.part, 20, saved, mixed.references.size())) return;
+    if (!Support::FinishRound(state, round, RebuildBareMixedHere, lastEdit, 4, mixed.part, 20, saved,
+                              mixed.references.size()))
+      return;
     if (Resolved(mixed) != mixed.references.size()) {
       state.SkipWithError("a reference is lost after the last edit");
       return;
@@ -268,10 +291,7 @@ int Check() {
     ModelledMixed& mixed = SharedMixed();
     MixedPart bare;
     for (const double thickness : {kMixedThickness, kMixedThicker, kMixedThickness}) {
-      if (mixed.thickness != thickness) {
-        double ignored = 0;
-        Rebuild(mixed, ignored);
-      }
+      if (mixed.thickness != thickness) Rebuild(mixed);
       bare.Build(thickness, true);
       const std::string failed = FeatureInError(mixed);
       const std::size_t resolved = Resolved(mixed);
@@ -301,6 +321,7 @@ int RunCheck() {
 void PrintFigures() {
   const std::vector<Support::Figure> figures = Support::PartFigures();
   std::printf("\nkernel memory: %s, on both sides\n", Support::KernelMemoryManager().c_str());
+  Support::PrintProfile();
   Support::PrintFigures(figures);
 }
 
@@ -318,6 +339,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   PrintFigures();
   sharedMixed.reset();
+  bareMixedHere.reset();
   std::error_code ignored;
   std::filesystem::remove_all(SaveFolder(), ignored);
   benchmark::Shutdown();

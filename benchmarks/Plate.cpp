@@ -16,9 +16,14 @@
 // The children inherit the environment, and with it the kernel's choice of memory manager, so both sides
 // allocate alike; `./run bench` asks for the kernel's pooled manager.
 //
+// Right after each modelled rebuild, and before the children, the program also rebuilds a bare plate that
+// it keeps in this process, keeping every cut's result: both sides then run on one heap, interleaved, so
+// that neither the heap's state nor the machine's drift tips that ratio.
+//
 // The program turns on the host's account of the time spent inside the kernel's calls (QOR_KERNEL_CLOCK),
-// so that a modelled rebuild tells its own share apart from the kernel's, and says what the account
-// itself costs a rebuild.
+// so that a modelled rebuild tells the kernel's own operations apart from the modeller's work, inside the
+// kernel's calls or not, prints the profile of the rebuild by that account, and says what the account itself
+// costs a rebuild.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -152,10 +157,31 @@ double RebuildBarePlate(int rebuilds, bool keepEveryCut) {
   return seconds / rebuilds;
 }
 
-/// What a rebuild of the modelled plate cost: all of it, the part of it inside the kernel's calls, and how
-/// many outermost calls into the kernel it made.
+/// The bare plate rebuilt in this process right after each modelled rebuild, keeping every cut's result, and
+/// its thickness; closed before the program ends.
+std::unique_ptr<BareKernel::Plate> barePlateHere;
+double barePlateHereThickness = kThickness;
+
+/// Rebuilds the bare plate in this process at the other thickness: the CPU seconds it took. The first call
+/// builds it and rebuilds it once, untimed, as the child does.
+double RebuildBarePlateHere() {
+  const auto layout = HoleLayout();
+  if (!barePlateHere) {
+    barePlateHere = std::make_unique<BareKernel::Plate>();
+    barePlateHere->Build(kWidth, kHeight, kThickness, layout, true);
+    barePlateHere->Build(kWidth, kHeight, kThicker, layout, true);
+    barePlateHereThickness = kThicker;
+  }
+  barePlateHereThickness = barePlateHereThickness == kThickness ? kThicker : kThickness;
+  const double start = CpuSeconds();
+  benchmark::DoNotOptimize(barePlateHere->Build(kWidth, kHeight, barePlateHereThickness, layout, true));
+  return CpuSeconds() - start;
+}
+
+/// What a rebuild of the modelled plate cost: all of it, the part of it inside the kernel's calls, the part
+/// of that in the kernel's own operations, and how many outermost calls into the kernel it made.
 struct RebuildCost {
-  double seconds = 0, kernelSeconds = 0;
+  double seconds = 0, kernelSeconds = 0, ownSeconds = 0;
   long kernelCalls = 0;
 };
 
@@ -167,7 +193,9 @@ RebuildCost Rebuild(ModelledPlate& plate) {
   const double start = CpuSeconds();
   plate.pad.SetLength(plate.thickness);
   plate.part.Update();
-  return {CpuSeconds() - start, QORKernelClock::Seconds(), QORKernelClock::Calls()};
+  const double seconds = CpuSeconds() - start;
+  return {seconds, QORKernelClock::Seconds(), QORKernelClock::Seconds(QORKernelClock::Work::Own),
+          QORKernelClock::Calls()};
 }
 
 bool EveryRimResolves(const ModelledPlate& plate) {
@@ -188,7 +216,8 @@ double LastEdit(ModelledPlate& plate, bool moved) {
 /// The outermost calls into the kernel of each round's rebuild.
 std::vector<double> kernelCallsOfRounds;
 
-/// Rounds of the plate's figures: in each, a modelled rebuild, then the bare plate's rebuilds, the last edit
+/// Rounds of the plate's figures: in each, a modelled rebuild, then the bare plate's rebuilds, here and in
+/// children, the last edit
 /// moving the hole and back, idle updates and the opening of the saved plate, so that each side of a figure
 /// is measured right after the other.
 void Rounds(benchmark::State& state) {
@@ -198,6 +227,7 @@ void Rounds(benchmark::State& state) {
   const auto lastEdit = [&] { return LastEdit(plate, moved = !moved); };
   // Not timed, as the bare plate's first rebuild is not.
   Rebuild(plate);
+  RebuildBarePlateHere();
   for (auto _ : state) {
     const RebuildCost cost = Rebuild(plate);
     state.SetIterationTime(cost.seconds);
@@ -207,9 +237,9 @@ void Rounds(benchmark::State& state) {
     }
     Support::Round round;
     round.rebuild = cost.seconds;
-    round.insideKernel = cost.kernelSeconds;
+    Support::TakeKernelAccounts(round);
     kernelCallsOfRounds.push_back(static_cast<double>(cost.kernelCalls));
-    if (!Support::FinishRound(state, round, lastEdit, 4, plate.part, 20, saved, kHoles)) return;
+    if (!Support::FinishRound(state, round, RebuildBarePlateHere, lastEdit, 4, plate.part, 20, saved, kHoles)) return;
     if (plate.rims.back().Error()) {
       state.SkipWithError("the last rim's reference is lost");
       return;
@@ -226,7 +256,7 @@ void KernelClockSpan(benchmark::State& state) {
 }
 
 /// Building a plate of that many holes, then rebuilding it once, as the shared plate is rebuilt, with the
-/// time inside the kernel's calls apart.
+/// time of the kernel's own operations apart.
 void RebuildWithHoles(benchmark::State& state) {
   const int holes = static_cast<int>(state.range(0));
   double kernelSeconds = 0;
@@ -236,7 +266,7 @@ void RebuildWithHoles(benchmark::State& state) {
     state.ResumeTiming();
     const RebuildCost cost = Rebuild(*plate);
     state.SetIterationTime(cost.seconds);
-    kernelSeconds += cost.kernelSeconds;
+    kernelSeconds += cost.ownSeconds;
     if (!EveryRimResolves(*plate)) {
       state.SkipWithError("a rim's reference is lost");
       return;
@@ -245,7 +275,7 @@ void RebuildWithHoles(benchmark::State& state) {
     plate.reset();
     state.ResumeTiming();
   }
-  state.counters["inside_kernel_s"] = kernelSeconds / static_cast<double>(state.iterations());
+  state.counters["kernel_own_s"] = kernelSeconds / static_cast<double>(state.iterations());
 }
 
 /// Creating a geometrical set of that many points and updating the part: the seconds it took.
@@ -333,14 +363,14 @@ double Exponent(const std::vector<double>& x, const std::vector<double>& y) {
   return spread > 0 ? (n * sxy - sx * sy) / spread : 0;
 }
 
-/// The rebuild of each plate, the kernel's part and the modeler's own, and the exponent of each against the
-/// number of holes; a negative exponent is printed as unmeasured.
+/// The rebuild of each plate, the kernel's own operations and the modeler's own, and the exponent of each
+/// against the number of holes; a negative exponent is printed as unmeasured.
 void PrintGrowth(const FigureReporter& reporter, double& modellerExponent, double& kernelExponent) {
   std::vector<double> holes, modeller, kernel;
-  std::printf("\n%-8s %12s %12s %12s\n", "holes", "rebuild_s", "kernel_s", "modeler_s");
+  std::printf("\n%-8s %12s %12s %12s\n", "holes", "rebuild_s", "kernel_own_s", "modeler_s");
   for (const int count : kGrowthHoles) {
     const std::string name = "RebuildWithHoles/" + std::to_string(count);
-    const double rebuild = reporter.Seconds(name), inside = reporter.Seconds(name + ".inside_kernel_s");
+    const double rebuild = reporter.Seconds(name), inside = reporter.Seconds(name + ".kernel_own_s");
     if (rebuild <= 0 || inside <= 0 || rebuild <= inside) {
       std::printf("%-8d unmeasured\n", count);
       continue;
@@ -368,6 +398,7 @@ void PrintFigures(const FigureReporter& reporter) {
   if (QORKernelClock::On() && calls > 0 && span > 0 && rebuild > 0)
     std::printf("kernel clock: %.0f calls a rebuild, %.0f ns each, %.2g of the rebuild\n", calls, span * 1e9,
                 calls * span / rebuild);
+  Support::PrintProfile();
   Support::PrintFigures(figures);
   const std::pair<const char*, double> exponents[] = {{"growth_exponent_modeller", modellerExponent},
                                                       {"growth_exponent_kernel", kernelExponent}};
@@ -404,6 +435,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintFigures(reporter);
   sharedPlate.reset();
+  barePlateHere.reset();
   RemoveSavedPlate();
   benchmark::Shutdown();
   return 0;

@@ -1,13 +1,19 @@
 #pragma once
 // What the geometric kernel's own work costs a thread: the CPU time spent inside the host's guarded calls
-// into the kernel, summed over the outermost of them, so that a call nested in another counts once. It
-// runs only when the variable QOR_KERNEL_CLOCK is set, read once a process; without it a guarded call costs
-// one test of a cached flag. Work the host does inside an operator's guard, such as wrapping its result
-// into cells, counts as the kernel's.
+// into the kernel, summed over the outermost of them, so that a call nested in another counts once, and
+// within that time, accounts of what it went to. The kernel's own operation (a boolean's build, a sweep's
+// construction, a fillet's build: what a program calling the kernel directly would run too) is one
+// account; copies of geometry, wrapping results into cells and mapping their history are others, and
+// whatever else a guarded call does is the rest. It runs only when the variable QOR_KERNEL_CLOCK is set, read
+// once a process; without it a guarded call costs one test of a cached flag.
 
 /// The thread's account of its time inside the kernel.
 class QORKernelClock {
  public:
+  /// What a moment inside a guarded call goes to.
+  enum class Work { Own, Copy, Wrap, History, Rest };
+  static constexpr int kWorks = 5;
+
   /// Whether the accumulator runs in this process.
   static bool On() {
     static const bool on = Switch();
@@ -15,12 +21,11 @@ class QORKernelClock {
   }
   /// The CPU seconds this thread spent inside the kernel since it started or since the last `Reset`.
   static double Seconds();
+  /// The part of them that went to `work`; the accounts of all works add up to `Seconds`.
+  static double Seconds(Work work);
   /// The outermost guarded calls this thread made since then.
   static long Calls();
   static void Reset();
-  /// This thread's CPU seconds when the accumulator runs, 0 when it does not: the difference of two readings
-  /// is the CPU time between them, or 0.
-  static double Now();
 
   /// Counts the time from its construction to its destruction, once the outermost span of the thread ends.
   class Span {
@@ -31,8 +36,25 @@ class QORKernelClock {
     Span& operator=(const Span&) = delete;
   };
 
+  /// Charges the time from its construction to its destruction to `work`, but for what a part nested in it
+  /// charges to another; outside a span, or without the switch, it charges nothing.
+  class Part {
+   public:
+    explicit Part(Work work) : outer_(On() ? ChargeTo(work) : work) {}
+    ~Part() {
+      if (On()) ChargeTo(outer_);
+    }
+    Part(const Part&) = delete;
+    Part& operator=(const Part&) = delete;
+
+   private:
+    Work outer_;
+  };
+
  private:
   static bool Switch();
   static void Enter();
   static void Leave();
+  /// Charges the time since the last change to the work that ran, and runs `work` from now: the work that ran.
+  static Work ChargeTo(Work work);
 };

@@ -24,10 +24,6 @@ class QORTopOperator {
   QORBody_var GetResult(QORRZLJournalList* journal);
   QORGeoFactory* GetFactory() const { return factory_.Get(); }
   QORTopData* GetTopData() const { return topData_; }
-  /// The CPU seconds of its thread spent in the geometry itself and in wrapping its result into cells, when
-  /// the kernel's clock runs (QORKernelClock); 0 otherwise.
-  double GetComputeSeconds() const { return computeSeconds_; }
-  double GetWrapSeconds() const { return wrapSeconds_; }
 
  protected:
   QORTopOperator(QORGeoFactory* factory, QORTopData* topData);
@@ -36,8 +32,6 @@ class QORTopOperator {
 
   QORGeoFactory_var factory_;
   QORTopData* topData_;
-  double computeSeconds_ = 0;
-  double wrapSeconds_ = 0;
 
  private:
   QORBody_var result_;

@@ -161,15 +161,14 @@ inline std::string KernelMemoryManager() {
   return "the system's allocator (MMGT_OPT=" + value + ")";
 }
 
-/// The figures: a table of each one's two sides (their medians over the rounds) and of the median, lowest
-/// and highest of its rounds' ratios, then each figure's median ratio a line. A figure that misses a side
-/// in any round is printed as unmeasured.
-inline void PrintFigures(std::span<const Figure> figures) {
-  std::printf("%-24s %14s %14s %6s %10s %10s %10s\n", "figure", "measured", "against", "rounds", "ratio", "lowest",
+/// A table of each figure's two sides (their medians over the rounds) and of the median, lowest and highest
+/// of its rounds' ratios; a figure that misses a side in any round has no ratio.
+inline void PrintTable(std::span<const Figure> figures) {
+  std::printf("%-30s %14s %14s %6s %10s %10s %10s\n", "figure", "measured", "against", "rounds", "ratio", "lowest",
               "highest");
   for (const Figure& figure : figures) {
     const std::vector<double> ratios = RatiosOf(figure);
-    std::printf("%-24s %14.6g %14.6g %6zu", figure.name, Median(figure.measured), Median(figure.against),
+    std::printf("%-30s %14.6g %14.6g %6zu", figure.name, Median(figure.measured), Median(figure.against),
                 figure.measured.size());
     if (ratios.empty())
       std::printf(" %10s %10s %10s %s\n", "-", "-", "-", figure.unit);
@@ -177,6 +176,12 @@ inline void PrintFigures(std::span<const Figure> figures) {
       std::printf(" %10.4g %10.4g %10.4g %s\n", Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
                   *std::max_element(ratios.begin(), ratios.end()), figure.unit);
   }
+}
+
+/// The figures: their table, then each figure's median ratio a line. A figure that misses a side in any round
+/// is printed as unmeasured.
+inline void PrintFigures(std::span<const Figure> figures) {
+  PrintTable(figures);
   std::printf("\n");
   for (const Figure& figure : figures) {
     const std::vector<double> ratios = RatiosOf(figure);

@@ -2,7 +2,8 @@
 // What the benchmarks of a modelled part, set beside the same shape made by the bare kernel, do alike: the
 // rounds in which each side of a figure is measured right after the other, the idle update, the opening of
 // the saved part, the kernel's rebuilds and the opening asked of the program run as a child and the child's
-// side of them, and the figures every such part reports.
+// side of them, the kernel's rebuild in this process, the figures every such part reports, and the profile
+// of its rebuild by the accounts of the kernel's clock.
 
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Host/Features/QORIDescendants.h"
@@ -26,13 +28,30 @@ inline QORMathPoint OnRim(double x, double y, double diameter, double z) {
   return {x + r * std::cos(angle), y + r * std::sin(angle), z};
 }
 
-/// What one round of a part's figures measured, in seconds: a modelled rebuild and the part of it inside the
-/// kernel's calls, then the bare part's rebuild that frees each old part and the one that keeps every step's
-/// result, each in a process of its own, then the last edit and the idle update, each the average of a few,
-/// and the opening of the saved part in a process of its own. A side that failed is negative.
+/// What one round of a part's figures measured, in seconds: a modelled rebuild, the part of it inside the
+/// kernel's calls and that part's accounts by what it went to (indexed by QORKernelClock::Work), then the
+/// bare part's rebuild in this process, keeping every step's result, and in a process of its own, once
+/// freeing each old part and once keeping every step's result, then the last edit and the idle update, each
+/// the average of a few, and the opening of the saved part in a process of its own. A side that failed is
+/// negative.
 struct Round {
-  double rebuild = -1, insideKernel = -1, kernel = -1, keptKernel = -1, lastEdit = -1, idleUpdate = -1, open = -1;
+  double rebuild = -1, insideKernel = -1, kernelHere = -1, kernel = -1, keptKernel = -1, lastEdit = -1, idleUpdate = -1,
+         open = -1;
+  double works[QORKernelClock::kWorks] = {-1, -1, -1, -1, -1};
 };
+
+/// Notes the kernel clock's account of the rebuild that just ended, which reset it when it began.
+inline void TakeKernelAccounts(Round& round) {
+  round.insideKernel = QORKernelClock::Seconds();
+  for (int work = 0; work < QORKernelClock::kWorks; ++work)
+    round.works[work] = QORKernelClock::Seconds(static_cast<QORKernelClock::Work>(work));
+}
+
+/// The CPU seconds of the round's modelled rebuild that went to `work` inside the kernel's calls, or -1 when
+/// the kernel's clock did not run.
+inline double WorkOf(const Round& round, QORKernelClock::Work work) {
+  return QORKernelClock::On() && round.insideKernel > 0 ? round.works[static_cast<int>(work)] : -1;
+}
 
 /// The rounds that the part's benchmark measured, in order.
 inline std::vector<Round>& Rounds() {
@@ -76,13 +95,16 @@ inline double OpenAndResolve(const std::string& path, std::size_t references) {
   return -1;
 }
 
-/// The sides of a round that follow the modelled rebuild, measured right after it: one rebuild of the bare
-/// part freeing each old part and one keeping every step's result, each asked of a child; `edits` calls of
+/// The sides of a round that follow the modelled rebuild, measured right after it: `rebuildHere`, which
+/// rebuilds the bare part in this process and says how long that took; one rebuild of the bare part
+/// freeing each old part and one keeping every step's result, each asked of a child; `edits` calls of
 /// `lastEdit`, which edits the part and updates it and says how long that took; `idleUpdates` idle updates;
 /// and the opening of the part saved at `saved`, holding `references`, in a child. False, with the state's
 /// error, when a side fails.
-inline bool FinishRound(benchmark::State& state, Round& round, const std::function<double()>& lastEdit, int edits,
-                        Workbench::Part& part, int idleUpdates, const std::string& saved, std::size_t references) {
+inline bool FinishRound(benchmark::State& state, Round& round, const std::function<double()>& rebuildHere,
+                        const std::function<double()>& lastEdit, int edits, Workbench::Part& part, int idleUpdates,
+                        const std::string& saved, std::size_t references) {
+  round.kernelHere = rebuildHere();
   round.kernel = SecondsOfChild("--rebuild-kernel=1");
   round.keptKernel = SecondsOfChild("--rebuild-kept-kernel=1");
   if (round.kernel < 0 || round.keptKernel < 0) {
@@ -138,7 +160,8 @@ inline int ChildSide(int argc, char** argv, const std::function<int(const std::s
 
 /// The figures of a part's rebuild, each side as the rounds measured it, and of the memory the children
 /// `--memory=modeler` and `--memory=kernel` say, measured once since it does not drift with the machine's
-/// speed. The modeller's share is unmeasured when the kernel's clock did not run.
+/// speed. The modeller's share, what the rebuild spends outside the kernel's own operations, is unmeasured
+/// when the kernel's clock did not run.
 inline std::vector<Figure> PartFigures() {
   const auto side = [](double Round::*field) {
     std::vector<double> values;
@@ -146,12 +169,15 @@ inline std::vector<Figure> PartFigures() {
     return values;
   };
   std::vector<double> modeller;
-  for (const Round& round : Rounds())
-    modeller.push_back(QORKernelClock::On() && round.insideKernel > 0 ? round.rebuild - round.insideKernel : -1);
+  for (const Round& round : Rounds()) {
+    const double own = WorkOf(round, QORKernelClock::Work::Own);
+    modeller.push_back(own > 0 ? round.rebuild - own : -1);
+  }
   const std::vector<double> rebuild = side(&Round::rebuild);
   return {
       {"rebuild_vs_kernel", rebuild, side(&Round::kernel), "s"},
       {"rebuild_vs_kept_kernel", rebuild, side(&Round::keptKernel), "s"},
+      {"rebuild_vs_kernel_in_process", rebuild, side(&Round::kernelHere), "s"},
       {"modeller_share", modeller, rebuild, "s"},
       {"last_edit_vs_rebuild", side(&Round::lastEdit), rebuild, "s"},
       {"idle_update_vs_rebuild", side(&Round::idleUpdate), rebuild, "s"},
@@ -161,6 +187,37 @@ inline std::vector<Figure> PartFigures() {
        {static_cast<double>(MemoryOfChild("kernel"))},
        "kB"},
   };
+}
+
+/// The profile of the modelled rebuild: the share of each round's rebuild that went to each of the kernel
+/// clock's accounts and outside the kernel's calls, and the kernel's own operations against the bare part's
+/// rebuild in this process, right after it; nothing when the clock did not run.
+inline void PrintProfile() {
+  if (!QORKernelClock::On()) return;
+  using Work = QORKernelClock::Work;
+  const std::pair<const char*, Work> accounts[] = {{"kernel_own", Work::Own},
+                                                   {"copies", Work::Copy},
+                                                   {"wrapping", Work::Wrap},
+                                                   {"history", Work::History},
+                                                   {"rest_inside_kernel_calls", Work::Rest}};
+  std::vector<Figure> profile;
+  std::vector<double> rebuild, outside, own, here;
+  for (const Round& round : Rounds()) {
+    rebuild.push_back(round.rebuild);
+    outside.push_back(round.insideKernel > 0 ? round.rebuild - round.insideKernel : -1);
+    own.push_back(WorkOf(round, Work::Own));
+    here.push_back(round.kernelHere);
+  }
+  for (const auto& [name, work] : accounts) {
+    std::vector<double> spent;
+    for (const Round& round : Rounds()) spent.push_back(WorkOf(round, work));
+    profile.push_back({name, spent, rebuild, "s"});
+  }
+  profile.push_back({"outside_kernel_calls", outside, rebuild, "s"});
+  profile.push_back({"kernel_own_vs_kernel_in_process", own, here, "s"});
+  std::printf("\nprofile of a rebuild, by the kernel clock's accounts:\n");
+  PrintTable(profile);
+  std::printf("\n");
 }
 
 }  // namespace Support

@@ -1,5 +1,6 @@
-// The account of the kernel's time: each outermost guarded call counted once, an operator's geometry and
-// wrapping apart within it, and nothing without the switch, which is read once a process.
+// The account of the kernel's time: each outermost guarded call counted once, what it went to apart within
+// it (the kernel's own operation, wrapping, history, the rest), and nothing without the switch, which is read
+// once a process.
 
 #include <ctime>
 #include <memory>
@@ -11,10 +12,26 @@
 
 namespace {
 
+using Work = QORKernelClock::Work;
+
+/// What adding up a handful of differences of the thread's CPU seconds may lose to rounding.
+constexpr double kRounding = 1e-9;
+/// How long a stretch of work the nested parts charge, in CPU seconds.
+constexpr double kSpin = 1e-4;
+
 double ThreadCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+double Seconds(Work work) { return QORKernelClock::Seconds(work); }
+
+/// Works for at least `seconds` of the thread's CPU time.
+void Spin(double seconds) {
+  const double start = ThreadCpuSeconds();
+  volatile double sink = 0;
+  while (ThreadCpuSeconds() - start < seconds) sink = sink + 1;
 }
 
 /// A box drilled through by a cylinder, the operations of a hole.
@@ -69,17 +86,49 @@ TEST_F(KernelClockTest, CountsTheTimeInsideTheKernelOfEachOutermostCall) {
   EXPECT_EQ(QORKernelClock::Calls(), 1);
 }
 
-TEST_F(KernelClockTest, SplitsAnOperatorsTimeIntoItsGeometryAndItsWrappingWithinTheAccount) {
+TEST_F(KernelClockTest, SplitsAGuardedCallIntoTheKernelsOwnOperationAndTheHostsWorkThatAddUpToIt) {
   QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QOR_KERNEL_CLOCK", "1");
   double threadSeconds = 0, kernelSeconds = 0;
   const auto cut = RunCut(threadSeconds, kernelSeconds);
   ASSERT_TRUE(cut->GetResult());
-  EXPECT_GT(cut->GetComputeSeconds(), 0);
-  EXPECT_GT(cut->GetWrapSeconds(), 0);
-  // Both lie inside the operator's guarded call, which lies inside what the thread spent.
-  EXPECT_LE(cut->GetComputeSeconds() + cut->GetWrapSeconds(), kernelSeconds);
+  EXPECT_EQ(QORKernelClock::Calls(), 1);
+  // The boolean's build is the kernel's own; wrapping its result and mapping its history are the host's.
+  const double own = Seconds(Work::Own), wrap = Seconds(Work::Wrap), history = Seconds(Work::History);
+  EXPECT_GT(own, 0);
+  EXPECT_GT(wrap, 0);
+  EXPECT_GT(history, 0);
+  EXPECT_EQ(Seconds(Work::Copy), 0);
+  // Every moment of the call is charged to one account, from the same readings as the call's time: the
+  // accounts add up to it but for rounding, and it lies inside what the thread spent.
+  EXPECT_NEAR(own + wrap + history + Seconds(Work::Rest), kernelSeconds, kRounding);
   EXPECT_LE(kernelSeconds, threadSeconds);
+}
+
+TEST_F(KernelClockTest, ChargesANestedPartToItsOwnWorkAndNothingOutsideASpan) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  QORKernelClock::Reset();
+  {
+    const QORKernelClock::Part outside(Work::Own);
+    Spin(kSpin);
+  }
+  EXPECT_EQ(Seconds(Work::Own), 0);
+  {
+    const QORKernelClock::Span span;
+    Spin(kSpin);
+    const QORKernelClock::Part own(Work::Own);
+    Spin(kSpin);
+    {
+      const QORKernelClock::Part wrap(Work::Wrap);
+      Spin(kSpin);
+    }
+    Spin(kSpin);
+  }
+  EXPECT_GE(Seconds(Work::Rest), kSpin);
+  EXPECT_GE(Seconds(Work::Own), 2 * kSpin);
+  EXPECT_GE(Seconds(Work::Wrap), kSpin);
+  EXPECT_NEAR(Seconds(Work::Rest) + Seconds(Work::Own) + Seconds(Work::Wrap), QORKernelClock::Seconds(), kRounding);
 }
 
 TEST_F(KernelClockTest, KeepsNoAccountWithoutTheSwitch) {
@@ -93,6 +142,5 @@ TEST_F(KernelClockTest, KeepsNoAccountWithoutTheSwitch) {
   double threadSeconds = 0, kernelSeconds = 0;
   const auto cut = RunCut(threadSeconds, kernelSeconds);
   ASSERT_TRUE(cut->GetResult());
-  EXPECT_EQ(cut->GetComputeSeconds(), 0);
-  EXPECT_EQ(cut->GetWrapSeconds(), 0);
+  for (const Work work : {Work::Own, Work::Copy, Work::Wrap, Work::History, Work::Rest}) EXPECT_EQ(Seconds(work), 0);
 }

@@ -33,6 +33,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
 
 namespace {
@@ -238,6 +239,7 @@ void QORKernelAccess::Forget(QORTopology* topology) {
 }
 
 QORBody_var QORKernelAccess::BodyOf(QORGeoFactory* factory, const TopoDS_Shape& shape) {
+  const QORKernelClock::Part wrapping(QORKernelClock::Work::Wrap);
   static constexpr std::pair<TopAbs_ShapeEnum, QORDomainKind> kinds[] = {
       {TopAbs_SOLID, QORDomainKind::Lump}, {TopAbs_SHELL, QORDomainKind::Shell}, {TopAbs_FACE, QORDomainKind::Shell},
       {TopAbs_WIRE, QORDomainKind::Wire},  {TopAbs_EDGE, QORDomainKind::Wire},   {TopAbs_VERTEX, QORDomainKind::Point}};
@@ -254,6 +256,7 @@ QORBody_var QORKernelAccess::BodyOf(QORGeoFactory* factory, const TopoDS_Shape& 
 
 QORBody_var QORKernelAccess::BodyOfDomains(QORGeoFactory* factory, const std::vector<QORDomain_var>& domains,
                                            std::int32_t tag) {
+  const QORKernelClock::Part wrapping(QORKernelClock::Work::Wrap);
   QORBody_var body(new QORBody(factory, tag));
   for (const auto& domain : domains) body->AddDomain(domain.Get());
   body->Completed(1, "QORKernelAccess::BodyOfDomains");

@@ -1,4 +1,5 @@
-// The kernel clock: counts the guarded kernel calls of a thread and the CPU time spent inside them.
+// The kernel clock: counts the guarded kernel calls of a thread and the CPU time spent inside them, by the
+// work each moment went to.
 
 #include "Host/Kernel/QORKernelClock.h"
 
@@ -13,6 +14,10 @@ struct Account {
   double start = 0;
   double seconds = 0;
   long calls = 0;
+  // Inside the outermost span: the work that runs, since when, and what each work was charged.
+  QORKernelClock::Work running = QORKernelClock::Work::Rest;
+  double since = 0;
+  double charged[QORKernelClock::kWorks] = {};
 };
 
 thread_local Account account;
@@ -23,28 +28,48 @@ double ThreadCpuSeconds() {
   return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
+void Charge(double now) {
+  account.charged[static_cast<int>(account.running)] += now - account.since;
+  account.since = now;
+}
+
 }  // namespace
 
 bool QORKernelClock::Switch() { return QORGetEnv("QOR_KERNEL_CLOCK") != nullptr; }
 
 double QORKernelClock::Seconds() { return account.seconds; }
 
-long QORKernelClock::Calls() { return account.calls; }
+double QORKernelClock::Seconds(Work work) {
+  const int index = static_cast<int>(work);
+  return index >= 0 && index < kWorks ? account.charged[index] : 0;
+}
 
-double QORKernelClock::Now() { return On() ? ThreadCpuSeconds() : 0; }
+long QORKernelClock::Calls() { return account.calls; }
 
 void QORKernelClock::Reset() {
   account.seconds = 0;
   account.calls = 0;
-  if (account.depth > 0) account.start = ThreadCpuSeconds();
+  for (double& charged : account.charged) charged = 0;
+  if (account.depth > 0) account.start = account.since = ThreadCpuSeconds();
 }
 
 void QORKernelClock::Enter() {
-  if (account.depth++ == 0) account.start = ThreadCpuSeconds();
+  if (account.depth++ > 0) return;
+  account.start = account.since = ThreadCpuSeconds();
+  account.running = Work::Rest;
 }
 
 void QORKernelClock::Leave() {
   if (--account.depth > 0) return;
-  account.seconds += ThreadCpuSeconds() - account.start;
+  const double now = ThreadCpuSeconds();
+  Charge(now);
+  account.seconds += now - account.start;
   ++account.calls;
+}
+
+QORKernelClock::Work QORKernelClock::ChargeTo(Work work) {
+  const Work ran = account.running;
+  if (account.depth > 0) Charge(ThreadCpuSeconds());
+  account.running = work;
+  return ran;
 }

@@ -47,10 +47,9 @@ int QORBodyDatumiser::GetResultStatus(int flag) {
 }
 
 QORBody_var QORBodyDatumiser::Compute() {
-  const double start = QORKernelClock::Now();
   if (!body_) QORThrowNullHandle("QORBody");
   QORBodyCopy copy = QORCopyBody(factory_.Get(), body_.Get(), transformation_.value_or(QORMathTransformation()));
-  const double computed = QORKernelClock::Now();
+  const QORKernelClock::Part mapping(QORKernelClock::Work::History);
   images_.RemoveAll();
   for (const auto& object : objects_) {
     auto image = copy.images.find(object.Get());
@@ -65,8 +64,6 @@ QORBody_var QORBodyDatumiser::Compute() {
       to.Append(image->second);
       journal->Report(QORRZLCreation, from, to);
     }
-  computeSeconds_ = computed - start;
-  wrapSeconds_ = QORKernelClock::Now() - computed;
   return copy.body;
 }
 

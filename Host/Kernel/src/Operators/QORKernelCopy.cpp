@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
@@ -41,6 +42,7 @@ bool SimilarityOf(const QORMathTransformation& transformation, gp_Trsf& trsf) {
 }  // namespace
 
 QORBodyCopy QORCopyBody(QORGeoFactory* target, const QORBody* body, const QORMathTransformation& transformation) {
+  const QORKernelClock::Part copying(QORKernelClock::Work::Copy);
   if (!target || !body) QORThrowNullHandle(!target ? "QORGeoFactory" : "QORBody");
   if (std::abs(transformation.GetMatrix().Determinant()) <= 1e-12)
     QORThrowKernelError(__FILE__, __LINE__, "TransformationSingular");
@@ -73,6 +75,7 @@ QORBodyCopy QORCopyBody(QORGeoFactory* target, const QORBody* body, const QORMat
 QORGeometry_var QORCopyGeometry(QORGeoFactory* target, const QORGeometry* geometry,
                                 const QORMathTransformation& transformation) {
   if (!target || !geometry) return {};
+  const QORKernelClock::Part copying(QORKernelClock::Work::Copy);
   if (auto* point = dynamic_cast<const QORPoint*>(geometry))
     return QORMake<QORPoint>(target, transformation * point->GetMathPoint());
   gp_Trsf trsf;

@@ -47,7 +47,6 @@ QORTopBooleanOperator::QORTopBooleanOperator(QORGeoFactory* factory, QORTopData*
     : QORTopOperator(factory, topData), type_(type), first_(first), second_(second) {}
 
 QORBody_var QORTopBooleanOperator::Compute() {
-  const double start = QORKernelClock::Now();
   const QORUnicodeString name(BooleanTypeName(type_));
   if (!first_ || !second_) QORThrowKernelError(__FILE__, __LINE__, "BooleanNoOperand", {name});
   auto maker = MakerOf(type_);
@@ -59,21 +58,23 @@ QORBody_var QORTopBooleanOperator::Compute() {
   // Operands stay as they are, and what the operation does not touch is shared with the result.
   maker->SetNonDestructive(true);
   maker->SetRunParallel(false);
-  maker->Build();
+  {
+    const QORKernelClock::Part own(QORKernelClock::Work::Own);
+    maker->Build();
+  }
   if (!maker->IsDone() || maker->HasErrors()) QORThrowKernelError(__FILE__, __LINE__, "BooleanFailed", {name});
   const TopoDS_Shape& shape = maker->Shape();
   if (shape.IsNull() || (!TopExp_Explorer(shape, TopAbs_FACE).More() && !TopExp_Explorer(shape, TopAbs_EDGE).More()))
     QORThrowKernelError(__FILE__, __LINE__, "BooleanEmptyResult", {name});
-  const double computed = QORKernelClock::Now();
-
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape);
   QORHistory history;
   history.modified = [&](const TopoDS_Shape& input) { return maker->Modified(input); };
   history.generated = [&](const TopoDS_Shape& input) { return maker->Generated(input); };
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, QORInputsOf({first_.Get(), second_.Get()}), body.Get(),
                    history);
-  computeSeconds_ = computed - start;
-  wrapSeconds_ = QORKernelClock::Now() - computed;
+  // Freeing the operation's working data is the kernel's own work too, as it is for any caller of it.
+  const QORKernelClock::Part own(QORKernelClock::Work::Own);
+  maker.reset();
   return body;
 }
 

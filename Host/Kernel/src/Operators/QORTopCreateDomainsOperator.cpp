@@ -69,7 +69,6 @@ QORListPtrQORDomain QORTopCreateDomainsOperator::GetDomains() const {
 }
 
 QORBody_var QORTopCreateDomainsOperator::Compute() {
-  const double start = QORKernelClock::Now();
   std::vector<TopoDS_Shape> faces, edges, vertices;
   for (int position = 1; position <= cells_.Size(); ++position) {
     QORCell* cell = cells_[position].Get();
@@ -90,28 +89,29 @@ QORBody_var QORTopCreateDomainsOperator::Compute() {
         break;
     }
   }
-  BRep_Builder builder;
   TopoDS_Compound compound;
-  builder.MakeCompound(compound);
-  for (const auto& group : Connected(faces, TopAbs_EDGE)) {
-    TopoDS_Shell shell;
-    builder.MakeShell(shell);
-    for (const TopoDS_Shape& face : group) builder.Add(shell, face);
-    builder.Add(compound, shell);
+  {
+    const QORKernelClock::Part own(QORKernelClock::Work::Own);
+    BRep_Builder builder;
+    builder.MakeCompound(compound);
+    for (const auto& group : Connected(faces, TopAbs_EDGE)) {
+      TopoDS_Shell shell;
+      builder.MakeShell(shell);
+      for (const TopoDS_Shape& face : group) builder.Add(shell, face);
+      builder.Add(compound, shell);
+    }
+    for (const auto& group : Connected(edges, TopAbs_VERTEX)) {
+      TopoDS_Wire wire;
+      builder.MakeWire(wire);
+      for (const TopoDS_Shape& edge : group) builder.Add(wire, edge);
+      builder.Add(compound, wire);
+    }
+    for (const TopoDS_Shape& vertex : vertices) builder.Add(compound, vertex);
   }
-  for (const auto& group : Connected(edges, TopAbs_VERTEX)) {
-    TopoDS_Wire wire;
-    builder.MakeWire(wire);
-    for (const TopoDS_Shape& edge : group) builder.Add(wire, edge);
-    builder.Add(compound, wire);
-  }
-  for (const TopoDS_Shape& vertex : vertices) builder.Add(compound, vertex);
-  const double computed = QORKernelClock::Now();
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), compound);
+  const QORKernelClock::Part mapping(QORKernelClock::Work::History);
   if (QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr)
     for (QORCell* cell : body->GetAllCells()) journal->ReportKeeping(cell);
-  computeSeconds_ = computed - start;
-  wrapSeconds_ = QORKernelClock::Now() - computed;
   return body;
 }
 

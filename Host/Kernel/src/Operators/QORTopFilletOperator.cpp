@@ -46,7 +46,6 @@ QORTopFilletOperator::QORTopFilletOperator(QORGeoFactory* factory, QORTopData* t
 }
 
 QORBody_var QORTopFilletOperator::Compute() {
-  const double start = QORKernelClock::Now();
   const char* tooLarge = kind_ == Kind::Fillet ? "FilletTooLarge" : "ChamferTooLarge";
   if (!body_ || body_->GetNbCells(3) == 0) QORThrowKernelError(__FILE__, __LINE__, "FilletNotSolid");
   if (edges_.IsEmpty()) QORThrowKernelError(__FILE__, __LINE__, "FilletNoEdge");
@@ -68,21 +67,21 @@ QORBody_var QORTopFilletOperator::Compute() {
   }
   // A radius that does not fit fails inside the computation, as a status or as an exception.
   try {
+    const QORKernelClock::Part own(QORKernelClock::Work::Own);
     maker->Build();
   } catch (const Standard_Failure&) {
     QORThrowKernelError(__FILE__, __LINE__, tooLarge);
   }
   if (!maker->IsDone() || maker->Shape().IsNull() || !SoundWhereChanged(shape, maker->Shape()))
     QORThrowKernelError(__FILE__, __LINE__, tooLarge);
-  const double computed = QORKernelClock::Now();
-
   QORBody_var result = QORKernelAccess::BodyOf(factory_.Get(), maker->Shape());
   QORHistory history;
   history.modified = [&](const TopoDS_Shape& input) { return maker->Modified(input); };
   history.generated = [&](const TopoDS_Shape& input) { return maker->Generated(input); };
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, QORInputsOf({body_.Get()}), result.Get(), history);
-  computeSeconds_ = computed - start;
-  wrapSeconds_ = QORKernelClock::Now() - computed;
+  // Freeing the operation's working data is the kernel's own work too, as it is for any caller of it.
+  const QORKernelClock::Part own(QORKernelClock::Work::Own);
+  maker.reset();
   return result;
 }
 

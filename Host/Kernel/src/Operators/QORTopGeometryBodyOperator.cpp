@@ -36,48 +36,48 @@ QORTopGeometryBodyOperator::QORTopGeometryBodyOperator(QORGeoFactory* factory, Q
     : QORTopOperator(factory, topData), point_(point) {}
 
 QORBody_var QORTopGeometryBodyOperator::Compute() {
-  const double start = QORKernelClock::Now();
   const double resolution = factory_->GetTolerance().GetResolution();
   TopoDS_Shape shape;
-  if (surface_) {
-    const QORSurLimits& l = surfaceLimits_;
-    BRepBuilderAPI_MakeFace maker(QORKernelAccess::DataOf(surface_.Get()).surface, l.uMin, l.uMax, l.vMin, l.vMax,
-                                  resolution);
-    if (!maker.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "KernelFailure", {QORUnicodeString("skin")});
-    shape = maker.Face();
-  } else if (!curves_.empty()) {
-    BRepBuilderAPI_MakeWire wire;
-    BRep_Builder builder;
-    TopoDS_Compound loose;
-    builder.MakeCompound(loose);
-    bool connected = true;
-    for (std::size_t index = 0; index < curves_.size(); ++index) {
-      const auto [first, last] = curveLimits_[index];
-      BRepBuilderAPI_MakeEdge edge(QORKernelAccess::DataOf(curves_[index].Get()).curve, first, last);
-      if (!edge.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "ProfileSegmentTooShort");
-      builder.Add(loose, edge.Edge());
-      if (connected) {
-        wire.Add(edge.Edge());
-        connected = wire.IsDone();
+  {
+    const QORKernelClock::Part own(QORKernelClock::Work::Own);
+    if (surface_) {
+      const QORSurLimits& l = surfaceLimits_;
+      BRepBuilderAPI_MakeFace maker(QORKernelAccess::DataOf(surface_.Get()).surface, l.uMin, l.uMax, l.vMin, l.vMax,
+                                    resolution);
+      if (!maker.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "KernelFailure", {QORUnicodeString("skin")});
+      shape = maker.Face();
+    } else if (!curves_.empty()) {
+      BRepBuilderAPI_MakeWire wire;
+      BRep_Builder builder;
+      TopoDS_Compound loose;
+      builder.MakeCompound(loose);
+      bool connected = true;
+      for (std::size_t index = 0; index < curves_.size(); ++index) {
+        const auto [first, last] = curveLimits_[index];
+        BRepBuilderAPI_MakeEdge edge(QORKernelAccess::DataOf(curves_[index].Get()).curve, first, last);
+        if (!edge.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "ProfileSegmentTooShort");
+        builder.Add(loose, edge.Edge());
+        if (connected) {
+          wire.Add(edge.Edge());
+          connected = wire.IsDone();
+        }
       }
+      // Curves that do not join end to end make a body of several wires, one edge each.
+      shape = connected ? TopoDS_Shape(wire.Wire()) : TopoDS_Shape(loose);
+    } else if (point_) {
+      shape = BRepBuilderAPI_MakeVertex(QORToPnt(point_->GetMathPoint())).Vertex();
+    } else {
+      QORThrowNullHandle("QORGeometry");
     }
-    // Curves that do not join end to end make a body of several wires, one edge each.
-    shape = connected ? TopoDS_Shape(wire.Wire()) : TopoDS_Shape(loose);
-  } else if (point_) {
-    shape = BRepBuilderAPI_MakeVertex(QORToPnt(point_->GetMathPoint())).Vertex();
-  } else {
-    QORThrowNullHandle("QORGeometry");
   }
-  const double computed = QORKernelClock::Now();
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape);
+  const QORKernelClock::Part mapping(QORKernelClock::Work::History);
   if (QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr)
     for (QORCell* cell : body->GetAllCells()) {
       QORListPtrQORGeometry to;
       to.Append(cell);
       journal->Report(QORRZLCreation, {}, to);
     }
-  computeSeconds_ = computed - start;
-  wrapSeconds_ = QORKernelClock::Now() - computed;
   return body;
 }
 

@@ -10,6 +10,7 @@
 #include <TopoDS.hxx>
 
 #include <cmath>
+#include <optional>
 
 #include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
@@ -62,7 +63,6 @@ QORTopPrismOperator::QORTopPrismOperator(QORGeoFactory* factory, QORTopData* top
       endOffset_(endOffset) {}
 
 QORBody_var QORTopPrismOperator::Compute() {
-  const double start = QORKernelClock::Now();
   if (!profile_ || profile_->GetNbCells(1) == 0) QORThrowKernelError(__FILE__, __LINE__, "PrismNoProfile");
   const double length = endOffset_ - startOffset_;
   if (std::abs(length) <= factory_->GetTolerance().GetResolution())
@@ -74,12 +74,15 @@ QORBody_var QORTopPrismOperator::Compute() {
   const gp_Vec vector = QORToVec(length * direction_.Vector());
   const double resolution = factory_->GetTolerance().GetResolution();
   if (SweptAlongItsPlane(swept, vector, resolution)) QORThrowKernelError(__FILE__, __LINE__, "PrismFailed");
-  BRepPrimAPI_MakePrism prism(swept, vector, true);
+  std::optional<BRepPrimAPI_MakePrism> made;
+  {
+    const QORKernelClock::Part own(QORKernelClock::Work::Own);
+    made.emplace(swept, vector, true);
+  }
+  BRepPrimAPI_MakePrism& prism = *made;
   if (!prism.IsDone() || prism.Shape().IsNull()) QORThrowKernelError(__FILE__, __LINE__, "PrismFailed");
   if (!ProvedSound(profile_.Get(), swept, vector, resolution) && !BRepCheck_Analyzer(prism.Shape()).IsValid())
     QORThrowKernelError(__FILE__, __LINE__, "PrismFailed");
-  const double computed = QORKernelClock::Now();
-
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), prism.Shape());
   QORHistory history;
   history.generated = [&](const TopoDS_Shape& shape) {
@@ -91,8 +94,9 @@ QORBody_var QORTopPrismOperator::Compute() {
     return images;
   };
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, sweep.inputs, body.Get(), history);
-  computeSeconds_ = computed - start;
-  wrapSeconds_ = QORKernelClock::Now() - computed;
+  // Freeing the sweep's working data is the kernel's own work too, as it is for any caller of it.
+  const QORKernelClock::Part own(QORKernelClock::Work::Own);
+  made.reset();
   return body;
 }
 

@@ -173,13 +173,15 @@ QORTopProfileOperator::QORTopProfileOperator(QORGeoFactory* factory, QORTopData*
     : QORTopOperator(factory, topData), profile_(profile), resultKind_(result) {}
 
 QORBody_var QORTopProfileOperator::Compute() {
-  const double start = QORKernelClock::Now();
   const double resolution = factory_->GetTolerance().GetResolution();
   if (profile_.IsEmpty()) QORThrowKernelError(__FILE__, __LINE__, "ProfileEmpty");
   const std::vector<Loop> loops = LoopsOf(profile_, resolution);
 
   std::vector<TopoDS_Wire> wires;
-  for (const Loop& loop : loops) wires.push_back(WireOf(loop, resolution));
+  {
+    const QORKernelClock::Part own(QORKernelClock::Work::Own);
+    for (const Loop& loop : loops) wires.push_back(WireOf(loop, resolution));
+  }
 
   TopoDS_Shape shape;
   if (resultKind_ == Result::Wire) {
@@ -195,18 +197,23 @@ QORBody_var QORTopProfileOperator::Compute() {
     std::size_t outer = 0;
     for (std::size_t index = 1; index < wires.size(); ++index)
       if (BoxSize(wires[index]) > BoxSize(wires[outer])) outer = index;
-    BRepBuilderAPI_MakeFace maker(wires[outer], true);
-    if (!maker.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "ProfileNotPlanar");
-    for (std::size_t index = 0; index < wires.size(); ++index)
-      if (index != outer) maker.Add(wires[index]);
-    if (!maker.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "ProfileNotPlanar");
-    shape = ProvedSound(loops, resolution) ? TopoDS_Shape(maker.Face()) : AnalysedFace(maker.Face());
+    TopoDS_Face face;
+    {
+      const QORKernelClock::Part own(QORKernelClock::Work::Own);
+      BRepBuilderAPI_MakeFace maker(wires[outer], true);
+      if (!maker.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "ProfileNotPlanar");
+      for (std::size_t index = 0; index < wires.size(); ++index)
+        if (index != outer) maker.Add(wires[index]);
+      if (!maker.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "ProfileNotPlanar");
+      face = maker.Face();
+    }
+    shape = ProvedSound(loops, resolution) ? TopoDS_Shape(face) : AnalysedFace(face);
   }
-  const double computed = QORKernelClock::Now();
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape);
   // A face is never handed out unless it is proved or checked sound.
   QORKernelAccess::DataOf(body.Get()).knownSound = resultKind_ == Result::Face;
   if (QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr) {
+    const QORKernelClock::Part mapping(QORKernelClock::Work::History);
     // Edges and vertices are new; the face is made from its edges.
     for (short dimension : {2, 1, 0})
       for (QORCell* cell : body->GetAllCells(dimension)) {
@@ -218,8 +225,6 @@ QORBody_var QORTopProfileOperator::Compute() {
         journal->Report(QORRZLCreation, from, to);
       }
   }
-  computeSeconds_ = computed - start;
-  wrapSeconds_ = QORKernelClock::Now() - computed;
   return body;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
@@ -20,7 +21,6 @@ QORTopRevolOperator::QORTopRevolOperator(QORGeoFactory* factory, QORTopData* top
     : QORTopOperator(factory, topData), profile_(profile), axis_(axis), startAngle_(startAngle), endAngle_(endAngle) {}
 
 QORBody_var QORTopRevolOperator::Compute() {
-  const double start = QORKernelClock::Now();
   if (!profile_ || profile_->GetNbCells(1) == 0) QORThrowKernelError(__FILE__, __LINE__, "RevolNoProfile");
   double angle = endAngle_ - startAngle_;
   if (std::abs(angle) <= 1e-9) QORThrowKernelError(__FILE__, __LINE__, "RevolAngleZero");
@@ -29,11 +29,15 @@ QORBody_var QORTopRevolOperator::Compute() {
   gp_Trsf placement;
   placement.SetRotation(axis, startAngle_);
   const QORSweepStart sweep = QORStartSweep(profile_.Get(), placement);
-  BRepPrimAPI_MakeRevol revol(QORSweptPart(sweep.shape), axis, angle, true);
+  const TopoDS_Shape swept = QORSweptPart(sweep.shape);
+  std::optional<BRepPrimAPI_MakeRevol> made;
+  {
+    const QORKernelClock::Part own(QORKernelClock::Work::Own);
+    made.emplace(swept, axis, angle, true);
+  }
+  BRepPrimAPI_MakeRevol& revol = *made;
   if (!revol.IsDone() || revol.Shape().IsNull()) QORThrowKernelError(__FILE__, __LINE__, "RevolFailed");
   if (!BRepCheck_Analyzer(revol.Shape()).IsValid()) QORThrowKernelError(__FILE__, __LINE__, "RevolCrossesAxis");
-  const double computed = QORKernelClock::Now();
-
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), revol.Shape());
   QORHistory history;
   history.generated = [&](const TopoDS_Shape& shape) {
@@ -44,8 +48,9 @@ QORBody_var QORTopRevolOperator::Compute() {
     return images;
   };
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, sweep.inputs, body.Get(), history);
-  computeSeconds_ = computed - start;
-  wrapSeconds_ = QORKernelClock::Now() - computed;
+  // Freeing the sweep's working data is the kernel's own work too, as it is for any caller of it.
+  const QORKernelClock::Part own(QORKernelClock::Work::Own);
+  made.reset();
   return body;
 }
 

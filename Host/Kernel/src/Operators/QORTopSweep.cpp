@@ -6,9 +6,11 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 
 QORSweepStart QORStartSweep(const QORBody* profile, const gp_Trsf& placement) {
+  const QORKernelClock::Part copying(QORKernelClock::Work::Copy);
   const TopoDS_Shape& original = QORKernelAccess::DataOf(profile).shape;
   BRepBuilderAPI_Transform copy(original, placement, true);
   QORSweepStart start;

@@ -94,7 +94,6 @@ QORHistory HistoryOf(const MovedShape& moved) {
 }  // namespace
 
 QORBody_var QORTopTransformationOperator::Compute() {
-  const double start = QORKernelClock::Now();
   if (!body_) QORThrowKernelError(__FILE__, __LINE__, "TransformationNoBody");
   QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr;
   const std::vector<QORHistoryInput> inputs = QORInputsOf({body_.Get()});
@@ -103,15 +102,15 @@ QORBody_var QORTopTransformationOperator::Compute() {
   const double determinant = transformation_.GetMatrix().Determinant();
   if (std::abs(determinant) <= 1e-12) QORThrowKernelError(__FILE__, __LINE__, "TransformationSingular");
   const TopoDS_Shape& shape = QORKernelAccess::DataOf(body_.Get()).shape;
-  const MovedShape moved = IsSimilarity(transformation_, determinant)
-                               ? MoveBySimilarity(shape, SimilarityOf(transformation_, determinant))
-                               : MoveByGeneralTransformation(shape, transformation_);
-  const double computed = QORKernelClock::Now();
+  const MovedShape moved = [&] {
+    const QORKernelClock::Part own(QORKernelClock::Work::Own);
+    return IsSimilarity(transformation_, determinant)
+               ? MoveBySimilarity(shape, SimilarityOf(transformation_, determinant))
+               : MoveByGeneralTransformation(shape, transformation_);
+  }();
 
   QORBody_var result = QORKernelAccess::BodyOf(factory_.Get(), moved.shape);
   QORReportHistory(journal, inputs, result.Get(), HistoryOf(moved));
-  computeSeconds_ = computed - start;
-  wrapSeconds_ = QORKernelClock::Now() - computed;
   return result;
 }
 

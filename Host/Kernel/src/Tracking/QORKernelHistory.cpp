@@ -6,9 +6,11 @@
 #include <span>
 #include <tuple>
 
+#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 
 std::vector<QORHistoryInput> QORInputsOf(const std::vector<const QORBody*>& operands) {
+  const QORKernelClock::Part mapping(QORKernelClock::Work::History);
   std::vector<QORHistoryInput> inputs;
   std::size_t count = 0;
   for (const QORBody* body : operands)
@@ -120,6 +122,7 @@ class HistoryReporter {
 void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryInput>& inputs, const QORBody* result,
                       const QORHistory& history) {
   if (!journal || !result) return;
+  const QORKernelClock::Part mapping(QORKernelClock::Work::History);
   QORGeoFactory* factory = result->GetFactory();
   auto inResult = [&](const TopoDS_Shape& shape) -> QORCell* {
     QORCell* cell = QORKernelAccess::FindCell(factory, shape);
