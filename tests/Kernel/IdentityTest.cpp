@@ -6,7 +6,9 @@
 #include <set>
 
 #include "Host/Kernel/QORBodyChecker.h"
+#include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QORTopFilletOperator.h"
+#include "Host/Kernel/QORTopRevolOperator.h"
 #include "Host/Kernel/QORTopTransformationOperator.h"
 #include "tests/Kernel/KernelFixture.h"
 
@@ -81,6 +83,58 @@ TEST_F(KernelTest, EveryFaceOfAResultIsAccountedForInItsJournal) {
     ASSERT_EQ(parents.Size(), 1);
     EXPECT_TRUE(profile->ContainsCell(static_cast<QORCell*>(parents[1])));
     EXPECT_FALSE(profile->ContainsCell(static_cast<QORCell*>(face)));
+  }
+}
+
+TEST_F(KernelTest, ASweepPlacedAwayFromItsProfileMakesNewCellsEachFromACellOfTheProfile) {
+  struct Case {
+    const char* what;
+    QORTopProfile profile;
+    std::function<std::unique_ptr<QORTopOperator>(QORBody*)> sweep;
+    QORMathPoint onStartCap;  // inside the cap where the sweep starts
+    double volume;
+  };
+  QORTopProfile besideTheAxis;  // 4 x 6 in the plane y = 0, from 2 to 6 off the z axis
+  besideTheAxis.AddLine({2, 0, 0}, {6, 0, 0}).AddLine({6, 0, 0}, {6, 0, 6});
+  besideTheAxis.AddLine({6, 0, 6}, {2, 0, 6}).AddLine({2, 0, 6}, {2, 0, 0});
+  const Case cases[] = {
+      {"a prism from 2 to 5 above its profile",
+       QORTopProfile::Rectangle(0, 0, 10, 5),
+       [&](QORBody* profile) {
+         return QORPGMCreateTopPrism(factory.Get(), &topData, profile, {0, 0, 1}, 2, 5);
+       },
+       {5, 2.5, 2},
+       10 * 5 * 3},
+      {"a revolution from a quarter to a half turn",
+       besideTheAxis,
+       [&](QORBody* profile) {
+         return QORPGMCreateTopRevol(factory.Get(), &topData, profile, QORMathLine({0, 0, 0}, {0, 0, 1}), kPi / 2, kPi);
+       },
+       {0, 4, 3},
+       kPi / 4 * (36 - 4) * 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QORBody_var profile = Face(c.profile);
+    NewJournal();
+    const auto sweep = c.sweep(profile.Get());
+    sweep->Run();
+    QORBody_var result = sweep->GetResult();
+    EXPECT_NEAR(QORDynCreateMassProperties3D(result.Get())->GetVolume(), c.volume, 1e-6);
+    for (QORCell* cell : result->GetAllCells()) EXPECT_FALSE(profile->ContainsCell(cell));
+    for (QORCell* face : result->GetAllCells(2)) {
+      QORListPtrQORGeometry parents;
+      journal->FindFirsts(face, parents);
+      ASSERT_EQ(parents.Size(), 1);
+      EXPECT_TRUE(profile->ContainsCell(static_cast<QORCell*>(parents[1])));
+    }
+    // The cap where the sweep starts comes from the profile's face.
+    QORFace* cap = FaceThrough(result.Get(), c.onStartCap);
+    ASSERT_NE(cap, nullptr);
+    QORListPtrQORGeometry parents;
+    journal->FindFirsts(cap, parents);
+    ASSERT_EQ(parents.Size(), 1);
+    EXPECT_EQ(static_cast<QORCell*>(parents[1])->GetDimension(), 2);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Host/Kernel/QORKernelClock.h"
+#include "Host/Kernel/QORTopRevolOperator.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "tests/Kernel/KernelFixture.h"
 #include "tests/Support/QORTestOwnProcess.h"
@@ -129,6 +130,23 @@ TEST_F(KernelClockTest, ChargesANestedPartToItsOwnWorkAndNothingOutsideASpan) {
   EXPECT_GE(Seconds(Work::Own), 2 * kSpin);
   EXPECT_GE(Seconds(Work::Wrap), kSpin);
   EXPECT_NEAR(Seconds(Work::Rest) + Seconds(Work::Own) + Seconds(Work::Wrap), QORKernelClock::Seconds(), kRounding);
+}
+
+TEST_F(KernelClockTest, ASweepPlacesItsProfileWithoutCopyingIt) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  QORBody_var profile = Face(QORTopProfile::Rectangle(0, 0, 10, 5));
+  QORBody_var side = Face(QORTopProfile::Rectangle(2, 0, 6, 6));
+  const std::unique_ptr<QORTopOperator> sweeps[] = {
+      QORPGMCreateTopPrism(factory.Get(), &topData, profile.Get(), {0, 0, 1}, 2, 5),
+      QORPGMCreateTopRevol(factory.Get(), &topData, side.Get(), QORMathLine({0, -1, 0}, {1, 0, 0}), kPi / 2, kPi)};
+  for (const auto& sweep : sweeps) {
+    QORKernelClock::Reset();
+    sweep->Run();
+    ASSERT_TRUE(sweep->GetResult());
+    EXPECT_GT(Seconds(Work::Own), 0);
+    EXPECT_EQ(Seconds(Work::Copy), 0);
+  }
 }
 
 TEST_F(KernelClockTest, KeepsNoAccountWithoutTheSwitch) {

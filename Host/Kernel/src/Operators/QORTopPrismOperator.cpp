@@ -77,6 +77,7 @@ QORBody_var QORTopPrismOperator::Compute() {
   std::optional<BRepPrimAPI_MakePrism> made;
   {
     const QORKernelClock::Part own(QORKernelClock::Work::Own);
+    // Copied as it is swept, so that no cell of the prism is one of the profile's.
     made.emplace(swept, vector, true);
   }
   BRepPrimAPI_MakePrism& prism = *made;

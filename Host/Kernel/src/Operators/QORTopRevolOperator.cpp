@@ -33,6 +33,7 @@ QORBody_var QORTopRevolOperator::Compute() {
   std::optional<BRepPrimAPI_MakeRevol> made;
   {
     const QORKernelClock::Part own(QORKernelClock::Work::Own);
+    // Copied as it is turned, so that no cell of the revolution is one of the profile's.
     made.emplace(swept, axis, angle, true);
   }
   BRepPrimAPI_MakeRevol& revol = *made;

@@ -1,24 +1,36 @@
-// What the prism and the revolution share: the copy of the profile at the start and the swept part of the result.
+// What the prism and the revolution share: the profile placed at the start and the swept part of the result.
 
 #include "Host/Kernel/src/QORTopSweep.h"
 
 #include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopoDS_Compound.hxx>
+#include <gp_Mat.hxx>
 
-#include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 
+namespace {
+
+/// Whether the placement leaves every point where it is, as a sweep that starts on its profile's plane does.
+bool MovesNothing(const gp_Trsf& placement) {
+  if (placement.TranslationPart().SquareModulus() != 0 || placement.ScaleFactor() != 1) return false;
+  const gp_Mat rotation = placement.VectorialPart();
+  for (int row = 1; row <= 3; ++row)
+    for (int column = 1; column <= 3; ++column)
+      if (rotation(row, column) != (row == column ? 1 : 0)) return false;
+  return true;
+}
+
+}  // namespace
+
 QORSweepStart QORStartSweep(const QORBody* profile, const gp_Trsf& placement) {
-  const QORKernelClock::Part copying(QORKernelClock::Work::Copy);
-  const TopoDS_Shape& original = QORKernelAccess::DataOf(profile).shape;
-  BRepBuilderAPI_Transform copy(original, placement, true);
+  // The profile's shapes as they are, or located where the sweep starts: both share the profile's geometry.
+  const TopLoc_Location location = MovesNothing(placement) ? TopLoc_Location() : TopLoc_Location(placement);
   QORSweepStart start;
-  start.shape = copy.Shape();
-  for (const QORHistoryInput& input : QORInputsOf({profile})) {
-    const TopoDS_Shape moved = copy.ModifiedShape(input.shape);
-    if (!moved.IsNull()) start.inputs.push_back({moved, input.cell});
-  }
+  start.shape = QORKernelAccess::DataOf(profile).shape.Moved(location);
+  start.inputs = QORInputsOf({profile});
+  for (QORHistoryInput& input : start.inputs) input.shape.Move(location);
   return start;
 }
 
