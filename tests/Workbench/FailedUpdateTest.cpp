@@ -173,9 +173,15 @@ TEST(FailedUpdate, ARoundWhoseEdgeAChamferUpstreamConsumedLeavesThePartAtTheCham
   const struct {
     const char* name;
     std::function<void(Part&, const std::string&)> mend;
+    bool reopened;
   } mends[] = {
-      {"chamfer removed", [](Part& part, const std::string& chamfer) { part.Remove(part.Find(chamfer)); }},
-      {"chamfer deactivated", [](Part& part, const std::string& chamfer) { part.Deactivate(part.Find(chamfer)); }}};
+      {"chamfer removed", [](Part& part, const std::string& chamfer) { part.Remove(part.Find(chamfer)); }, true},
+      {"chamfer deactivated", [](Part& part, const std::string& chamfer) { part.Deactivate(part.Find(chamfer)); },
+       true},
+      {"chamfer removed at once", [](Part& part, const std::string& chamfer) { part.Remove(part.Find(chamfer)); },
+       false},
+      {"chamfer deactivated at once",
+       [](Part& part, const std::string& chamfer) { part.Deactivate(part.Find(chamfer)); }, false}};
   for (const auto& mend : mends) {
     SCOPED_TRACE(mend.name);
     Case block;
@@ -203,8 +209,10 @@ TEST(FailedUpdate, ARoundWhoseEdgeAChamferUpstreamConsumedLeavesThePartAtTheCham
     EXPECT_THAT(part.FindReference(block.references[2]), IsVertexAt({100, 50, 20}));
 
     const auto folder = QORTestSupport::TempDir("FailedUpdateChamfer");
-    part.Reopen((folder / "failed.part").string());
-    block.ExpectOneResult("failed, saved and opened", chamfered);
+    if (mend.reopened) {
+      part.Reopen((folder / "failed.part").string());
+      block.ExpectOneResult("failed, saved and opened", chamfered);
+    }
 
     mend.mend(part, chamfer);
     part.Update();
