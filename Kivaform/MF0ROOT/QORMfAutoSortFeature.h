@@ -99,6 +99,8 @@ class QORMfAutoSortFeature {
  private:
   struct Placement;
   void CopyFieldsFrom(const QORMfAutoSortFeature& other);
+  /// Takes a node that could not be made whole out of the registry and out of every registered node's parents.
+  void Forget();
   /// The node of a parent: the registered one, or a new one kept for CleanListToDelete.
   static QORMfAutoSortFeature* NodeFor(const QORISpecObject_var& parent);
   /// Hands a node that the sort made by itself to the list that frees it with the others.

@@ -69,9 +69,9 @@ class QORZvrVisPropServices {
   static HRESULT RefreshSolid3DView(QORISpecObject_var feature, QORI3DGeoVisu_var visualization,
                                     QORISpecObject_var second, QORVisPropertiesValues& values,
                                     const QORUnicodeString& view);
-  /// Sends the new colour, opacity or both of each face (entry i of the values for object i of the list) to
-  /// the visualization of its body; the answer of the last interface query made, E_INVALIDARG for values
-  /// that are not one entry an object.
+  /// Sends the new colour, opacity or both of each face (entry i of the values for the i-th B-rep access of
+  /// the list) to the visualization of its body; the answer of the last interface query made, E_INVALIDARG
+  /// for values that lack an entry for an access.
   static HRESULT UpdateFacesProperties(QORListValQORBaseUnknown_var& faces, QORRawCollPV*& values,
                                        QORVisPropertyType type);
   ///@}

@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "Host/Features/QORINewDescendants.h"
 #include "Host/Modeler/Bodies/QORIWFSTool.h"
+#include "Host/Modeler/Structure/QORIStructureAnalyse.h"
+#include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORIGraphicProperties.h"
 #include "Host/Visualization/QORViewer.h"
 #include "Kivaform/MF0ROOT/QORMfAutoSortFeature.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPartDocument.h"
 
 using Workbench::Part;
 
@@ -187,6 +191,81 @@ TEST(AutoSortWithoutParents, FeaturesWithoutParentsLandInTheOrderOfTheirIds) {
   QORListValQORISpecObject_var listed;
   descendants->ListChildren(QORISpecObject::InterfaceName(), listed, "_FtrList");
   EXPECT_EQ(listed, (QORListValQORISpecObject_var{first, second, third}));
+}
+
+}  // namespace
+
+namespace {
+
+/// What the stand-in features' analysis answers: each feature's direct parents, and the feature whose
+/// direct children cannot be told, whose query fails with an error of the host's.
+struct StandInDependencies {
+  std::map<const QORISpecObject*, QORISpecObject_var> parentOf;
+  const QORISpecObject* failing = nullptr;
+};
+StandInDependencies dependencies;
+
+class StandInAnalysis : public QORIStructureAnalyse {
+  QOR_CLASS(StandInAnalysis);
+
+ public:
+  void AnalyseParents(const char*, QORListValQORBaseUnknown_var&) override {}
+  void AnalyseDirectParents(const char*, QORListValQORBaseUnknown_var& parents) override {
+    const auto found = dependencies.parentOf.find(Feature());
+    if (found != dependencies.parentOf.end()) parents.Append(QORBaseUnknown_var(found->second));
+  }
+  void AnalyseChildren(const char*, QORListValQORBaseUnknown_var&) override {}
+  void AnalyseDirectChildren(const char*, QORListValQORBaseUnknown_var&) override {
+    if (Feature() == dependencies.failing)
+      QORThrowError<QORInternalError>(__FILE__, __LINE__, 0x20001u, "StandInAnalysis", "");
+  }
+
+ private:
+  const QORISpecObject* Feature() { return As<QORISpecObject>(QORBaseUnknown_var(Identity())).Get(); }
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(AutoSortTests, {"AutoSortStandIn", "", "", "", {}});
+QOR_REGISTER(StandInAnalysis).Kind(2).Extends("AutoSortStandIn").Answers<QORIStructureAnalyse>();
+
+namespace {
+
+class AutoSortOfFailingAnalysis : public QORTestSupport::PartDocumentTest {
+ protected:
+  void TearDown() override {
+    dependencies = {};
+    QORMfAutoSortFeature::CleanListToDelete();
+    PartDocumentTest::TearDown();
+  }
+};
+
+TEST_F(AutoSortOfFailingAnalysis, ANodeWhoseAnalysisFailsWithAHostErrorLeavesNothingPointingAtIt) {
+  // Two features that depend on each other: the node of the first makes the node of the second, which
+  // finds the first registered; then the first's analysis fails with an error that is not the modeler's.
+  const auto first = Make("AutoSortStandIn", L"First");
+  const auto second = Make("AutoSortStandIn", L"Second");
+  ASSERT_TRUE(first && second);
+  dependencies.parentOf[first.Get()] = second;
+  dependencies.parentOf[second.Get()] = first;
+  dependencies.failing = first.Get();
+  ASSERT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr);
+
+  EXPECT_THROW(std::make_unique<QORMfAutoSortFeature>(first), QORThrown);
+
+  ASSERT_NE(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr) << "the second feature's node stays registered";
+  ASSERT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature->Size(), 1);
+  QORMfAutoSortFeature* survivor = (*QORMfAutoSortFeature::_ListAutoSortFeature)[1];
+  EXPECT_EQ(survivor->RetrieveAutoSortFeatureFor(first), nullptr);
+  ASSERT_TRUE(survivor->GiveMyFeature() == second);
+  EXPECT_TRUE(survivor->GiveMyParents().IsEmpty());
+
+  // A sort started again makes the first feature's node anew.
+  dependencies.failing = nullptr;
+  QORMfAutoSortFeature again(first);
+  EXPECT_EQ(survivor->RetrieveAutoSortFeatureFor(first), &again);
+  ASSERT_EQ(again.GiveMyParents().Size(), 1);
+  EXPECT_EQ(again.GiveMyParents()[1], survivor);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessForReplace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepPreConds.h"
+#include "tests/QORZvrBrepAccess/PadDocument.h"
 
 namespace {
 
@@ -274,3 +276,28 @@ TEST_F(MfBRepKinds, AnInitWithoutLabelLeavesAnUnresolvedFeatureWithAnUpdateError
   // The error says the feature is an invalid B-rep feature.
   EXPECT_NE(std::string(error->GetDiagnostic().ConvertToChar()).find("Invalid BRep Feature"), std::string::npos);
 }
+
+namespace {
+
+TEST_F(MfBRepKinds, AnEdgeChosenInAReplaceInvertsTheNewFeatureWithOrWithoutALabel) {
+  PadDocument pad;
+  pad.Open();
+  const QORIBRepAccess_var edge = pad.Decode(1, 50, 0, 20);
+  ASSERT_TRUE(edge);
+  for (const std::int32_t flag : {0, -2}) {
+    As<QORIBRepAccessForReplace>(edge)->SetFirstFlag(flag);
+    QORMfBRep& brep = Impl(Make(MfREDGE));
+    QORBreadcrumbRecorder breadcrumbs;
+    // Without a label the feature is left unresolved, and the replace's choice of sense still holds.
+    EXPECT_EQ(brep.InitWithSelector(QORISpecObject_var(), QORISpecObject_var(), MfRelimitedBRepType, 0,
+                                    MFBRepVersion_CURRENT, edge),
+              0);
+    EXPECT_EQ(brep.HasUpdateError(), 1);
+    const bool inverted = flag < -1;
+    EXPECT_EQ(breadcrumbs.Has(1198, "QORMfBRep::Init Inversion par passage en replace auto"), inverted) << flag;
+    EXPECT_EQ(brep.GetBRepInverseMode(), inverted ? MfInversedMode : MfNotInversedMode) << flag;
+  }
+  pad.Close();
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/Errors/QORIDump.h"
 #include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
@@ -304,3 +305,25 @@ TEST_F(HoleAxisFeature, TheAxisAndTheFeatureOfTheHolesWallGiveAndDumpTheCellsThe
   const std::string wallTag = std::to_string(As<QORFace>(hole.FaceAt({23, 10, 15}).cell)->GetTag());
   EXPECT_TRUE(wallDump.Holds("implementation value (1) : [" + wallTag + "]")) << wallDump.Text();
 }
+
+namespace {
+
+TEST_F(HoleAxisFeature, AnInternalNodeHoldingMoreThanCellsGivesNoCellsAndLeavesTheListAsItWas) {
+  const QORISpecObject_var feature = HoleAxis();
+  ASSERT_TRUE(feature);
+  auto* axis = dynamic_cast<QORMfBRepSubElem*>(As<QORIMfBRepSubElem>(feature).Get());
+  ASSERT_NE(axis, nullptr);
+  QORBrpScope* scope = axis->GetInternalScope();
+  ASSERT_NE(scope, nullptr);
+  ASSERT_EQ(scope->GetNbNodes(), 1);
+  QORListValQORBaseUnknown_var cells;
+  ASSERT_EQ(axis->GetInternalCells(cells, -1), 1) << "the axis's one line";
+
+  // The node comes to hold the feature besides its line: the node gives nothing, the caller's list stays.
+  scope->GetNode(1)->AddAssociatedObject(QORBaseUnknown_var(feature));
+  QORListValQORBaseUnknown_var listed{QORBaseUnknown_var(pad.Spec())};
+  EXPECT_EQ(axis->GetInternalCells(listed, -1), 0);
+  EXPECT_EQ(listed, (QORListValQORBaseUnknown_var{QORBaseUnknown_var(pad.Spec())}));
+}
+
+}  // namespace

@@ -298,3 +298,45 @@ TEST_F(ColourBRepFeatures, AFaceWhoseFeatureHasNoMasterHasNoOwnerOfItsVisualProp
   EXPECT_EQ(manager->GetFeatureForVisProperties(owner, 2, 0), E_FAIL);
   EXPECT_TRUE(crumbs.Has(300, "QOREZvrFtrBRepManagerForZVD::ComputeFeatureForVisProperties")) << "no master";
 }
+
+namespace {
+
+TEST(ColourOwnerOfAJoinedBody, AFaceOfAnotherBodysSolidLeftToItsOwnerGivesARecordWithoutAnOwnerOfTheLastFace) {
+  // A second body's pad joined into the main body: its face, seen in the join's result, last kept its
+  // connexity in the second body, on no boolean chain of the join.
+  Workbench::Part part;
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const Workbench::Feature other = part.NewBody();
+  const Workbench::Feature away = part.Pad(Workbench::Rectangle(200, 0, 240, 30), 10);
+  part.WorkIn(part.MainBody());
+  const Workbench::Feature join = part.Boolean(other, Workbench::Part::Operation::Union);
+  part.Update();
+  QORIZviFtrBRepManagerForZVD_var manager;
+  ASSERT_EQ(QORZviFtrBRepManagerForZVDFactory::CreateFtrBRepManagerForZVDFactory(QORBaseUnknown_var(), 0, manager),
+            S_OK);
+  const auto configuration = QORMake<QORSoftwareConfiguration>();
+  QORZvlSoftModifGPAndAttrInfra::CreateZvrSoftModif(*configuration);
+  manager->SetConfiguration(configuration.Get());
+
+  // The main pad's top, through its history, names owners of the face and of the global properties.
+  manager->SetBRepAccess(QORBaseUnknown_var(
+      QORBRepDecode(As<QORCell>(join.FaceAt({50, 25, 20}).cell), QORMfGNServices::GetScope(join.Spec(), nullptr, 0))));
+  QORZvrVisPropOwner before;
+  ASSERT_EQ(manager->GetFeatureForVisProperties(before, 1, 0), S_OK);
+  ASSERT_TRUE(before.faceOwner && before.globalOwner);
+
+  const QORIBRepAccess_var face =
+      QORBRepDecode(As<QORCell>(join.FaceAt({220, 15, 10}).cell), QORMfGNServices::GetScope(join.Spec(), nullptr, 0));
+  ASSERT_TRUE(face);
+  manager->SetBRepAccess(QORBaseUnknown_var(face));
+  QORZvrVisPropOwner owner;
+  ASSERT_EQ(manager->GetFeatureForVisProperties(owner, 0, 0), S_OK) << "a refusal is no failure";
+  EXPECT_EQ(NumberOf(QORBaseUnknown_var(owner.selectingFeature)), NumberOf(QORBaseUnknown_var(face->GetFeature())));
+  EXPECT_FALSE(owner.faceOwner) << "the top's owner is not this face's";
+  EXPECT_FALSE(owner.globalOwner);
+  EXPECT_FALSE(owner.access);
+  (void)pad;
+  (void)away;
+}
+
+}  // namespace

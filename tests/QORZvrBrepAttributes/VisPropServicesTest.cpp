@@ -237,26 +237,27 @@ TEST_F(PadProperties, ViewsAreToldOfNewPropertiesOfSolidsAndFaces) {
   ASSERT_TRUE(top && side);
   const auto body = As<QORExtIVisu>(top->GetBody());
   ASSERT_TRUE(body);
-  QORListValQORBaseUnknown_var faces{QORBaseUnknown_var(top), QORBaseUnknown_var(), QORBaseUnknown_var(side)};
+  // The values pair with the accesses found, not with the objects of the list: an empty object and a feature
+  // between and after the two faces take no entry.
+  QORListValQORBaseUnknown_var faces{QORBaseUnknown_var(top), QORBaseUnknown_var(), QORBaseUnknown_var(side),
+                                     QORBaseUnknown_var(pad.Spec())};
   QORRawCollPV entries;
   entries.push_back(std::make_unique<QORVisPropertiesValues>(Colour(1, 2, 3)));
-  entries.push_back(std::make_unique<QORVisPropertiesValues>(Colour(9, 9, 9)));
   entries.push_back(std::make_unique<QORVisPropertiesValues>(Colour(4, 5, 6)));
   QORRawCollPV* values = &entries;
-  ASSERT_EQ(Services::UpdateFacesProperties(faces, values, QORVPSymbol), S_OK);
+  QORRawCollPV* none = nullptr;
+  EXPECT_EQ(Services::UpdateFacesProperties(faces, none, QORVPSymbol), E_NOINTERFACE)
+      << "a symbol is not sent, so no values are read";
   EXPECT_TRUE(body->GetReceivedProperties().IsEmpty()) << "a symbol is not sent";
-  faces.Append(QORBaseUnknown_var(pad.Spec()));
-  entries.push_back(std::make_unique<QORVisPropertiesValues>(Colour(7, 7, 7)));
   EXPECT_EQ(Services::UpdateFacesProperties(faces, values, QORVPColor), E_NOINTERFACE)
       << "the last object is no B-rep access";
   EXPECT_EQ(ColourOf(body->GetReceivedProperties()), (std::vector<unsigned int>{4, 5, 6}))
-      << "the side took the entry at its own place in the list, not the second one";
+      << "the side is the second access found and took the second entry";
 
   entries.pop_back();
-  entries[2] = std::make_unique<QORVisPropertiesValues>(Colour(8, 8, 8));
+  entries[0] = std::make_unique<QORVisPropertiesValues>(Colour(8, 8, 8));
   EXPECT_EQ(Services::UpdateFacesProperties(faces, values, QORVPColor), E_INVALIDARG) << "one entry short";
   EXPECT_EQ(ColourOf(body->GetReceivedProperties()), (std::vector<unsigned int>{4, 5, 6})) << "nothing sent";
-  QORRawCollPV* none = nullptr;
   EXPECT_EQ(Services::UpdateFacesProperties(faces, none, QORVPColor), E_INVALIDARG);
 }
 

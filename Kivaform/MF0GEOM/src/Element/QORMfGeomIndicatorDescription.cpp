@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORISpecObject.h"
@@ -15,6 +16,7 @@
 #include "Host/Modeler/Services/QORKivaServicesLive.h"
 #include "Host/Product/QORIMovable.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORScopeGuard.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
@@ -88,15 +90,13 @@ Evaluation EvaluateVertex(const QORVertex& vertex) {
   return evaluation;
 }
 
-Evaluation EvaluateCell(const QORMfGeomIndicatorDescription::Anchor& anchor) {
-  switch (anchor.cell->GetDimension()) {
-    case 2:
-      return EvaluateFace(*dynamic_cast<const QORFace*>(anchor.cell), anchor.orientation);
-    case 1:
-      return EvaluateEdge(*dynamic_cast<const QOREdge*>(anchor.cell), anchor.orientation, anchor.distance);
-    default:
-      return EvaluateVertex(*dynamic_cast<const QORVertex*>(anchor.cell));
-  }
+/// The evaluation on a face, an edge or a vertex; none on any other cell, such as a volume.
+std::optional<Evaluation> EvaluateCell(const QORMfGeomIndicatorDescription::Anchor& anchor) {
+  if (const auto* face = dynamic_cast<const QORFace*>(anchor.cell)) return EvaluateFace(*face, anchor.orientation);
+  if (const auto* edge = dynamic_cast<const QOREdge*>(anchor.cell))
+    return EvaluateEdge(*edge, anchor.orientation, anchor.distance);
+  if (const auto* vertex = dynamic_cast<const QORVertex*>(anchor.cell)) return EvaluateVertex(*vertex);
+  return std::nullopt;
 }
 
 /// The position of the first element of the context that is placed in an assembly.
@@ -126,17 +126,21 @@ HRESULT QORMfGeomIndicatorDescription::Compute(double point[3], double direction
     found.hasDirection = true;
   } else {
     Anchor anchor;
+    // The body made for this computation goes again on every way out, a kernel error included.
+    const QORScopeGuard removeTemporary([&anchor] {
+      if (anchor.temporaryBody && anchor.body)
+        if (QORGeoFactory* factory = anchor.body->GetFactory()) factory->Remove(anchor.body.Get());
+    });
     GetBodyAndCell(anchor, direction != nullptr);
     if (anchor.body && !anchor.cell) GetAnchorCell(anchor, direction != nullptr);
     QORMathPoint origin;
     const bool axisBody = anchor.body && point && QORMfTopoServices::GetAxisSystemOrigin(anchor.body, origin) == 1;
-    if (anchor.body && anchor.cell) {
-      found = EvaluateCell(anchor);
-      result = S_OK;
-    }
+    if (anchor.body && anchor.cell)
+      if (const std::optional<Evaluation> evaluation = EvaluateCell(anchor)) {
+        found = *evaluation;
+        result = S_OK;
+      }
     if (axisBody) found.point = origin;
-    if (anchor.temporaryBody && anchor.body)
-      if (QORGeoFactory* factory = anchor.body->GetFactory()) factory->Remove(anchor.body.Get());
   }
   if (result != S_OK) return result;
   if (noDirection && found.isVertex) *noDirection = 1;

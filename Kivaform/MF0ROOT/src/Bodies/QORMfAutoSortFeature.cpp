@@ -79,8 +79,14 @@ QORMfAutoSortFeature::QORMfAutoSortFeature(const QORISpecObject_var& feature) : 
     CopyFieldsFrom(*registered);
     return;
   }
+  // Registered first, so that a chain of parents that comes back to this feature finds this node.
   _ListAutoSortFeature->Append(this);
-  UpdateInfo();
+  try {
+    UpdateInfo();
+  } catch (...) {
+    Forget();
+    throw;
+  }
 }
 
 QORMfAutoSortFeature::QORMfAutoSortFeature(const QORMfAutoSortFeature& other) : _Feature(other._Feature) {
@@ -97,6 +103,15 @@ QORMfAutoSortFeature& QORMfAutoSortFeature::operator=(const QORMfAutoSortFeature
 
 // The list to delete owns its nodes and frees them itself: a node has only the registry to leave.
 QORMfAutoSortFeature::~QORMfAutoSortFeature() { Unlist(_ListAutoSortFeature, this); }
+
+void QORMfAutoSortFeature::Forget() {
+  // A node whose construction throws is never destroyed: nothing may keep pointing at it.
+  if (_ListAutoSortFeature)
+    for (QORMfAutoSortFeature* node : *_ListAutoSortFeature)
+      for (int position = node->_Parents.Size(); position >= 1; --position)
+        if (node->_Parents[position] == this) node->_Parents.RemovePosition(position);
+  Unlist(_ListAutoSortFeature, this);
+}
 
 void QORMfAutoSortFeature::CopyFieldsFrom(const QORMfAutoSortFeature& other) {
   _Parents = other._Parents;

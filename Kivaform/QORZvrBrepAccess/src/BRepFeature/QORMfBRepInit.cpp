@@ -25,6 +25,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
@@ -215,10 +216,12 @@ int QORMfBRep::Init(const QORUnicodeString& label, const QORISpecObject_var& sup
     const QORReportSelect_var selector = QORMfBRepResolve::GetSelector(label);
     if (selector) {
       const QORISpecObject_var self = As<QORISpecObject>(QORBaseUnknown_var(Identity()));
-      const QORISpecObject_var specLabel = QORMfBRepResolve::GetSpecLabel(selector.Get(), self->GetFeatContainer());
-      if (specLabel) result = Init(specLabel, support, brepType, featurizeMode, version);
+      // A selector whose label cannot be made initialises the feature unresolved.
+      result = Init(QORMfBRepResolve::GetSpecLabel(selector.Get(), self->GetFeatContainer()), support, brepType,
+                    featurizeMode, version);
     }
   } catch (const QORThrown& thrown) {
+    if (!QORMfFamilyErrors::IsFamilyError(thrown)) throw;
     DumpCaught(*this, __LINE__);
     thrown.Flush();
   }
@@ -260,11 +263,12 @@ int QORMfBRep::InitWithSelector(const QORISpecObject_var& specLabel, const QORIS
   ChangeBRepVersion(version);
   QORBaseUnknown_var plugged;
   SetInputSupport(support, plugged);
-  if (!specLabel) {
+  if (!specLabel)
     RecordUnresolved(*this);
-  } else {
+  else
     SetSpecLabel(specLabel);
-    InvertOnReplace(*this, access);
+  InvertOnReplace(*this, access);
+  if (specLabel) {
     try {
       QORBrpScope* scope = nullptr;
       if (const QORISpecObject_var owner = QORMfProceduralServices::GetResolveScopeAccess(
@@ -275,8 +279,8 @@ int QORMfBRep::InitWithSelector(const QORISpecObject_var& specLabel, const QORIS
       SetCacheSelectorAndScope(selector, scope);
       selector.GiveBack();
       UpdateAfterInit(plugged);
-    } catch (const QORThrown&) {
-      QORSysBftier(911, "Erreur QORMfBRep::InitWithSelector ;", 0);
+    } catch (const QORThrown& thrown) {
+      if (QORMfFamilyErrors::IsFamilyError(thrown)) QORSysBftier(911, "Erreur QORMfBRep::InitWithSelector ;", 0);
       throw;
     }
   }
@@ -304,6 +308,7 @@ void QORMfBRep::UpdateAfterInit(const QORBaseUnknown_var& plugged) {
       self->Build();
   } catch (const QORThrown& thrown) {
     // A first build that fails still leaves an initialised feature, which carries its update error.
+    if (!QORMfFamilyErrors::IsFamilyError(thrown)) throw;
     DumpCaught(*this, __LINE__);
     thrown.Flush();
   }

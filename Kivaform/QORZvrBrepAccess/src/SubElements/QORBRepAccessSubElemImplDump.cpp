@@ -10,6 +10,7 @@
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessSubElemImpl.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
@@ -77,6 +78,7 @@ void QORBRepAccessSubElemImpl::Dump(int mode) {
           << versionTag.c_str();
     DumpLine(mode, supportNode, versionTag);
   } catch (const QORThrown& thrown) {
+    if (!QORMfFamilyErrors::IsFamilyError(thrown)) throw;
     Out() << red << "*** ERROR *** Dump Objet de selection Sous Element (Catchee)" << endl;
     thrown.Flush();
   }

@@ -255,10 +255,10 @@ int QORMfBRepSubElem::GetInternalCells(QORListValQORBaseUnknown_var& cells, int 
     // One node gives all of its cells, whatever the filter.
     QORListValQORBaseUnknown_var objects;
     QORMfGNServices::GetAssociatedObject(scope->GetNode(1), objects);
-    for (const QORBaseUnknown_var& object : objects) {
+    // A node that holds anything but cells gives none, and leaves the caller's list as it was.
+    for (const QORBaseUnknown_var& object : objects)
       if (!QORMfKernelCast<QORCell>(object)) return 0;
-      cells.Append(object);
-    }
+    cells.Append(objects);
     const QORBaseUnknown_var geometry = QORMfDelegServices::GetCellGeometryForDelegation(objects, delegationIndex);
     if (geometry) RestoreDelegation(geometry);
     return objects.Size();

@@ -5,6 +5,7 @@
 
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORScopeGuard.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepSubElem.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -21,8 +22,10 @@ void TraceTag(const QORBaseUnknown_var& object) { Trace() << QORMfTopoServices::
 }  // namespace
 
 void QORMfBRepSubElem::Dump(int) {
+  // The indentation goes back on every way out, an error thrown on included.
+  Trace().Indent(1);
+  const QORScopeGuard outdent([] { Trace().Indent(-1); });
   try {
-    Trace().Indent(1);
     Trace() << "--- Dump Feature BrepSubElem -----------------" << QORMfTraceManip::endl;
     const QORISpecObject_var self = Self();
     const bool sick = HasUpdateError() != 0;
@@ -47,11 +50,9 @@ void QORMfBRepSubElem::Dump(int) {
     QORZvrBrepDump::DumpDelegatedGeometry(QORBaseUnknown_var(Identity()), QORBaseUnknown_var());
     DumpInternalScope();
     Trace() << "--- Dump Feature BrepSubElem ----------------- " << QORMfTraceManip::endl;
-    Trace().Indent(-1);
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
     Trace() << "*** ERROR *** Dump Feature BrepSubElem  (Catchee)" << QORMfTraceManip::endl;
-    Trace().Indent(-1);
     thrown.Flush();
   }
 }

@@ -126,21 +126,24 @@ HRESULT QORZvrVisPropServices::RefreshSolid3DView(QORISpecObject_var feature, QO
 
 HRESULT QORZvrVisPropServices::UpdateFacesProperties(QORListValQORBaseUnknown_var& faces, QORRawCollPV*& values,
                                                      QORVisPropertyType type) {
-  // Entry i of the values belongs to object i of the list, as the caller built them side by side: a list of
-  // another length cannot be paired.
-  if (!values || static_cast<int>(values->size()) != faces.Size()) return E_INVALIDARG;
   HRESULT answer = S_OK;
-  const bool sent = type == QORVPAllPropertyType || type == QORVPColor || type == QORVPOpacity;
-  for (int position = 1; position <= faces.Size(); ++position) {
-    const QORBaseUnknown_var& object = faces[position];
+  QORListValQORIBRepAccess_var accesses;
+  for (const QORBaseUnknown_var& object : faces) {
     if (!object) continue;
     void* asked = nullptr;
     answer = object->QueryInterface(QORIBRepAccess::IID(), &asked);
-    if (!asked) continue;
-    const auto access = QORIBRepAccess_var::Adopt(static_cast<QORIBRepAccess*>(asked));
+    if (asked) accesses.Append(QORIBRepAccess_var::Adopt(static_cast<QORIBRepAccess*>(asked)));
+  }
+  const bool sent = type == QORVPAllPropertyType || type == QORVPColor || type == QORVPOpacity;
+  if (!sent) return answer;
+  // Entry i of the values belongs to the i-th access found, whatever lay between in the list; values that
+  // cannot give every access its entry are refused before anything is sent.
+  if (!values || static_cast<int>(values->size()) < accesses.Size()) return E_INVALIDARG;
+  for (int position = 1; position <= accesses.Size(); ++position) {
+    const QORIBRepAccess_var& access = accesses[position];
     const QORVisPropertiesValues* entry = (*values)[position - 1].get();
     const auto visualization = As<QORI3DGeoVisu>(access->GetBody());
-    if (!sent || !entry || !visualization) continue;
+    if (!entry || !visualization) continue;
     for (const QORCell_var& cell : access->GetCellsOfDimension(2))
       NotifyCell(*visualization, access.Get(), QORBaseUnknown_var(cell), type, *entry);
   }

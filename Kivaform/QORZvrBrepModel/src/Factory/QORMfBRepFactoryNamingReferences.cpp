@@ -60,6 +60,12 @@ void RemoveFromContainer(const QORISpecObject_var& feature) {
   if (const auto lifeCycle = As<LifeCycleObject>(feature)) lifeCycle->remove(0);
 }
 
+/// Flushes a modeler error; any other thrown object goes on as it came.
+void FlushModelerError(const QORThrown& thrown) {
+  if (!thrown.Get() || !thrown->IsAKindOf("QORMfError")) throw;
+  thrown.Flush();
+}
+
 /// The support a caller passes on: a feature or an attribute, nothing else.
 QORBaseUnknown_var PassedOnSupport(const QORBaseUnknown_var& support) {
   return As<QORISpecAttribute>(support) || As<QORISpecObject>(support) ? support : QORBaseUnknown_var();
@@ -258,7 +264,7 @@ void QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference(QORIMfBRep_va
     if (!refusal) return;
     kIntersectionEdgeTrail.Leave(refusal);
   } catch (const QORThrown& error) {
-    error.Flush();
+    FlushModelerError(error);
     kIntersectionEdgeTrail.Leave(kIntersectionEdgeModelerError);
   }
   // An edge that could not take its definition designates nothing: it does not stay in the container.
@@ -291,7 +297,7 @@ void QORMfBRepFactory::CreateMfIntersectionEdge(QORIMfBRep_var& created, const Q
     CreateMfBRepFromAccess(created, access, MfIntersectionEdge, functional ? MfFunctionalBRepType : MfRelimitedBRepType,
                            mode, support);
   } catch (const QORThrown& error) {
-    error.Flush();
+    FlushModelerError(error);
     created = {};
   }
 }
@@ -308,7 +314,7 @@ void QORMfBRepFactory::CreateEmptyMfIntersectionEdge(QORIMfBRep_var& created, st
                    MFBRepVersion_CURRENT) == 0)
       created = brep;
   } catch (const QORThrown& error) {
-    error.Flush();
+    FlushModelerError(error);
     created = {};
   }
   // An edge whose initialisation failed designates nothing: it does not stay in the container.
@@ -324,8 +330,8 @@ HRESULT QORMfBRepFactory::CreateIntersectionEdge(const QORBaseUnknown_var& acces
     CreateMfIntersectionEdge(edge, As<QORIBRepAccess>(access), mode, support);
     created = As<QORIZviUseMfBRep>(edge);
   } catch (const QORThrown& error) {
+    FlushModelerError(error);
     status = E_FAIL;
-    error.Flush();
   }
   return status;
 }
@@ -337,7 +343,7 @@ void QORMfBRepFactory::CreateMfInitialEdge(QORIMfBRep_var& created, const QORIBR
     if (As<QORIREdge>(access))
       CreateMfBRepFromAccess(created, access, MfInitialEdge, MfFunctionalBRepType, mode, support);
   } catch (const QORThrown& error) {
-    error.Flush();
+    FlushModelerError(error);
     created = {};
   }
 }
