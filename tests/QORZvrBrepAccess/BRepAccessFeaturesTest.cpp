@@ -1,6 +1,7 @@
 // The features a cell access on a real pad is designated relative to: the refusals of the initial-feature
-// query, the supports of a featurization given or chosen by the support mode, and the scope that created
-// the access's nodes.
+// query, the feature found from the selector's spec levels, the cache that only the normal query fills, the
+// supports of a featurization given or chosen by the support mode, and the scope that created the access's
+// nodes.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,11 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Workbench/Builder/Part.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
+#include "tests/Support/QORTestHoledPad.h"
 
 namespace {
 
@@ -63,6 +68,15 @@ TEST_F(PadFeatures, TheInitialFeatureQueryRefusesAnInvalidAccessWithItsBreadcrum
   }
 }
 
+TEST_F(PadFeatures, ASelectorNamingANumberWithoutFeatureHasNoInitialSpecLevel) {
+  // The edge's selector names the sketch's scope too, whose number no feature has; nothing falls back.
+  QORBreadcrumbRecorder crumbs;
+  QORISpecObject_var feature = pad.padFeature;
+  EXPECT_EQ(As<QORIBRepAccessPriv>(edge)->PrivateGetInitialFeature(5, 2, 17, feature, 0), E_FAIL);
+  EXPECT_FALSE(feature);
+  EXPECT_TRUE(crumbs.Has(9811, kInitialText));
+}
+
 TEST_F(PadFeatures, AGivenFeatureIsTheSupportWhateverTheMode) {
   for (const std::uint32_t mode : {0u, MfInitialFeatureSupport, MfLastFeatureSupport, MfNoFeatureSupport}) {
     const QORIBRepAccessPriv_var priv = As<QORIBRepAccessPriv>(top);
@@ -93,6 +107,54 @@ TEST_F(PadFeatures, TheNodesOfAnEdgeWereCreatedInThePad) {
   ASSERT_EQ(pad.part.graph->DeleteScope(pad.pad), S_OK);
   EXPECT_FALSE(edge->CheckValidity());
   EXPECT_EQ(As<QORIBRepAccessPriv>(edge)->GetCreatingScope(), nullptr) << "an invalid access drops its nodes";
+}
+
+/// A pad of 100 x 50 x 20 with a hole in its top face, and the factory of its B-rep accesses.
+class HoledPadFeatures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QORTestSupport::DrillHoledPad(part, pad, hole);
+    owner = QORTestSupport::AccessFactoryOwnerOf(part);
+    factory = owner->GetBRepAccessFactory();
+    ASSERT_NE(factory, nullptr);
+  }
+  void TearDown() override { owner->DeleteBRepAccessFactory(); }
+  QORIBRepAccess_var Decode(const Workbench::Element& element, const Workbench::Feature& in) {
+    return factory->DecodeInScope(QORTopology_var(As<QORTopology>(element.cell)),
+                                  QORMfGNServices::GetScope(in.Spec(), nullptr, 0), MfSelectInitNew);
+  }
+
+  Workbench::Part part;
+  Workbench::Feature pad, hole;
+  QORIBRepAccessFactoryPriv_var owner;
+  QORBRepAccessFactory* factory = nullptr;
+};
+
+TEST_F(HoledPadFeatures, TheSpecLevelModeFindsTheFeatureThatFirstMadeTheElement) {
+  // An edge has no node of its own: its selector is asked.
+  const QORIBRepAccess_var edge = Decode(hole.EdgeAt({50, 0, 20}), hole);
+  ASSERT_TRUE(edge);
+  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(pad.Spec(), 1);
+  for (const int kind : {5, 6}) {
+    for (const int level : {17, 18}) {
+      QORBreadcrumbRecorder crumbs;
+      QORISpecObject_var feature;
+      EXPECT_EQ(As<QORIBRepAccessPriv>(edge)->PrivateGetInitialFeature(kind, 2, level, feature, 0), S_OK)
+          << kind << " " << level;
+      EXPECT_EQ(feature.Get(), level == 17 ? pad.Spec().Get() : master.Get()) << kind << " " << level;
+      EXPECT_TRUE(feature) << kind << " " << level;
+      EXPECT_FALSE(crumbs.Has(9811, kInitialText));
+    }
+  }
+}
+
+TEST_F(HoledPadFeatures, TheQuickQueryLeavesTheCacheToTheNormalOne) {
+  // The pad's top face, which the hole drilled: the pad made it, the hole generated its new boundary.
+  const QORIBRepAccess_var top = Decode(hole.FaceAt({50, 25, 20}), hole);
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->GetBRepInitialFeature(MfNodeGeneration).Get(), hole.Spec().Get());
+  EXPECT_EQ(top->GetBRepInitialFeature().Get(), pad.Spec().Get());
+  EXPECT_EQ(top->GetBRepInitialFeature(MfNodeGeneration).Get(), hole.Spec().Get()) << "nor does it read the cache";
 }
 
 }  // namespace

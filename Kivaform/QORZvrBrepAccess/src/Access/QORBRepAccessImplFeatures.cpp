@@ -17,6 +17,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFullServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -50,6 +51,14 @@ QORISpecObject_var AsFatherGeometricalElement(QORISpecObject_var feature) {
   return feature;
 }
 
+/// The feature of the level at which the selected element was first created, in the naming context;
+/// null when the level or its feature cannot be found.
+QORISpecObject_var FeatureOfInitialSpecLevel(QORReportSelect* selector, const QORBaseUnknown_var& context) {
+  QORZvrSpecLevel initial;
+  if (FAILED(QORZvrSpecLevelFullServices::GetInitialSpecLevelFromSelector(selector, context, initial))) return {};
+  return initial.GetSpecLevelFeature();
+}
+
 }  // namespace
 
 HRESULT QORBRepAccessImpl::PrivateGetInitialFeature(int kind, int mode, int level, QORISpecObject_var& feature,
@@ -81,17 +90,20 @@ HRESULT QORBRepAccessImpl::PrivateGetInitialFeature(int kind, int mode, int leve
                                                      MfFathersOrSons_InitialOnly);
       } else {
         selector.Hold(*this, GetSelector());
-        // Spec levels are the host's B-rep mode library's, which this host does not offer.
         if (mode == SpecLevelMode) {
-          selector.GiveBack();
-          return refuse(SpecLevelNotFound);
+          feature = FeatureOfInitialSpecLevel(selector, QORBaseUnknown_var(GetContainer()));
+          if (!feature) {
+            selector.GiveBack();
+            return refuse(SpecLevelNotFound);
+          }
+        } else {
+          QORListPtrQORBrpObject nodes;
+          GetNodes(nodes);
+          if (!nodes.IsEmpty())
+            feature = QORMfGNServices::GetInitialFeature(
+                nodes, selector, static_cast<QORMfNodeReportType>(option), MfFathersOrSons_InitialOnly,
+                mode == UncachedMode ? MfFunctionalBRepType : MfRelimitedBRepType);
         }
-        QORListPtrQORBrpObject nodes;
-        GetNodes(nodes);
-        if (!nodes.IsEmpty())
-          feature = QORMfGNServices::GetInitialFeature(
-              nodes, selector, static_cast<QORMfNodeReportType>(option), MfFathersOrSons_InitialOnly,
-              mode == UncachedMode ? MfFunctionalBRepType : MfRelimitedBRepType);
       }
       if (fallback && !feature) {
         try {
@@ -102,7 +114,10 @@ HRESULT QORBRepAccessImpl::PrivateGetInitialFeature(int kind, int mode, int leve
           return refuse(FallbackFailed);
         }
       }
-      if (feature && mode == CachedMode) initialFeature_ = QORWeakRef<QORISpecObject>(feature.Get());
+      // Only the normal kind fills the cache: the quick kind's option may give another feature than the one
+      // the normal kind asks for.
+      if (kind != QuickKind && feature && mode == CachedMode)
+        initialFeature_ = QORWeakRef<QORISpecObject>(feature.Get());
     }
     selector.GiveBack();
     if (level == InitialMaster) {
