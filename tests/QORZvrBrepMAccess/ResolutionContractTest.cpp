@@ -315,6 +315,22 @@ TEST_F(ContractLevels, TheUpdateStampIsThatOfTheResolutionLevelAndItsTools) {
   EXPECT_EQ(stamp, own + tools);
 }
 
+TEST_F(ContractLevels, AResolutionLevelWhoseStampCannotBeReadGivesNoStamp) {
+  // A level known by a number that the document's B-rep mode container does not record.
+  QORZvrSpecLevel unrecorded;
+  ASSERT_EQ(unrecorded.SetSpecLevelDiezele(NumberOf(pad.Spec()) + 1000, part.Document().Get()), S_OK);
+  int read = 0;
+  ASSERT_TRUE(FAILED(unrecorded.GetUpdateStamp(read)));
+  ASSERT_NE(read, 0) << "the failed read leaves a stamp that is no stamp";
+  for (const unsigned char boolean : {0, 1}) {
+    const auto contract = Private(Make("QORZvrContractLowestTool"));
+    As<QORIZviContractDynamic>(contract)->SetBooleanSensitive(boolean);
+    contract->SetCacheResolutionLevel(unrecorded);
+    int stamp = 7;
+    EXPECT_EQ(contract->GetUpdateStamp(stamp), E_FAIL) << int(boolean);
+  }
+}
+
 TEST_F(ContractLevels, SynchroStampsComeOnePerLevelWithTheirKeys) {
   const auto contract = Private(Make("QORZvrContractHighestTool"));
   QOROmxAny keys(static_cast<unsigned char>(0));

@@ -48,8 +48,7 @@ HRESULT QORZvrContractDynamic::GetUpdateStamp(int& stamp) {
   QORZvrSpecLevel resolution;
   GetCacheResolutionLevel(resolution);
   if (!resolution.HasInformation()) return E_FAIL;
-  resolution.GetUpdateStamp(stamp);
-  if (stamp == 0) return E_FAIL;
+  if (FAILED(resolution.GetUpdateStamp(stamp)) || stamp == 0) return E_FAIL;
   if (booleanSensitive_) {
     int tools = 0;
     if (SUCCEEDED(QORZvrSpecLevelFull(resolution).GetToolListUpdateStamp(tools)) && tools != 0) stamp += tools;
