@@ -1,21 +1,45 @@
-// The attribute dumps, on attributes added to the features of a padded box: values by kind, lists five to a
-// line, links between attributes, and the attributes of a feature sorted by quality.
+// The attribute dumps, on attributes added to the features of a padded box: values by kind, technological
+// values with the number of the geometry they name, lists five to a line, links between attributes, and the
+// attributes of a feature sorted by quality.
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecAttrTechno.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
+#include "Workbench/Features/WbNames.h"
 #include "tests/QORZvrDbgTools/DumpCapture.h"
 
 using DumpTesting::Capture;
 using Dump = QORZvrBrepDump;
 
 namespace {
+
+/// The texts of technological values, which the application gives and the host keeps as numbers: a pad
+/// answers the text that this table holds for the number of the attribute.
+class PadTechnoTexts : public QORISpecAttrTechno {
+  QOR_CLASS(PadTechnoTexts);
+
+ public:
+  static std::map<std::int64_t, std::wstring>& Texts() {
+    static std::map<std::int64_t, std::wstring> texts;
+    return texts;
+  }
+  HRESULT GetTechnoValue(const QORISpecAttrKey_var& key, int index, QORUnicodeString& text) override {
+    const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(Identity()));
+    const auto found = Texts().find(access->GetInteger(key, index));
+    if (found == Texts().end()) return E_FAIL;
+    text = QORUnicodeString(found->second);
+    return S_OK;
+  }
+};
 
 class AttributeDumps : public testing::Test {
  protected:
@@ -51,6 +75,8 @@ class AttributeDumps : public testing::Test {
 
 }  // namespace
 
+QOR_REGISTER(PadTechnoTexts).Kind(4).Extends(Workbench::kPadType).Answers<QORISpecAttrTechno>();
+
 TEST_F(AttributeDumps, SingleValuesAreLabelledByKind) {
   const auto flag = Add("Flag", QORAttr::Boolean);
   access->SetBoolean(flag, 1);
@@ -69,6 +95,45 @@ TEST_F(AttributeDumps, SingleValuesAreLabelledByKind) {
   EXPECT_EQ(DumpOf(link), Head("Part") + " -value-> : [Spec] " + Identity(part.PartFeature()) + "\n");
   const auto unset = Add("Unset", QORAttr::Integer);
   EXPECT_EQ(DumpOf(unset), Head("Unset") + ". *** Not Valuated ***\n");
+}
+
+TEST_F(AttributeDumps, ATechnologicalValueNamesTheGeometryItsCodeHolds) {
+  // Two letters a byte, from 'A': 9 then the number 1234 (0x04D2) low byte first.
+  struct Case {
+    const wchar_t* text;
+    const char* dumped;
+  };
+  const Case cases[] = {
+      {L"Face!Geometry:AJNCAEAAAA!Edge", "Face!Geometry:[#1234]!Edge"},
+      {L"Face!Geometry:AJPPPPPPPP!", "Face!Geometry:[#-1]!"},
+      {L"Face!Geometry:AJNCAEAAAAB!Edge", "Face!Geometry:[#1234]!Edge"},  // an odd last letter is left
+      {L"Face!Geometry:QJNCAEAAAA!Edge", "Face!Geometry:[#1234]!Edge"},   // bytes wrap at 256
+      {L"Face!Geometry:ABNCAEAAAA!Edge", "Face!Geometry:[#]!Edge"},       // not a number's code
+      {L"Face!Geometry:AJNC!Edge", "Face!Geometry:[#]!Edge"},             // too short to hold one
+      {L"Face!Geometry:AJNCAEAAAAAA!Edge", "Face!Geometry:AJNCAEAAAAAA!Edge"},
+      {L"Face!Geometry:!Edge", "Face!Geometry:!Edge"},
+      {L"Face!Geometry:AJNCAEAAAA", "Face!Geometry:AJNCAEAAAA"},
+      {L"Face", "Face"},
+  };
+  std::int64_t number = 0;
+  for (const Case& item : cases) {
+    PadTechnoTexts::Texts()[++number] = item.text;
+    const std::string name = "Techno" + std::to_string(number);
+    const auto key = Add(name.c_str(), QORAttr::Techno);
+    ASSERT_EQ(access->SetInteger(key, number), S_OK);
+    EXPECT_EQ(DumpOf(key), Head(name.c_str()) + " -value-> : [Techno] " + item.dumped + "\n") << item.dumped;
+  }
+  const auto unknown = Add("TechnoUnknown", QORAttr::Techno);
+  access->SetInteger(unknown, 0);
+  EXPECT_EQ(DumpOf(unknown), Head("TechnoUnknown") + " -value-> : [Techno]  *** KO ***\n");
+  // A feature that gives no technological text.
+  const QORISpecObject_var partFeature = part.PartFeature();
+  ASSERT_EQ(partFeature->AddAttribute("Techno", QORAttr::Techno, QORAttr::Neutral), S_OK);
+  const auto partAccess = As<QORISpecAttrAccess>(partFeature);
+  const auto onPart = partAccess->GetAttrKey("Techno");
+  partAccess->SetInteger(onPart, 1);
+  const std::string dumped = Capture([&] { Dump::DumpAttr(onPart.Get(), partFeature); });
+  EXPECT_NE(dumped.find(" -value-> : [Techno]  *** Error ***\n"), std::string::npos) << dumped;
 }
 
 TEST_F(AttributeDumps, NullInputsWriteWarnings) {
