@@ -55,6 +55,9 @@ bool IsOrderedGeometricalSet(const QORBaseUnknown_var& tool) { return QORZvlSetS
 
 }  // namespace
 
+// An unordered set always has a representation of its own, and so has an ordered set under the part; an
+// ordered set aggregated into a body or a set has one only when the part shows such sets as bags, and is
+// otherwise drawn in the representation of what holds it.
 HRESULT QOREZviVisualizationDelegationForWFSTool::HaveMyOwnBagRep(unsigned char& flag) {
   flag = 1;
   const QORBaseUnknown_var tool(Identity());
