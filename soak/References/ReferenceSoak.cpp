@@ -2562,7 +2562,11 @@ class Generator {
       if (CornerDressed(corner) && corners_[corner].under.empty()) dressed.push_back(corner);
     }
     const auto bare = Bare();
-    const auto rims = Carrying(Attachment::Rim);
+    // A rim whose boss a failed round's mend left too narrow for a second dressing keeps the one it has.
+    std::vector<int> rims;
+    for (const int index : Carrying(Attachment::Rim))
+      if (const Slot& slot = *slots_[static_cast<size_t>(index)]; std::min(slot.r, slot.h) - 1 >= 0.5)
+        rims.push_back(index);
     if (features_ >= kMostFeatures) return {};
     if (Chance(0.1)) {
       if (!dressed.empty() && (rims.empty() || Chance(0.5))) return DressUnder(PickOf(dressed));
