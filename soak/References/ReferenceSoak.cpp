@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -652,11 +653,14 @@ bool SaysGone(std::string text) {
   return false;
 }
 
-/// An error's first sentence without the name of the feature that carries it, nor the element it names.
+/// An error's first sentence without the name of the feature that carries it, nor the element it names, nor
+/// the number of a reference it names.
 std::string Sentence(const std::string& text) {
   const std::string line = text.substr(0, text.find('\n'));
   const auto colon = line.find(": ");
-  return colon == std::string::npos ? line : line.substr(colon + 2);
+  std::string sentence = colon == std::string::npos ? line : line.substr(colon + 2);
+  static const std::regex numbered("Reference\\.[0-9]+");
+  return std::regex_replace(sentence, numbered, "Reference.N");
 }
 
 class Generator {
