@@ -124,8 +124,9 @@ QOR_DECLARE_STARTUPS(AggregationRulesTests, {"AggSolid", "", "", MfSolidGeom, {}
                      {"AggVolume", "", "", MfGeom3D, {}}, {"AggPlane", "", "", "MechanicalRefPlane", {}},
                      {"AggUnreadable", "", "", MfGeom3D, {}}, {"AggPlain", "", "", MfMechanicalFeature, {}},
                      {"AggLink", "", "", MfMechanicalFeature, {}}, {"AggStubborn", "", "", MfMechanicalFeature, {}},
-                     {"AggStubbornBody", "", "", MfTool, {}}, {"AggAxisSystem", "", "", "AxisSystem", {}},
-                     {"AggElement", "", "", "MechanicalElement", {}}, {"AggCountedSet", "", "", "WFSTool", {}},
+                     {"AggStubbornLink", "", "", MfMechanicalFeature, {}}, {"AggStubbornBody", "", "", MfTool, {}},
+                     {"AggAxisSystem", "", "", "AxisSystem", {}}, {"AggElement", "", "", "MechanicalElement", {}},
+                     {"AggCountedSet", "", "", "WFSTool", {}},
                      {"AggElementWithASet",
                       "",
                       "",
@@ -136,15 +137,18 @@ QOR_DECLARE_STARTUPS(AggregationRulesTests, {"AggSolid", "", "", MfSolidGeom, {}
 QOR_REGISTER(AggTestAlias)
     .Kind(2)
     .Extends(MfPart, "AggSolid", "AggDatumSolid", "AggSurface", "AggVolume", "AggPlane", "AggUnreadable", "AggPlain",
-             "AggLink", "AggStubborn", "AggStubbornBody", "AggAxisSystem", "AggElement", "AggCountedSet",
-             "AggElementWithASet", MfTool, "HybridBody", "WFSTool", "MechanicalSet")
+             "AggLink", "AggStubborn", "AggStubbornLink", "AggStubbornBody", "AggAxisSystem", "AggElement",
+             "AggCountedSet", "AggElementWithASet", MfTool, "HybridBody", "WFSTool", "MechanicalSet")
     .Answers<QORIAlias>();
 QOR_REGISTER(AggTestBehaviour)
     .Kind(2)
     .Extends("AggSolid", "AggDatumSolid", "AggSurface", "AggVolume", "AggPlane", "AggUnreadable")
     .Answers<QORIMf3DBehavior, QORIMf3DBehavior2>();
-QOR_REGISTER(AggTestExternalLink).Kind(2).Extends("AggLink").Answers<QORIExternalLink>();
-QOR_REGISTER(AggTestChildRules).Kind(2).Extends("AggStubborn", "AggStubbornBody").Answers<QORIZviAggregationRules>();
+QOR_REGISTER(AggTestExternalLink).Kind(2).Extends("AggLink", "AggStubbornLink").Answers<QORIExternalLink>();
+QOR_REGISTER(AggTestChildRules)
+    .Kind(2)
+    .Extends("AggStubborn", "AggStubbornLink", "AggStubbornBody")
+    .Answers<QORIZviAggregationRules>();
 QOR_REGISTER(AggTestElementWithASet)
     .Kind(2)
     .Extends("AggElementWithASet")
@@ -385,12 +389,21 @@ TEST_F(AggregationRules, FeaturesWithoutBehaviourAreLetThroughAtRuleLevelTwo) {
 }
 
 TEST_F(AggregationRules, AChildsOwnRulesHaveTheLastWord) {
-  const auto stubborn = Make("AggStubborn", L"Stubborn");
-  QORListValQORUnicodeString messages;
-  EXPECT_EQ(Rules(body_)->IsAggregationValid(stubborn, &messages), S_FALSE);
-  ASSERT_EQ(messages.Size(), 2);
-  EXPECT_EQ(messages[1].Str(), L"no father for me");
-  EXPECT_EQ(messages[2].Str(), Message("DelegatedUnexpectedAggregation", stubborn, body_));
+  const auto external = Under(part_, MfTool, L"External");
+  Set("BodyForExternalReferences", part_, external);
+  struct Case {
+    QORISpecObject_var father;
+    const char* child;
+  };
+  // A link is all the body for external references holds, and this one's own rules refuse it too.
+  for (const Case& one : {Case{body_, "AggStubborn"}, Case{external, "AggStubbornLink"}}) {
+    const auto stubborn = Make(one.child, L"Stubborn");
+    QORListValQORUnicodeString messages;
+    EXPECT_EQ(Rules(one.father)->IsAggregationValid(stubborn, &messages), S_FALSE) << one.child;
+    ASSERT_EQ(messages.Size(), 2) << one.child;
+    EXPECT_EQ(messages[1].Str(), L"no father for me");
+    EXPECT_EQ(messages[2].Str(), Message("DelegatedUnexpectedAggregation", stubborn, one.father)) << one.child;
+  }
 }
 
 TEST_F(AggregationRules, AMoveIsCheckedForItsOriginAndItsDestination) {

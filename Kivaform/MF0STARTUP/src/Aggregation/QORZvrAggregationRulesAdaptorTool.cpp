@@ -319,7 +319,9 @@ bool ChildRefused(ToolExamination& examination, bool afterRefusal, const Delegat
   bool refused = false;
   if (examination.SpecialFather(refused)) {
     if (refused || afterRefusal) return refused;
-    return examination.Delegate(delegation) == S_FALSE;
+    if (examination.Delegate(delegation) != S_FALSE) return false;
+    examination.DelegatedRefusal();
+    return true;
   }
   if (afterRefusal) return false;
   const bool datumSolidElsewhere = examination.DatumSolidElsewhere();
