@@ -163,7 +163,8 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   // QORMfImportFactoryGeometricalElement.cpp: creation from a geometrical element.
   QORISpecObject_var MakeFeatureForElement(const QORPathElement* source, int linkMode, int resultFlag,
                                            const QORPathElement* target, const QORISpecObject_var& sourceFeature,
-                                           const QORBody_var& sourceBody, bool& computeResult);
+                                           const QORISpecObject_var& element, const QORBody_var& sourceBody,
+                                           bool& computeResult);
   void ComputeResult(const QORISpecObject_var& feature, QORISpecObject_var sourceFeature, const QORPathElement* source,
                      const QORPathElement* target, int linkMode);
   void RemoveHalfMade(const QORISpecObject_var& feature);

@@ -9,11 +9,14 @@
 #include "Host/Modeler/Import/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/Part/QORIPrtPart.h"
 #include "Host/Product/QORProduct.h"
+#include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORZvrImportCreationServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Support/QORTestOwnProcess.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
 #include "tests/Support/QORTestPaths.h"
 #include "tests/Support/QORTestRaised.h"
 
@@ -184,6 +187,44 @@ TEST_F(TwoDocuments, ALinkedImportOfALineIsALineOfTheTargetPart) {
             }).errorClass,
             "QORMfErrSelfExternalizeImport")
       << "a part imports nothing from itself";
+}
+
+TEST(ImportOfAPublishingBody, OnlyLinkModeTwoCopiesTheFirstElementTheBodyPublishes) {
+  Workbench::Part source, target;
+  source.Pad(Workbench::Rectangle(100, 50), 20);
+  source.Update();
+  const auto factory = As<QORIMfInternalImportFactory>(target.Document()->Container("QORPrtCont"));
+  const auto body = PathOf({source.PartFeature().Get(), source.MainBody().Get()});
+  const auto into = PathOf({target.PartFeature().Get()});
+  for (const int mode : {0, 1})
+    EXPECT_FALSE(factory->CreateImportFromGeometricalElement(body.Get(), mode, 1, into.Get(), 1)) << mode;
+  const QORISpecObject_var import = factory->CreateImportFromGeometricalElement(body.Get(), 2, 1, into.Get(), 1);
+  ASSERT_TRUE(import);
+  const auto element = As<QORIGeometricalElement>(import);
+  ASSERT_TRUE(element);
+  EXPECT_NEAR(Workbench::WbFeatureServices::Volume(element->GetBodyResult()), 100 * 50 * 20, 1e-6)
+      << "the import copies the solid the body publishes";
+}
+
+TEST(ImportCreationSwitches, AResultThatCannotBeBuiltLeavesNoFeatureAndItsErrorGoesOn) {
+  QOR_TEST_IN_OWN_PROCESS();
+  // Every result of the process is cut to the box from -1 to 1, which holds nothing of the point.
+  QORSetEnv("DEBUG_CREATION_IMPORT_RELIMITE", "1");
+  Workbench::Part source, target;
+  const Workbench::Feature point = source.Point({100, 100, 100});
+  source.Update();
+  const auto factory = As<QORIMfInternalImportFactory>(target.Document()->Container("QORPrtCont"));
+  const auto from = PathOf({source.PartFeature().Get(), point.Spec().Get()});
+  const auto into = PathOf({target.PartFeature().Get()});
+  const QORIContainer_var container = target.PartFeature()->GetFeatContainer();
+  const int before = container->ListMembers(QORISpecObject::InterfaceName()).Size();
+  for (const int mode : {0, 1}) {
+    EXPECT_NE(
+        RaisedBy([&] { factory->CreateImportFromGeometricalElement(from.Get(), mode, 1, into.Get(), 1); }).errorClass,
+        "")
+        << mode;
+    EXPECT_EQ(container->ListMembers(QORISpecObject::InterfaceName()).Size(), before) << mode;
+  }
 }
 
 }  // namespace

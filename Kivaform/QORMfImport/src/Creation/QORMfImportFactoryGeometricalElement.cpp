@@ -89,9 +89,11 @@ QORISpecObject_var QORMfImportFactory::CreateImportFromGeometricalElement(const 
   if (!found.feature) return {};
 
   bool computeResult = false;
-  const QORISpecObject_var feature =
-      MakeFeatureForElement(source, linkMode, resultFlag, target, found.feature, found.body, computeResult);
-  if (computeResult) ComputeResult(feature, found.feature, source, target, linkMode);
+  const QORISpecObject_var feature = MakeFeatureForElement(source, linkMode, resultFlag, target, found.feature,
+                                                           found.element, found.body, computeResult);
+  // A body that publishes elements is no body of shape features with a result of its own: what it
+  // publishes is its result, so that is what the import copies.
+  if (computeResult) ComputeResult(feature, found.element, source, target, linkMode);
 
   // Without a feature there is no import to read an input, so none is made.
   if (feature && (linkMode == 1 || linkMode == 2)) {
@@ -105,6 +107,7 @@ QORISpecObject_var QORMfImportFactory::CreateImportFromGeometricalElement(const 
 QORISpecObject_var QORMfImportFactory::MakeFeatureForElement(const QORPathElement* source, int linkMode, int resultFlag,
                                                              const QORPathElement* target,
                                                              const QORISpecObject_var& sourceFeature,
+                                                             const QORISpecObject_var& element,
                                                              const QORBody_var& sourceBody, bool& computeResult) {
   if (linkMode == 0) {
     computeResult = resultFlag != 0;
@@ -115,8 +118,9 @@ QORISpecObject_var QORMfImportFactory::MakeFeatureForElement(const QORPathElemen
                                                          QORMfTopoServices::GetBodyGeometry(sourceBody, 1, -1));
     return CreateImportFeature(source, 0, target);
   }
-  const auto element = As<QORIGeometricalElement>(source->Search(QORIGeometricalElement::IID()));
-  computeResult = element && element->GetScope() && resultFlag;
+  // The element found on the path, or the one a body publishes in its place.
+  const auto geometrical = element ? As<QORIGeometricalElement>(element) : QORIGeometricalElement_var();
+  computeResult = geometrical && geometrical->GetScope() && resultFlag;
   return CreateImportFeature(source, linkMode, target);
 }
 
