@@ -3,6 +3,7 @@
 //
 // An extension of the late type "QORPrtCont".
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Runtime/QORString.h"
 #include "Host/Visualization/QORPathElement.h"
@@ -105,8 +106,10 @@ class ImplementationCCP_Mech : public ImplementationCCP_SPEC {
                         const QORFormat* format);
   /// Makes one of the pasted features the part's current feature.
   void SetPastedFeatureCurrent(const QORListValQORBaseUnknown_var& result);
-  /// The base creation, inside a kernel copy-paste transaction when both geometric factories exist.
-  int CreateFromClipboard(QORBaseUnknown_Associations& associations, const QORFormat* format);
+  /// The base creation from `clipboard`, inside a kernel copy-paste transaction when both geometric
+  /// factories exist.
+  int CreateFromClipboard(QORBaseUnknown_Associations& associations, const QORFormat* format,
+                          const QORIContainer_var& clipboard);
   /// The base update, likewise.
   int UpdateFromClipboard(QORBaseUnknown_Associations& associations, const QORFormat* format,
                           const QORListValQORBaseUnknown_var& targets);

@@ -10,6 +10,7 @@
 
 #include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Features/ObjectCCP_SPEC.h"
+#include "Host/Features/QORBaseUnknown_Associations.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
@@ -132,6 +133,13 @@ struct EventCount {
   std::int64_t cookie = 0;
   int count = 0;
 };
+
+/// A feature of the container whose copies note whether a kernel copy-paste transaction was open.
+QORISpecObject_var TransactionProbe(const QORIContainer_var& container) {
+  const QORISpecObject_var startUp =
+      FindStartUp(QORISpecObject::InterfaceName(), "TransactionProbe", "TransactionProbe", container);
+  return startUp ? startUp->Instanciate(L"Probe", container, 0) : QORISpecObject_var();
+}
 
 int FeaturesIn(const QORIContainer_var& container) {
   return container->ListMembers(QORISpecObject::InterfaceName()).Size();
@@ -338,10 +346,8 @@ TEST_F(ContainerCopyPaste, AFailedPasteTakesItsCopiesAwayAndLeavesNoPasteRunning
 
 TEST_F(ContainerCopyPaste, CopiesFromTheClipboardAreMadeAndCompletedInsideAKernelCopyPasteTransaction) {
   const QORIContainer_var container = ContainerOf(part);
-  const QORISpecObject_var startUp =
-      FindStartUp(QORISpecObject::InterfaceName(), "TransactionProbe", "TransactionProbe", container);
-  ASSERT_TRUE(startUp);
-  const QORISpecObject_var probe = startUp->Instanciate(L"Probe", container, 0);
+  const QORISpecObject_var probe = TransactionProbe(container);
+  ASSERT_TRUE(probe);
   TransactionProbeCCP::seen.clear();
 
   EXPECT_EQ(CopyPaste(container, Selection({probe}), container).Size(), 1);
@@ -349,6 +355,30 @@ TEST_F(ContainerCopyPaste, CopiesFromTheClipboardAreMadeAndCompletedInsideAKerne
   // The clipboard step runs outside, the part step inside; the update of the copy in the part step too.
   const std::vector<std::string> expected{"create out", "update out", "create in", "update in"};
   EXPECT_EQ(TransactionProbeCCP::seen, expected);
+  EXPECT_FALSE(QORRZLMultiCopyPasteTransaction::Current());
+}
+
+TEST_F(ContainerCopyPaste, CopiesFromAClipboardKnownOnlyThroughTheirSourcesAreMadeInsideAKernelCopyPasteTransaction) {
+  const QORIContainer_var container = ContainerOf(part);
+  const QORISpecObject_var probe = TransactionProbe(container);
+  ASSERT_TRUE(probe);
+  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
+  const auto from = As<QORICutAndPastable>(container);
+  QORListValQORBaseUnknown_var boundary;
+  from->BoundaryExtract(boundary, Selection({probe}), format);
+  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
+  ASSERT_TRUE(clipboard);
+  QORListValQORBaseUnknown_var content;
+  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
+  ASSERT_EQ(content.Size(), 1);
+  // No pair of the two containers: the clipboard is the container of the first source.
+  QORBaseUnknown_Associations associations;
+  associations.Associate(content[1], {});
+  TransactionProbeCCP::seen.clear();
+
+  As<QORICutAndPastable>(container)->Create(associations, format);
+
+  EXPECT_EQ(TransactionProbeCCP::seen, std::vector<std::string>{"create in"});
   EXPECT_FALSE(QORRZLMultiCopyPasteTransaction::Current());
 }
 

@@ -284,9 +284,8 @@ QORGeoFactory* GeoFactoryOf(const QORBaseUnknown_var& container) {
 
 }  // namespace
 
-void ImplementationCCP_MechFactories(const QORBaseUnknown_Associations& associations, QORBaseUnknown* container,
+void ImplementationCCP_MechFactories(const QORBaseUnknown_var& origin, QORBaseUnknown* container,
                                      QORGeoFactory*& source, QORGeoFactory*& target) {
-  const QORBaseUnknown_var origin = associations.WasAssociatedTo(container);
   const QORIContainer_var clipboard = origin ? As<QORIContainer>(origin) : QORIContainer_var();
   const auto management = clipboard ? As<QORIPrtContCCPManagement>(clipboard) : QORIPrtContCCPManagement_var();
   const QORIContainer_var kept = management ? management->GetSourceContainer() : QORIContainer_var();
@@ -295,9 +294,10 @@ void ImplementationCCP_MechFactories(const QORBaseUnknown_Associations& associat
   if (!source || !target) source = target = nullptr;
 }
 
-int ImplementationCCP_Mech::CreateFromClipboard(QORBaseUnknown_Associations& associations, const QORFormat* format) {
+int ImplementationCCP_Mech::CreateFromClipboard(QORBaseUnknown_Associations& associations, const QORFormat* format,
+                                                const QORIContainer_var& clipboard) {
   QORGeoFactory *sourceFactory = nullptr, *targetFactory = nullptr;
-  ImplementationCCP_MechFactories(associations, Identity(), sourceFactory, targetFactory);
+  ImplementationCCP_MechFactories(QORBaseUnknown_var(clipboard), Identity(), sourceFactory, targetFactory);
   if (!sourceFactory) return ImplementationCCP_SPEC::Create(associations, format);
   // The transaction is cleaned and deleted however the base creation ends.
   QORRZLMultiCopyPasteTransaction transaction(sourceFactory, targetFactory);
@@ -312,8 +312,8 @@ int ImplementationCCP_Mech::Create(QORBaseUnknown_Associations& associations, co
     for (const QORISpecObject_var& source : sources) AddAssociationForExtension(source, associations, format);
 
   const bool fromClipboard = origin && QORSpecIsClipSource(origin.Get()) != 0;
-  const int result =
-      fromClipboard ? CreateFromClipboard(associations, format) : ImplementationCCP_SPEC::Create(associations, format);
+  const int result = fromClipboard ? CreateFromClipboard(associations, format, origin)
+                                   : ImplementationCCP_SPEC::Create(associations, format);
 
   LeaveCreatingContext(Identity());
   if (associations.Size() == 0) return result;

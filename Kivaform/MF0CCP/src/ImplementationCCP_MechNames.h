@@ -32,11 +32,10 @@ inline constexpr const char* kErrorFile = "Kivaform/MF0CCP/src/ImplementationCCP
 
 }  // namespace ImplementationCCP_MechNames
 
-class QORBaseUnknown_Associations;
 class QORGeoFactory;
 
-/// The geometric factories between which copies come from a clipboard into `container`: that of the
-/// container holding the clipboard's geometry (the source container its paste management kept, else the
+/// The geometric factories between which copies come from the clipboard `origin` into `container`: that of
+/// the container holding the clipboard's geometry (the source container its paste management kept, else the
 /// clipboard itself) and the container's own. Both null when either is missing.
-void ImplementationCCP_MechFactories(const QORBaseUnknown_Associations& associations, QORBaseUnknown* container,
+void ImplementationCCP_MechFactories(const QORBaseUnknown_var& origin, QORBaseUnknown* container,
                                      QORGeoFactory*& source, QORGeoFactory*& target);

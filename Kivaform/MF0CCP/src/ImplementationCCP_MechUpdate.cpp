@@ -209,7 +209,7 @@ int ImplementationCCP_Mech::GuardedBaseUpdate(QORBaseUnknown_Associations& assoc
 int ImplementationCCP_Mech::UpdateFromClipboard(QORBaseUnknown_Associations& associations, const QORFormat* format,
                                                 const QORListValQORBaseUnknown_var& targets) {
   QORGeoFactory *sourceFactory = nullptr, *targetFactory = nullptr;
-  ImplementationCCP_MechFactories(associations, Identity(), sourceFactory, targetFactory);
+  ImplementationCCP_MechFactories(associations.WasAssociatedTo(Identity()), Identity(), sourceFactory, targetFactory);
   if (!sourceFactory) return GuardedBaseUpdate(associations, format, targets);
   // The transaction is cleaned and deleted however the base update ends.
   QORRZLMultiCopyPasteTransaction transaction(sourceFactory, targetFactory);
