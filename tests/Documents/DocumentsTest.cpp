@@ -379,6 +379,30 @@ TEST_F(Documents, ASaveThatFailsLeavesTheOldFileWhole) {
   EXPECT_EQ(As<QORISpecAttrAccess>(ByName(reopened, "pad"))->GetDouble(Key(ByName(reopened, "pad"), "Length")), 20.5);
 }
 
+TEST_F(Documents, ASaveIntoAFolderThatIsNotThereNamesTheFolder) {
+  QORDocument_var document = MakePart();
+  WriteBytes(directory_ / "plain", {'x'});
+  const struct {
+    std::filesystem::path folder;
+    std::string detail;
+  } cases[] = {{directory_ / "no" / "such", "the folder " + (directory_ / "no" / "such").string() + " does not exist"},
+               {directory_ / "plain", (directory_ / "plain").string() + " is not a folder"}};
+  for (const auto& item : cases) {
+    const auto path = item.folder / "place.part";
+    try {
+      QORDocumentServices::SaveAs(document, Text(path));
+      ADD_FAILURE() << path << " saved";
+    } catch (const QORThrown& thrown) {
+      const auto* error = dynamic_cast<QORDocumentError*>(thrown.Get());
+      ASSERT_NE(error, nullptr) << thrown->IsA();
+      EXPECT_EQ(error->GetReason(), QORDocumentError::Reason::Unwritable);
+      EXPECT_EQ(error->GetMessageText().ConvertToChar(),
+                "The document " + path.string() + " cannot be saved.\n" + item.detail);
+    }
+  }
+  QORDocumentServices::Close(document);
+}
+
 TEST_F(Documents, ASaveThatAContainersErrorStopsSaysItCannotBeSavedAndWhy) {
   const auto path = directory_ / "stopped.part";
   QORDocument_var document = MakePart();

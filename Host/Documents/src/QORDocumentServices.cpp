@@ -240,13 +240,28 @@ void RemoveLeftovers(const QORUnicodeString& path) {
 /// The system's reason for a failed call, to end a detail with.
 std::string Because(int error) { return error ? std::string(": ") + std::strerror(error) : std::string(); }
 
+/// Why the file beside the target could not be made: the target's folder is not there, or is no folder; else
+/// the system's reason.
+std::string WhyNotMade(const std::string& target, int error) {
+  std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code failure;
+  const std::filesystem::file_type type = std::filesystem::status(folder, failure).type();
+  if (error == ENOENT || error == ENOTDIR) {
+    if (type == std::filesystem::file_type::not_found) return "the folder " + folder.string() + " does not exist";
+    if (type != std::filesystem::file_type::directory && type != std::filesystem::file_type::none)
+      return folder.string() + " is not a folder";
+  }
+  return "the file beside it cannot be made" + Because(error);
+}
+
 /// Writes beside the target, flushes to the disk and renames over it.
 void WriteFile(const QORUnicodeString& path, const std::vector<std::uint8_t>& bytes) {
   RemoveLeftovers(path);
   const std::string target = path.ConvertToChar();
   const std::string temporary = SavingPlace(target, ::getpid());
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) Fail(Reason::Unwritable, path, ("the file beside it cannot be made" + Because(errno)).c_str());
+  if (!file) Fail(Reason::Unwritable, path, WhyNotMade(target, errno).c_str());
   // The reason of the first step that fails: a full disk often shows only at the flush or the close.
   int reason = 0;
   const auto step = [&reason](auto&& call) {
