@@ -53,12 +53,6 @@ Workbench::Profile ProfileOf(const Outline& outline) {
   return profile;
 }
 
-template <class Picked>
-Picked Picked_(Picked element, const char* what) {
-  if (!element) throw std::runtime_error(std::string("the part has no ") + what);
-  return element;
-}
-
 /// The part as the modeler makes it, with its features and the references it holds.
 struct ModelledMixed {
   Workbench::Part part;
@@ -78,17 +72,16 @@ std::unique_ptr<ModelledMixed> MakeMixed() {
   features.push_back(mixed->base);
   features.push_back(part.Revolution(part.NewSketch(ProfileOf(RingOutline()), 2), kRevolutionDegrees));
   part.Update();
-  const Workbench::Element face = Picked_(mixed->base.FaceAt({-30, 60, t}), "top face on its base");
+  const Workbench::Element face = mixed->base.FaceAt({-30, 60, t});
   std::vector<Workbench::Feature> bosses;
   for (const Corner& c : BossCorners()) {
     const auto square = Workbench::Rectangle(c.x, c.y, c.x + kBossSide, c.y + kBossSide);
     const Workbench::Feature boss = part.Pad(part.NewSketch(face, square), kBossHeight);
     part.Update();
-    const Workbench::Feature fillet =
-        part.Fillet({Picked_(boss.EdgeAt({c.x, c.y, middle}), "boss edge to round")}, kFilletRadius);
+    const Workbench::Feature fillet = part.Fillet({boss.EdgeAt({c.x, c.y, middle})}, kFilletRadius);
     part.Update();
-    const Workbench::Feature chamfer = part.Chamfer(
-        {Picked_(fillet.EdgeAt({c.x + kBossSide, c.y + kBossSide, middle}), "boss edge to chamfer")}, kChamferDistance);
+    const Workbench::Feature chamfer =
+        part.Chamfer({fillet.EdgeAt({c.x + kBossSide, c.y + kBossSide, middle})}, kChamferDistance);
     part.Update();
     features.insert(features.end(), {boss, fillet, chamfer});
     bosses.push_back(boss);
@@ -100,7 +93,7 @@ std::unique_ptr<ModelledMixed> MakeMixed() {
   const auto corners = BossCorners();
   for (std::size_t boss = 0; boss < corners.size(); ++boss) {
     const Corner& c = corners[boss];
-    const Workbench::Element bossTop = Picked_(bosses[boss].FaceAt({c.x + 15, c.y + 5, top}), "boss top");
+    const Workbench::Element bossTop = bosses[boss].FaceAt({c.x + 15, c.y + 5, top});
     features.push_back(part.Hole(bossTop, c.x + kBossSide / 2, c.y + kBossSide / 2, kBossHoleDiameter, kBossHoleDepth));
   }
   const Workbench::Feature block = part.NewBody();
@@ -123,18 +116,16 @@ std::unique_ptr<ModelledMixed> MakeMixed() {
   const auto holes = ThroughHoles();
   for (std::size_t hole = 0; hole < holes.size(); ++hole)
     mixed->references.push_back(part.Reference(
-        Picked_(mixed->throughHoles[hole].EdgeAt(Support::OnRim(holes[hole].x, holes[hole].y, holes[hole].diameter, t)),
-                "rim on a through hole")));
+        mixed->throughHoles[hole].EdgeAt(Support::OnRim(holes[hole].x, holes[hole].y, holes[hole].diameter, t))));
   for (std::size_t boss = 0; boss < corners.size(); ++boss) {
     const Corner& c = corners[boss];
-    mixed->references.push_back(part.Reference(Picked_(bosses[boss].FaceAt({c.x + 15, c.y + 5, top}), "boss top")));
-    mixed->references.push_back(
-        part.Reference(Picked_(bosses[boss].VertexAt({c.x, c.y + kBossSide, top}), "boss corner")));
+    mixed->references.push_back(part.Reference(bosses[boss].FaceAt({c.x + 15, c.y + 5, top})));
+    mixed->references.push_back(part.Reference(bosses[boss].VertexAt({c.x, c.y + kBossSide, top})));
   }
   const auto centres = PocketCentres();
   for (std::size_t pocket = 0; pocket < centres.size(); ++pocket)
-    mixed->references.push_back(part.Reference(
-        Picked_(pockets[pocket].FaceAt({centres[pocket].x, centres[pocket].y, t - kPocketDepth}), "pocket floor")));
+    mixed->references.push_back(
+        part.Reference(pockets[pocket].FaceAt({centres[pocket].x, centres[pocket].y, t - kPocketDepth})));
   part.Update();
   return mixed;
 }

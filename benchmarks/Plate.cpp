@@ -36,7 +36,6 @@
 #include <map>
 #include <memory>
 #include <numbers>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,7 +94,6 @@ std::unique_ptr<ModelledPlate> MakePlate(int count = kHoles) {
   plate->pad = part.Pad(Workbench::Rectangle(kWidth, PlateHeight(count)), kThickness);
   part.Update();
   const Workbench::Element top = plate->pad.FaceAt({1, 1, kThickness});
-  if (!top) throw std::runtime_error("the pad has no top face");
   const auto layout = HoleLayout(count);
   for (const BareKernel::Hole& hole : layout)
     plate->holes.push_back(part.Hole(top, hole.x, hole.y, hole.diameter, hole.depth));
@@ -103,7 +101,6 @@ std::unique_ptr<ModelledPlate> MakePlate(int count = kHoles) {
   for (int hole = 0; hole < count; ++hole) {
     const Workbench::Element rim =
         plate->holes[hole].EdgeAt(Support::OnRim(layout[hole].x, layout[hole].y, layout[hole].diameter, kThickness));
-    if (!rim) throw std::runtime_error("a hole has no rim at the top");
     plate->rims.push_back(part.Reference(rim));
   }
   part.Update();

@@ -1,6 +1,8 @@
 #pragma once
 // A feature of a workbench part as a test or an example handles it: its dimensions, its result, and the
-// faces, edges and vertices of its result picked by a point on them.
+// faces, edges and vertices of its result picked by a point on them. A handle follows its part: once the
+// part is reopened it handles the feature of its name there, and once the part is closed every use of it
+// throws std::invalid_argument. A host error that a use meets comes out as a HostError (see HostError.h).
 
 #include <string>
 
@@ -9,16 +11,20 @@
 #include "Host/Math/QORMathPoint.h"
 #include "Host/Modeler/Errors/QORMfErrUpdate.h"
 #include "Workbench/Builder/Element.h"
+#include "Workbench/Builder/HostError.h"
+#include "Workbench/Builder/PartHold.h"
 
 namespace Workbench {
 
 class Feature {
  public:
   Feature() = default;
-  explicit Feature(QORISpecObject_var feature) : feature_(std::move(feature)) {}
+  /// A handle of the feature, held to the open part that holds it, if any.
+  explicit Feature(QORISpecObject_var feature);
 
-  const QORISpecObject_var& Spec() const { return feature_; }
-  explicit operator bool() const { return static_cast<bool>(feature_); }
+  /// The feature; once its part was reopened, the feature of its name and type there.
+  const QORISpecObject_var& Spec() const;
+  explicit operator bool() const { return static_cast<bool>(Spec()); }
   std::string Name() const;
 
   /// A pad's or a pocket's length.
@@ -49,17 +55,26 @@ class Feature {
   QORBody_var Result() const;
   double Volume() const;
 
-  /// The face, edge or vertex of the feature's result through the point; an empty element when there is
-  /// none, or more than one.
+  /// The face, edge or vertex of the feature's result through the point. Throws std::invalid_argument, saying
+  /// which it was, when no cell of the kind goes through the point, when several do (a point on an edge lies
+  /// on two faces: ask for the edge), and when the feature has no result, before the part's first update or
+  /// after an update that failed on it.
   Element FaceAt(const QORMathPoint& point) const { return At(2, point); }
   Element EdgeAt(const QORMathPoint& point) const { return At(1, point); }
   Element VertexAt(const QORMathPoint& point) const { return At(0, point); }
+  /// How many faces, edges or vertices of the feature's result go through the point; none while it has no
+  /// result. What a test of an element's absence asks, where a pick would throw.
+  int FacesThrough(const QORMathPoint& point) const { return CountThrough(2, point); }
+  int EdgesThrough(const QORMathPoint& point) const { return CountThrough(1, point); }
+  int VerticesThrough(const QORMathPoint& point) const { return CountThrough(0, point); }
 
  private:
   Element At(short dimension, const QORMathPoint& point) const;
+  int CountThrough(short dimension, const QORMathPoint& point) const;
   void SetDimension(const char* attribute, double value);
 
-  QORISpecObject_var feature_;
+  mutable QORISpecObject_var feature_;
+  mutable PartHold hold_;
 };
 
 }  // namespace Workbench

@@ -10,16 +10,23 @@
 //
 // New features go at the end of the current body (the main one unless WorkIn names another), or after the
 // feature given to InsertAfter.
+//
+// Everything a part and its handles throw is a std::exception whose what() is the whole message (see
+// HostError.h): std::invalid_argument, saying why, for a use that cannot make what it asks for, and a
+// HostError, which carries the host's error, for a file that cannot be opened or saved, a feature that the
+// modeller cannot build or an edit that the library refuses.
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILoadModeListener.h"
 #include "Host/Math/QORMathLine.h"
 #include "Workbench/Builder/Feature.h"
+#include "Workbench/Builder/HostError.h"
 #include "Workbench/Builder/Profile.h"
 #include "Workbench/Builder/Reference.h"
 #include "Workbench/Builder/Sketch.h"
@@ -30,19 +37,23 @@ class Part {
  public:
   /// A new part.
   Part();
-  /// The part a file holds; throws std::invalid_argument when the file holds none. Every use of the part
-  /// that cannot make what it asks for throws std::invalid_argument too, saying why.
+  /// The part a file holds. Throws a HostError carrying the document error when the file cannot be opened,
+  /// and std::invalid_argument when it holds no part.
   static Part Open(const std::string& path);
+  /// A part moved from is closed to its own uses; the handles of its objects follow the part it moved to.
   Part(Part&& other) noexcept;
   Part& operator=(Part&& other) noexcept;
   ~Part();
 
+  /// Throws a HostError carrying the document error when the file cannot be written (its folder is not
+  /// there, the disk is full); the part stays open as it was.
   void Save(const std::string& path);
-  /// Saves the part, closes it and opens the file again in its place: features and references held from
-  /// before are found again by name.
+  /// Saves the part, closes it and opens the file again in its place: the features, sketches, references and
+  /// elements held from before are found again by name, and handle what the reopened part holds. Throws as
+  /// Save and Open do; a save that fails leaves the part as it was.
   void Reopen(const std::string& path);
-  /// Updates the part; throws the error of the first feature that fails, after resolving the references
-  /// again, each then carrying its error or giving cells of the part's current result (Result).
+  /// Updates the part; throws the error of the first feature that fails, as a HostError, after resolving the
+  /// references again, each then carrying its error or giving cells of the part's current result (Result).
   void Update();
 
   /// A sketch on the reference plane of that rank: 1 xy, 2 yz, 3 zx.
@@ -111,8 +122,9 @@ class Part {
   void InsertAfter(const Feature& feature);
 
   /// A reference to the element, made through the library's selection on the feature it was picked on,
-  /// and resolved from then on in the main body's current result. Throws for an empty element, and while
-  /// the main body holds no shape, since the reference would never resolve.
+  /// and resolved from then on in the main body's current result. Throws std::invalid_argument for an empty
+  /// element, and while the main body holds no shape, since the reference would never resolve. An element
+  /// picked before the part was reopened is picked again at its point in the reopened part.
   Workbench::Reference Reference(const Element& element) { return MakeReference(element, body_); }
   /// A reference to the element resolved from then on in the current result of the feature it was picked
   /// on: for an element outside the main body, such as the vertex of a point.
@@ -128,15 +140,15 @@ class Part {
 
   /// Moves a shape feature right after another shape feature of its body, through the library's procedural
   /// view: both the body's feature list and its chain of shapes change, and the body gives out the result of
-  /// its last active shape. Throws the library's refusal of the destination; a move that puts a feature
-  /// before what its sketch lies on is taken back and refused with the ordering rule's message. The part must
-  /// be updated after.
+  /// its last active shape. Throws the library's refusal of the destination as a HostError; a move that puts
+  /// a feature before what its sketch lies on is taken back and refused, with std::invalid_argument, with the
+  /// ordering rule's message. The part must be updated after.
   void Reorder(const Feature& feature, const Feature& after);
 
   /// Removes a feature through the library's remove operation, with all its children when asked; the shape
   /// after a removed shape takes in the one before it, and the body then gives out the result of its last
-  /// active shape. Throws the operation's diagnoses when it refuses.
-  /// The part must be updated after.
+  /// active shape. Throws std::invalid_argument with the operation's diagnoses when it refuses. The part must
+  /// be updated after.
   void Remove(const Feature& feature, bool withChildren = false);
 
   /// The last active shape feature of the main body, whose result is the part's unless it carries an update
@@ -196,6 +208,8 @@ class Part {
   void Close();
   /// Listens to the load mode of the part's document, so that the model checks hear of its changes.
   void WatchLoadMode();
+  /// Ties the part's objects to it, so that the handles of them follow it.
+  void Tie();
 
   QORDocument_var document_;
   QORILoadModeListener_var loadModeWatch_;
@@ -212,6 +226,8 @@ class Part {
     std::size_t size = 0;
   };
   std::map<std::string, Tally> tallies_;
+  /// What the handles it hands out know of it: kept through its reopenings, let go when it closes.
+  std::shared_ptr<PartTie> tie_;
 };
 
 }  // namespace Workbench

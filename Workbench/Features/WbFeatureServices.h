@@ -2,6 +2,8 @@
 // What the workbench's features share: the software configuration they build with, the geometry factory of
 // their part, the body a feature's naming scope holds, and the tests of a point lying on a cell.
 
+#include <vector>
+
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
@@ -42,6 +44,8 @@ class WbFeatureServices {
   /// The cell of the dimension through the point; null when none, or when several are (a point on an edge
   /// lies on two faces: ask for the edge).
   static QORCell* CellThrough(const QORBody_var& body, short dimension, const QORMathPoint& point);
+  /// Every cell of the dimension through the point; none without a body.
+  static std::vector<QORCell*> CellsThrough(const QORBody_var& body, short dimension, const QORMathPoint& point);
   static double Volume(const QORBody_var& body);
 };
 

@@ -1022,11 +1022,15 @@ class Generator {
     return std::find(options_.situations.begin(), options_.situations.end(), situation) != options_.situations.end();
   }
 
-  /// A reference to the element: resolved in the main body's result, or in its own feature's for the
-  /// geometrical set's elements.
-  void Hold(const Element& element, Held held) {
-    if (!element) {
-      Fail(std::string("no single element to pick for the ") + NameOf(held.target) + " " + std::to_string(held.index),
+  /// A reference to the element of the feature at the locus: resolved in the main body's result, or in its own
+  /// feature's for the geometrical set's elements.
+  void Hold(const Feature& feature, const Locus& locus, Held held) {
+    Element element;
+    try {
+      element = Pick(feature, locus);
+    } catch (const std::invalid_argument& refused) {
+      Fail(std::string("no single element to pick for the ") + NameOf(held.target) + " " + std::to_string(held.index) +
+               " \"" + refused.what() + "\"",
            held.situation);
       return;
     }
@@ -1073,10 +1077,10 @@ class Generator {
     for (const Target target :
          {Target::Top, Target::Bottom, Target::Front, Target::Back, Target::Left, Target::Right, Target::FrontTop,
           Target::BackTop, Target::LeftTop, Target::RightTop, Target::FrontBottom})
-      Hold(Pick(Find(pad_), LocusOfBlock(target, 0)), Held(target));
+      Hold(Find(pad_), LocusOfBlock(target, 0), Held(target));
     for (int corner = 0; corner < 4; ++corner)
       for (const Target target : {Target::Vertical, Target::TopCorner, Target::BottomCorner})
-        Hold(Pick(Find(pad_), LocusOfBlock(target, corner)), Held(target, corner));
+        Hold(Find(pad_), LocusOfBlock(target, corner), Held(target, corner));
   }
 
   /// References to the elements of the slots and corners made since the last ones were taken.
@@ -1087,7 +1091,7 @@ class Generator {
       const Feature feature = Find(slot.feature);
       for (const Target target : {Target::Lateral, Target::Cap, Target::Wall, Target::CapEdge, Target::SlotVertex}) {
         const Locus locus = LocusOfSlot(target, slot, 0);
-        if (locus.possible) Hold(Pick(feature, locus), Held(target, index));
+        if (locus.possible) Hold(feature, locus, Held(target, index));
       }
     }
     pendingSlots_.clear();
@@ -1098,7 +1102,7 @@ class Generator {
                                   Target::TwinFootVertex, Target::TwinCap, Target::TwinSide})
         for (const int side : {1, -1}) {
           const Locus locus = LocusOfSlot(target, slot, side);
-          if (locus.possible) Hold(Pick(strip, locus), Held(target, index, side, Situation::Twins));
+          if (locus.possible) Hold(strip, locus, Held(target, index, side, Situation::Twins));
         }
     }
     pendingTwins_.clear();
@@ -1109,7 +1113,7 @@ class Generator {
                                   Target::StackFootCorner, Target::StackFootLine})
         for (int which = 0; which < (OfSquare(target) ? 4 : 1); ++which) {
           const Locus locus = LocusOfSlot(target, slot, which);
-          if (locus.possible) Hold(Pick(stacked, locus), Held(target, index, which, Situation::Overhang));
+          if (locus.possible) Hold(stacked, locus, Held(target, index, which, Situation::Overhang));
         }
     }
     pendingStacks_.clear();
@@ -1121,7 +1125,7 @@ class Generator {
       for (const Target target : targets)
         for (const int side : {1, -1, 2, -2})
           if (std::abs(side) == 1 || target == Target::TwinBossWall)
-            Hold(Pick(Find(slot.attachFeature), LocusOfSlot(target, slot, side)),
+            Hold(Find(slot.attachFeature), LocusOfSlot(target, slot, side),
                  Held(target, index, side, Situation::Twins));
     }
     pendingCopies_.clear();
@@ -1132,23 +1136,23 @@ class Generator {
       const Situation situation = slot.split->situation;
       for (int piece = 0; piece < static_cast<int>(slot.split->pieces.size()); ++piece)
         for (const Target target : {Target::SplitFace, Target::SplitLower, Target::SplitUpper})
-          Hold(Pick(feature, LocusOfSlot(target, slot, piece)), Held(target, index, piece, situation));
+          Hold(feature, LocusOfSlot(target, slot, piece), Held(target, index, piece, situation));
       for (int seam = 0; seam < static_cast<int>(slot.split->seams.size()); ++seam)
         for (const Target target : {Target::SplitSeam, Target::SplitSeamLower, Target::SplitSeamUpper})
-          Hold(Pick(feature, LocusOfSlot(target, slot, seam)), Held(target, index, seam, situation));
+          Hold(feature, LocusOfSlot(target, slot, seam), Held(target, index, seam, situation));
     }
     pendingSplits_.clear();
     if (pendingWireframe_) TakeWireframeReferences();
     pendingWireframe_ = false;
     for (const int corner : pendingCorners_)
       if (corners_[corner].Dressed())
-        Hold(Find(corners_[corner].feature).FaceAt(LocusOfCorner(corner).at), Held(Target::Dressing, corner));
+        Hold(Find(corners_[corner].feature), LocusOfCorner(corner), Held(Target::Dressing, corner));
     pendingCorners_.clear();
   }
 
   void TakeWireframeReferences() {
     const auto holdOn = [this](const std::string& feature, Target target) {
-      Hold(Pick(Find(feature), LocusOfWireframe(target)), Held(target, 0, 0, std::nullopt, feature));
+      Hold(Find(feature), LocusOfWireframe(target), Held(target, 0, 0, std::nullopt, feature));
     };
     const Wireframe& w = wireframe_;
     holdOn(w.pointName, Target::Point);

@@ -587,7 +587,7 @@ TEST_F(ContainerCopyPaste, APastedTranslateOfASurfaceJoinsTheChainOfItsModificat
   part.Update();
   // The surface goes up by 10 + 10 + 10 + 10.
   EXPECT_TRUE(Workbench::Feature(later).FaceAt({5, 0, 42.5}));
-  EXPECT_FALSE(Workbench::Feature(later).FaceAt({5, 0, 32.5}));
+  EXPECT_EQ(Workbench::Feature(later).FacesThrough({5, 0, 32.5}), 0);
 }
 
 QORUnicodeString KivoMessage(const char* key) { return QORMsgCatalog::BuildMessage("KivoError", key, nullptr, 0, {}); }

@@ -178,6 +178,7 @@ TEST_F(ContextualImport, ReachesItsElementThroughItsContextInputsLinkWhichOpensT
   ASSERT_EQ(implementation->IsPointedElementLoaded(loaded), S_OK);
   EXPECT_TRUE(loaded);
 
+  const QORUnicodeString pointName = point.Spec()->GetName();
   source = Workbench::Part();
   ASSERT_EQ(implementation->IsPointedElementLoaded(loaded), S_OK);
   EXPECT_FALSE(loaded) << "the element's document is closed";
@@ -186,7 +187,7 @@ TEST_F(ContextualImport, ReachesItsElementThroughItsContextInputsLinkWhichOpensT
   ASSERT_EQ(implementation->IsPointedElementLoaded(loaded), S_OK);
   EXPECT_TRUE(loaded) << "opened from its file through the link";
   ASSERT_EQ(inner->GetLinkTarget(target, 0), S_OK);
-  EXPECT_EQ(As<QORISpecObject>(target)->GetName(), point.Spec()->GetName());
+  EXPECT_EQ(As<QORISpecObject>(target)->GetName(), pointName);
   QORDocumentServices::Close(QORDocumentServices::FindDocument(docId));
 }
 

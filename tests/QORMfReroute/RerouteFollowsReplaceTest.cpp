@@ -238,7 +238,7 @@ TEST(RerouteFollowsReplace, AFaceSupportReplacedMovesTheSketchAndWhatStandsOnIt)
   part.part.Update();
   EXPECT_NEAR(part.pad.Volume(), 2 * 2 * 3, 1e-6);
   EXPECT_TRUE(part.pad.FaceAt({1, 1, 23})) << "the pad's top lies 3 above the upper surface";
-  EXPECT_FALSE(part.pad.FaceAt({1, 1, 3}));
+  EXPECT_EQ(part.pad.FacesThrough({1, 1, 3}), 0);
   using WorkbenchMatchers::IsEdgeThrough;
   EXPECT_THAT(part.padEdge, IsEdgeThrough({1, 0, 23}));
 }

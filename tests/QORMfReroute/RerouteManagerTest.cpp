@@ -102,7 +102,7 @@ TEST(RerouteManager, AFilletOnThePadsSideEdgeFollowsTheSketchsLinesOntoTheNewSke
   EXPECT_NEAR(fillet.Volume(), 20 * 20 * 5 - FilletCut(1, 5), 1e-6);
   const double off = 1 - std::numbers::sqrt2 / 2;
   EXPECT_TRUE(fillet.FaceAt({20 - off, off, 2.5})) << "the round lies on the large square's corner";
-  EXPECT_FALSE(fillet.FaceAt({10 - off, off, 2.5}));
+  EXPECT_EQ(fillet.FacesThrough({10 - off, off, 2.5}), 0);
 }
 
 TEST(RerouteManager, ARunIsRefusedOutOfOrder) {

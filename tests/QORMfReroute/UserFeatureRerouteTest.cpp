@@ -117,7 +117,7 @@ TEST(UserFeatureReroute, ASideOfItsResultFollowsAReplaceOfTheSurfaceItTakesIn) {
   EXPECT_THAT(part.side, IsFaceThrough({2.5, 0, 21.5}));
   EXPECT_THAT(part.sideOfInstance, IsFaceThrough({2.5, 0, 21.5}));
   EXPECT_THAT(part.top, IsFaceThrough({2.5, 5, 23})) << "named by the extrusion alone, it follows the rebuild";
-  EXPECT_FALSE(part.output.FaceAt({2.5, 0, 1.5}));
+  EXPECT_EQ(part.output.FacesThrough({2.5, 0, 1.5}), 0);
 }
 
 TEST(UserFeature, ItIsItsOwnMasterAndWritesNoLabelByRole) {

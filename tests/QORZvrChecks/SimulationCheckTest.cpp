@@ -53,7 +53,7 @@ TEST(SimulationCheck, ReplaceOfASurfaceInputByACopyThenByNothingThenUpdate) {
   const QORISpecObject_var set = surface.Spec()->GetFather();
   const int members = set->ListComponents(QORISpecObject::InterfaceName()).Size();
   const std::size_t features = FeaturesIn(part);
-  EXPECT_FALSE(moved.FaceAt({20, 0, 5}).cell);
+  EXPECT_EQ(moved.FacesThrough({20, 0, 5}), 0);
   ASSERT_TRUE(moved.FaceAt({20, 0, 30}).cell) << "the surface's wall, 25 higher";
 
   QORListValQORZvrCheckInvalidity findings;

@@ -104,7 +104,7 @@ TEST(Insertion, AModificationInsertedUpstreamTakesOverTheUsersOfWhatItModifies) 
   part.Update();
   EXPECT_TRUE(shifted.FaceAt({20, 50, 5}));
   EXPECT_TRUE(lifted.FaceAt({20, 50, 105})) << "the lift now takes in the shifted surface";
-  EXPECT_FALSE(lifted.FaceAt({20, 0, 105}));
+  EXPECT_EQ(lifted.FacesThrough({20, 0, 105}), 0);
 }
 
 TEST(Removal, TheLastShapeRemovedLeavesTheBodyWithTheSolidBeforeIt) {

@@ -159,7 +159,7 @@ void ExpectOwnPieces(const Part& part, const Workbench::Feature& pad, const Piec
   }
   for (std::size_t vertex = 0; vertex < names.vertices.size(); ++vertex) {
     const auto& [x, y] = split.between[vertex];
-    if ((kept[0] && kept[1]) || pad.VertexAt({x, y, height}))
+    if ((kept[0] && kept[1]) || pad.VerticesThrough({x, y, height}) == 1)
       EXPECT_THAT(part.FindReference(names.vertices[vertex]), IsVertexAt({x, y, height}));
     else
       EXPECT_THAT(part.FindReference(names.vertices[vertex]), CarriesABRepUpdateError());

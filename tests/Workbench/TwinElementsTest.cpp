@@ -167,7 +167,7 @@ TEST(TwinElements, AFilletOnOneArcRoundsThatArcAlone) {
   auto fillet = cut.part.Fillet({cut.pocket.EdgeAt(cut.Arc(1))}, 2);
   cut.part.Update();
   ASSERT_FALSE(fillet.Error());
-  EXPECT_FALSE(fillet.EdgeAt(cut.Arc(1))) << "the arc at +y is rounded";
+  EXPECT_EQ(fillet.EdgesThrough(cut.Arc(1)), 0) << "the arc at +y is rounded";
   EXPECT_TRUE(fillet.EdgeAt(cut.Arc(-1))) << "the arc at -y stays sharp";
   EXPECT_THAT(other, IsEdgeThrough(cut.Arc(-1)));
   // A round of radius 2 along an arc of about 10 long takes (1 - pi / 4) * 4 * 10 or so: one arc's worth.
@@ -180,7 +180,7 @@ TEST(TwinElements, AFilletOnOneArcRoundsThatArcAlone) {
   cut.floor = 24;
   cut.part.Update();
   ASSERT_FALSE(fillet.Error());
-  EXPECT_FALSE(fillet.EdgeAt(cut.Arc(1))) << "after the pad grew, still the arc at +y is rounded";
+  EXPECT_EQ(fillet.EdgesThrough(cut.Arc(1)), 0) << "after the pad grew, still the arc at +y is rounded";
   EXPECT_TRUE(fillet.EdgeAt(cut.Arc(-1)));
 }
 
@@ -213,7 +213,7 @@ TEST(TwinElements, TheLinesOfASlotAcrossARoundBossKeepTheirOwnReferences) {
   auto fillet = part.Fillet({part.LastShape().EdgeAt({x, 4, 21.5})}, 1);
   part.Update();
   ASSERT_FALSE(fillet.Error());
-  EXPECT_FALSE(fillet.EdgeAt({x, 4, 21.5}));
+  EXPECT_EQ(fillet.EdgesThrough({x, 4, 21.5}), 0);
   EXPECT_TRUE(fillet.EdgeAt({-x, 4, 21.5})) << "the twin line stays sharp";
 }
 

@@ -32,13 +32,13 @@ TEST(Wireframe, PointsLinesAndPlanesAreWhereTheirCoordinatesSay) {
   part.Update();
   EXPECT_TRUE(point.VertexAt({10, 20, 30}));
   EXPECT_TRUE(line.EdgeAt({0, 25, 0}));
-  EXPECT_FALSE(line.EdgeAt({0, 45, 0})) << "the line ends where its second point is";
+  EXPECT_EQ(line.EdgesThrough({0, 45, 0}), 0) << "the line ends where its second point is";
   EXPECT_TRUE(plane.FaceAt({50, -50, 5}));
 
   point.SetCoordinates({1, 2, 3});
   part.Update();
   EXPECT_TRUE(point.VertexAt({1, 2, 3}));
-  EXPECT_FALSE(point.VertexAt({10, 20, 30}));
+  EXPECT_EQ(point.VerticesThrough({10, 20, 30}), 0);
 }
 
 TEST(Wireframe, APlaneGivesThePlaneItsFaceLiesOnUntilItsNormalIsNull) {
@@ -75,7 +75,7 @@ TEST(Wireframe, ASurfaceIsSweptFromAnOpenSketchAndMovedByATranslation) {
   EXPECT_NEAR(AreaOf(surface), (40 + 30) * 10, 1e-6);
   EXPECT_TRUE(surface.FaceAt({20, 0, 5}));
   EXPECT_TRUE(moved.FaceAt({20, 0, 105}));
-  EXPECT_FALSE(moved.FaceAt({20, 0, 5}));
+  EXPECT_EQ(moved.FacesThrough({20, 0, 5}), 0);
 
   sketch.Move("Line.2", 10, 0);
   sketch.Split("Line.1");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
+#include "Workbench/Builder/src/PartTie.h"
+#include "Workbench/Builder/src/ThrowToCaller.h"
 #include "Workbench/Features/WbAxisSystem.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
@@ -55,8 +58,9 @@ constexpr const char* kContainer = "QORPrtCont";
 /// tests' and examples' tool: a refusal is a mistake in the calling code, not a state of the part.
 [[noreturn]] void Refuse(const char* why) { throw std::invalid_argument(std::string("Workbench: ") + why); }
 
-/// The part's feature container in its document.
+/// The part's feature container in its document; refused once the part is closed or moved from.
 QORIContainer_var PartContainerOf(const QORDocument_var& document) {
+  if (!document) Refuse("the part is closed");
   return As<QORIContainer>(document->Container(kContainer));
 }
 
@@ -95,7 +99,7 @@ QORListValQORISpecObject_var FeaturesOfType(const QORDocument_var& document, con
 
 QOR_REGISTER(LoadModeWatch).Base("QORLoadModeListenerAdapter").Answers<QORILoadModeListener>();
 
-Part::Part() {
+Part::Part() try {
   if (FAILED(QORDocumentServices::New("QORPart", document_))) Refuse("no part document");
   const auto factory = As<QORIMechanicalRootFactory>(PartContainerOf(document_));
   if (!factory) Refuse("the part container has no root factory");
@@ -106,6 +110,9 @@ Part::Part() {
   if (!body_) Refuse("the part has no main body");
   current_ = body_;
   WatchLoadMode();
+  Tie();
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
 Part::Part(QORDocument_var document, QORISpecObject_var part) : document_(std::move(document)), part_(std::move(part)) {
@@ -114,14 +121,17 @@ Part::Part(QORDocument_var document, QORISpecObject_var part) : document_(std::m
   if (!body_) Refuse("the part has no main body");
   current_ = body_;
   WatchLoadMode();
+  Tie();
 }
+
+void Part::Tie() { tie_ = PartTie::Of(PartContainerOf(document_)); }
 
 void Part::WatchLoadMode() {
   loadModeWatch_ = As<QORILoadModeListener>(QORMake<LoadModeWatch>(part_));
   QORLoadModeEvents::AddListener(document_.Get(), loadModeWatch_.Get());
 }
 
-Part Part::Open(const std::string& path) {
+Part Part::Open(const std::string& path) try {
   QORDocument_var document = QORDocumentServices::Open(QORUnicodeString(path.c_str()));
   if (!document) Refuse("the file holds no document");
   // A document that holds no usable part is closed again before the refusal leaves.
@@ -139,6 +149,8 @@ Part Part::Open(const std::string& path) {
   // As the frame does for every part it opens, so that the checks configured on the opening run.
   QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::OpenPart, opened.part_);
   return opened;
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
 Part::Part(Part&& other) noexcept
@@ -149,7 +161,8 @@ Part::Part(Part&& other) noexcept
       current_(std::move(other.current_)),
       insertAfter_(std::move(other.insertAfter_)),
       references_(std::move(other.references_)),
-      tallies_(std::move(other.tallies_)) {}
+      tallies_(std::move(other.tallies_)),
+      tie_(std::move(other.tie_)) {}
 
 Part& Part::operator=(Part&& other) noexcept {
   if (this == &other) return *this;
@@ -162,6 +175,7 @@ Part& Part::operator=(Part&& other) noexcept {
   insertAfter_ = std::move(other.insertAfter_);
   references_ = std::move(other.references_);
   tallies_ = std::move(other.tallies_);
+  tie_ = std::move(other.tie_);
   return *this;
 }
 
@@ -177,6 +191,9 @@ void Part::Close() {
       thrown.Flush();
     }
   }
+  // The handles of its objects are refused from now on.
+  if (tie_) tie_->Close();
+  tie_ = {};
   references_ = {};
   insertAfter_ = {};
   current_ = {};
@@ -188,15 +205,25 @@ void Part::Close() {
   document_ = {};
 }
 
-void Part::Save(const std::string& path) { QORDocumentServices::SaveAs(document_, QORUnicodeString(path.c_str())); }
-
-void Part::Reopen(const std::string& path) {
-  Save(path);
-  Close();
-  *this = Open(path);
+void Part::Save(const std::string& path) try {
+  QORDocumentServices::SaveAs(document_, QORUnicodeString(path.c_str()));
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-void Part::Update() {
+void Part::Reopen(const std::string& path) try {
+  Save(path);
+  // The handles held from before stay tied to this part, and find their objects again in the one opened.
+  const std::shared_ptr<PartTie> tie = tie_;
+  Close();
+  *this = Open(path);
+  tie->Reopened(tie_->container);
+  tie_ = tie;
+} catch (const QORThrown&) {
+  ThrowToCaller();
+}
+
+void Part::Update() try {
   // A reference rests on a body itself only after an update that stopped at a shape in error, and it stays
   // out of date until an update builds it again, and the part with it: a part that is up to date has no
   // reference to follow its body again, and its update visits none of them.
@@ -207,6 +234,8 @@ void Part::Update() {
     ResolveReferencesAgain();
     throw;
   }
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
 namespace {
@@ -366,7 +395,7 @@ static void HideInside(const QORISpecObject_var& component) {
 
 void Part::InsertAfter(const Feature& feature) { insertAfter_ = feature.Spec(); }
 
-Sketch Part::NewSketch(int referencePlane) {
+Sketch Part::NewSketch(int referencePlane) try {
   const QORISpecObject_var sketch = MakeSketch();
   const auto access = WbFeatureServices::Access(sketch);
   const auto partAccess = WbFeatureServices::Access(part_);
@@ -376,15 +405,19 @@ Sketch Part::NewSketch(int referencePlane) {
   WbPlacement::OfReferencePlane(referencePlane).Write(access);
   Place(sketch);
   return Sketch(sketch);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Sketch Part::NewSketch(const Profile& profile, int referencePlane) {
+Sketch Part::NewSketch(const Profile& profile, int referencePlane) try {
   Sketch sketch = NewSketch(referencePlane);
   sketch.Add(profile);
   return sketch;
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Sketch Part::NewSketch(const Element& face, const Profile& profile) {
+Sketch Part::NewSketch(const Element& face, const Profile& profile) try {
   if (!face || face.dimension != 2) Refuse("a sketch lies on a face");
   const QORISpecObject_var sketch = MakeSketch();
   const auto access = WbFeatureServices::Access(sketch);
@@ -399,6 +432,8 @@ Sketch Part::NewSketch(const Element& face, const Profile& profile) {
   Sketch made(sketch);
   made.Add(profile);
   return made;
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
 QORISpecObject_var Part::NewShape(const char* type, const char* prefix) {
@@ -420,15 +455,27 @@ Feature Part::Form(const char* type, const char* prefix, const Sketch& sketch, c
   return Feature(feature);
 }
 
-Feature Part::Pad(const Sketch& sketch, double length) { return Form(kPadType, "Pad", sketch, kLength, length); }
-Feature Part::Pad(const char* startUp, const Sketch& sketch, double length) {
+Feature Part::Pad(const Sketch& sketch, double length) try {
+  return Form(kPadType, "Pad", sketch, kLength, length);
+} catch (const QORThrown&) {
+  ThrowToCaller();
+}
+Feature Part::Pad(const char* startUp, const Sketch& sketch, double length) try {
   return Form(startUp, "Pad", sketch, kLength, length);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
-Feature Part::Pocket(const Sketch& sketch, double depth) { return Form(kPocketType, "Pocket", sketch, kLength, depth); }
-Feature Part::Revolution(const Sketch& sketch, double degrees) {
+Feature Part::Pocket(const Sketch& sketch, double depth) try {
+  return Form(kPocketType, "Pocket", sketch, kLength, depth);
+} catch (const QORThrown&) {
+  ThrowToCaller();
+}
+Feature Part::Revolution(const Sketch& sketch, double degrees) try {
   return Form(kRevolutionType, "Shaft", sketch, kAngle, degrees);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
-Feature Part::Revolution(const Sketch& sketch, double degrees, const QORMathLine& axis) {
+Feature Part::Revolution(const Sketch& sketch, double degrees, const QORMathLine& axis) try {
   Feature revolution = Revolution(sketch, degrees);
   const auto access = WbFeatureServices::Access(revolution.Spec());
   const QORMathPoint origin = axis.GetOrigin();
@@ -437,15 +484,19 @@ Feature Part::Revolution(const Sketch& sketch, double degrees, const QORMathLine
                            QORRawColldouble{origin.GetX(), origin.GetY(), origin.GetZ(), direction.GetX(),
                                             direction.GetY(), direction.GetZ()});
   return revolution;
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Workbench::Reference Part::MakeReference(const Element& element, const QORISpecObject_var& context) {
+Workbench::Reference Part::MakeReference(const Element& element, const QORISpecObject_var& context) try {
   const QORISpecObject_var reference = NewReference(element, context);
   // References lie beside the bodies, outside them, in a geometrical set of their own: each follows the
   // result of the body it refers to.
   if (FAILED(As<QORIDescendants>(ReferenceSet())->Append(reference))) Refuse("the references' set refuses it");
   reference->Update(QORBaseUnknown_var());
   return Workbench::Reference(reference);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
 QORISpecObject_var Part::ReferenceSet() {
@@ -471,8 +522,11 @@ QORISpecAttribute_var OutputToFollow(const QORISpecObject_var& body) {
 }
 }  // namespace
 
-QORISpecObject_var Part::NewReference(const Element& element, const QORISpecObject_var& context) {
-  if (!element) Refuse("no element to refer to");
+QORISpecObject_var Part::NewReference(const Element& picked, const QORISpecObject_var& given) {
+  if (!picked) Refuse("no element to refer to");
+  // An element picked before the part was reopened is picked again in it, on its feature found again.
+  const Element element = picked.Current();
+  const QORISpecObject_var context = given == picked.feature ? element.feature : given;
   const QORISpecAttribute_var output = As<QORIMechanicalTool>(context) ? OutputToFollow(context) : nullptr;
   QORBrpScope* scope = WbFeatureServices::ScopeOf(element.feature);
   if (!scope) Refuse("the element's feature has no result");
@@ -525,10 +579,12 @@ void Part::FollowBody(const QORISpecObject_var& reference, const QORISpecAttribu
   reference->MarkForRebuild();
 }
 
-Workbench::Reference Part::FindReference(const std::string& name) const {
+Workbench::Reference Part::FindReference(const std::string& name) const try {
   for (const auto& reference : FeaturesOfType(document_, MfBrep))
     if (reference->GetName().ConvertToChar() == name) return Workbench::Reference(reference);
   return {};
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
 Feature Part::DressUp(const char* type, const char* prefix, std::initializer_list<Element> edges, double size) {
@@ -545,14 +601,18 @@ Feature Part::DressUp(const char* type, const char* prefix, std::initializer_lis
   return Feature(feature);
 }
 
-Feature Part::Fillet(std::initializer_list<Element> edges, double radius) {
+Feature Part::Fillet(std::initializer_list<Element> edges, double radius) try {
   return DressUp(kFilletType, "EdgeFillet", edges, radius);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
-Feature Part::Chamfer(std::initializer_list<Element> edges, double distance) {
+Feature Part::Chamfer(std::initializer_list<Element> edges, double distance) try {
   return DressUp(kChamferType, "Chamfer", edges, distance);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Feature Part::Hole(const Element& face, double x, double y, double diameter, double depth) {
+Feature Part::Hole(const Element& face, double x, double y, double diameter, double depth) try {
   if (!face || face.dimension != 2) Refuse("a hole is drilled into a face");
   const QORISpecObject_var hole = NewShape(kHoleType, "Hole");
   const auto access = WbFeatureServices::Access(hole);
@@ -564,6 +624,8 @@ Feature Part::Hole(const Element& face, double x, double y, double diameter, dou
   access->SetDouble(access->GetAttrKey(kLength), depth);
   Place(hole);
   return Feature(hole);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
 namespace {
@@ -586,33 +648,45 @@ Feature Part::Datum(const char* type, const char* prefix, const QORRawColldouble
   return Feature(datum);
 }
 
-Feature Part::Point(const QORMathPoint& point) { return Datum(kPointType, "Point", Coordinates({point})); }
-Feature Part::Line(const QORMathPoint& start, const QORMathPoint& end) {
-  return Datum(kLineType, "Line", Coordinates({start, end}));
+Feature Part::Point(const QORMathPoint& point) try {
+  return Datum(kPointType, "Point", Coordinates({point}));
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
-Feature Part::Plane(const QORMathPoint& origin, const QORMathDirection& normal) {
+Feature Part::Line(const QORMathPoint& start, const QORMathPoint& end) try {
+  return Datum(kLineType, "Line", Coordinates({start, end}));
+} catch (const QORThrown&) {
+  ThrowToCaller();
+}
+Feature Part::Plane(const QORMathPoint& origin, const QORMathDirection& normal) try {
   return Datum(kPlaneType, "Plane", Coordinates({origin, normal.Vector()}));
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Feature Part::ExtrudedSurface(const Sketch& sketch, double length) {
+Feature Part::ExtrudedSurface(const Sketch& sketch, double length) try {
   const QORISpecObject_var surface = Make(kSurfaceType, "Extrude");
   const auto access = WbFeatureServices::Access(surface);
   access->SetSpecObject(access->GetAttrKey(kProfile), sketch.Spec().Get());
   access->SetDouble(access->GetAttrKey(kLength), length);
   Place(surface);
   return Feature(surface);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Feature Part::Translate(const Feature& surface, const QORMathVector& vector) {
+Feature Part::Translate(const Feature& surface, const QORMathVector& vector) try {
   const QORISpecObject_var translation = Make(kTranslateType, "Translate");
   const auto access = WbFeatureServices::Access(translation);
   access->SetSpecObject(access->GetAttrKey(kInput), surface.Spec().Get());
   access->SetListOfDoubles(access->GetAttrKey(kCoordinates), Coordinates({vector}));
   Place(translation);
   return Feature(translation);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Feature Part::Extrusion(const Feature& surface, const Feature& direction, double length) {
+Feature Part::Extrusion(const Feature& surface, const Feature& direction, double length) try {
   const QORISpecObject_var extrusion = NewShape(kExtrusionType, "Extrusion");
   const auto access = WbFeatureServices::Access(extrusion);
   access->SetSpecObject(access->GetAttrKey(kProfile), surface.Spec().Get());
@@ -620,9 +694,11 @@ Feature Part::Extrusion(const Feature& surface, const Feature& direction, double
   access->SetDouble(access->GetAttrKey(kLength), length);
   Place(extrusion);
   return Feature(extrusion);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Feature Part::ExtrusionUserFeature(const Feature& surface, const Feature& direction, double length) {
+Feature Part::ExtrusionUserFeature(const Feature& surface, const Feature& direction, double length) try {
   const QORISpecObject_var instance = Make(MfUserFeatureInstance, "UserFeature");
   const QORISpecObject_var extrusion = NewShape(kExtrusionType, "Extrusion");
   const auto member = WbFeatureServices::Access(extrusion);
@@ -638,9 +714,11 @@ Feature Part::ExtrusionUserFeature(const Feature& surface, const Feature& direct
   access->SetInteger(access->GetAttrKey("UdfShapeFeature"), 0);
   Place(instance);
   return Feature(instance);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Feature Part::PadUserFeature(const Sketch& sketch, double length) {
+Feature Part::PadUserFeature(const Sketch& sketch, double length) try {
   const QORISpecObject_var instance = Make(MfUserFeatureInstance, "UserFeature");
   const QORISpecObject_var specification = Make(MfUserFeature, "UserFeatureSpec");
   const QORISpecObject_var pad = NewShape(kPadType, "Pad");
@@ -664,39 +742,49 @@ Feature Part::PadUserFeature(const Sketch& sketch, double length) {
   access->SetSpecObject(access->GetAttrKey(MaUdfShapeOut), WbFeatureServices::GetObject(pad, MaResultOUT).Get());
   Place(instance);
   return Feature(instance);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Feature Part::OtherApplicationFeature(const char* type, const QORISpecObject_var& father) {
+Feature Part::OtherApplicationFeature(const char* type, const QORISpecObject_var& father) try {
   const QORISpecObject_var feature = Make(type, type);
   As<QORIDescendants>(father ? father : current_)->Append(feature);
   return Feature(feature);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Feature Part::NewGeometricalSet() {
+Feature Part::NewGeometricalSet() try {
   const QORISpecObject_var set =
       As<QORIMechanicalRootFactory>(PartContainerOf(document_))->CreateGeometricalSetAfterDestination(L"", current_);
   if (!set) Refuse("the root factory made no geometrical set");
   current_ = set;
   insertAfter_ = {};
   return Feature(set);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Feature Part::NewBody() {
+Feature Part::NewBody() try {
   const QORISpecObject_var body =
       As<QORIMechanicalRootFactory>(PartContainerOf(document_))->CreateToolAfterDestination(L"", current_);
   if (!body) Refuse("the root factory made no body");
   current_ = body;
   insertAfter_ = {};
   return Feature(body);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-void Part::WorkIn(const Feature& body) {
+void Part::WorkIn(const Feature& body) try {
   if (!body || !body.Spec()->IsSubTypeOf("MechanicalSet")) Refuse("features go into a body or a geometrical set");
   current_ = body.Spec();
   insertAfter_ = {};
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Feature Part::Boolean(const Feature& body, Operation operation) {
+Feature Part::Boolean(const Feature& body, Operation operation) try {
   if (!As<QORIMechanicalTool>(body.Spec()) || body.Spec() == current_) Refuse("a boolean takes another body");
   const QORISpecObject_var feature = NewShape(kBooleanType, "Boolean");
   const auto access = WbFeatureServices::Access(feature);
@@ -709,6 +797,8 @@ Feature Part::Boolean(const Feature& body, Operation operation) {
   access->SetInteger(access->GetAttrKey(kOperation), static_cast<std::int64_t>(operation));
   Place(feature);
   return Feature(feature);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
 namespace {
@@ -729,7 +819,9 @@ QORISpecObject_var LastActiveShape(const QORISpecObject_var& body) {
 }
 }  // namespace
 
-Feature Part::LastShape() const { return Feature(LastActiveShape(body_)); }
+Feature Part::LastShape() const try { return Feature(LastActiveShape(body_)); } catch (const QORThrown&) {
+  ThrowToCaller();
+}
 
 void Part::GiveOutLastShape(const QORISpecObject_var& body) {
   const auto access = WbFeatureServices::Access(body);
@@ -798,7 +890,7 @@ std::string NewlyBuiltOnLater(const std::vector<BuiltOn>& before, const std::vec
 }
 }  // namespace
 
-void Part::Reorder(const Feature& feature, const Feature& after) {
+void Part::Reorder(const Feature& feature, const Feature& after) try {
   const auto view = As<QORIPrtProceduralView>(feature.Spec());
   if (!view || !IsShapeFeature(after.Spec())) Refuse("a shape feature moves after another shape feature");
   const QORISpecObject_var body = feature.Spec()->GetFather();
@@ -819,19 +911,25 @@ void Part::Reorder(const Feature& feature, const Feature& after) {
     Refuse(broken.c_str());
   }
   GiveOutLastShape(body);
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-void Part::Deactivate(const Feature& feature) {
+void Part::Deactivate(const Feature& feature) try {
   Feature(feature).Deactivate();
   if (feature.Spec()->GetFather()) GiveOutLastShape(feature.Spec()->GetFather());
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-void Part::Activate(const Feature& feature) {
+void Part::Activate(const Feature& feature) try {
   Feature(feature).Activate();
   if (feature.Spec()->GetFather()) GiveOutLastShape(feature.Spec()->GetFather());
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-void Part::Remove(const Feature& feature, bool withChildren) {
+void Part::Remove(const Feature& feature, bool withChildren) try {
   if (!feature) Refuse("an empty feature cannot be removed");
   QORIZviRemoveOperation_var operation;
   if (FAILED(QORZviServicesAccess::CreateZviRemoveOperation(operation))) Refuse("the library has no remove operation");
@@ -856,22 +954,30 @@ void Part::Remove(const Feature& feature, bool withChildren) {
   std::string why = "the remove operation refused";
   for (const auto& diagnosis : diagnoses) why += ": " + diagnosis.ConvertToChar();
   Refuse(why.c_str());
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-Feature Part::Find(const std::string& name) const {
+Feature Part::Find(const std::string& name) const try {
   for (const auto& feature : FeaturesOfType(document_, MfMechanicalFeature))
     if (feature->GetName().ConvertToChar() == name) return Feature(feature);
   return {};
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-QORBody_var Part::Result() const {
+QORBody_var Part::Result() const try {
   // The part's own answer: the result of its main body's last solid that built and carries no update error.
   // After an update that stopped at a shape in error, that is the shape before it as the update left it, and
   // not the result the shape in error kept from its last build: it is where the references resolve.
   const auto part = As<QORIPrtPart>(part_);
   return QORBody_var(dynamic_cast<QORBody*>(part ? part->GetMainBodyResult().Get() : nullptr));
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
-double Part::Volume() const { return WbFeatureServices::Volume(Result()); }
+double Part::Volume() const try { return WbFeatureServices::Volume(Result()); } catch (const QORThrown&) {
+  ThrowToCaller();
+}
 
 }  // namespace Workbench

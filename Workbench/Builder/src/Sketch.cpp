@@ -3,6 +3,7 @@
 
 #include "Workbench/Builder/Sketch.h"
 
+#include "Workbench/Builder/src/ThrowToCaller.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbSketchContents.h"
 
@@ -11,12 +12,14 @@ namespace Workbench {
 namespace {
 /// Reads the sketch's elements, edits them and writes them back when the edit changed something.
 template <class Edit>
-auto Edited(const QORISpecObject_var& sketch, Edit edit) {
+auto Edited(const QORISpecObject_var& sketch, Edit edit) try {
   const auto access = WbFeatureServices::Access(sketch);
   WbSketchContents contents = WbSketchContents::Read(access);
   auto result = edit(contents);
   if (result) contents.Write(access);
   return result;
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 }  // namespace
 
@@ -73,11 +76,13 @@ bool Sketch::Merge(const std::string& piece, const std::string& into) {
   return Edited(Spec(), [&](WbSketchContents& contents) { return contents.Merge(piece, into); });
 }
 
-std::vector<std::string> Sketch::Names() const {
+std::vector<std::string> Sketch::Names() const try {
   std::vector<std::string> names;
   const WbSketchContents contents = WbSketchContents::Read(WbFeatureServices::Access(Spec()));
   for (const auto& named : contents.Elements()) names.push_back(named.name);
   return names;
+} catch (const QORThrown&) {
+  ThrowToCaller();
 }
 
 }  // namespace Workbench

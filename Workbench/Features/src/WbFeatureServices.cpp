@@ -99,14 +99,17 @@ bool WbFeatureServices::IsOn(const QORCell* cell, const QORMathPoint& point, dou
 }
 
 QORCell* WbFeatureServices::CellThrough(const QORBody_var& body, short dimension, const QORMathPoint& point) {
-  if (!body) return nullptr;
-  QORCell* found = nullptr;
-  for (QORCell* cell : body->GetAllCells(dimension)) {
-    if (!cell->GetBoundingBox().IsContaining(point, 1e-6) || !IsOn(cell, point)) continue;
-    if (found) return nullptr;
-    found = cell;
-  }
-  return found;
+  const std::vector<QORCell*> cells = CellsThrough(body, dimension, point);
+  return cells.size() == 1 ? cells.front() : nullptr;
+}
+
+std::vector<QORCell*> WbFeatureServices::CellsThrough(const QORBody_var& body, short dimension,
+                                                      const QORMathPoint& point) {
+  std::vector<QORCell*> through;
+  if (!body) return through;
+  for (QORCell* cell : body->GetAllCells(dimension))
+    if (cell->GetBoundingBox().IsContaining(point, 1e-6) && IsOn(cell, point)) through.push_back(cell);
+  return through;
 }
 
 double WbFeatureServices::Volume(const QORBody_var& body) {
