@@ -1,6 +1,7 @@
 // A bracket, edited, whose references hold: a plate with a hole, a round on one edge and a boss sketched
 // on its top, and references to the top face, the hole's upper edge and a corner. The plate grows thicker,
-// a slot splits the top face, the part goes to a file and back, and the hole moves off the part. After
+// a slot splits the top face, the part goes to a file and back, the hole moves off the part, and a round
+// put on the boss is made wider than the boss, so that the update fails at it, then made to fit again. After
 // each step the program prints the volume and what each reference resolves to, and it exits with 1 when
 // an outcome is not the one the geometry dictates.
 
@@ -62,9 +63,18 @@ void Show(const Expected& expected) {
             " cell(s) through the expected points");
 }
 
-void Step(const char* title, Part& part, double volume, std::initializer_list<Expected> references) {
-  part.Update();
-  std::printf("%s\n  volume %.3f (geometry says %.3f)\n", title, part.Volume(), volume);
+void Step(const char* title, Part& part, double volume, std::initializer_list<Expected> references,
+          bool fails = false) {
+  std::printf("%s\n", title);
+  try {
+    part.Update();
+    Check(!fails, "the update should fail");
+  } catch (const std::exception& error) {
+    // The part then holds what the update built before the feature that failed.
+    std::printf("  the update failed: %s\n", error.what());
+    Check(fails, "the update should not fail");
+  }
+  std::printf("  volume %.3f (geometry says %.3f)\n", part.Volume(), volume);
   Check(std::abs(part.Volume() - volume) < 1e-3, "the volume");
   for (const Expected& expected : references) Show(expected);
 }
@@ -79,7 +89,7 @@ int main() {
     part.Update();
     auto hole = part.Hole(plate.FaceAt({50, 30, 10}), 25, 30, 10, 40);
     part.Fillet({plate.EdgeAt({100, 0, 5})}, 5);
-    part.Pad(part.NewSketch(plate.FaceAt({50, 30, 10}), Workbench::Circle(70, 30, 8)), 12);
+    auto boss = part.Pad(part.NewSketch(plate.FaceAt({50, 30, 10}), Workbench::Circle(70, 30, 8)), 12);
     part.Update();
     const Reference top = part.Reference(plate.FaceAt({10, 50, 10}));
     const Reference rim = part.Reference(hole.EdgeAt({25, 35, 10}));
@@ -118,6 +128,37 @@ int main() {
     Step("The hole moved off the part", part, slotted + kPi * 25 * 15,
          {{"face", openedTop, 2, {{10, 50, 15}, {90, 50, 15}}},
           {"edge", openedRim, 1, {}},
+          {"vertex", openedCorner, 0, {{0, 60, 15}}}});
+
+    // A round of radius r on the boss's top rim, the boss found again in the opened part by its name, takes
+    // away the section between the rim's corner and the round, turned about the boss's axis at the distance of
+    // that section's centroid.
+    const double unrounded = slotted + kPi * 25 * 15;
+    const auto rounded = [&](double radius) {
+      const double inward = radius * (10 - 3 * kPi) / (12 - 3 * kPi);
+      return unrounded - radius * radius * (1 - kPi / 4) * 2 * kPi * (8 - inward);
+    };
+    const double bossTop = 15 + 12;
+    const QORMathPoint onTheRound(70, 30 + 6 + 2 * std::sqrt(0.5), bossTop - 2 + 2 * std::sqrt(0.5));
+    auto round = part.Fillet({boss.EdgeAt({70, 38, bossTop})}, 2);
+    part.Update();
+    const Reference roundFace = part.Reference(round.FaceAt(onTheRound));
+    Step("A round on the boss", part, rounded(2),
+         {{"face", openedTop, 2, {{10, 50, 15}, {90, 50, 15}}},
+          {"round", roundFace, 2, {onTheRound}},
+          {"vertex", openedCorner, 0, {{0, 60, 15}}}});
+
+    round.SetSize(10);
+    Step("The round wider than the boss", part, unrounded,
+         {{"face", openedTop, 2, {{10, 50, 15}, {90, 50, 15}}},
+          {"round", roundFace, 2, {}},
+          {"vertex", openedCorner, 0, {{0, 60, 15}}}},
+         true);
+
+    round.SetSize(2);
+    Step("The round made to fit again", part, rounded(2),
+         {{"face", openedTop, 2, {{10, 50, 15}, {90, 50, 15}}},
+          {"round", roundFace, 2, {onTheRound}},
           {"vertex", openedCorner, 0, {{0, 60, 15}}}});
   } catch (const QORThrown& thrown) {
     std::printf("failed: %s\n", thrown->GetMessageText().ConvertToChar().c_str());
