@@ -234,6 +234,40 @@ TEST(DressUpLoss, DressesTheEdgesLeftWarnsOfTheOneAChamferUpstreamConsumedAndDre
     }
 }
 
+TEST(DressUpLoss, DressesTheTwoEdgesLeftWhenAChamferUpstreamConsumedTwoAndNamesBothInItsWarning) {
+  for (const DressUp kind : {DressUp::Fillet, DressUp::Chamfer}) {
+    SCOPED_TRACE(NameOf(kind));
+    DressedBlock block(kind);
+    Part& part = block.part;
+    const std::vector<std::string> edges = EdgeNamesOf(block.dressing);
+    ASSERT_EQ(edges.size(), 4u);
+    auto right = part.Reference(block.dressing.FaceAt(OnDressing(kRight, block.dressed)));
+    TakeWarnings();
+
+    // The front and back edges are bevelled upstream; the right and left ones are still there to dress.
+    auto chamfer = ChamferAfter(part, block.pad, {block.pad.EdgeAt(kFront.middle), block.pad.EdgeAt(kBack.middle)});
+    ASSERT_NO_THROW(part.Update());
+    EXPECT_FALSE(block.dressing.Error());
+    const std::string warning = block.dressing.Warning();
+    EXPECT_TRUE(Mentions(warning, edges[0]) && Mentions(warning, edges[2])) << warning;
+    EXPECT_FALSE(Mentions(warning, edges[1]) || Mentions(warning, edges[3])) << warning;
+    EXPECT_NE(warning.find("are gone"), std::string::npos) << warning;
+    EXPECT_EQ(TakeWarnings(), std::vector<std::string>{warning});
+    const Dressing upstream{DressUp::Chamfer, kUpstream};
+    const Dressing twoChamfered[4] = {upstream, block.dressed, upstream, block.dressed};
+    EXPECT_NEAR(part.Volume(), VolumeOf(twoChamfered) - block.drilled, 1e-3);
+    for (const RimEdge& edge : {kFront, kBack}) EXPECT_TRUE(IsDressed(part, edge, upstream));
+    for (const RimEdge& edge : {kRight, kLeft}) EXPECT_TRUE(IsDressed(part, edge, block.dressed));
+    EXPECT_THAT(right, IsFaceThrough(OnDressing(kRight, block.dressed)));
+
+    part.Remove(chamfer);
+    ASSERT_NO_THROW(part.Update());
+    EXPECT_EQ(block.dressing.Warning(), "");
+    EXPECT_NEAR(part.Volume(), VolumeOf(block.all) - block.drilled, 1e-3);
+    EXPECT_THAT(right, IsFaceThrough(OnDressing(kRight, block.dressed)));
+  }
+}
+
 TEST(DressUpLoss, ADressUpWhoseEveryEdgeIsGoneFailsNamingThemAndMendsWhenTheChamferGoes) {
   for (const DressUp kind : {DressUp::Fillet, DressUp::Chamfer}) {
     SCOPED_TRACE(NameOf(kind));

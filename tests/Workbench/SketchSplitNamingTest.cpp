@@ -244,3 +244,25 @@ TEST(SketchSplitNaming, TheReferencesOfADeletedPieceAreGoneAndThoseOfTheOtherSta
     EXPECT_THAT(part.Reference(pad.EdgeAt({x, y, 20})), IsEdgeThrough({x, y, 20})) << "the new element's own edge";
   }
 }
+
+TEST(SketchSplitNaming, EachPieceKeepsItsOwnCellsThroughASketchEditMadeAfterSaveAndOpen) {
+  const bool both[2] = {true, true};
+  for (const SplitCase& split : SplitCases()) {
+    SCOPED_TRACE(split.kind);
+    SplitPad made = PadAndSplit(split);
+    auto& [part, sketch, pad, second, names] = made;
+    ASSERT_FALSE(second.empty());
+    const std::string sketchName = sketch.Name(), padName = pad.Name();
+    part.Reopen((QORTestSupport::TempDir("SketchSplitReopenEdit") / (std::string(split.kind) + ".kiva")).string());
+
+    // The sketch, as opened, widened at the back: its elements are built again from what the file kept.
+    Workbench::Sketch reopened(part.Find(sketchName).Spec());
+    reopened.Move(split.back, 0, 20);
+    for (const std::string& side : {split.right, split.left}) {
+      reopened.Resize(side, 1.4);
+      reopened.Move(side, 0, 10);
+    }
+    part.Update();
+    ExpectOwnPieces(part, part.Find(padName), names, split, 20, both);
+  }
+}
