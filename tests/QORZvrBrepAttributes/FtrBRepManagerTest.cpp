@@ -9,11 +9,14 @@
 #include "Host/Modeler/Colors/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/Colors/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Modeler/Configuration/QORZvlSoftModifs.h"
+#include "Host/Modeler/GeometricalElements/QORISlaveGeometry.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORIUuid.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORUuid.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfColorSelectionProperties.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
@@ -338,5 +341,118 @@ TEST(ColourOwnerOfAJoinedBody, AFaceOfAnotherBodysSolidLeftToItsOwnerGivesARecor
   (void)pad;
   (void)away;
 }
+
+}  // namespace
+
+namespace {
+
+/// An error object of another component, whose late type is not of the host's error class.
+class ForeignOwnerSearchFailure : public QORError {
+  QOR_CLASS(ForeignOwnerSearchFailure);
+
+ public:
+  ForeignOwnerSearchFailure() { SetLateType(QORLateType::Intern("ForeignOwnerSearchFailure")); }
+};
+
+enum class MasterFailure { HostError, ForeignObject };
+
+/// The pad whose master cannot be told, and what its query throws.
+const QORISpecObject* failingPad = nullptr;
+MasterFailure failure = MasterFailure::HostError;
+
+/// What the failing pad answers when its master is looked for: the question throws.
+class ThrowingSlaveQuery : public QORISlaveGeometry {
+  QOR_CLASS(ThrowingSlaveQuery);
+
+ public:
+  int IsSlave() const override {
+    if (failure == MasterFailure::HostError)
+      QORThrowError<QORInternalError>(__FILE__, __LINE__, 0x20001u, "ThrowingSlaveQuery", "");
+    QORThrowError<ForeignOwnerSearchFailure>(__FILE__, __LINE__);
+  }
+  QORISpecObject_var IsSlaveTo() const override { return {}; }
+};
+
+int ThrowingSlaveQueryPreCond(QORBaseUnknown* object, const QORIID&) {
+  return failingPad && As<QORISpecObject>(QORBaseUnknown_var(object)).Get() == failingPad ? 1 : 0;
+}
+
+}  // namespace
+
+QOR_REGISTER(ForeignOwnerSearchFailure);
+QOR_REGISTER(ThrowingSlaveQuery).Kind(2).Extends("WbPad").AnswersWhen<QORISlaveGeometry>(ThrowingSlaveQueryPreCond);
+
+namespace {
+
+class OwnerSearchFailures : public ColourBRepFeatures, public ::testing::WithParamInterface<MasterFailure> {
+ protected:
+  void TearDown() override {
+    failingPad = nullptr;
+    ColourBRepFeatures::TearDown();
+  }
+  /// The owner computation with the pad's master search failing: the breadcrumbs left, and whether the thrown
+  /// object came out, as it went in.
+  struct Outcome {
+    HRESULT answer = S_OK;
+    bool passedOn = false;
+    bool foreign = false;
+  };
+  Outcome ComputeWithFailingPad(const QORIBRepAccess_var& access, int mode) {
+    manager->SetBRepAccess(QORBaseUnknown_var(access));
+    failure = GetParam();
+    failingPad = pad.Spec().Get();
+    Outcome outcome;
+    QORZvrVisPropOwner owner;
+    try {
+      outcome.answer = manager->GetFeatureForVisProperties(owner, mode, 0);
+    } catch (const QORThrown& thrown) {
+      outcome.passedOn = true;
+      outcome.foreign = thrown.Get() && thrown->IsAKindOf("ForeignOwnerSearchFailure");
+      thrown.Flush();
+    }
+    failingPad = nullptr;
+    return outcome;
+  }
+};
+
+TEST_P(OwnerSearchFailures, TheMasterSearchFlushesOnlyTheHostsErrorsAndThrowsOthersOn) {
+  QORBreadcrumbRecorder crumbs;
+  const Outcome outcome = ComputeWithFailingPad(top, 2);
+  const bool hostError = GetParam() == MasterFailure::HostError;
+  EXPECT_EQ(outcome.passedOn, !hostError);
+  EXPECT_EQ(outcome.foreign, !hostError) << "the foreign object goes on as it came";
+  if (hostError) {
+    EXPECT_EQ(outcome.answer, E_FAIL);
+  }
+  EXPECT_EQ(crumbs.Has(200, "QOREZvrFtrBRepManagerForZVD::ComputeFeatureForVisProperties"), hostError);
+}
+
+TEST_P(OwnerSearchFailures, TheHistorySearchFlushesOnlyTheHostsErrorsAndThrowsOthersOn) {
+  // The pad's side in the pocket's result: the pocket holds it and is its master, and the history goes back
+  // to the pad, whose master cannot be told.
+  const auto configuration = QORMake<QORSoftwareConfiguration>();
+  QORZvlSoftModifGPAndAttrInfra::CreateZvrSoftModif(*configuration);
+  manager->SetConfiguration(configuration.Get());
+  const QORIBRepAccess_var side = QORBRepDecode(As<QORCell>(pocket.FaceAt(kPadSide).cell), pocketScope);
+  ASSERT_TRUE(side);
+  ASSERT_EQ(NumberOf(QORBaseUnknown_var(side->GetFeature())), NumberOf(QORBaseUnknown_var(pocket.Spec())));
+  QORBreadcrumbRecorder crumbs;
+  const Outcome outcome = ComputeWithFailingPad(side, 1);
+  const bool hostError = GetParam() == MasterFailure::HostError;
+  EXPECT_FALSE(crumbs.Has(200, "QOREZvrFtrBRepManagerForZVD::ComputeFeatureForVisProperties"))
+      << "the pocket's master is found";
+  EXPECT_EQ(outcome.passedOn, !hostError);
+  EXPECT_EQ(outcome.foreign, !hostError) << "the foreign object goes on as it came";
+  if (hostError) {
+    EXPECT_EQ(outcome.answer, E_FAIL);
+  }
+  EXPECT_EQ(crumbs.Has(800, "QOREZvrFtrBRepManagerForZVD::ComputeFeatureForVisProperties"), hostError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thrown, OwnerSearchFailures,
+                         ::testing::Values(MasterFailure::HostError, MasterFailure::ForeignObject),
+                         [](const auto& info) {
+                           return info.param == MasterFailure::HostError ? "HostError" : "ForeignObject";
+                         });
 
 }  // namespace

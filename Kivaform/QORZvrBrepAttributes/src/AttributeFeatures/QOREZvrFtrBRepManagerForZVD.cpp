@@ -13,6 +13,7 @@
 #include "Kivaform/MF0STARTUP/QORZVServicesForVisu.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrGPGNFeatureHelper.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 
 QOR_REGISTER(QOREZvrFtrBRepManagerForZVD).Kind(1).Answers<QORIZviFtrBRepManagerForZVD>().Creatable();
@@ -181,6 +182,7 @@ int QOREZvrFtrBRepManagerForZVD::FindMasterAndHolder(QORIBRepAccess& access, Own
   try {
     search.master = HolderMasterOf(access);
   } catch (const QORThrown& error) {
+    if (!QORMfFamilyErrors::IsFamilyError(error)) throw;
     error.Flush();
     return 200;
   }
@@ -196,6 +198,7 @@ int QOREZvrFtrBRepManagerForZVD::FindLastConnexity(OwnerSearch& search) {
   try {
     if (FAILED(GetLastConnexityFeature(search.last, search.initialMaster, search.lastAccess))) return 700;
   } catch (const QORThrown& error) {
+    if (!QORMfFamilyErrors::IsFamilyError(error)) throw;
     error.Flush();
     return 800;
   }
