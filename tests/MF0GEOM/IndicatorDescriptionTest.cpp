@@ -1,9 +1,11 @@
 // Indicators on real elements: a selected face, edge or vertex of a pad, a whole sketch wire, a B-rep feature,
-// each with the point and the direction an arrow stands on, in the context it is shown in, and its label.
+// an intersection edge of a pocket and a pad, each with the point and the direction an arrow stands on, in the context
+// it is shown in, and its label.
 
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORIIndicatorDescription.h"
 #include "Host/Kernel/QORGeoFactory.h"
@@ -13,6 +15,8 @@
 #include "Host/Modeler/GeometricalElements/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Product/QORIMovable.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
@@ -207,4 +211,68 @@ TEST_F(Indicators, ABRepFeatureStandsOnItsFaceInItsSupportsResultAndLeavesNoBody
   ASSERT_EQ(indicator->GetDirection(direction), S_OK);
   ExpectNear(direction, {0, 0, 1});
   EXPECT_EQ(factory->GetObjectCount(), objects);
+}
+
+namespace {
+
+constexpr const char* kScaleFactorTurned =
+    "QORMfGeomIndicatorDescription::GetAnchorCell  ====> CellEdge redressement orientation SCFactor negatif";
+
+}  // namespace
+
+namespace {
+
+/// An intersection edge of a pocket cut into the side of a pad, made through the part's B-rep factory from
+/// the pocket's floor edge on the side face and built by the part's update.
+class IntersectionEdgeIndicators : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(-10, 10, 20, 20)), 5);
+    part.Update();
+    part.Reference(pad.FaceAt({50, 25, 0}));
+    const QORIBRepAccess_var floor = QORBRepDecode(As<QORCell>(pocket.EdgeAt({0, 15, 15}).cell),
+                                                   QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0));
+    ASSERT_TRUE(floor);
+    QORIMfBRep_var made;
+    As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer())
+        ->CreateMfIntersectionEdge(made, floor, MfFeaturizeIntersection, pocket.Spec());
+    edge = As<QORISpecObject>(made);
+    ASSERT_TRUE(edge);
+    As<QORIDescendants>(part.Find("References").Spec())->Append(edge);
+    part.Update();
+    indicator = As<QORIIndicatorDescription>(edge);
+    ASSERT_TRUE(indicator);
+    ASSERT_EQ(indicator->GetPoint(anchor), S_OK);
+    ASSERT_EQ(indicator->GetDirection(asBuilt), S_OK);
+  }
+  void SetScaleFactor(int factor) {
+    constexpr int kWrite = 2;
+    ASSERT_EQ(As<QORIMfPrivIntersectionEdge>(edge)->ManagePropertyOneSCFactor(kWrite, factor), S_OK);
+  }
+
+  Workbench::Part part;
+  Workbench::Feature pad, pocket;
+  QORISpecObject_var edge;
+  QORIIndicatorDescription_var indicator;
+  double anchor[3] = {}, asBuilt[3] = {};
+};
+
+}  // namespace
+
+TEST_F(IntersectionEdgeIndicators, AnEdgeOfNegativeScaleFactorPointsTheOtherWayFromTheSamePoint) {
+  QORBreadcrumbRecorder recorder;
+  SetScaleFactor(1);
+  double point[3], direction[3];
+  ASSERT_EQ(indicator->GetDirection(direction), S_OK);
+  ExpectNear(direction, {asBuilt[0], asBuilt[1], asBuilt[2]});
+  EXPECT_FALSE(recorder.Has(-1, kScaleFactorTurned));
+
+  SetScaleFactor(-1);
+  ASSERT_EQ(indicator->GetDirection(direction), S_OK);
+  ExpectNear(direction, {-asBuilt[0], -asBuilt[1], -asBuilt[2]});
+  EXPECT_TRUE(recorder.Has(-1, kScaleFactorTurned));
+  ASSERT_EQ(indicator->GetPoint(point), S_OK);
+  ExpectNear(point, {anchor[0], anchor[1], anchor[2]});
 }

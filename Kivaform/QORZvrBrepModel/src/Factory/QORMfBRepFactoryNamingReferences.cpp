@@ -20,6 +20,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
@@ -108,7 +109,8 @@ QORBaseUnknown_var QORMfBRepFactory::GetFunctionalSupport(QORReportSelect* selec
     QORINamingContext_var naming = context;
     initial = QORMfBRepResolve::GetInitialFeature(selector, naming);
   } catch (const QORThrown& error) {
-    error.Flush();
+    // Only the host's error class is answered for here: the initial feature then stays empty.
+    QORMfFamilyErrors::FlushFamilyError(error);
   }
   if (initial.Get() == feature.Get()) return support;
   const QORISpecObject_var resultOut = QORMfProceduralServices::GetFeatResultOut(feature, 0);
