@@ -108,7 +108,8 @@ class QORError : public QORBaseUnknown {
   QORUnicodeString GetMessageText() const;
   QORUnicodeString GetNLSMessage() const { return GetMessageText(); }
   QORUnicodeString GetNLSRequest() const;
-  QORUnicodeString GetNLSDiagnostic() const;
+  /// The diagnostic of the message; an error that keeps a diagnostic of its own gives that.
+  virtual QORUnicodeString GetNLSDiagnostic() const;
   QORUnicodeString GetNLSAdvice() const;
   QORUnicodeString GetNLSSource() const;
 

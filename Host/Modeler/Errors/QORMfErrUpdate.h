@@ -30,6 +30,9 @@ class QORMfErrUpdate : public QORMfError {
 
   void SetDiagnostic(const QORUnicodeString& diagnostic);
   const QORUnicodeString& GetDiagnostic() const { return diagnostic_; }
+  /// The diagnostic set on the error, or the message's own when none was set: the whole message of an update
+  /// error (GetMessageText) says what went wrong, not only which kind of error it is.
+  QORUnicodeString GetNLSDiagnostic() const override;
   /// Mode 0: the diagnostic, or the message's diagnostic when none was set. Any other mode adds, a line
   /// each, the diagnostics of the errors that the sick features carry, down the chain, each text once.
   QORUnicodeString GetFullDiagnostic(int mode) const;

@@ -82,8 +82,12 @@ void QORMfErrUpdateStorage::Read(QORMfErrUpdate& error, QORStreamReader& in, con
   error.SetAssociatedFeature(holder);
 }
 
+QORUnicodeString QORMfErrUpdate::GetNLSDiagnostic() const {
+  return diagnostic_.IsEmpty() ? QORMfError::GetNLSDiagnostic() : diagnostic_;
+}
+
 QORUnicodeString QORMfErrUpdate::GetFullDiagnostic(int mode) const {
-  QORUnicodeString text = diagnostic_.IsEmpty() ? GetNLSDiagnostic() : diagnostic_;
+  QORUnicodeString text = GetNLSDiagnostic();
   if (mode == 0) return text;
   QORListValQORUnicodeString lines;
   if (!text.IsEmpty()) lines.Append(text);

@@ -1,16 +1,23 @@
 // The B-rep feature's build: the scope its selector resolves in, the resolution into the internal scope,
 // the update error that records a failure, and the bodies it hands out, the sick body included.
 
+#include <exception>
+#include <string>
+
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Frame/QOREditor.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/Errors/QORIUpdateError.h"
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
+#include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORGNLabel.h"
 #include "Host/Naming/QORReportConnexityError.h"
+#include "Host/Naming/QORReportResolver.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -46,6 +53,56 @@ struct BuildData {
 QORError& ThrowableUpdateError(QORError_var& updateError) {
   if (!updateError) updateError = QORMake<QORMfErrBRepUpdate>(QORBody_var(), 0u);
   return *updateError;
+}
+
+bool IsElementItem(const QORGNLabel& item) {
+  const char type = item.GetType();
+  return type == 'S' || type == 'F' || type == 'W' || type == 'D';
+}
+
+/// The feature whose own result no longer holds an element that the label is made of (the face of a face, the
+/// faces an edge or a vertex lies between): its edit took the element away. Null when each is still in the
+/// result of the feature that made it, as when a later feature cut it off.
+QORBaseUnknown_var RemovingFeature(const QORGNLabel& label, const QORBrpGraph& graph, int depth = 0) {
+  if (IsElementItem(label)) {
+    std::uint32_t number = 0;
+    try {
+      number = static_cast<std::uint32_t>(std::stoul(label.GetContent()));
+    } catch (const std::exception&) {
+      return {};
+    }
+    QORBrpScope* made = number ? graph.FindScope(number) : nullptr;
+    if (made && QORReportResolver::Nodes(label, *made).empty()) return QORMfBRepServices::FindFeature(made, 0);
+    return {};
+  }
+  if (depth >= QORGNLabel::kMaxDepth) return {};
+  for (const QORGNLabel& item : label.GetChildren())
+    if (!item.IsAtom() && !item.TellsApart())
+      if (QORBaseUnknown_var feature = RemovingFeature(item, graph, depth + 1)) return feature;
+  return {};
+}
+
+QORUnicodeString NameOf(const QORBaseUnknown_var& feature) {
+  const auto spec = As<QORISpecObject>(feature);
+  return spec ? spec->GetName() : QORUnicodeString();
+}
+
+/// The line that says which reference lost its element and, where the naming tells it, the feature whose
+/// edit removed it.
+QORUnicodeString LostElementLine(QORMfBRep& brep) {
+  QORUnicodeString names[2] = {NameOf(QORBaseUnknown_var(static_cast<QORIMfBRep*>(&brep)))};
+  try {
+    const QORHandle<QORReportSelect> selector = brep.GetSelector();
+    QORBrpScope* scope = brep.GetResolutionScope(QORBaseUnknown_var());
+    if (selector && scope && scope->GetGraph())
+      names[1] = NameOf(RemovingFeature(selector->GetLabelTree(), *scope->GetGraph()));
+  } catch (const QORThrown& thrown) {
+    // Which feature removed the element only adds to the message; without it the message names the reference.
+    thrown.Flush();
+  }
+  return names[1].IsEmpty()
+             ? QORMsgCatalog::BuildMessage("KivoNLS", "BRepLostElement", names, 1, QORUnicodeString())
+             : QORMsgCatalog::BuildMessage("KivoNLS", "BRepLostElementRemovedBy", names, 2, QORUnicodeString());
 }
 
 }  // namespace
@@ -192,7 +249,10 @@ QORMfErrBRepUpdate* QORMfBRep::BuildUpdateError(QORError* error) {
     updateError->SetDiagnostic(QORUnicodeString(L"Error Feature BRep"));
   } else {
     const QORUnicodeString message = error->GetNLSMessage();
-    updateError->SetDiagnostic(message.IsEmpty() ? error->GetMessageText() : message);
+    QORUnicodeString diagnostic = message.IsEmpty() ? error->GetMessageText() : message;
+    if (error->IsAKindOf("QORReportConnexityError"))
+      diagnostic = LostElementLine(*this) + QORUnicodeString(L"\n") + diagnostic;
+    updateError->SetDiagnostic(diagnostic);
   }
   if (errors->TestExistingUpdateError() == 1) errors->UnsetUpdateError();
   errors->SetUpdateError(updateError.Get());
