@@ -31,7 +31,13 @@ class QORList {
 
   void Append(const T& item) { items_.push_back(item); }
   void Append(T&& item) { items_.push_back(std::move(item)); }
-  void Append(const QORList& other) { items_.insert(items_.end(), other.items_.begin(), other.items_.end()); }
+  /// Appends the items of `other`, which may be this list: then its items are appended once more.
+  void Append(const QORList& other) {
+    // By position, after making room: a range insert may not read from the vector it inserts into.
+    const std::size_t count = other.items_.size();
+    items_.reserve(items_.size() + count);
+    for (std::size_t index = 0; index < count; ++index) items_.push_back(other.items_[index]);
+  }
   /// Inserts so that the item ends at `position`; Size() + 1 appends.
   void InsertAt(int position, const T& item) {
     if (position < 1 || position > Size() + 1) QORThrowOutOfRange("QORList::InsertAt", position, Size());

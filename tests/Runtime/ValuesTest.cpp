@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -29,6 +30,17 @@ TEST(List, RemovesDuplicatesKeepingTheFirst) {
   QORRawCollint list{3, 1, 3, 2, 1};
   EXPECT_EQ(list.RemoveDuplicates(), 2);
   EXPECT_EQ(list, (QORRawCollint{3, 1, 2}));
+}
+
+TEST(List, AListAppendedToItselfHoldsItsItemsTwice) {
+  // Built from a list of items, it is full: appending makes it move its items to a larger room first.
+  QORList<std::string> words{"pad", "hole"};
+  words.Append(words);
+  EXPECT_EQ(words, (QORList<std::string>{"pad", "hole", "pad", "hole"}));
+  QORRawCollint numbers{1, 2, 3};
+  numbers.Append(numbers);
+  numbers.Append(numbers);
+  EXPECT_EQ(numbers, (QORRawCollint{1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3}));
 }
 
 TEST(List, AppendsOnceAndNeverANullButAnyNumber) {
