@@ -201,6 +201,22 @@ TEST_F(RootFactory, EachInternalFailureIsRaisedFromItsOwnLine) {
   }
 }
 
+TEST_F(RootFactory, EachRefusedDestinationIsRaisedFromItsOwnLine) {
+  const auto part = CreatePart();
+  const auto body = As<QORISpecObject>(As<QORIPrtPart>(part)->GetMainTool());
+  std::vector<QORRaiseRecord> raises;
+  for (const auto& work :
+       std::vector<std::function<void()>>{[&] { Factory()->CreateToolInDestination(L"x", QORISpecObject_var(), 0); },
+                                          [&] { Factory()->CreateGeometricalSetInDestination(L"No", body, 0); }}) {
+    const QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(RaisedBy(work).errorClass, "QORMfErrInvalidDestination");
+    ASSERT_FALSE(recorder.Raises().empty());
+    raises.push_back(recorder.Raises().front());
+  }
+  EXPECT_NE(raises[0].line, raises[1].line) << "a missing destination and a refused aggregation";
+  for (const auto& raise : raises) EXPECT_EQ(raise.code, 66669);
+}
+
 TEST_F(RootFactory, ToolBoxesGoUnderThePartOrAnotherToolBox) {
   const auto part = CreatePart();
   QORISpecObject_var box, inner, refused;

@@ -3,6 +3,8 @@
 
 #include "Kivaform/MF0ROOT/QORMfRootFactory.h"
 
+#include <source_location>
+
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORGnVersionManagement.h"
 #include "Host/Documents/QORIContainer.h"
@@ -110,8 +112,11 @@ bool TargetKeepsConfigurations() {
   }
 }
 
-[[noreturn]] void RaiseInvalidDestination(const wchar_t* text) {
-  QORMfRaise<QORMfErrInvalidDestination>(QORRaiseSite::Error, kSource, __LINE__, QORUnicodeString(text));
+/// Raises from the line of its caller, so that each refusal says where it was made.
+[[noreturn]] void RaiseInvalidDestination(const wchar_t* text,
+                                          std::source_location where = std::source_location::current()) {
+  QORMfRaise<QORMfErrInvalidDestination>(QORRaiseSite::Error, kSource, static_cast<int>(where.line()),
+                                         QORUnicodeString(text));
 }
 
 /// Whether the destination's rules accept the new feature; a destination without rules accepts nothing.

@@ -3,6 +3,7 @@
 // sub-element), stamped with the featurize modes and the view that the label carries.
 
 #include <new>
+#include <source_location>
 #include <string>
 
 #include "Host/Documents/QORINamingContext.h"
@@ -112,9 +113,11 @@ QORBrpScope* QORMfBRepResolve::GetResolutionScope(std::uint32_t key, QORBrpGraph
 
 std::uint32_t QORMfBRepResolve::GetFinalDiezele(std::uint32_t key, const QORINamingContext_var& context,
                                                 std::uint32_t mode, int view) {
-  const auto fail = [](int code) {
+  // Raises from the line of the refusal, which the breadcrumb's code alone does not tell apart in a trace.
+  const auto fail = [](int code, std::source_location where = std::source_location::current()) {
     QORSysBftier(code, "QORMfRaise", 0);
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::Error, __FILE__, __LINE__, QORUnicodeString(kFinalDiezeleError));
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::Error, __FILE__, static_cast<int>(where.line()),
+                                      QORUnicodeString(kFinalDiezeleError));
   };
   if (key == 0) fail(2001);
   if ((mode & MfDynamicFeatureSupport) != MfDynamicFeatureSupport) return key;
