@@ -13,6 +13,7 @@
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/Bodies/QORIShapeDependent.h"
 #include "Host/Modeler/Colors/QORIZviBRepAttributeSynchronize.h"
+#include "Host/Modeler/Configuration/QORIAlgorithmConfiguration.h"
 #include "Host/Modeler/Configuration/QORISpecVersion.h"
 #include "Host/Modeler/ExternalLinks/QORIActivate.h"
 #include "Host/Modeler/ExternalLinks/QORIBreak.h"
@@ -183,6 +184,26 @@ TEST_F(Synchronisation, ASynchronisationAskedByTheInputsUpdateIsRecordedAndConsu
   QORMfAlgoConfigServices::GetConfiguration(import, configuration, toStore);
   ASSERT_TRUE(configuration);
   EXPECT_EQ(QORMfImportServices::GetImportLevelUpdateWithSynchroSettingModif(configuration.Get()), 1);
+}
+
+TEST_F(Synchronisation, TheSynchronisationAskedByTheInputsUpdateIsWrittenIntoTheImportsStoredConfiguration) {
+  const QORISpecObject_var import = ImportFrontFace(true);
+  const auto access = As<QORISpecAttrAccess>(import);
+  const auto marks = As<QORIMfInputPriv>(
+      access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access)));
+  const auto algorithm = As<QORIAlgorithmConfiguration>(import);
+  ASSERT_TRUE(marks && algorithm);
+  GrowThePad();
+  ASSERT_EQ(marks->SetUpdateStatus(3), S_OK);
+  As<QORIMechanicalImport>(import)->SynchronizeResult(0);
+  // What the attribute holds, past any configuration a build still keeps in hand.
+  QORSoftwareConfiguration_var stored;
+  int toStore = 0;
+  QORMfConfigStatus status = QORMfConfigInvalid;
+  ASSERT_EQ(algorithm->ReadConfigurationInfos(stored, toStore, status), S_OK);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(QORMfImportServices::GetImportLevelUpdateWithSynchroSettingModif(stored.Get()), 1);
+  EXPECT_EQ(toStore, 0) << "a configuration of its own, not one still to be stored";
 }
 
 TEST_F(Synchronisation, ADeactivatedLinkIsNotSynchronisedUntilItIsActivatedAgain) {

@@ -109,7 +109,9 @@ HRESULT QORMf3DGeometricalImport::AddSoftModificationForUpdateSynchroSetting() {
   QORSoftwareConfiguration* configuration = held.Get();
   if (FAILED(QORMfImportServices::AddImportUpdateWithSynchroSettingModif(configuration)))
     return QORSysBftier(310, kTrail, 0), E_FAIL;
-  if (FAILED(algorithm->ForceConfiguration(configuration)) || FAILED(algorithm->StoreConfiguration()))
-    return QORSysBftier(400, kTrail, 0), E_FAIL;
+  // The configuration came through the cache, and a cached configuration cannot be forced: the cache is let
+  // go (the handle keeps the configuration) and the changed configuration is written as the import's own.
+  algorithm->ResetCache();
+  if (FAILED(algorithm->ForceConfiguration(configuration))) return QORSysBftier(400, kTrail, 0), E_FAIL;
   return S_OK;
 }
