@@ -5,6 +5,7 @@
 
 #include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Host/Modeler/GeometricalElements/QORIGeometricalElement.h"
+#include "Host/Modeler/Naming/QORZvlGNServices.h"
 #include "Host/Modeler/Visualization/QORIMfViewResult.h"
 #include "Host/Visualization/QORViews.h"
 #include "Workbench/Builder/Part.h"
@@ -98,3 +99,15 @@ TEST_F(ViewResults, ASketchShowsItselfInEveryViewAndNeverGivesCells) {
 }
 
 }  // namespace
+
+TEST_F(ViewResults, TheResultOutOfAFeatureInAViewIsWhatShowsItsResultThere) {
+  const auto resultIn = [](const QORISpecObject_var& feature, const QORUnicodeString& view) {
+    return QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(feature), view, 0);
+  };
+  EXPECT_TRUE(resultIn(point, MfUnfoldedView) == point) << "a wireframe feature shows itself unfolded";
+  EXPECT_TRUE(resultIn(point, MfViewForSimulation) == point);
+  EXPECT_TRUE(resultIn(solid, MfViewForSimulation) == solid);
+  EXPECT_FALSE(resultIn(solid, MfUnfoldedView)) << "a solid shows nothing unfolded";
+  EXPECT_TRUE(resultIn(solid, MfDefault3DView) == QORZvlGNServices::GetFeatResultOut(solid, 0, 0));
+  for (const auto& view : kOtherViews) EXPECT_FALSE(resultIn(point, view));
+}

@@ -88,8 +88,8 @@ class QORZvlGNServices {
   /// The feature that holds the feature's result, one step and no further: what a shape feature gives out,
   /// else the feature its "ResultOUT" attribute names; null when it names none.
   static QORISpecObject_var GetResultOut(const QORBaseUnknown_var& feature);
-  /// The same in a view: the default 3D view gives the feature's result-out, any other view nothing (the
-  /// host keeps results in that view only).
+  /// The same in a view: the default 3D view gives the feature's result-out, another view the feature that
+  /// shows its result there (`QORIMfViewResult`), none for a feature that keeps no results by view.
   static QORBaseUnknown_var GetFeatResultOut(const QORBaseUnknown_var& feature, const QORUnicodeString& view,
                                              int lastSolidMode);
   /// The master feature of that type (`QORMfMasterType`); null for what is no feature, for an unknown type,

@@ -32,6 +32,7 @@
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Modeler/Update/QORZvlActivityServices.h"
+#include "Host/Modeler/Visualization/QORIMfViewResult.h"
 #include "Host/Naming/QORBrpAttribute.h"
 #include "Host/Naming/QORBrpGraphContainerExt.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
@@ -324,8 +325,11 @@ QORISpecObject_var QORZvlGNServices::GetResultOut(const QORBaseUnknown_var& feat
 
 QORBaseUnknown_var QORZvlGNServices::GetFeatResultOut(const QORBaseUnknown_var& feature, const QORUnicodeString& view,
                                                       int lastSolidMode) {
-  if (view != MfDefault3DView) return {};
-  return GetFeatResultOut(feature, 0, lastSolidMode);
+  if (view == MfDefault3DView) return GetFeatResultOut(feature, 0, lastSolidMode);
+  // In another view the feature says what shows its result there; a feature that keeps no results by view
+  // shows none.
+  const auto views = As<QORIMfViewResult>(feature);
+  return views ? QORBaseUnknown_var(views->GetResultInView(view)) : QORBaseUnknown_var();
 }
 
 QORISpecObject_var QORZvlGNServices::GetFirstPublicToolFather(const QORBaseUnknown_var& feature) {
