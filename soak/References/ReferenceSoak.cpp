@@ -9,10 +9,10 @@
 #include <functional>
 #include <optional>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Kernel/QORBody.h"
@@ -659,8 +659,21 @@ std::string Sentence(const std::string& text) {
   const std::string line = text.substr(0, text.find('\n'));
   const auto colon = line.find(": ");
   std::string sentence = colon == std::string::npos ? line : line.substr(colon + 2);
-  static const std::regex numbered("Reference\\.[0-9]+");
-  return std::regex_replace(sentence, numbered, "Reference.N");
+  constexpr std::string_view kReference = "Reference.";
+  std::string unnumbered;
+  for (std::size_t at = 0; at < sentence.size();) {
+    const bool numbered = sentence.compare(at, kReference.size(), kReference) == 0 &&
+                          at + kReference.size() < sentence.size() &&
+                          std::isdigit(static_cast<unsigned char>(sentence[at + kReference.size()]));
+    if (!numbered) {
+      unnumbered += sentence[at++];
+      continue;
+    }
+    unnumbered += "Reference.N";
+    at += kReference.size();
+    while (at < sentence.size() && std::isdigit(static_cast<unsigned char>(sentence[at]))) ++at;
+  }
+  return unnumbered;
 }
 
 class Generator {
