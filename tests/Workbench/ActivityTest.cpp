@@ -72,3 +72,24 @@ TEST_F(BlockWithBoss, AShapeInsertedBeforeTheInactiveOnesGivesThePartItsResult) 
   EXPECT_NEAR(part.Volume(), kBlock - 20 * 30 * 5, 1e-6);
   EXPECT_THAT(top, IsFaceThrough({5, 5, 20}));
 }
+
+TEST(Activity, AShapeBeforeADeactivatedDressingIsBuiltAgainWhenItIsEdited) {
+  // The chamfer of the back edge takes in the pad through the deactivated round of the front edge, so an edit
+  // of the pad reaches it.
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  auto round = part.Fillet({pad.EdgeAt({50, 0, 20})}, 3);
+  auto bevel = part.Chamfer({pad.EdgeAt({50, 50, 20})}, 3);
+  part.Update();
+  const auto top = part.Reference(pad.FaceAt({50, 25, 20}));
+  part.Deactivate(round);
+  part.Update();
+  ASSERT_NEAR(part.Volume(), kBlock - 3 * 3 / 2.0 * 100, 1e-6);
+
+  pad.SetLength(30);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 30 - 3 * 3 / 2.0 * 100, 1e-6);
+  EXPECT_THAT(top, IsFaceThrough({50, 25, 30}));
+  EXPECT_FALSE(bevel.Error());
+}

@@ -260,3 +260,56 @@ TEST(FailedUpdate, TheDressingsBuildAgainOnceTheChamferThatConsumedAnEdgeIsRemov
   EXPECT_NEAR(part.Volume(), dressed, 1e-3);
   EXPECT_THAT(part.FindReference(face), IsFaceThrough({50, 3 - 3 * kHalfRoot, 17 + 3 * kHalfRoot}));
 }
+
+TEST(FailedUpdate, ADeactivatedDressingWhoseEdgeAChamferUpstreamConsumedIsLeftOutUntilItIsActivatedAgain) {
+  // A block 100 x 50 x 20 whose front top edge, or front and back top edges, are rounded at 3; the round is
+  // deactivated, then a chamfer of 4 inserted after the pad bevels the front edge away.
+  const struct {
+    const char* name;
+    bool back;
+  } rounds[] = {{"round of the front edge", false}, {"round of the front and back edges", true}};
+  for (const auto& made : rounds) {
+    SCOPED_TRACE(made.name);
+    Case block;
+    Part& part = block.part;
+    auto pad = part.Pad(Rectangle(100, 50), 20);
+    part.Update();
+    auto round = made.back ? part.Fillet({pad.EdgeAt({50, 0, 20}), pad.EdgeAt({50, 50, 20})}, 3)
+                           : part.Fillet({pad.EdgeAt({50, 0, 20})}, 3);
+    part.Update();
+    block.dressing = round.Name();
+    for (const Workbench::Element& element : {pad.FaceAt({50, 25, 20}), pad.EdgeAt({0, 25, 20})})
+      block.references.push_back(part.Reference(element).Name());
+    part.Deactivate(round);
+    part.Update();
+    const double chamfered = 100 * 50 * 20 - 4 * 4 / 2.0 * 100;
+
+    part.InsertAfter(pad);
+    part.Chamfer({pad.EdgeAt({50, 0, 20})}, 4);
+    part.InsertAfter({});
+    EXPECT_NO_THROW(part.Update()) << "the deactivated round is not built";
+    EXPECT_FALSE(round.Error()) << Diagnostic(round.Error());
+    EXPECT_NEAR(part.Volume(), chamfered, 1e-3) << "the part holds the chamfered block";
+    for (const std::string& name : block.references)
+      EXPECT_TRUE(InThePartsResult(part, part.FindReference(name))) << name;
+    EXPECT_THAT(part.FindReference(block.references[0]), IsFaceThrough({50, 27, 20}));
+    EXPECT_THAT(part.FindReference(block.references[1]), IsEdgeThrough({0, 27, 20}));
+
+    // Activated again, the round of the front edge alone has nothing left to round and fails with the loss;
+    // the round of both edges rounds the back one and warns of the front one.
+    part.Activate(round);
+    if (made.back) {
+      EXPECT_NO_THROW(part.Update());
+      EXPECT_NE(round.Warning().find("is gone"), std::string::npos) << round.Warning();
+      EXPECT_NEAR(part.Volume(), chamfered - RoundedAway(3, 100), 1e-3);
+      EXPECT_FALSE(round.Error()) << Diagnostic(round.Error());
+    } else {
+      EXPECT_THROW(part.Update(), QORThrown);
+      EXPECT_NE(Diagnostic(round.Error()).find("is gone"), std::string::npos) << Diagnostic(round.Error());
+      EXPECT_NEAR(part.Volume(), chamfered, 1e-3) << "the part holds the chamfered block";
+    }
+    for (const std::string& name : block.references)
+      EXPECT_TRUE(InThePartsResult(part, part.FindReference(name))) << name;
+    EXPECT_THAT(part.FindReference(block.references[0]), IsFaceThrough({50, 27, 20}));
+  }
+}

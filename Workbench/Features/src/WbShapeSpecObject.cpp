@@ -5,6 +5,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrActivity/QORZvrActivityServices.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 
@@ -30,6 +31,11 @@ std::unique_ptr<QORListValQORBaseUnknown_var> WbShapeSpecObject::GetImplementati
       values->Append(object);
   }
   return values;
+}
+
+int WbShapeSpecObject::IsInactive() {
+  if (QORMfMechanicalFeature::IsInactive()) return 1;
+  return QORZvrActivityServices::IsInactiveFeature(GetImpl(1));
 }
 
 }  // namespace Workbench

@@ -83,11 +83,12 @@ void NoteReimpact(QORSpecObject* feature) {
     if (running.feature == feature) running.reimpacted = true;
 }
 
-/// Whether an input needs an update, asked of the input's own behaviour.
+/// Whether an input needs an update, asked of the input's own behaviour. An inactive input that is out of date
+/// needs one too: its update builds nothing, but updates first what it takes in, which what reads through it
+/// (a shape after a deactivated one, whose chain runs through it) reads.
 bool NeedsUpdate(QORSpecObject* input, const QORBaseUnknown_var& context) {
   QORISpecObject_var spec = Handle(input);
   if (!spec) return false;
-  if (spec->IsInactive()) return false;
   return !spec->IsUpToDate(context);
 }
 
