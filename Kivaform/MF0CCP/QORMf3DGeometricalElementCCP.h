@@ -45,6 +45,8 @@ class QORMf3DGeometricalElementCCP : public ObjectCCP_SPEC, public QORIMechanica
   void KeepLinkWithSpareResultOf(const QORISpecObject_var& reference, const QORISpecObject_var& instance);
   /// Keeps a duplicate of the path cut at the feature; nothing changes without a path. S_OK.
   HRESULT SetReferencePath(QORPathElement* path, const QORISpecObject_var& feature);
+  /// Forgets the kept path and planes, once the document they lie in is closed.
+  void ForgetSource();
   /// The path of the feature that the paste editor gives; null without one.
   QORPathElement_var GetSelectionPath(const QORISpecObject_var& feature) const;
   QORPathElement_var GetTargetPath(const QORIContainer_var& container) const;

@@ -39,6 +39,8 @@ class QORMfBodyCCP : public ObjectCCP_SPEC, public QORComponentStateHandler {
 
   /// A deleted or removed component forgets the kept path and planes.
   HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) override;
+  /// Forgets the kept path and planes, once the document they lie in is closed.
+  void ForgetSource();
 
   /// The kept selection path of the source, or null.
   QORPathElement_var GetReferencePath() const { return referencePath_; }

@@ -4,6 +4,7 @@
 //
 // An extension of the late type "QORPrtCont".
 
+#include <cstdint>
 #include <memory>
 
 #include "Host/Modeler/Bodies/QORIMechanicalTool.h"
@@ -21,7 +22,7 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStat
   QORMfPrtContCCP& operator=(const QORMfPrtContCCP&) = delete;
 
   // QORMfPrtContCCPDuplicators.cpp: the duplicators kept for the document.
-  /// The duplicators it keeps forget it.
+  /// The duplicators it keeps forget it, and its source container stops telling it that it goes.
   ~QORMfPrtContCCP() override;
   /// Keeps a reference to the object, once; a duplicator learns who keeps it. S_OK, E_FAIL for a null object.
   HRESULT AddDuplicator(QORBaseUnknown* duplicator) override;
@@ -57,6 +58,9 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStat
   void SetPasteTarget(const QORISpecObject_var& feature, int mode) override;
   void GetPasteTarget(QORISpecObject_var& feature, int& mode) override;
   QORIContainer_var GetSourceContainer() override;
+  /// Keeps the container until its document closes: then it is forgotten, and the copies of a clipboard
+  /// forget what they keep of the source they were copied from, so that nothing holds the closed document.
+  void SetSourceContainer(const QORBaseUnknown_var& container) override;
   HRESULT SetFeaturesToPaste(const QORListValQORISpecObject_var* features) override;
   /// A component deleted or removed drops what one paste keeps (insertion point, paste target, current for
   /// repeat, source container, boundary, features to paste); the lists of features to clean and to destroy stay.
@@ -85,7 +89,6 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStat
   void ResetCurrentForRepeat() override { currentForRepeat_ = {}; }
   void SetCurrentForRepeat(const QORISpecObject_var& feature) override { currentForRepeat_ = feature; }
   QORISpecObject_var GetCurrentForRepeat() override { return currentForRepeat_; }
-  void SetSourceContainer(const QORBaseUnknown_var& container) override { sourceContainer_ = container; }
   void SetAlreadyInBoundary(const QORListValQORBaseUnknown_var& objects) override { alreadyInBoundary_ = objects; }
   void GetAlreadyInBoundary(QORListValQORBaseUnknown_var& objects) override { objects = alreadyInBoundary_; }
   QORListValQORISpecObject_var* GetFeaturesToPaste() override { return featuresToPaste_.get(); }
@@ -137,6 +140,10 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStat
   static void RemoveMarkedComponent(const QORISpecObject_var& component);
   /// Removes a feature that a failed paste made.
   static void DestroyAfterAccident(const QORISpecObject_var& feature);
+  /// The source container no longer tells this one that it goes.
+  void StopWatchingSource();
+  /// The source container goes with its document.
+  void SourceRemoved();
 
   QORListValQORISpecObject_var toClean_;
   QORListValQORISpecObject_var toDestroy_;
@@ -146,6 +153,8 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStat
   int pasteTargetMode_ = 0;
   QORISpecObject_var currentForRepeat_;
   QORBaseUnknown_var sourceContainer_;
+  /// The subscription to the source container's removal; 0 when none.
+  std::int64_t sourceWatch_ = 0;
   QORListValQORBaseUnknown_var alreadyInBoundary_;
   std::unique_ptr<QORListValQORISpecObject_var> featuresToPaste_;
   /// Made by the first `AddDuplicator`: before it, removing a duplicator fails instead of missing it.

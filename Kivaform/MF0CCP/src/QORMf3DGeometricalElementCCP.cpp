@@ -92,6 +92,11 @@ HRESULT QORMf3DGeometricalElementCCP::SetReferencePath(QORPathElement* path, con
   return S_OK;
 }
 
+void QORMf3DGeometricalElementCCP::ForgetSource() {
+  referencePath_ = QORPathElement_var();
+  firstPlane_ = secondPlane_ = thirdPlane_ = QORISpecObject_var();
+}
+
 QORPathElement_var QORMf3DGeometricalElementCCP::GetSelectionPath(const QORISpecObject_var& feature) const {
   const QORIZviCCPEditorManagement_var management = QORMfCCPServices::GetCCPEditorManagement();
   if (!management) return {};

@@ -42,6 +42,11 @@ HRESULT QORMfBodyCCP::ChangeComponentState(int fromState, int toState, QORBaseUn
   return QORComponentStateHandler::ChangeComponentState(fromState, toState, context);
 }
 
+void QORMfBodyCCP::ForgetSource() {
+  referencePath_ = QORPathElement_var();
+  firstPlane_ = secondPlane_ = thirdPlane_ = QORISpecObject_var();
+}
+
 HRESULT QORMfBodyCCP::SetReferencePath(QORPathElement* path, const QORISpecObject_var& source) {
   // A copy: the path is the caller's, and its part and products locate the source for the paste.
   referencePath_ = path ? PathEndingAt(*path, source) : QORPathElement_var();

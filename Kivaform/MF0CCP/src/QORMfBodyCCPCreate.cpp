@@ -173,6 +173,9 @@ QORISpecObject_var QORMfBodyCCP::CreateInPart(QORBaseUnknown_Associations& assoc
                                               const QORIContainer_var& target, int& count) {
   QORIContainer_var referenceContainer;
   const QORPathElement_var selection = SelectionPathOf(body, source, referenceContainer);
+  // Without a path to what it was copied from (closed with its document, or deleted) there is nothing to
+  // import: the paste is refused rather than answered with nothing.
+  if (!selection) QORMfRaiseCCP(kErrorFile, KivoMessage("MfErrCCPSourceGone"));
   const QORPathElement_var targetPath = GetTargetPath(target);
   if (WithLink(format)) {
     const bool importable = CheckLinkedImport(selection.Get(), targetPath.Get(), target, referenceContainer);

@@ -1,6 +1,7 @@
 // The state that a cut, copy or paste keeps on the part container, and the two lists of pasted features.
 
 #include "Kivaform/MF0CCP/QORMfPrtContCCP.h"
+#include "Host/Documents/QORContainer.h"
 #include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIIdentifyContext.h"
@@ -11,7 +12,10 @@
 #include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORError.h"
+#include "Kivaform/MF0CCP/QORMf3DGeometricalElementCCP.h"
+#include "Kivaform/MF0CCP/QORMfBodyCCP.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
 
@@ -90,6 +94,36 @@ QORIContainer_var QORMfPrtContCCP::GetSourceContainer() {
   return sourceContainer_ ? As<QORIContainer>(sourceContainer_) : QORIContainer_var();
 }
 
+void QORMfPrtContCCP::SetSourceContainer(const QORBaseUnknown_var& container) {
+  StopWatchingSource();
+  sourceContainer_ = container;
+  if (!sourceContainer_) return;
+  sourceWatch_ = GetDefaultCallbackManager(sourceContainer_.Get())
+                     ->AddCallback(QORContainer::kEvtRemoveContainer, this,
+                                   [this](const char*, QORBaseUnknown*, QORBaseUnknown*) { SourceRemoved(); });
+}
+
+void QORMfPrtContCCP::StopWatchingSource() {
+  if (sourceContainer_ && sourceWatch_) GetDefaultCallbackManager(sourceContainer_.Get())->RemoveCallback(sourceWatch_);
+  sourceWatch_ = 0;
+}
+
+void QORMfPrtContCCP::SourceRemoved() {
+  StopWatchingSource();
+  sourceContainer_ = {};
+  // Copies in a clipboard keep the path and the reference planes of what they were copied from, for the
+  // paste; once that document closes they would hold it open and point into it.
+  const QORIContainer_var own = As<QORIContainer>(Identity());
+  if (!own || QORSpecIsClipSource(own.Get()) != 1) return;
+  for (const QORBaseUnknown_var& member : own->ListMembers(QORISpecObject::InterfaceName())) {
+    const auto paste = member ? As<QORICutAndPastable>(member) : QORICutAndPastable_var();
+    if (const auto body = paste ? As<QORMfBodyCCP>(paste) : QORHandle<QORMfBodyCCP>()) body->ForgetSource();
+    if (const auto element =
+            paste ? As<QORMf3DGeometricalElementCCP>(paste) : QORHandle<QORMf3DGeometricalElementCCP>())
+      element->ForgetSource();
+  }
+}
+
 HRESULT QORMfPrtContCCP::SetFeaturesToPaste(const QORListValQORISpecObject_var* features) {
   if (features) featuresToPaste_ = std::make_unique<QORListValQORISpecObject_var>(*features);
   return S_OK;
@@ -100,6 +134,7 @@ HRESULT QORMfPrtContCCP::ChangeComponentState(int fromState, int toState, QORBas
     ResetCurrentForInsertion();
     ResetPasteTarget();
     currentForRepeat_ = {};
+    StopWatchingSource();
     sourceContainer_ = {};
     alreadyInBoundary_ = {};
     featuresToPaste_.reset();

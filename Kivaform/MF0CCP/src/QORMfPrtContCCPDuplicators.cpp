@@ -25,6 +25,7 @@ bool HasDeletedObject(QORZvrDuplicateObject& duplicator) {
 }  // namespace
 
 QORMfPrtContCCP::~QORMfPrtContCCP() {
+  StopWatchingSource();
   if (!duplicators_) return;
   for (const auto& kept : *duplicators_)
     if (auto* duplicator = DuplicatorOf(kept.Get())) duplicator->SetPrtContainer(nullptr);
