@@ -266,3 +266,47 @@ TEST(SketchSplitNaming, EachPieceKeepsItsOwnCellsThroughASketchEditMadeAfterSave
     ExpectOwnPieces(part, part.Find(padName), names, split, 20, both);
   }
 }
+
+namespace {
+/// Whether the reference gives cells and each is a cell of the part's current result, not of a body some
+/// feature kept from before.
+bool GivesCellsOfTheResult(const Part& part, const Workbench::Reference& reference) {
+  if (reference.Error()) return false;
+  const QORBody_var result = part.Result();
+  const QORListValQORBaseUnknown_var cells = reference.Cells();
+  return result && cells.Size() > 0 && std::all_of(cells.begin(), cells.end(), [&](const QORBaseUnknown_var& cell) {
+           return result->ContainsCell(CellOf(cell));
+         });
+}
+}  // namespace
+
+TEST(SketchSplitNaming, TheVertexBetweenPiecesFoundAgainAfterAPieceMovedOutFollowsThePartThroughADeactivation) {
+  Part part;
+  auto block = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  auto sketch = part.NewSketch(block.FaceAt({20, 25, 20}), Workbench::Rectangle(40, 15, 60, 35));
+  auto pocket = part.Pocket(sketch, 5);
+  part.Update();
+  const std::string second = sketch.Split(sketch.Names()[1], 0.5);
+  ASSERT_FALSE(second.empty());
+  part.Update();
+  auto between = part.Reference(pocket.VertexAt({60, 25, 20}));
+
+  // The second piece moved out and back along its line, joined to where its ends lay: the first piece's end
+  // at (60, 25) now meets a joining line, and the vertex there is found again.
+  sketch.Move(second, 1, -0.5);
+  sketch.AddLine(60, 25, 61, 24.5);
+  sketch.AddLine(60, 35, 61, 34.5);
+  part.Update();
+  EXPECT_THAT(between, IsVertexAt({60, 25, 20}));
+  EXPECT_TRUE(GivesCellsOfTheResult(part, between));
+
+  part.Deactivate(pocket);
+  part.Update();
+  EXPECT_THAT(between, CarriesABRepUpdateError()) << "the pocket's rim went with the pocket";
+
+  part.Activate(pocket);
+  part.Update();
+  EXPECT_THAT(between, IsVertexAt({60, 25, 20}));
+  EXPECT_TRUE(GivesCellsOfTheResult(part, between));
+}

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
@@ -41,6 +42,19 @@ QORGeoFactory_var GeometricFactoryOf(QORMfBRep& feature) {
   QORIContainer_var spec, geometry, brep;
   QORMfBRepUtils::GetInternalAssociatedContainers(container, spec, geometry, brep);
   return As<QORGeoFactory>(geometry);
+}
+
+/// The support the feature is re-pointed with: the feature that owns the resolution scope. A support plugged
+/// into another feature's output, such as the result a body gives out, that gives that scope stays plugged
+/// there: the element was found in the result the output gives now, and plugging the feature that gives it
+/// in its place would leave the B-rep feature on that feature's own result once the output moves on (a shape
+/// deactivated, removed or added after it).
+QORBaseUnknown_var SupportOfScope(QORMfBRep& feature, QORBrpScope* scope) {
+  QORBaseUnknown_var plugged;
+  feature.GetObjSupport(plugged);
+  if (plugged && As<QORISpecAttribute>(plugged) && feature.GetResolutionScope(QORBaseUnknown_var()) == scope)
+    return plugged;
+  return QORMfBRepServices::FindFeature(scope, 0);
 }
 
 int NegatedDiezele(QORMfBRep& feature) {
@@ -103,7 +117,7 @@ QORIBRepAccess_var QORMfBRep::FindAccessByMapping(const QORGeoFactory_var& facto
 
 bool QORMfBRep::RepointTo(const QORIBRepAccess_var& access, QORBrpScope* scope, int inverted, int& resolved) {
   try {
-    const QORBaseUnknown_var support = QORMfBRepServices::FindFeature(scope, 0);
+    const QORBaseUnknown_var support = SupportOfScope(*this, scope);
     if (resolved == kUnresolved || resolved == 2)
       ModifySelect(access, support, MfDefaultFeatureSupport, kCheckedModify, inverted);
     return true;
