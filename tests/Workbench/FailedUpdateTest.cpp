@@ -313,3 +313,42 @@ TEST(FailedUpdate, ADeactivatedDressingWhoseEdgeAChamferUpstreamConsumedIsLeftOu
     EXPECT_THAT(part.FindReference(block.references[0]), IsFaceThrough({50, 27, 20}));
   }
 }
+
+TEST(FailedUpdate, AVertexFoundAgainWhereARoundMovedItStaysInThePartsResultWhenADressingAfterItFails) {
+  // A block 120 x 40 x 20 with a boss of radius 4 and height 7 at (60, 0), cut across by a strip from x = 58.5
+  // to 61.5 down to z = 19. The strip's wall at x = 61.5 meets the boss's side in a line whose foot, on the
+  // block's top, is a vertex; rounding the line makes that vertex anew, and its reference finds it again by
+  // its place. Then the left front edge is chamfered and a hole drilled, and a chamfer inserted after the
+  // pad consumes the chamfered edge.
+  Case block;
+  Part& part = block.part;
+  auto pad = part.Pad(Rectangle(0, -20, 120, 20), 20);
+  part.Update();
+  auto boss = part.Pad(part.NewSketch(pad.FaceAt({60, 10, 20}), Workbench::Circle(60, 0, 4)), 7);
+  part.Update();
+  auto strip = part.Pocket(part.NewSketch(boss.FaceAt({60, 0, 27}), Rectangle(58.5, -7, 61.5, 7)), 8);
+  part.Update();
+  const double side = std::sqrt(4 * 4 - 1.5 * 1.5);
+  const QORMathPoint foot{61.5, side, 20};
+  block.references.push_back(part.Reference(strip.VertexAt(foot)).Name());
+  part.Fillet({strip.EdgeAt({61.5, side, 23.5})}, 0.5);
+  part.Update();
+  ASSERT_THAT(part.FindReference(block.references[0]), IsVertexAt(foot));
+  auto bevel = part.Chamfer({pad.EdgeAt({0, -20, 10})}, 3.6);
+  part.Pocket(part.NewSketch(pad.FaceAt({10, 10, 20}), Workbench::Circle(100, 0, 2.2)), 20);
+  part.Update();
+  block.dressing = bevel.Name();
+  ASSERT_THAT(part.FindReference(block.references[0]), IsVertexAt(foot));
+
+  part.InsertAfter(pad);
+  auto consuming = part.Chamfer({pad.EdgeAt({0, -20, 10})}, 1.2);
+  part.InsertAfter({});
+  EXPECT_THROW(part.Update(), QORThrown);
+  EXPECT_TRUE(bevel.Error());
+  EXPECT_TRUE(InThePartsResult(part, part.FindReference(block.references[0])));
+
+  part.Remove(consuming);
+  EXPECT_NO_THROW(part.Update());
+  EXPECT_TRUE(InThePartsResult(part, part.FindReference(block.references[0])));
+  EXPECT_THAT(part.FindReference(block.references[0]), IsVertexAt(foot));
+}
