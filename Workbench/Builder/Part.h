@@ -188,6 +188,10 @@ class Part {
   /// Resolves every reference that is out of date once more where it now resolves, after an update that
   /// stopped before them.
   void ResolveReferencesAgain();
+  /// After an update that stopped at a shape in error, while the part holds the result a later shape kept
+  /// from its last build: gives each reference that the shapes from the one in error to that later one take
+  /// in an update error, since none resolves in what the part holds.
+  void SetAsideInputsOfShapesPassedOver();
   /// Rests each reference that rests on a body itself, as one does after an update that stopped at a
   /// shape in error, on the body's output again.
   void FollowBodiesAgain();

@@ -1,7 +1,8 @@
 // What a part and its references give after an update that stopped at a feature, and once its cause is
-// mended: a round that no longer fits beside a pocket moved into its band, and a round whose edge a chamfer
-// inserted upstream consumed. The part holds one result, and every reference either gives cells of it or
-// carries its error, before and after save and open; the mend brings everything back, with no error left.
+// mended: a round that no longer fits beside a pocket moved into its band, with or without a shape after
+// it, and a round whose edge a chamfer inserted upstream consumed. The part holds one result, and every
+// reference either gives cells of it or carries its error, before and after save and open; the mend brings
+// everything back, with no error left.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,15 @@ std::vector<Workbench::Reference> EdgesOf(const Workbench::Feature& dressing) {
   for (int position = 1; key && position <= access->GetListSize(key); ++position)
     edges.emplace_back(access->GetSpecObject(key, position));
   return edges;
+}
+
+/// The references a feature holds for what it takes in: a fillet's or a chamfer's edges, a sketch's face.
+std::vector<Workbench::Reference> TakenIn(const Workbench::Feature& feature) {
+  std::vector<Workbench::Reference> taken = EdgesOf(feature);
+  const auto access = Workbench::WbFeatureServices::Access(feature.Spec());
+  const QORISpecAttrKey_var face = access->GetAttrKey(Workbench::kFaceReference);
+  if (const QORISpecObject_var reference = face ? access->GetSpecObject(face) : nullptr) taken.emplace_back(reference);
+  return taken;
 }
 
 /// Whether the reference carries its update error and gives no cell, or gives cells of the part's current
@@ -93,15 +103,20 @@ struct Case {
   Part part;
   std::vector<std::string> references;
   std::string dressing;
+  /// The features after the dressing in its body, whose own references are judged with the dressing's.
+  std::vector<std::string> following;
 
   std::vector<Workbench::Reference> All() const {
     std::vector<Workbench::Reference> all;
     for (const std::string& name : references) all.push_back(part.FindReference(name));
+    for (const std::string& name : following)
+      for (const Workbench::Reference& taken : TakenIn(part.Find(name))) all.push_back(taken);
     for (const Workbench::Reference& edge : EdgesOf(part.Find(dressing))) all.push_back(edge);
     return all;
   }
   /// After the failed update: the dressing carries its error, and every reference of the part, the
-  /// dressing's own included, gives cells of the part's current result or carries its error.
+  /// dressing's own and those of the shapes after it included, gives cells of the part's current result or
+  /// carries its error.
   void ExpectOneResult(const char* when, double volume) const {
     SCOPED_TRACE(when);
     EXPECT_TRUE(part.Find(dressing).Error()) << "the dressing carries its error";
@@ -167,6 +182,75 @@ TEST(FailedUpdate, ARoundThatNoLongerFitsBesideAMovedPocketLeavesThePartAtThePoc
   part.Reopen((folder / "mended.part").string());
   block.ExpectMended("mended, saved and opened", mended);
   EXPECT_THAT(part.FindReference(block.references[3]), IsFaceThrough({97 + 3 * kHalfRoot, 25, 17 + 3 * kHalfRoot}));
+}
+
+TEST(FailedUpdate, ARoundThatFailsBeforeTheBodysLastShapesLeavesThePartAtTheirLastBuildUntilItIsMadeSmaller) {
+  // The block, pocket and rounds as above, then a recess 6 x 10 x 4 into the rounded top, and a chamfer of the
+  // bottom front edge, the body's last shape.
+  Case block;
+  Part& part = block.part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  auto sketch = part.NewSketch(pad.FaceAt({50, 25, 20}), Rectangle(20, 10, 60, 40));
+  auto pocket = part.Pocket(sketch, 8);
+  part.Update();
+  auto round = part.Fillet({pocket.EdgeAt({100, 25, 20}), pocket.EdgeAt({0, 25, 20})}, 6);
+  part.Update();
+  auto outline = part.NewSketch(round.FaceAt({10, 25, 20}), Rectangle(8, 20, 14, 30));
+  auto recess = part.Pocket(outline, 4);
+  part.Update();
+  auto bevel = part.Chamfer({recess.EdgeAt({50, 0, 0})}, 2);
+  part.Update();
+  block.dressing = round.Name();
+  block.following = {outline.Name(), bevel.Name()};
+  const Workbench::Element picked[] = {bevel.FaceAt({50, 45, 20}), bevel.FaceAt({40, 25, 12}), bevel.FaceAt({50, 1, 1}),
+                                       bevel.EdgeAt({50, 50, 0}), bevel.FaceAt({11, 25, 16})};
+  for (const Workbench::Element& element : picked) block.references.push_back(part.Reference(element).Name());
+  block.references.push_back(part.ReferenceOnItsFeature(bevel.FaceAt({50, 1, 1})).Name());
+  const double block_ = 100 * 50 * 20.0, pocketed = 40 * 30 * 8.0, recessed = 6 * 10 * 4.0;
+  const double bevelled = 2 * 2 / 2.0 * 100;
+  const double before = block_ - pocketed - 2 * RoundedAway(6, 50) - recessed - bevelled;
+  ASSERT_NEAR(part.Volume(), before, 1e-3);
+
+  // The round fails as above. The recess and the chamfer after it carry no error and keep their naming: the
+  // chamfer is the body's last updated solid, and the part holds its result as the build before the edit
+  // left it. What the round, the recess and the chamfer take in rests on results the part does not hold.
+  for (const std::string& line : sketch.Names()) sketch.Move(line, 36, 0);
+  EXPECT_THROW(part.Update(), QORThrown);
+  const auto folder = QORTestSupport::TempDir("FailedUpdateBeforeTheLast");
+  for (const bool reopened : {false, true}) {
+    if (reopened) part.Reopen((folder / "failed.part").string());
+    const char* when = reopened ? "failed, saved and opened" : "failed";
+    block.ExpectOneResult(when, before);
+    SCOPED_TRACE(when);
+    EXPECT_THAT(part.FindReference(block.references[0]), IsFaceThrough({50, 45, 20}));
+    EXPECT_THAT(part.FindReference(block.references[1]), IsFaceThrough({40, 25, 12})) << "the pocket's floor, unmoved";
+    EXPECT_THAT(part.FindReference(block.references[2]), IsFaceThrough({50, 1, 1})) << "the bevel";
+    EXPECT_THAT(part.FindReference(block.references[3]), IsEdgeThrough({50, 50, 0}));
+    EXPECT_THAT(part.FindReference(block.references[4]), IsFaceThrough({11, 25, 16})) << "the recess's floor";
+    EXPECT_THAT(part.FindReference(block.references[5]), IsFaceThrough({50, 1, 1})) << "the bevel, on the chamfer";
+    for (const std::string& name : {block.dressing, outline.Name(), bevel.Name()})
+      for (const Workbench::Reference& taken : TakenIn(part.Find(name)))
+        EXPECT_NE(Diagnostic(taken.Error()).find("stopped at " + block.dressing), std::string::npos)
+            << name << "'s " << taken.Name() << ": \"" << Diagnostic(taken.Error()) << "\"";
+  }
+
+  part.Find(block.dressing).SetSize(3);
+  part.Update();
+  const double mended = block_ - pocketed - 2 * RoundedAway(3, 50) - recessed - bevelled;
+  for (const bool reopened : {false, true}) {
+    if (reopened) part.Reopen((folder / "mended.part").string());
+    const char* when = reopened ? "mended, saved and opened" : "mended";
+    block.ExpectMended(when, mended);
+    SCOPED_TRACE(when);
+    EXPECT_THAT(part.FindReference(block.references[1]), IsFaceThrough({76, 25, 12})) << "the pocket's floor, moved";
+    EXPECT_THAT(part.FindReference(block.references[2]), IsFaceThrough({50, 1, 1}));
+    EXPECT_THAT(part.FindReference(block.references[4]), IsFaceThrough({11, 25, 16}));
+    EXPECT_THAT(part.FindReference(block.references[5]), IsFaceThrough({50, 1, 1}));
+    EXPECT_THAT(TakenIn(part.Find(block.dressing))[0], IsEdgeThrough({100, 25, 20}));
+    EXPECT_THAT(TakenIn(part.Find(outline.Name()))[0], IsFaceThrough({10, 25, 20}));
+    EXPECT_THAT(TakenIn(part.Find(bevel.Name()))[0], IsEdgeThrough({50, 0, 0}));
+  }
 }
 
 TEST(FailedUpdate, ARoundWhoseEdgeAChamferUpstreamConsumedLeavesThePartAtTheChamferUntilTheChamferGoes) {

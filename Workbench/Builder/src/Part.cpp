@@ -35,6 +35,7 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Runtime/QORWeakRef.h"
+#include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -241,6 +242,11 @@ void Part::Update() try {
 namespace {
 QORISpecAttribute_var OutputToFollow(const QORISpecObject_var& body);
 
+bool CarriesAnError(const QORISpecObject_var& feature) {
+  const auto errors = As<QORIUpdateError>(feature);
+  return errors && errors->TestExistingUpdateError() != 0;
+}
+
 /// The body whose output the reference's support is linked to, or none.
 QORISpecObject_var BodyFollowedBy(const QORISpecObject_var& reference) {
   const auto access = WbFeatureServices::Access(reference);
@@ -257,8 +263,7 @@ bool WouldResolveInAShapeInError(QORMfBRep& brep) {
   if (brep.GetBRepType() == MfRelimitedBRepType) return false;
   const QORISpecObject_var support = brep.GetSupport();
   const QORISpecObject_var master = support ? QORMfProceduralServices::GetMasterFeature(support, 0) : nullptr;
-  const auto errors = As<QORIUpdateError>(master);
-  return errors && errors->TestExistingUpdateError() != 0;
+  return CarriesAnError(master);
 }
 }  // namespace
 
@@ -291,6 +296,59 @@ void Part::ResolveReferencesAgain() {
     } catch (const QORThrown& thrown) {
       thrown.Flush();
     }
+  }
+  SetAsideInputsOfShapesPassedOver();
+}
+
+namespace {
+/// The shapes of the body from the first in error to the body's last updated solid, when that solid comes
+/// after it, and the profiles they take in: the solid then holds the result of its last build, from before
+/// the edit, and none of these gives what it rests on. The shape in error comes first. Empty when the last
+/// updated solid comes before the shape in error, or when no shape is in error.
+std::vector<QORISpecObject_var> ShapesPassedOver(const QORISpecObject_var& body, QORISpecObject_var& held) {
+  const auto tool = As<QORIMechanicalTool>(body);
+  held = tool ? QORKivaServices::GetLastUpdatedSolid(body, QORKivaServices::KeepDeactivatedWithResult) : nullptr;
+  std::vector<QORISpecObject_var> passed;
+  if (!held) return passed;
+  for (auto shape = As<QORIShapeFeatureBody>(tool->GetFirstShapeFeature()); shape; shape = shape->GetNextShape()) {
+    const auto feature = As<QORISpecObject>(shape);
+    if (passed.empty() && !CarriesAnError(feature)) continue;
+    passed.push_back(feature);
+    const auto access = WbFeatureServices::Access(feature);
+    const QORISpecAttrKey_var profile = AttributeKeyOf(access, kProfile);
+    if (const QORISpecObject_var sketch = profile ? access->GetSpecObject(profile) : nullptr) passed.push_back(sketch);
+    if (feature == held) return passed;
+  }
+  return {};
+}
+
+/// Whether one of these holds the feature, through its fathers.
+bool HeldByOneOf(const std::vector<QORISpecObject_var>& holders, const QORISpecObject_var& feature) {
+  for (QORISpecObject_var father = feature->GetFather(); father; father = father->GetFather())
+    if (std::find(holders.begin(), holders.end(), father) != holders.end()) return true;
+  return false;
+}
+}  // namespace
+
+void Part::SetAsideInputsOfShapesPassedOver() {
+  QORISpecObject_var held;
+  const std::vector<QORISpecObject_var> passed = ShapesPassedOver(body_, held);
+  if (passed.empty()) return;
+  // The shape in error and those after it, and their profiles, took their references in from the results
+  // the update rebuilt before it, or from those the later shapes kept, or stepped back to them; the part holds
+  // none of these. Each carries an error that says so until the update that builds its shape again resolves
+  // it.
+  const QORUnicodeString why =
+      QORUnicodeString("The update stopped at ") + passed.front()->GetName() + QORUnicodeString(": the part holds ") +
+      held->GetName() + QORUnicodeString(" as its last build left it, and what this reference takes in is not in it.");
+  for (const QORISpecObject_var& reference : FeaturesOfType(document_, MfBrep)) {
+    if (!WbReferenceServices::BRepOf(reference) || !HeldByOneOf(passed, reference)) continue;
+    // One that carries its own error already keeps it: it says more of that reference.
+    const auto errors = As<QORIUpdateError>(reference);
+    if (!errors || CarriesAnError(reference)) continue;
+    auto error = QORMake<QORMfErrBRepUpdate>();
+    error->SetDiagnostic(why);
+    errors->SetUpdateError(error.Get());
   }
 }
 
@@ -967,9 +1025,11 @@ Feature Part::Find(const std::string& name) const try {
 }
 
 QORBody_var Part::Result() const try {
-  // The part's own answer: the result of its main body's last solid that built and carries no update error.
-  // After an update that stopped at a shape in error, that is the shape before it as the update left it, and
-  // not the result the shape in error kept from its last build: it is where the references resolve.
+  // The part's own answer: the result of its main body's last updated solid, the last solid that carries no
+  // update error and is up to date or kept its naming. After an update that stopped at a shape in error, that
+  // is the shape before it as the update left it, not the result the shape in error kept from its last build;
+  // or, when other shapes follow the one in error, the last of them as its last build left it. It is where the
+  // references on the body resolve.
   const auto part = As<QORIPrtPart>(part_);
   return QORBody_var(dynamic_cast<QORBody*>(part ? part->GetMainBodyResult().Get() : nullptr));
 } catch (const QORThrown&) {
