@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Host/Documents/QORContainer.h"
@@ -134,12 +135,9 @@ struct Case {
   }
 };
 
-}  // namespace
-
-TEST(FailedUpdate, ARoundThatNoLongerFitsBesideAMovedPocketLeavesThePartAtThePocketUntilItIsMadeSmaller) {
-  // A block 100 x 50 x 20, a pocket 40 x 30 x 8 into its top, and both top edges along y rounded at 6.
-  Case block;
-  Part& part = block.part;
+/// The pocket's sketch, which moves it, and the round of a block 100 x 50 x 20 with a pocket 40 x 30 x 8
+/// into its top and both top edges along y rounded at 6.
+std::pair<Workbench::Sketch, Workbench::Feature> PocketAndRound(Part& part) {
   auto pad = part.Pad(Rectangle(100, 50), 20);
   part.Update();
   auto sketch = part.NewSketch(pad.FaceAt({50, 25, 20}), Rectangle(20, 10, 60, 40));
@@ -147,6 +145,15 @@ TEST(FailedUpdate, ARoundThatNoLongerFitsBesideAMovedPocketLeavesThePartAtThePoc
   part.Update();
   auto round = part.Fillet({pocket.EdgeAt({100, 25, 20}), pocket.EdgeAt({0, 25, 20})}, 6);
   part.Update();
+  return {sketch, round};
+}
+
+}  // namespace
+
+TEST(FailedUpdate, ARoundThatNoLongerFitsBesideAMovedPocketLeavesThePartAtThePocketUntilItIsMadeSmaller) {
+  Case block;
+  Part& part = block.part;
+  auto [sketch, round] = PocketAndRound(part);
   block.dressing = round.Name();
   const Workbench::Element picked[] = {
       round.FaceAt({10, 25, 20}), round.EdgeAt({50, 0, 20}), round.VertexAt({100, 50, 0}),
@@ -189,13 +196,7 @@ TEST(FailedUpdate, ARoundThatFailsBeforeTheBodysLastShapesLeavesThePartAtTheirLa
   // bottom front edge, the body's last shape.
   Case block;
   Part& part = block.part;
-  auto pad = part.Pad(Rectangle(100, 50), 20);
-  part.Update();
-  auto sketch = part.NewSketch(pad.FaceAt({50, 25, 20}), Rectangle(20, 10, 60, 40));
-  auto pocket = part.Pocket(sketch, 8);
-  part.Update();
-  auto round = part.Fillet({pocket.EdgeAt({100, 25, 20}), pocket.EdgeAt({0, 25, 20})}, 6);
-  part.Update();
+  auto [sketch, round] = PocketAndRound(part);
   auto outline = part.NewSketch(round.FaceAt({10, 25, 20}), Rectangle(8, 20, 14, 30));
   auto recess = part.Pocket(outline, 4);
   part.Update();
