@@ -7,6 +7,7 @@
 
 #include "Host/Kernel/QORBodyChecker.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Kernel/QORTopCreateDomainsOperator.h"
 #include "Host/Kernel/QORTopFilletOperator.h"
 #include "Host/Kernel/QORTopRevolOperator.h"
 #include "Host/Kernel/QORTopTransformationOperator.h"
@@ -263,4 +264,43 @@ TEST_F(KernelTest, ABodyListsTheCellsOfEachDimensionByTagEachOnceWhateverTheOrde
       for (int position = 2; position <= cells.Size(); ++position)
         EXPECT_LT(cells[position - 1]->GetPersistentTag(), cells[position]->GetPersistentTag());
     }
+}
+
+TEST_F(KernelTest, ADomainOfCellsItMeetsMoreThanOnceHoldsEachOnceByTag) {
+  // The box's faces, the first of them twice, and one of its edges and vertices: a shell that meets a face
+  // twice, and a wire and a point whose cells the shell holds too.
+  QORBody_var box = Box(40, 30, 10);
+  QORListPtrQORCell cells = box->GetAllCells(2);
+  cells.Append(cells[1]);
+  QORCell* edge = box->GetAllCells(1)[1];
+  QORCell* vertex = box->GetAllCells(0)[1];
+  cells.Append(edge);
+  cells.Append(vertex);
+  NewJournal();
+  auto make = QORPGMCreateTopCreateDomains(factory.Get(), &topData, cells);
+  make->Run();
+  const QORBody_var made = make->GetResult();
+  ASSERT_TRUE(made);
+  ASSERT_EQ(made->GetNbDomains(), 3);
+  const auto eachOnceByTag = [](const QORListPtrQORCell& listed) {
+    for (int position = 2; position <= listed.Size(); ++position)
+      if (listed[position - 1]->GetPersistentTag() >= listed[position]->GetPersistentTag()) return false;
+    return true;
+  };
+  for (QORDomain* domain : made->GetDomains()) {
+    SCOPED_TRACE("domain of dimension " + std::to_string(domain->GetHighDimension()));
+    const QORListPtrQORCell held = domain->GetCells();
+    EXPECT_TRUE(eachOnceByTag(held));
+    EXPECT_EQ(held.Size(), domain->GetHighDimension() == 2 ? 6 + 12 + 8 : domain->GetHighDimension() == 1 ? 3 : 1);
+  }
+  const int perBox[] = {8, 12, 6};
+  for (short dimension = 0; dimension <= 2; ++dimension) {
+    SCOPED_TRACE("cells of dimension " + std::to_string(dimension));
+    const QORListPtrQORCell listed = made->GetAllCells(dimension);
+    EXPECT_EQ(listed.Size(), perBox[dimension]);
+    EXPECT_TRUE(eachOnceByTag(listed));
+    for (QORCell* cell : listed) EXPECT_TRUE(box->ContainsCell(cell));
+  }
+  EXPECT_TRUE(made->ContainsCell(edge));
+  EXPECT_TRUE(made->ContainsCell(vertex));
 }

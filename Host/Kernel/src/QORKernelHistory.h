@@ -10,11 +10,14 @@
 
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/src/QORKernelAccess.h"
 
-/// One operand cell, with the shape that stands for it in the computation (itself, or its copy).
+/// One operand cell, with the shape that stands for it in the computation: its own (the shape left null, so
+/// that the inputs of a large body hold no copy of each of its shapes), or another, such as its copy moved.
 struct QORHistoryInput {
   TopoDS_Shape shape;
   QORCell* cell = nullptr;
+  const TopoDS_Shape& Shape() const { return shape.IsNull() ? QORKernelAccess::ShapeOf(cell) : shape; }
 };
 
 /// The history of one computation, asked shape by shape.

@@ -107,6 +107,13 @@ void CollectHeldCells(QORBodyData& data) {
   std::size_t ofDimension[4] = {0, 0, 0, 0};
   for (const QORCell* cell : held) ++ofDimension[cell->GetDimension()];
   for (short dimension = 0; dimension <= 3; ++dimension) data.cells[dimension].reserve(ofDimension[dimension]);
+  // When no two domains share a cell, as in a body of one domain, every cell is listed where it comes.
+  if (held.size() == count) {
+    for (const auto& domain : data.domains)
+      for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells)
+        data.cells[cell->GetDimension()].push_back(cell);
+    return;
+  }
   std::vector<bool> listed(held.size(), false);
   for (const auto& domain : data.domains)
     for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells) {

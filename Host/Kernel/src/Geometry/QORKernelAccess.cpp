@@ -38,24 +38,24 @@
 
 namespace {
 
-bool ByTag(const QORCell_var& a, const QORCell_var& b) { return a->GetPersistentTag() < b->GetPersistentTag(); }
-
 /// The sub-shapes of a shape that are cells, each once, by kind in the order a walk down the shape first
 /// meets them. A sub-shape met again is not walked again: all below it was met the first time. Nor is a face
-/// whose cells are known: its cells are taken as they are. What the walk keeps lives in one arena, given
-/// back at once when the walk is done, rather than in a heap block per shape met.
+/// whose cells are known: its cells are taken as they are, as often as the face is met (a result keeps most
+/// of its operand's faces, and none of them needs a place among the shapes met). What the walk keeps lives
+/// in one arena, given back at once when the walk is done, rather than in a heap block per shape met.
 class CellShapes {
  public:
   CellShapes(const QORGeoFactory* factory, const TopoDS_Shape& shape) : factory_(factory) { Walk(shape); }
   const std::pmr::vector<TopoDS_Shape>& OfKind(TopAbs_ShapeEnum kind) const { return byDimension_[DimensionOf(kind)]; }
+  /// The known faces and their cells, a cell once for each known face that holds it.
   const std::pmr::vector<QORCell*>& Known() const { return known_; }
 
  private:
   void Walk(const TopoDS_Shape& shape) {
-    if (!seen_.insert(shape).second) return;
     const TopAbs_ShapeEnum kind = shape.ShapeType();
     if (kind == TopAbs_FACE)
       if (QORCell* face = QORKernelAccess::FindCell(factory_, shape); face && TakeKnown(face)) return;
+    if (!seen_.insert(shape).second) return;
     if (kind == TopAbs_SOLID || kind == TopAbs_FACE || kind == TopAbs_EDGE || kind == TopAbs_VERTEX)
       byDimension_[DimensionOf(kind)].push_back(shape);
     for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value());
@@ -104,19 +104,19 @@ void ForEachEdgeAndVertex(const TopoDS_Shape& shape, Visit&& visit) {
 void KnowBelow(const QORGeoFactory* factory, QORCell* face) {
   const QORTopologyData& data = QORKernelAccess::DataOf(face);
   if (data.belowKnown) return;
-  // The cells are gathered in one list that every face reuses, and the face keeps a block of their number.
-  static std::vector<QORCell*> met;
+  // The cells are gathered, each with its tag, in one list that every face reuses, and the face keeps a
+  // block of their number.
+  static std::vector<std::pair<std::int32_t, QORCell*>> met;
   met.clear();
   ForEachEdgeAndVertex(data.shape, [&](const TopoDS_Shape& sub) {
-    if (QORCell* cell = QORKernelAccess::FindCell(factory, sub)) met.push_back(cell);
+    if (QORCell* cell = QORKernelAccess::FindCell(factory, sub)) met.emplace_back(cell->GetPersistentTag(), cell);
   });
   // A vertex is met once for each edge it ends, a seam twice: each is kept once.
-  std::sort(met.begin(), met.end(),
-            [](const QORCell* a, const QORCell* b) { return a->GetPersistentTag() < b->GetPersistentTag(); });
+  std::sort(met.begin(), met.end());
   met.erase(std::unique(met.begin(), met.end()), met.end());
   data.below.clear();
   data.below.reserve(met.size());
-  for (QORCell* cell : met) data.below.emplace_back(cell);
+  for (const auto& [tag, cell] : met) data.below.emplace_back(cell);
   data.belowKnown = true;
 }
 
@@ -126,18 +126,27 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
   const CellShapes shapes(factory, shape);
   std::size_t count = shapes.Known().size();
   for (TopAbs_ShapeEnum kind : kinds) count += shapes.OfKind(kind).size();
-  cells.reserve(count);
-  // New cells are made kind after kind, in the order the walk met them: that order gives their tags.
+  // Each cell with its tag, so that ordering them reads no cell: a cell's tag is its own, so equal tags are
+  // one cell, met more than once.
+  std::vector<std::pair<std::int32_t, QORCell*>> byTag;
+  byTag.reserve(count);
+  // New cells are made kind after kind, in the order the walk met them: that order gives their tags. The
+  // cells of the shapes met are held here until the list holds them.
+  std::vector<QORCell_var> made;
+  made.reserve(count - shapes.Known().size());
   for (TopAbs_ShapeEnum kind : kinds)
     for (const TopoDS_Shape& sub : shapes.OfKind(kind))
-      if (QORCell_var cell = QORKernelAccess::CellOf(factory, sub)) cells.push_back(cell);
-  for (QORCell* cell : shapes.Known()) cells.emplace_back(cell);
+      if (QORCell_var cell = QORKernelAccess::CellOf(factory, sub)) {
+        byTag.emplace_back(cell->GetPersistentTag(), cell.Get());
+        made.push_back(std::move(cell));
+      }
+  for (QORCell* cell : shapes.Known()) byTag.emplace_back(cell->GetPersistentTag(), cell);
   for (const TopoDS_Shape& face : shapes.OfKind(TopAbs_FACE))
     if (QORCell* cell = QORKernelAccess::FindCell(factory, face)) KnowBelow(factory, cell);
-  // The cells of known faces may have been met by the walk too; a cell's tag is its own.
-  std::sort(cells.begin(), cells.end(), ByTag);
-  cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-  cells.shrink_to_fit();
+  std::sort(byTag.begin(), byTag.end());
+  byTag.erase(std::unique(byTag.begin(), byTag.end()), byTag.end());
+  cells.reserve(byTag.size());
+  for (const auto& [tag, cell] : byTag) cells.emplace_back(cell);
 }
 
 /// The connected parts of a shape, each kind in the order a walk down the shape meets them: solids, shells

@@ -52,7 +52,7 @@ QORBodyCopy QORCopyBody(QORGeoFactory* target, const QORBody* body, const QORMat
   auto collect = [&](const TopoDS_Shape& moved, auto&& image) {
     copy.body = QORKernelAccess::BodyOf(target, moved);
     for (const QORHistoryInput& input : QORInputsOf({body})) {
-      const TopoDS_Shape to = image(input.shape);
+      const TopoDS_Shape to = image(input.Shape());
       if (to.IsNull()) continue;
       if (QORCell* cell = QORKernelAccess::FindCell(target, to); cell && copy.body->ContainsCell(cell))
         copy.images[input.cell] = cell;

@@ -30,7 +30,8 @@ QORSweepStart QORStartSweep(const QORBody* profile, const gp_Trsf& placement) {
   QORSweepStart start;
   start.shape = QORKernelAccess::DataOf(profile).shape.Moved(location);
   start.inputs = QORInputsOf({profile});
-  for (QORHistoryInput& input : start.inputs) input.shape.Move(location);
+  if (!location.IsIdentity())
+    for (QORHistoryInput& input : start.inputs) input.shape = input.Shape().Moved(location);
   return start;
 }
 

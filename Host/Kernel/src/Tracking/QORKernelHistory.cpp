@@ -24,7 +24,7 @@ std::vector<QORHistoryInput> QORInputsOf(const std::vector<const QORBody*>& oper
                          [cell](const QORBody* earlier) { return earlier && earlier->ContainsCell(cell); });
     };
     QORForEachCell(*body, [&](QORCell* cell) {
-      if (!heldBefore(cell)) inputs.push_back({QORKernelAccess::ShapeOf(cell), cell});
+      if (!heldBefore(cell)) inputs.push_back({TopoDS_Shape(), cell});
     });
   }
   return inputs;
@@ -138,14 +138,14 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
     }
     bool hasImage = false;
     if (history.modified)
-      for (const TopoDS_Shape& image : history.modified(input.shape))
+      for (const TopoDS_Shape& image : history.modified(input.Shape()))
         if (QORCell* cell = inResult(image); cell && cell->GetDimension() == input.cell->GetDimension()) {
           if (cell == input.cell) continue;
           modified.Add(input.cell, cell);
           hasImage = true;
         }
     if (history.generated)
-      for (const TopoDS_Shape& image : history.generated(input.shape))
+      for (const TopoDS_Shape& image : history.generated(input.Shape()))
         if (QORCell* cell = inResult(image)) {
           generated.Add(input.cell, cell);
           hasImage = true;
