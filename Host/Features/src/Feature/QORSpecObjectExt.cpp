@@ -16,6 +16,7 @@
 #include "Host/Features/src/QORSpecInternal.h"
 #include "Host/Features/src/QORSpecNameTable.h"
 #include "Host/Runtime/QORAddressTable.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORScopeGuard.h"
 
 QOR_REGISTER(QORSpecObjectExt).Kind(2);
@@ -83,12 +84,15 @@ void NoteReimpact(QORSpecObject* feature) {
     if (running.feature == feature) running.reimpacted = true;
 }
 
-/// Whether an input needs an update, asked of the input's own behaviour. An inactive input that is out of date
-/// needs one too: its update builds nothing, but updates first what it takes in, which what reads through it
-/// (a shape after a deactivated one, whose chain runs through it) reads.
+/// Whether an input needs an update, asked of the input's own behaviour. A mechanical feature its user
+/// deactivated that is out of date needs one too: its update builds nothing, but updates first what it takes
+/// in, which what reads through it (a shape after a deactivated one, whose chain runs through it) reads. Any
+/// other inactive input, as an import's input that waits for its synchronisation, stays out of the update with
+/// what it takes in.
 bool NeedsUpdate(QORSpecObject* input, const QORBaseUnknown_var& context) {
   QORISpecObject_var spec = Handle(input);
   if (!spec) return false;
+  if (spec->IsInactive() && !Answers(QORBaseUnknown_var(spec), "QORIMechanicalProperties")) return false;
   return !spec->IsUpToDate(context);
 }
 
