@@ -6,11 +6,21 @@
 #include <BRepCheck_Shell.hxx>
 #include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box2d.hxx>
+#include <Geom_Plane.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <algorithm>
+#include <vector>
 
 #include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
@@ -19,15 +29,116 @@
 
 namespace {
 
+/// The wires of a face as its own shape holds them, whichever way the face is used.
+std::vector<TopoDS_Wire> WiresOf(const TopoDS_Face& face) {
+  std::vector<TopoDS_Wire> wires;
+  for (TopoDS_Iterator wire(face.Oriented(TopAbs_FORWARD)); wire.More(); wire.Next())
+    if (wire.Value().ShapeType() == TopAbs_WIRE) wires.push_back(TopoDS::Wire(wire.Value()));
+  return wires;
+}
+
+/// Whether the box holds the other, within `gap`.
+bool Holds(const Bnd_Box2d& box, const Bnd_Box2d& other, double gap) {
+  double x0, y0, x1, y1, u0, v0, u1, v1;
+  box.Get(x0, y0, x1, y1);
+  other.Get(u0, v0, u1, v1);
+  return x0 <= u0 + gap && y0 <= v0 + gap && x1 >= u1 - gap && y1 >= v1 - gap;
+}
+
+/// What the analysis of a face that a dressing made or changed needs to see. A planar face that the dressing
+/// modified from one face of the body it was given, on the same plane and at the same tolerance, is seen with
+/// its outer wire, the wires the dressing changed and every wire that comes within the box of the edges it
+/// took away or added; any other face is seen whole. A wire left out is one of the given face's, held the same
+/// way and away from all that changed: nothing it bounds or meets can have changed, and on a face of many
+/// holes its analysis would cost more than the dressing.
+TopoDS_Face FaceToAnalyse(const TopoDS_Face& face, const TopoDS_Face& before) {
+  if (before.IsNull()) return face;
+  TopLoc_Location location, locationBefore;
+  const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, location);
+  if (surface.IsNull() || surface != BRep_Tool::Surface(before, locationBefore) || location != locationBefore ||
+      !Handle(Geom_Plane)::DownCast(surface) || BRep_Tool::Tolerance(face) != BRep_Tool::Tolerance(before) ||
+      BRep_Tool::NaturalRestriction(face) || face.Orientation() != before.Orientation())
+    return face;
+  const std::vector<TopoDS_Wire> wires = WiresOf(face), wiresBefore = WiresOf(before);
+  if (wires.size() < 3) return face;
+
+  TopTools_IndexedMapOfShape edges, edgesBefore;
+  TopExp::MapShapes(face, TopAbs_EDGE, edges);
+  TopExp::MapShapes(before, TopAbs_EDGE, edgesBefore);
+  // The box of the edges taken away and added, in the plane's parameters, which the two faces share, widened
+  // by twice the largest tolerance of either face's edges and vertices, within which the analysis counts two
+  // of them as meeting.
+  Bnd_Box2d changed;
+  double gap = BRep_Tool::Tolerance(face);
+  const auto addChanged = [&](const TopoDS_Face& on, const TopTools_IndexedMapOfShape& from,
+                              const TopTools_IndexedMapOfShape& against) {
+    for (int index = 1; index <= from.Extent(); ++index) {
+      const TopoDS_Edge& edge = TopoDS::Edge(from(index));
+      gap = std::max(gap, BRep_Tool::Tolerance(edge));
+      for (TopoDS_Iterator vertex(edge); vertex.More(); vertex.Next())
+        if (vertex.Value().ShapeType() == TopAbs_VERTEX)
+          gap = std::max(gap, BRep_Tool::Tolerance(TopoDS::Vertex(vertex.Value())));
+      if (!against.Contains(edge)) BRepTools::AddUVBounds(on, edge, changed);
+    }
+  };
+  addChanged(face, edges, edgesBefore);
+  addChanged(before, edgesBefore, edges);
+  if (changed.IsVoid()) return face;
+  gap *= 2;
+  changed.Enlarge(gap);
+
+  Bnd_Box2d whole;
+  std::vector<Bnd_Box2d> boxes(wires.size());
+  for (std::size_t index = 0; index < wires.size(); ++index) {
+    BRepTools::AddUVBounds(face, wires[index], boxes[index]);
+    if (boxes[index].IsVoid()) return face;
+    whole.Add(boxes[index]);
+  }
+  std::vector<TopoDS_Wire> seen;
+  for (std::size_t index = 0; index < wires.size(); ++index) {
+    const TopoDS_Wire& wire = wires[index];
+    const bool kept = std::any_of(wiresBefore.begin(), wiresBefore.end(),
+                                  [&](const TopoDS_Wire& held) { return held.IsEqual(wire); });
+    // The outer wire, or one that could be it, bounds every other: its box holds the face's.
+    if (!kept || !changed.IsOut(boxes[index]) || Holds(boxes[index], whole, gap)) seen.push_back(wire);
+  }
+  if (seen.size() == wires.size()) return face;
+  BRep_Builder builder;
+  TopoDS_Face part;
+  builder.MakeFace(part, surface, location, BRep_Tool::Tolerance(face));
+  for (const TopoDS_Wire& wire : seen) builder.Add(part, wire);
+  part.Orientation(face.Orientation());
+  return part;
+}
+
 /// Whether a dressing's result is sound: every face that it made or changed passes the kernel's analysis
-/// (its wires, edges and vertices against its surface), and every shell is closed and consistently
-/// oriented. A face it shares with the body it was given is that body's, unchanged, and is not analysed
-/// again: on a body of many faces that analysis would cost several times the dressing itself.
-bool SoundWhereChanged(const TopoDS_Shape& body, const TopoDS_Shape& result) {
+/// (its wires, edges and vertices against its surface; see FaceToAnalyse for what of a modified face that
+/// takes), and every shell is closed and consistently oriented. A face it shares with the body it was given
+/// is that body's, unchanged, and is not analysed again: on a body of many faces that analysis would cost
+/// several times the dressing itself.
+bool SoundWhereChanged(const TopoDS_Shape& body, const TopoDS_Shape& result, BRepFilletAPI_LocalOperation& maker) {
   TopTools_IndexedMapOfShape before;
   TopExp::MapShapes(body, TopAbs_FACE, before);
-  for (TopExp_Explorer face(result, TopAbs_FACE); face.More(); face.Next())
-    if (!before.Contains(face.Current()) && !BRepCheck_Analyzer(face.Current()).IsValid()) return false;
+  // The face of the given body that each modified face comes from; a face that comes from two comes from none.
+  TopTools_DataMapOfShapeShape origins;
+  TopTools_IndexedMapOfShape mixed;
+  for (int index = 1; index <= before.Extent(); ++index)
+    for (const TopoDS_Shape& image : maker.Modified(before(index))) {
+      if (image.ShapeType() != TopAbs_FACE || mixed.Contains(image)) continue;
+      if (origins.IsBound(image)) {
+        origins.UnBind(image);
+        mixed.Add(image);
+      } else {
+        origins.Bind(image, before(index));
+      }
+    }
+  for (TopExp_Explorer face(result, TopAbs_FACE); face.More(); face.Next()) {
+    if (before.Contains(face.Current())) continue;
+    const TopoDS_Shape* origin = origins.Seek(face.Current());
+    const TopoDS_Face analysed =
+        FaceToAnalyse(TopoDS::Face(face.Current()), origin ? TopoDS::Face(*origin) : TopoDS_Face());
+    if (!BRepCheck_Analyzer(analysed).IsValid()) return false;
+  }
   bool shelled = false;
   for (TopExp_Explorer shell(result, TopAbs_SHELL); shell.More(); shell.Next()) {
     BRepCheck_Shell check(TopoDS::Shell(shell.Current()));
@@ -72,7 +183,7 @@ QORBody_var QORTopFilletOperator::Compute() {
   } catch (const Standard_Failure&) {
     QORThrowKernelError(__FILE__, __LINE__, tooLarge);
   }
-  if (!maker->IsDone() || maker->Shape().IsNull() || !SoundWhereChanged(shape, maker->Shape()))
+  if (!maker->IsDone() || maker->Shape().IsNull() || !SoundWhereChanged(shape, maker->Shape(), *maker))
     QORThrowKernelError(__FILE__, __LINE__, tooLarge);
   QORBody_var result = QORKernelAccess::BodyOf(factory_.Get(), maker->Shape());
   QORHistory history;
