@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <list>
+#include <optional>
 #include <set>
 #include <type_traits>
 
@@ -488,29 +489,71 @@ class CellPlaces {
 
 }  // namespace
 
+namespace {
+
+/// The place of the cell in a list sorted by tag, or -1 when the list does not hold it.
+std::ptrdiff_t PlaceByTag(const std::vector<QORCell_var>& cells, const QORCell* cell) {
+  const std::int32_t tag = cell->GetPersistentTag();
+  auto at = std::lower_bound(cells.begin(), cells.end(), tag, [](const QORCell_var& held, std::int32_t sought) {
+    return held->GetPersistentTag() < sought;
+  });
+  for (; at != cells.end() && (*at)->GetPersistentTag() == tag; ++at)
+    if (at->Get() == cell) return at - cells.begin();
+  return -1;
+}
+
+}  // namespace
+
 QORBodyBoundaries QORBody::GetBoundaries() const {
   return QORKernelGuard([&]() -> QORBodyBoundaries {
     EnsureCompleted();
     const auto& edges = data_->cells[1];
     const auto& vertices = data_->cells[0];
-    const CellPlaces edgeAt(edges), vertexAt(vertices);
+    const auto byTag = [](const QORCell_var& a, const QORCell_var& b) {
+      return a->GetPersistentTag() < b->GetPersistentTag();
+    };
+    // A face that is part of a domain knows its edges, which are the body's: they are found by tag in the body's
+    // list. A list that a cell taken out of its factory left out of order, or a face whose cells are not all the
+    // body's, is read from the shapes.
+    const bool byTagOrder = std::is_sorted(edges.begin(), edges.end(), byTag);
+    std::optional<CellPlaces> edgeAt;
+    const CellPlaces vertexAt(vertices);
 
     QORBodyBoundaries boundaries;
     boundaries.edgeFaces.assign(edges.size(), 0);
     // The faces of the body around each edge, up to two distinct ones; a degenerate edge is no cell.
     std::vector<const QORFace*> firstFace(edges.size(), nullptr);
-    for (const auto& face : data_->cells[2])
+    const auto meet = [&](std::ptrdiff_t place, const QORCell* face) {
+      int& count = boundaries.edgeFaces[place];
+      if (count == 0) {
+        count = 1;
+        firstFace[place] = static_cast<const QORFace*>(face);
+      } else if (firstFace[place] != face) {
+        count = 2;
+      }
+    };
+    std::vector<std::ptrdiff_t> known;
+    for (const auto& face : data_->cells[2]) {
+      const QORTopologyData& faceData = QORKernelAccess::DataOf(face.Get());
+      known.clear();
+      bool found = byTagOrder && faceData.belowKnown;
+      for (const auto& below : faceData.below) {
+        if (!found) break;
+        if (below->GetDimension() != 1) continue;
+        const std::ptrdiff_t place = below->GetFactory() == GetFactory() ? PlaceByTag(edges, below.Get()) : -1;
+        if (place < 0) found = false;
+        known.push_back(place);
+      }
+      if (found) {
+        for (const std::ptrdiff_t place : known) meet(place, face.Get());
+        continue;
+      }
+      if (!edgeAt) edgeAt.emplace(edges);
       ForEachBelow(QORKernelAccess::ShapeOf(face.Get()), TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
-        const std::ptrdiff_t place = edgeAt.Find(edge);
-        if (place < 0) return;
-        int& count = boundaries.edgeFaces[place];
-        if (count == 0) {
-          count = 1;
-          firstFace[place] = static_cast<const QORFace*>(face.Get());
-        } else if (firstFace[place] != face.Get()) {
-          count = 2;
-        }
+        const std::ptrdiff_t place = edgeAt->Find(edge);
+        if (place >= 0) meet(place, face.Get());
       });
+    }
     // An edge of one face that is its seam bounds it on both sides.
     for (std::size_t index = 0; index < edges.size(); ++index)
       if (boundaries.edgeFaces[index] == 1 && static_cast<const QOREdge*>(edges[index].Get())->IsSeam(firstFace[index]))
