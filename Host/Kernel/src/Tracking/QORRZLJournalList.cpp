@@ -205,7 +205,10 @@ void QORRZLJournalList::Tass() {
 }
 
 std::vector<QORRZLJournalItem*> QORRZLJournalList::GetItems() const {
+  // Room for one order a node, made once: a journal of a cut on a large body holds thousands of orders, and
+  // growing the list by halves asks the heap for ever larger blocks.
   std::vector<QORRZLJournalItem*> items;
+  items.reserve(nodes_.size());
   for (const auto& node : nodes_) {
     if (QORRZLJournalList* sub = node->CastToReportList()) {
       for (QORRZLJournalItem* item : sub->GetItems()) items.push_back(item);

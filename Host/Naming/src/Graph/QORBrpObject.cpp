@@ -39,8 +39,10 @@ void QORBrpObject::AddFather(QORBrpObject* father) {
 
 void QORBrpObject::MarkSpentIfOutlived() {
   const auto outlived = [](const QORBrpObject* node) {
-    for (const QORBrpScope* scope : node->scopes_)
-      if (!scope->IsDeleted()) return false;
+    // The later listers are the likelier to be live: a node kept through many rebuilds is listed by every
+    // deleted scope of the earlier ones before the live scopes of the last.
+    for (auto scope = node->scopes_.rbegin(); scope != node->scopes_.rend(); ++scope)
+      if (!(*scope)->IsDeleted()) return false;
     for (const QORBrpObject* son : node->sons_)
       if (!son->spent_) return false;
     return true;
