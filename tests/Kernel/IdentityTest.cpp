@@ -304,3 +304,42 @@ TEST_F(KernelTest, ADomainOfCellsItMeetsMoreThanOnceHoldsEachOnceByTag) {
   EXPECT_TRUE(made->ContainsCell(edge));
   EXPECT_TRUE(made->ContainsCell(vertex));
 }
+
+TEST_F(KernelTest, ACutThatTakesAwayAFaceLeavesNoneOfItsEdgesAndVerticesInItsResult) {
+  // The slab takes the box's top, its edges and its vertices: the top of the result is lower, and new.
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var slab = Box(60, 50, 10, -10, -10, 8);
+  QORBody_var cut = Boolean(QORBooleanType::Difference, box.Get(), slab.Get());
+  const int perBox[] = {8, 12, 6, 1};
+  for (short dimension = 0; dimension <= 3; ++dimension) {
+    SCOPED_TRACE("cells of dimension " + std::to_string(dimension));
+    EXPECT_EQ(cut->GetNbCells(dimension), perBox[dimension]);
+    for (QORCell* cell : cut->GetAllCells(dimension))
+      EXPECT_LE(cell->EstimateCenter().GetZ(), 8 + 1e-6) << "cell " << cell->GetPersistentTag();
+  }
+  // The bottom stays, with its edges and vertices.
+  for (QORCell* cell : box->GetAllCells())
+    if (cell->GetDimension() < 3 && cell->EstimateCenter().GetZ() < 1e-6) {
+      EXPECT_TRUE(cut->ContainsCell(cell));
+    }
+}
+
+TEST_F(KernelTest, ACutAfterACellIsTakenOutOfItsFactoryHoldsOnlyCellsOfTheFactory) {
+  QORBody_var box = Box(40, 30, 10);
+  QORCell* corner = nullptr;
+  for (QORCell* edge : box->GetAllCells(1))
+    if (edge->EstimateCenter().GetX() < 1e-6 && edge->EstimateCenter().GetY() < 1e-6) corner = edge;
+  ASSERT_NE(corner, nullptr);
+  factory->Remove(corner);
+  QORBody_var drilled = Boolean(QORBooleanType::Difference, box.Get(), Cylinder(20, 15, 4, -1, 12).Get());
+  EXPECT_FALSE(drilled->ContainsCell(corner));
+  EXPECT_EQ(drilled->GetNbCells(1), 12 + 3);
+  int atTheCorner = 0;
+  for (QORCell* cell : drilled->GetAllCells()) {
+    EXPECT_EQ(cell->GetFactory(), factory.Get());
+    EXPECT_EQ(factory->FindObjectFromTag(cell->GetPersistentTag()).Get(), cell);
+    atTheCorner +=
+        cell->GetDimension() == 1 && cell->EstimateCenter().GetX() < 1e-6 && cell->EstimateCenter().GetY() < 1e-6;
+  }
+  EXPECT_EQ(atTheCorner, 1);
+}
