@@ -22,6 +22,8 @@
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORSurface.h"
 #include "Host/Math/QORMathLine.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
+#include "Host/Modeler/Bodies/QORIMechanicalTool.h"
 #include "Host/Modeler/Bodies/QORIShapeFeatureBody.h"
 #include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Runtime/QORError.h"
@@ -62,14 +64,15 @@ constexpr bool kRefusalsHeld = false;
 std::optional<Situation> SituationOf(const std::string& kind) {
   for (const Situation situation : kSituations) {
     const std::string name = NameOf(situation);
-    if (kind == name || kind == name + kAfterFailure || kind == name + kAfterMend) return situation;
+    for (const std::string phase : {"", kAfterFailure, kAfterMend})
+      if (kind == name + phase || (!phase.empty() && kind == name + kInputs + phase)) return situation;
   }
   return std::nullopt;
 }
 
 bool Counts(const std::string& kind) {
   if (const auto situation = SituationOf(kind)) return Settled(*situation);
-  return kind != kAfterRefusal || kRefusalsHeld;
+  return (kind != kAfterRefusal && kind != kInputsAfterRefusal) || kRefusalsHeld;
 }
 
 void KindTally::Add(const KindTally& other) {
@@ -2190,6 +2193,7 @@ class Generator {
   /// update must fail: that is judged as the later dressing's reference to its edge.
   bool UpdateOrRefuse(const std::string& what) {
     const std::string starved = std::exchange(starved_, {});
+    const ShapeResults before = ResultsOfShapes();
     try {
       part_.Update();
       if (!starved.empty()) Starved(starved, what, "built, though the dressing before it consumed its edge");
@@ -2213,6 +2217,7 @@ class Generator {
       thrown.Flush();
     }
     JudgeAfterRefusal(what);
+    JudgeInputs(kInputsAfterRefusal, what, before, false);
     ended_ = true;
     return false;
   }
@@ -2235,6 +2240,7 @@ class Generator {
       return goesOn;
     };
     std::string why;
+    const ShapeResults before = ResultsOfShapes();
     try {
       part_.Update();
     } catch (const QORThrown& thrown) {
@@ -2250,6 +2256,7 @@ class Generator {
     ++tally_.refusals[name + ": " + Sentence(why)];
     judgedAs_ = name + kAfterFailure;
     JudgeAfterRefusal(what);
+    JudgeInputs(name + kInputs + kAfterFailure, what, before, false);
     if (!Find(failing.feature).Error()) {
       Fail("the update failed elsewhere than at " + failing.feature + ": \"" + why + "\"", failing.situation);
       return cleared(false);
@@ -2260,6 +2267,7 @@ class Generator {
     }
     const std::string mend = failing.mend();
     ++tally_.edits;
+    const ShapeResults beforeMend = ResultsOfShapes();
     try {
       part_.Update();
     } catch (const QORThrown& thrown) {
@@ -2273,6 +2281,7 @@ class Generator {
     }
     judgedAs_ = name + kAfterMend;
     Judge(mend);
+    JudgeInputs(name + kInputs + kAfterMend, mend, beforeMend, true);
     return cleared(true);
   }
 
@@ -2308,6 +2317,170 @@ class Generator {
       ++(outside ? tally_.outside : tally_.wrong);
       Record(held, reference, outside ? "outside" : "wrong", edit, failure, 0);
     }
+  }
+
+  // --- Feature inputs -----------------------------------------------------------------------------------
+  /// The result of every shape of every body, by the shape's name, as it stands before an update: one that
+  /// the update leaves alone keeps the same body.
+  using ShapeResults = std::map<std::string, QORBody_var>;
+  ShapeResults ResultsOfShapes() const {
+    ShapeResults results;
+    for (const QORISpecObject_var& body : Bodies())
+      for (const QORISpecObject_var& shape : ShapesOf(body))
+        results[shape->GetName().ConvertToChar()] = Feature(shape).Result();
+    return results;
+  }
+
+  QORListValQORISpecObject_var Bodies() const {
+    const auto children = As<QORIDescendants>(part_.PartFeature());
+    return children ? children->GetAllChildren(QORIMechanicalTool::InterfaceName()) : QORListValQORISpecObject_var();
+  }
+
+  static std::vector<QORISpecObject_var> ShapesOf(const QORISpecObject_var& body) {
+    std::vector<QORISpecObject_var> shapes;
+    const auto tool = As<QORIMechanicalTool>(body);
+    for (auto shape = tool ? As<QORIShapeFeatureBody>(tool->GetFirstShapeFeature()) : nullptr; shape;
+         shape = shape->GetNextShape())
+      shapes.push_back(As<QORISpecObject>(shape));
+    return shapes;
+  }
+
+  /// The results the part holds as it now stands, the story its current result tells: in each body, the
+  /// result of each active shape without error up to the body's last updated solid, unless the last update
+  /// built that shape again while a shape after it kept the result of its last build, which rests on the one
+  /// from before; and the result of every feature outside the bodies' chains of shapes.
+  std::vector<QORBody_var> HeldResults(const ShapeResults& before) const {
+    std::vector<QORBody_var> held;
+    std::set<std::string> chained;
+    for (const QORISpecObject_var& body : Bodies()) {
+      const QORISpecObject_var last = As<QORIMechanicalTool>(body)->GetLastUpdatedSolid();
+      std::vector<QORISpecObject_var> shapes = ShapesOf(body);
+      for (const auto& shape : shapes) chained.insert(shape->GetName().ConvertToChar());
+      const auto end = std::find(shapes.begin(), shapes.end(), last);
+      if (end == shapes.end()) continue;
+      bool laterKept = false;
+      for (auto shape = std::make_reverse_iterator(end + 1); shape != shapes.rend(); ++shape) {
+        const Feature feature(*shape);
+        if (!feature.IsActive()) continue;
+        const QORBody_var result = feature.Result();
+        const auto found = before.find(feature.Name());
+        const bool rebuilt = found == before.end() || found->second.Get() != result.Get();
+        if (result && !feature.Error() && !(rebuilt && laterKept)) held.push_back(result);
+        if (!rebuilt) laterKept = true;
+      }
+    }
+    const auto children = As<QORIDescendants>(part_.PartFeature());
+    for (const QORISpecObject_var& other : children->GetAllChildren(QORISpecObject::InterfaceName())) {
+      if (chained.contains(other->GetName().ConvertToChar())) continue;
+      const Feature feature(other);
+      if (const QORBody_var result = feature.Result(); result && !feature.Error()) held.push_back(result);
+    }
+    return held;
+  }
+
+  /// Where the update stopped in a body whose last updated solid comes after the shape it stopped at, so that
+  /// the body's current result is what that solid kept from its last build: the place in the body's feature
+  /// list of its first shape in error, and that result.
+  struct Stop {
+    int position = 0;
+    QORBody_var result;
+  };
+  std::map<const QORBaseUnknown*, Stop> Stops() const {
+    std::map<const QORBaseUnknown*, Stop> stops;
+    for (const QORISpecObject_var& body : Bodies()) {
+      const std::vector<QORISpecObject_var> shapes = ShapesOf(body);
+      const auto stopped = std::find_if(shapes.begin(), shapes.end(),
+                                        [](const QORISpecObject_var& shape) { return !!Feature(shape).Error(); });
+      const auto last = std::find(stopped, shapes.end(), As<QORIMechanicalTool>(body)->GetLastUpdatedSolid());
+      if (stopped != shapes.end() && last != shapes.end())
+        stops[body.Get()] = {As<QORIDescendants>(body)->GetPosition(*stopped), Feature(*last).Result()};
+    }
+    return stops;
+  }
+
+  /// The stop of the body that holds the feature, when the feature comes at it or after it in the body's
+  /// feature list: then the update built neither the feature nor what it takes in.
+  static const Stop* PassedOver(const QORISpecObject_var& feature, const std::map<const QORBaseUnknown*, Stop>& stops) {
+    for (QORISpecObject_var held = feature; held; held = held->GetFather()) {
+      const QORISpecObject_var body = held->GetFather();
+      const auto found = body ? stops.find(body.Get()) : stops.end();
+      if (found == stops.end()) continue;
+      return As<QORIDescendants>(body)->GetPosition(held) >= found->second.position ? &found->second : nullptr;
+    }
+    return nullptr;
+  }
+
+  /// After a failed update, and after its mend, judges each reference that an active feature of the part
+  /// takes in, its own references aside. After the failure it carries its error or gives cells of a result the
+  /// part holds: for a feature that the update stopped at or before while its body holds the result a later
+  /// solid kept, of that result alone. After the mend it carries no error left and gives cells of a result the
+  /// part holds.
+  void JudgeInputs(const std::string& kind, const std::string& edit, const ShapeResults& before, bool mended) {
+    const std::vector<QORBody_var> held = HeldResults(before);
+    const auto stops = Stops();
+    std::set<std::string> own;
+    for (const Held& reference : held_) own.insert(reference.name);
+    KindTally& counts = tally_.kinds[kind];
+    for (const QORISpecObject_var& input : part_.PartFeature()->ListComponentsTree("QORIMfBRep")) {
+      const QORISpecObject_var holder = input->GetFather();
+      const Reference reference(input);
+      if (!holder || own.contains(reference.Name()) || As<QORIMfBRep>(holder)) continue;
+      if (!Feature(holder).IsActive()) continue;
+      const Stop* stop = PassedOver(holder, stops);
+      const std::vector<QORBody_var> results = stop ? std::vector<QORBody_var>{stop->result} : held;
+      ++counts.references;
+      ++tally_.references;
+      std::string verdict, failure;
+      if (const QORMfErrUpdate_var error = reference.Error()) {
+        if (!mended) continue;
+        const std::string diagnostic = error->GetDiagnostic().ConvertToChar();
+        const std::string message =
+            diagnostic.empty() ? std::string(error->GetMessageText().ConvertToChar()) : diagnostic;
+        failure = "it carries an error after the mend: " + message;
+        ++tally_.losses[Sentence(message)];
+        const bool ambiguous = SaysAmbiguous(message);
+        verdict = ambiguous ? "ambiguous" : "lost";
+        ++(ambiguous ? counts.ambiguous : counts.lost);
+        ++(ambiguous ? tally_.ambiguous : tally_.lost);
+      } else {
+        std::vector<const QORCell*> cells;
+        try {
+          for (const auto& object : reference.Cells()) cells.push_back(dynamic_cast<const QORCell*>(object.Get()));
+        } catch (const QORThrown& thrown) {
+          failure = "it carries no error and gives no cell: " + std::string(thrown->GetMessageText().ConvertToChar());
+          thrown.Flush();
+        } catch (const std::exception& exception) {
+          failure = std::string("it carries no error and gives no cell: ") + exception.what();
+        }
+        const auto inHeld = [&](const QORCell* cell) {
+          return cell && std::any_of(results.begin(), results.end(),
+                                     [&](const QORBody_var& body) { return body && body->ContainsCell(cell); });
+        };
+        if (failure.empty() && (cells.empty() || !std::all_of(cells.begin(), cells.end(), inHeld)))
+          failure = "it carries no error and gives " + Show(cells) +
+                    (stop ? ", not all in its body's current result, where the update stopped at or before " +
+                                holder->GetName().ConvertToChar()
+                          : std::string(", not all in a result the part holds"));
+        if (failure.empty()) continue;
+        verdict = cells.empty() ? "wrong" : "outside";
+        ++(cells.empty() ? counts.wrong : counts.outside);
+        ++(cells.empty() ? tally_.wrong : tally_.outside);
+      }
+      RecordInput(verdict, holder, reference, edit, failure);
+    }
+  }
+
+  void RecordInput(const std::string& verdict, const QORISpecObject_var& holder, const Reference& reference,
+                   const std::string& edit, const std::string& failure) {
+    const std::string fault = verdict + " (feature inputs): what a " + holder->GetType().c_str() + " takes in";
+    ++tally_.faults[fault];
+    if (!reported_.insert(reference.Name()).second) return;
+    std::ostringstream text;
+    text << "seed " << seed_ << ": " << verdict << " " << reference.Name() << ", which "
+         << holder->GetName().ConvertToChar() << " takes in, after \"" << edit << "\": " << failure << "\n  label "
+         << reference.Label() << "\n  edits:";
+    for (const std::string& line : log_) text << "\n    " << line;
+    tally_.failures.push_back({fault, text.str()});
   }
 
   // --- Situations ---------------------------------------------------------------------------------------

@@ -22,6 +22,11 @@
 //              on the main body, the part's current result, the body its last shape gives out, which is
 //              what the part saves. A cell is in it when it is one of that body's cells, which no
 //              geometrical test could tell as surely. Judged after every update, a failed one too.
+// After a failed update and after its mend, the references that the part's features take in (a dressing's
+// edges, a sketch's or a hole's face) are judged too, by the results the part holds rather than by geometry:
+// after the failure each carries its error or gives cells of a result the part holds, that is of its body's
+// current result for a feature at or after the shape the update stopped at when a later solid kept that
+// result from its last build, and after the mend each is back without error.
 
 #include <cstdint>
 #include <map>
@@ -78,10 +83,18 @@ constexpr const char* kAfterRefusal = "after a refusal";
 /// situation's name and one of these.
 constexpr const char* kAfterFailure = ", after the failure";
 constexpr const char* kAfterMend = ", after the mend";
-/// The situation whose judgements the kind tallies; none for an ordinary edit or after a refusal.
+/// The references that the part's features take in (a dressing's edges, a sketch's or a hole's face) are
+/// judged after a failed update and after its mend under kinds of their own, tallied apart from the part's
+/// references: each carries its error or gives cells of a result that the part holds, and after the mend each
+/// is back without error. The situation's name, this, and the phase; after a refusal, kInputsAfterRefusal.
+constexpr const char* kInputs = ", feature inputs";
+constexpr const char* kInputsAfterRefusal = "feature inputs after a refusal";
+/// The situation whose judgements the kind tallies, its feature inputs' too; none for an ordinary edit or after
+/// a refusal.
 std::optional<Situation> SituationOf(const std::string& kind);
 /// Whether judgements tallied under the kind count for the verdict: every ordinary edit, the judgements after
-/// a refusal once the library holds them, and the settled situations.
+/// a refusal (of the part's references and of its features' inputs) once the library holds them, and the
+/// settled situations with their feature inputs.
 bool Counts(const std::string& kind);
 
 /// The judgements under one edit kind: references judged after an ordinary edit of the kind, or references

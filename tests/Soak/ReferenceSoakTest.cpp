@@ -65,6 +65,31 @@ TEST(ReferenceSoak, TheCapOfABossIsNotJudgedToTakeInTheExposedFootOfAPadThatOver
   EXPECT_EQ(WrongWhereHeld(tally), 0) << Failures(tally);
 }
 
+TEST(ReferenceSoak,
+     WhatTheFeaturesTakeInCarriesItsErrorOrLiesInWhatThePartHoldsAfterAFailedUpdateAndIsBackAfterTheMend) {
+  // Parts of the long run, made with every situation as it makes them. On both, shapes follow the one the
+  // update stops at, and the part holds the last of them as its last build left it: on the first the consumed
+  // dressing is a corner's chamfer, followed by dressings and a sketch on the block's top; on the second the
+  // round that no longer fits is followed by a corner's chamfer.
+  struct Case {
+    std::uint64_t seed;
+    Soak::Situation situation;
+  };
+  for (const Case& made :
+       {Case{20261235, Soak::Situation::FailedDressing}, Case{20261245, Soak::Situation::FailedRound}}) {
+    const Soak::Tally tally = ShortRun(made.seed, 1, {std::begin(Soak::kSituations), std::end(Soak::kSituations)});
+    for (const char* phase : {Soak::kAfterFailure, Soak::kAfterMend}) {
+      const std::string kind = Soak::NameOf(made.situation) + std::string(Soak::kInputs) + phase;
+      SCOPED_TRACE("part " + std::to_string(made.seed) + ": " + kind);
+      const auto found = tally.kinds.find(kind);
+      ASSERT_NE(found, tally.kinds.end()) << "the edits make the update fail and mend it";
+      EXPECT_GT(found->second.references, 1) << "the features' inputs are judged";
+      EXPECT_EQ(found->second.wrong + found->second.outside + found->second.lost, 0) << Failures(tally);
+      EXPECT_EQ(Soak::SituationOf(kind), made.situation) << "the kind is counted as its situation's";
+    }
+  }
+}
+
 class ReferenceSoakSituation : public testing::TestWithParam<Soak::Situation> {};
 
 TEST_P(ReferenceSoakSituation, NoReferenceGoesWrongAndAlmostNoneIsLostWhereTheSituationIsMade) {
