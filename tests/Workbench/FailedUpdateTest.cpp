@@ -312,6 +312,63 @@ TEST(FailedUpdate, ARoundWhoseEdgeAChamferUpstreamConsumedLeavesThePartAtTheCham
   }
 }
 
+TEST(FailedUpdate, TheFaceThatASketchTakenInThroughAShapesInputsAfterTheFailedRoundRestsOnCarriesAnErrorUntilTheMend) {
+  // A block 100 x 50 x 20 with its front top edge rounded at 3, then on its top, as the body's last shape, a
+  // shape that takes its sketch in through another feature: a user feature that pads a square of 20 by 5
+  // through the pad it is made of, or a box 20 x 10 x 5 extruded along y from the surface swept up from a line.
+  const struct {
+    const char* name;
+    std::function<std::string(Part&, const Workbench::Element&)> make;
+    double volume;
+  } shapes[] = {{"a user feature's pad",
+                 [](Part& part, const Workbench::Element& top) {
+                   auto outline = part.NewSketch(top, Rectangle(40, 15, 60, 35));
+                   part.PadUserFeature(outline, 5);
+                   return outline.Name();
+                 },
+                 20 * 20 * 5.0},
+                {"an extrusion of a swept surface",
+                 [](Part& part, const Workbench::Element& top) {
+                   auto outline = part.NewSketch(top, Workbench::Profile().Line(40, 20, 60, 20));
+                   const auto surface = part.ExtrudedSurface(outline, 5);
+                   part.Extrusion(surface, part.Line({0, 0, 0}, {0, 1, 0}), 10);
+                   return outline.Name();
+                 },
+                 20 * 10 * 5.0}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    Case block;
+    Part& part = block.part;
+    auto pad = part.Pad(Rectangle(100, 50), 20);
+    part.Update();
+    auto round = part.Fillet({pad.EdgeAt({50, 0, 20})}, 3);
+    part.Update();
+    const std::string outline = shape.make(part, round.FaceAt({50, 25, 20}));
+    part.Update();
+    block.dressing = round.Name();
+    block.following = {outline};
+    block.references = {part.Reference(part.LastShape().FaceAt({10, 25, 20})).Name()};
+    const double dressed = 100 * 50 * 20 - RoundedAway(3, 100) + shape.volume;
+    ASSERT_NEAR(part.Volume(), dressed, 1e-3);
+
+    // A chamfer inserted right after the pad bevels the rounded edge away: the round fails, and the part holds
+    // the last shape's result as its last build left it, which the top face of the chamfered block is not in.
+    part.InsertAfter(pad);
+    const std::string chamfer = part.Chamfer({pad.EdgeAt({50, 0, 20})}, 4).Name();
+    part.InsertAfter({});
+    EXPECT_THROW(part.Update(), QORThrown);
+    block.ExpectOneResult("failed", dressed);
+    const Workbench::Reference support = TakenIn(part.Find(outline))[0];
+    EXPECT_NE(Diagnostic(support.Error()).find("stopped at " + block.dressing), std::string::npos)
+        << Diagnostic(support.Error());
+
+    part.Remove(part.Find(chamfer));
+    part.Update();
+    block.ExpectMended("mended", dressed);
+    EXPECT_THAT(TakenIn(part.Find(outline))[0], IsFaceThrough({50, 25, 20}));
+  }
+}
+
 TEST(FailedUpdate, TheDressingsBuildAgainOnceTheChamferThatConsumedAnEdgeIsRemovedBeforeADeactivatedShape) {
   // The front edge is rounded, the back one chamfered; a chamfer of the front edge inserted after the pad
   // made the round fail, and was deactivated to mend it.

@@ -301,6 +301,19 @@ void Part::ResolveReferencesAgain() {
 }
 
 namespace {
+/// What a shape takes in as its profile, and that profile's own profile in turn: a pad's sketch, an
+/// extrusion's surface and the sketch the surface is swept from. For a user feature that gives out the shape it
+/// is made of, that shape's.
+std::vector<QORISpecObject_var> ProfilesOf(const QORISpecObject_var& shape) {
+  std::vector<QORISpecObject_var> profiles;
+  QORISpecObject_var feature = shape;
+  if (!WbFeatureServices::GetObject(feature, kProfile)) feature = WbFeatureServices::GetObject(shape, MaResultOUT);
+  while (feature && (feature = WbFeatureServices::GetObject(feature, kProfile)) &&
+         std::find(profiles.begin(), profiles.end(), feature) == profiles.end())
+    profiles.push_back(feature);
+  return profiles;
+}
+
 /// The shapes of the body from the first in error to the body's last updated solid, when that solid comes
 /// after it, and the profiles they take in: the solid then holds the result of its last build, from before
 /// the edit, and none of these gives what it rests on. The shape in error comes first. Empty when the last
@@ -314,9 +327,7 @@ std::vector<QORISpecObject_var> ShapesPassedOver(const QORISpecObject_var& body,
     const auto feature = As<QORISpecObject>(shape);
     if (passed.empty() && !CarriesAnError(feature)) continue;
     passed.push_back(feature);
-    const auto access = WbFeatureServices::Access(feature);
-    const QORISpecAttrKey_var profile = AttributeKeyOf(access, kProfile);
-    if (const QORISpecObject_var sketch = profile ? access->GetSpecObject(profile) : nullptr) passed.push_back(sketch);
+    for (const QORISpecObject_var& profile : ProfilesOf(feature)) passed.push_back(profile);
     if (feature == held) return passed;
   }
   return {};
