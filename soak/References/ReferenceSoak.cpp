@@ -46,20 +46,19 @@ bool Settled(Situation situation) {
     case Situation::SplitApart:
     case Situation::Overhang:
     case Situation::Consumed:
-      return true;
     case Situation::FailedRound:
     case Situation::FailedDressing:
     case Situation::SplitLine:
     case Situation::SplitArc:
     case Situation::SplitCircle:
-      return false;
+      return true;
   }
   return false;
 }
 
 /// Whether the judgements after a refusal count: each reference gives cells of the part's current result or
 /// carries its error.
-constexpr bool kRefusalsHeld = false;
+constexpr bool kRefusalsHeld = true;
 
 std::optional<Situation> SituationOf(const std::string& kind) {
   for (const Situation situation : kSituations) {
