@@ -46,12 +46,13 @@ bool Settled(Situation situation) {
     case Situation::SplitApart:
     case Situation::Overhang:
     case Situation::Consumed:
-    case Situation::FailedRound:
-    case Situation::FailedDressing:
     case Situation::SplitLine:
     case Situation::SplitArc:
     case Situation::SplitCircle:
       return true;
+    case Situation::FailedRound:
+    case Situation::FailedDressing:
+      return false;
   }
   return false;
 }
