@@ -59,9 +59,9 @@ TEST(ReferenceSoak, TheCapOfABossIsNotJudgedToTakeInTheExposedFootOfAPadThatOver
   // This part's last move of the square pad stacked on slot 0 leaves the middle of the pad's exposed foot, on
   // the boss's cap plane, a thousandth beyond the rim.
   // The situations the run makes choose its edits: these are those that make that move.
-  const Soak::Tally tally = ShortRun(178818823, 1,
-                                    {Soak::Situation::Twins, Soak::Situation::Consumed, Soak::Situation::Overhang,
-                                     Soak::Situation::SplitApart});
+  const Soak::Tally tally = ShortRun(
+      178818823, 1,
+      {Soak::Situation::Twins, Soak::Situation::Consumed, Soak::Situation::Overhang, Soak::Situation::SplitApart});
   const auto found = tally.kinds.find(Soak::NameOf(Soak::Situation::Overhang));
   ASSERT_NE(found, tally.kinds.end()) << "the edits make the situation";
   EXPECT_GT(found->second.references, 100) << "references in the situation are judged";
