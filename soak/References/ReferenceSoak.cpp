@@ -2379,10 +2379,10 @@ class Generator {
   }
 
   /// Where the update stopped in a body whose last updated solid comes after the shape it stopped at, so that
-  /// the body's current result is what that solid kept from its last build: the place in the body's feature
-  /// list of its first shape in error, and that result.
+  /// the body's current result is what that solid kept from its last build: the places in the body's feature
+  /// list of its first shape in error and of that solid, and that result.
   struct Stop {
-    int position = 0;
+    int position = 0, last = 0;
     QORBody_var result;
   };
   std::map<const QORBaseUnknown*, Stop> Stops() const {
@@ -2393,27 +2393,30 @@ class Generator {
                                         [](const QORISpecObject_var& shape) { return !!Feature(shape).Error(); });
       const auto last = std::find(stopped, shapes.end(), As<QORIMechanicalTool>(body)->GetLastUpdatedSolid());
       if (stopped != shapes.end() && last != shapes.end())
-        stops[body.Get()] = {As<QORIDescendants>(body)->GetPosition(*stopped), Feature(*last).Result()};
+        stops[body.Get()] = {As<QORIDescendants>(body)->GetPosition(*stopped),
+                             As<QORIDescendants>(body)->GetPosition(*last), Feature(*last).Result()};
     }
     return stops;
   }
 
-  /// The stop of the body that holds the feature, when the feature comes at it or after it in the body's
-  /// feature list: then the update built neither the feature nor what it takes in.
+  /// The stop of the body that holds the feature, when the feature comes in the body's feature list from the
+  /// shape the update stopped at to the solid whose result the body holds: the update built neither the feature
+  /// nor what it takes in, and that solid's last build took them in.
   static const Stop* PassedOver(const QORISpecObject_var& feature, const std::map<const QORBaseUnknown*, Stop>& stops) {
     for (QORISpecObject_var held = feature; held; held = held->GetFather()) {
       const QORISpecObject_var body = held->GetFather();
       const auto found = body ? stops.find(body.Get()) : stops.end();
       if (found == stops.end()) continue;
-      return As<QORIDescendants>(body)->GetPosition(held) >= found->second.position ? &found->second : nullptr;
+      const int position = As<QORIDescendants>(body)->GetPosition(held);
+      return position >= found->second.position && position <= found->second.last ? &found->second : nullptr;
     }
     return nullptr;
   }
 
   /// After a failed update, and after its mend, judges each reference that an active feature of the part
   /// takes in, its own references aside. After the failure it carries its error or gives cells of a result the
-  /// part holds: for a feature that the update stopped at or before while its body holds the result a later
-  /// solid kept, of that result alone. After the mend it carries no error left and gives cells of a result the
+  /// part holds: for a feature from the shape the update stopped at to the later solid whose kept result its
+  /// body holds, of that result alone. After the mend it carries no error left and gives cells of a result the
   /// part holds.
   void JudgeInputs(const std::string& kind, const std::string& edit, const ShapeResults& before, bool mended) {
     const std::vector<QORBody_var> held = HeldResults(before);
@@ -2458,7 +2461,7 @@ class Generator {
         };
         if (failure.empty() && (cells.empty() || !std::all_of(cells.begin(), cells.end(), inHeld)))
           failure = "it carries no error and gives " + Show(cells) +
-                    (stop ? ", not all in its body's current result, where the update stopped at or before " +
+                    (stop ? ", not all in its body's current result, which the update left as it was at or before " +
                                 holder->GetName().ConvertToChar()
                           : std::string(", not all in a result the part holds"));
         if (failure.empty()) continue;
