@@ -2427,7 +2427,8 @@ class Generator {
     for (const QORISpecObject_var& input : part_.PartFeature()->ListComponentsTree("QORIMfBRep")) {
       const QORISpecObject_var holder = input->GetFather();
       const Reference reference(input);
-      if (!holder || own.contains(reference.Name()) || As<QORIMfBRep>(holder)) continue;
+      // A body or a set holds the part's own references, among them those the soak let go of.
+      if (!holder || own.contains(reference.Name()) || As<QORIMfBRep>(holder) || As<QORIBasicTool>(holder)) continue;
       if (!Feature(holder).IsActive()) continue;
       const Stop* stop = PassedOver(holder, stops);
       const std::vector<QORBody_var> results = stop ? std::vector<QORBody_var>{stop->result} : held;
