@@ -1,6 +1,8 @@
 // Closed-form volumes, areas and counts of the solids the workbench makes.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QORTopFilletOperator.h"
@@ -56,6 +58,46 @@ TEST_F(KernelTest, ACylinderHasOneSeamAndTwoClosedCircles) {
   }
   EXPECT_EQ(seams, 1);
   EXPECT_EQ(closed, 2);
+}
+
+// A face keeps what it answered for each of its edges, and answers alike in the result of a cut that leaves it
+// alone, whichever edge is asked first and however often.
+TEST_F(KernelTest, AFaceAnswersForItsSeamAsOftenAsItIsAskedAndAfterACutThatLeftItAlone) {
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var drilled = Boolean(QORBooleanType::Difference, box.Get(), Cylinder(10, 15, 4, -1, 12).Get());
+  // The hole's face is the one that holds an edge on both sides; a cap of the box meets it at a rim.
+  QORFace *hole = nullptr, *cap = nullptr;
+  for (QORCell* cell : drilled->GetAllCells(1)) {
+    const QORListPtrQORFace faces = drilled->GetEdgeFaces(static_cast<QOREdge*>(cell));
+    if (faces.Size() == 2 && faces[1] == faces[2]) hole = faces[1];
+  }
+  ASSERT_TRUE(hole);
+  const QORListPtrQOREdge edges = drilled->GetFaceEdges(hole);
+  ASSERT_EQ(edges.Size(), 3);
+  for (QOREdge* edge : edges) {
+    const QORListPtrQORFace faces = drilled->GetEdgeFaces(edge);
+    if (faces[1] != hole) cap = faces[1];
+    if (faces[2] != hole) cap = faces[2];
+  }
+  ASSERT_TRUE(cap);
+  const auto seams = [&](const QORBody* body) {
+    std::vector<int> answers;
+    for (int position = edges.Size(); position >= 1; --position) {
+      const QOREdge* edge = edges[position];
+      const QORListPtrQORFace faces = body->GetEdgeFaces(edge);
+      answers.push_back(edge->IsSeam(hole));
+      answers.push_back(edge->IsSeam(cap));
+      // The seam is the edge the hole's face holds on both sides.
+      EXPECT_EQ(edge->IsSeam(hole), faces.Size() == 2 && faces[1] == faces[2]);
+    }
+    return answers;
+  };
+  const std::vector<int> first = seams(drilled.Get());
+  EXPECT_EQ(std::count(first.begin(), first.end(), 1), 1);
+  EXPECT_EQ(seams(drilled.Get()), first);
+  QORBody_var again = Boolean(QORBooleanType::Difference, drilled.Get(), Cylinder(30, 15, 4, -1, 12).Get());
+  ASSERT_TRUE(again->ContainsCell(hole));
+  EXPECT_EQ(seams(again.Get()), first);
 }
 
 TEST_F(KernelTest, AThroughHoleTakesTheCylinderOutOfTheBox) {

@@ -70,6 +70,9 @@ class QORTopologyData {
   // alone comes back in its result, and its cells are not looked up again.
   mutable std::vector<QORCell_var> below;
   mutable bool belowKnown = false;
+  // For a face that knows them, whether each of `below` is a seam of the face (1), is not (0) or was not asked
+  // about yet (-1): an edge and a face that an operation leaves alone are asked again after each operation.
+  mutable std::vector<signed char> belowSeams;
 };
 
 class QORBodyData {

@@ -67,6 +67,7 @@ class CellShapes {
     for (const auto& cell : data.below)
       if (cell->GetFactory() != factory_) {
         data.below.clear();
+        data.belowSeams.clear();
         data.belowKnown = false;
         return false;
       }
@@ -115,6 +116,7 @@ void KnowBelow(const QORGeoFactory* factory, QORCell* face) {
   std::sort(met.begin(), met.end());
   met.erase(std::unique(met.begin(), met.end()), met.end());
   data.below.clear();
+  data.belowSeams.clear();
   data.below.reserve(met.size());
   for (const auto& [tag, cell] : met) data.below.emplace_back(cell);
   data.belowKnown = true;

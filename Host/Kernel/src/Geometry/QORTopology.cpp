@@ -19,6 +19,8 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
 
+#include <algorithm>
+
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORDomain.h"
 #include "Host/Kernel/QOREdge.h"
@@ -165,7 +167,16 @@ int QOREdge::IsClosed() const {
 int QOREdge::IsSeam(const QORFace* face) const {
   return QORKernelGuard([&]() -> int {
     if (!face) return 0;
-    return BRep_Tool::IsClosed(EdgeShapeOf(this), FaceShapeOf(face)) ? 1 : 0;
+    const QORTopologyData& faceData = QORKernelAccess::DataOf(const_cast<QORFace*>(face));
+    const auto known = std::find_if(faceData.below.begin(), faceData.below.end(),
+                                    [&](const QORCell_var& below) { return below.Get() == this; });
+    if (!faceData.belowKnown || known == faceData.below.end())
+      return BRep_Tool::IsClosed(EdgeShapeOf(this), FaceShapeOf(face)) ? 1 : 0;
+    // One of the face's known edges: the answer is kept with them.
+    faceData.belowSeams.resize(faceData.below.size(), -1);
+    signed char& seam = faceData.belowSeams[static_cast<std::size_t>(known - faceData.below.begin())];
+    if (seam < 0) seam = BRep_Tool::IsClosed(EdgeShapeOf(this), FaceShapeOf(face)) ? 1 : 0;
+    return seam;
   });
 }
 
