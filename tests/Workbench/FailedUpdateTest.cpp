@@ -148,6 +148,24 @@ std::pair<Workbench::Sketch, Workbench::Feature> PocketAndRound(Part& part) {
   return {sketch, round};
 }
 
+/// The pad and the round of a block 100 x 50 x 20 whose front top edge is rounded at 3.
+std::pair<Workbench::Feature, Workbench::Feature> RoundedBlock(Part& part) {
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  auto round = part.Fillet({pad.EdgeAt({50, 0, 20})}, 3);
+  part.Update();
+  return {pad, round};
+}
+
+/// A chamfer of 4 on the front top edge inserted right after the block's pad, which bevels the rounded edge
+/// away; its name.
+std::string ChamferUnderTheRound(Part& part, const Workbench::Feature& pad) {
+  part.InsertAfter(pad);
+  const std::string chamfer = part.Chamfer({pad.EdgeAt({50, 0, 20})}, 4).Name();
+  part.InsertAfter({});
+  return chamfer;
+}
+
 }  // namespace
 
 TEST(FailedUpdate, ARoundThatNoLongerFitsBesideAMovedPocketLeavesThePartAtThePocketUntilItIsMadeSmaller) {
@@ -271,10 +289,7 @@ TEST(FailedUpdate, ARoundWhoseEdgeAChamferUpstreamConsumedLeavesThePartAtTheCham
     SCOPED_TRACE(mend.name);
     Case block;
     Part& part = block.part;
-    auto pad = part.Pad(Rectangle(100, 50), 20);
-    part.Update();
-    auto round = part.Fillet({pad.EdgeAt({50, 0, 20})}, 3);
-    part.Update();
+    const auto [pad, round] = RoundedBlock(part);
     block.dressing = round.Name();
     const Workbench::Element picked[] = {round.FaceAt({50, 25, 20}), round.EdgeAt({50, 50, 20}),
                                          round.VertexAt({100, 50, 20}),
@@ -284,9 +299,7 @@ TEST(FailedUpdate, ARoundWhoseEdgeAChamferUpstreamConsumedLeavesThePartAtTheCham
     ASSERT_NEAR(part.Volume(), rounded, 1e-3);
 
     // A chamfer inserted right after the pad bevels the rounded edge away.
-    part.InsertAfter(pad);
-    const std::string chamfer = part.Chamfer({pad.EdgeAt({50, 0, 20})}, 4).Name();
-    part.InsertAfter({});
+    const std::string chamfer = ChamferUnderTheRound(part, pad);
     EXPECT_THROW(part.Update(), QORThrown);
     EXPECT_NE(Diagnostic(round.Error()).find("is gone"), std::string::npos) << Diagnostic(round.Error());
     block.ExpectOneResult("failed", chamfered);
@@ -339,10 +352,7 @@ TEST(FailedUpdate, TheFaceThatASketchTakenInThroughAShapesInputsAfterTheFailedRo
     SCOPED_TRACE(shape.name);
     Case block;
     Part& part = block.part;
-    auto pad = part.Pad(Rectangle(100, 50), 20);
-    part.Update();
-    auto round = part.Fillet({pad.EdgeAt({50, 0, 20})}, 3);
-    part.Update();
+    const auto [pad, round] = RoundedBlock(part);
     const std::string outline = shape.make(part, round.FaceAt({50, 25, 20}));
     part.Update();
     block.dressing = round.Name();
@@ -353,9 +363,7 @@ TEST(FailedUpdate, TheFaceThatASketchTakenInThroughAShapesInputsAfterTheFailedRo
 
     // A chamfer inserted right after the pad bevels the rounded edge away: the round fails, and the part holds
     // the last shape's result as its last build left it, which the top face of the chamfered block is not in.
-    part.InsertAfter(pad);
-    const std::string chamfer = part.Chamfer({pad.EdgeAt({50, 0, 20})}, 4).Name();
-    part.InsertAfter({});
+    const std::string chamfer = ChamferUnderTheRound(part, pad);
     EXPECT_THROW(part.Update(), QORThrown);
     block.ExpectOneResult("failed", dressed);
     const Workbench::Reference support = TakenIn(part.Find(outline))[0];
