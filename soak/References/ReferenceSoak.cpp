@@ -49,10 +49,9 @@ bool Settled(Situation situation) {
     case Situation::SplitLine:
     case Situation::SplitArc:
     case Situation::SplitCircle:
-      return true;
     case Situation::FailedRound:
     case Situation::FailedDressing:
-      return false;
+      return true;
   }
   return false;
 }
