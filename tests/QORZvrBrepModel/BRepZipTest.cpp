@@ -11,13 +11,18 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRepFactory.h"
+#include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepZip.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
 
 QOR_DECLARE_STARTUPS(BRepZipTests,
                      {"ZipSpecLabel", "", "", "", {{"_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral}}},
@@ -275,4 +280,44 @@ TEST_F(SpecLabels, ALargeLabelThatCompactsToTheSameTextIsKept) {
     EXPECT_EQ(As<QORIMfBRep>(top.Spec())->GetSpecLabel(), label);
     EXPECT_TRUE(top.Spec()->IsUpToDate(QORBaseUnknown_var()));
   }
+}
+
+namespace {
+
+/// Whether the reference gives cells and each is a cell of the part's current result.
+bool GivesCellsOfTheResult(const Workbench::Part& part, const Workbench::Reference& reference) {
+  if (reference.Error()) return false;
+  const QORBody_var result = part.Result();
+  const QORListValQORBaseUnknown_var cells = reference.Cells();
+  if (!result || cells.Size() == 0) return false;
+  for (const QORBaseUnknown_var& cell : cells)
+    if (!result->ContainsCell(CellOf(cell))) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(BodyFollowingReference, OneCleanedAfterItLostItsSelectionStillFollowsTheBodysResult) {
+  // A block 100 x 50 x 20 with a pocket in its top, and a reference to the top that follows the body's
+  // result; it loses its selection and the clean finds the top again by geometry.
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  auto pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(40, 15, 60, 35)), 5);
+  part.Update();
+  const Workbench::Reference top = part.Reference(pocket.FaceAt({10, 10, 20}));
+  ASSERT_TRUE(GivesCellsOfTheResult(part, top));
+  const auto attributes = As<QORISpecAttrAccess>(top.Spec());
+  ASSERT_EQ(attributes->UnsetAttributeValue(QORKeySetKivo::GetKeyGeometricalSubElementLabel(attributes)), S_OK);
+  As<QORIMfBRepPriv>(top.Spec())->ReleaseSelectorCache();
+  int result = -1;
+  ASSERT_EQ(Zip::CleanFB(top.Spec(), result), S_OK);
+  ASSERT_EQ(result, 2);
+  part.Update();
+  EXPECT_TRUE(GivesCellsOfTheResult(part, top));
+
+  // The pocket deactivated, the body's result is the pad's: the top follows it there.
+  part.Deactivate(pocket);
+  part.Update();
+  EXPECT_TRUE(GivesCellsOfTheResult(part, top)) << "the top stayed on the pocket's own result";
 }
