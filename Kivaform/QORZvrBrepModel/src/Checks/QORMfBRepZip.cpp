@@ -6,6 +6,7 @@
 
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIFeaturize.h"
@@ -380,6 +381,12 @@ HRESULT Recreate(QORIMfBRep_var& brep, int modify, QORListValQORBaseUnknown_var&
   if (!QORMfBRepUtils::GetGeoContainer(feature)) return trail.Fail(9606);
 
   QORISpecObject_var support = brep->GetSupport();
+  // A support plugged into another feature's output, such as the result a body gives out, stays plugged there:
+  // the element is found again in what that output gives now, and the feature giving it plugged in its place
+  // would leave the reference on that feature's own result once the output moves on.
+  QORBaseUnknown_var output;
+  if (support) priv->GetObjSupport(output);
+  if (output && !As<QORISpecAttribute>(output)) output = {};
   if (!support) {
     int code = 0;
     support = SupportToRecreateOn(feature, priv.Get(), container, code);
@@ -400,7 +407,7 @@ HRESULT Recreate(QORIMfBRep_var& brep, int modify, QORListValQORBaseUnknown_var&
   if (!access) return trail.Fail(9613);
   if (modify == 0) return S_OK;
   int modified = 0;
-  if (!Guarded([&] { modified = priv->ModifySelect(access, QORBaseUnknown_var(), MfDefaultFeatureSupport, 1, 0); }))
+  if (!Guarded([&] { modified = priv->ModifySelect(access, output, MfDefaultFeatureSupport, 1, 0); }))
     return trail.Fail(9614);
   return modified ? S_OK : trail.Fail(9615);
 }
