@@ -4,8 +4,9 @@
 // within that time, accounts of what it went to. The kernel's own operation (a boolean's build, a sweep's
 // construction, a fillet's build: what a program calling the kernel directly would run too) is one
 // account; copies of geometry, wrapping results into cells and mapping their history are others, and
-// whatever else a guarded call does is the rest. It runs only when the variable QOR_KERNEL_CLOCK is set, read
-// once a process; without it a guarded call costs one test of a cached flag.
+// whatever else a guarded call does is the rest. The kernel's freeing of a result's shapes, when the host lets
+// go of them, is the kernel's own work wherever it happens, inside a guarded call or not. It runs only when the
+// variable QOR_KERNEL_CLOCK is set, read once a process; without it a guarded call costs one test of a cached flag.
 
 /// The thread's account of its time inside the kernel.
 class QORKernelClock {
@@ -51,10 +52,30 @@ class QORKernelClock {
     Work outer_;
   };
 
+  /// Charges the time from its construction to its destruction to the kernel's own work, inside a span or
+  /// not: the kernel freeing what the host let go of. Outside a span, that time joins the thread's time inside
+  /// the kernel without counting a call. Nested in another freeing, or without the switch, it does nothing.
+  class Freeing {
+   public:
+    Freeing() : charging_(On() && StartFreeing(outer_)) {}
+    ~Freeing() {
+      if (charging_) EndFreeing(outer_);
+    }
+    Freeing(const Freeing&) = delete;
+    Freeing& operator=(const Freeing&) = delete;
+
+   private:
+    Work outer_ = Work::Rest;
+    bool charging_;
+  };
+
  private:
   static bool Switch();
   static void Enter();
   static void Leave();
   /// Charges the time since the last change to the work that ran, and runs `work` from now: the work that ran.
   static Work ChargeTo(Work work);
+  /// Starts charging the kernel's own work, noting in `outer` the work that ran; false inside another freeing.
+  static bool StartFreeing(Work& outer);
+  static void EndFreeing(Work outer);
 };

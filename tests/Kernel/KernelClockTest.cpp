@@ -1,6 +1,6 @@
 // The account of the kernel's time: each outermost guarded call counted once, what it went to apart within
-// it (the kernel's own operation, wrapping, history, the rest), and nothing without the switch, which is read
-// once a process.
+// it (the kernel's own operation, wrapping, history, the rest), the kernel's freeing of what the host lets go
+// of, and nothing without the switch, which is read once a process.
 
 #include <ctime>
 #include <memory>
@@ -149,6 +149,33 @@ TEST_F(KernelClockTest, ASweepPlacesItsProfileWithoutCopyingIt) {
   }
 }
 
+TEST_F(KernelClockTest, ChargesTheFreeingOfAResultLetGoOutsideAnyCallToTheKernelsOwnWork) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  QORBody_var drilled = DrilledBox();
+  ASSERT_TRUE(drilled);
+  QORKernelClock::Reset();
+  const double start = ThreadCpuSeconds();
+  drilled = nullptr;
+  const double spent = ThreadCpuSeconds() - start;
+  // The freeing is the kernel's own work and time inside the kernel; forgetting each object in its factory
+  // is a guarded call of its own, the rest.
+  EXPECT_GT(Seconds(Work::Own), 0);
+  EXPECT_NEAR(Seconds(Work::Own) + Seconds(Work::Rest), QORKernelClock::Seconds(), kRounding);
+  EXPECT_LE(QORKernelClock::Seconds(), spent);
+
+  // Let go inside a guarded call, it is the kernel's own work there too, beside the rest of the call.
+  drilled = DrilledBox();
+  QORKernelClock::Reset();
+  {
+    const QORKernelClock::Span span;
+    drilled = nullptr;
+  }
+  EXPECT_EQ(QORKernelClock::Calls(), 1);
+  EXPECT_GT(Seconds(Work::Own), 0);
+  EXPECT_NEAR(Seconds(Work::Own) + Seconds(Work::Rest), QORKernelClock::Seconds(), kRounding);
+}
+
 TEST_F(KernelClockTest, KeepsNoAccountWithoutTheSwitch) {
   QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QOR_KERNEL_CLOCK", nullptr);
@@ -158,7 +185,11 @@ TEST_F(KernelClockTest, KeepsNoAccountWithoutTheSwitch) {
   EXPECT_EQ(QORKernelClock::Calls(), 0);
   EXPECT_EQ(QORKernelClock::Seconds(), 0);
   double threadSeconds = 0, kernelSeconds = 0;
-  const auto cut = RunCut(threadSeconds, kernelSeconds);
+  auto cut = RunCut(threadSeconds, kernelSeconds);
   ASSERT_TRUE(cut->GetResult());
+  // Nor for the freeing of what the host lets go of.
+  drilled = nullptr;
+  cut.reset();
+  EXPECT_EQ(QORKernelClock::Seconds(), 0);
   for (const Work work : {Work::Own, Work::Copy, Work::Wrap, Work::History, Work::Rest}) EXPECT_EQ(Seconds(work), 0);
 }

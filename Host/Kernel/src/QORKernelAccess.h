@@ -73,6 +73,12 @@ class QORTopologyData {
   // For a face that knows them, whether each of `below` is a seam of the face (1), is not (0) or was not asked
   // about yet (-1): an edge and a face that an operation leaves alone are asked again after each operation.
   mutable std::vector<signed char> belowSeams;
+
+  QORTopologyData() = default;
+  QORTopologyData(const QORTopologyData&) = delete;
+  QORTopologyData& operator=(const QORTopologyData&) = delete;
+  /// Lets go of the cells it lists before its shape, which holds theirs.
+  ~QORTopologyData();
 };
 
 class QORBodyData {
@@ -101,6 +107,15 @@ class QORBodyData {
   /// Drops the neighbourhoods.
   void ForgetNeighbourhoods() const;
 };
+
+/// Lets go of a shape the host held. When nothing else holds it, the kernel frees it, and the kernel clock
+/// charges that to the kernel's own work: releasing a result is what any caller of the kernel does.
+void QORLetGo(TopoDS_Shape& shape);
+/// Destroys what a member holds, as its own destruction would, leaving it empty.
+template <class Member>
+void QORLetGoOf(Member& member) {
+  [[maybe_unused]] const Member gone = std::move(member);
+}
 
 /// Notes that the body's neighbourhoods were asked for: the body joins the most recent ones, and the least
 /// recent beyond their number forget theirs. A model keeps many bodies, each the result of one step, while

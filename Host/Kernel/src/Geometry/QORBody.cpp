@@ -265,7 +265,20 @@ void QORBodyData::ForgetNeighbourhoods() const {
   faceVolumes.reset();
 }
 
-QORBodyData::~QORBodyData() { Keeping().remove(this); }
+QORBodyData::~QORBodyData() {
+  Keeping().remove(this);
+  // What the host keeps of the body goes first; the compound then holds the last of the shapes it stood on,
+  // and letting go of it is the kernel's freeing of the result. The rest goes in the order of the members'
+  // own destruction, last declared first.
+  QORLetGoOf(faceVolumes);
+  QORLetGoOf(vertexEdges);
+  QORLetGoOf(edgeFaces);
+  QORLetGoOf(coordSystem);
+  QORLetGoOf(held);
+  for (int dimension = 3; dimension >= 0; --dimension) QORLetGoOf(cells[dimension]);
+  QORLetGoOf(domains);
+  QORLetGo(shape);
+}
 
 namespace {
 

@@ -239,6 +239,20 @@ QORDomain_var QORKernelAccess::DomainOf(QORGeoFactory* factory, const TopoDS_Sha
   return domain;
 }
 
+void QORLetGo(TopoDS_Shape& shape) {
+  if (!QORKernelClock::On() || shape.IsNull() || shape.TShape()->GetRefCount() > 1) return shape.Nullify();
+  const QORKernelClock::Freeing freeing;
+  shape.Nullify();
+}
+
+QORTopologyData::~QORTopologyData() {
+  QORLetGoOf(belowSeams);
+  QORLetGoOf(below);
+  QORLetGoOf(geometry);
+  QORLetGoOf(cells);
+  QORLetGo(shape);
+}
+
 void QORKernelAccess::Forget(QORTopology* topology) {
   QORGeoFactory* factory = topology->GetFactory();
   if (!factory || !topology->data_) return;

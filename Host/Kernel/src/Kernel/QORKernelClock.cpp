@@ -11,6 +11,7 @@ namespace {
 
 struct Account {
   int depth = 0;
+  bool freeing = false;
   double start = 0;
   double seconds = 0;
   long calls = 0;
@@ -72,4 +73,25 @@ QORKernelClock::Work QORKernelClock::ChargeTo(Work work) {
   if (account.depth > 0) Charge(ThreadCpuSeconds());
   account.running = work;
   return ran;
+}
+
+bool QORKernelClock::StartFreeing(Work& outer) {
+  if (account.freeing) return false;
+  account.freeing = true;
+  if (account.depth++ > 0) {
+    outer = ChargeTo(Work::Own);
+    return true;
+  }
+  account.start = account.since = ThreadCpuSeconds();
+  account.running = Work::Own;
+  return true;
+}
+
+void QORKernelClock::EndFreeing(Work outer) {
+  account.freeing = false;
+  const double now = ThreadCpuSeconds();
+  Charge(now);
+  account.running = outer;
+  // Freeing outside any call adds to the time inside the kernel, but is no call of the host's.
+  if (--account.depth == 0) account.seconds += now - account.start;
 }
