@@ -132,6 +132,40 @@ TEST_F(KernelClockTest, ChargesANestedPartToItsOwnWorkAndNothingOutsideASpan) {
   EXPECT_NEAR(Seconds(Work::Rest) + Seconds(Work::Own) + Seconds(Work::Wrap), QORKernelClock::Seconds(), kRounding);
 }
 
+TEST_F(KernelClockTest, ChargesAPartNestedInOneOfTheSameWorkToThatWorkAndWhatFollowsToTheOuter) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  QORKernelClock::Reset();
+  {
+    const QORKernelClock::Span span;
+    {
+      const QORKernelClock::Part own(Work::Own);
+      Spin(kSpin);
+      {
+        const QORKernelClock::Part again(Work::Own);
+        Spin(kSpin);
+        {
+          const QORKernelClock::Part wrap(Work::Wrap);
+          const QORKernelClock::Part wrapAgain(Work::Wrap);
+          Spin(kSpin);
+        }
+        Spin(kSpin);
+      }
+      Spin(kSpin);
+    }
+    Spin(kSpin);
+  }
+  // The inner parts of the same work end back into it: what follows them still goes to the outer work, and
+  // the rest after the outermost part to the rest.
+  EXPECT_GE(Seconds(Work::Own), 4 * kSpin);
+  EXPECT_GE(Seconds(Work::Wrap), kSpin);
+  EXPECT_LT(Seconds(Work::Wrap), 2 * kSpin);
+  EXPECT_GE(Seconds(Work::Rest), kSpin);
+  EXPECT_LT(Seconds(Work::Rest), 2 * kSpin);
+  EXPECT_NEAR(Seconds(Work::Rest) + Seconds(Work::Own) + Seconds(Work::Wrap), QORKernelClock::Seconds(), kRounding);
+  EXPECT_EQ(QORKernelClock::Calls(), 1);
+}
+
 TEST_F(KernelClockTest, ASweepPlacesItsProfileWithoutCopyingIt) {
   QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QOR_KERNEL_CLOCK", "1");

@@ -70,6 +70,9 @@ void QORKernelClock::Leave() {
 
 QORKernelClock::Work QORKernelClock::ChargeTo(Work work) {
   const Work ran = account.running;
+  // A part of the work that runs already, or its end back into it, changes no account: the time since the
+  // last change goes to that work at the next one, and the clock is not read for it.
+  if (ran == work) return ran;
   if (account.depth > 0) Charge(ThreadCpuSeconds());
   account.running = work;
   return ran;
