@@ -13,7 +13,8 @@
 // rebuild replaces it, and so does the opening; right after each modelled rebuild, a bare part kept in this
 // process is rebuilt too, keeping every step's result, so that both sides of that ratio run on one heap;
 // memory is each side's growth above its own process's base after start-up. The kernel's clock tells the
-// kernel's own operations apart from the modeller's work and gives the profile of the rebuild.
+// kernel's own operations apart from the modeller's work and gives the profile of the rebuild, and the
+// program says what the clock's own readings cost a rebuild, as the plate's does.
 //
 // `benchMixed --check` builds the part, rebuilds it at the other thickness, and fails unless every feature
 // builds, every reference resolves and the part's volume is the kernel's for the same steps.
@@ -42,6 +43,7 @@ namespace {
 
 using namespace BareKernel;
 using Support::CpuSeconds;
+using Support::KernelClockSpan;
 
 Workbench::Profile ProfileOf(const Outline& outline) {
   Workbench::Profile profile;
@@ -309,9 +311,10 @@ int RunCheck() {
   return status;
 }
 
-void PrintFigures() {
+void PrintFigures(const Support::FigureReporter& reporter) {
   const std::vector<Support::Figure> figures = Support::PartFigures();
   std::printf("\nkernel memory: %s, on both sides\n", Support::KernelMemoryManager().c_str());
+  Support::PrintKernelClockCost(reporter.Seconds("KernelClockSpan"));
   Support::PrintProfile();
   Support::PrintFigures(figures);
 }
@@ -319,6 +322,7 @@ void PrintFigures() {
 }  // namespace
 
 BENCHMARK(Rounds)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(KernelClockSpan);
 
 int main(int argc, char** argv) {
   if (const int child = Support::ChildSide(argc, argv, RunMemorySide, RebuildBareMixed); child >= 0) return child;
@@ -327,8 +331,9 @@ int main(int argc, char** argv) {
   if (!QORGetEnv("QOR_KERNEL_CLOCK")) QORSetEnv("QOR_KERNEL_CLOCK", "1");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  PrintFigures();
+  Support::FigureReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintFigures(reporter);
   sharedMixed.reset();
   bareMixedHere.reset();
   std::error_code ignored;

@@ -53,6 +53,7 @@ namespace {
 using Support::CpuSeconds;
 using Support::Figure;
 using Support::FigureReporter;
+using Support::KernelClockSpan;
 
 constexpr double kWidth = 400, kHeight = 200, kThickness = 10, kThicker = 11;
 constexpr double kDiameter = 6, kDepth = 20;
@@ -175,11 +176,9 @@ double RebuildBarePlateHere() {
   return CpuSeconds() - start;
 }
 
-/// What a rebuild of the modelled plate cost: all of it, the part of it inside the kernel's calls, the part
-/// of that in the kernel's own operations, and how many outermost calls into the kernel it made.
+/// What a rebuild of the modelled plate cost: all of it, and the part of it in the kernel's own operations.
 struct RebuildCost {
-  double seconds = 0, kernelSeconds = 0, ownSeconds = 0;
-  long kernelCalls = 0;
+  double seconds = 0, ownSeconds = 0;
 };
 
 /// Thickens the plate to the other of the two thicknesses and updates it: the pad, every hole, every hole's
@@ -191,8 +190,7 @@ RebuildCost Rebuild(ModelledPlate& plate) {
   plate.pad.SetLength(plate.thickness);
   plate.part.Update();
   const double seconds = CpuSeconds() - start;
-  return {seconds, QORKernelClock::Seconds(), QORKernelClock::Seconds(QORKernelClock::Work::Own),
-          QORKernelClock::Calls()};
+  return {seconds, QORKernelClock::Seconds(QORKernelClock::Work::Own)};
 }
 
 bool EveryRimResolves(const ModelledPlate& plate) {
@@ -209,9 +207,6 @@ double LastEdit(ModelledPlate& plate, bool moved) {
   plate.part.Update();
   return CpuSeconds() - start;
 }
-
-/// The outermost calls into the kernel of each round's rebuild.
-std::vector<double> kernelCallsOfRounds;
 
 /// Rounds of the plate's figures: in each, a modelled rebuild, then the bare plate's rebuilds, here and in
 /// children, the last edit
@@ -235,20 +230,11 @@ void Rounds(benchmark::State& state) {
     Support::Round round;
     round.rebuild = cost.seconds;
     Support::TakeKernelAccounts(round);
-    kernelCallsOfRounds.push_back(static_cast<double>(cost.kernelCalls));
     if (!Support::FinishRound(state, round, RebuildBarePlateHere, lastEdit, 4, plate.part, 20, saved, kHoles)) return;
     if (plate.rims.back().Error()) {
       state.SkipWithError("the last rim's reference is lost");
       return;
     }
-  }
-}
-
-/// What the host's account of the kernel's time costs one outermost call into the kernel, in seconds.
-void KernelClockSpan(benchmark::State& state) {
-  for (auto _ : state) {
-    const QORKernelClock::Span span;
-    benchmark::ClobberMemory();
   }
 }
 
@@ -390,11 +376,7 @@ void PrintFigures(const FigureReporter& reporter) {
   double modellerExponent = -1, kernelExponent = -1;
   if (QORKernelClock::On()) PrintGrowth(reporter, modellerExponent, kernelExponent);
   std::printf("\nkernel memory: %s, on both sides\n", Support::KernelMemoryManager().c_str());
-  const double rebuild = Support::Median(figures.front().measured);
-  const double calls = Support::Median(kernelCallsOfRounds);
-  if (QORKernelClock::On() && calls > 0 && span > 0 && rebuild > 0)
-    std::printf("kernel clock: %.0f calls a rebuild, %.0f ns each, %.2g of the rebuild\n", calls, span * 1e9,
-                calls * span / rebuild);
+  Support::PrintKernelClockCost(span);
   Support::PrintProfile();
   Support::PrintFigures(figures);
   const std::pair<const char*, double> exponents[] = {{"growth_exponent_modeller", modellerExponent},

@@ -38,11 +38,14 @@ struct Round {
   double rebuild = -1, insideKernel = -1, kernelHere = -1, kernel = -1, keptKernel = -1, lastEdit = -1, idleUpdate = -1,
          open = -1;
   double works[QORKernelClock::kWorks] = {-1, -1, -1, -1, -1};
+  // The outermost calls into the kernel that the rebuild made.
+  double kernelCalls = -1;
 };
 
 /// Notes the kernel clock's account of the rebuild that just ended, which reset it when it began.
 inline void TakeKernelAccounts(Round& round) {
   round.insideKernel = QORKernelClock::Seconds();
+  round.kernelCalls = static_cast<double>(QORKernelClock::Calls());
   for (int work = 0; work < QORKernelClock::kWorks; ++work)
     round.works[work] = QORKernelClock::Seconds(static_cast<QORKernelClock::Work>(work));
 }
@@ -51,6 +54,15 @@ inline void TakeKernelAccounts(Round& round) {
 /// the kernel's clock did not run.
 inline double WorkOf(const Round& round, QORKernelClock::Work work) {
   return QORKernelClock::On() && round.insideKernel > 0 ? round.works[static_cast<int>(work)] : -1;
+}
+
+/// What the host's account of the kernel's time costs one outermost call into the kernel, in seconds: a
+/// program registers it as `KernelClockSpan` and reads its time per iteration.
+inline void KernelClockSpan(benchmark::State& state) {
+  for (auto _ : state) {
+    const QORKernelClock::Span span;
+    benchmark::ClobberMemory();
+  }
 }
 
 /// The rounds that the part's benchmark measured, in order.
@@ -187,6 +199,20 @@ inline std::vector<Figure> PartFigures() {
        {static_cast<double>(MemoryOfChild("kernel"))},
        "kB"},
   };
+}
+
+/// What the account's own readings cost a rebuild: the median of the rounds' outermost calls into the kernel,
+/// each costing `span` seconds, against the median rebuild; nothing when the clock did not run.
+inline void PrintKernelClockCost(double span) {
+  std::vector<double> calls, rebuild;
+  for (const Round& round : Rounds()) {
+    calls.push_back(round.kernelCalls);
+    rebuild.push_back(round.rebuild);
+  }
+  const double callsOfARebuild = Median(calls), seconds = Median(rebuild);
+  if (QORKernelClock::On() && callsOfARebuild > 0 && span > 0 && seconds > 0)
+    std::printf("kernel clock: %.0f calls a rebuild, %.0f ns each, %.2g of the rebuild\n", callsOfARebuild, span * 1e9,
+                callsOfARebuild * span / seconds);
 }
 
 /// The profile of the modelled rebuild: the share of each round's rebuild that went to each of the kernel
