@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Host/Kernel/QORKernelClock.h"
+#include "Host/Kernel/QORTopFilletOperator.h"
 #include "Host/Kernel/QORTopRevolOperator.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "tests/Kernel/KernelFixture.h"
@@ -180,6 +181,37 @@ TEST_F(KernelClockTest, ASweepPlacesItsProfileWithoutCopyingIt) {
     ASSERT_TRUE(sweep->GetResult());
     EXPECT_GT(Seconds(Work::Own), 0);
     EXPECT_EQ(Seconds(Work::Copy), 0);
+  }
+}
+
+TEST_F(KernelClockTest, ChargesADressingsSetUpOnTheWholeBodyToTheKernelsOwnOperation) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  // A block standing on a plate of many holes. Setting a dressing of the block's edge up maps the ancestry of
+  // every face of the body and finds the chain of edges it dresses, as any caller of the kernel does, while
+  // what the host analyses of the result lies around the block.
+  QORBody_var plate = Box(120, 60, 10);
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 8; ++column)
+      plate =
+          Boolean(QORBooleanType::Difference, plate.Get(), Cylinder(8 + 15 * column, 8 + 15 * row, 3, -1, 12).Get());
+  QORBody_var stepped = Boolean(QORBooleanType::Union, plate.Get(), Box(10, 10, 20, 54, 26, 10).Get());
+  QOREdge* upright = nullptr;
+  for (QORCell* edge : stepped->GetAllCells(1))
+    if (edge->EstimateCenter().DistanceTo({54, 26, 20}) < 1e-6) upright = static_cast<QOREdge*>(edge);
+  ASSERT_NE(upright, nullptr);
+  QORListPtrQOREdge edges;
+  edges.Append(upright);
+  const std::unique_ptr<QORTopFilletOperator> dressings[] = {
+      QORPGMCreateTopFillet(factory.Get(), &topData, stepped.Get(), edges, 2),
+      QORPGMCreateTopChamfer(factory.Get(), &topData, stepped.Get(), edges, 2)};
+  for (const auto& dressing : dressings) {
+    NewJournal();
+    QORKernelClock::Reset();
+    dressing->Run();
+    ASSERT_TRUE(dressing->GetResult());
+    EXPECT_EQ(QORKernelClock::Calls(), 1);
+    EXPECT_LT(Seconds(Work::Rest), Seconds(Work::Own) / 2);
   }
 }
 

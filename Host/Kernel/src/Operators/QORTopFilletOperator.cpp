@@ -167,14 +167,19 @@ QORBody_var QORTopFilletOperator::Compute() {
 
   const TopoDS_Shape& shape = QORKernelAccess::DataOf(body_.Get()).shape;
   std::unique_ptr<BRepFilletAPI_LocalOperation> maker;
-  if (kind_ == Kind::Fillet) {
-    auto fillet = std::make_unique<BRepFilletAPI_MakeFillet>(shape);
-    for (const auto& edge : edges_) fillet->Add(size_, TopoDS::Edge(QORKernelAccess::ShapeOf(edge.Get())));
-    maker = std::move(fillet);
-  } else {
-    auto chamfer = std::make_unique<BRepFilletAPI_MakeChamfer>(shape);
-    for (const auto& edge : edges_) chamfer->Add(size_, TopoDS::Edge(QORKernelAccess::ShapeOf(edge.Get())));
-    maker = std::move(chamfer);
+  {
+    // Setting the operation up is the kernel's own work, as it is for any caller of it: the maker maps the
+    // ancestry of the whole body, and each edge added finds the chain of edges it dresses.
+    const QORKernelClock::Part own(QORKernelClock::Work::Own);
+    if (kind_ == Kind::Fillet) {
+      auto fillet = std::make_unique<BRepFilletAPI_MakeFillet>(shape);
+      for (const auto& edge : edges_) fillet->Add(size_, TopoDS::Edge(QORKernelAccess::ShapeOf(edge.Get())));
+      maker = std::move(fillet);
+    } else {
+      auto chamfer = std::make_unique<BRepFilletAPI_MakeChamfer>(shape);
+      for (const auto& edge : edges_) chamfer->Add(size_, TopoDS::Edge(QORKernelAccess::ShapeOf(edge.Get())));
+      maker = std::move(chamfer);
+    }
   }
   // A radius that does not fit fails inside the computation, as a status or as an exception.
   try {
