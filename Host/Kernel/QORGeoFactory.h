@@ -74,7 +74,6 @@ class QORGeoFactory : public QORBaseUnknown {
   friend class QORKernelAccess;
   friend class QORPGMTopCellRetrieve;
   std::int32_t Register(QORGeometry* object, std::int32_t tag);
-  void Unregister(QORGeometry* object);
 
   QORTolerance tolerance_;
   std::int32_t lastTag_ = 0;

@@ -224,8 +224,9 @@ TEST_F(KernelClockTest, ChargesTheFreeingOfAResultLetGoOutsideAnyCallToTheKernel
   const double start = ThreadCpuSeconds();
   drilled = nullptr;
   const double spent = ThreadCpuSeconds() - start;
-  // The freeing is the kernel's own work and time inside the kernel; forgetting each object in its factory
-  // is a guarded call of its own, the rest.
+  // The freeing is the kernel's own work and time inside the kernel, and no call of the host's: forgetting each
+  // object in its factory, as the object goes, makes no guarded call either.
+  EXPECT_EQ(QORKernelClock::Calls(), 0);
   EXPECT_GT(Seconds(Work::Own), 0);
   EXPECT_NEAR(Seconds(Work::Own) + Seconds(Work::Rest), QORKernelClock::Seconds(), kRounding);
   EXPECT_LE(QORKernelClock::Seconds(), spent);

@@ -242,6 +242,9 @@ class QORKernelAccess {
   static QORSurface_var SurfaceOf(QORGeoFactory* factory, const Handle(Geom_Surface) & surface,
                                   const TopoDS_Face& face);
   static void Forget(QORTopology* topology);
+  /// Takes the object out of its factory's tables. An object's destruction runs it with no guarded call
+  /// around it: nothing it does can fail, and no failure could leave a destructor anyway.
+  static void Unregister(QORGeoFactory* factory, QORGeometry* object);
 
   static const TopoDS_Shape& ShapeOf(const QORTopology* topology) { return topology->data_->shape; }
   static QORBodyData& DataOf(QORBody* body) { return *body->data_; }

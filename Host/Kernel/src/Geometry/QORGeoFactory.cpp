@@ -48,12 +48,11 @@ std::int32_t QORGeoFactory::Register(QORGeometry* object, std::int32_t tag) {
   return tag;
 }
 
-void QORGeoFactory::Unregister(QORGeometry* object) {
-  QORKernelGuard([&] {
-    auto found = registry_->byTag.find(object->tag_);
-    if (found != registry_->byTag.end() && found->second == object) registry_->byTag.erase(found);
-    if (auto* topology = dynamic_cast<QORTopology*>(object)) QORKernelAccess::Forget(topology);
-  });
+void QORKernelAccess::Unregister(QORGeoFactory* factory, QORGeometry* object) {
+  auto& byTag = factory->registry_->byTag;
+  auto found = byTag.find(object->GetPersistentTag());
+  if (found != byTag.end() && found->second == object) byTag.erase(found);
+  if (auto* topology = dynamic_cast<QORTopology*>(object)) Forget(topology);
 }
 
 int QORGeoFactory::GetObjectCount() const { return static_cast<int>(registry_->byTag.size()); }
@@ -75,7 +74,7 @@ QORHandle<QORGeometry> QORGeoFactory::FindObjectFromTag(std::int32_t tag) const 
 
 void QORGeoFactory::Remove(QORGeometry* object) {
   if (!object || object->factory_ != this) return;
-  Unregister(object);
+  QORKernelGuard([&] { QORKernelAccess::Unregister(this, object); });
   object->factory_ = nullptr;
   object->tag_ = 0;
   object->factoryHold_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORGeometryAttribute.h"
+#include "Host/Kernel/src/QORKernelAccess.h"
 
 QOR_REGISTER(QORGeometry);
 
@@ -28,7 +29,7 @@ std::map<const QORGeometry*, Attributes>& AttributesOfObjects() {
 }  // namespace
 
 QORGeometry::~QORGeometry() {
-  if (factory_) factory_->Unregister(this);
+  if (factory_) QORKernelAccess::Unregister(factory_, this);
   AttributesOfObjects().erase(this);
 }
 
