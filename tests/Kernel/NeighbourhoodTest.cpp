@@ -277,6 +277,33 @@ TEST_F(KernelTest, AFaceGivesItsLoopsOuterFirstEachInTheOrderItRuns) {
   EXPECT_TRUE(drilled->GetFaceLoops(nullptr).IsEmpty());
 }
 
+namespace {
+
+/// The boundaries of the body, read whole, count for each edge and vertex what its neighbourhoods give: the
+/// faces around an edge (two at most), whether a vertex ends an edge and whether it ends a free one.
+void ExpectBoundariesAsNeighbourhoodsGive(const QORBody& body, const char* what, int freeEdges) {
+  const QORBodyBoundaries boundaries = body.GetBoundaries();
+  const QORListPtrQORCell edges = body.GetAllCells(1), vertices = body.GetAllCells(0);
+  ASSERT_EQ(boundaries.edgeFaces.size(), static_cast<std::size_t>(edges.Size())) << what;
+  ASSERT_EQ(boundaries.vertexOnEdge.size(), static_cast<std::size_t>(vertices.Size())) << what;
+  int free = 0;
+  for (int index = 1; index <= edges.Size(); ++index) {
+    const int faces = body.GetEdgeFaces(static_cast<QOREdge*>(edges[index])).Size();
+    EXPECT_EQ(boundaries.edgeFaces[index - 1], std::min(faces, 2)) << what << ", edge " << index;
+    free += faces == 1;
+  }
+  EXPECT_EQ(free, freeEdges) << what;
+  for (int index = 1; index <= vertices.Size(); ++index) {
+    bool onFreeEdge = false;
+    const QORListPtrQOREdge around = body.GetVertexEdges(static_cast<QORVertex*>(vertices[index]));
+    for (QOREdge* edge : around) onFreeEdge = onFreeEdge || body.GetEdgeFaces(edge).Size() == 1;
+    EXPECT_EQ(boundaries.vertexOnEdge[index - 1], around.Size() > 0) << what << ", vertex " << index;
+    EXPECT_EQ(boundaries.vertexOnFreeEdge[index - 1], onFreeEdge) << what << ", vertex " << index;
+  }
+}
+
+}  // namespace
+
 TEST_F(KernelTest, TheBoundariesOfABodyCountWhatItsNeighbourhoodsGive) {
   QORBody_var box = Box(40, 30, 10);
   QORBody_var drilled = Boolean(QORBooleanType::Difference, box.Get(), Cylinder(20, 15, 4, -1, 12).Get());
@@ -293,25 +320,24 @@ TEST_F(KernelTest, TheBoundariesOfABodyCountWhatItsNeighbourhoodsGive) {
                         {"drilled box, seams among its edges", drilled, 0},
                         {"lone face", face, 4},
                         {"lone line", wire->GetResult(), 0}};
-  for (const Case& test : cases) {
-    const QORBody& body = *test.body;
-    const QORBodyBoundaries boundaries = body.GetBoundaries();
-    const QORListPtrQORCell edges = body.GetAllCells(1), vertices = body.GetAllCells(0);
-    ASSERT_EQ(boundaries.edgeFaces.size(), static_cast<std::size_t>(edges.Size())) << test.what;
-    ASSERT_EQ(boundaries.vertexOnEdge.size(), static_cast<std::size_t>(vertices.Size())) << test.what;
-    int freeEdges = 0;
-    for (int index = 1; index <= edges.Size(); ++index) {
-      const int faces = body.GetEdgeFaces(static_cast<QOREdge*>(edges[index])).Size();
-      EXPECT_EQ(boundaries.edgeFaces[index - 1], std::min(faces, 2)) << test.what << ", edge " << index;
-      freeEdges += faces == 1;
-    }
-    EXPECT_EQ(freeEdges, test.freeEdges) << test.what;
-    for (int index = 1; index <= vertices.Size(); ++index) {
-      bool onFreeEdge = false;
-      const QORListPtrQOREdge around = body.GetVertexEdges(static_cast<QORVertex*>(vertices[index]));
-      for (QOREdge* edge : around) onFreeEdge = onFreeEdge || body.GetEdgeFaces(edge).Size() == 1;
-      EXPECT_EQ(boundaries.vertexOnEdge[index - 1], around.Size() > 0) << test.what << ", vertex " << index;
-      EXPECT_EQ(boundaries.vertexOnFreeEdge[index - 1], onFreeEdge) << test.what << ", vertex " << index;
-    }
-  }
+  // Each twice: the second reading finds the vertices that the first taught each edge.
+  for (int reading = 1; reading <= 2; ++reading)
+    for (const Case& test : cases) ExpectBoundariesAsNeighbourhoodsGive(*test.body, test.what, test.freeEdges);
+}
+
+TEST_F(KernelTest, TheBoundariesOfAResultFindTheVertexMadeAnewWhereOneWasTakenOutOfItsFactory) {
+  QORBody_var box = Box(40, 30, 10);
+  // The box's edges learn their vertices; then the corner's vertex leaves the factory, and the cut, which
+  // keeps the corner's edges as they were, makes a vertex of its own there.
+  ExpectBoundariesAsNeighbourhoodsGive(*box, "box", 0);
+  QORCell* corner = nullptr;
+  for (QORCell* vertex : box->GetAllCells(0))
+    if (vertex->EstimateCenter().DistanceTo({0, 0, 0}) < 1e-6) corner = vertex;
+  ASSERT_NE(corner, nullptr);
+  factory->Remove(corner);
+  QORBody_var drilled = Boolean(QORBooleanType::Difference, box.Get(), Cylinder(20, 15, 4, -1, 12).Get());
+  ASSERT_FALSE(drilled->ContainsCell(corner));
+  ExpectBoundariesAsNeighbourhoodsGive(*drilled, "drilled box", 0);
+  const QORBodyBoundaries boundaries = drilled->GetBoundaries();
+  for (const bool onEdge : boundaries.vertexOnEdge) EXPECT_TRUE(onEdge);
 }

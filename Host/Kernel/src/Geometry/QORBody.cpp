@@ -72,9 +72,10 @@ const TopTools_ListOfShape* Holders(const TopTools_IndexedDataMapOfShapeListOfSh
 
 std::vector<QORCell*> SubCells(const QORTopology* cell, TopAbs_ShapeEnum kind) {
   std::vector<QORCell*> cells;
-  // A face that is part of a domain knows its edges and vertices already.
+  // A face that is part of a domain knows its edges and vertices already, and an edge whose body's boundaries
+  // were read its vertices.
   const QORTopologyData& data = QORKernelAccess::DataOf(const_cast<QORTopology*>(cell));
-  if (data.belowKnown && (kind == TopAbs_EDGE || kind == TopAbs_VERTEX)) {
+  if (data.belowKnown && (kind == TopAbs_VERTEX || (kind == TopAbs_EDGE && data.shape.ShapeType() == TopAbs_FACE))) {
     const short dimension = kind == TopAbs_EDGE ? 1 : 0;
     cells.reserve(data.below.size());
     bool current = true;
@@ -504,15 +505,60 @@ class CellPlaces {
 
 namespace {
 
-/// The place of the cell in a list sorted by tag, or -1 when the list does not hold it.
-std::ptrdiff_t PlaceByTag(const std::vector<QORCell_var>& cells, const QORCell* cell) {
-  const std::int32_t tag = cell->GetPersistentTag();
-  auto at = std::lower_bound(cells.begin(), cells.end(), tag, [](const QORCell_var& held, std::int32_t sought) {
-    return held->GetPersistentTag() < sought;
+/// The places of cells in a list, found by the cell itself: one block of addresses, sorted, so that finding a
+/// cell reads none of the cells of the list.
+class CellIndex {
+ public:
+  explicit CellIndex(const std::vector<QORCell_var>& cells) {
+    entries_.reserve(cells.size());
+    for (std::size_t place = 0; place < cells.size(); ++place) entries_.push_back({cells[place].Get(), place});
+    std::sort(entries_.begin(), entries_.end(), ByCell);
+  }
+  /// The place of the cell, or -1 when the list does not hold it.
+  std::ptrdiff_t Find(const QORCell* cell) const {
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), Entry{cell, 0}, ByCell);
+    return at != entries_.end() && at->cell == cell ? static_cast<std::ptrdiff_t>(at->place) : -1;
+  }
+
+ private:
+  struct Entry {
+    const QORCell* cell;
+    std::size_t place;
+  };
+  static bool ByCell(const Entry& a, const Entry& b) { return std::less<>()(a.cell, b.cell); }
+
+  std::vector<Entry> entries_;
+};
+
+/// The vertices of an edge, as the edge keeps them once asked: an edge that an operation leaves alone comes
+/// back in its result, and each result's boundaries are read. Null when a vertex of its shape has no cell in
+/// the factory, which the edge then does not keep.
+const std::vector<QORCell_var>* VerticesOf(QORCell* edge) {
+  const QORTopologyData& data = QORKernelAccess::DataOf(edge);
+  if (data.belowKnown) {
+    // A cell taken out of the factory is no longer the one its shape gives: the edge is read again.
+    const bool current = std::all_of(data.below.begin(), data.below.end(), [&](const QORCell_var& vertex) {
+      return vertex->GetFactory() == edge->GetFactory();
+    });
+    if (current) return &data.below;
+  }
+  std::vector<QORCell_var> vertices;
+  bool whole = true;
+  ForEachBelow(data.shape, TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) {
+    QORCell* cell = QORKernelAccess::FindCell(edge->GetFactory(), vertex);
+    if (!cell)
+      whole = false;
+    else if (std::none_of(vertices.begin(), vertices.end(),
+                          [&](const QORCell_var& held) { return held.Get() == cell; }))
+      vertices.emplace_back(cell);
   });
-  for (; at != cells.end() && (*at)->GetPersistentTag() == tag; ++at)
-    if (at->Get() == cell) return at - cells.begin();
-  return -1;
+  if (!whole) return nullptr;
+  std::sort(vertices.begin(), vertices.end(),
+            [](const QORCell_var& a, const QORCell_var& b) { return a->GetPersistentTag() < b->GetPersistentTag(); });
+  data.below = std::move(vertices);
+  data.belowSeams.clear();
+  data.belowKnown = true;
+  return &data.below;
 }
 
 }  // namespace
@@ -522,15 +568,11 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
     EnsureCompleted();
     const auto& edges = data_->cells[1];
     const auto& vertices = data_->cells[0];
-    const auto byTag = [](const QORCell_var& a, const QORCell_var& b) {
-      return a->GetPersistentTag() < b->GetPersistentTag();
-    };
-    // A face that is part of a domain knows its edges, which are the body's: they are found by tag in the body's
-    // list. A list that a cell taken out of its factory left out of order, or a face whose cells are not all the
-    // body's, is read from the shapes.
-    const bool byTagOrder = std::is_sorted(edges.begin(), edges.end(), byTag);
-    std::optional<CellPlaces> edgeAt;
-    const CellPlaces vertexAt(vertices);
+    // The cells a face or an edge knows below it are the factory's: they are found in the body's lists by the
+    // cells themselves. A cell known below that the body does not list, since another stood on its shape when
+    // the body was made, sends the face or edge to be read from the shapes.
+    const CellIndex edgeIndex(edges), vertexIndex(vertices);
+    std::optional<CellPlaces> edgeAt, vertexAt;
 
     QORBodyBoundaries boundaries;
     boundaries.edgeFaces.assign(edges.size(), 0);
@@ -549,11 +591,11 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
     for (const auto& face : data_->cells[2]) {
       const QORTopologyData& faceData = QORKernelAccess::DataOf(face.Get());
       known.clear();
-      bool found = byTagOrder && faceData.belowKnown;
+      bool found = faceData.belowKnown;
       for (const auto& below : faceData.below) {
         if (!found) break;
         if (below->GetDimension() != 1) continue;
-        const std::ptrdiff_t place = below->GetFactory() == GetFactory() ? PlaceByTag(edges, below.Get()) : -1;
+        const std::ptrdiff_t place = below->GetFactory() == GetFactory() ? edgeIndex.Find(below.Get()) : -1;
         if (place < 0) found = false;
         known.push_back(place);
       }
@@ -574,13 +616,28 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
 
     boundaries.vertexOnEdge.assign(vertices.size(), false);
     boundaries.vertexOnFreeEdge.assign(vertices.size(), false);
-    for (std::size_t index = 0; index < edges.size(); ++index)
-      ForEachBelow(QORKernelAccess::ShapeOf(edges[index].Get()), TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) {
-        const std::ptrdiff_t place = vertexAt.Find(vertex);
-        if (place < 0) return;
+    for (std::size_t index = 0; index < edges.size(); ++index) {
+      const auto onVertex = [&](std::ptrdiff_t place) {
         boundaries.vertexOnEdge[place] = true;
         if (boundaries.edgeFaces[index] == 1) boundaries.vertexOnFreeEdge[place] = true;
+      };
+      known.clear();
+      const std::vector<QORCell_var>* ends = VerticesOf(edges[index].Get());
+      for (std::size_t end = 0; ends && end < ends->size(); ++end) {
+        const std::ptrdiff_t place = vertexIndex.Find((*ends)[end].Get());
+        if (place < 0) ends = nullptr;
+        known.push_back(place);
+      }
+      if (ends) {
+        for (const std::ptrdiff_t place : known) onVertex(place);
+        continue;
+      }
+      if (!vertexAt) vertexAt.emplace(vertices);
+      ForEachBelow(QORKernelAccess::ShapeOf(edges[index].Get()), TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) {
+        const std::ptrdiff_t place = vertexAt->Find(vertex);
+        if (place >= 0) onVertex(place);
       });
+    }
     return boundaries;
   });
 }
