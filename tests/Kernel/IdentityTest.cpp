@@ -343,3 +343,20 @@ TEST_F(KernelTest, ACutAfterACellIsTakenOutOfItsFactoryHoldsOnlyCellsOfTheFactor
   }
   EXPECT_EQ(atTheCorner, 1);
 }
+
+TEST_F(KernelTest, AUnionOfBoxesApartKeepsEveryCellOfEitherOnceWhicheverWasMadeFirst) {
+  QORBody_var older = Box(5, 5, 5, 100);
+  QORBody_var newer = Box(10, 10, 10);
+  const std::pair<QORBody*, QORBody*> operands[] = {{newer.Get(), older.Get()}, {older.Get(), newer.Get()}};
+  for (const auto& [first, second] : operands) {
+    SCOPED_TRACE(first == newer.Get() ? "the older box second" : "the older box first");
+    QORBody_var joined = Boolean(QORBooleanType::Union, first, second);
+    auto orders = OrdersByResult(*journal);
+    for (const QORBody* operand : {first, second})
+      for (QORCell* cell : operand->GetAllCells()) {
+        EXPECT_TRUE(joined->ContainsCell(cell)) << "cell " << cell->GetPersistentTag();
+        EXPECT_EQ(orders[cell], std::vector<int>{QORRZLKeep}) << "cell " << cell->GetPersistentTag();
+      }
+    EXPECT_EQ(journal->GetItems().size(), static_cast<std::size_t>(older->GetNbCells() + newer->GetNbCells()));
+  }
+}

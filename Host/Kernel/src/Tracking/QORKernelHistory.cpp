@@ -91,6 +91,65 @@ class HistoryLinks {
   std::vector<bool> reported_;  // by the first link out of each cell in byFrom_
 };
 
+/// The operand cells that a result holds as they are, each found in the result's list of its dimension,
+/// which is in order of tag. Inputs come mostly in that order too, an operand's cells listed by tag, so each is
+/// found a step or two on from where the one before it was, rather than by a search of all the result's cells;
+/// and the result's cells that were found are marked in place, for the walk of the result that follows. A list
+/// that a cell taken out of its factory left out of order is searched whole.
+class KeptCells {
+ public:
+  explicit KeptCells(const QORBodyData& result) : result_(result) {
+    const auto byTag = [](const QORCell_var& a, const QORCell_var& b) {
+      return a->GetPersistentTag() < b->GetPersistentTag();
+    };
+    for (int dimension = 0; dimension < 4; ++dimension) {
+      const std::vector<QORCell_var>& cells = result.cells[dimension];
+      kept_[dimension].assign(cells.size(), false);
+      inOrder_[dimension] = std::is_sorted(cells.begin(), cells.end(), byTag);
+    }
+  }
+
+  /// Whether the result holds the cell; if so, it is marked kept.
+  bool Keep(const QORCell* cell) {
+    if (!cell) return false;
+    const short dimension = cell->GetDimension();
+    if (dimension < 0 || dimension > 3) return false;
+    const std::vector<QORCell_var>& cells = result_.cells[dimension];
+    if (!inOrder_[dimension]) {
+      const auto found =
+          std::find_if(cells.begin(), cells.end(), [cell](const QORCell_var& held) { return held.Get() == cell; });
+      if (found == cells.end()) return false;
+      kept_[dimension][static_cast<std::size_t>(found - cells.begin())] = true;
+      return true;
+    }
+    const std::int32_t tag = cell->GetPersistentTag();
+    std::size_t& at = next_[dimension];
+    const auto tagAt = [&](std::size_t place) { return cells[place]->GetPersistentTag(); };
+    constexpr std::size_t kSteps = 8;
+    std::size_t steps = 0;
+    if (at > 0 && tagAt(at - 1) >= tag) steps = kSteps;
+    for (; steps < kSteps && at < cells.size() && tagAt(at) < tag; ++steps) ++at;
+    if (steps == kSteps)
+      at = static_cast<std::size_t>(
+          std::partition_point(cells.begin(), cells.end(),
+                               [tag](const QORCell_var& held) { return held->GetPersistentTag() < tag; }) -
+          cells.begin());
+    for (std::size_t place = at; place < cells.size() && tagAt(place) == tag; ++place)
+      if (cells[place].Get() == cell) {
+        kept_[dimension][place] = true;
+        return true;
+      }
+    return false;
+  }
+  bool IsKept(short dimension, std::size_t place) const { return kept_[dimension][place]; }
+
+ private:
+  const QORBodyData& result_;
+  std::vector<bool> kept_[4];
+  bool inOrder_[4] = {true, true, true, true};
+  std::size_t next_[4] = {0, 0, 0, 0};
+};
+
 /// Reports the orders of a history into a journal, through two lists of objects that every order reuses.
 class HistoryReporter {
  public:
@@ -129,10 +188,12 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
     return cell && result->ContainsCell(cell) ? cell : nullptr;
   };
 
+  const QORBodyData& cells = QORKernelAccess::DataOf(result);
+  KeptCells keptCells(cells);
   HistoryLinks modified, generated;
   std::vector<QORCell*> kept, deleted;
   for (const QORHistoryInput& input : inputs) {
-    if (result->ContainsCell(input.cell)) {
+    if (keptCells.Keep(input.cell)) {
       kept.push_back(input.cell);
       continue;
     }
@@ -156,17 +217,14 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
   generated.Index();
 
   for (QORCell* cell : kept) journal->ReportKeeping(cell);
-  // A cut leaves most of a large body as it was: its kept cells are searched by address, not in a list.
-  std::vector<const QORCell*> keptCells(kept.begin(), kept.end());
-  std::sort(keptCells.begin(), keptCells.end());
   HistoryReporter reporter(journal);
   // Faces first, as the naming reads them, then edges, vertices and volumes.
   std::vector<QORCell*> images;
-  const QORBodyData& cells = QORKernelAccess::DataOf(result);
   for (short dimension : {2, 1, 0, 3}) {
-    for (const QORCell_var& held : cells.cells[dimension]) {
-      QORCell* cell = held.Get();
-      if (std::binary_search(keptCells.begin(), keptCells.end(), cell)) continue;
+    const std::vector<QORCell_var>& ofDimension = cells.cells[dimension];
+    for (std::size_t place = 0; place < ofDimension.size(); ++place) {
+      QORCell* cell = ofDimension[place].Get();
+      if (keptCells.IsKept(dimension, place)) continue;
       const auto parents = modified.Into(cell);
       if (parents.empty()) {
         reporter.Report(QORRZLCreation, generated.Into(cell), true, cell);
