@@ -2377,49 +2377,14 @@ class Generator {
     return held;
   }
 
-  /// Where the update stopped in a body whose last updated solid comes after the shape it stopped at, so that
-  /// the body's current result is what that solid kept from its last build: the places in the body's feature
-  /// list of its first shape in error and of that solid, and that result.
-  struct Stop {
-    int position = 0, last = 0;
-    QORBody_var result;
-  };
-  std::map<const QORBaseUnknown*, Stop> Stops() const {
-    std::map<const QORBaseUnknown*, Stop> stops;
-    for (const QORISpecObject_var& body : Bodies()) {
-      const std::vector<QORISpecObject_var> shapes = ShapesOf(body);
-      const auto stopped = std::find_if(shapes.begin(), shapes.end(),
-                                        [](const QORISpecObject_var& shape) { return !!Feature(shape).Error(); });
-      const auto last = std::find(stopped, shapes.end(), As<QORIMechanicalTool>(body)->GetLastUpdatedSolid());
-      if (stopped != shapes.end() && last != shapes.end())
-        stops[body.Get()] = {As<QORIDescendants>(body)->GetPosition(*stopped),
-                             As<QORIDescendants>(body)->GetPosition(*last), Feature(*last).Result()};
-    }
-    return stops;
-  }
-
-  /// The stop of the body that holds the feature, when the feature comes in the body's feature list from the
-  /// shape the update stopped at to the solid whose result the body holds: the update built neither the feature
-  /// nor what it takes in, and that solid's last build took them in.
-  static const Stop* PassedOver(const QORISpecObject_var& feature, const std::map<const QORBaseUnknown*, Stop>& stops) {
-    for (QORISpecObject_var held = feature; held; held = held->GetFather()) {
-      const QORISpecObject_var body = held->GetFather();
-      const auto found = body ? stops.find(body.Get()) : stops.end();
-      if (found == stops.end()) continue;
-      const int position = As<QORIDescendants>(body)->GetPosition(held);
-      return position >= found->second.position && position <= found->second.last ? &found->second : nullptr;
-    }
-    return nullptr;
-  }
-
   /// After a failed update, and after its mend, judges each reference that an active feature of the part
   /// takes in, its own references aside. After the failure it carries its error or gives cells of a result the
-  /// part holds: for a feature from the shape the update stopped at to the later solid whose kept result its
-  /// body holds, of that result alone. After the mend it carries no error left and gives cells of a result the
-  /// part holds.
+  /// part holds, for a feature that the update passed over too, between the shape it stopped at and the later
+  /// solid whose kept result its body holds: that solid's last build took in results that the update left as
+  /// they were, which the part holds with it, as a sketch on the block's top still lies on the pad's face.
+  /// After the mend it carries no error left and gives cells of a result the part holds.
   void JudgeInputs(const std::string& kind, const std::string& edit, const ShapeResults& before, bool mended) {
     const std::vector<QORBody_var> held = HeldResults(before);
-    const auto stops = Stops();
     std::set<std::string> own;
     for (const Held& reference : held_) own.insert(reference.name);
     KindTally& counts = tally_.kinds[kind];
@@ -2429,8 +2394,6 @@ class Generator {
       // A body or a set holds the part's own references, among them those the soak let go of.
       if (!holder || own.contains(reference.Name()) || As<QORIMfBRep>(holder) || As<QORIBasicTool>(holder)) continue;
       if (!Feature(holder).IsActive()) continue;
-      const Stop* stop = PassedOver(holder, stops);
-      const std::vector<QORBody_var> results = stop ? std::vector<QORBody_var>{stop->result} : held;
       ++counts.references;
       ++tally_.references;
       std::string verdict, failure;
@@ -2456,14 +2419,11 @@ class Generator {
           failure = std::string("it carries no error and gives no cell: ") + exception.what();
         }
         const auto inHeld = [&](const QORCell* cell) {
-          return cell && std::any_of(results.begin(), results.end(),
+          return cell && std::any_of(held.begin(), held.end(),
                                      [&](const QORBody_var& body) { return body && body->ContainsCell(cell); });
         };
         if (failure.empty() && (cells.empty() || !std::all_of(cells.begin(), cells.end(), inHeld)))
-          failure = "it carries no error and gives " + Show(cells) +
-                    (stop ? ", not all in its body's current result, which the update left as it was at or before " +
-                                holder->GetName().ConvertToChar()
-                          : std::string(", not all in a result the part holds"));
+          failure = "it carries no error and gives " + Show(cells) + ", not all in a result the part holds";
         if (failure.empty()) continue;
         verdict = cells.empty() ? "wrong" : "outside";
         ++(cells.empty() ? counts.wrong : counts.outside);

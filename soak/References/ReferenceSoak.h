@@ -24,9 +24,9 @@
 //              geometrical test could tell as surely. Judged after every update, a failed one too.
 // After a failed update and after its mend, the references that the part's features take in (a dressing's
 // edges, a sketch's or a hole's face) are judged too, by the results the part holds rather than by geometry:
-// after the failure each carries its error or gives cells of a result the part holds, that is of its body's
-// current result for a feature from the shape the update stopped at to the later solid that kept that result
-// from its last build, and after the mend each is back without error.
+// after the failure each carries its error or gives cells of a result the part holds (where a later solid
+// kept its body's current result from its last build, that result and those that build took in and the
+// update left as they were), and after the mend each is back without error.
 
 #include <cstdint>
 #include <map>

@@ -70,16 +70,20 @@ TEST(ReferenceSoak, TheCapOfABossIsNotJudgedToTakeInTheExposedFootOfAPadThatOver
 
 TEST(ReferenceSoak,
      WhatTheFeaturesTakeInCarriesItsErrorOrLiesInWhatThePartHoldsAfterAFailedUpdateAndIsBackAfterTheMend) {
-  // Parts of the long run, made with every situation as it makes them. On both, shapes follow the one the
+  // Parts of the long run, made with every situation as it makes them. On all, shapes follow the one the
   // update stops at, and the part holds the last of them as its last build left it: on the first the consumed
   // dressing is a corner's chamfer, followed by dressings and a sketch on the block's top; on the second the
-  // round that no longer fits is followed by a corner's chamfer.
+  // round that no longer fits is followed by a corner's chamfer; on the third the consumed dressing is a
+  // corner's round, followed among others by the sketch of a pocket on the block's top whose pocket was moved
+  // past the body's last shape and deactivated. That sketch, which the update did not build, still lies on the
+  // block's pad, whose result the update left as the last shape's build took it in.
   struct Case {
     std::uint64_t seed;
     Soak::Situation situation;
   };
   for (const Case& made :
-       {Case{20261235, Soak::Situation::FailedDressing}, Case{20261245, Soak::Situation::FailedRound}}) {
+       {Case{20261235, Soak::Situation::FailedDressing}, Case{20261245, Soak::Situation::FailedRound},
+        Case{219392105706, Soak::Situation::FailedDressing}}) {
     const Soak::Tally tally = ShortRun(made.seed, 1, {std::begin(Soak::kSituations), std::end(Soak::kSituations)});
     for (const char* phase : {Soak::kAfterFailure, Soak::kAfterMend}) {
       const std::string kind = Soak::NameOf(made.situation) + std::string(Soak::kInputs) + phase;
