@@ -531,17 +531,12 @@ class CellIndex {
 };
 
 /// The vertices of an edge, as the edge keeps them once asked: an edge that an operation leaves alone comes
-/// back in its result, and each result's boundaries are read. Null when a vertex of its shape has no cell in
-/// the factory, which the edge then does not keep.
-const std::vector<QORCell_var>* VerticesOf(QORCell* edge) {
+/// back in its result, and each result's boundaries are read. `again` reads them from its shape anew, the
+/// factory's cells of them now. Null when a vertex of its shape has no cell in the factory, which the edge then
+/// does not keep.
+const std::vector<QORCell_var>* VerticesOf(QORCell* edge, bool again) {
   const QORTopologyData& data = QORKernelAccess::DataOf(edge);
-  if (data.belowKnown) {
-    // A cell taken out of the factory is no longer the one its shape gives: the edge is read again.
-    const bool current = std::all_of(data.below.begin(), data.below.end(), [&](const QORCell_var& vertex) {
-      return vertex->GetFactory() == edge->GetFactory();
-    });
-    if (current) return &data.below;
-  }
+  if (data.belowKnown && !again) return &data.below;
   std::vector<QORCell_var> vertices;
   bool whole = true;
   ForEachBelow(data.shape, TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) {
@@ -561,6 +556,18 @@ const std::vector<QORCell_var>* VerticesOf(QORCell* edge) {
   return &data.below;
 }
 
+/// The places in `index` of the cells, all of them, or false.
+bool PlacesOf(const std::vector<QORCell_var>* cells, const CellIndex& index, std::vector<std::ptrdiff_t>& places) {
+  places.clear();
+  if (!cells) return false;
+  for (const QORCell_var& cell : *cells) {
+    const std::ptrdiff_t place = index.Find(cell.Get());
+    if (place < 0) return false;
+    places.push_back(place);
+  }
+  return true;
+}
+
 }  // namespace
 
 QORBodyBoundaries QORBody::GetBoundaries() const {
@@ -568,9 +575,10 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
     EnsureCompleted();
     const auto& edges = data_->cells[1];
     const auto& vertices = data_->cells[0];
-    // The cells a face or an edge knows below it are the factory's: they are found in the body's lists by the
-    // cells themselves. A cell known below that the body does not list, since another stood on its shape when
-    // the body was made, sends the face or edge to be read from the shapes.
+    // The cells a face or an edge knows below it stand on its shape's own: they are found in the body's lists by
+    // the cells themselves, without reading them, since a cell the body lists is the body's on that shape. One
+    // the body does not list, since another stood on its shape when the body was made, sends the face or edge
+    // to be read from the shapes.
     const CellIndex edgeIndex(edges), vertexIndex(vertices);
     std::optional<CellPlaces> edgeAt, vertexAt;
 
@@ -594,10 +602,12 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
       bool found = faceData.belowKnown;
       for (const auto& below : faceData.below) {
         if (!found) break;
-        if (below->GetDimension() != 1) continue;
-        const std::ptrdiff_t place = below->GetFactory() == GetFactory() ? edgeIndex.Find(below.Get()) : -1;
-        if (place < 0) found = false;
-        known.push_back(place);
+        // A cell in neither list is read: a vertex is passed over, an edge sends the face to its shape.
+        const std::ptrdiff_t place = edgeIndex.Find(below.Get());
+        if (place >= 0)
+          known.push_back(place);
+        else if (vertexIndex.Find(below.Get()) < 0 && below->GetDimension() == 1)
+          found = false;
       }
       if (found) {
         for (const std::ptrdiff_t place : known) meet(place, face.Get());
@@ -621,14 +631,10 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
         boundaries.vertexOnEdge[place] = true;
         if (boundaries.edgeFaces[index] == 1) boundaries.vertexOnFreeEdge[place] = true;
       };
-      known.clear();
-      const std::vector<QORCell_var>* ends = VerticesOf(edges[index].Get());
-      for (std::size_t end = 0; ends && end < ends->size(); ++end) {
-        const std::ptrdiff_t place = vertexIndex.Find((*ends)[end].Get());
-        if (place < 0) ends = nullptr;
-        known.push_back(place);
-      }
-      if (ends) {
+      // Vertices the edge knows that the body does not list are read again: the factory may hold others now.
+      QORCell* edge = edges[index].Get();
+      if (PlacesOf(VerticesOf(edge, false), vertexIndex, known) ||
+          PlacesOf(VerticesOf(edge, true), vertexIndex, known)) {
         for (const std::ptrdiff_t place : known) onVertex(place);
         continue;
       }
