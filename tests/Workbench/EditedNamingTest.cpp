@@ -202,3 +202,30 @@ TEST(EditedNaming, TheCapOfABossThatAStackedPadOverhangsStaysOneFaceApartFromThe
     EXPECT_NEAR(face->GetArea(), kPi * kRadius * kRadius - notch, 1e-4) << "the disc less the pad's foot";
   }
 }
+
+TEST(EditedNaming, TheRimOfABossThatAStackedPadOverhangsIsTheRimAloneNotAlsoThePadsFoot) {
+  // A boss of radius 5.1 about (240.7, 0.2) on a block 15.4 high, its cap at z = 19, and a round pad of radius
+  // 1.8 stacked on the cap within the rim, then moved until it overhangs the rim at -y. The rim is then three
+  // arcs of the boss's circle: two on either side of its seam between the cap and the side, and the one below
+  // the pad's exposed foot. The arcs of the pad's own foot, within the cap and beyond the rim, are no part of it.
+  constexpr double kCx = 240.7, kCy = 0.2, kRadius = 5.1, kTop = 15.4 + 3.6, kPadRadius = 1.8, kDx = 0.4;
+  Part part;
+  auto block = part.Pad(Rectangle(0, -20, 280, 20), 15.4);
+  part.Update();
+  auto boss = part.Pad(part.NewSketch(block.FaceAt({8, 0, 15.4}), Workbench::Circle(kCx, kCy, kRadius)), 3.6);
+  part.Update();
+  auto sketch = part.NewSketch(boss.FaceAt({kCx, kCy, kTop}), Workbench::Circle(kCx + kDx, kCy + 1.6, kPadRadius));
+  part.Pad(sketch, 4.5);
+  part.Update();
+  auto rim = part.Reference(boss.EdgeAt({kCx, kCy + kRadius, kTop}));
+  ASSERT_THAT(rim, IsEdgeThrough({kCx, kCy + kRadius, kTop}));
+
+  for (const std::string& name : sketch.Names()) sketch.Move(name, 0, -4.6 - 1.6);
+  part.Update();
+  const auto onRim = [&](double angle) {
+    return QORMathPoint(kCx + kRadius * std::cos(angle), kCy + kRadius * std::sin(angle), kTop);
+  };
+  const double below = std::atan2(-4.6, kDx);
+  EXPECT_TRUE(GivesThrough(rim, {onRim(std::atan2(1.0, 0.0)), onRim(-0.5), onRim(below)}))
+      << "resolves to " << rim.Cells().Size() << " cells";
+}
