@@ -310,7 +310,7 @@ bool OnCarrier(const QORCurve& curve, const QORMathPoint& point, double toleranc
 }
 
 /// Whether the piece lies on the carrier of the edge: its ends and its middle do.
-bool OnTheCarrierOf(const QOREdge* piece, const QOREdge* edge) {
+bool LiesOnTheCarrierOf(const QOREdge* piece, const QOREdge* edge) {
   const auto* carrier = dynamic_cast<const QORCurve*>(edge->GetGeometry().Get());
   const auto* curve = dynamic_cast<const QORCurve*>(piece->GetGeometry().Get());
   if (!carrier || !curve) return false;
@@ -320,6 +320,14 @@ bool OnTheCarrierOf(const QOREdge* piece, const QOREdge* edge) {
   for (const double parameter : {start, (start + end) / 2, end})
     if (!OnCarrier(*carrier, curve->Eval(parameter), tolerance)) return false;
   return true;
+}
+
+/// Whether the piece and the edge are pieces of one line or circle: each lies on the other's carrier. A short
+/// edge of another curve that crosses the carrier (a sliver of a circle between the carrier and a vertex just
+/// off it) lies within the tolerance of the carrier at its ends and middle, but the edge lies on no carrier
+/// of its.
+bool OnTheCarrierOf(const QOREdge* piece, const QOREdge* edge) {
+  return LiesOnTheCarrierOf(piece, edge) && LiesOnTheCarrierOf(edge, piece);
 }
 
 /// Whether the face was made by the feature of the face item under the same key, from something else: the
