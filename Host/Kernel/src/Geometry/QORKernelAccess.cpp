@@ -45,23 +45,59 @@ namespace {
 /// in one arena, given back at once when the walk is done, rather than in a heap block per shape met.
 class CellShapes {
  public:
-  CellShapes(const QORGeoFactory* factory, const TopoDS_Shape& shape) : factory_(factory) { Walk(shape); }
+  CellShapes(const QORGeoFactory* factory, const TopoDS_Shape& shape) : factory_(factory) {
+    ListFaces(shape);
+    TakeKnownFaces();
+    Walk(shape);
+  }
   const std::pmr::vector<TopoDS_Shape>& OfKind(TopAbs_ShapeEnum kind) const { return byDimension_[DimensionOf(kind)]; }
   /// The known faces and their cells, a cell once for each known face that holds it.
   const std::pmr::vector<QORCell*>& Known() const { return known_; }
 
  private:
+  /// A face as the walk meets it, and whether its cells are known.
+  struct FaceMet {
+    TopoDS_Shape shape;
+    QORCell* cell = nullptr;
+    const QORTopologyData* data = nullptr;
+    bool known = false;
+  };
+
+  /// Lists the faces in the order the walk meets them, as often as it does: below each shape other than a
+  /// face, the first time it is met. Nothing below a face is a face.
+  void ListFaces(const TopoDS_Shape& shape) {
+    const TopAbs_ShapeEnum kind = shape.ShapeType();
+    if (kind == TopAbs_FACE) {
+      faces_.push_back({shape});
+      return;
+    }
+    if (kind > TopAbs_SHELL || !listed_.insert(shape).second) return;
+    for (TopoDS_Iterator below(shape); below.More(); below.Next()) ListFaces(below.Value());
+  }
+  /// Finds which faces know their cells, each step for all of them before the next: the cells, their data and
+  /// the cells below them lie all over the heap, and the lookups of one step do not wait for each other.
+  void TakeKnownFaces() {
+    for (FaceMet& face : faces_) face.cell = QORKernelAccess::FindCell(factory_, face.shape);
+    for (FaceMet& face : faces_)
+      if (face.cell) face.data = &QORKernelAccess::DataOf(face.cell);
+    for (FaceMet& face : faces_)
+      if (face.data) face.known = TakeKnown(face.cell, *face.data);
+  }
+  /// Whether the face met is known, from the list when it is the one the list holds next.
+  bool IsKnownFace(const TopoDS_Shape& shape) {
+    if (nextFace_ < faces_.size() && faces_[nextFace_].shape.IsSame(shape)) return faces_[nextFace_++].known;
+    QORCell* face = QORKernelAccess::FindCell(factory_, shape);
+    return face && TakeKnown(face, QORKernelAccess::DataOf(face));
+  }
   void Walk(const TopoDS_Shape& shape) {
     const TopAbs_ShapeEnum kind = shape.ShapeType();
-    if (kind == TopAbs_FACE)
-      if (QORCell* face = QORKernelAccess::FindCell(factory_, shape); face && TakeKnown(face)) return;
+    if (kind == TopAbs_FACE && IsKnownFace(shape)) return;
     if (!seen_.insert(shape).second) return;
     if (kind == TopAbs_SOLID || kind == TopAbs_FACE || kind == TopAbs_EDGE || kind == TopAbs_VERTEX)
       byDimension_[DimensionOf(kind)].push_back(shape);
     for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value());
   }
-  bool TakeKnown(QORCell* face) {
-    const QORTopologyData& data = QORKernelAccess::DataOf(face);
+  bool TakeKnown(QORCell* face, const QORTopologyData& data) {
     if (!data.belowKnown) return false;
     // A cell taken out of the factory is no longer the one its shape gives: the face is walked again.
     for (const auto& cell : data.below)
@@ -88,6 +124,9 @@ class CellShapes {
       std::pmr::vector<TopoDS_Shape>(&arena_), std::pmr::vector<TopoDS_Shape>(&arena_),
       std::pmr::vector<TopoDS_Shape>(&arena_), std::pmr::vector<TopoDS_Shape>(&arena_)};
   std::pmr::vector<QORCell*> known_{&arena_};
+  std::pmr::unordered_set<TopoDS_Shape, QORShapeHash, QORShapeSame> listed_{&arena_};
+  std::pmr::vector<FaceMet> faces_{&arena_};
+  std::size_t nextFace_ = 0;
 };
 
 /// Calls `visit` on each edge and vertex below a shape, as often as the shape holds it.
@@ -132,16 +171,26 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
   // one cell, met more than once.
   std::vector<std::pair<std::int32_t, QORCell*>> byTag;
   byTag.reserve(count);
-  // New cells are made kind after kind, in the order the walk met them: that order gives their tags. The
-  // cells of the shapes met are held here until the list holds them.
-  std::vector<QORCell_var> made;
-  made.reserve(count - shapes.Known().size());
+  // The cells that the factory has of the shapes met are looked up for all of them before any is read: the
+  // lookups do not wait for each other. The walk met each shape once, so making one cell makes none that
+  // another shape looked up.
+  std::vector<QORCell*> found;
+  found.reserve(count - shapes.Known().size());
   for (TopAbs_ShapeEnum kind : kinds)
-    for (const TopoDS_Shape& sub : shapes.OfKind(kind))
-      if (QORCell_var cell = QORKernelAccess::CellOf(factory, sub)) {
-        byTag.emplace_back(cell->GetPersistentTag(), cell.Get());
-        made.push_back(std::move(cell));
+    for (const TopoDS_Shape& sub : shapes.OfKind(kind)) found.push_back(QORKernelAccess::FindCell(factory, sub));
+  // New cells are made kind after kind, in the order the walk met them: that order gives their tags. They are
+  // held here until the list holds them.
+  std::vector<QORCell_var> made;
+  std::size_t next = 0;
+  for (TopAbs_ShapeEnum kind : kinds)
+    for (const TopoDS_Shape& sub : shapes.OfKind(kind)) {
+      if (QORCell* cell = found[next++]) {
+        byTag.emplace_back(cell->GetPersistentTag(), cell);
+      } else if (QORCell_var madeCell = QORKernelAccess::CellOf(factory, sub)) {
+        byTag.emplace_back(madeCell->GetPersistentTag(), madeCell.Get());
+        made.push_back(std::move(madeCell));
       }
+    }
   for (QORCell* cell : shapes.Known()) byTag.emplace_back(cell->GetPersistentTag(), cell);
   for (const TopoDS_Shape& face : shapes.OfKind(TopAbs_FACE))
     if (QORCell* cell = QORKernelAccess::FindCell(factory, face)) KnowBelow(factory, cell);
