@@ -14,11 +14,15 @@ class QORBrpScope;
 class QORReportResolutionHold {
  public:
   QORReportResolutionHold(const QORReportSelect* selector, const QORBrpScope* scope);
+  /// A hold for the first selector that asks about the scope while it lives, for a caller that does not make
+  /// the selector itself.
+  explicit QORReportResolutionHold(const QORBrpScope* scope);
   ~QORReportResolutionHold();
   QORReportResolutionHold(const QORReportResolutionHold&) = delete;
   QORReportResolutionHold& operator=(const QORReportResolutionHold&) = delete;
 
-  /// What the selectors read: the selector and scope held, and their resolution once made.
+  /// What the selectors read: the selector and scope held, and their resolution once made. The selector is
+  /// null while a hold made for the scope alone waits for the first one to ask.
   struct Held {
     const QORReportSelect* selector = nullptr;
     const QORBrpScope* scope = nullptr;

@@ -82,3 +82,35 @@ TEST(ResolutionHold, AnElementThatIsGoneStaysGoneUnderAHold) {
   EXPECT_TRUE(IsGone(edge.Get(), trimmed)) << "a failed resolution is not kept";
   EXPECT_EQ(AnswersOf(edge.Get(), part.pad).cells.size(), 1u);
 }
+
+TEST(ResolutionHold, AHoldForAScopeTakesTheFirstSelectorThatAsksAboutIt) {
+  Plate part;
+  auto top = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 50, 25, 20);
+  auto edge = part.Select(part.pad, QORReportSelect::RelimitedEdge, 1, 50, 0, 20);
+  const Answers topInPad = AnswersOf(top.Get(), part.pad), edgeInPad = AnswersOf(edge.Get(), part.pad);
+  ASSERT_NE(topInPad.cells, edgeInPad.cells);
+  {
+    const QORReportResolutionHold hold(part.pad);
+    EXPECT_EQ(AnswersOf(top.Get(), part.pad), topInPad);
+    EXPECT_EQ(AnswersOf(edge.Get(), part.pad), edgeInPad) << "a selector that asks later answers for itself";
+    // The top face's node made to stand for the bottom face: a new resolution would give the bottom face.
+    QORBrpObject* topNode = topInPad.nodes.front();
+    const QORBaseUnknown_var topFace = topNode->GetAssociatedObject(1);
+    const auto bottom = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 50, 25, 0);
+    const QORBaseUnknown_var bottomFace = (*bottom->GetBrep(part.pad))[1];
+    topNode->RemoveAssociatedObjects();
+    topNode->AddAssociatedObject(bottomFace);
+    EXPECT_EQ(AnswersOf(top.Get(), part.pad), topInPad) << "answered from the first resolution";
+    topNode->RemoveAssociatedObjects();
+    topNode->AddAssociatedObject(topFace);
+    const QORReportResolutionHold inner(edge.Get(), part.pad);
+    EXPECT_EQ(AnswersOf(edge.Get(), part.pad), edgeInPad) << "a hold made under another holds nothing";
+  }
+  QORBrpScope* pocket = part.Cut(3, part.pad, 40, 20, 10, 60, 30, 30);
+  const Answers topInPocket = AnswersOf(top.Get(), pocket);
+  {
+    const QORReportResolutionHold hold(pocket);
+    EXPECT_EQ(AnswersOf(top.Get(), part.pad), topInPad) << "another scope";
+    EXPECT_EQ(AnswersOf(top.Get(), pocket), topInPocket);
+  }
+}

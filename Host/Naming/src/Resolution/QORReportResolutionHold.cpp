@@ -4,8 +4,15 @@
 
 QORReportResolutionHold::QORReportResolutionHold(const QORReportSelect* selector, const QORBrpScope* scope) {
   Held& held = Current();
-  if (held.selector || !selector || !scope) return;
+  if (held.scope || !selector || !scope) return;
   held.selector = selector;
+  held.scope = scope;
+  holding_ = true;
+}
+
+QORReportResolutionHold::QORReportResolutionHold(const QORBrpScope* scope) {
+  Held& held = Current();
+  if (held.scope || !scope) return;
   held.scope = scope;
   holding_ = true;
 }

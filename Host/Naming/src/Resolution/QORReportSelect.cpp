@@ -186,6 +186,7 @@ template <class Resolve>
 auto HeldResolution(const QORReportSelect* selector, const QORBrpScope* scope, Resolve resolve) -> decltype(resolve()) {
   using Resolution = decltype(resolve());
   QORReportResolutionHold::Held& held = QORReportResolutionHold::Current();
+  if (held.scope == scope && !held.selector) held.selector = selector;
   if (held.selector != selector || held.scope != scope) return resolve();
   if (!held.resolution) held.resolution = std::make_shared<const Resolution>(resolve());
   return *static_cast<const Resolution*>(held.resolution.get());

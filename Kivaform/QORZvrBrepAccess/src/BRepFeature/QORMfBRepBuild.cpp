@@ -2,18 +2,21 @@
 // the update error that records a failure, and the bodies it hands out, the sick body included.
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Frame/QOREditor.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/Errors/QORIUpdateError.h"
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORGNLabel.h"
 #include "Host/Naming/QORReportConnexityError.h"
+#include "Host/Naming/QORReportResolutionHold.h"
 #include "Host/Naming/QORReportResolver.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -181,6 +184,11 @@ QORMfBRep::BuildOutcome QORMfBRep::ResolveIntoInternalScope(QORBrpScope* resolut
                                                             QORRawCollint& flags) {
   BuildOutcome outcome;
   int resolved = 0;
+  // The internal body asks the selector again for each cell's orientation: the resolution that found the cells
+  // answers that too, since nothing changes the graph in between. A super B-rep feature resolves several
+  // selectors and builds its own output between them, so each of its questions resolves afresh.
+  std::optional<QORReportResolutionHold> oneResolution;
+  if (!IsSuperBRepMode(MfSuperBRep) && !IsSuperBRepMode(MfSBWithMultiBody)) oneResolution.emplace(resolutionScope);
   try {
     GNResolve(resolutionScope, configuration.Get(), cells, selectors, flags, 0);
     ConsumeGeomRerouteAllowed();
@@ -197,6 +205,8 @@ QORMfBRep::BuildOutcome QORMfBRep::ResolveIntoInternalScope(QORBrpScope* resolut
     outcome.pending = error;
     thrown.Flush();
   }
+  // A recovery may change the graph before it resolves again.
+  if (!resolved) oneResolution.reset();
   if (!resolved && !As<QORIMfIntersectionEdge>(this)) {
     QORError_var pending = outcome.pending;
     RecoverBRepDuringUpdateErrorGeomReroute(resolved, pending, resolutionScope, configuration, cells, selectors, flags);
