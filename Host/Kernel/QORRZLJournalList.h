@@ -60,6 +60,16 @@ class QORRZLJournalList : public QORRZLJournal {
                  QORRZLJournalRequest request = QORRZLJournalRequest::Direct) const;
   /// Every active order, sub-journals included, in order.
   std::vector<QORRZLJournalItem*> GetItems() const;
+  /// Calls `visit` with each order that GetItems lists, in the same order, without making the list.
+  template <class Visit>
+  void ForEachItem(Visit&& visit) const {
+    for (const auto& node : nodes_) {
+      if (QORRZLJournalList* sub = node->CastToReportList())
+        sub->ForEachItem(visit);
+      else if (QORRZLJournalItem* item = node->CastToReportItem(); item->IsActive())
+        visit(item);
+    }
+  }
 
   /// Counts the users of a journal that several holders share; the holder that brings it to 0 frees it.
   void AddUse() { ++uses_; }

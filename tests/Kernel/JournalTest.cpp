@@ -54,6 +54,10 @@ TEST_F(KernelTest, JournalsAreEditedCompactedAndSearched) {
   second->CastToReportList()->Next(nullptr)->CastToReportItem()->ForgetObjects(Of({d}));
   deletion->SetActiveMode(0);
   EXPECT_EQ(journal.GetItems().size(), 4u);
+  // A visit of the orders goes through those GetItems lists, the sub-journal's included, in the same order.
+  std::vector<QORRZLJournalItem*> visited;
+  journal.ForEachItem([&visited](QORRZLJournalItem* item) { visited.push_back(item); });
+  EXPECT_EQ(visited, journal.GetItems());
 
   // Compaction brings the sub-journal up, drops the inactive order and the repeated keep.
   journal.Tass();

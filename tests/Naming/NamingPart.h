@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,13 @@
 #include "Host/Naming/QORMfKeys.h"
 #include "Host/Naming/QORProcReport.h"
 #include "Host/Naming/QORReportSelect.h"
+
+/// How the journal of a cut is laid out before its store: the operation's orders in a sub-journal of the
+/// report's when `nested`, and what `more` reports into the report's journal after them, given the result.
+struct CutJournal {
+  bool nested = false;
+  std::function<void(QORRZLJournalList&, QORBody*)> more;
+};
 
 class NamingPart {
  public:
@@ -80,16 +88,18 @@ class NamingPart {
   /// Takes a box from the result of `solid`; the store hands what descends from `solid`'s nodes to `colours`
   /// when one is given.
   QORBrpScope* Cut(std::uint32_t number, QORBrpScope* solid, double x0, double y0, double z0, double x1, double y1,
-                   double z1, QORGPReportData* colours = nullptr) {
+                   double z1, QORGPReportData* colours = nullptr, const CutJournal& journal = {}) {
     QORBody_var tool = Box(x0, y0, z0, x1, y1, z1);
     QORReportNamingStructure input(solid, 0);
     QORReportAppliElt* operands[] = {&input};
     QORProcReport report(configuration.Get(), graph, operands, 1, nullptr, 0);
     report.SetQORGPReportData(colours);
-    QORTopData data(configuration.Get(), report.GetRZLJournal());
+    QORTopData data(configuration.Get(),
+                    journal.nested ? report.GetRZLJournal()->CreateSubJournal() : report.GetRZLJournal());
     auto op = QORPGMCreateTopBoolean(factory.Get(), &data, QORBooleanType::Difference, Body(solid), tool.Get());
     op->Run();
     QORBody_var body = op->GetResult();
+    if (journal.more) journal.more(*report.GetRZLJournal(), body.Get());
     QORReportNamingStructure result(number, body, 0);
     report.Store(&result);
     return report.GetStoredScope();

@@ -176,6 +176,41 @@ TEST(ProcReport, AFaceTheCutLeavesAloneKeepsItsNodeAndACutFaceFollows) {
 }
 
 namespace {
+/// The names of a pocket cut into the plate's top, laid out in the journal as `journal` says: for each node
+/// of its scope in turn, its label and its fathers' labels.
+std::vector<std::string> NamesOfAPocket(const CutJournal& journal) {
+  Plate part;
+  QORBrpScope* pocket = part.Cut(3, part.pad, 40, 20, 10, 60, 30, 30, nullptr, journal);
+  std::vector<std::string> names;
+  for (QORBrpObject* node : pocket->GetNodes(QORBrpScope::All)) {
+    std::string name = node->GetLabel().Str() + " <-";
+    for (const QORBrpObject* father : node->GetFathers()) name += " " + father->GetLabel().Str();
+    names.push_back(name);
+  }
+  return names;
+}
+}  // namespace
+
+TEST(ProcReport, AStoreReadsTheOrdersOfSubJournalsAndNotThoseSwitchedOff) {
+  const std::vector<std::string> flat = NamesOfAPocket({});
+  // The cut top follows the pad's: what the store read of the journal shows in the names.
+  EXPECT_NE(std::find(flat.begin(), flat.end(), " <- 2"), flat.end()) << ::testing::PrintToString(flat);
+  // The pocket's floor made from the pad's side face, were that order read.
+  const auto sideMadeTheFloor = [](QORRZLJournalList& journal, QORBody* result) {
+    QORListPtrQORGeometry side, floor;
+    for (QORCell* face : result->GetAllCells(2)) {
+      const QORMathPoint centre = face->EstimateCenter();
+      if (centre.DistanceTo({0, 25, 10}) < 1e-6) side.Append(face);
+      if (centre.DistanceTo({50, 25, 10}) < 1e-6) floor.Append(face);
+    }
+    ASSERT_EQ(side.Size(), 1);
+    ASSERT_EQ(floor.Size(), 1);
+    journal.Report(QORRZLModification, side, floor)->SetActiveMode(0);
+  };
+  EXPECT_EQ(NamesOfAPocket({.nested = true, .more = sideMadeTheFloor}), flat);
+}
+
+namespace {
 /// What a store hands over to graphic-property data, in the order it does.
 class HandedOver : public QORGPReportData {
  public:

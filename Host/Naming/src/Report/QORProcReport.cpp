@@ -47,29 +47,23 @@ class JournalHistory {
   };
 
   void Read(const QORRZLJournalList& journal) {
-    struct Stretch {
-      int type;
-      std::size_t begin, end;
-    };
-    const std::vector<QORRZLJournalItem*> items = journal.GetItems();
+    // The orders are visited in place, twice: once to count them, so that the lists are made once at their
+    // size, and once to read them, the orders being at hand then.
+    std::size_t orders = 0;
+    journal.ForEachItem([&orders](const QORRZLJournalItem*) { ++orders; });
     // Most operations make one object from one: room for that much is made once.
-    std::vector<Stretch> stretches;
-    stretches.reserve(items.size());
-    firsts_.reserve(items.size());
-    byLast_.reserve(items.size());
-    for (QORRZLJournalItem* item : items) {
-      if (!item->IsActive()) continue;
+    firsts_.reserve(orders);
+    ranges_.reserve(orders);
+    byLast_.reserve(orders);
+    journal.ForEachItem([this](const QORRZLJournalItem* item) {
       const std::size_t begin = firsts_.size();
       for (const QORGeometry_var& first : item->FirstObjects()) firsts_.push_back(first.Get());
-      stretches.push_back({item->GetType(), begin, firsts_.size()});
+      ranges_.push_back({item->GetType(), begin, firsts_.size()});
+      // A geometry is nobody's extension, so its identity is the object itself: the orders are read without
+      // reaching into each object they name, thousands of cells of a large body that nothing else reads here.
       for (const QORGeometry_var& last : item->LastObjects())
-        byLast_.emplace_back(last->Identity(), stretches.size() - 1);
-    }
-    // Spans are taken once the firsts have stopped moving.
-    steps_.reserve(stretches.size());
-    for (const Stretch& stretch : stretches)
-      steps_.push_back(
-          {stretch.type, std::span<QORGeometry* const>(firsts_).subspan(stretch.begin, stretch.end - stretch.begin)});
+        byLast_.emplace_back(static_cast<const QORBaseUnknown*>(last.Get()), ranges_.size() - 1);
+    });
     // By object, and for one object in the journal's order.
     std::sort(byLast_.begin(), byLast_.end());
   }
@@ -77,7 +71,10 @@ class JournalHistory {
   /// Calls `visit` with each operation that made the object, in the journal's order.
   template <typename Visit>
   void ForEachStep(const QORBaseUnknown* object, Visit&& visit) const {
-    for (auto at = First(object); at != byLast_.end() && at->first == object; ++at) visit(steps_[at->second]);
+    for (auto at = First(object); at != byLast_.end() && at->first == object; ++at) {
+      const Range& range = ranges_[at->second];
+      visit(Step{range.type, std::span<QORGeometry* const>(firsts_).subspan(range.begin, range.end - range.begin)});
+    }
   }
 
   /// Whether an operation of the journal made the object.
@@ -87,6 +84,11 @@ class JournalHistory {
   }
 
  private:
+  /// An operation as read: its type and where its first objects lie among all the firsts.
+  struct Range {
+    int type;
+    std::size_t begin, end;
+  };
   /// A last object and the rank of an operation that made it.
   using Making = std::pair<const QORBaseUnknown*, std::size_t>;
 
@@ -95,7 +97,7 @@ class JournalHistory {
   }
 
   std::vector<QORGeometry*> firsts_;
-  std::vector<Step> steps_;
+  std::vector<Range> ranges_;
   std::vector<Making> byLast_;
 };
 }  // namespace
