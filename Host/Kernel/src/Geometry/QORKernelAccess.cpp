@@ -75,11 +75,18 @@ class CellShapes {
     for (TopoDS_Iterator below(shape); below.More(); below.Next()) ListFaces(below.Value());
   }
   /// Finds which faces know their cells, each step for all of them before the next: the cells, their data and
-  /// the cells below them lie all over the heap, and the lookups of one step do not wait for each other.
+  /// the cells below them lie all over the heap, and the lookups of one step do not wait for each other. The
+  /// data and the cells below are fetched ahead of the step that reads them.
   void TakeKnownFaces() {
     for (FaceMet& face : faces_) face.cell = QORKernelAccess::FindCell(factory_, face.shape);
     for (FaceMet& face : faces_)
-      if (face.cell) face.data = &QORKernelAccess::DataOf(face.cell);
+      if (face.cell) {
+        face.data = &QORKernelAccess::DataOf(face.cell);
+        __builtin_prefetch(face.data);
+      }
+    for (const FaceMet& face : faces_)
+      if (face.data && face.data->belowKnown)
+        for (const auto& cell : face.data->below) __builtin_prefetch(cell.Get());
     for (FaceMet& face : faces_)
       if (face.data) face.known = TakeKnown(face.cell, *face.data);
   }
