@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Host/Kernel/QORKernelClock.h"
+#include "Host/Kernel/QORTopCreateDomainsOperator.h"
 #include "Host/Kernel/QORTopFilletOperator.h"
 #include "Host/Kernel/QORTopRevolOperator.h"
 #include "Host/Runtime/QOREnvironment.h"
@@ -213,6 +214,28 @@ TEST_F(KernelClockTest, ChargesADressingsSetUpOnTheWholeBodyToTheKernelsOwnOpera
     EXPECT_EQ(QORKernelClock::Calls(), 1);
     EXPECT_LT(Seconds(Work::Rest), Seconds(Work::Own) / 2);
   }
+}
+
+TEST_F(KernelClockTest, ChargesGroupingCellsIntoABodyOfTheirOwnToTheHostNotToTheKernelsOwnOperation) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  // Making a body of some of a result's cells, its faces grouped into shells by the edges they share, is the
+  // host's own bookkeeping (a reference's body, a sub-body taken out of a result): a bare caller of the kernel
+  // runs no such step, so none of it is the kernel's own operation.
+  QORBody_var drilled = DrilledBox();
+  ASSERT_TRUE(drilled);
+  QORListPtrQORCell faces;
+  for (QORCell* face : drilled->GetAllCells(2)) faces.Append(face);
+  auto grouping = QORPGMCreateTopCreateDomains(factory.Get(), &topData, faces);
+  NewJournal();
+  QORKernelClock::Reset();
+  grouping->Run();
+  ASSERT_TRUE(grouping->GetResult());
+  EXPECT_EQ(grouping->GetDomains().Size(), 1);
+  EXPECT_EQ(QORKernelClock::Calls(), 1);
+  EXPECT_EQ(Seconds(Work::Own), 0);
+  EXPECT_GT(Seconds(Work::Rest) + Seconds(Work::Wrap) + Seconds(Work::History), 0);
+  EXPECT_NEAR(Seconds(Work::Rest) + Seconds(Work::Wrap) + Seconds(Work::History), QORKernelClock::Seconds(), kRounding);
 }
 
 TEST_F(KernelClockTest, ChargesTheFreeingOfAResultLetGoOutsideAnyCallToTheKernelsOwnWork) {

@@ -91,7 +91,8 @@ QORBody_var QORTopCreateDomainsOperator::Compute() {
   }
   TopoDS_Compound compound;
   {
-    const QORKernelClock::Part own(QORKernelClock::Work::Own);
+    // Grouping the cells is the host's own work, though it builds with the kernel's builder: no bare caller of
+    // the kernel makes a body of some of a result's cells, so it stays with the rest of the call.
     BRep_Builder builder;
     builder.MakeCompound(compound);
     for (const auto& group : Connected(faces, TopAbs_EDGE)) {
