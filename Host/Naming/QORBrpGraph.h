@@ -36,6 +36,16 @@ class QORBrpGraph : public QORBrpRoot {
   QORBrpGraph();
   ~QORBrpGraph() override;
 
+  /// A number that changes whenever the history between the graph's nodes may have: a node gains a father, a
+  /// node with fathers changes its report type or one with sons its topology type, the graph is read or
+  /// cleared. With a scope's listing stamp, it tells whether a walk down the history to that scope would
+  /// find what it found before.
+  std::uint64_t GetHistoryStamp() const { return historyStamp_; }
+  void NoteHistoryChange() { historyStamp_ = NewStamp(); }
+  /// A stamp that no graph or scope of the process had before, so that a stamp kept for one never matches
+  /// another made at the same address since.
+  static std::uint64_t NewStamp();
+
   /// The naming context that keeps the graph (its B-rep container), held weakly; null when none.
   void SetNamingContext(QORBaseUnknown* context) { namingContext_ = QORWeakRef<QORBaseUnknown>(context); }
   QORBaseUnknown_var GetNamingContext() const { return namingContext_.Get(); }
@@ -253,6 +263,7 @@ class QORBrpGraph : public QORBrpRoot {
   std::uint32_t lastScopeKey_ = 0;
   std::uint32_t lastNodeKey_ = 0;
   std::uint32_t number_ = 0;
+  std::uint64_t historyStamp_ = NewStamp();
   std::optional<int> colorInheritance_;
   std::unique_ptr<QORBrpScopeSorter> scopeSorter_;
 };

@@ -45,7 +45,7 @@ class QORBrpObject : public QORBrpRoot {
   int Type() const { return fathers_.empty() ? 0 : 1; }
 
   QORReportNodeType GetReportNodeType() const { return reportType_; }
-  void SetReportNodeType(QORReportNodeType type) { reportType_ = type; }
+  void SetReportNodeType(QORReportNodeType type);
 
   /// A node made by a modification of one father among several sons, or merging several fathers, whose own
   /// report says nothing new: the simplification nodes of a split or a merge.
@@ -118,7 +118,7 @@ class QORBrpObject : public QORBrpRoot {
 
   /// 1 for a node made for a domain, 0 for a cell.
   int GetTopologyType() const { return topologyType_; }
-  void SetTopologyType(int type) { topologyType_ = type; }
+  void SetTopologyType(int type);
   /// A modification node of a split or a merge (the kind field of the status word).
   void SetModificationNode(int mark);
   int IsAModificationNode() const { return (status_ & KindMask) == KindModification; }

@@ -90,6 +90,9 @@ class QORBrpScope : public QORBrpRoot {
   /// The 1-based position of the node among all the scope's nodes, 0 when absent.
   int LocateMyNode(const QORBrpObject* node) const;
   bool Holds(const QORBrpObject* node) const;
+  /// A number that changes, to one no scope or graph had before, whenever the scope lists a node more or one
+  /// less.
+  std::uint64_t GetListingStamp() const { return listingStamp_; }
   /// 1 when a node of the scope carries applicative attributes (data under a key that starts with "KNQ"),
   /// else 0.
   int HasKNQ() const;
@@ -183,6 +186,7 @@ class QORBrpScope : public QORBrpRoot {
   };
 
   std::vector<QORBrpObject*> nodes_;
+  std::uint64_t listingStamp_;
   // The table of positions: open addressing by the node's address, each slot a position in nodes_ (from 1)
   // or 0 when free. It holds every listed node; it is empty while the scope lists none or after
   // EmptyShortAtomTable let it go, and the next look-up of a position makes it again from nodes_.

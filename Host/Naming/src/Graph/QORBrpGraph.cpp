@@ -33,6 +33,11 @@ QORBrpGraph::QORBrpGraph() : QORBrpRoot(nullptr) {
 
 QORBrpGraph::~QORBrpGraph() { Clear(); }
 
+std::uint64_t QORBrpGraph::NewStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 QORBrpScopeSorter* QORBrpGraph::GetOrCreateCacheScopeSorter(int) {
   if (!scopeSorter_) scopeSorter_ = std::make_unique<QORBrpScopeSorter>(this);
   return scopeSorter_.get();
@@ -48,7 +53,10 @@ void QORBrpGraph::Clear() {
     node->scopes_.clear();
     node->graph_ = nullptr;
   }
-  for (auto& scope : scopes_) scope->graph_ = nullptr;
+  for (auto& scope : scopes_) {
+    scope->graph_ = nullptr;
+    scope->listingStamp_ = NewStamp();
+  }
   for (auto& bridge : bridges_) bridge->graph_ = nullptr;
   bridges_.clear();
   liveBridges_.clear();
@@ -63,6 +71,7 @@ void QORBrpGraph::Clear() {
   colorInheritance_.reset();
   lastScopeKey_ = 0;
   lastNodeKey_ = 0;
+  NoteHistoryChange();
 }
 
 QORBrpScope* QORBrpGraph::CreateScope(QORGnIdentifier identifier, int option) {

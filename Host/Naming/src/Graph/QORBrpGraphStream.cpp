@@ -289,6 +289,8 @@ HRESULT QORBrpGraph::Load(QORBrpStream& stream, const QORBrpTopologyCodec* codec
   const QORBrpGraphSettings before = settings_;
   Clear();
   const HRESULT status = LoadBody(stream, codec);
+  // The read sets the types of its nodes as it goes, its fathers given or not.
+  NoteHistoryChange();
   if (FAILED(status)) {
     Clear();
     settings_ = before;

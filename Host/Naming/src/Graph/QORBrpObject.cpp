@@ -35,6 +35,20 @@ void QORBrpObject::AddFather(QORBrpObject* father) {
   fathers_.push_back(father);
   father->sons_.push_back(this);
   if (!spent_) father->Revive();
+  if (father->graph_) father->graph_->NoteHistoryChange();
+  if (graph_ && graph_ != father->graph_) graph_->NoteHistoryChange();
+}
+
+void QORBrpObject::SetReportNodeType(QORReportNodeType type) {
+  // How a node came from its fathers tells a walk down from them whether to follow it.
+  if (type != reportType_ && !fathers_.empty() && graph_) graph_->NoteHistoryChange();
+  reportType_ = type;
+}
+
+void QORBrpObject::SetTopologyType(int type) {
+  // A domain's walk follows every son.
+  if (type != topologyType_ && !sons_.empty() && graph_) graph_->NoteHistoryChange();
+  topologyType_ = type;
 }
 
 void QORBrpObject::MarkSpentIfOutlived() {

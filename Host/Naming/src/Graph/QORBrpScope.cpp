@@ -125,7 +125,7 @@ void Pair(std::vector<Pairing>& pairings, std::vector<std::uint32_t>& slots, con
 }  // namespace
 
 QORBrpScope::QORBrpScope(QORBrpGraph* graph, QORGnIdentifier identifier, std::uint32_t key)
-    : QORBrpRoot(graph), identifier_(identifier), key_(key) {}
+    : QORBrpRoot(graph), identifier_(identifier), key_(key), listingStamp_(QORBrpGraph::NewStamp()) {}
 
 QORBrpScope::~QORBrpScope() { LetGoAssociatedObjects(); }
 
@@ -180,6 +180,7 @@ int QORBrpScope::AddToScope(QORBrpObject* node, int checkDuplicate) {
   if (PositionOf(node) != 0) return 0;  // listed once, whatever the caller asked
   (void)checkDuplicate;
   nodes_.push_back(node);
+  listingStamp_ = QORBrpGraph::NewStamp();
   IndexLastPosition(positionSlots_, nodes_);
   node->scopes_.push_back(this);
   IndexNode(node);
@@ -191,6 +192,7 @@ int QORBrpScope::RemoveFromScope(QORBrpObject* node) {
   const int position = PositionOf(node);
   if (position == 0 || node->scope_ == this) return 0;
   nodes_.erase(nodes_.begin() + (position - 1));
+  listingStamp_ = QORBrpGraph::NewStamp();
   std::erase(node->scopes_, this);
   node->MarkSpentIfOutlived();
   // The nodes after it moved up one.

@@ -3,6 +3,8 @@
 #include "Host/Naming/QORReportResolver.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
@@ -71,6 +73,59 @@ struct WalkRoom {
 WalkRoom& TheWalkRoom() {
   static WalkRoom room;
   return room;
+}
+
+/// What walks found, each kept while the history of its scope's graph and the scope's listing stay as they
+/// were: the references that follow a body's output all walk its longest lines (a plate's top face, a node
+/// for every hole cut into it) down to the same scope, while each reference's own scope changes the graph
+/// beside them. A walk that reached a node of another graph is not kept, since that graph's changes would not
+/// show. Whether a node is spent does not change what a walk finds, only how far it goes: nothing that a
+/// scope not deleted lists comes from a spent node.
+class FoundDescendants {
+ public:
+  const std::vector<QORBrpObject*>* Find(const std::vector<QORBrpObject*>& nodes, const QORBrpScope& scope,
+                                         QORReportResolver::Follow follow) const {
+    const auto at = kept_.find(Key{&scope, follow, nodes});
+    if (at == kept_.end() || !IsCurrent(at->second, scope)) return nullptr;
+    return &at->second.found;
+  }
+
+  void Keep(const std::vector<QORBrpObject*>& nodes, const QORBrpScope& scope, QORReportResolver::Follow follow,
+            const std::vector<QORBrpObject*>& found) {
+    // Entries of scopes changed or gone since are never found again: a full table starts afresh.
+    if (kept_.size() >= kMostKept) kept_.clear();
+    kept_[Key{&scope, follow, nodes}] = Entry{scope.GetGraph()->GetHistoryStamp(), scope.GetListingStamp(), found};
+  }
+
+ private:
+  static constexpr std::size_t kMostKept = 4096;
+  struct Key {
+    const QORBrpScope* scope;
+    QORReportResolver::Follow follow;
+    std::vector<QORBrpObject*> nodes;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      std::size_t hash = std::hash<const void*>()(key.scope) ^ static_cast<std::size_t>(key.follow);
+      for (const QORBrpObject* node : key.nodes) hash = hash * 1000003u ^ std::hash<const void*>()(node);
+      return hash;
+    }
+  };
+  struct Entry {
+    std::uint64_t history = 0;
+    std::uint64_t listing = 0;
+    std::vector<QORBrpObject*> found;
+  };
+  static bool IsCurrent(const Entry& entry, const QORBrpScope& scope) {
+    return entry.history == scope.GetGraph()->GetHistoryStamp() && entry.listing == scope.GetListingStamp();
+  }
+  std::unordered_map<Key, Entry, KeyHash> kept_;
+};
+
+FoundDescendants& TheFoundDescendants() {
+  static FoundDescendants found;
+  return found;
 }
 
 char ItemType(const QORBrpObject* node) {
@@ -147,7 +202,12 @@ std::vector<QORBrpObject*> QORReportResolver::Origins(const QORBrpGraph& graph, 
 
 std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORBrpObject*>& nodes,
                                                           const QORBrpScope& scope, Follow follow) {
+  const QORBrpGraph* graph = scope.GetGraph();
+  FoundDescendants& kept = TheFoundDescendants();
+  if (graph)
+    if (const std::vector<QORBrpObject*>* found = kept.Find(nodes, scope, follow)) return *found;
   std::vector<QORBrpObject*> found;
+  bool oneGraph = graph != nullptr;
   WalkRoom& room = TheWalkRoom();
   std::vector<QORBrpObject*>& queue = room.queue;
   VisitedNodes& visited = room.visited;
@@ -156,6 +216,7 @@ std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORB
   for (std::size_t index = 0; index < queue.size(); ++index) {
     QORBrpObject* node = queue[index];
     if (!visited.Insert(queue, index)) continue;
+    oneGraph = oneGraph && node->GetGraph() == graph;
     if (scope.Holds(node)) {
       found.push_back(node);
       continue;
@@ -163,13 +224,16 @@ std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORB
     // What came from a spent node is listed by no scope that is not deleted: the older results of a rebuilt
     // feature are not walked again at every resolution.
     if (node->IsSpent() && !scope.IsDeleted()) continue;
-    for (QORBrpObject* son : node->GetSons())
+    for (QORBrpObject* son : node->GetSons()) {
+      oneGraph = oneGraph && son->GetGraph() == graph;
       if (Follows(follow, node, son)) queue.push_back(son);
+    }
   }
   // In the scope's own order, so that a resolution answers the same whatever path reached each node.
   std::sort(found.begin(), found.end(), [&](const QORBrpObject* a, const QORBrpObject* b) {
     return scope.LocateMyNode(a) < scope.LocateMyNode(b);
   });
+  if (oneGraph) kept.Keep(nodes, scope, follow, found);
   return found;
 }
 
