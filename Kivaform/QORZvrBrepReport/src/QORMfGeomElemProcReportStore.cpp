@@ -14,9 +14,12 @@
 #include "Host/Modeler/Structure/QORIInputDescription.h"
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORIZviModelEventsTrace.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/Diagnostics/ZvrTraceObject.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -46,6 +49,21 @@ constexpr TranslateRule kProcRules[] = {{0, 0}, {21, 5}, {21, 6}};
 /// The graphic-property data of a store made for the feature.
 QORHandle<QORMfGeomGPReportDataOnProcReport> NewGPReportData(const QORISpecObject_var& feature) {
   return QORHandle<QORMfGeomGPReportDataOnProcReport>(new QORMfGeomGPReportDataOnProcReport(feature));
+}
+
+/// The trace that follows the graphic-property data of reports.
+constexpr const char* kGPTrace = "TRACES_ZVR_GP_EXPORT";
+
+/// Whether a store brings the colours of the feature's nodes up to date through graphic-property data made
+/// for it: when the feature keeps its colours on its nodes, and whenever the data's trace is on, which shows the
+/// data made and its update asked for whatever the update finds. Otherwise the update has nothing to do, and
+/// the data, which looks the part's configuration up as it is made, would be made at every store for nothing.
+bool UpdatesNodesGP(const QORISpecObject_var& feature) {
+  if (QORZvrColorOnNodeServices::COLORS_ON_NODES(feature)) return true;
+  QORIZviModelEventsTrace* trace = nullptr;
+  ZvrTraceObject::Invoke(kGPTrace, trace);
+  // The trace's component, made for the asking, is let go of at once.
+  return static_cast<bool>(QORHandle<QORIZviModelEventsTrace>::Adopt(trace));
 }
 
 /// The host report's naming type of a copy's naming type, 1 to 7; 0 for any other.
@@ -208,6 +226,7 @@ HRESULT QORMfGeomElemProcReport::PreStore_1(QORBaseUnknown_var& result, int mode
   resultNames->Check(graph);
   DeleteProcReport();
   QORMfBRepServices::Completed(target, Owner(), 0);
+  if (!UpdatesNodesGP(target)) return S_OK;
   const auto colours = NewGPReportData(target);
   if (!colours) return trail.Fail(3102);
   colours->UpdateNodesGP(target);
@@ -259,6 +278,7 @@ HRESULT QORMfGeomElemProcReport::PreStore_2(QORBaseUnknown_var& result, const QO
   resultNames->Check(graph);
   QORMfBRepServices::Completed(target, Owner(), 0);
   DeleteProcReport();
+  if (!UpdatesNodesGP(target)) return S_OK;
   const auto colours = NewGPReportData(target);
   if (!colours) return trail.Fail(3102);
   if (FAILED(colours->UpdateNodesGP(target))) return trail.Fail(4000);
