@@ -129,13 +129,19 @@ struct QORProcReport::Storing {
 
   std::vector<QORBrpObject*> NodesOf(const QORBaseUnknown* object) const {
     std::vector<QORBrpObject*> nodes;
+    AppendNodesOf(object, nodes);
+    return nodes;
+  }
+
+  /// Appends to `nodes` the nodes the operand scopes name the object by, each once.
+  void AppendNodesOf(const QORBaseUnknown* object, std::vector<QORBrpObject*>& nodes) const {
+    const auto first = static_cast<std::ptrdiff_t>(nodes.size());
     for (const QORBrpScope* input : inputs) {
       found.RemoveAll();
       input->FindNodesAssociatedToObject(QORBaseUnknown_var(const_cast<QORBaseUnknown*>(object)), found);
       for (QORBrpObject* node : found)
-        if (std::find(nodes.begin(), nodes.end(), node) == nodes.end()) nodes.push_back(node);
+        if (std::find(nodes.begin() + first, nodes.end(), node) == nodes.end()) nodes.push_back(node);
     }
-    return nodes;
   }
 
   /// An ordinary edge or vertex of an operand has no node: it stands for the faces around it there.
@@ -235,8 +241,8 @@ struct QORProcReport::Storing {
     for (const auto& [node, origins] : foreignOrigins) QORNameAfterCopiedOrigin(*node, origins);
   }
 
-  void NameCell(QORCell* cell) {
-    const std::vector<QORBrpObject*> kept = NodesOf(cell);
+  /// Names the cell, which the operand scopes name by the `kept` nodes.
+  void NameCell(QORCell* cell, std::span<QORBrpObject* const> kept) {
     const bool keepAsModification = report.topReport_.GetTranslateRule(kKeepOrder) == kKeepAsModification;
     if (!kept.empty() && !keepAsModification) {
       for (QORBrpObject* node : kept) scope->AddToScope(node);
@@ -323,7 +329,32 @@ struct QORProcReport::Storing {
     QORListValQORBaseUnknown_var cells;
     QORRawCollint kinds;
     QORReportTopoAccess::GetFollowedCells(body, cells, kinds);
-    for (int position = 1; position <= cells.Size(); ++position) NameCell(CellOf(cells[position].Get()));
+    // The nodes the operands name each cell by are all found before any cell is named, and each is fetched
+    // as it is found: a cut keeps most of its operand's cells, whose nodes lie apart in the heap, and listing
+    // each kept node would otherwise wait for it. Naming adds to no operand scope, so what is found stays true.
+    const auto count = static_cast<std::size_t>(cells.Size());
+    std::vector<QORCell*> named;
+    std::vector<QORBrpObject*> kept;
+    std::vector<std::size_t> keptEnds;
+    named.reserve(count);
+    kept.reserve(count);
+    keptEnds.reserve(count);
+    for (const QORBaseUnknown_var& each : cells) {
+      QORCell* cell = CellOf(each);
+      const std::size_t from = kept.size();
+      AppendNodesOf(cell, kept);
+      for (std::size_t index = from; index < kept.size(); ++index) {
+        __builtin_prefetch(kept[index]);
+        __builtin_prefetch(&kept[index]->GetScopes());
+      }
+      named.push_back(cell);
+      keptEnds.push_back(kept.size());
+    }
+    std::size_t from = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+      NameCell(named[index], std::span<QORBrpObject* const>(kept).subspan(from, keptEnds[index] - from));
+      from = keptEnds[index];
+    }
   }
 };
 
