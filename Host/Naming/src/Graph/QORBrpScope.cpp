@@ -353,8 +353,16 @@ void QORBrpScope::EmptyShortAtomTable() { FreeTable(positionSlots_); }
 void QORBrpScope::EnsureObjectTable() const {
   if (objectTableBuilt_) return;
   objectTableBuilt_ = true;
+  // The nodes of a large body lie apart in the heap: each is fetched a few nodes ahead of its count, and the
+  // list of its objects as it is counted, ahead of its pairing.
+  constexpr std::size_t kAhead = 8;
   std::size_t pairings = 0;
-  for (const QORBrpObject* node : nodes_) pairings += static_cast<std::size_t>(node->GetNbAssociatedObjects());
+  for (std::size_t index = 0; index < nodes_.size(); ++index) {
+    if (index + kAhead < nodes_.size()) __builtin_prefetch(&nodes_[index + kAhead]->GetAssociatedObjects());
+    const QORListValQORBaseUnknown_var& objects = nodes_[index]->GetAssociatedObjects();
+    if (!objects.IsEmpty()) __builtin_prefetch(objects.Vector().data());
+    pairings += static_cast<std::size_t>(objects.Size());
+  }
   pairings_.reserve(pairings);
   objectSlots_.assign(CapacityFor(pairings), 0);
   for (QORBrpObject* node : nodes_) IndexNode(node);
