@@ -70,6 +70,31 @@ TEST(LiveNamingServices, AFeatureOfADocumentUsesTheGraphOfItsBRepContainer) {
   QORDocumentServices::Close(document);
 }
 
+TEST(LiveNamingServices, FactoriesBodiesAndFeaturesFindTheirOwnGraphsWhateverWasAskedBefore) {
+  QORDocument_var document;
+  ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+  const auto brep = As<QORIBrpGraphAccess>(document->Container("QORMFBRP"));
+  QORBrpGraph* partGraph = brep->GetGraph();
+  Bodies bodies;
+  bodies.factory = QORGeoFactory_var(brep->GetGeoFactory());
+  const QORBody_var plate = bodies.Plate();
+  auto container = QORMake<QORFeatCont>("QORFeatCont");
+  QORSpecObject_var feature = container->CreateFeature(QORLateType::Intern("NamingTestFeature"));
+  const QORBaseUnknown_var asObject(feature);
+  QORBrpGraph* featureGraph = QORZvlGNServices::GetGraph(asObject);
+  ASSERT_NE(featureGraph, nullptr);
+  ASSERT_NE(featureGraph, partGraph);
+  // Asked in turns, each kind of object answers by its own way to its graph.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(QORZvlGNServices::GetGraph(asObject), featureGraph);
+    EXPECT_EQ(QORZvlGNServices::GetGraph(QORBaseUnknown_var(plate)), partGraph) << "a body, by its factory";
+    EXPECT_EQ(QORZvlGNServices::GetGraph(QORBaseUnknown_var(bodies.factory)), partGraph);
+    EXPECT_EQ(QORZvlGNServices::GetGraph(document->Container("QORPrtCont")), partGraph);
+  }
+  container->Close();
+  QORDocumentServices::Close(document);
+}
+
 TEST(LiveNamingServices, BindParametersNameTheDocumentWhoseGraphResolvesALink) {
   QORDocument_var bound, other;
   ASSERT_EQ(QORDocumentServices::New("QORPart", bound), S_OK);

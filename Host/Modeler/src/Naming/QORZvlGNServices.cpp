@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "Host/Documents/QORContainer.h"
@@ -222,13 +224,30 @@ int QORZvlGNServices::GetCompletedMode(const QORBaseUnknown_var& object) {
   return mark ? mark->mode : -1;
 }
 
+namespace {
+/// Whether the object's class is a kernel factory's or a kernel object's. A cast that fails searches the whole
+/// of the object's class, and a feature's is large: each class is searched once in a thread, and a session
+/// asks the graph of objects of a few classes only, features' most often.
+bool OfAKernelClass(const QORBaseUnknown* object) {
+  thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+  const std::type_info* type = &typeid(*object);
+  for (const auto& [each, kernel] : known)
+    if (each == type) return kernel;
+  const bool kernel = dynamic_cast<const QORGeoFactory*>(object) || dynamic_cast<const QORGeometry*>(object);
+  known.emplace_back(type, kernel);
+  return kernel;
+}
+}  // namespace
+
 QORBrpGraph* QORZvlGNServices::GetGraph(const QORBaseUnknown_var& object) {
   if (!object) return nullptr;
   // Kernel objects are named in the graph of the container whose factory made them.
-  if (const auto* factory = dynamic_cast<const QORGeoFactory*>(object.Get()))
-    return QORBrpGraphContainerExt::FindGraphOfFactory(factory);
-  if (const auto* geometry = dynamic_cast<const QORGeometry*>(object.Get()))
-    return QORBrpGraphContainerExt::FindGraphOfFactory(geometry->GetFactory());
+  if (OfAKernelClass(object.Get())) {
+    if (const auto* factory = dynamic_cast<const QORGeoFactory*>(object.Get()))
+      return QORBrpGraphContainerExt::FindGraphOfFactory(factory);
+    if (const auto* geometry = dynamic_cast<const QORGeometry*>(object.Get()))
+      return QORBrpGraphContainerExt::FindGraphOfFactory(geometry->GetFactory());
+  }
   if (auto spec = As<QORISpecObject>(object)) {
     QORIContainer_var container = spec->GetFeatContainer();
     return container ? GraphOfContainer(container.Get()) : nullptr;
