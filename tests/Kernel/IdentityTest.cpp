@@ -1,7 +1,9 @@
 // What an operation leaves alone stays the same cell with the same tag, and every face of a result is
 // accounted for in the journal from the operation's own history.
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -342,6 +344,34 @@ TEST_F(KernelTest, ACutAfterACellIsTakenOutOfItsFactoryHoldsOnlyCellsOfTheFactor
         cell->GetDimension() == 1 && cell->EstimateCenter().GetX() < 1e-6 && cell->EstimateCenter().GetY() < 1e-6;
   }
   EXPECT_EQ(atTheCorner, 1);
+}
+
+TEST_F(KernelTest, TheNewVerticesOfAResultTakeTheirTagsInTheOrderOfTheEdgesThatFirstHoldThem) {
+  // A result's new cells are tagged in the order a walk down its shape meets them: each vertex right after the
+  // first edge that holds it, so the vertices by tag come in the order of their first edges by tag.
+  const auto expectInEdgeOrder = [](const QORBody& body, std::int32_t newerThan, const char* what) {
+    SCOPED_TRACE(what);
+    std::vector<std::int32_t> firstEdges;
+    for (QORCell* vertex : body.GetAllCells(0)) {
+      if (vertex->GetPersistentTag() <= newerThan) continue;
+      std::int32_t first = std::numeric_limits<std::int32_t>::max();
+      for (QOREdge* edge : body.GetVertexEdges(static_cast<QORVertex*>(vertex)))
+        first = std::min(first, edge->GetPersistentTag());
+      firstEdges.push_back(first);
+    }
+    ASSERT_GE(std::set<std::int32_t>(firstEdges.begin(), firstEdges.end()).size(), 2u);
+    EXPECT_TRUE(std::is_sorted(firstEdges.begin(), firstEdges.end()));
+  };
+  QORBody_var box = Box(40, 30, 10);
+  expectInEdgeOrder(*box, 0, "box");
+  // The box's edges know their vertices once its boundaries are read; the cut meets them again.
+  box->GetBoundaries();
+  QORBody_var slot = Box(10, 40, 10, 15, -5, 5);
+  std::int32_t newest = 0;
+  for (const QORBody* operand : {box.Get(), slot.Get()})
+    for (QORCell* cell : operand->GetAllCells()) newest = std::max(newest, cell->GetPersistentTag());
+  QORBody_var notched = Boolean(QORBooleanType::Difference, box.Get(), slot.Get());
+  expectInEdgeOrder(*notched, newest, "box notched across its top");
 }
 
 TEST_F(KernelTest, AUnionOfBoxesApartKeepsEveryCellOfEitherOnceWhicheverWasMadeFirst) {

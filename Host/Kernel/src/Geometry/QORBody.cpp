@@ -32,6 +32,7 @@
 
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelGuard.h"
+#include "Host/Kernel/src/QORRadixSort.h"
 
 QOR_REGISTER(QORBody).Base("QORGeometry").LateType("QORKQBody");
 
@@ -103,7 +104,7 @@ void CollectHeldCells(QORBodyData& data) {
   held.reserve(count);
   for (const auto& domain : data.domains)
     for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells) held.push_back(cell.Get());
-  std::sort(held.begin(), held.end());
+  QORRadixSort(held, [](const QORCell* cell) { return reinterpret_cast<std::uintptr_t>(cell); });
   held.erase(std::unique(held.begin(), held.end()), held.end());
   // Each list is made once to its size: a body keeps them as long as it lives.
   std::size_t ofDimension[4] = {0, 0, 0, 0};

@@ -35,23 +35,51 @@
 
 #include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
+#include "Host/Kernel/src/QORRadixSort.h"
 
 namespace {
 
+/// Orders cells met with their tags by tag: equal tags are one cell, met more than once, and come together.
+void SortByTag(std::vector<std::pair<std::int32_t, QORCell*>>& cells) {
+  // The tag's bits with its sign turned, so that the unsigned order is the tags' own.
+  QORRadixSort(cells, [](const std::pair<std::int32_t, QORCell*>& cell) {
+    return static_cast<std::uint32_t>(cell.first) ^ 0x80000000u;
+  });
+}
+
+/// The vertices that the edge's cell keeps, when it keeps them and each is still a cell of the factory: the
+/// factory's cells of its shape's vertices then, since a cell stays on its shape while the factory holds it.
+/// Null otherwise, and the edge's vertices are to be looked up.
+const std::vector<QORCell_var>* KnownVerticesOf(const QORGeoFactory* factory, QORCell* edge) {
+  const QORTopologyData& data = QORKernelAccess::DataOf(edge);
+  if (!data.belowKnown) return nullptr;
+  for (const auto& vertex : data.below)
+    if (vertex->GetFactory() != factory) return nullptr;
+  return &data.below;
+}
+
 /// The sub-shapes of a shape that are cells, each once, by kind in the order a walk down the shape first
 /// meets them. A sub-shape met again is not walked again: all below it was met the first time. Nor is a face
-/// whose cells are known: its cells are taken as they are, as often as the face is met (a result keeps most
-/// of its operand's faces, and none of them needs a place among the shapes met). What the walk keeps lives
-/// in one arena, given back at once when the walk is done, rather than in a heap block per shape met.
+/// whose cells are known, or an edge whose cell keeps its vertices: their cells are taken as they are, as
+/// often as they are met (a result keeps most of its operand's faces and edges, and none of them needs a place
+/// among the shapes met). The walk goes down to the vertices once it has met every edge, in the order it met
+/// them and the vertices outside edges: the vertices come in the order of a walk straight down, and the cells
+/// of all the edges are looked up before any is read. What the walk keeps lives in one arena, given back at
+/// once when the walk is done, rather than in a heap block per shape met.
 class CellShapes {
  public:
   CellShapes(const QORGeoFactory* factory, const TopoDS_Shape& shape) : factory_(factory) {
     ListFaces(shape);
     TakeKnownFaces();
     Walk(shape);
+    FindEdges();
+    WalkVertices();
   }
   const std::pmr::vector<TopoDS_Shape>& OfKind(TopAbs_ShapeEnum kind) const { return byDimension_[DimensionOf(kind)]; }
-  /// The known faces and their cells, a cell once for each known face that holds it.
+  /// The cells the factory has of the edges met, null for an edge that has none, in the order of OfKind(EDGE).
+  const std::pmr::vector<QORCell*>& EdgeCells() const { return edgeCells_; }
+  /// The known faces and their cells, and the vertices of the known edges: a cell once for each known face or
+  /// edge that holds it.
   const std::pmr::vector<QORCell*>& Known() const { return known_; }
 
  private:
@@ -96,13 +124,57 @@ class CellShapes {
     QORCell* face = QORKernelAccess::FindCell(factory_, shape);
     return face && TakeKnown(face, QORKernelAccess::DataOf(face));
   }
+  /// Walks down to the edges; a vertex outside an edge is left for the walk of the vertices, in its place
+  /// among the edges.
   void Walk(const TopoDS_Shape& shape) {
     const TopAbs_ShapeEnum kind = shape.ShapeType();
     if (kind == TopAbs_FACE && IsKnownFace(shape)) return;
+    if (kind == TopAbs_VERTEX) {
+      vertexSources_.push_back({kNoEdge, shape});
+      return;
+    }
     if (!seen_.insert(shape).second) return;
-    if (kind == TopAbs_SOLID || kind == TopAbs_FACE || kind == TopAbs_EDGE || kind == TopAbs_VERTEX)
+    if (kind == TopAbs_SOLID || kind == TopAbs_FACE || kind == TopAbs_EDGE)
       byDimension_[DimensionOf(kind)].push_back(shape);
+    // Nothing but vertices is below an edge.
+    if (kind == TopAbs_EDGE) {
+      vertexSources_.push_back({byDimension_[1].size() - 1, {}});
+      return;
+    }
     for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value());
+  }
+  /// Looks up the cells of the edges met, each step for all of them before the next, fetching ahead the data
+  /// of each cell and the vertices it keeps.
+  void FindEdges() {
+    const auto& edges = byDimension_[1];
+    edgeCells_.reserve(edges.size());
+    for (const TopoDS_Shape& edge : edges) edgeCells_.push_back(QORKernelAccess::FindCell(factory_, edge));
+    for (QORCell* edge : edgeCells_)
+      if (edge) __builtin_prefetch(&QORKernelAccess::DataOf(edge));
+    for (QORCell* edge : edgeCells_)
+      if (edge) __builtin_prefetch(QORKernelAccess::DataOf(edge).below.data());
+    for (QORCell* edge : edgeCells_)
+      if (edge)
+        for (const auto& vertex : QORKernelAccess::DataOf(edge).below) __builtin_prefetch(vertex.Get());
+  }
+  /// Walks the vertices of the edges met and those outside edges, in the order met: an edge whose cell keeps
+  /// its vertices gives them as they are.
+  void WalkVertices() {
+    for (const VertexSource& source : vertexSources_) {
+      if (source.edge == kNoEdge) {
+        WalkVertex(source.vertex);
+        continue;
+      }
+      if (QORCell* edge = edgeCells_[source.edge])
+        if (const std::vector<QORCell_var>* vertices = KnownVerticesOf(factory_, edge)) {
+          for (const auto& vertex : *vertices) known_.push_back(vertex.Get());
+          continue;
+        }
+      for (TopoDS_Iterator below(byDimension_[1][source.edge]); below.More(); below.Next()) WalkVertex(below.Value());
+    }
+  }
+  void WalkVertex(const TopoDS_Shape& vertex) {
+    if (seen_.insert(vertex).second) byDimension_[0].push_back(vertex);
   }
   bool TakeKnown(QORCell* face, const QORTopologyData& data) {
     if (!data.belowKnown) return false;
@@ -124,6 +196,14 @@ class CellShapes {
     return kind == TopAbs_SOLID ? 3 : kind == TopAbs_FACE ? 2 : kind == TopAbs_EDGE ? 1 : 0;
   }
 
+  /// Where the walk of the vertices goes down: the edge of that place in OfKind(EDGE), or a vertex outside
+  /// any edge.
+  struct VertexSource {
+    std::size_t edge;
+    TopoDS_Shape vertex;
+  };
+  static constexpr std::size_t kNoEdge = static_cast<std::size_t>(-1);
+
   const QORGeoFactory* factory_;
   std::pmr::monotonic_buffer_resource arena_;
   std::pmr::unordered_set<TopoDS_Shape, QORShapeHash, QORShapeSame> seen_{&arena_};
@@ -134,15 +214,18 @@ class CellShapes {
   std::pmr::unordered_set<TopoDS_Shape, QORShapeHash, QORShapeSame> listed_{&arena_};
   std::pmr::vector<FaceMet> faces_{&arena_};
   std::size_t nextFace_ = 0;
+  std::pmr::vector<VertexSource> vertexSources_{&arena_};
+  std::pmr::vector<QORCell*> edgeCells_{&arena_};
 };
 
-/// Calls `visit` on each edge and vertex below a shape, as often as the shape holds it.
+/// Calls `visit` on each edge and vertex below a shape, as often as the shape holds it, but for the vertices
+/// of an edge for which `visit` answers true: it took them from the edge's cell.
 template <class Visit>
 void ForEachEdgeAndVertex(const TopoDS_Shape& shape, Visit&& visit) {
   for (TopoDS_Iterator below(shape); below.More(); below.Next()) {
     const TopoDS_Shape& sub = below.Value();
     const TopAbs_ShapeEnum kind = sub.ShapeType();
-    if (kind == TopAbs_EDGE || kind == TopAbs_VERTEX) visit(sub);
+    if ((kind == TopAbs_EDGE || kind == TopAbs_VERTEX) && visit(sub)) continue;
     if (kind != TopAbs_VERTEX) ForEachEdgeAndVertex(sub, visit);
   }
 }
@@ -156,10 +239,17 @@ void KnowBelow(const QORGeoFactory* factory, QORCell* face) {
   static std::vector<std::pair<std::int32_t, QORCell*>> met;
   met.clear();
   ForEachEdgeAndVertex(data.shape, [&](const TopoDS_Shape& sub) {
-    if (QORCell* cell = QORKernelAccess::FindCell(factory, sub)) met.emplace_back(cell->GetPersistentTag(), cell);
+    QORCell* cell = QORKernelAccess::FindCell(factory, sub);
+    if (!cell) return false;
+    met.emplace_back(cell->GetPersistentTag(), cell);
+    if (sub.ShapeType() != TopAbs_EDGE) return false;
+    const std::vector<QORCell_var>* vertices = KnownVerticesOf(factory, cell);
+    if (!vertices) return false;
+    for (const auto& vertex : *vertices) met.emplace_back(vertex->GetPersistentTag(), vertex.Get());
+    return true;
   });
   // A vertex is met once for each edge it ends, a seam twice: each is kept once.
-  std::sort(met.begin(), met.end());
+  SortByTag(met);
   met.erase(std::unique(met.begin(), met.end()), met.end());
   data.below.clear();
   data.belowSeams.clear();
@@ -183,8 +273,13 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
   // another shape looked up.
   std::vector<QORCell*> found;
   found.reserve(count - shapes.Known().size());
-  for (TopAbs_ShapeEnum kind : kinds)
+  for (TopAbs_ShapeEnum kind : kinds) {
+    if (kind == TopAbs_EDGE) {
+      found.insert(found.end(), shapes.EdgeCells().begin(), shapes.EdgeCells().end());
+      continue;
+    }
     for (const TopoDS_Shape& sub : shapes.OfKind(kind)) found.push_back(QORKernelAccess::FindCell(factory, sub));
+  }
   // New cells are made kind after kind, in the order the walk met them: that order gives their tags. They are
   // held here until the list holds them.
   std::vector<QORCell_var> made;
@@ -201,7 +296,7 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
   for (QORCell* cell : shapes.Known()) byTag.emplace_back(cell->GetPersistentTag(), cell);
   for (const TopoDS_Shape& face : shapes.OfKind(TopAbs_FACE))
     if (QORCell* cell = QORKernelAccess::FindCell(factory, face)) KnowBelow(factory, cell);
-  std::sort(byTag.begin(), byTag.end());
+  SortByTag(byTag);
   byTag.erase(std::unique(byTag.begin(), byTag.end()), byTag.end());
   cells.reserve(byTag.size());
   for (const auto& [tag, cell] : byTag) cells.emplace_back(cell);
