@@ -78,7 +78,7 @@ class QORMfMechanicalFeature : public QORSpecObjectExt, public QORIMechanicalFea
   void ClearStaleCycleError();
   int MeasuredUpdate(const QORBaseUnknown_var& context);
   int MonitoredUpdate(const QORBaseUnknown_var& context);
-  int UpdateAndNotify(const QORBaseUnknown_var& context, QORISpecObject_var& master);
+  int UpdateAndNotify(const QORBaseUnknown_var& context);
   [[noreturn]] void RaiseUpdateFailure(const QORThrown& thrown);
   [[noreturn]] void RaiseUpdateCycle(const QORThrown& thrown);
 };

@@ -90,6 +90,9 @@ class QORZvrBRepAttributeServices {
   /// Removes the colour and attribute features of `feature` (mode 2: of its container) whose face is gone;
   /// mode 1 also those impacted by the feature; `noCheck` removes them all.
   static HRESULT Clean_FB_on_Feature(const QORISpecObject_var& feature, int mode, int noCheck);
+  /// Whether `feature` has colour or attribute features among its descendants: without them, cleaning it in
+  /// mode 0 removes nothing.
+  static bool Has_FB_on_Feature(const QORISpecObject_var& feature);
   ///@}
 
   /// @name Writing and removing.

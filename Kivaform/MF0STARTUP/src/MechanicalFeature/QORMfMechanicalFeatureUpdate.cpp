@@ -90,10 +90,19 @@ class FeatureUpdateMeasure {
   std::unique_ptr<QORRZLItfName> name_;
 };
 
-/// Removes the colour and attribute features of `owner` when `master` is active; a feature without master
-/// has no activity to judge them by, and keeps them.
-void CleanAttributeFeatures(const QORISpecObject_var& master, const QORISpecObject_var& owner) {
-  if (!master || !owner) return;
+/// The feature whose activity says whether the colour and attribute features are cleaned.
+QORISpecObject_var MasterOf(const QORISpecObject_var& feature) {
+  return feature ? QORMfProceduralServices::GetMasterFeature(feature, 0) : QORISpecObject_var();
+}
+
+/// Removes the colour and attribute features of `owner` whose face is gone when the master that `findMaster`
+/// finds is active; a feature without master has no activity to judge them by, and keeps them. Most
+/// features have none, and then neither the master nor its activity is looked for.
+template <class FindMaster>
+void CleanAttributeFeatures(const QORISpecObject_var& owner, FindMaster findMaster) {
+  if (!owner || !QORZvrBRepAttributeServices::Has_FB_on_Feature(owner)) return;
+  const QORISpecObject_var master = findMaster();
+  if (!master) return;
   unsigned char activity = kActive;
   QORZvrActivityServices::ActivityStatus(master, activity);
   if (activity == kActive) QORZvrBRepAttributeServices::Clean_FB_on_Feature(owner, 0, 0);
@@ -150,11 +159,9 @@ void QORMfMechanicalFeature::ClearStaleCycleError() {
   if (error && error->IsAKindOf(QORMfErrUpdateCycle::InterfaceName())) errors->UnsetUpdateError();
 }
 
-int QORMfMechanicalFeature::UpdateAndNotify(const QORBaseUnknown_var& context, QORISpecObject_var& master) {
+int QORMfMechanicalFeature::UpdateAndNotify(const QORBaseUnknown_var& context) {
   const int result = QORSpecObjectExt::Update(context);
-  const QORISpecObject_var self = Self();
-  QORZvrBRepSelSetServices::ProcessOnGeometricalElementUpdated(self);
-  if (self) master = QORMfProceduralServices::GetMasterFeature(self, 0);
+  QORZvrBRepSelSetServices::ProcessOnGeometricalElementUpdated(Self());
   return result;
 }
 
@@ -162,9 +169,9 @@ int QORMfMechanicalFeature::MeasuredUpdate(const QORBaseUnknown_var& context) {
   FeatureUpdateMeasure measure(Self());
   int result = 0;
   try {
-    QORISpecObject_var master;
-    result = UpdateAndNotify(context, master);
-    CleanAttributeFeatures(master, Self());
+    result = UpdateAndNotify(context);
+    const QORISpecObject_var self = Self();
+    CleanAttributeFeatures(self, [&] { return MasterOf(self); });
     InitializeColourAbsorption(Self());
     // A reroute during the build asks for one more update, once.
     if (QORMfRerouteUtils::GetUpdateRequest()) result = QORSpecObjectExt::Update(context);
@@ -179,10 +186,10 @@ int QORMfMechanicalFeature::MeasuredUpdate(const QORBaseUnknown_var& context) {
 }
 
 int QORMfMechanicalFeature::MonitoredUpdate(const QORBaseUnknown_var& context) {
-  QORISpecObject_var master;
-  const int result = UpdateAndNotify(context, master);
+  const int result = UpdateAndNotify(context);
   // In this mode the master's attribute features are cleaned, and a pending reroute request stays.
-  CleanAttributeFeatures(master, master);
+  const QORISpecObject_var master = MasterOf(Self());
+  CleanAttributeFeatures(master, [&] { return master; });
   InitializeColourAbsorption(Self());
   return result;
 }

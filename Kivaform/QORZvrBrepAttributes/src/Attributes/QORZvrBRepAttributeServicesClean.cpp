@@ -40,6 +40,13 @@ bool IsColourOrAttributeFeature(const QORBaseUnknown_var& object) {
   return As<QORIMfBRep>(object) && (HasProperty(object, kColourKey) || HasProperty(object, kAttributeKey));
 }
 
+/// Appends the colour and attribute features among the descendants of `feature`.
+void AppendFeaturesOnDescendants(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& candidates) {
+  if (const auto descendants = As<QORIDescendants>(feature))
+    for (const QORISpecObject_var& child : descendants->GetAllChildren(QORIMfBRep::InterfaceName()))
+      if (IsColourOrAttributeFeature(QORBaseUnknown_var(child))) candidates.Append(QORBaseUnknown_var(child));
+}
+
 /// The scope in which the features under `owner` are resolved: its delegation's, else that of its
 /// result-out feature. `delegated` false skips the delegation.
 QORBrpScope* ResolutionScope(const QORISpecObject_var& owner, bool delegated) {
@@ -199,9 +206,8 @@ HRESULT QORZvrBRepAttributeServices::Clean_FB_on_Feature(const QORISpecObject_va
     if (container)
       for (const QORBaseUnknown_var& member : container->ListMembers(QORIMfBRep::InterfaceName()))
         if (IsColourOrAttributeFeature(member)) candidates.Append(member);
-  } else if (const auto descendants = As<QORIDescendants>(feature)) {
-    for (const QORISpecObject_var& child : descendants->GetAllChildren(QORIMfBRep::InterfaceName()))
-      if (IsColourOrAttributeFeature(QORBaseUnknown_var(child))) candidates.Append(QORBaseUnknown_var(child));
+  } else {
+    AppendFeaturesOnDescendants(feature, candidates);
   }
   CheckAndRemove(feature, candidates, noCheck);
   if (mode == kImpactMode) {
@@ -212,4 +218,10 @@ HRESULT QORZvrBRepAttributeServices::Clean_FB_on_Feature(const QORISpecObject_va
     CheckAndRemove(feature, candidates, noCheck);
   }
   return S_OK;
+}
+
+bool QORZvrBRepAttributeServices::Has_FB_on_Feature(const QORISpecObject_var& feature) {
+  QORListValQORBaseUnknown_var candidates;
+  AppendFeaturesOnDescendants(feature, candidates);
+  return !candidates.IsEmpty();
 }
