@@ -2,6 +2,7 @@
 // What the workbench's features share: the software configuration they build with, the geometry factory of
 // their part, the body a feature's naming scope holds, and the tests of a point lying on a cell.
 
+#include <utility>
 #include <vector>
 
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -11,6 +12,7 @@
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopOperator.h"
+#include "Host/Math/QORMathBox.h"
 #include "Host/Naming/QORBrpScope.h"
 
 namespace Workbench {
@@ -46,6 +48,12 @@ class WbFeatureServices {
   static QORCell* CellThrough(const QORBody_var& body, short dimension, const QORMathPoint& point);
   /// Every cell of the dimension through the point; none without a body.
   static std::vector<QORCell*> CellsThrough(const QORBody_var& body, short dimension, const QORMathPoint& point);
+
+  /// The cells of one dimension of a body with their bounding boxes, read once for several points.
+  using BoxedCells = std::vector<std::pair<QORCell*, QORMathBox>>;
+  static BoxedCells CellsWithBoxes(const QORBody_var& body, short dimension);
+  /// The one cell among them through the point, as CellThrough finds it in their body.
+  static QORCell* CellThrough(const BoxedCells& cells, const QORMathPoint& point);
   static double Volume(const QORBody_var& body);
 };
 

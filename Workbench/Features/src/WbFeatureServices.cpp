@@ -98,18 +98,34 @@ bool WbFeatureServices::IsOn(const QORCell* cell, const QORMathPoint& point, dou
   return false;
 }
 
+namespace {
+std::vector<QORCell*> Through(const WbFeatureServices::BoxedCells& cells, const QORMathPoint& point) {
+  std::vector<QORCell*> through;
+  for (const auto& [cell, box] : cells)
+    if (box.IsContaining(point, 1e-6) && WbFeatureServices::IsOn(cell, point)) through.push_back(cell);
+  return through;
+}
+}  // namespace
+
 QORCell* WbFeatureServices::CellThrough(const QORBody_var& body, short dimension, const QORMathPoint& point) {
-  const std::vector<QORCell*> cells = CellsThrough(body, dimension, point);
-  return cells.size() == 1 ? cells.front() : nullptr;
+  return CellThrough(CellsWithBoxes(body, dimension), point);
 }
 
 std::vector<QORCell*> WbFeatureServices::CellsThrough(const QORBody_var& body, short dimension,
                                                       const QORMathPoint& point) {
-  std::vector<QORCell*> through;
-  if (!body) return through;
-  for (QORCell* cell : body->GetAllCells(dimension))
-    if (cell->GetBoundingBox().IsContaining(point, 1e-6) && IsOn(cell, point)) through.push_back(cell);
-  return through;
+  return Through(CellsWithBoxes(body, dimension), point);
+}
+
+WbFeatureServices::BoxedCells WbFeatureServices::CellsWithBoxes(const QORBody_var& body, short dimension) {
+  BoxedCells cells;
+  if (!body) return cells;
+  for (QORCell* cell : body->GetAllCells(dimension)) cells.emplace_back(cell, cell->GetBoundingBox());
+  return cells;
+}
+
+QORCell* WbFeatureServices::CellThrough(const BoxedCells& cells, const QORMathPoint& point) {
+  const std::vector<QORCell*> through = Through(cells, point);
+  return through.size() == 1 ? through.front() : nullptr;
 }
 
 double WbFeatureServices::Volume(const QORBody_var& body) {

@@ -109,8 +109,9 @@ HRESULT WbSketchFeature::Build() {
                                       : QORPGMCreateTopWire(report.Factory(), &report.Data(), profile);
   operation->Run();
   const QORBody_var result = operation->GetResult();
+  const WbFeatureServices::BoxedCells edges = WbFeatureServices::CellsWithBoxes(result, 1);
   for (const auto& named : contents.Elements()) {
-    QORCell* edge = WbFeatureServices::CellThrough(result, 1, named.element.PointOn(placement));
+    QORCell* edge = WbFeatureServices::CellThrough(edges, named.element.PointOn(placement));
     if (!edge) RaiseUnnamedElement(sketch, named.name);
     report.Name(edge, QORUnicodeString(named.Key().c_str()));
   }

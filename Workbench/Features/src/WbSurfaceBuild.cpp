@@ -27,11 +27,12 @@ void NameEdgesAtTheEnds(WbReport& report, const QORISpecObject_var& sketch, cons
   const QORMathVector sweep = length * placement.Normal().Vector();
   const std::string start(MfKeyBottom.ConvertToChar()), end(MfKeyTop.ConvertToChar());
   const WbSketchContents contents = WbSketchContents::Read(WbFeatureServices::Access(sketch));
+  const WbFeatureServices::BoxedCells edges = WbFeatureServices::CellsWithBoxes(result, 1);
   for (const auto& named : contents.Elements()) {
     const QORMathPoint on = named.element.PointOn(placement);
     const std::pair<QORMathPoint, std::string> ends[] = {{on, start}, {on + sweep, end}};
     for (const auto& [point, word] : ends)
-      if (QORCell* edge = WbFeatureServices::CellThrough(result, 1, point))
+      if (QORCell* edge = WbFeatureServices::CellThrough(edges, point))
         report.Name(edge, QORUnicodeString((word + QORBrpGraph::kPieceSeparator + named.Key()).c_str()));
   }
 }
