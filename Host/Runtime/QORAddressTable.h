@@ -30,6 +30,20 @@ class QORAddressTable {
     return entry.address ? &entry.value : nullptr;
   }
 
+  /// The value of the address; null when the table does not hold it.
+  const Value* Find(const void* address) const {
+    if (entries_.empty()) return nullptr;
+    const Entry& entry = entries_[SlotOf(address)];
+    return entry.address ? &entry.value : nullptr;
+  }
+
+  /// Makes room for that many addresses in all, so that inserting them grows the table no more.
+  void Reserve(std::size_t count) {
+    std::size_t size = entries_.empty() ? kFirstSize : entries_.size();
+    while (size < 2 * count) size *= 2;
+    if (size > entries_.size()) Grow(size);
+  }
+
   std::size_t Size() const { return count_; }
 
   /// Empties the table and keeps its room.

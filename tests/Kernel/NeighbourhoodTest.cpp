@@ -341,3 +341,17 @@ TEST_F(KernelTest, TheBoundariesOfAResultFindTheVertexMadeAnewWhereOneWasTakenOu
   const QORBodyBoundaries boundaries = drilled->GetBoundaries();
   for (const bool onEdge : boundaries.vertexOnEdge) EXPECT_TRUE(onEdge);
 }
+
+TEST_F(KernelTest, TheBoundariesOfAResultCountWhatItKeepsOfTheBodyReadBeforeIt) {
+  // Each cut keeps the holes drilled before it, their seams among their edges, and is read right after the
+  // body it was cut from, which stays, as a part keeps each feature's result.
+  std::vector<QORBody_var> bodies{Box(60, 30, 10)};
+  ExpectBoundariesAsNeighbourhoodsGive(*bodies.back(), "box", 0);
+  for (int hole = 0; hole < 3; ++hole) {
+    bodies.push_back(
+        Boolean(QORBooleanType::Difference, bodies.back().Get(), Cylinder(10 + 20 * hole, 15, 4, -1, 12).Get()));
+    ExpectBoundariesAsNeighbourhoodsGive(*bodies.back(), "drilled box", 0);
+  }
+  // A lone face is read after it: it keeps none of it.
+  ExpectBoundariesAsNeighbourhoodsGive(*Face(QORTopProfile::Rectangle(0, 0, 5, 5)), "lone face", 4);
+}

@@ -4,6 +4,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORPGMTopoDebug.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Runtime/QORAddressTable.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 #include <BRepBndLib.hxx>
@@ -24,10 +25,12 @@
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <optional>
 #include <set>
+#include <span>
 #include <type_traits>
 
 #include "Host/Kernel/src/QORKernelAccess.h"
@@ -37,6 +40,9 @@
 QOR_REGISTER(QORBody).Base("QORGeometry").LateType("QORKQBody");
 
 namespace {
+
+/// Forgets what the last reading of the body's boundaries found, when the body was the last one read.
+void ForgetBoundaries(const QORBodyData* body);
 
 /// The cells in a stable order of tag, as a list of their kind. Most come sorted already (a face's edges are
 /// kept by tag): those are not sorted again, since a stable sort takes a block of its own.
@@ -269,6 +275,7 @@ void QORBodyData::ForgetNeighbourhoods() const {
 
 QORBodyData::~QORBodyData() {
   Keeping().remove(this);
+  ForgetBoundaries(this);
   // What the host keeps of the body goes first; the compound then holds the last of the shapes it stood on,
   // and letting go of it is the kernel's freeing of the result. The rest goes in the order of the members'
   // own destruction, last declared first.
@@ -506,30 +513,104 @@ class CellPlaces {
 
 namespace {
 
-/// The places of cells in a list, found by the cell itself: one block of addresses, sorted, so that finding a
-/// cell reads none of the cells of the list.
-class CellIndex {
+const QORCell* AddressOf(const QORCell* cell) { return cell; }
+const QORCell* AddressOf(const QORCell_var& cell) { return cell.Get(); }
+
+/// Where a body lists each of its edges and vertices: the dimension of the list and the place in it, found by
+/// the cell's address without reading the cell.
+struct Listing {
+  int dimension = -1;
+  std::uint32_t place = 0;
+};
+
+class ListedCells {
  public:
-  explicit CellIndex(const std::vector<QORCell_var>& cells) {
-    entries_.reserve(cells.size());
-    for (std::size_t place = 0; place < cells.size(); ++place) entries_.push_back({cells[place].Get(), place});
-    std::sort(entries_.begin(), entries_.end(), ByCell);
+  ListedCells(const std::vector<QORCell_var>& edges, const std::vector<QORCell_var>& vertices) {
+    table_.Reserve(edges.size() + vertices.size());
+    Add(edges, 1);
+    Add(vertices, 0);
   }
-  /// The place of the cell, or -1 when the list does not hold it.
-  std::ptrdiff_t Find(const QORCell* cell) const {
-    const auto at = std::lower_bound(entries_.begin(), entries_.end(), Entry{cell, 0}, ByCell);
-    return at != entries_.end() && at->cell == cell ? static_cast<std::ptrdiff_t>(at->place) : -1;
+  /// What the body lists the cell as; a dimension of -1 when it lists it as neither edge nor vertex.
+  Listing Find(const QORCell* cell) const {
+    const Listing* listing = table_.Find(cell);
+    return listing ? *listing : Listing();
+  }
+  /// The place of the cell in the list of that dimension, or -1.
+  std::ptrdiff_t Find(const QORCell* cell, int dimension) const {
+    const Listing listing = Find(cell);
+    return listing.dimension == dimension ? static_cast<std::ptrdiff_t>(listing.place) : -1;
   }
 
  private:
-  struct Entry {
-    const QORCell* cell;
-    std::size_t place;
-  };
-  static bool ByCell(const Entry& a, const Entry& b) { return std::less<>()(a.cell, b.cell); }
-
-  std::vector<Entry> entries_;
+  void Add(const std::vector<QORCell_var>& cells, int dimension) {
+    for (std::size_t place = 0; place < cells.size(); ++place)
+      if (const auto [listing, added] = table_.Insert(cells[place].Get()); added)
+        *listing = {dimension, static_cast<std::uint32_t>(place)};
+  }
+  QORAddressTable<Listing> table_;
 };
+
+/// What a reading of a body's boundaries found below its faces and edges: for each face that it took from the
+/// cells the face knows, the edges it counted, for each edge that it took from its vertices, those, and for each
+/// edge of one face, whether it is that face's seam. The next reading, most often of a result that keeps most of
+/// the body's cells, takes from here what the cells it keeps bound, instead of reading each of them again. Its
+/// cells are the body's own, which hold while the body lives, since a body only ever takes in more domains: the
+/// body forgets it as it goes.
+class FoundBelow {
+ public:
+  explicit FoundBelow(std::size_t cells = 0) { table_.Reserve(cells); }
+  template <class Cells>
+  void Add(const QORCell* cell, const Cells& below) {
+    const auto [range, added] = table_.Insert(cell);
+    if (!added) return;
+    range->first = static_cast<std::uint32_t>(below_.size());
+    for (const auto& bound : below) below_.push_back(AddressOf(bound));
+    range->count = static_cast<std::uint32_t>(below_.size()) - range->first;
+  }
+  /// What was found below the cell; false when it was not taken from the cells it knows.
+  bool Find(const QORCell* cell, std::span<const QORCell* const>& below) const {
+    const Range* range = table_.Find(cell);
+    if (!range) return false;
+    below = std::span<const QORCell* const>(below_.data() + range->first, range->count);
+    return true;
+  }
+  /// Notes whether the edge, which bounds no face of the body but `face`, is its seam.
+  void AddSeam(const QOREdge* edge, const QORFace* face, bool seam) {
+    if (const auto [known, added] = seams_.Insert(edge); added) *known = {face, seam};
+  }
+  /// Whether the edge is a seam of the face, as noted; -1 when it was not asked of that face.
+  int IsSeam(const QOREdge* edge, const QORFace* face) const {
+    const Seam* known = seams_.Find(edge);
+    return known && known->face == face ? known->seam : -1;
+  }
+
+ private:
+  struct Range {
+    std::uint32_t first = 0, count = 0;
+  };
+  struct Seam {
+    const QORFace* face = nullptr;
+    bool seam = false;
+  };
+  QORAddressTable<Range> table_;
+  std::vector<const QORCell*> below_;
+  QORAddressTable<Seam> seams_;
+};
+
+/// The last body whose boundaries were read, and what the reading found.
+struct LastBoundaries {
+  const QORBodyData* body = nullptr;
+  FoundBelow found;
+};
+
+LastBoundaries& Last() {
+  static LastBoundaries last;
+  return last;
+}
+
+void ForgetBoundaries(const QORBodyData* body) {
+  if (Last().body == body) Last() = LastBoundaries();
+}
 
 /// The vertices of an edge, as the edge keeps them once asked: an edge that an operation leaves alone comes
 /// back in its result, and each result's boundaries are read. `again` reads them from its shape anew, the
@@ -557,12 +638,13 @@ const std::vector<QORCell_var>* VerticesOf(QORCell* edge, bool again) {
   return &data.below;
 }
 
-/// The places in `index` of the cells, all of them, or false.
-bool PlacesOf(const std::vector<QORCell_var>* cells, const CellIndex& index, std::vector<std::ptrdiff_t>& places) {
+/// The places in the body's list of that dimension of the cells, all of them, or false.
+template <class Cells>
+bool PlacesOf(const Cells* cells, const ListedCells& listed, int dimension, std::vector<std::ptrdiff_t>& places) {
   places.clear();
   if (!cells) return false;
-  for (const QORCell_var& cell : *cells) {
-    const std::ptrdiff_t place = index.Find(cell.Get());
+  for (const auto& cell : *cells) {
+    const std::ptrdiff_t place = listed.Find(AddressOf(cell), dimension);
     if (place < 0) return false;
     places.push_back(place);
   }
@@ -574,14 +656,26 @@ bool PlacesOf(const std::vector<QORCell_var>* cells, const CellIndex& index, std
 QORBodyBoundaries QORBody::GetBoundaries() const {
   return QORKernelGuard([&]() -> QORBodyBoundaries {
     EnsureCompleted();
+    const auto& faces = data_->cells[2];
     const auto& edges = data_->cells[1];
     const auto& vertices = data_->cells[0];
     // The cells a face or an edge knows below it stand on its shape's own: they are found in the body's lists by
     // the cells themselves, without reading them, since a cell the body lists is the body's on that shape. One
     // the body does not list, since another stood on its shape when the body was made, sends the face or edge
-    // to be read from the shapes.
-    const CellIndex edgeIndex(edges), vertexIndex(vertices);
+    // to be read from the shapes. What the last reading found below a cell stands on the cell's shape too, and
+    // holds here when this body lists all of it.
+    const ListedCells listed(edges, vertices);
+    const LastBoundaries& last = Last();
+    const FoundBelow* before = last.body ? &last.found : nullptr;
+    FoundBelow found(faces.size() + edges.size());
     std::optional<CellPlaces> edgeAt, vertexAt;
+    std::span<const QORCell* const> foundBefore;
+    const auto knownBefore = [&](const QORCell* cell, int dimension, std::vector<std::ptrdiff_t>& places) {
+      if (!before || !before->Find(cell, foundBefore) || !PlacesOf(&foundBefore, listed, dimension, places))
+        return false;
+      found.Add(cell, foundBefore);
+      return true;
+    };
 
     QORBodyBoundaries boundaries;
     boundaries.edgeFaces.assign(edges.size(), 0);
@@ -597,21 +691,31 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
       }
     };
     std::vector<std::ptrdiff_t> known;
-    for (const auto& face : data_->cells[2]) {
+    std::vector<const QORCell*> knownEdges;
+    for (const auto& face : faces) {
+      if (knownBefore(face.Get(), 1, known)) {
+        for (const std::ptrdiff_t place : known) meet(place, face.Get());
+        continue;
+      }
       const QORTopologyData& faceData = QORKernelAccess::DataOf(face.Get());
       known.clear();
-      bool found = faceData.belowKnown;
+      bool whole = faceData.belowKnown;
       for (const auto& below : faceData.below) {
-        if (!found) break;
+        if (!whole) break;
         // A cell in neither list is read: a vertex is passed over, an edge sends the face to its shape.
-        const std::ptrdiff_t place = edgeIndex.Find(below.Get());
-        if (place >= 0)
-          known.push_back(place);
-        else if (vertexIndex.Find(below.Get()) < 0 && below->GetDimension() == 1)
-          found = false;
+        const Listing listing = listed.Find(below.Get());
+        if (listing.dimension == 1)
+          known.push_back(listing.place);
+        else if (listing.dimension < 0 && below->GetDimension() == 1)
+          whole = false;
       }
-      if (found) {
-        for (const std::ptrdiff_t place : known) meet(place, face.Get());
+      if (whole) {
+        knownEdges.clear();
+        for (const std::ptrdiff_t place : known) {
+          meet(place, face.Get());
+          knownEdges.push_back(edges[place].Get());
+        }
+        found.Add(face.Get(), knownEdges);
         continue;
       }
       if (!edgeAt) edgeAt.emplace(edges);
@@ -620,10 +724,16 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
         if (place >= 0) meet(place, face.Get());
       });
     }
-    // An edge of one face that is its seam bounds it on both sides.
-    for (std::size_t index = 0; index < edges.size(); ++index)
-      if (boundaries.edgeFaces[index] == 1 && static_cast<const QOREdge*>(edges[index].Get())->IsSeam(firstFace[index]))
-        boundaries.edgeFaces[index] = 2;
+    // An edge of one face that is its seam bounds it on both sides. Whether it is stands on the two shapes alone,
+    // as the last reading found it.
+    for (std::size_t index = 0; index < edges.size(); ++index) {
+      if (boundaries.edgeFaces[index] != 1) continue;
+      const auto* edge = static_cast<const QOREdge*>(edges[index].Get());
+      int seam = before ? before->IsSeam(edge, firstFace[index]) : -1;
+      if (seam < 0) seam = edge->IsSeam(firstFace[index]);
+      found.AddSeam(edge, firstFace[index], seam != 0);
+      if (seam) boundaries.edgeFaces[index] = 2;
+    }
 
     boundaries.vertexOnEdge.assign(vertices.size(), false);
     boundaries.vertexOnFreeEdge.assign(vertices.size(), false);
@@ -632,19 +742,25 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
         boundaries.vertexOnEdge[place] = true;
         if (boundaries.edgeFaces[index] == 1) boundaries.vertexOnFreeEdge[place] = true;
       };
-      // Vertices the edge knows that the body does not list are read again: the factory may hold others now.
       QORCell* edge = edges[index].Get();
-      if (PlacesOf(VerticesOf(edge, false), vertexIndex, known) ||
-          PlacesOf(VerticesOf(edge, true), vertexIndex, known)) {
+      if (knownBefore(edge, 0, known)) {
         for (const std::ptrdiff_t place : known) onVertex(place);
         continue;
       }
+      // Vertices the edge knows that the body does not list are read again: the factory may hold others now.
+      const std::vector<QORCell_var>* below = VerticesOf(edge, false);
+      if (PlacesOf(below, listed, 0, known) || PlacesOf(below = VerticesOf(edge, true), listed, 0, known)) {
+        for (const std::ptrdiff_t place : known) onVertex(place);
+        found.Add(edge, *below);
+        continue;
+      }
       if (!vertexAt) vertexAt.emplace(vertices);
-      ForEachBelow(QORKernelAccess::ShapeOf(edges[index].Get()), TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) {
+      ForEachBelow(QORKernelAccess::ShapeOf(edge), TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) {
         const std::ptrdiff_t place = vertexAt->Find(vertex);
         if (place >= 0) onVertex(place);
       });
     }
+    Last() = {data_.get(), std::move(found)};
     return boundaries;
   });
 }
