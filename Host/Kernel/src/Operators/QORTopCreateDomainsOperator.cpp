@@ -21,6 +21,8 @@ namespace {
 
 /// Groups shapes that share a sub-shape of `link` kind, in the order of their first member.
 std::vector<std::vector<TopoDS_Shape>> Connected(const std::vector<TopoDS_Shape>& shapes, TopAbs_ShapeEnum link) {
+  // A lone shape is a group of its own, whatever it holds: a reference's body is most often one face or edge.
+  if (shapes.size() <= 1) return std::vector<std::vector<TopoDS_Shape>>(shapes.size(), shapes);
   std::vector<int> parent(shapes.size());
   std::iota(parent.begin(), parent.end(), 0);
   auto root = [&](int at) {
