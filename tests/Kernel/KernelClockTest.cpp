@@ -216,6 +216,22 @@ TEST_F(KernelClockTest, ChargesADressingsSetUpOnTheWholeBodyToTheKernelsOwnOpera
   }
 }
 
+TEST_F(KernelClockTest, ChargesTheAnalysisThatFindsARevolutionCrossingItsAxisToTheKernelsOwnOperation) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  // Only the analysis of the whole result tells a revolution that crosses its axis from a sound one, so a bare
+  // caller of the kernel analyses it too; it costs more than turning the profile.
+  QORBody_var side = Face(QORTopProfile::Rectangle(2, 0, 6, 6));
+  auto revolution =
+      QORPGMCreateTopRevol(factory.Get(), &topData, side.Get(), QORMathLine({0, -1, 0}, {1, 0, 0}), 0, 1.5 * kPi);
+  NewJournal();
+  QORKernelClock::Reset();
+  revolution->Run();
+  ASSERT_TRUE(revolution->GetResult());
+  EXPECT_EQ(QORKernelClock::Calls(), 1);
+  EXPECT_LT(Seconds(Work::Rest), Seconds(Work::Own) / 4);
+}
+
 TEST_F(KernelClockTest, ChargesGroupingCellsIntoABodyOfTheirOwnToTheHostNotToTheKernelsOwnOperation) {
   QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QOR_KERNEL_CLOCK", "1");
