@@ -8,6 +8,7 @@
 #include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORTopCreateDomainsOperator.h"
 #include "Host/Kernel/QORTopFilletOperator.h"
+#include "Host/Kernel/QORTopProfileOperator.h"
 #include "Host/Kernel/QORTopRevolOperator.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "tests/Kernel/KernelFixture.h"
@@ -214,6 +215,25 @@ TEST_F(KernelClockTest, ChargesADressingsSetUpOnTheWholeBodyToTheKernelsOwnOpera
     EXPECT_EQ(QORKernelClock::Calls(), 1);
     EXPECT_LT(Seconds(Work::Rest), Seconds(Work::Own) / 2);
   }
+}
+
+TEST_F(KernelClockTest, MakesTheFaceOfASlotWithoutTheAnalysisItsConstructionMakesNeedless) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  // Two lines and two half circles that meet only where they join: the kernel's mending and analysis of the
+  // face would cost more than making its edges and the face itself.
+  QORTopProfile slot;
+  slot.AddLine({-8, -4, 0}, {8, -4, 0})
+      .AddArc({8, -4, 0}, {12, 0, 0}, {8, 4, 0})
+      .AddLine({8, 4, 0}, {-8, 4, 0})
+      .AddArc({-8, 4, 0}, {-12, 0, 0}, {-8, -4, 0});
+  auto face = QORPGMCreateTopFace(factory.Get(), &topData, slot);
+  NewJournal();
+  QORKernelClock::Reset();
+  face->Run();
+  ASSERT_TRUE(face->GetResult());
+  EXPECT_EQ(QORKernelClock::Calls(), 1);
+  EXPECT_LT(Seconds(Work::Rest), Seconds(Work::Own) / 4);
 }
 
 TEST_F(KernelClockTest, ChargesTheAnalysisThatFindsARevolutionCrossingItsAxisToTheKernelsOwnOperation) {
