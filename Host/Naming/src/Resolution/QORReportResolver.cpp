@@ -85,7 +85,7 @@ class FoundDescendants {
  public:
   const std::vector<QORBrpObject*>* Find(const std::vector<QORBrpObject*>& nodes, const QORBrpScope& scope,
                                          QORReportResolver::Follow follow) const {
-    const auto at = kept_.find(Key{&scope, follow, nodes});
+    const auto at = kept_.find(Probe{&scope, follow, nodes});
     if (at == kept_.end() || !IsCurrent(at->second, scope)) return nullptr;
     return &at->second.found;
   }
@@ -103,13 +103,29 @@ class FoundDescendants {
     const QORBrpScope* scope;
     QORReportResolver::Follow follow;
     std::vector<QORBrpObject*> nodes;
-    bool operator==(const Key&) const = default;
+  };
+  /// A key as the caller holds it, so that a look-up copies none of its nodes.
+  struct Probe {
+    const QORBrpScope* scope;
+    QORReportResolver::Follow follow;
+    const std::vector<QORBrpObject*>& nodes;
   };
   struct KeyHash {
-    std::size_t operator()(const Key& key) const {
-      std::size_t hash = std::hash<const void*>()(key.scope) ^ static_cast<std::size_t>(key.follow);
-      for (const QORBrpObject* node : key.nodes) hash = hash * 1000003u ^ std::hash<const void*>()(node);
+    using is_transparent = void;
+    std::size_t operator()(const Key& key) const { return Of(key.scope, key.follow, key.nodes); }
+    std::size_t operator()(const Probe& probe) const { return Of(probe.scope, probe.follow, probe.nodes); }
+    static std::size_t Of(const QORBrpScope* scope, QORReportResolver::Follow follow,
+                          const std::vector<QORBrpObject*>& nodes) {
+      std::size_t hash = std::hash<const void*>()(scope) ^ static_cast<std::size_t>(follow);
+      for (const QORBrpObject* node : nodes) hash = hash * 1000003u ^ std::hash<const void*>()(node);
       return hash;
+    }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return a.scope == b.scope && a.follow == b.follow && a.nodes == b.nodes;
     }
   };
   struct Entry {
@@ -120,7 +136,7 @@ class FoundDescendants {
   static bool IsCurrent(const Entry& entry, const QORBrpScope& scope) {
     return entry.history == scope.GetGraph()->GetHistoryStamp() && entry.listing == scope.GetListingStamp();
   }
-  std::unordered_map<Key, Entry, KeyHash> kept_;
+  std::unordered_map<Key, Entry, KeyHash, KeyEqual> kept_;
 };
 
 FoundDescendants& TheFoundDescendants() {
