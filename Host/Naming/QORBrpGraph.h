@@ -42,6 +42,12 @@ class QORBrpGraph : public QORBrpRoot {
   /// find what it found before.
   std::uint64_t GetHistoryStamp() const { return historyStamp_; }
   void NoteHistoryChange() { historyStamp_ = NewStamp(); }
+  /// A number that changes whenever the history below a node marked passed may have: such a node gains a son,
+  /// becomes a domain or stops being spent, a son of one changes its report type, the graph is read or
+  /// cleared. While it stays, a walk from the same start goes through the nodes it went through before, or
+  /// fewer, whatever scope it walks to.
+  std::uint64_t GetPassedStamp() const { return passedStamp_; }
+  void NotePassedChange() { passedStamp_ = NewStamp(); }
   /// A stamp that no graph or scope of the process had before, so that a stamp kept for one never matches
   /// another made at the same address since.
   static std::uint64_t NewStamp();
@@ -264,6 +270,7 @@ class QORBrpGraph : public QORBrpRoot {
   std::uint32_t lastNodeKey_ = 0;
   std::uint32_t number_ = 0;
   std::uint64_t historyStamp_ = NewStamp();
+  std::uint64_t passedStamp_ = NewStamp();
   std::optional<int> colorInheritance_;
   std::unique_ptr<QORBrpScopeSorter> scopeSorter_;
 };

@@ -70,6 +70,9 @@ class QORBrpObject : public QORBrpRoot {
   /// every feature after it have rebuilt since. It is so from the deletion of the last scope that listed
   /// it or what came from it, until a scope lists it or what comes from it again.
   bool IsSpent() const { return spent_; }
+  /// Marks the node as one that a walk down the history went through without finding anything, so that a
+  /// change below it tells its graph (GetPassedStamp).
+  void MarkPassed() { passed_ = true; }
 
   // Names.
   const _SEQUENCE_octet& GetName() const { return name_; }
@@ -158,4 +161,5 @@ class QORBrpObject : public QORBrpRoot {
   int topologyType_ = 0;
   QORListValQORBaseUnknown_var associated_;
   bool spent_ = false;
+  bool passed_ = false;
 };

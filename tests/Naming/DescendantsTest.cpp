@@ -31,13 +31,49 @@ struct Pocketed {
   }
 };
 
+/// The same pad's top face, cut by a feature whose result a later one replaced, and a pocket whose scope lists
+/// nothing that came from the top face: a walk from the top goes through the cut and finds nothing.
+struct PassedBy {
+  QORBrpGraph_var graph = QORMake<QORBrpGraph>();
+  QORBrpScope* pad = graph->CreateScope(10u);
+  QORBrpObject* top = pad->CreateNode();
+  QORBrpScope* cut = graph->CreateScope(11u);
+  QORBrpObject* cutTop = cut->CreateNode();
+  QORBrpScope* next = graph->CreateScope(12u);
+  QORBrpObject* deeper = next->CreateNode();
+  QORBrpScope* pocket = graph->CreateScope(13u);
+  QORBrpObject* wall = pocket->CreateNode();
+
+  PassedBy() {
+    cutTop->AddFather(top);
+    cutTop->SetReportNodeType(QORReportNodeType::Modification);
+  }
+  std::vector<QORBrpObject*> Of(QORBrpObject* node) const {
+    return QORReportResolver::Descendants({node}, *pocket, QORReportResolver::Follow::Modifications);
+  }
+};
+
+template <class Part>
 struct Change {
   const char* what;
-  std::function<void(Pocketed&)> before;  // the graph as it is when first asked
-  std::function<void(Pocketed&)> change;
-  std::function<QORBrpObject*(Pocketed&)> from;
-  std::function<std::vector<QORBrpObject*>(Pocketed&)> first, then;
+  std::function<void(Part&)> before;  // the graph as it is when first asked
+  std::function<void(Part&)> change;
+  std::function<QORBrpObject*(Part&)> from;
+  std::function<std::vector<QORBrpObject*>(Part&)> first, then;
 };
+
+template <class Part>
+void ExpectEachAnswerForTheGraphAsItStands(const std::vector<Change<Part>>& changes) {
+  for (const Change<Part>& change : changes) {
+    Part part;
+    change.before(part);
+    QORBrpObject* from = change.from(part);
+    EXPECT_EQ(part.Of(from), change.first(part)) << change.what;
+    EXPECT_EQ(part.Of(from), change.first(part)) << change.what << ", asked again";
+    change.change(part);
+    EXPECT_EQ(part.Of(from), change.then(part)) << change.what;
+  }
+}
 }  // namespace
 
 TEST(Descendants, AnswerForTheGraphAsItStandsAfterEachChange) {
@@ -45,7 +81,7 @@ TEST(Descendants, AnswerForTheGraphAsItStandsAfterEachChange) {
   const auto fromTop = [](Pocketed& part) { return part.top; };
   const auto cutTop = [](Pocketed& part) { return std::vector<QORBrpObject*>{part.cutTop}; };
   const auto cutTopAndWall = [](Pocketed& part) { return std::vector<QORBrpObject*>{part.cutTop, part.wall}; };
-  const Change changes[] = {
+  const std::vector<Change<Pocketed>> changes = {
       {"a walked node gains a son that carries it on", none,
        [](Pocketed& part) {
          part.wall->SetReportNodeType(QORReportNodeType::Modification);
@@ -66,13 +102,37 @@ TEST(Descendants, AnswerForTheGraphAsItStandsAfterEachChange) {
        [](Pocketed& part) { return std::vector<QORBrpObject*>{part.side}; },
        [](Pocketed&) { return std::vector<QORBrpObject*>{}; }},
   };
-  for (const Change& change : changes) {
-    Pocketed part;
-    change.before(part);
-    QORBrpObject* from = change.from(part);
-    EXPECT_EQ(part.Of(from), change.first(part)) << change.what;
-    EXPECT_EQ(part.Of(from), change.first(part)) << change.what << ", asked again";
-    change.change(part);
-    EXPECT_EQ(part.Of(from), change.then(part)) << change.what;
-  }
+  ExpectEachAnswerForTheGraphAsItStands(changes);
+}
+
+TEST(Descendants, FindWhatANodeThatAnEarlierWalkWentThroughLeadsToAfterEachChange) {
+  const auto none = [](PassedBy&) {};
+  const auto fromTop = [](PassedBy& part) { return part.top; };
+  const auto nothing = [](PassedBy&) { return std::vector<QORBrpObject*>{}; };
+  const auto wall = [](PassedBy& part) { return std::vector<QORBrpObject*>{part.wall}; };
+  const auto wallGeneratedFromTheCut = [](PassedBy& part) { part.wall->AddFather(part.cutTop); };
+  const std::vector<Change<PassedBy>> changes = {
+      {"a node gone through gains a son that carries it on", none,
+       [](PassedBy& part) {
+         part.wall->SetReportNodeType(QORReportNodeType::Modification);
+         part.wall->AddFather(part.cutTop);
+       },
+       fromTop, nothing, wall},
+      {"a son generated from a node gone through becomes a modification of it", wallGeneratedFromTheCut,
+       [](PassedBy& part) { part.wall->SetReportNodeType(QORReportNodeType::Modification); }, fromTop, nothing, wall},
+      {"a node gone through becomes a domain, whose every son is followed", wallGeneratedFromTheCut,
+       [](PassedBy& part) { part.cutTop->SetTopologyType(1); }, fromTop, nothing, wall},
+      {"the scope lists a node gone through", none, [](PassedBy& part) { part.pocket->AddToScope(part.cutTop); },
+       fromTop, nothing, [](PassedBy& part) { return std::vector<QORBrpObject*>{part.cutTop}; }},
+      {"the scope lists what came from a spent node, which the walk stopped at",
+       [](PassedBy& part) {
+         part.deeper->AddFather(part.cutTop);
+         part.deeper->SetReportNodeType(QORReportNodeType::Modification);
+         part.graph->DeleteScope(part.next);
+         part.graph->DeleteScope(part.cut);
+       },
+       [](PassedBy& part) { part.pocket->AddToScope(part.deeper); }, fromTop, nothing,
+       [](PassedBy& part) { return std::vector<QORBrpObject*>{part.deeper}; }},
+  };
+  ExpectEachAnswerForTheGraphAsItStands(changes);
 }

@@ -72,6 +72,7 @@ void QORBrpGraph::Clear() {
   lastScopeKey_ = 0;
   lastNodeKey_ = 0;
   NoteHistoryChange();
+  NotePassedChange();
 }
 
 QORBrpScope* QORBrpGraph::CreateScope(QORGnIdentifier identifier, int option) {

@@ -291,6 +291,7 @@ HRESULT QORBrpGraph::Load(QORBrpStream& stream, const QORBrpTopologyCodec* codec
   const HRESULT status = LoadBody(stream, codec);
   // The read sets the types of its nodes as it goes, its fathers given or not.
   NoteHistoryChange();
+  NotePassedChange();
   if (FAILED(status)) {
     Clear();
     settings_ = before;

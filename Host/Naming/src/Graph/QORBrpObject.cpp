@@ -37,17 +37,25 @@ void QORBrpObject::AddFather(QORBrpObject* father) {
   if (!spent_) father->Revive();
   if (father->graph_) father->graph_->NoteHistoryChange();
   if (graph_ && graph_ != father->graph_) graph_->NoteHistoryChange();
+  if (father->passed_ && father->graph_) father->graph_->NotePassedChange();
 }
 
 void QORBrpObject::SetReportNodeType(QORReportNodeType type) {
   // How a node came from its fathers tells a walk down from them whether to follow it.
-  if (type != reportType_ && !fathers_.empty() && graph_) graph_->NoteHistoryChange();
+  if (type != reportType_ && !fathers_.empty() && graph_) {
+    graph_->NoteHistoryChange();
+    for (const QORBrpObject* father : fathers_)
+      if (father->passed_ && father->graph_) father->graph_->NotePassedChange();
+  }
   reportType_ = type;
 }
 
 void QORBrpObject::SetTopologyType(int type) {
   // A domain's walk follows every son.
-  if (type != topologyType_ && !sons_.empty() && graph_) graph_->NoteHistoryChange();
+  if (type != topologyType_ && !sons_.empty() && graph_) {
+    graph_->NoteHistoryChange();
+    if (passed_) graph_->NotePassedChange();
+  }
   topologyType_ = type;
 }
 
@@ -85,6 +93,8 @@ void QORBrpObject::Revive() {
     pending.pop_back();
     if (!node->spent_) continue;
     node->spent_ = false;
+    // A walk went through it without going on below it.
+    if (node->passed_ && node->graph_) node->graph_->NotePassedChange();
     pending.insert(pending.end(), node->fathers_.begin(), node->fathers_.end());
   }
 }

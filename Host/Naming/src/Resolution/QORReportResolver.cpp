@@ -139,6 +139,52 @@ class FoundDescendants {
   std::unordered_map<Key, Entry, KeyHash, KeyEqual> kept_;
 };
 
+/// The nodes that a walk from one start went through, where it found nothing: while the start's graph says
+/// that nothing below them changed (GetPassedStamp), a walk from that start goes through them or fewer of them,
+/// so a scope that lists none of them finds nothing from there. While a plate is rebuilt, the top face of its
+/// last build still leads down every cut of that build, which no scope of the rebuild lists: each hole's face
+/// reference would walk that whole line again.
+class PassedNodes {
+ public:
+  /// Whether the scope, which is not deleted, lists none of the nodes that an earlier walk from the start
+  /// went through and a walk from it would go through now.
+  bool LeadNowhere(const QORBrpObject* start, QORReportResolver::Follow follow, const QORBrpScope& scope) const {
+    const auto at = kept_.find({start, follow});
+    if (at == kept_.end() || at->second.graph != scope.GetGraph() ||
+        at->second.stamp != scope.GetGraph()->GetPassedStamp())
+      return false;
+    return std::none_of(at->second.passed.begin(), at->second.passed.end(),
+                        [&](const QORBrpObject* node) { return scope.Holds(node); });
+  }
+
+  void Keep(const QORBrpObject* start, QORReportResolver::Follow follow, const QORBrpGraph* graph,
+            std::vector<QORBrpObject*>::const_iterator begin, std::vector<QORBrpObject*>::const_iterator end) {
+    if (kept_.size() >= kMostKept) kept_.clear();
+    for (auto node = begin; node != end; ++node) (*node)->MarkPassed();
+    kept_[{start, follow}] = Entry{graph, graph->GetPassedStamp(), std::vector<const QORBrpObject*>(begin, end)};
+  }
+
+ private:
+  static constexpr std::size_t kMostKept = 4096;
+  using Key = std::pair<const QORBrpObject*, QORReportResolver::Follow>;
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      return std::hash<const void*>()(key.first) ^ static_cast<std::size_t>(key.second);
+    }
+  };
+  struct Entry {
+    const QORBrpGraph* graph = nullptr;
+    std::uint64_t stamp = 0;
+    std::vector<const QORBrpObject*> passed;
+  };
+  std::unordered_map<Key, Entry, KeyHash> kept_;
+};
+
+PassedNodes& ThePassedNodes() {
+  static PassedNodes passed;
+  return passed;
+}
+
 FoundDescendants& TheFoundDescendants() {
   static FoundDescendants found;
   return found;
@@ -222,28 +268,47 @@ std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORB
   FoundDescendants& kept = TheFoundDescendants();
   if (graph)
     if (const std::vector<QORBrpObject*>* found = kept.Find(nodes, scope, follow)) return *found;
+  PassedNodes& passed = ThePassedNodes();
+  // Spent nodes are gone through only in a deleted scope.
+  const bool live = graph && !scope.IsDeleted();
   std::vector<QORBrpObject*> found;
   bool oneGraph = graph != nullptr;
   WalkRoom& room = TheWalkRoom();
   std::vector<QORBrpObject*>& queue = room.queue;
   VisitedNodes& visited = room.visited;
-  queue.assign(nodes.begin(), nodes.end());
+  queue.clear();
   visited.Clear();
-  for (std::size_t index = 0; index < queue.size(); ++index) {
-    QORBrpObject* node = queue[index];
-    if (!visited.Insert(queue, index)) continue;
-    oneGraph = oneGraph && node->GetGraph() == graph;
-    if (scope.Holds(node)) {
-      found.push_back(node);
-      continue;
+  // One start after the other, each walked to its end before the next: what a start reaches is the same as
+  // when they all start at once, and what one alone went through shows.
+  for (QORBrpObject* start : nodes) {
+    if (live && passed.LeadNowhere(start, follow, scope)) continue;
+    const std::size_t first = queue.size(), foundBefore = found.size();
+    bool sameGraph = graph != nullptr, metOnce = true;
+    queue.push_back(start);
+    for (std::size_t index = first; index < queue.size(); ++index) {
+      QORBrpObject* node = queue[index];
+      if (!visited.Insert(queue, index)) {
+        metOnce = false;
+        continue;
+      }
+      sameGraph = sameGraph && node->GetGraph() == graph;
+      if (scope.Holds(node)) {
+        found.push_back(node);
+        continue;
+      }
+      // What came from a spent node is listed by no scope that is not deleted: the older results of a rebuilt
+      // feature are not walked again at every resolution.
+      if (node->IsSpent() && !scope.IsDeleted()) continue;
+      for (QORBrpObject* son : node->GetSons()) {
+        sameGraph = sameGraph && son->GetGraph() == graph;
+        if (Follows(follow, node, son)) queue.push_back(son);
+      }
     }
-    // What came from a spent node is listed by no scope that is not deleted: the older results of a rebuilt
-    // feature are not walked again at every resolution.
-    if (node->IsSpent() && !scope.IsDeleted()) continue;
-    for (QORBrpObject* son : node->GetSons()) {
-      oneGraph = oneGraph && son->GetGraph() == graph;
-      if (Follows(follow, node, son)) queue.push_back(son);
-    }
+    oneGraph = oneGraph && sameGraph;
+    // Only a start whose walk met no node that an earlier start or another path reached shows all it goes
+    // through.
+    if (live && sameGraph && metOnce && found.size() == foundBefore)
+      passed.Keep(start, follow, graph, queue.begin() + static_cast<std::ptrdiff_t>(first), queue.end());
   }
   // In the scope's own order, so that a resolution answers the same whatever path reached each node.
   std::sort(found.begin(), found.end(), [&](const QORBrpObject* a, const QORBrpObject* b) {
