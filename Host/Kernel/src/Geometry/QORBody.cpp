@@ -558,20 +558,32 @@ class ListedCells {
 /// body forgets it as it goes.
 class FoundBelow {
  public:
-  explicit FoundBelow(std::size_t cells = 0) { table_.Reserve(cells); }
+  explicit FoundBelow(std::size_t cells = 0) {
+    entries_.reserve(cells);
+    places_.Reserve(cells);
+  }
   template <class Cells>
   void Add(const QORCell* cell, const Cells& below) {
-    const auto [range, added] = table_.Insert(cell);
+    const auto [place, added] = places_.Insert(cell);
     if (!added) return;
-    range->first = static_cast<std::uint32_t>(below_.size());
+    *place = static_cast<std::uint32_t>(entries_.size());
+    Entry entry{cell, static_cast<std::uint32_t>(below_.size()), 0};
     for (const auto& bound : below) below_.push_back(AddressOf(bound));
-    range->count = static_cast<std::uint32_t>(below_.size()) - range->first;
+    entry.count = static_cast<std::uint32_t>(below_.size()) - entry.first;
+    entries_.push_back(entry);
   }
-  /// What was found below the cell; false when it was not taken from the cells it knows.
-  bool Find(const QORCell* cell, std::span<const QORCell* const>& below) const {
-    const Range* range = table_.Find(cell);
-    if (!range) return false;
-    below = std::span<const QORCell* const>(below_.data() + range->first, range->count);
+  /// What was found below the cell; false when it was not taken from the cells it knows. The cells are looked for
+  /// in the order they were found, from `next` on, which moves past the cell found: a body lists the cells it
+  /// keeps of another in the same order, so that most are found where the last one left off.
+  bool Find(const QORCell* cell, std::size_t& next, std::span<const QORCell* const>& below) const {
+    std::size_t at = next;
+    if (at >= entries_.size() || entries_[at].cell != cell) {
+      const std::uint32_t* place = places_.Find(cell);
+      if (!place) return false;
+      at = *place;
+    }
+    next = at + 1;
+    below = std::span<const QORCell* const>(below_.data() + entries_[at].first, entries_[at].count);
     return true;
   }
   /// Notes whether the edge, which bounds no face of the body but `face`, is its seam.
@@ -585,14 +597,16 @@ class FoundBelow {
   }
 
  private:
-  struct Range {
+  struct Entry {
+    const QORCell* cell = nullptr;
     std::uint32_t first = 0, count = 0;
   };
   struct Seam {
     const QORFace* face = nullptr;
     bool seam = false;
   };
-  QORAddressTable<Range> table_;
+  std::vector<Entry> entries_;
+  QORAddressTable<std::uint32_t> places_;
   std::vector<const QORCell*> below_;
   QORAddressTable<Seam> seams_;
 };
@@ -670,8 +684,9 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
     FoundBelow found(faces.size() + edges.size());
     std::optional<CellPlaces> edgeAt, vertexAt;
     std::span<const QORCell* const> foundBefore;
+    std::size_t nextBefore = 0;
     const auto knownBefore = [&](const QORCell* cell, int dimension, std::vector<std::ptrdiff_t>& places) {
-      if (!before || !before->Find(cell, foundBefore) || !PlacesOf(&foundBefore, listed, dimension, places))
+      if (!before || !before->Find(cell, nextBefore, foundBefore) || !PlacesOf(&foundBefore, listed, dimension, places))
         return false;
       found.Add(cell, foundBefore);
       return true;
