@@ -125,8 +125,10 @@ HRESULT QORMfBRep::Build() {
   BuildData data;
   data.configuration = GetConfiguration(data.storeFlag);
   const QORISpecObject_var support = GetSupport();
+  // The kind and the resolution type come from the one stored word: read and decode it once.
+  const QORMfBRepFlagFields fields = StoredFields();
   const QORISpecObject_var scopeFeature = QORMfProceduralServices::GetResolveScopeAccess(
-      GetBRepType(), GetBRepResolutionType(), support, QORISpecObject_var());
+      fields.kind, QORMfBRepUtils::GetBRepResolutionType(fields.featurizeMode), support, QORISpecObject_var());
   QORBrpScope* resolutionScope = scopeFeature ? QORMfGNServices::GetScope(scopeFeature, nullptr, 0) : nullptr;
 
   BuildOutcome outcome;
