@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORReportResolver.h"
 
 namespace {
@@ -50,6 +51,32 @@ struct PassedBy {
   }
   std::vector<QORBrpObject*> Of(QORBrpObject* node) const {
     return QORReportResolver::Descendants({node}, *pocket, QORReportResolver::Follow::Modifications);
+  }
+};
+
+/// Pads whose top faces a later feature cut, and a pocket with a wall for each: in a walled part each wall
+/// carries its cut top on, otherwise it came from nothing and a walk from a top goes through the cut to no end.
+struct CutTops {
+  static constexpr int kLines = 16;
+  QORBrpGraph_var graph = QORMake<QORBrpGraph>();
+
+  explicit CutTops(bool walled) {
+    QORBrpScope* pad = graph->CreateScope(10u);
+    QORBrpScope* cut = graph->CreateScope(11u);
+    QORBrpScope* pocket = graph->CreateScope(12u);
+    for (int line = 0; line < kLines; ++line) {
+      QORBrpObject* top = pad->CreateNode();
+      QORBrpObject* cutTop = cut->CreateNode();
+      QORBrpObject* wall = pocket->CreateNode();
+      cutTop->AddFather(top);
+      cutTop->SetReportNodeType(QORReportNodeType::Modification);
+      if (!walled) continue;
+      wall->AddFather(cutTop);
+      wall->SetReportNodeType(QORReportNodeType::Modification);
+    }
+  }
+  static std::vector<QORBrpObject*> Walls(QORBrpGraph& graph, QORBrpObject* top) {
+    return QORReportResolver::Descendants({top}, *graph.FindScope(12u), QORReportResolver::Follow::Modifications);
   }
 };
 
@@ -135,4 +162,23 @@ TEST(Descendants, FindWhatANodeThatAnEarlierWalkWentThroughLeadsToAfterEachChang
        [](PassedBy& part) { return std::vector<QORBrpObject*>{part.deeper}; }},
   };
   ExpectEachAnswerForTheGraphAsItStands(changes);
+}
+
+TEST(Descendants, FindWhatTheFileLeadsToInAGraphReadOverOneWhoseWalksFoundNothing) {
+  CutTops walked(false);
+  for (QORBrpObject* top : walked.graph->FindScope(10u)->GetNodes())
+    ASSERT_TRUE(CutTops::Walls(*walked.graph, top).empty());
+  QORBrpStream written;
+  CutTops(true).graph->Save(written);
+  QORBrpStream reader(written.Bytes());
+  ASSERT_EQ(walked.graph->Load(reader), S_OK);
+  // The read makes its nodes as the walked ones go, many of them where those stood: each leads to its wall.
+  const QORListPtrQORBrpObject tops = walked.graph->FindScope(10u)->GetNodes();
+  ASSERT_EQ(tops.Size(), CutTops::kLines);
+  for (QORBrpObject* top : tops) {
+    const std::vector<QORBrpObject*> walls = CutTops::Walls(*walked.graph, top);
+    ASSERT_EQ(walls.size(), 1u) << "top " << top->GetKey();
+    ASSERT_EQ(walls[0]->GetFathers().size(), 1u);
+    EXPECT_EQ(walls[0]->GetFathers()[0]->GetFathers(), std::vector<QORBrpObject*>{top}) << "top " << top->GetKey();
+  }
 }
