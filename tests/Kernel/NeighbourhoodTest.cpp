@@ -7,6 +7,7 @@
 #include "Host/Kernel/QORPGMTopTools.h"
 #include "Host/Kernel/QORPGMTopologicalBasic.h"
 #include "Host/Kernel/QORSphere.h"
+#include "Host/Kernel/QORTopCreateDomainsOperator.h"
 #include "Host/Kernel/QORTopGeometryBodyOperator.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
 #include "Host/Kernel/QORTopRevolOperator.h"
@@ -354,4 +355,26 @@ TEST_F(KernelTest, TheBoundariesOfAResultCountWhatItKeepsOfTheBodyReadBeforeIt) 
   }
   // A lone face is read after it: it keeps none of it.
   ExpectBoundariesAsNeighbourhoodsGive(*Face(QORTopProfile::Rectangle(0, 0, 5, 5)), "lone face", 4);
+}
+
+TEST_F(KernelTest, TheBoundariesOfFacesMadeWhereFreedFacesStoodCountTheirOwnEdges) {
+  // The faces of a box leave its factory: each open box grouped of five of them makes faces of its own on
+  // their shapes, bounded by the box's edges, and frees them with its body. The next open box's faces come to
+  // stand where those stood, and the faces there now are bounded by other edges.
+  QORBody_var box = Box(10, 20, 30);
+  const QORListPtrQORCell faces = box->GetAllCells(2);
+  for (QORCell* face : faces) factory->Remove(face);
+  const auto openBox = [&](int without) {
+    QORListPtrQORCell kept;
+    for (int position = 1; position <= faces.Size(); ++position)
+      if (position != without) kept.Append(faces[position]);
+    NewJournal();
+    auto grouping = QORPGMCreateTopCreateDomains(factory.Get(), &topData, kept);
+    grouping->Run();
+    return grouping->GetResult();
+  };
+  for (int without = 1; without <= faces.Size(); ++without) {
+    SCOPED_TRACE(testing::Message() << "without face " << without);
+    ExpectBoundariesAsNeighbourhoodsGive(*openBox(without), "open box", 4);
+  }
 }
