@@ -2,7 +2,9 @@
 // it (the kernel's own operation, wrapping, history, the rest), the kernel's freeing of what the host lets go
 // of, and nothing without the switch, which is read once a process.
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 #include <memory>
 
 #include "Host/Kernel/QORKernelClock.h"
@@ -22,6 +24,8 @@ using Work = QORKernelClock::Work;
 constexpr double kRounding = 1e-9;
 /// How long a stretch of work the nested parts charge, in CPU seconds.
 constexpr double kSpin = 1e-4;
+/// How many times a comparison of two accounts runs its operation, each time on a fresh operator.
+constexpr int kRuns = 5;
 
 double ThreadCpuSeconds() {
   timespec now{};
@@ -57,6 +61,25 @@ class KernelClockTest : public KernelTest {
     threadSeconds = ThreadCpuSeconds() - start;
     kernelSeconds = QORKernelClock::Seconds();
     return cut;
+  }
+  /// The least, over a few runs of the operators that `make` gives, of the rest of the guarded call against the
+  /// kernel's own operation. A thread preempted inside a call refills its caches in whichever account runs
+  /// then, which on a busy machine may nearly double a small one; work charged to the wrong account shows
+  /// in every run.
+  template <class Make>
+  double LeastRestAgainstOwn(Make&& make) {
+    double least = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < kRuns; ++run) {
+      const auto operation = make();
+      NewJournal();
+      QORKernelClock::Reset();
+      operation->Run();
+      EXPECT_TRUE(operation->GetResult());
+      EXPECT_EQ(QORKernelClock::Calls(), 1);
+      EXPECT_GT(Seconds(Work::Own), 0);
+      least = std::min(least, Seconds(Work::Rest) / Seconds(Work::Own));
+    }
+    return least;
   }
 };
 
@@ -204,17 +227,12 @@ TEST_F(KernelClockTest, ChargesADressingsSetUpOnTheWholeBodyToTheKernelsOwnOpera
   ASSERT_NE(upright, nullptr);
   QORListPtrQOREdge edges;
   edges.Append(upright);
-  const std::unique_ptr<QORTopFilletOperator> dressings[] = {
-      QORPGMCreateTopFillet(factory.Get(), &topData, stepped.Get(), edges, 2),
-      QORPGMCreateTopChamfer(factory.Get(), &topData, stepped.Get(), edges, 2)};
-  for (const auto& dressing : dressings) {
-    NewJournal();
-    QORKernelClock::Reset();
-    dressing->Run();
-    ASSERT_TRUE(dressing->GetResult());
-    EXPECT_EQ(QORKernelClock::Calls(), 1);
-    EXPECT_LT(Seconds(Work::Rest), Seconds(Work::Own) / 2);
-  }
+  EXPECT_LT(
+      LeastRestAgainstOwn([&] { return QORPGMCreateTopFillet(factory.Get(), &topData, stepped.Get(), edges, 2); }),
+      0.5);
+  EXPECT_LT(
+      LeastRestAgainstOwn([&] { return QORPGMCreateTopChamfer(factory.Get(), &topData, stepped.Get(), edges, 2); }),
+      0.5);
 }
 
 TEST_F(KernelClockTest, MakesTheFaceOfASlotWithoutTheAnalysisItsConstructionMakesNeedless) {
@@ -227,13 +245,7 @@ TEST_F(KernelClockTest, MakesTheFaceOfASlotWithoutTheAnalysisItsConstructionMake
       .AddArc({8, -4, 0}, {12, 0, 0}, {8, 4, 0})
       .AddLine({8, 4, 0}, {-8, 4, 0})
       .AddArc({-8, 4, 0}, {-12, 0, 0}, {-8, -4, 0});
-  auto face = QORPGMCreateTopFace(factory.Get(), &topData, slot);
-  NewJournal();
-  QORKernelClock::Reset();
-  face->Run();
-  ASSERT_TRUE(face->GetResult());
-  EXPECT_EQ(QORKernelClock::Calls(), 1);
-  EXPECT_LT(Seconds(Work::Rest), Seconds(Work::Own) / 4);
+  EXPECT_LT(LeastRestAgainstOwn([&] { return QORPGMCreateTopFace(factory.Get(), &topData, slot); }), 0.25);
 }
 
 TEST_F(KernelClockTest, ChargesTheAnalysisThatFindsARevolutionCrossingItsAxisToTheKernelsOwnOperation) {
@@ -242,14 +254,11 @@ TEST_F(KernelClockTest, ChargesTheAnalysisThatFindsARevolutionCrossingItsAxisToT
   // Only the analysis of the whole result tells a revolution that crosses its axis from a sound one, so a bare
   // caller of the kernel analyses it too; it costs more than turning the profile.
   QORBody_var side = Face(QORTopProfile::Rectangle(2, 0, 6, 6));
-  auto revolution =
-      QORPGMCreateTopRevol(factory.Get(), &topData, side.Get(), QORMathLine({0, -1, 0}, {1, 0, 0}), 0, 1.5 * kPi);
-  NewJournal();
-  QORKernelClock::Reset();
-  revolution->Run();
-  ASSERT_TRUE(revolution->GetResult());
-  EXPECT_EQ(QORKernelClock::Calls(), 1);
-  EXPECT_LT(Seconds(Work::Rest), Seconds(Work::Own) / 4);
+  EXPECT_LT(LeastRestAgainstOwn([&] {
+              return QORPGMCreateTopRevol(factory.Get(), &topData, side.Get(), QORMathLine({0, -1, 0}, {1, 0, 0}), 0,
+                                          1.5 * kPi);
+            }),
+            0.25);
 }
 
 TEST_F(KernelClockTest, ChargesGroupingCellsIntoABodyOfTheirOwnToTheHostNotToTheKernelsOwnOperation) {
