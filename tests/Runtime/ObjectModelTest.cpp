@@ -424,3 +424,27 @@ TEST(ObjectModel, AskedForAClassAsAnswersAsACastWould) {
   EXPECT_EQ(As<TestThing>(base).Get(), thing.Get());
   EXPECT_FALSE(As<TestColourExt>(base));
 }
+
+TEST(ObjectModel, ALateTypeIsAKindOfWhatItsParentIsDeclaredAsAtTheTimeOfAsking) {
+  // Types that no object answers through, so that only their chain is read, asked again after each change.
+  const QORLateType* child = QORLateType::Intern("TestChainChild");
+  const QORLateType* first = QORLateType::Intern("TestChainFirst");
+  const QORLateType* second = QORLateType::Intern("TestChainSecond");
+  const QORLateType* root = QORLateType::Intern("TestChainRoot");
+  QORLateType::Declare("TestChainChild", "TestChainFirst");
+  EXPECT_TRUE(child->IsAKindOf(first));
+  EXPECT_FALSE(child->IsAKindOf(root));
+  QORLateType::Declare("TestChainFirst", "TestChainRoot");
+  EXPECT_TRUE(child->IsAKindOf(root));
+  QORLateType::Declare("TestChainChild", "TestChainSecond");
+  EXPECT_FALSE(child->IsAKindOf(first));
+  EXPECT_TRUE(child->IsAKindOf(second));
+  EXPECT_EQ(child->Parent(), second);
+  {
+    const QORLateTypeDeclarations declared({{"TestChainSecond", "TestChainRoot"}}, "TestComponent");
+    EXPECT_TRUE(child->IsAKindOf(root));
+  }
+  // Withdrawn with its declarations, the second type has no parent again.
+  EXPECT_FALSE(child->IsAKindOf(root));
+  EXPECT_EQ(second->Parent(), nullptr);
+}

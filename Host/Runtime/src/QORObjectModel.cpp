@@ -59,6 +59,7 @@ class QORTypeNode : public QORLateType {
   std::vector<const Candidates*> table;
   std::vector<std::unique_ptr<Candidates>> ownCandidates;
   const QORTypeNode* parent = nullptr;
+  std::uint64_t parentGeneration = 0;  // the generation in which `parent` was found from `parentName`
 };
 
 class QORObjectData {
@@ -356,11 +357,14 @@ class QORObjectModel {
  private:
   void Touch() { ++generation_; }
 
+  /// Finds the node's parent from its name once a generation: every declaration starts a new one, so walks up
+  /// the chain between two declarations hash no name.
   void Refresh(const QORTypeNode* node) {
-    if (node->generation == generation_ && !node->table.empty()) return;
+    if (node->parentGeneration == generation_) return;
     auto* mutableNode = const_cast<QORTypeNode*>(node);
     mutableNode->parent = node->parentName.empty() ? nullptr : Intern(std::string_view(node->parentName));
     if (mutableNode->parent == node) mutableNode->parent = nullptr;
+    mutableNode->parentGeneration = generation_;
   }
 
   void Rebuild(const QORTypeNode* constNode) {
@@ -370,6 +374,7 @@ class QORObjectModel {
     for (QORTypeNode* walk = node; walk;) {
       walk->parent = walk->parentName.empty() ? nullptr : Intern(std::string_view(walk->parentName));
       if (walk->parent == walk) walk->parent = nullptr;
+      walk->parentGeneration = generation_;
       chain.push_back(walk);
       if (chain.size() > 10000) break;  // a declared cycle: cut it
       walk = const_cast<QORTypeNode*>(walk->parent);
