@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -51,6 +53,11 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
   QORSpecObject_var CreateStartUp(const char* name, const char* catalog, const char* type, const char* superType,
                                   QORSpecObject* superStartUp);
   const std::vector<QORSpecObject_var>& StartUps() const { return startUps_; }
+  /// The first of the start-ups whose name is `name` (UTF-8), or null. Each name is looked for among them
+  /// once while no start-up is added, renamed or let go.
+  QORSpecObject* StartUpNamed(std::string_view name);
+  /// A start-up was added, renamed or let go: every name is looked for again.
+  void StartUpsChanged() { startUpsByName_.clear(); }
 
   /// Removes a feature and its components from the container, links cut both ways. Mode 0 deletes it: its
   /// delete event goes out, its extensions hear that it is deleted, and it and its father are to be rebuilt.
@@ -126,6 +133,11 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
 
   std::map<std::int32_t, QORSpecObject_var> features_;
   std::vector<QORSpecObject_var> startUps_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, QORSpecObject*, NameHash, std::equal_to<>> startUpsByName_;
   std::vector<std::weak_ptr<QORFeatContChanges>> followers_;
   std::int32_t lastNumber_ = 0;
   bool clipSource_ = false;

@@ -182,6 +182,25 @@ TEST_F(FeatureFixture, StartUpsHaveSuperTypesAndDeclaredAttributes) {
   EXPECT_TRUE(line->Instanciate(QORUnicodeString("l"), Container(), 0)->IsSubTypeOf("TestFeature"));
 }
 
+TEST_F(FeatureFixture, AFeatureIsOfTheStartUpThatBearsANameWhenItIsAsked) {
+  auto set = Make("Open_body");
+  ASSERT_TRUE(set->IsSubTypeOf("Open_body"));
+  EXPECT_FALSE(set->IsSubTypeOf("Open_set"));
+  // Renamed between two asks, the start-up answers to its new name alone.
+  set->GetStartUp()->SetName(QORUnicodeString("Open_set"));
+  EXPECT_FALSE(set->IsSubTypeOf("Open_body"));
+  EXPECT_TRUE(set->IsSubTypeOf("Open_set"));
+  // A name asked for in vain is found once a start-up bears it: here one of a type the set derives from.
+  EXPECT_FALSE(set->IsSubTypeOf("Late_body"));
+  ASSERT_TRUE(CreateStartUp("Late_body", "Body", "QORISpecObject", Container(), "", QORISpecObject_var()));
+  EXPECT_TRUE(set->IsSubTypeOf("Late_body"));
+  // Names are compared as text, a name that is not plain ASCII too.
+  EXPECT_FALSE(set->IsSubTypeOf("Corps_fermé"));
+  ASSERT_TRUE(CreateStartUp("Corps_fermé", "Body", "QORISpecObject", Container(), "", QORISpecObject_var()));
+  EXPECT_TRUE(set->IsSubTypeOf("Corps_fermé"));
+  EXPECT_FALSE(set->IsSubTypeOf("Corps_ferm"));
+}
+
 TEST_F(FeatureFixture, ABehaviourOnALateTypeReachesItsFeaturesAndTheTypesBelow) {
   auto pad = Make("Pad");
   auto pocket = Make("Pocket");

@@ -2,6 +2,8 @@
 
 #include "Host/Features/QORFeatCont.h"
 
+#include <algorithm>
+
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORSpecStartUps.h"
@@ -100,6 +102,28 @@ QORSpecObject_var QORFeatCont::CreateStartUp(const char* name, const char* catal
       startUp->AddAttributeData(attribute->Name().c_str(), attribute->GetType(),
                                 attribute->IsList() ? attribute->GetListType() : 0, attribute->GetQuality());
   startUps_.push_back(startUp);
+  StartUpsChanged();
+  return startUp;
+}
+
+QORSpecObject* QORFeatCont::StartUpNamed(std::string_view name) {
+  if (const auto found = startUpsByName_.find(name); found != startUpsByName_.end()) return found->second;
+  // Type names are plain ASCII, compared letter by letter; any other name is converted once.
+  const bool ascii =
+      std::all_of(name.begin(), name.end(), [](char letter) { return static_cast<unsigned char>(letter) < 0x80; });
+  const std::wstring converted = ascii ? std::wstring() : QORFromUtf8(name);
+  const auto named = [&](const std::wstring& held) {
+    if (!ascii) return held == converted;
+    return std::equal(held.begin(), held.end(), name.begin(), name.end(),
+                      [](wchar_t wide, char letter) { return wide == static_cast<wchar_t>(letter); });
+  };
+  QORSpecObject* startUp = nullptr;
+  for (const QORSpecObject_var& candidate : startUps_)
+    if (named(candidate->name_.Str())) {
+      startUp = candidate.Get();
+      break;
+    }
+  startUpsByName_.emplace(std::string(name), startUp);
   return startUp;
 }
 
@@ -180,6 +204,7 @@ void QORFeatCont::Free(const std::vector<QORSpecObject_var>& held) {
   for (const QORSpecObject_var& startUp : startUps_) startUp->container_ = nullptr;
   features_.clear();
   startUps_.clear();
+  StartUpsChanged();
   modifications_.clear();
 }
 

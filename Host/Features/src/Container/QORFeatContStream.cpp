@@ -415,6 +415,7 @@ QORSpecObject_var QORFeatCont::MakeFeature(const StoredType& stored, bool startU
     feature->startUp_ = true;
     feature->container_ = this;
     startUps_.push_back(feature);
+    StartUpsChanged();
   } else {
     if (stored.number <= 0 || features_.count(stored.number))
       QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature number is missing or given twice");

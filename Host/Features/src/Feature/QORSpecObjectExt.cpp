@@ -310,21 +310,11 @@ int QORSpecObjectExt::IsSubTypeOf(const char* typeName) {
   QORSpecObject& feature = Feature();
   if (feature.IsAKindOf(typeName)) return 1;
   // A start-up name that differs from its type's. The update asks this of every feature it passes, so the
-  // name is not converted for each start-up, nor at all when it is plain ASCII, as type names are.
+  // container finds the start-up of each name once.
   QORFeatCont* container = feature.Container();
   if (!container || container->StartUps().empty()) return 0;
-  const std::string_view narrow(typeName);
-  const bool ascii =
-      std::all_of(narrow.begin(), narrow.end(), [](char letter) { return static_cast<unsigned char>(letter) < 0x80; });
-  const std::wstring converted = ascii ? std::wstring() : QORFromUtf8(narrow);
-  const auto named = [&](const std::wstring& name) {
-    if (!ascii) return name == converted;
-    return std::equal(name.begin(), name.end(), narrow.begin(), narrow.end(),
-                      [](wchar_t wide, char letter) { return wide == static_cast<wchar_t>(letter); });
-  };
-  for (const QORSpecObject_var& startUp : container->StartUps())
-    if (named(startUp->name_.Str())) return feature.GetLateType()->IsAKindOf(startUp->GetLateType());
-  return 0;
+  const QORSpecObject* startUp = container->StartUpNamed(typeName);
+  return startUp ? feature.GetLateType()->IsAKindOf(startUp->GetLateType()) : 0;
 }
 
 // Structure.
