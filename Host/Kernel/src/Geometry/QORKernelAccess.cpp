@@ -304,7 +304,9 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
 
 /// The connected parts of a shape, each kind in the order a walk down the shape meets them: solids, shells
 /// outside solids, faces outside shells, wires outside faces, edges outside wires, vertices outside edges.
-/// One walk finds them all; nothing is below an edge but its vertices.
+/// One walk finds them all. Nothing is below an edge but its vertices, and nothing below a wire but its edges,
+/// which the kernel lets no other shape hold: the walk goes down neither, so a face's wires are met but not
+/// walked, and only what a face holds itself (a vertex of its own) can lie outside everything below it.
 class DomainShapes {
  public:
   explicit DomainShapes(const TopoDS_Shape& shape) { Walk(shape, 0); }
@@ -317,7 +319,7 @@ class DomainShapes {
     const TopAbs_ShapeEnum kind = shape.ShapeType();
     const TopAbs_ShapeEnum outside = OutsideOf(kind);
     if (kind == TopAbs_SOLID || (outside != TopAbs_SHAPE && !(above & Bit(outside)))) byKind_[kind].push_back(shape);
-    if (kind == TopAbs_EDGE || kind == TopAbs_VERTEX) return;
+    if (kind == TopAbs_WIRE || kind == TopAbs_EDGE || kind == TopAbs_VERTEX) return;
     for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value(), above | Bit(kind));
   }
   /// The kind a domain of this kind is outside of; the whole shape for a solid and for the kinds that make
