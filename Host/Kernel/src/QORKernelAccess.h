@@ -81,11 +81,25 @@ class QORTopologyData {
   ~QORTopologyData();
 };
 
+/// A cell in one of a body's lists of each dimension. The body's domains hold each of its cells, and a body
+/// lets go of none of its domains while it lives, so its lists add no count of their own: making and freeing
+/// them writes into none of the cells.
+class QORListedCell {
+ public:
+  QORListedCell(QORCell* cell) : cell_(cell) {}
+  QORCell* Get() const { return cell_; }
+  QORCell* operator->() const { return cell_; }
+
+ private:
+  QORCell* cell_;
+};
+using QORListedCells = std::vector<QORListedCell>;
+
 class QORBodyData {
  public:
   TopoDS_Shape shape;  // a compound of the domains' shapes
   std::vector<QORDomain_var> domains;
-  std::vector<QORCell_var> cells[4];
+  QORListedCells cells[4];
   // The same cells, by address, for membership by binary search: one block that a body keeps as long as
   // it lives, rather than a table node per cell scattered through the heap.
   std::vector<const QORCell*> held;
@@ -266,7 +280,7 @@ class QORKernelAccess {
 template <class Visit>
 void QORForEachCell(const QORBody* body, Visit&& visit) {
   const QORBodyData& data = QORKernelAccess::DataOf(body);
-  const auto byTag = [](const QORCell_var& a, const QORCell_var& b) {
+  const auto byTag = [](const QORListedCell& a, const QORListedCell& b) {
     return a->GetPersistentTag() < b->GetPersistentTag();
   };
   for (const auto& cells : data.cells)

@@ -120,7 +120,7 @@ void CollectHeldCells(QORBodyData& data) {
   if (held.size() == count) {
     for (const auto& domain : data.domains)
       for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells)
-        data.cells[cell->GetDimension()].push_back(cell);
+        data.cells[cell->GetDimension()].push_back(cell.Get());
     return;
   }
   std::vector<bool> listed(held.size(), false);
@@ -129,7 +129,7 @@ void CollectHeldCells(QORBodyData& data) {
       const auto at = std::lower_bound(held.begin(), held.end(), cell.Get()) - held.begin();
       if (listed[at]) continue;
       listed[at] = true;
-      data.cells[cell->GetDimension()].push_back(cell);
+      data.cells[cell->GetDimension()].push_back(cell.Get());
     }
 }
 
@@ -158,7 +158,7 @@ void QORBody::Completed(int, const char*, QORTopData*) {
     for (const auto& domain : data_->domains) builder.Add(compound, QORKernelAccess::ShapeOf(domain.Get()));
     CollectHeldCells(*data_);
     // A body of one domain lists its cells in the domain's order, by tag already.
-    const auto byTag = [](const QORCell_var& a, const QORCell_var& b) {
+    const auto byTag = [](const QORListedCell& a, const QORListedCell& b) {
       return a->GetPersistentTag() < b->GetPersistentTag();
     };
     for (auto& cells : data_->cells)
@@ -482,7 +482,7 @@ namespace {
 /// orientation): one block sorted by the shapes' kernel objects, rather than a table node per cell.
 class CellPlaces {
  public:
-  explicit CellPlaces(const std::vector<QORCell_var>& cells) : cells_(cells) {
+  explicit CellPlaces(const QORListedCells& cells) : cells_(cells) {
     entries_.reserve(cells.size());
     for (std::size_t place = 0; place < cells.size(); ++place)
       entries_.push_back({QORKernelAccess::ShapeOf(cells[place].Get()).TShape().get(), place});
@@ -505,7 +505,7 @@ class CellPlaces {
   };
   static bool ByObject(const Entry& a, const Entry& b) { return std::less<>()(a.object, b.object); }
 
-  const std::vector<QORCell_var>& cells_;
+  const QORListedCells& cells_;
   std::vector<Entry> entries_;
 };
 
@@ -525,7 +525,7 @@ struct Listing {
 
 class ListedCells {
  public:
-  ListedCells(const std::vector<QORCell_var>& edges, const std::vector<QORCell_var>& vertices) {
+  ListedCells(const QORListedCells& edges, const QORListedCells& vertices) {
     table_.Reserve(edges.size() + vertices.size());
     Add(edges, 1);
     Add(vertices, 0);
@@ -542,7 +542,7 @@ class ListedCells {
   }
 
  private:
-  void Add(const std::vector<QORCell_var>& cells, int dimension) {
+  void Add(const QORListedCells& cells, int dimension) {
     for (std::size_t place = 0; place < cells.size(); ++place)
       if (const auto [listing, added] = table_.Insert(cells[place].Get()); added)
         *listing = {dimension, static_cast<std::uint32_t>(place)};

@@ -99,11 +99,11 @@ class HistoryLinks {
 class KeptCells {
  public:
   explicit KeptCells(const QORBodyData& result) : result_(result) {
-    const auto byTag = [](const QORCell_var& a, const QORCell_var& b) {
+    const auto byTag = [](const QORListedCell& a, const QORListedCell& b) {
       return a->GetPersistentTag() < b->GetPersistentTag();
     };
     for (int dimension = 0; dimension < 4; ++dimension) {
-      const std::vector<QORCell_var>& cells = result.cells[dimension];
+      const QORListedCells& cells = result.cells[dimension];
       kept_[dimension].assign(cells.size(), false);
       inOrder_[dimension] = std::is_sorted(cells.begin(), cells.end(), byTag);
     }
@@ -114,10 +114,10 @@ class KeptCells {
     if (!cell) return false;
     const short dimension = cell->GetDimension();
     if (dimension < 0 || dimension > 3) return false;
-    const std::vector<QORCell_var>& cells = result_.cells[dimension];
+    const QORListedCells& cells = result_.cells[dimension];
     if (!inOrder_[dimension]) {
       const auto found =
-          std::find_if(cells.begin(), cells.end(), [cell](const QORCell_var& held) { return held.Get() == cell; });
+          std::find_if(cells.begin(), cells.end(), [cell](const QORListedCell& held) { return held.Get() == cell; });
       if (found == cells.end()) return false;
       kept_[dimension][static_cast<std::size_t>(found - cells.begin())] = true;
       return true;
@@ -132,7 +132,7 @@ class KeptCells {
     if (steps == kSteps)
       at = static_cast<std::size_t>(
           std::partition_point(cells.begin(), cells.end(),
-                               [tag](const QORCell_var& held) { return held->GetPersistentTag() < tag; }) -
+                               [tag](const QORListedCell& held) { return held->GetPersistentTag() < tag; }) -
           cells.begin());
     for (std::size_t place = at; place < cells.size() && tagAt(place) == tag; ++place)
       if (cells[place].Get() == cell) {
@@ -221,7 +221,7 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
   // Faces first, as the naming reads them, then edges, vertices and volumes.
   std::vector<QORCell*> images;
   for (short dimension : {2, 1, 0, 3}) {
-    const std::vector<QORCell_var>& ofDimension = cells.cells[dimension];
+    const QORListedCells& ofDimension = cells.cells[dimension];
     for (std::size_t place = 0; place < ofDimension.size(); ++place) {
       QORCell* cell = ofDimension[place].Get();
       if (keptCells.IsKept(dimension, place)) continue;
