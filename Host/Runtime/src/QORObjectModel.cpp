@@ -124,6 +124,13 @@ class QORObjectModel {
     Refresh(node);
     return node->parent;
   }
+  /// Whether `other` is `node` or on its chain of parents, a chain cut after 10,000 steps.
+  bool IsAKindOf(const QORTypeNode* node, const QORLateType* other) {
+    int depth = 0;
+    for (const QORTypeNode* walk = node; walk && depth < 10000; walk = Parent(walk), ++depth)
+      if (walk == other) return true;
+    return false;
+  }
 
   /// The node of an object: its late type, or its class.
   const QORTypeNode* NodeOf(const QORBaseUnknown* object) {
@@ -449,10 +456,7 @@ const QORLateType* QORLateType::Parent() const {
 }
 int QORLateType::IsAKindOf(const QORLateType* other) const {
   if (!other) return 0;
-  int depth = 0;
-  for (const QORLateType* walk = this; walk && depth < 10000; walk = walk->Parent(), ++depth)
-    if (walk == other) return 1;
-  return 0;
+  return QORObjectModel::Get().IsAKindOf(static_cast<const QORTypeNode*>(this), other) ? 1 : 0;
 }
 
 QORLateTypeDeclarations::QORLateTypeDeclarations(std::initializer_list<std::pair<const char*, const char*>> table,
