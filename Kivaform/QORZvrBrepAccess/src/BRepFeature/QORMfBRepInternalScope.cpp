@@ -42,6 +42,24 @@ InternalContainers InternalContainersOf(QORMfBRep& feature) {
   return containers;
 }
 
+/// The feature's scope in its internal graph, keyed by its #id; null when it has none.
+QORBrpScope* InternalScopeIn(QORBrpGraph& graph, QORMfBRep& feature) {
+  return graph.FindScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Identity())));
+}
+
+/// Deletes the internal scope that `find` gives, when it gives one. An error there is dumped and flushed, the
+/// finding included.
+template <class Find>
+void DeleteInternalScope(QORMfBRep& feature, QORBrpGraph& graph, Find find) {
+  try {
+    if (QORBrpScope* scope = find())
+      QORMfGNServices::DeleteScope(As<QORISpecObject>(QORBaseUnknown_var(feature.Identity())), &graph, scope, nullptr);
+  } catch (const QORThrown& thrown) {
+    if (QORZvrBrepDump::Debug(ZVRDebug_Error)) feature.Dump(1);
+    thrown.Flush();
+  }
+}
+
 QORTopology_var AsTopology(const QORBaseUnknown_var& object) { return QORMfKernelCast<QORTopology>(object); }
 
 /// A super B-rep feature of several bodies prepares the resolution output before the internal body is made.
@@ -65,8 +83,7 @@ QORBrpGraph* QORMfBRep::GetGraph() {
 
 QORBrpScope* QORMfBRep::GetInternalScope() {
   QORBrpGraph* graph = GetGraph();
-  if (!graph) return nullptr;
-  return graph->FindScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(Identity())));
+  return graph ? InternalScopeIn(*graph, *this) : nullptr;
 }
 
 QORBrpScope* QORMfBRep::GetValidInternalScope(QORBrpScope* resolutionScope, int mode) {
@@ -150,21 +167,17 @@ int QORMfBRep::GetInternalTopology(QORListValQORBaseUnknown_var& topologies, int
 void QORMfBRep::DeleteScope() {
   QORBrpGraph* graph = GetGraph();
   if (!graph) return;
-  try {
-    if (QORBrpScope* scope = GetInternalScope())
-      QORMfGNServices::DeleteScope(As<QORISpecObject>(QORBaseUnknown_var(Identity())), graph, scope, nullptr);
-  } catch (const QORThrown& thrown) {
-    if (QORZvrBrepDump::Debug(ZVRDebug_Error)) Dump(1);
-    thrown.Flush();
-  }
+  DeleteInternalScope(*this, *graph, [&] { return InternalScopeIn(*graph, *this); });
 }
 
 QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope* resolutionScope, QORListValQORBaseUnknown_var& cells,
                                             QORListValQORReportSelect_var& selectors, QORRawCollint& flags,
                                             QORSoftwareConfiguration* configuration) {
-  QORBrpScope* oldScope = GetInternalScope();
+  // The internal graph and the old scope are looked up once: making the internal body touches neither.
+  QORBrpGraph* graph = GetGraph();
+  QORBrpScope* oldScope = graph ? InternalScopeIn(*graph, *this) : nullptr;
   if (cells.Size() == 0) {
-    if (oldScope) DeleteScope();
+    if (oldScope) DeleteInternalScope(*this, *graph, [&] { return oldScope; });
     return nullptr;
   }
   if (cells.Size() != selectors.Size()) QORMfRaiseInternal(L"nbTopos!=nbSelectors");
@@ -173,8 +186,11 @@ QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope* resolutionScope, QORLis
   const double version = GetBRepVersion();
   const QORMfBRepBuildType buildType = GetBRepBuildType();
   const QORMfBRepInverseMode inverseMode = GetBRepInverseMode();
-  if (IsSuperBRepMode(MfSBWithMultiBody))
+  if (IsSuperBRepMode(MfSBWithMultiBody)) {
     PrepareSuperBRepOutput(*this, resolutionScope, cells, selectors, flags, configuration);
+    // The super B-rep feature's own build may have replaced the scope found before it.
+    if (oldScope) oldScope = InternalScopeIn(*graph, *this);
+  }
 
   const QORISpecObject_var self = As<QORISpecObject>(QORBaseUnknown_var(Identity()));
   QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(self);
@@ -187,7 +203,7 @@ QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope* resolutionScope, QORLis
 
   // A feature with a bridge at exactly this version keeps its old scope beside the new one.
   const bool keepOldScope = version == MFBRepVersion_KVL13 && QORMfBRepUtils::HasBridge(self, 0);
-  if (oldScope && !keepOldScope) DeleteScope();
+  if (oldScope && !keepOldScope) DeleteInternalScope(*this, *graph, [&] { return oldScope; });
 
   QORGeometry_var geometry;
   QORBrpScope* scope =
