@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORError.h"
@@ -447,4 +449,20 @@ TEST(ObjectModel, ALateTypeIsAKindOfWhatItsParentIsDeclaredAsAtTheTimeOfAsking) 
   // Withdrawn with its declarations, the second type has no parent again.
   EXPECT_FALSE(child->IsAKindOf(root));
   EXPECT_EQ(second->Parent(), nullptr);
+}
+
+TEST(ObjectModel, ALateTypeIsFoundByTheNameWrittenWhereItIsAskedNow) {
+  const QORLateType* first = QORLateType::Intern("TestFoundFirst");
+  const QORLateType* second = QORLateType::Intern("TestFoundSecond");
+  // One buffer, written over between the asks, as a caller that builds its names in place would.
+  char name[32] = "TestFoundFirst";
+  EXPECT_EQ(QORLateType::Find(name), first);
+  std::strcpy(name, "TestFoundSecond");
+  EXPECT_EQ(QORLateType::Find(name), second);
+  std::strcpy(name, "TestFoundNever");
+  EXPECT_EQ(QORLateType::Find(name), nullptr);
+  const QORLateType* late = QORLateType::Intern("TestFoundNever");
+  EXPECT_EQ(QORLateType::Find(name), late);
+  std::strcpy(name, "TestFoundFirst");
+  EXPECT_EQ(QORLateType::Find(name), first);
 }

@@ -5,6 +5,9 @@
 // first use from its own bindings and its parent's table, and rebuilt only after the dictionary changed.
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -445,8 +448,22 @@ const char* QORIID::Name() const { return QORObjectModel::Get().InterfaceName(*t
 const QORLateType* QORLateType::Intern(const char* name) {
   return QORObjectModel::Get().Intern(std::string_view(name));
 }
+namespace {
+/// The types found last, each at a place given by the address of the name it was asked by: callers ask by
+/// the same few names, written once in their code, again and again.
+std::array<std::atomic<const QORLateType*>, 64> foundTypes{};
+}  // namespace
+
 const QORLateType* QORLateType::Find(const char* name) {
-  return name ? QORObjectModel::Get().FindType(std::string_view(name)) : nullptr;
+  if (!name) return nullptr;
+  // A type found at this place is the answer when it bears the name asked: no type is ever taken out of the
+  // table, and each name has one.
+  auto& found = foundTypes[(reinterpret_cast<std::uintptr_t>(name) >> 4) % foundTypes.size()];
+  if (const QORLateType* type = found.load(std::memory_order_relaxed); type && std::strcmp(type->Name(), name) == 0)
+    return type;
+  const QORLateType* type = QORObjectModel::Get().FindType(std::string_view(name));
+  if (type) found.store(type, std::memory_order_relaxed);
+  return type;
 }
 void QORLateType::Declare(const char* name, const char* parent) {
   QORObjectModel::Get().DeclareParent(name, parent, 0);
