@@ -251,8 +251,15 @@ class QORBrpGraph : public QORBrpRoot {
   void SaveData(QORBrpStream& stream) const;
   void SaveLogs(QORBrpStream& stream) const;
   void Clear();
+  /// Appends a scope made or read to the scopes, and to those not deleted unless it is.
+  void AppendScope(QORHandle<QORBrpScope> scope);
+  /// Marks the scope deleted or not, keeping the list of the scopes not deleted in step.
+  void SetScopeDeleted(QORBrpScope& scope, bool deleted);
 
   std::vector<QORHandle<QORBrpScope>> scopes_;
+  // The scopes not deleted, in the order of scopes_: a part keeps every scope its rebuilds replaced, so a
+  // look-up among the live ones would otherwise read them all.
+  std::vector<QORBrpScope*> undeleted_;
   std::vector<QORHandle<QORBrpObject>> nodes_;
   std::vector<QORHandle<QORBrpBridge>> bridges_;
   std::vector<std::pair<QORUuid, QORBrpBridge*>> liveBridges_;

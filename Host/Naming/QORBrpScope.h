@@ -173,6 +173,8 @@ class QORBrpScope : public QORBrpRoot {
 
   QORGnIdentifier identifier_;
   std::uint32_t key_ = 0;
+  /// Where the scope lies among its graph's scopes, from 0.
+  std::size_t position_ = 0;
   QORBrpVisuAttributeOnScope visuAttribute_;
   std::optional<std::int64_t> shapeAbsorbing_;
   bool autoSave_ = true;

@@ -84,6 +84,47 @@ TEST(BrpGraph, FindsTheLatestLiveScopeOfANumberAndKeepsDeletedOnesReadable) {
   EXPECT_EQ(graph.FindActivesScopes(QORGnIdentifier(5), actives), 1);
 }
 
+TEST(BrpGraph, FindsTheLatestLiveScopeHoldingAnObjectThroughDeletionsRevivalsAndAReading) {
+  ObjectTable objects;
+  QORBrpGraph graph;
+  const auto body = objects.Make();
+  QORBrpScope* first = graph.CreateScope(5u);
+  first->SetAssociatedObject(body);
+  QORBrpScope* other = graph.CreateScope(6u);
+  other->SetAssociatedObject(objects.Make());
+  QORBrpScope* second = graph.CreateScope(7u);
+  second->AddAssociatedObject(body);
+  EXPECT_EQ(graph.FindScopeAssociatedTo(body.Get()), second);
+  ASSERT_EQ(graph.DeleteScope(second), S_OK);
+  EXPECT_EQ(graph.FindScopeAssociatedTo(body.Get()), first);
+  ASSERT_EQ(graph.DeleteScope(second), S_OK) << "deleted twice";
+  ASSERT_EQ(graph.DeleteScope(first), S_OK);
+  EXPECT_EQ(graph.FindScopeAssociatedTo(body.Get()), nullptr);
+  ASSERT_EQ(graph.ReActivateScope(first), S_OK);
+  EXPECT_EQ(graph.FindScopeAssociatedTo(body.Get()), first);
+  ASSERT_EQ(graph.ReActivateScope(second), S_OK);
+  ASSERT_EQ(graph.ReActivateScope(second), S_OK) << "brought back twice";
+  EXPECT_EQ(graph.FindScopeAssociatedTo(body.Get()), second) << "the later scope, whatever the order of revival";
+  second->SetPassive(true);
+  EXPECT_EQ(graph.FindScopeAssociatedTo(body.Get()), first);
+  second->SetPassive(false);
+  ASSERT_EQ(graph.DeleteScope(second), S_OK);
+
+  QORBrpStream written;
+  graph.Save(written, &objects);
+  QORBrpGraph read;
+  QORBrpStream reader(written.Bytes());
+  ASSERT_EQ(read.Load(reader, &objects), S_OK);
+  QORBrpScope* readFirst = read.FindScope(5u);
+  ASSERT_NE(readFirst, nullptr);
+  EXPECT_EQ(read.FindScopeAssociatedTo(body.Get()), readFirst);
+  QORBrpScope* later = read.CreateScope(8u);
+  later->SetAssociatedObject(body);
+  EXPECT_EQ(read.FindScopeAssociatedTo(body.Get()), later);
+  ASSERT_EQ(read.DeleteScope(later), S_OK);
+  EXPECT_EQ(read.FindScopeAssociatedTo(body.Get()), readFirst);
+}
+
 TEST(BrpGraph, FindsNodesByTheKeyTheirFeatureGaveThem) {
   QORBrpGraph graph;
   QORBrpScope* pad = graph.CreateScope(3u);

@@ -62,6 +62,7 @@ void QORBrpGraph::Clear() {
   liveBridges_.clear();
   nodes_.clear();
   scopes_.clear();
+  undeleted_.clear();
   byIdentifier_.clear();
   logs_.reset();
   scopeByKey_.clear();
@@ -79,7 +80,7 @@ QORBrpScope* QORBrpGraph::CreateScope(QORGnIdentifier identifier, int option) {
   (void)option;
   QORHandle<QORBrpScope> scope(new QORBrpScope(this, identifier, ++lastScopeKey_));
   QORBrpScope* made = scope.Get();
-  scopes_.push_back(std::move(scope));
+  AppendScope(std::move(scope));
   byIdentifier_[ScopeIndexKey(identifier)].push_back(made);
   scopeByKey_.emplace_back(made->GetKey(), made);
   return made;
@@ -152,16 +153,34 @@ HRESULT QORBrpGraph::GetOrCreateLogManager(QORBrpLogManager*& manager) {
 
 QORBrpScope* QORBrpGraph::FindScopeAssociatedTo(const QORBaseUnknown* object) const {
   if (!object) return nullptr;
-  for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
-    if ((*scope)->IsLive() && (*scope)->HasAssociatedObject(object)) return scope->Get();
+  for (auto scope = undeleted_.rbegin(); scope != undeleted_.rend(); ++scope)
+    if ((*scope)->IsLive() && (*scope)->HasAssociatedObject(object)) return *scope;
   return nullptr;
+}
+
+void QORBrpGraph::AppendScope(QORHandle<QORBrpScope> scope) {
+  scope->position_ = scopes_.size();
+  if (!scope->IsDeleted()) undeleted_.push_back(scope.Get());
+  scopes_.push_back(std::move(scope));
+}
+
+void QORBrpGraph::SetScopeDeleted(QORBrpScope& scope, bool deleted) {
+  if (scope.IsDeleted() == deleted) return;
+  scope.MarkDeleted(deleted);
+  const auto at =
+      std::lower_bound(undeleted_.begin(), undeleted_.end(), scope.position_,
+                       [](const QORBrpScope* listed, std::size_t position) { return listed->position_ < position; });
+  if (deleted)
+    undeleted_.erase(at);
+  else
+    undeleted_.insert(at, &scope);
 }
 
 QORBrpScope* QORBrpGraph::FindScopeByKey(std::uint32_t key) const { return FoundByKey(scopeByKey_, key); }
 
 HRESULT QORBrpGraph::DeleteScope(QORBrpScope* scope) {
   if (!scope || scope->GetGraph() != this) return E_INVALIDARG;
-  scope->MarkDeleted(true);
+  SetScopeDeleted(*scope, true);
   for (QORBrpObject* node : scope->nodes_) node->MarkSpentIfOutlived();
   LetGoResultsBefore(*scope);
   return S_OK;
@@ -180,7 +199,7 @@ void QORBrpGraph::LetGoResultsBefore(const QORBrpScope& scope) {
 HRESULT QORBrpGraph::ReActivateScope(QORBrpScope* scope) {
   if (!scope || scope->GetGraph() != this) return E_INVALIDARG;
   if (scope->HasLetGoItsResult()) return E_FAIL;
-  scope->MarkDeleted(false);
+  SetScopeDeleted(*scope, false);
   for (QORBrpObject* node : scope->nodes_) node->Revive();
   return S_OK;
 }

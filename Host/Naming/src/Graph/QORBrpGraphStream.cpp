@@ -426,9 +426,9 @@ HRESULT QORBrpGraph::LoadScope(QORBrpStream& stream, const QORBrpTopologyCodec* 
   const QORGnIdentifier named = second ? QORGnIdentifier(identifier, second) : QORGnIdentifier(identifier);
   QORHandle<QORBrpScope> scope(new QORBrpScope(this, named, key));
   QORBrpScope* made = scope.Get();
-  scopes_.push_back(std::move(scope));
   made->SetStatus(scopeStatus);
   made->MarkDeleted(deleted != 0);
+  AppendScope(std::move(scope));
   if (autoSave == 0) made->NoAutoSave();
   byIdentifier_[ScopeIndexKey(named)].push_back(made);
   scopeByKey_.emplace_back(key, made);
