@@ -2,6 +2,9 @@
 // What of a body the naming graph follows: the cells that have nodes of their own (faces, border edges,
 // border vertices, lone vertices, wire edges) and, when the graph follows domains, the domains.
 
+#include <utility>
+#include <vector>
+
 #include "Host/Naming/QORBrpGraph.h"
 
 class QORBody;
@@ -15,6 +18,9 @@ class QORReportTopoAccess {
   /// Appends the body's followed cells in the body's order, faces, then edges, then vertices, with the kind
   /// of each; returns how many.
   static int GetFollowedCells(const QORBody* body, QORListValQORBaseUnknown_var& cells, QORRawCollint& kinds);
+  /// The same cells with their kinds, in the same order, as the cells themselves: a store reads them all and
+  /// needs no counted handle to each nor a cast back from one.
+  static std::vector<std::pair<QORCell*, int>> FollowedCellsOf(const QORBody* body);
   /// Appends the body's domains when the graph follows domains; S_OK (also when it does not), E_FAIL
   /// without body or graph.
   static HRESULT GetFollowedDomains(const QORBody* body, QORListValQORBaseUnknown_var& domains,

@@ -326,33 +326,27 @@ struct QORProcReport::Storing {
   }
 
   void NameCells() {
-    QORListValQORBaseUnknown_var cells;
-    QORRawCollint kinds;
-    QORReportTopoAccess::GetFollowedCells(body, cells, kinds);
+    const std::vector<std::pair<QORCell*, int>> cells = QORReportTopoAccess::FollowedCellsOf(body);
     // The nodes the operands name each cell by are all found before any cell is named, and each is fetched
     // as it is found: a cut keeps most of its operand's cells, whose nodes lie apart in the heap, and listing
     // each kept node would otherwise wait for it. Naming adds to no operand scope, so what is found stays true.
-    const auto count = static_cast<std::size_t>(cells.Size());
-    std::vector<QORCell*> named;
+    const std::size_t count = cells.size();
     std::vector<QORBrpObject*> kept;
     std::vector<std::size_t> keptEnds;
-    named.reserve(count);
     kept.reserve(count);
     keptEnds.reserve(count);
-    for (const QORBaseUnknown_var& each : cells) {
-      QORCell* cell = CellOf(each);
+    for (const auto& followed : cells) {
       const std::size_t from = kept.size();
-      AppendNodesOf(cell, kept);
+      AppendNodesOf(followed.first, kept);
       for (std::size_t index = from; index < kept.size(); ++index) {
         __builtin_prefetch(kept[index]);
         __builtin_prefetch(&kept[index]->GetScopes());
       }
-      named.push_back(cell);
       keptEnds.push_back(kept.size());
     }
     std::size_t from = 0;
     for (std::size_t index = 0; index < count; ++index) {
-      NameCell(named[index], std::span<QORBrpObject* const>(kept).subspan(from, keptEnds[index] - from));
+      NameCell(cells[index].first, std::span<QORBrpObject* const>(kept).subspan(from, keptEnds[index] - from));
       from = keptEnds[index];
     }
   }

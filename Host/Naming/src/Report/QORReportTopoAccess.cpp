@@ -28,29 +28,35 @@ int QORReportTopoAccess::GetCellKind(const QORBody* body, const QORCell* cell) {
 
 int QORReportTopoAccess::GetFollowedCells(const QORBody* body, QORListValQORBaseUnknown_var& cells,
                                           QORRawCollint& kinds) {
-  if (!body) return 0;
+  const std::vector<std::pair<QORCell*, int>> followed = FollowedCellsOf(body);
+  for (const auto& [cell, kind] : followed) {
+    cells.Append(QORBaseUnknown_var(cell));
+    kinds.Append(kind);
+  }
+  return static_cast<int>(followed.size());
+}
+
+std::vector<std::pair<QORCell*, int>> QORReportTopoAccess::FollowedCellsOf(const QORBody* body) {
+  std::vector<std::pair<QORCell*, int>> followed;
+  if (!body) return followed;
   // The kinds GetCellKind gives each cell, from one walk of the body rather than a neighbourhood query per
   // cell: a body is read whole at every store.
   const QORBodyBoundaries boundaries = body->GetBoundaries();
-  int found = 0;
-  auto follow = [&](QORCell* cell, int kind) {
-    cells.Append(QORBaseUnknown_var(cell));
-    kinds.Append(kind);
-    ++found;
-  };
-  for (QORCell* face : body->GetAllCells(2)) follow(face, Face);
+  const QORListPtrQORCell faces = body->GetAllCells(2);
   const QORListPtrQORCell edges = body->GetAllCells(1);
+  const QORListPtrQORCell vertices = body->GetAllCells(0);
+  followed.reserve(static_cast<std::size_t>(faces.Size() + edges.Size() + vertices.Size()));
+  for (QORCell* face : faces) followed.emplace_back(face, Face);
   for (int position = 1; position <= edges.Size(); ++position) {
-    const int faces = boundaries.edgeFaces[position - 1];
-    if (faces < 2) follow(edges[position], faces == 1 ? BorderEdge : WireEdge);
+    const int facesAround = boundaries.edgeFaces[position - 1];
+    if (facesAround < 2) followed.emplace_back(edges[position], facesAround == 1 ? BorderEdge : WireEdge);
   }
   // A lone vertex (the whole of a point's body) has nothing around it to be named by: it has a node of its
   // own, as a border vertex.
-  const QORListPtrQORCell vertices = body->GetAllCells(0);
   for (int position = 1; position <= vertices.Size(); ++position)
     if (!boundaries.vertexOnEdge[position - 1] || boundaries.vertexOnFreeEdge[position - 1])
-      follow(vertices[position], BorderVertex);
-  return found;
+      followed.emplace_back(vertices[position], BorderVertex);
+  return followed;
 }
 
 HRESULT QORReportTopoAccess::GetFollowedDomains(const QORBody* body, QORListValQORBaseUnknown_var& domains,
