@@ -45,6 +45,11 @@ class QORKernelClock {
     ~Part() {
       if (On()) ChargeTo(outer_);
     }
+    /// Charges the time from now on to `work`, until the part ends or changes again: where one work follows
+    /// another with nothing between them, one reading of the clock ends the first and starts the next.
+    void Then(Work work) {
+      if (On()) ChargeTo(work);
+    }
     Part(const Part&) = delete;
     Part& operator=(const Part&) = delete;
 

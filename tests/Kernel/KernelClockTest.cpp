@@ -192,6 +192,48 @@ TEST_F(KernelClockTest, ChargesAPartNestedInOneOfTheSameWorkToThatWorkAndWhatFol
   EXPECT_EQ(QORKernelClock::Calls(), 1);
 }
 
+TEST_F(KernelClockTest, ChargesEachWorkThatAPartGoesOnToFromThenUntilItEnds) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  QORKernelClock::Reset();
+  {
+    QORKernelClock::Part outside(Work::Own);
+    outside.Then(Work::Wrap);
+    Spin(kSpin);
+  }
+  EXPECT_EQ(QORKernelClock::Seconds(), 0);
+  {
+    const QORKernelClock::Span span;
+    {
+      QORKernelClock::Part part(Work::Wrap);
+      Spin(kSpin);
+      part.Then(Work::History);
+      Spin(kSpin);
+      {
+        const QORKernelClock::Part own(Work::Own);
+        Spin(kSpin);
+      }
+      // A part nested in it ends back into the work it went on to.
+      Spin(kSpin);
+      part.Then(Work::Own);
+      Spin(kSpin);
+    }
+    // Its end goes back to the work that ran before it.
+    Spin(kSpin);
+  }
+  EXPECT_GE(Seconds(Work::Wrap), kSpin);
+  EXPECT_LT(Seconds(Work::Wrap), 2 * kSpin);
+  EXPECT_GE(Seconds(Work::History), 2 * kSpin);
+  EXPECT_LT(Seconds(Work::History), 3 * kSpin);
+  EXPECT_GE(Seconds(Work::Own), 2 * kSpin);
+  EXPECT_LT(Seconds(Work::Own), 3 * kSpin);
+  EXPECT_GE(Seconds(Work::Rest), kSpin);
+  EXPECT_LT(Seconds(Work::Rest), 2 * kSpin);
+  EXPECT_NEAR(Seconds(Work::Rest) + Seconds(Work::Own) + Seconds(Work::Wrap) + Seconds(Work::History),
+              QORKernelClock::Seconds(), kRounding);
+  EXPECT_EQ(QORKernelClock::Calls(), 1);
+}
+
 TEST_F(KernelClockTest, ASweepPlacesItsProfileWithoutCopyingIt) {
   QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QOR_KERNEL_CLOCK", "1");

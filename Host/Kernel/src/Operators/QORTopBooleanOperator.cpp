@@ -66,14 +66,17 @@ QORBody_var QORTopBooleanOperator::Compute() {
   const TopoDS_Shape& shape = maker->Shape();
   if (shape.IsNull() || (!TopExp_Explorer(shape, TopAbs_FACE).More() && !TopExp_Explorer(shape, TopAbs_EDGE).More()))
     QORThrowKernelError(__FILE__, __LINE__, "BooleanEmptyResult", {name});
-  QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape);
   QORHistory history;
   history.modified = [&](const TopoDS_Shape& input) { return maker->Modified(input); };
   history.generated = [&](const TopoDS_Shape& input) { return maker->Generated(input); };
+  // Wrapping the result, mapping its history and freeing the operation's working data follow one another.
+  QORKernelClock::Part part(QORKernelClock::Work::Wrap);
+  QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape);
+  part.Then(QORKernelClock::Work::History);
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, QORInputsOf({first_.Get(), second_.Get()}), body.Get(),
                    history);
   // Freeing the operation's working data is the kernel's own work too, as it is for any caller of it.
-  const QORKernelClock::Part own(QORKernelClock::Work::Own);
+  part.Then(QORKernelClock::Work::Own);
   maker.reset();
   return body;
 }

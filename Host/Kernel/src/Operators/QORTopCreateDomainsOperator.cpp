@@ -111,8 +111,10 @@ QORBody_var QORTopCreateDomainsOperator::Compute() {
     }
     for (const TopoDS_Shape& vertex : vertices) builder.Add(compound, vertex);
   }
+  // Wrapping the body and mapping its history follow one another.
+  QORKernelClock::Part part(QORKernelClock::Work::Wrap);
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), compound);
-  const QORKernelClock::Part mapping(QORKernelClock::Work::History);
+  part.Then(QORKernelClock::Work::History);
   if (QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr)
     for (QORCell* cell : body->GetAllCells()) journal->ReportKeeping(cell);
   return body;

@@ -167,9 +167,10 @@ QORBody_var QORTopFilletOperator::Compute() {
 
   const TopoDS_Shape& shape = QORKernelAccess::DataOf(body_.Get()).shape;
   std::unique_ptr<BRepFilletAPI_LocalOperation> maker;
+  bool built = true;
   {
     // Setting the operation up is the kernel's own work, as it is for any caller of it: the maker maps the
-    // ancestry of the whole body, and each edge added finds the chain of edges it dresses.
+    // ancestry of the whole body, and each edge added finds the chain of edges it dresses. The build follows.
     const QORKernelClock::Part own(QORKernelClock::Work::Own);
     if (kind_ == Kind::Fillet) {
       auto fillet = std::make_unique<BRepFilletAPI_MakeFillet>(shape);
@@ -180,23 +181,25 @@ QORBody_var QORTopFilletOperator::Compute() {
       for (const auto& edge : edges_) chamfer->Add(size_, TopoDS::Edge(QORKernelAccess::ShapeOf(edge.Get())));
       maker = std::move(chamfer);
     }
+    // A radius that does not fit fails inside the computation, as a status or as an exception.
+    try {
+      maker->Build();
+    } catch (const Standard_Failure&) {
+      built = false;
+    }
   }
-  // A radius that does not fit fails inside the computation, as a status or as an exception.
-  try {
-    const QORKernelClock::Part own(QORKernelClock::Work::Own);
-    maker->Build();
-  } catch (const Standard_Failure&) {
+  if (!built || !maker->IsDone() || maker->Shape().IsNull() || !SoundWhereChanged(shape, maker->Shape(), *maker))
     QORThrowKernelError(__FILE__, __LINE__, tooLarge);
-  }
-  if (!maker->IsDone() || maker->Shape().IsNull() || !SoundWhereChanged(shape, maker->Shape(), *maker))
-    QORThrowKernelError(__FILE__, __LINE__, tooLarge);
-  QORBody_var result = QORKernelAccess::BodyOf(factory_.Get(), maker->Shape());
   QORHistory history;
   history.modified = [&](const TopoDS_Shape& input) { return maker->Modified(input); };
   history.generated = [&](const TopoDS_Shape& input) { return maker->Generated(input); };
+  // Wrapping the result, mapping its history and freeing the operation's working data follow one another.
+  QORKernelClock::Part part(QORKernelClock::Work::Wrap);
+  QORBody_var result = QORKernelAccess::BodyOf(factory_.Get(), maker->Shape());
+  part.Then(QORKernelClock::Work::History);
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, QORInputsOf({body_.Get()}), result.Get(), history);
   // Freeing the operation's working data is the kernel's own work too, as it is for any caller of it.
-  const QORKernelClock::Part own(QORKernelClock::Work::Own);
+  part.Then(QORKernelClock::Work::Own);
   maker.reset();
   return result;
 }

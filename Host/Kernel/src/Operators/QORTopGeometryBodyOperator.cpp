@@ -38,8 +38,9 @@ QORTopGeometryBodyOperator::QORTopGeometryBodyOperator(QORGeoFactory* factory, Q
 QORBody_var QORTopGeometryBodyOperator::Compute() {
   const double resolution = factory_->GetTolerance().GetResolution();
   TopoDS_Shape shape;
+  // Making the shape, wrapping it and mapping its history follow one another.
+  QORKernelClock::Part part(QORKernelClock::Work::Own);
   {
-    const QORKernelClock::Part own(QORKernelClock::Work::Own);
     if (surface_) {
       const QORSurLimits& l = surfaceLimits_;
       BRepBuilderAPI_MakeFace maker(QORKernelAccess::DataOf(surface_.Get()).surface, l.uMin, l.uMax, l.vMin, l.vMax,
@@ -70,8 +71,9 @@ QORBody_var QORTopGeometryBodyOperator::Compute() {
       QORThrowNullHandle("QORGeometry");
     }
   }
+  part.Then(QORKernelClock::Work::Wrap);
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape);
-  const QORKernelClock::Part mapping(QORKernelClock::Work::History);
+  part.Then(QORKernelClock::Work::History);
   if (QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr)
     for (QORCell* cell : body->GetAllCells()) {
       QORListPtrQORGeometry to;

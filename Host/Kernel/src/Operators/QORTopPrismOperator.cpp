@@ -84,7 +84,6 @@ QORBody_var QORTopPrismOperator::Compute() {
   if (!prism.IsDone() || prism.Shape().IsNull()) QORThrowKernelError(__FILE__, __LINE__, "PrismFailed");
   if (!ProvedSound(profile_.Get(), swept, vector, resolution) && !BRepCheck_Analyzer(prism.Shape()).IsValid())
     QORThrowKernelError(__FILE__, __LINE__, "PrismFailed");
-  QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), prism.Shape());
   QORHistory history;
   history.generated = [&](const TopoDS_Shape& shape) {
     TopTools_ListOfShape images = prism.Generated(shape);
@@ -94,9 +93,13 @@ QORBody_var QORTopPrismOperator::Compute() {
     if (!top.IsNull()) images.Append(top);
     return images;
   };
+  // Wrapping the result, mapping its history and freeing the sweep's working data follow one another.
+  QORKernelClock::Part part(QORKernelClock::Work::Wrap);
+  QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), prism.Shape());
+  part.Then(QORKernelClock::Work::History);
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, sweep.inputs, body.Get(), history);
   // Freeing the sweep's working data is the kernel's own work too, as it is for any caller of it.
-  const QORKernelClock::Part own(QORKernelClock::Work::Own);
+  part.Then(QORKernelClock::Work::Own);
   made.reset();
   return body;
 }

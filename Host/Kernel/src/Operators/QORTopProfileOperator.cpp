@@ -340,11 +340,13 @@ QORBody_var QORTopProfileOperator::Compute() {
     }
     shape = ProvedSound(loops, resolution) ? TopoDS_Shape(face) : AnalysedFace(face);
   }
+  // Wrapping the result and mapping its history follow one another.
+  QORKernelClock::Part part(QORKernelClock::Work::Wrap);
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape);
   // A face is never handed out unless it is proved or checked sound.
   QORKernelAccess::DataOf(body.Get()).knownSound = resultKind_ == Result::Face;
   if (QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr) {
-    const QORKernelClock::Part mapping(QORKernelClock::Work::History);
+    part.Then(QORKernelClock::Work::History);
     // Edges and vertices are new; the face is made from its edges.
     for (short dimension : {2, 1, 0})
       for (QORCell* cell : body->GetAllCells(dimension)) {

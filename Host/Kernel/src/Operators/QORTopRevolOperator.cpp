@@ -45,7 +45,6 @@ QORBody_var QORTopRevolOperator::Compute() {
     return BRepCheck_Analyzer(revol.Shape()).IsValid();
   }();
   if (!sound) QORThrowKernelError(__FILE__, __LINE__, "RevolCrossesAxis");
-  QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), revol.Shape());
   QORHistory history;
   history.generated = [&](const TopoDS_Shape& shape) {
     TopTools_ListOfShape images = revol.Generated(shape);
@@ -54,9 +53,13 @@ QORBody_var QORTopRevolOperator::Compute() {
     if (!last.IsNull()) images.Append(last);
     return images;
   };
+  // Wrapping the result, mapping its history and freeing the sweep's working data follow one another.
+  QORKernelClock::Part part(QORKernelClock::Work::Wrap);
+  QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), revol.Shape());
+  part.Then(QORKernelClock::Work::History);
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, sweep.inputs, body.Get(), history);
   // Freeing the sweep's working data is the kernel's own work too, as it is for any caller of it.
-  const QORKernelClock::Part own(QORKernelClock::Work::Own);
+  part.Then(QORKernelClock::Work::Own);
   made.reset();
   return body;
 }

@@ -109,7 +109,10 @@ QORBody_var QORTopTransformationOperator::Compute() {
                : MoveByGeneralTransformation(shape, transformation_);
   }();
 
+  // Wrapping the result and mapping its history follow one another.
+  QORKernelClock::Part part(QORKernelClock::Work::Wrap);
   QORBody_var result = QORKernelAccess::BodyOf(factory_.Get(), moved.shape);
+  part.Then(QORKernelClock::Work::History);
   QORReportHistory(journal, inputs, result.Get(), HistoryOf(moved));
   return result;
 }
