@@ -14,6 +14,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom2d_Curve.hxx>
+#include <NCollection_IncAllocator.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -296,7 +297,9 @@ const TopTools_IndexedDataMapOfShapeListOfShape& Ancestors(
     TopAbs_ShapeEnum holder) {
   QORKeepNeighbourhoods(data);
   if (!cache) {
-    cache = std::make_unique<TopTools_IndexedDataMapOfShapeListOfShape>();
+    // The map's nodes come from blocks of its own, given back at once when the body forgets it, rather than a
+    // block of the kernel's memory each: a neighbourhood holds a node for every cell of a result.
+    cache = std::make_unique<TopTools_IndexedDataMapOfShapeListOfShape>(1, new NCollection_IncAllocator());
     TopExp::MapShapesAndUniqueAncestors(data.shape, kind, holder, *cache);
   }
   return *cache;
