@@ -141,6 +141,17 @@ class CellShapes {
       vertexSources_.push_back({byDimension_[1].size() - 1, {}});
       return;
     }
+    // Nothing but faces is below a shell, and the list of faces holds them next, in the order met: the walk takes
+    // them from there rather than from the shell again.
+    if (kind == TopAbs_SHELL) {
+      for (int count = shape.NbChildren(); count > 0 && nextFace_ < faces_.size(); --count) {
+        if (faces_[nextFace_].known)
+          ++nextFace_;
+        else
+          Walk(faces_[nextFace_].shape);
+      }
+      return;
+    }
     for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value());
   }
   /// Looks up the cells of the edges met, each step for all of them before the next, fetching ahead the data
