@@ -378,3 +378,42 @@ TEST_F(KernelTest, TheBoundariesOfFacesMadeWhereFreedFacesStoodCountTheirOwnEdge
     ExpectBoundariesAsNeighbourhoodsGive(*openBox(without), "open box", 4);
   }
 }
+
+TEST_F(KernelTest, EachFaceOfADrilledBlockHasItsOutsideAlongItsNormalTimesItsSenseInTheLump) {
+  QORBody_var block = Box(40, 20, 10);
+  QORBody_var drill = Cylinder(20, 10, 4, -1, 12);
+  QORBody_var drilled = Boolean(QORBooleanType::Difference, block.Get(), drill.Get());
+  const auto inMaterial = [](const QORMathPoint& p) {
+    const double dx = p.GetX() - 20, dy = p.GetY() - 10;
+    return p.GetX() > 0 && p.GetX() < 40 && p.GetY() > 0 && p.GetY() < 20 && p.GetZ() > 0 && p.GetZ() < 10 &&
+           dx * dx + dy * dy > 16;
+  };
+  // Twice, the second time the other way round: every answer of the lump stands however it was asked before.
+  QORListPtrQORCell faces = drilled->GetAllCells(2);
+  ASSERT_EQ(faces.Size(), 7);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int at = 1; at <= faces.Size(); ++at) {
+      auto* face = static_cast<QORFace*>(faces[pass == 0 ? at : faces.Size() + 1 - at]);
+      const auto domains = drilled->GetCellDomains(face);
+      ASSERT_EQ(domains.Size(), 1);
+      const short sense = domains[1].second;
+      ASSERT_EQ(std::abs(sense), 1);
+      EXPECT_EQ(domains[1].first->GetCellOrientation(face), sense);
+      double u = 0, v = 0;
+      face->EstimateCenterParam(u, v);
+      const QORMathPoint centre = face->GetSurface()->Eval(u, v);
+      const QORMathVector outside = (0.5 * sense) * face->EvalNormal(u, v).Vector();
+      EXPECT_FALSE(inMaterial(centre + outside)) << "face " << at << " pass " << pass;
+      EXPECT_TRUE(inMaterial(centre - outside)) << "face " << at << " pass " << pass;
+    }
+  // A face of a body apart lies in none of the drilled block's domains, nor has a sense in its lump; the
+  // lump's volume and edges have none either.
+  QORDomain* lump = drilled->GetDomain(1);
+  QORBody_var apart = Box(5, 5, 5, 100, 100, 100);
+  for (QORCell* other : apart->GetAllCells(2)) {
+    EXPECT_TRUE(drilled->GetCellDomains(other).IsEmpty());
+    EXPECT_EQ(lump->GetCellOrientation(other), 0);
+  }
+  EXPECT_EQ(lump->GetCellOrientation(drilled->GetAllCells(3)[1]), 0);
+  EXPECT_EQ(lump->GetCellOrientation(drilled->GetAllCells(1)[1]), 0);
+}

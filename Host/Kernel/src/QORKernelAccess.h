@@ -73,6 +73,11 @@ class QORTopologyData {
   // For a face that knows them, whether each of `below` is a seam of the face (1), is not (0) or was not asked
   // about yet (-1): an edge and a face that an operation leaves alone are asked again after each operation.
   mutable std::vector<signed char> belowSeams;
+  // For a domain whose cells' senses were asked: each face of a shell or lump, or each edge of a wire, by
+  // address, with a bit for each orientation the domain holds it in. A domain's shape and cells never change,
+  // so one walk of its shape answers every later question.
+  mutable std::vector<std::pair<const QORCell*, unsigned char>> senses;
+  mutable bool sensesKnown = false;
 
   QORTopologyData() = default;
   QORTopologyData(const QORTopologyData&) = delete;

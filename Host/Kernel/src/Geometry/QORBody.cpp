@@ -457,6 +457,8 @@ QORListPtrQORCell QORBody::GetBoundaryCells(const QORCell* cell) const {
 
 QORList<std::pair<QORDomain*, short>> QORBody::GetCellDomains(const QORCell* cell) const {
   QORList<std::pair<QORDomain*, short>> result;
+  // A cell that a completed body does not hold lies in none of its domains.
+  if (!cell || (data_->completed && !data_->Holds(cell))) return result;
   for (const auto& domain : data_->domains)
     if (domain->ContainsCell(cell)) result.Append({domain.Get(), domain->GetCellOrientation(cell)});
   return result;

@@ -20,6 +20,9 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORDomain.h"
@@ -368,22 +371,68 @@ int QORDomain::IsClosed() const {
   });
 }
 
+namespace {
+
+/// The shape kind whose sense a domain of that kind tells: faces in shells and lumps, edges in wires.
+TopAbs_ShapeEnum SensedKind(QORDomainKind kind) {
+  switch (kind) {
+    case QORDomainKind::Lump:
+    case QORDomainKind::Shell:
+      return TopAbs_FACE;
+    case QORDomainKind::Wire:
+      return TopAbs_EDGE;
+    default:
+      return TopAbs_SHAPE;
+  }
+}
+
+bool ByAddress(const std::pair<const QORCell*, unsigned char>& a, const std::pair<const QORCell*, unsigned char>& b) {
+  return std::less<>()(a.first, b.first);
+}
+
+/// Finds, in one walk of the domain's shape, the orientations it holds each of its cells of the sensed kind in.
+void FindSenses(const QORTopologyData& domain) {
+  const TopAbs_ShapeEnum kind = SensedKind(domain.kind);
+  auto& senses = domain.senses;
+  senses.clear();
+  if (kind != TopAbs_SHAPE) {
+    // The cells by the kernel object of their shape, to meet the walk's shapes as the kernel compares them.
+    std::vector<std::pair<const TopoDS_TShape*, std::size_t>> byObject;
+    for (const auto& cell : domain.cells) {
+      const TopoDS_Shape& shape = QORKernelAccess::ShapeOf(cell.Get());
+      if (shape.ShapeType() != kind) continue;
+      byObject.emplace_back(shape.TShape().get(), senses.size());
+      senses.emplace_back(cell.Get(), 0);
+    }
+    std::sort(byObject.begin(), byObject.end());
+    for (TopExp_Explorer walk(domain.shape, kind); walk.More(); walk.Next()) {
+      const TopoDS_Shape& held = walk.Current();
+      const std::pair<const TopoDS_TShape*, std::size_t> key{held.TShape().get(), 0};
+      for (auto at = std::lower_bound(byObject.begin(), byObject.end(), key);
+           at != byObject.end() && at->first == key.first; ++at)
+        if (QORKernelAccess::ShapeOf(senses[at->second].first).IsSame(held))
+          senses[at->second].second |= static_cast<unsigned char>(1u << held.Orientation());
+    }
+    std::sort(senses.begin(), senses.end(), ByAddress);
+  }
+  domain.sensesKnown = true;
+}
+
+}  // namespace
+
 short QORDomain::GetCellOrientation(const QORCell* cell) const {
   return QORKernelGuard([&]() -> short {
-    if (!cell || !ContainsCell(cell)) return 0;
-    const TopoDS_Shape& target = QORKernelAccess::ShapeOf(cell);
-    TopAbs_ShapeEnum kind = target.ShapeType();
-    // Faces in shells and lumps, edges in wires: the sense the domain holds them in. A seam runs both ways.
-    if (!((kind == TopAbs_FACE && data_->kind != QORDomainKind::Point) ||
-          (kind == TopAbs_EDGE && data_->kind == QORDomainKind::Wire)))
-      return 0;
-    bool forward = false, reversed = false;
-    for (TopExp_Explorer walk(data_->shape, kind); walk.More(); walk.Next()) {
-      if (!walk.Current().IsSame(target)) continue;
-      // The cell itself is held forward; the domain's orientation is relative to that.
-      const bool same = walk.Current().Orientation() == target.Orientation();
-      (same ? forward : reversed) = true;
-    }
+    if (!cell) return 0;
+    if (!data_->sensesKnown) FindSenses(*data_);
+    // A cell of another kind has no sense here, and one of the sensed kind that the domain does not list is
+    // not here.
+    const auto& senses = data_->senses;
+    const auto found =
+        std::lower_bound(senses.begin(), senses.end(), std::pair<const QORCell*, unsigned char>{cell, 0}, ByAddress);
+    if (found == senses.end() || found->first != cell) return 0;
+    // The cell itself is held forward; the domain's orientation is relative to that. A seam runs both ways.
+    const unsigned char same = static_cast<unsigned char>(1u << QORKernelAccess::ShapeOf(cell).Orientation());
+    const bool forward = (found->second & same) != 0, reversed = (found->second & ~same) != 0;
     if (forward && reversed) return 2;
     return forward ? 1 : reversed ? -1 : 0;
   });
