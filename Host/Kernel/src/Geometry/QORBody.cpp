@@ -292,6 +292,9 @@ QORBodyData::~QORBodyData() {
 
 namespace {
 
+void MapHolders(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, TopAbs_ShapeEnum holder,
+                TopTools_IndexedDataMapOfShapeListOfShape& map);
+
 const TopTools_IndexedDataMapOfShapeListOfShape& Ancestors(
     const QORBodyData& data, std::unique_ptr<TopTools_IndexedDataMapOfShapeListOfShape>& cache, TopAbs_ShapeEnum kind,
     TopAbs_ShapeEnum holder) {
@@ -300,7 +303,7 @@ const TopTools_IndexedDataMapOfShapeListOfShape& Ancestors(
     // The map's nodes come from blocks of its own, given back at once when the body forgets it, rather than a
     // block of the kernel's memory each: a neighbourhood holds a node for every cell of a result.
     cache = std::make_unique<TopTools_IndexedDataMapOfShapeListOfShape>(1, new NCollection_IncAllocator());
-    TopExp::MapShapesAndUniqueAncestors(data.shape, kind, holder, *cache);
+    MapHolders(data.shape, kind, holder, *cache);
   }
   return *cache;
 }
@@ -477,6 +480,40 @@ void ForEachBelow(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, Visit&& visi
     else if (sub.ShapeType() < kind)
       ForEachBelow(sub, kind, visit);
   }
+}
+
+/// Calls `visit` on each sub-shape of the kind below `shape` that lies in no sub-shape of the kind `avoid`, as an
+/// explorer of that kind avoiding that one meets them.
+template <class Visit>
+void ForEachBelowAvoiding(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, TopAbs_ShapeEnum avoid, Visit&& visit) {
+  for (TopoDS_Iterator below(shape); below.More(); below.Next()) {
+    const TopoDS_Shape& sub = below.Value();
+    if (sub.ShapeType() == kind)
+      visit(sub);
+    else if (sub.ShapeType() < kind && sub.ShapeType() != avoid)
+      ForEachBelowAvoiding(sub, kind, avoid, visit);
+  }
+}
+
+/// For each sub-shape of the kind below `shape`, the sub-shapes of the kind `holder` that hold it, each once, in
+/// the order the kernel's own map of unique ancestors lists both; those that no holder holds come last, with
+/// none. The walks go without the explorers' stacks: a body's neighbourhoods walk every face or edge of it.
+void MapHolders(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, TopAbs_ShapeEnum holder,
+                TopTools_IndexedDataMapOfShapeListOfShape& map) {
+  const TopTools_ListOfShape none;
+  ForEachBelow(shape, holder, [&](const TopoDS_Shape& held) {
+    ForEachBelow(held, kind, [&](const TopoDS_Shape& sub) {
+      int index = map.FindIndex(sub);
+      if (!index) index = map.Add(sub, none);
+      TopTools_ListOfShape& holders = map(index);
+      for (const TopoDS_Shape& known : holders)
+        if (known.IsSame(held)) return;
+      holders.Append(held);
+    });
+  });
+  ForEachBelowAvoiding(shape, kind, holder, [&](const TopoDS_Shape& sub) {
+    if (!map.Contains(sub)) map.Add(sub, none);
+  });
 }
 
 }  // namespace
