@@ -56,8 +56,11 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
   /// The first of the start-ups whose name is `name` (UTF-8), or null. Each name is looked for among them
   /// once while no start-up is added, renamed or let go.
   QORSpecObject* StartUpNamed(std::string_view name);
-  /// A start-up was added, renamed or let go: every name is looked for again.
+  /// A start-up was added or let go: every name is looked for again.
   void StartUpsChanged() { startUpsByName_.clear(); }
+  /// A start-up was renamed. A removed start-up stays among its container's start-ups without knowing that
+  /// container, so every container looks for every name again.
+  static void StartUpRenamed();
 
   /// Removes a feature and its components from the container, links cut both ways. Mode 0 deletes it: its
   /// delete event goes out, its extensions hear that it is deleted, and it and its father are to be rebuilt.
@@ -138,6 +141,7 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
   std::unordered_map<std::string, QORSpecObject*, NameHash, std::equal_to<>> startUpsByName_;
+  std::uint64_t renamesSeen_ = 0;  // the start-up renames counted when `startUpsByName_` was last emptied
   std::vector<std::weak_ptr<QORFeatContChanges>> followers_;
   std::int32_t lastNumber_ = 0;
   bool clipSource_ = false;

@@ -201,6 +201,19 @@ TEST_F(FeatureFixture, AFeatureIsOfTheStartUpThatBearsANameWhenItIsAsked) {
   EXPECT_FALSE(set->IsSubTypeOf("Corps_ferm"));
 }
 
+TEST_F(FeatureFixture, AStartUpLetGoOfAnswersToItsNewNameOnceRenamed) {
+  auto set = Make("Open_body");
+  ASSERT_TRUE(set->IsSubTypeOf("Open_body"));
+  EXPECT_FALSE(set->IsSubTypeOf("Open_set"));
+  // Removed, the start-up stays among the container's start-ups, out of its container.
+  const QORISpecObject_var startUp = set->GetStartUp();
+  As<LifeCycleObject>(startUp)->remove(0);
+  ASSERT_FALSE(startUp->GetFeatContainer());
+  startUp->SetName(QORUnicodeString("Open_set"));
+  EXPECT_FALSE(set->IsSubTypeOf("Open_body"));
+  EXPECT_TRUE(set->IsSubTypeOf("Open_set"));
+}
+
 TEST_F(FeatureFixture, ABehaviourOnALateTypeReachesItsFeaturesAndTheTypesBelow) {
   auto pad = Make("Pad");
   auto pocket = Make("Pocket");

@@ -17,6 +17,9 @@ namespace {
 constexpr int kDeleting = 0;
 constexpr int kClosing = 1;
 
+/// Start-ups renamed in this process, in any container or in none.
+std::uint64_t startUpRenames = 0;
+
 /// Feature containers are made by kind when a document is made or opened.
 const bool registered = [] {
   QORDocumentServices::RegisterContainerKind(
@@ -106,7 +109,13 @@ QORSpecObject_var QORFeatCont::CreateStartUp(const char* name, const char* catal
   return startUp;
 }
 
+void QORFeatCont::StartUpRenamed() { ++startUpRenames; }
+
 QORSpecObject* QORFeatCont::StartUpNamed(std::string_view name) {
+  if (renamesSeen_ != startUpRenames) {
+    startUpsByName_.clear();
+    renamesSeen_ = startUpRenames;
+  }
   if (const auto found = startUpsByName_.find(name); found != startUpsByName_.end()) return found->second;
   // Type names are plain ASCII, compared letter by letter; any other name is converted once.
   const bool ascii =

@@ -87,8 +87,8 @@ QORSpecObject::~QORSpecObject() {
 void QORSpecObject::Rename(QORUnicodeString name) {
   const QORUnicodeString before = std::exchange(name_, std::move(name));
   QORSpecNameTable::Renamed(*this, before);
-  // Its container finds its start-ups by name.
-  if (startUp_ && container_) container_->StartUpsChanged();
+  // Containers find their start-ups by name.
+  if (startUp_) QORFeatCont::StartUpRenamed();
 }
 
 // Attributes.
