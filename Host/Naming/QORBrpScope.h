@@ -80,6 +80,9 @@ class QORBrpScope : public QORBrpRoot {
   QORBrpObject* CreateNode();
   /// Lists a node of another scope as well; 0 when it was already listed (with `checkDuplicate` set) or null.
   int AddToScope(QORBrpObject* node, int checkDuplicate = 1);
+  /// Makes room for `count` nodes in all, so that listing that many grows neither the list nor its table of
+  /// positions on the way.
+  void ReserveNodes(std::size_t count);
   /// Takes a node off this scope's list (its creating scope keeps it).
   int RemoveFromScope(QORBrpObject* node);
   int GetNbNodes(int kind = Cells) const;
@@ -190,8 +193,9 @@ class QORBrpScope : public QORBrpRoot {
   std::vector<QORBrpObject*> nodes_;
   std::uint64_t listingStamp_;
   // The table of positions: open addressing by the node's address, each slot a position in nodes_ (from 1)
-  // or 0 when free. It holds every listed node; it is empty while the scope lists none or after
-  // EmptyShortAtomTable let it go, and the next look-up of a position makes it again from nodes_.
+  // or 0 when free. It holds every listed node; it is empty while the scope lists none (unless ReserveNodes
+  // made it ready) or after EmptyShortAtomTable let it go, and the next look-up of a position makes it again
+  // from nodes_.
   mutable std::vector<std::uint32_t> positionSlots_;
   // The table of objects: the pairings in the order they were made, and open addressing by the object's
   // address over the first pairing of each object (an index from 1, 0 when free).

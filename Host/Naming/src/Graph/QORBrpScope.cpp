@@ -188,6 +188,13 @@ int QORBrpScope::AddToScope(QORBrpObject* node, int checkDuplicate) {
   return 1;
 }
 
+void QORBrpScope::ReserveNodes(std::size_t count) {
+  nodes_.reserve(count);
+  if (CapacityFor(count) <= positionSlots_.size()) return;
+  positionSlots_.assign(CapacityFor(count), 0);
+  IndexPositions(positionSlots_, nodes_, 0);
+}
+
 int QORBrpScope::RemoveFromScope(QORBrpObject* node) {
   const int position = PositionOf(node);
   if (position == 0 || node->scope_ == this) return 0;

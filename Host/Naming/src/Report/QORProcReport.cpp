@@ -331,6 +331,8 @@ struct QORProcReport::Storing {
     // as it is found: a cut keeps most of its operand's cells, whose nodes lie apart in the heap, and listing
     // each kept node would otherwise wait for it. Naming adds to no operand scope, so what is found stays true.
     const std::size_t count = cells.size();
+    // Each cell gets a node at least, and the extracted nodes come after.
+    scope->ReserveNodes(count + static_cast<std::size_t>(report.extracted_.Size()));
     std::vector<QORBrpObject*> kept;
     std::vector<std::size_t> keptEnds;
     kept.reserve(count);
