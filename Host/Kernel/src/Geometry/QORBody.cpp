@@ -600,32 +600,30 @@ class ListedCells {
 /// body forgets it as it goes.
 class FoundBelow {
  public:
-  explicit FoundBelow(std::size_t cells = 0) {
-    entries_.reserve(cells);
-    places_.Reserve(cells);
+  explicit FoundBelow(std::size_t faces = 0, std::size_t edges = 0) {
+    entries_[1].reserve(faces);
+    entries_[0].reserve(edges);
   }
+  /// Notes what was found below the cell, whose boundary cells are of `dimension`. The cells of each dimension
+  /// are noted in the order the body lists them, by tag.
   template <class Cells>
-  void Add(const QORCell* cell, const Cells& below) {
-    const auto [place, added] = places_.Insert(cell);
-    if (!added) return;
-    *place = static_cast<std::uint32_t>(entries_.size());
+  void Add(int dimension, const QORCell* cell, const Cells& below) {
     Entry entry{cell, static_cast<std::uint32_t>(below_.size()), 0};
     for (const auto& bound : below) below_.push_back(AddressOf(bound));
     entry.count = static_cast<std::uint32_t>(below_.size()) - entry.first;
-    entries_.push_back(entry);
+    entries_[dimension].push_back(entry);
   }
   /// What was found below the cell; false when it was not taken from the cells it knows. The cells are looked for
-  /// in the order they were found, from `next` on, which moves past the cell found: a body lists the cells it
-  /// keeps of another in the same order, so that most are found where the last one left off.
-  bool Find(const QORCell* cell, std::size_t& next, std::span<const QORCell* const>& below) const {
-    std::size_t at = next;
-    if (at >= entries_.size() || entries_[at].cell != cell) {
-      const std::uint32_t* place = places_.Find(cell);
-      if (!place) return false;
-      at = *place;
-    }
-    next = at + 1;
-    below = std::span<const QORCell* const>(below_.data() + entries_[at].first, entries_[at].count);
+  /// from `next` on, in the order they were noted: a body lists the cells it keeps of another in the same order, by
+  /// tag, so that those of a lower tag than the cell's, which this body does not list before it, are passed over for
+  /// good, and one of a higher tag says that the cell was not noted. `next` moves past the cell found.
+  bool Find(int dimension, const QORCell* cell, std::size_t& next, std::span<const QORCell* const>& below) const {
+    const std::vector<Entry>& entries = entries_[dimension];
+    for (; next < entries.size() && entries[next].cell != cell; ++next)
+      if (entries[next].cell->GetPersistentTag() > cell->GetPersistentTag()) return false;
+    if (next == entries.size()) return false;
+    const Entry& entry = entries[next++];
+    below = std::span<const QORCell* const>(below_.data() + entry.first, entry.count);
     return true;
   }
   /// Notes whether the edge, which bounds no face of the body but `face`, is its seam.
@@ -647,8 +645,8 @@ class FoundBelow {
     const QORFace* face = nullptr;
     bool seam = false;
   };
-  std::vector<Entry> entries_;
-  QORAddressTable<std::uint32_t> places_;
+  // By the dimension of the cells below: the edges' entries, then the faces'.
+  std::vector<Entry> entries_[2];
   std::vector<const QORCell*> below_;
   QORAddressTable<Seam> seams_;
 };
@@ -723,14 +721,15 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
     const ListedCells listed(edges, vertices);
     const LastBoundaries& last = Last();
     const FoundBelow* before = last.body ? &last.found : nullptr;
-    FoundBelow found(faces.size() + edges.size());
+    FoundBelow found(faces.size(), edges.size());
     std::optional<CellPlaces> edgeAt, vertexAt;
     std::span<const QORCell* const> foundBefore;
-    std::size_t nextBefore = 0;
+    std::size_t nextBefore[2] = {0, 0};
     const auto knownBefore = [&](const QORCell* cell, int dimension, std::vector<std::ptrdiff_t>& places) {
-      if (!before || !before->Find(cell, nextBefore, foundBefore) || !PlacesOf(&foundBefore, listed, dimension, places))
+      if (!before || !before->Find(dimension, cell, nextBefore[dimension], foundBefore) ||
+          !PlacesOf(&foundBefore, listed, dimension, places))
         return false;
-      found.Add(cell, foundBefore);
+      found.Add(dimension, cell, foundBefore);
       return true;
     };
 
@@ -772,7 +771,7 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
           meet(place, face.Get());
           knownEdges.push_back(edges[place].Get());
         }
-        found.Add(face.Get(), knownEdges);
+        found.Add(1, face.Get(), knownEdges);
         continue;
       }
       if (!edgeAt) edgeAt.emplace(edges);
@@ -808,7 +807,7 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
       const std::vector<QORCell_var>* below = VerticesOf(edge, false);
       if (PlacesOf(below, listed, 0, known) || PlacesOf(below = VerticesOf(edge, true), listed, 0, known)) {
         for (const std::ptrdiff_t place : known) onVertex(place);
-        found.Add(edge, *below);
+        found.Add(0, edge, *below);
         continue;
       }
       if (!vertexAt) vertexAt.emplace(vertices);
