@@ -26,9 +26,9 @@
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <optional>
 #include <set>
 #include <span>
@@ -246,9 +246,24 @@ QORMathBox QORBody::GetBoundingBox() const {
 
 namespace {
 
-/// The bodies that keep their neighbourhoods, the most recently asked first.
-std::list<const QORBodyData*>& Keeping() {
-  static std::list<const QORBodyData*> keeping;
+/// The bodies that keep their neighbourhoods, the most recently asked first: a few, in one array that is
+/// never allocated, with room for the one that joins before the oldest leaves.
+struct KeepingBodies {
+  std::array<const QORBodyData*, kQORBodiesKeepingNeighbourhoods + 1> bodies{};
+  std::size_t size = 0;
+
+  /// Takes the body out of the array, if it is there.
+  void Remove(const QORBodyData* body) {
+    const auto end = bodies.begin() + static_cast<std::ptrdiff_t>(size);
+    const auto at = std::find(bodies.begin(), end, body);
+    if (at == end) return;
+    std::copy(at + 1, end, at);
+    --size;
+  }
+};
+
+KeepingBodies& Keeping() {
+  static KeepingBodies keeping;
   return keeping;
 }
 
@@ -256,17 +271,17 @@ std::list<const QORBodyData*>& Keeping() {
 
 void QORKeepNeighbourhoods(const QORBodyData& body) {
   auto& keeping = Keeping();
-  if (!keeping.empty() && keeping.front() == &body) return;
-  keeping.remove(&body);
-  keeping.push_front(&body);
-  while (keeping.size() > kQORBodiesKeepingNeighbourhoods) {
-    const QORBodyData* oldest = keeping.back();
-    keeping.pop_back();
-    oldest->ForgetNeighbourhoods();
-  }
+  if (keeping.size && keeping.bodies[0] == &body) return;
+  keeping.Remove(&body);
+  const auto first = keeping.bodies.begin();
+  std::copy_backward(first, first + static_cast<std::ptrdiff_t>(keeping.size),
+                     first + static_cast<std::ptrdiff_t>(keeping.size + 1));
+  keeping.bodies[0] = &body;
+  ++keeping.size;
+  while (keeping.size > kQORBodiesKeepingNeighbourhoods) keeping.bodies[--keeping.size]->ForgetNeighbourhoods();
 }
 
-std::size_t QORBodiesKeepingNeighbourhoods() { return Keeping().size(); }
+std::size_t QORBodiesKeepingNeighbourhoods() { return Keeping().size; }
 
 void QORBodyData::ForgetNeighbourhoods() const {
   edgeFaces.reset();
@@ -275,7 +290,7 @@ void QORBodyData::ForgetNeighbourhoods() const {
 }
 
 QORBodyData::~QORBodyData() {
-  Keeping().remove(this);
+  Keeping().Remove(this);
   ForgetBoundaries(this);
   // What the host keeps of the body goes first; the compound then holds the last of the shapes it stood on,
   // and letting go of it is the kernel's freeing of the result. The rest goes in the order of the members'
@@ -302,7 +317,11 @@ const TopTools_IndexedDataMapOfShapeListOfShape& Ancestors(
   if (!cache) {
     // The map's nodes come from blocks of its own, given back at once when the body forgets it, rather than a
     // block of the kernel's memory each: a neighbourhood holds a node for every cell of a result.
-    cache = std::make_unique<TopTools_IndexedDataMapOfShapeListOfShape>(1, new NCollection_IncAllocator());
+    // It is made to the size it reaches, one entry for each cell of the kind, so that it is not hashed
+    // again on the way; its entries keep their order, which is that of their adding.
+    const std::size_t entries = data.cells[kind == TopAbs_VERTEX ? 0 : kind == TopAbs_EDGE ? 1 : 2].size();
+    cache = std::make_unique<TopTools_IndexedDataMapOfShapeListOfShape>(std::max<int>(1, static_cast<int>(entries)),
+                                                                        new NCollection_IncAllocator());
     MapHolders(data.shape, kind, holder, *cache);
   }
   return *cache;
@@ -462,6 +481,12 @@ QORList<std::pair<QORDomain*, short>> QORBody::GetCellDomains(const QORCell* cel
   QORList<std::pair<QORDomain*, short>> result;
   // A cell that a completed body does not hold lies in none of its domains.
   if (!cell || (data_->completed && !data_->Holds(cell))) return result;
+  // A completed body of one domain holds that domain's cells and no other: a cell it holds lies in it.
+  if (data_->completed && data_->domains.size() == 1) {
+    QORDomain* domain = data_->domains.front().Get();
+    result.Append({domain, domain->GetCellOrientation(cell)});
+    return result;
+  }
   for (const auto& domain : data_->domains)
     if (domain->ContainsCell(cell)) result.Append({domain.Get(), domain->GetCellOrientation(cell)});
   return result;
@@ -500,7 +525,8 @@ void ForEachBelowAvoiding(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, TopA
 /// none. The walks go without the explorers' stacks: a body's neighbourhoods walk every face or edge of it.
 void MapHolders(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, TopAbs_ShapeEnum holder,
                 TopTools_IndexedDataMapOfShapeListOfShape& map) {
-  const TopTools_ListOfShape none;
+  // Each entry's list of holders takes its nodes from the map's blocks too, as a copy of this one does.
+  const TopTools_ListOfShape none(map.Allocator());
   ForEachBelow(shape, holder, [&](const TopoDS_Shape& held) {
     ForEachBelow(held, kind, [&](const TopoDS_Shape& sub) {
       int index = map.FindIndex(sub);
