@@ -21,10 +21,16 @@ class WbReferenceServices {
   /// The cells the reference names now in its resolution scope; throws the update error it carries, or the
   /// naming's error, when its element is gone.
   static QORListValQORBaseUnknown_var Cells(const QORISpecObject_var& reference);
+  /// The same, and the scope they lie in, the reference's resolution scope, found on the way (null when the
+  /// reference has none).
+  static QORListValQORBaseUnknown_var Cells(const QORISpecObject_var& reference, QORBrpScope*& scope);
   /// The cells of a reference that a shape feature holds, in the result of `input`, the shape the feature takes
   /// in: the reference is moved onto that result first when it rests on another, and brought up to date. None
   /// when its element is gone; the reference then carries its update error.
   static QORListValQORBaseUnknown_var CellsOn(const QORISpecObject_var& reference, const QORISpecObject_var& input);
+  /// The same, and the scope they lie in (null when there are none).
+  static QORListValQORBaseUnknown_var CellsOn(const QORISpecObject_var& reference, const QORISpecObject_var& input,
+                                              QORBrpScope*& scope);
   /// Rests a reference that a shape feature holds on the result of `input`, the shape the feature takes in,
   /// when it rests on another: after a move of the feature, before the part's update reads what it needs.
   static void RestOn(const QORISpecObject_var& reference, const QORISpecObject_var& input);

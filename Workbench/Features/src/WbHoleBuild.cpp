@@ -26,9 +26,10 @@ namespace {
 WbPlacement FaceFrameOf(const QORISpecObject_var& hole, const QORISpecObject_var& previous) {
   const QORISpecObject_var support = WbFeatureServices::GetObject(hole, kSupport);
   if (!support) WbFeatureServices::RaiseUpdate(hole, L" has no face.");
-  const QORListValQORBaseUnknown_var cells = WbReferenceServices::CellsOn(support, previous);
+  QORBrpScope* scope = nullptr;
+  const QORListValQORBaseUnknown_var cells = WbReferenceServices::CellsOn(support, previous, scope);
   if (cells.Size() == 0) WbFeatureServices::RaiseUpdate(hole, L": its face is gone.");
-  const QORBody_var body = QORMfGNServices::GetBody(WbReferenceServices::ResolutionScope(support));
+  const QORBody_var body = QORMfGNServices::GetBody(scope);
   // A face that a feature before the hole split in pieces still gives the hole its plane: every piece lies
   // on it.
   std::optional<WbPlacement> frame;

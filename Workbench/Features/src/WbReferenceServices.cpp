@@ -41,9 +41,15 @@ QORBrpScope* WbReferenceServices::ResolutionScope(const QORISpecObject_var& refe
 }
 
 QORListValQORBaseUnknown_var WbReferenceServices::Cells(const QORISpecObject_var& reference) {
+  QORBrpScope* scope = nullptr;
+  return Cells(reference, scope);
+}
+
+QORListValQORBaseUnknown_var WbReferenceServices::Cells(const QORISpecObject_var& reference, QORBrpScope*& scope) {
+  scope = nullptr;
   QORMfBRep* brep = BRepOf(reference);
   if (!brep) RaiseGone(QORUnicodeString(L"The reference is no B-rep feature."));
-  QORBrpScope* scope = ResolutionScope(reference);
+  scope = brep->GetResolutionScope(QORBaseUnknown_var());
   if (!scope) RaiseGone(QORUnicodeString(L"The support of the reference has no result."));
   if (CarriesAnError(reference)) {
     const QORMfErrUpdate_var error = As<QORIUpdateError>(reference)->GetUpdateError();
@@ -68,14 +74,22 @@ void WbReferenceServices::RestOn(const QORISpecObject_var& reference, const QORI
 
 QORListValQORBaseUnknown_var WbReferenceServices::CellsOn(const QORISpecObject_var& reference,
                                                           const QORISpecObject_var& input) {
+  QORBrpScope* scope = nullptr;
+  return CellsOn(reference, input, scope);
+}
+
+QORListValQORBaseUnknown_var WbReferenceServices::CellsOn(const QORISpecObject_var& reference,
+                                                          const QORISpecObject_var& input, QORBrpScope*& scope) {
+  scope = nullptr;
   if (!BRepOf(reference) || !input) return {};
   RestOn(reference, input);
   reference->Update(QORBaseUnknown_var());
   if (CarriesAnError(reference)) return {};
   try {
-    return Cells(reference);
+    return Cells(reference, scope);
   } catch (const QORThrown& thrown) {
     thrown.Flush();
+    scope = nullptr;
     return {};
   }
 }

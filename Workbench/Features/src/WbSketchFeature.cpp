@@ -123,12 +123,13 @@ WbPlacement WbSketchFeature::PlacementOf(const QORISpecObject_var& sketch) {
   const QORISpecObject_var support = WbFeatureServices::GetObject(sketch, kSupport);
   if (!WbReferenceServices::BRepOf(support)) return WbPlacement::Read(WbFeatureServices::Access(sketch));
   QORListValQORBaseUnknown_var cells;
+  QORBrpScope* scope = nullptr;
   try {
-    cells = WbReferenceServices::Cells(support);
+    cells = WbReferenceServices::Cells(support, scope);
   } catch (const QORThrown& thrown) {
     thrown.Flush();
   }
-  const QORBody_var body = QORMfGNServices::GetBody(WbReferenceServices::ResolutionScope(support));
+  const QORBody_var body = QORMfGNServices::GetBody(scope);
   const auto placement =
       cells.Size() == 1 ? WbPlacement::OnFace(dynamic_cast<QORFace*>(cells[1].Get()), body.Get()) : std::nullopt;
   if (!placement) WbFeatureServices::RaiseUpdate(sketch, L": its support is not one planar face.");
