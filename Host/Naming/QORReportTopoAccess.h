@@ -21,6 +21,8 @@ class QORReportTopoAccess {
   /// The same cells with their kinds, in the same order, as the cells themselves: a store reads them all and
   /// needs no counted handle to each nor a cast back from one.
   static std::vector<std::pair<QORCell*, int>> FollowedCellsOf(const QORBody* body);
+  /// The same, into `followed`, which is emptied first and keeps its room.
+  static void FollowedCellsOf(const QORBody* body, std::vector<std::pair<QORCell*, int>>& followed);
   /// Appends the body's domains when the graph follows domains; S_OK (also when it does not), E_FAIL
   /// without body or graph.
   static HRESULT GetFollowedDomains(const QORBody* body, QORListValQORBaseUnknown_var& domains,

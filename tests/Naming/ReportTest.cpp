@@ -176,18 +176,22 @@ TEST(ProcReport, AFaceTheCutLeavesAloneKeepsItsNodeAndACutFaceFollows) {
 }
 
 namespace {
-/// The names of a pocket cut into the plate's top, laid out in the journal as `journal` says: for each node
-/// of its scope in turn, its label and its fathers' labels.
-std::vector<std::string> NamesOfAPocket(const CutJournal& journal) {
-  Plate part;
-  QORBrpScope* pocket = part.Cut(3, part.pad, 40, 20, 10, 60, 30, 30, nullptr, journal);
+/// For each node of the scope in turn, its label and its fathers' labels.
+std::vector<std::string> NamesIn(const QORBrpScope* scope) {
   std::vector<std::string> names;
-  for (QORBrpObject* node : pocket->GetNodes(QORBrpScope::All)) {
+  for (QORBrpObject* node : scope->GetNodes(QORBrpScope::All)) {
     std::string name = node->GetLabel().Str() + " <-";
     for (const QORBrpObject* father : node->GetFathers()) name += " " + father->GetLabel().Str();
     names.push_back(name);
   }
   return names;
+}
+
+/// The names of a pocket cut into the plate's top, laid out in the journal as `journal` says: for each node
+/// of its scope in turn, its label and its fathers' labels.
+std::vector<std::string> NamesOfAPocket(const CutJournal& journal) {
+  Plate part;
+  return NamesIn(part.Cut(3, part.pad, 40, 20, 10, 60, 30, 30, nullptr, journal));
 }
 }  // namespace
 
@@ -253,6 +257,32 @@ TEST(ProcReport, TheStoreHandsEachNodeItMakesFromAnotherToTheGraphicPropertyData
     EXPECT_TRUE(call.son && call.father && call.son != call.father);
     EXPECT_TRUE(pocket->Holds(call.son));
   }
+}
+
+namespace {
+/// Graphic-property data that, the first time a store hands it a node, stores a face of another part.
+class StoringWhileHandedOver : public QORGPReportData {
+ public:
+  StoringWhileHandedOver() : QORGPReportData(QORBaseUnknown_var()) {}
+  HRESULT TransferGPs(QORBrpObject*, QORBrpObject*, QORBrpGraph*, QORBrpScope*) override {
+    if (!face) face = BareFace(other, 1);
+    return S_OK;
+  }
+  NamingPart other;
+  QORBrpScope* face = nullptr;
+};
+}  // namespace
+
+TEST(ProcReport, AStoreMadeWhileAnotherNamesItsCellsChangesNothingOfThatOne) {
+  const std::vector<std::string> alone = NamesOfAPocket({});
+  NamingPart faceAlone;
+  const std::vector<std::string> faceNames = NamesIn(BareFace(faceAlone, 1));
+  Plate part;
+  const QORHandle<StoringWhileHandedOver> colours(new StoringWhileHandedOver);
+  QORBrpScope* pocket = part.Cut(3, part.pad, 40, 20, 10, 60, 30, 30, colours.Get());
+  ASSERT_NE(colours->face, nullptr) << "the store handed no node over";
+  EXPECT_EQ(NamesIn(pocket), alone);
+  EXPECT_EQ(NamesIn(colours->face), faceNames);
 }
 
 TEST(ProcReport, ASplitFaceGivesItsPiecesAndAPieceFindsItself) {

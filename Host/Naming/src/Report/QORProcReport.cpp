@@ -47,6 +47,7 @@ class JournalHistory {
   };
 
   void Read(const QORRZLJournalList& journal) {
+    Clear();
     // The orders are visited in place, twice: once to count them, so that the lists are made once at their
     // size, and once to read them, the orders being at hand then.
     std::size_t orders = 0;
@@ -83,6 +84,19 @@ class JournalHistory {
     return at != byLast_.end() && at->first == object;
   }
 
+  /// Forgets what was read, keeping the lists' room.
+  void Clear() {
+    firsts_.clear();
+    ranges_.clear();
+    byLast_.clear();
+  }
+
+  void Swap(JournalHistory& other) noexcept {
+    firsts_.swap(other.firsts_);
+    ranges_.swap(other.ranges_);
+    byLast_.swap(other.byLast_);
+  }
+
  private:
   /// An operation as read: its type and where its first objects lie among all the firsts.
   struct Range {
@@ -100,17 +114,56 @@ class JournalHistory {
   std::vector<Range> ranges_;
   std::vector<Making> byLast_;
 };
+
+/// The lists a store works in and is done with when it returns: the journal read by object, the result's
+/// followed cells and the nodes the operands name each by. On a large body they run to tens of kilobytes;
+/// made and freed at every store, each of them would have the heap merge the small blocks freed since the
+/// last large request (a replaced body's cells among them) and split them up again for the next small ones.
+/// A thread keeps one set from store to store, as large as the largest store made them: a store takes it,
+/// empties it and gives it back, and one that starts while another holds it makes lists of its own.
+struct StoreRoom {
+  JournalHistory history;
+  std::vector<std::pair<QORCell*, int>> cells;
+  std::vector<QORBrpObject*> kept;
+  std::vector<std::size_t> keptEnds;
+
+  void Swap(StoreRoom& other) noexcept {
+    history.Swap(other.history);
+    cells.swap(other.cells);
+    kept.swap(other.kept);
+    keptEnds.swap(other.keptEnds);
+  }
+  void Clear() {
+    history.Clear();
+    cells.clear();
+    kept.clear();
+    keptEnds.clear();
+  }
+};
+
+StoreRoom& KeptRoom() {
+  thread_local StoreRoom room;
+  return room;
+}
 }  // namespace
 
 /// One store: the operand scopes, the journal read by result object, the keys, and the making of nodes.
 struct QORProcReport::Storing {
-  explicit Storing(QORProcReport& owner) : report(owner) {}
+  explicit Storing(QORProcReport& owner) : report(owner) {
+    room.Swap(KeptRoom());
+    room.Clear();
+  }
+  ~Storing() { room.Swap(KeptRoom()); }
+  Storing(const Storing&) = delete;
+  Storing& operator=(const Storing&) = delete;
+
   QORProcReport& report;
+  StoreRoom room;
   QORBrpScope* scope = nullptr;
   QORBody* body = nullptr;
   std::vector<QORReportNamingStructure*> structures;
   std::vector<QORBrpScope*> inputs;
-  JournalHistory history;
+  JournalHistory& history = room.history;
   std::unordered_map<const QORBaseUnknown*, QORString> keys;
   int largestKey = 2;
   /// The cells named by their rank, one run across faces, edges and vertices: a face and an edge that
@@ -326,15 +379,16 @@ struct QORProcReport::Storing {
   }
 
   void NameCells() {
-    const std::vector<std::pair<QORCell*, int>> cells = QORReportTopoAccess::FollowedCellsOf(body);
+    std::vector<std::pair<QORCell*, int>>& cells = room.cells;
+    QORReportTopoAccess::FollowedCellsOf(body, cells);
     // The nodes the operands name each cell by are all found before any cell is named, and each is fetched
     // as it is found: a cut keeps most of its operand's cells, whose nodes lie apart in the heap, and listing
     // each kept node would otherwise wait for it. Naming adds to no operand scope, so what is found stays true.
     const std::size_t count = cells.size();
     // Each cell gets a node at least, and the extracted nodes come after.
     scope->ReserveNodes(count + static_cast<std::size_t>(report.extracted_.Size()));
-    std::vector<QORBrpObject*> kept;
-    std::vector<std::size_t> keptEnds;
+    std::vector<QORBrpObject*>& kept = room.kept;
+    std::vector<std::size_t>& keptEnds = room.keptEnds;
     kept.reserve(count);
     keptEnds.reserve(count);
     for (const auto& followed : cells) {

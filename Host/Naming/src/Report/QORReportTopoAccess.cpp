@@ -38,7 +38,13 @@ int QORReportTopoAccess::GetFollowedCells(const QORBody* body, QORListValQORBase
 
 std::vector<std::pair<QORCell*, int>> QORReportTopoAccess::FollowedCellsOf(const QORBody* body) {
   std::vector<std::pair<QORCell*, int>> followed;
-  if (!body) return followed;
+  FollowedCellsOf(body, followed);
+  return followed;
+}
+
+void QORReportTopoAccess::FollowedCellsOf(const QORBody* body, std::vector<std::pair<QORCell*, int>>& followed) {
+  followed.clear();
+  if (!body) return;
   // The kinds GetCellKind gives each cell, from one walk of the body rather than a neighbourhood query per
   // cell: a body is read whole at every store.
   const QORBodyBoundaries boundaries = body->GetBoundaries();
@@ -56,7 +62,6 @@ std::vector<std::pair<QORCell*, int>> QORReportTopoAccess::FollowedCellsOf(const
   for (int position = 1; position <= vertices.Size(); ++position)
     if (!boundaries.vertexOnEdge[position - 1] || boundaries.vertexOnFreeEdge[position - 1])
       followed.emplace_back(vertices[position], BorderVertex);
-  return followed;
 }
 
 HRESULT QORReportTopoAccess::GetFollowedDomains(const QORBody* body, QORListValQORBaseUnknown_var& domains,
