@@ -525,8 +525,9 @@ void ForEachBelowAvoiding(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, TopA
 /// none. The walks go without the explorers' stacks: a body's neighbourhoods walk every face or edge of it.
 void MapHolders(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, TopAbs_ShapeEnum holder,
                 TopTools_IndexedDataMapOfShapeListOfShape& map) {
-  // Each entry's list of holders takes its nodes from the map's blocks too, as a copy of this one does.
-  const TopTools_ListOfShape none(map.Allocator());
+  // The lists of holders take their nodes from the kernel's pooled memory, which gives them back for other
+  // lists when a map is forgotten: in the map's own blocks they would raise what a model holds at its peak.
+  const TopTools_ListOfShape none;
   ForEachBelow(shape, holder, [&](const TopoDS_Shape& held) {
     ForEachBelow(held, kind, [&](const TopoDS_Shape& sub) {
       int index = map.FindIndex(sub);
