@@ -42,7 +42,8 @@ QOR_DECLARE_STARTUPS(
      MfGeom3D,
      {{"Output", QORAttr::Specobject, 0, QORAttr::Out}, {"Input", QORAttr::Specobject, 0, QORAttr::In}}},
     {"TestPlainHolder", "", "", MfMechanicalFeature, {{"Output", QORAttr::Specobject, 0, QORAttr::Out}}},
-    {"TestShape", "", "", "", {{"ResultIN", QORAttr::Specobject, 0, QORAttr::In}}});
+    {"TestShape", "", "", "", {{"ResultIN", QORAttr::Specobject, 0, QORAttr::In}}},
+    {"TestFormWithOutput", "", "", MfFormFeature, {{"Output", QORAttr::Specobject, 0, QORAttr::Out}}});
 
 namespace {
 
@@ -330,6 +331,26 @@ TEST_F(GeometricalElements, TheOutputSolidOfAFormFeatureHasItsFathersScopeWhileI
   EXPECT_EQ(element->GetScope(), prismScope);
   const QORISpecObject_var other = Make(MfSolidGeom);
   ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("ResultOUT"), other->Identity()), S_OK);
+  EXPECT_EQ(element->GetScope(), nullptr);
+}
+
+TEST_F(GeometricalElements, ASolidInAnotherOutputOfAFormFeatureHasItsFathersScopeUntilTheFeatureTakesASolidIn) {
+  const QORISpecObject_var form = Make("TestFormWithOutput");
+  const QORISpecObject_var solid = Make(MfSolidGeom);
+  ASSERT_EQ(As<QORIDescendants>(form)->Append(solid), S_OK);
+  const auto access = As<QORISpecAttrAccess>(form);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("Output"), solid->Identity()), S_OK);
+  QORListValQORBaseUnknown_var result;
+  result.Append(Box(10, 20, 5));
+  QORBrpScope* formScope = QORZvlGNServices::CreateScopeAndNodes(QORBaseUnknown_var(form->Identity()), nullptr, result);
+  ASSERT_NE(formScope, nullptr);
+
+  // The solid is not the feature's result-out: it is found in the feature's output attributes.
+  const auto element = As<QORIGeometricalElement>(solid);
+  EXPECT_EQ(element->GetScope(), formScope);
+
+  const QORISpecObject_var input = Make(MfSolidGeom);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("ResultIN"), input->Identity()), S_OK);
   EXPECT_EQ(element->GetScope(), nullptr);
 }
 

@@ -56,16 +56,17 @@ QORBrpScope* QORMfSolidGeom::FormFeatureScope(QORBrpGraph* graph) {
   }
   if (scope) return scope;
 
-  // An output attribute of the father that holds this solid, while the father takes in no solid.
+  // An output attribute of the father that holds this solid, while the father takes in no solid: a father
+  // that takes one in gives none of its outputs its scope, whatever they hold.
   const auto access = As<QORISpecAttrAccess>(father);
   if (!access) return nullptr;
-  const QORListValQORISpecAttrKey_var keys = access->ListAttrKeys();
   const QORISpecAttrKey_var resultIn = access->GetAttrKey(MaResultIN);
+  if (resultIn && access->TestAttributeValue(resultIn)) return nullptr;
+  const QORListValQORISpecAttrKey_var keys = access->ListAttrKeys();
   for (const QORISpecAttrKey_var& key : keys) {
     if (access->GetQuality(key) != QORAttr::Out || access->GetType(key) != QORAttr::Specobject) continue;
     const QORISpecObject_var value = access->GetSpecObject(key, 0);
-    if (!value || value->Identity() != Identity()) continue;
-    if (!resultIn || !access->TestAttributeValue(resultIn)) scope = FatherScope(father, graph);
+    if (value && value->Identity() == Identity()) scope = FatherScope(father, graph);
   }
   return scope;
 }
