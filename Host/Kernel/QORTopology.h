@@ -2,6 +2,7 @@
 // The topological objects of a body: cells (vertices, edges, faces, volumes) and domains (the connected
 // parts of a body). Both are geometries with tags, shared between the bodies that hold them.
 
+#include <cstddef>
 #include <memory>
 
 #include "Host/Kernel/QORGeometry.h"
@@ -13,6 +14,9 @@ class QORTopology : public QORGeometry {
 
  public:
   ~QORTopology() override;
+  /// Cells and domains lie in blocks of their own, side by side in the order they are made (see QORTopology.cpp).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* object, std::size_t size) noexcept;
 
   /// The kernel's own representation, for the kernel's sources.
   const QORTopologyData& Data() const { return *data_; }

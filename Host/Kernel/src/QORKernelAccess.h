@@ -84,6 +84,9 @@ class QORTopologyData {
   QORTopologyData& operator=(const QORTopologyData&) = delete;
   /// Lets go of the cells it lists before its shape, which holds theirs.
   ~QORTopologyData();
+  /// The data lie in blocks of their own, as their cells and domains do, apart from them.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* data, std::size_t size) noexcept;
 };
 
 /// A cell in one of a body's lists of each dimension. The body's domains hold each of its cells, and a body

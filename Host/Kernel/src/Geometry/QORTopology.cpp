@@ -20,9 +20,27 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <new>
 #include <utility>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QOR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QOR_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef QOR_ADDRESS_SANITIZER
+#define QOR_ADDRESS_SANITIZER 0
+#endif
+#if QOR_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORDomain.h"
@@ -41,6 +59,128 @@ QOR_REGISTER(QOREdge).Base("QORCell");
 QOR_REGISTER(QORFace).Base("QORCell");
 QOR_REGISTER(QORVolume).Base("QORCell");
 QOR_REGISTER(QORDomain).Base("QORTopology");
+
+namespace {
+
+// Cells and domains, and their data, lie in blocks of their own. A result's wrapping makes its new cells one after
+// the other, in the order of their tags, and what reads a result's cells afterwards (its history, its lists by
+// dimension, its store, the freeing of the result it replaces) reads them mostly in that order. Taken from the heap
+// one by one, each would land in whatever hole the kernel's last operation left there; taken from a block one
+// after the other, the cells of a wrapping lie side by side in the order they are read. The objects and their data
+// have blocks apart, so that the objects, which are read most, lie closest together.
+//
+// What is given back while its block is still the one its thread takes from (a drill body's cells, freed once the cut
+// is made, most often) is taken again by the next object of its size. Otherwise a block is not reused in part: the
+// memory of an object stays in its block until the last object there goes, and the block then goes back to the
+// heap whole, so that no object outlives its block and a model's memory stays level from one rebuild to the next.
+
+constexpr std::size_t kBlockBytes = 16 * 1024;
+constexpr std::size_t kAlignment = alignof(std::max_align_t);
+
+struct alignas(64) BlockHead {
+  // One for each object taken from the block and not given back, and for each place given back that its thread
+  // keeps to take again, and one while it is a thread's current block.
+  std::atomic<std::size_t> held{1};
+};
+constexpr std::size_t kFirstObject = sizeof(BlockHead);
+
+BlockHead* BlockOf(void* memory) {
+  return reinterpret_cast<BlockHead*>(reinterpret_cast<std::uintptr_t>(memory) & ~(kBlockBytes - 1));
+}
+
+void LetGoOfBlock(BlockHead* block, std::size_t count = 1) noexcept {
+  if (block->held.fetch_sub(count, std::memory_order_acq_rel) != count) return;
+  block->~BlockHead();
+#if QOR_ADDRESS_SANITIZER
+  ASAN_UNPOISON_MEMORY_REGION(block, kBlockBytes);
+#endif
+  ::operator delete(static_cast<void*>(block), kBlockBytes, std::align_val_t(kBlockBytes));
+}
+
+/// The block a thread takes the objects of one kind from, how much of it is taken, and the places in it given back
+/// on this thread, to be taken again by objects of their size.
+class CurrentBlock {
+ public:
+  CurrentBlock() = default;
+  CurrentBlock(const CurrentBlock&) = delete;
+  CurrentBlock& operator=(const CurrentBlock&) = delete;
+  ~CurrentBlock() { Close(); }
+
+  static std::size_t Rounded(std::size_t size) { return (size + kAlignment - 1) & ~(kAlignment - 1); }
+
+  void* Take(std::size_t size) {
+    size = Rounded(size);
+    if (given_ && size == givenSize_) {
+      void* memory = given_;
+#if QOR_ADDRESS_SANITIZER
+      ASAN_UNPOISON_MEMORY_REGION(memory, size);
+#endif
+      given_ = *static_cast<void**>(memory);
+      --givenCount_;
+      return memory;
+    }
+    if (size > kBlockBytes - kFirstObject) throw std::bad_alloc();
+    if (!block_ || taken_ + size > kBlockBytes) {
+      Close();
+      block_ = new (::operator new(kBlockBytes, std::align_val_t(kBlockBytes))) BlockHead();
+      taken_ = kFirstObject;
+    }
+    void* memory = reinterpret_cast<char*>(block_) + taken_;
+    taken_ += size;
+    block_->held.fetch_add(1, std::memory_order_relaxed);
+    return memory;
+  }
+
+  /// Keeps the place to take again when it lies in this block and the places kept are of its size; false otherwise.
+  bool Keep(void* memory, std::size_t size) noexcept {
+    size = Rounded(size);
+    if (!block_ || BlockOf(memory) != block_ || (given_ && size != givenSize_)) return false;
+    *static_cast<void**>(memory) = given_;
+    given_ = memory;
+    givenSize_ = size;
+    ++givenCount_;
+#if QOR_ADDRESS_SANITIZER
+    ASAN_POISON_MEMORY_REGION(memory, size);
+#endif
+    return true;
+  }
+
+ private:
+  /// The block is no longer taken from: it lets go of the places kept and of its hold as the current block.
+  void Close() noexcept {
+    if (!block_) return;
+    LetGoOfBlock(std::exchange(block_, nullptr), givenCount_ + 1);
+    given_ = nullptr;
+    givenCount_ = 0;
+  }
+
+  BlockHead* block_ = nullptr;
+  std::size_t taken_ = 0;
+  // The places given back, each holding the next, all of one size.
+  void* given_ = nullptr;
+  std::size_t givenSize_ = 0, givenCount_ = 0;
+};
+
+/// Objects, then data.
+thread_local CurrentBlock currentBlocks[2];
+
+void GiveBack(CurrentBlock& current, void* memory, std::size_t size) noexcept {
+  if (!memory || current.Keep(memory, size)) return;
+#if QOR_ADDRESS_SANITIZER
+  ASAN_POISON_MEMORY_REGION(memory, size);
+#endif
+  LetGoOfBlock(BlockOf(memory));
+}
+
+}  // namespace
+
+void* QORTopology::operator new(std::size_t size) { return currentBlocks[0].Take(size); }
+
+void QORTopology::operator delete(void* object, std::size_t size) noexcept { GiveBack(currentBlocks[0], object, size); }
+
+void* QORTopologyData::operator new(std::size_t size) { return currentBlocks[1].Take(size); }
+
+void QORTopologyData::operator delete(void* data, std::size_t size) noexcept { GiveBack(currentBlocks[1], data, size); }
 
 QORTopology::QORTopology(QORGeoFactory* factory, std::unique_ptr<QORTopologyData> data, std::int32_t tag)
     : QORGeometry(factory, tag), data_(std::move(data)) {}
