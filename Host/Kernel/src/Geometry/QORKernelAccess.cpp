@@ -133,6 +133,12 @@ class CellShapes {
       vertexSources_.push_back({kNoEdge, shape});
       return;
     }
+    // A wire is not noted among the shapes met: nothing but edges is below it, each noted as it is met, so a wire
+    // met again, which is rare, finds each of them met already.
+    if (kind == TopAbs_WIRE) {
+      for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value());
+      return;
+    }
     if (!seen_.insert(shape).second) return;
     if (kind == TopAbs_SOLID || kind == TopAbs_FACE || kind == TopAbs_EDGE)
       byDimension_[DimensionOf(kind)].push_back(shape);
