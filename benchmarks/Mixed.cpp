@@ -314,7 +314,7 @@ int RunCheck() {
 void PrintFigures(const Support::FigureReporter& reporter) {
   const std::vector<Support::Figure> figures = Support::PartFigures();
   std::printf("\nkernel memory: %s, on both sides\n", Support::KernelMemoryManager().c_str());
-  Support::PrintKernelClockCost(reporter.Seconds("KernelClockSpan"));
+  Support::PrintKernelClockCost(reporter);
   Support::PrintProfile();
   Support::PrintFigures(figures);
 }

@@ -369,14 +369,13 @@ void PrintGrowth(const FigureReporter& reporter, double& modellerExponent, doubl
 }
 
 void PrintFigures(const FigureReporter& reporter) {
-  const double span = reporter.Seconds("KernelClockSpan");
   std::vector<Figure> figures = Support::PartFigures();
   figures.push_back({"growth_4x", largeSets, smallSets, "s"});
   figures.push_back({"query_vs_dynamic_cast", queries, casts, "s"});
   double modellerExponent = -1, kernelExponent = -1;
   if (QORKernelClock::On()) PrintGrowth(reporter, modellerExponent, kernelExponent);
   std::printf("\nkernel memory: %s, on both sides\n", Support::KernelMemoryManager().c_str());
-  Support::PrintKernelClockCost(span);
+  Support::PrintKernelClockCost(reporter);
   Support::PrintProfile();
   Support::PrintFigures(figures);
   const std::pair<const char*, double> exponents[] = {{"growth_exponent_modeller", modellerExponent},

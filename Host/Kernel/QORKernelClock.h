@@ -26,6 +26,9 @@ class QORKernelClock {
   static double Seconds(Work work);
   /// The outermost guarded calls this thread made since then.
   static long Calls();
+  /// The readings of the thread's CPU time that the accounts took since then: a call's start and end, each
+  /// change of work inside a call and each freeing.
+  static long Readings();
   static void Reset();
 
   /// Counts the time from its construction to its destruction, once the outermost span of the thread ends.

@@ -38,14 +38,16 @@ struct Round {
   double rebuild = -1, insideKernel = -1, kernelHere = -1, kernel = -1, keptKernel = -1, lastEdit = -1, idleUpdate = -1,
          open = -1;
   double works[QORKernelClock::kWorks] = {-1, -1, -1, -1, -1};
-  // The outermost calls into the kernel that the rebuild made.
-  double kernelCalls = -1;
+  // The outermost calls into the kernel that the rebuild made, and the readings of the clock that its
+  // accounts took.
+  double kernelCalls = -1, clockReadings = -1;
 };
 
 /// Notes the kernel clock's account of the rebuild that just ended, which reset it when it began.
 inline void TakeKernelAccounts(Round& round) {
   round.insideKernel = QORKernelClock::Seconds();
   round.kernelCalls = static_cast<double>(QORKernelClock::Calls());
+  round.clockReadings = static_cast<double>(QORKernelClock::Readings());
   for (int work = 0; work < QORKernelClock::kWorks; ++work)
     round.works[work] = QORKernelClock::Seconds(static_cast<QORKernelClock::Work>(work));
 }
@@ -56,13 +58,19 @@ inline double WorkOf(const Round& round, QORKernelClock::Work work) {
   return QORKernelClock::On() && round.insideKernel > 0 ? round.works[static_cast<int>(work)] : -1;
 }
 
-/// What the host's account of the kernel's time costs one outermost call into the kernel, in seconds: a
-/// program registers it as `KernelClockSpan` and reads its time per iteration.
+/// What the host's account of the kernel's time costs one outermost call into the kernel: a program registers
+/// it as `KernelClockSpan`, whose counters are the thread's CPU seconds a call (`cpu_s`, without the time the
+/// thread waits for a processor on a shared machine) and the readings of the clock it takes (`readings`).
 inline void KernelClockSpan(benchmark::State& state) {
+  const long before = QORKernelClock::Readings();
+  const double start = CpuSeconds();
   for (auto _ : state) {
     const QORKernelClock::Span span;
     benchmark::ClobberMemory();
   }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["cpu_s"] = (CpuSeconds() - start) / iterations;
+  state.counters["readings"] = static_cast<double>(QORKernelClock::Readings() - before) / iterations;
 }
 
 /// The rounds that the part's benchmark measured, in order.
@@ -201,18 +209,23 @@ inline std::vector<Figure> PartFigures() {
   };
 }
 
-/// What the account's own readings cost a rebuild: the median of the rounds' outermost calls into the kernel,
-/// each costing `span` seconds, against the median rebuild; nothing when the clock did not run.
-inline void PrintKernelClockCost(double span) {
-  std::vector<double> calls, rebuild;
+/// What the account's own readings cost a rebuild: the median of the rounds' readings of the clock, each
+/// costing what `KernelClockSpan` measured a call to cost over the readings it takes, against the median
+/// rebuild, with the median of the rounds' outermost calls into the kernel; nothing when the clock did not run.
+inline void PrintKernelClockCost(const FigureReporter& reporter) {
+  std::vector<double> calls, readings, rebuild;
   for (const Round& round : Rounds()) {
     calls.push_back(round.kernelCalls);
+    readings.push_back(round.clockReadings);
     rebuild.push_back(round.rebuild);
   }
-  const double callsOfARebuild = Median(calls), seconds = Median(rebuild);
-  if (QORKernelClock::On() && callsOfARebuild > 0 && span > 0 && seconds > 0)
-    std::printf("kernel clock: %.0f calls a rebuild, %.0f ns each, %.2g of the rebuild\n", callsOfARebuild, span * 1e9,
-                callsOfARebuild * span / seconds);
+  const double callsOfARebuild = Median(calls), readingsOfARebuild = Median(readings), seconds = Median(rebuild);
+  const double span = reporter.Seconds("KernelClockSpan.cpu_s"),
+               readingsOfASpan = reporter.Seconds("KernelClockSpan.readings");
+  if (!QORKernelClock::On() || readingsOfARebuild <= 0 || span <= 0 || readingsOfASpan <= 0 || seconds <= 0) return;
+  const double reading = span / readingsOfASpan;
+  std::printf("kernel clock: %.0f readings a rebuild in %.0f calls, %.0f ns each, %.2g of the rebuild\n",
+              readingsOfARebuild, callsOfARebuild, reading * 1e9, readingsOfARebuild * reading / seconds);
 }
 
 /// The profile of the modelled rebuild: the share of each round's rebuild that went to each of the kernel

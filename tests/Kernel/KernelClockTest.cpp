@@ -2,10 +2,19 @@
 // it (the kernel's own operation, wrapping, history, the rest), the kernel's freeing of what the host lets go
 // of, and nothing without the switch, which is read once a process.
 
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <ctime>
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORTopCreateDomainsOperator.h"
@@ -40,6 +49,82 @@ void Spin(double seconds) {
   const double start = ThreadCpuSeconds();
   volatile double sink = 0;
   while (ThreadCpuSeconds() - start < seconds) sink = sink + 1;
+}
+
+/// How long the thread sleeps or is kept waiting inside a span, in seconds, in pieces shorter than any stretch
+/// that a reading might follow without asking the system.
+constexpr double kAway = 0.05;
+constexpr int kAwayPieces = 20;
+/// How much of it a span may charge: what the sleep itself costs the thread.
+constexpr double kAwayCharged = 0.005;
+/// How long a stretch of known CPU time the clock must charge alike, and how far it may stray from the
+/// system's clock over it.
+constexpr double kKnownCpu = 0.03;
+constexpr double kKnownCpuTolerance = 0.001;
+
+/// Sleeps for `seconds`.
+void Sleep(double seconds) {
+  const timespec length{0, static_cast<long>(seconds * 1e9)};
+  nanosleep(&length, nullptr);
+}
+
+/// Waits on a pipe that another thread writes to after `seconds`.
+void Block(double seconds) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::thread writer([&] {
+    Sleep(seconds);
+    const char byte = 1;
+    EXPECT_EQ(write(ends[1], &byte, 1), 1);
+  });
+  char byte = 0;
+  EXPECT_EQ(read(ends[0], &byte, 1), 1);
+  writer.join();
+  close(ends[0]);
+  close(ends[1]);
+}
+
+/// The CPUs this thread may run on.
+std::vector<int> AllowedCpus() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  std::vector<int> cpus;
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return cpus;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &set)) cpus.push_back(cpu);
+  return cpus;
+}
+
+void RunOn(int cpu) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(cpu, &set);
+  sched_setaffinity(0, sizeof set, &set);
+}
+
+void RunOnAny(const std::vector<int>& cpus) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (const int cpu : cpus) CPU_SET(cpu, &set);
+  sched_setaffinity(0, sizeof set, &set);
+}
+
+/// Spins inside a span for `kKnownCpu` of the thread's CPU time by the system's clock while `between` runs
+/// now and then; the time the span charged against that CPU time.
+template <class Between>
+void ChargedForKnownCpu(Between&& between, double& charged, double& spent) {
+  QORKernelClock::Reset();
+  const double start = ThreadCpuSeconds();
+  {
+    const QORKernelClock::Span span;
+    volatile double sink = 0;
+    for (int stretch = 1; ThreadCpuSeconds() - start < kKnownCpu; ++stretch) {
+      for (int step = 0; step < 20000; ++step) sink = sink + 1;
+      between(stretch);
+    }
+  }
+  spent = ThreadCpuSeconds() - start;
+  charged = QORKernelClock::Seconds();
 }
 
 /// A box drilled through by a cylinder, the operations of a hole.
@@ -353,6 +438,169 @@ TEST_F(KernelClockTest, ChargesTheFreeingOfAResultLetGoOutsideAnyCallToTheKernel
   EXPECT_NEAR(Seconds(Work::Own) + Seconds(Work::Rest), QORKernelClock::Seconds(), kRounding);
 }
 
+TEST_F(KernelClockTest, ChargesNothingForTheTimeTheThreadSleepsOrWaitsInsideASpan) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  for (const auto away : {Sleep, Block}) {
+    QORKernelClock::Reset();
+    {
+      const QORKernelClock::Span span;
+      Spin(kSpin);
+      // Each piece read at its start and its end.
+      for (int piece = 0; piece < kAwayPieces; ++piece) {
+        const QORKernelClock::Part own(Work::Own);
+        away(kAway / kAwayPieces);
+      }
+      Spin(kSpin);
+    }
+    EXPECT_GE(QORKernelClock::Seconds(), 2 * kSpin);
+    EXPECT_LT(Seconds(Work::Own), kAwayCharged);
+    EXPECT_LT(QORKernelClock::Seconds(), 2 * kSpin + kAwayCharged);
+  }
+}
+
+TEST_F(KernelClockTest, ChargesAStretchOfKnownCpuTimeAsTheSystemsClockCountsIt) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  const std::vector<int> cpus = AllowedCpus();
+  ASSERT_FALSE(cpus.empty());
+  // Alone; with a thread that keeps the same CPU busy, so that the two take turns on it; moved from CPU to
+  // CPU; and with sleeps in between.
+  std::atomic<bool> done{false};
+  const auto alone = [](int) {};
+  const auto moving = [&](int stretch) { RunOn(cpus[static_cast<std::size_t>(stretch) % cpus.size()]); };
+  const auto sleeping = [](int stretch) {
+    if (stretch % 50 == 0) Sleep(1e-4);
+  };
+  double charged = 0, spent = 0;
+  ChargedForKnownCpu(alone, charged, spent);
+  EXPECT_NEAR(charged, spent, kKnownCpuTolerance);
+  EXPECT_GE(spent, kKnownCpu);
+
+  RunOn(cpus.front());
+  std::thread rival([&] {
+    RunOn(cpus.front());
+    volatile double sink = 0;
+    while (!done) sink = sink + 1;
+  });
+  ChargedForKnownCpu(alone, charged, spent);
+  done = true;
+  rival.join();
+  EXPECT_NEAR(charged, spent, kKnownCpuTolerance);
+
+  ChargedForKnownCpu(moving, charged, spent);
+  RunOnAny(cpus);
+  EXPECT_NEAR(charged, spent, kKnownCpuTolerance);
+
+  ChargedForKnownCpu(sleeping, charged, spent);
+  EXPECT_NEAR(charged, spent, kKnownCpuTolerance);
+}
+
+TEST_F(KernelClockTest, CountsEveryReadingOfTheClock) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  QORKernelClock::Reset();
+  EXPECT_EQ(QORKernelClock::Readings(), 0);
+  {
+    // Its start and its end, and nothing for a span nested in it.
+    const QORKernelClock::Span span;
+    { const QORKernelClock::Span inner; }
+    // Each change of work, into a part, on to another work and back out of a part, and none for a part of
+    // the work that runs already.
+    QORKernelClock::Part own(Work::Own);
+    { const QORKernelClock::Part again(Work::Own); }
+    own.Then(Work::Wrap);
+    { const QORKernelClock::Part history(Work::History); }
+  }
+  EXPECT_EQ(QORKernelClock::Calls(), 1);
+  EXPECT_EQ(QORKernelClock::Readings(), 7);
+  // A freeing outside any call, at its start and its end; none for one nested in it.
+  {
+    const QORKernelClock::Freeing freeing;
+    const QORKernelClock::Freeing nested;
+  }
+  EXPECT_EQ(QORKernelClock::Readings(), 9);
+  // None for a part outside a span, which charges nothing.
+  { const QORKernelClock::Part outside(Work::Wrap); }
+  EXPECT_EQ(QORKernelClock::Readings(), 9);
+  QORKernelClock::Reset();
+  EXPECT_EQ(QORKernelClock::Readings(), 0);
+}
+
+TEST_F(KernelClockTest, KeepsEachThreadsAccountAndLetsGoOfWhatItReadsByWhenTheThreadEnds) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  const auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+  };
+  QORKernelClock::Reset();
+  { const QORKernelClock::Span span; }
+  const auto before = openFiles();
+  for (int round = 0; round < 20; ++round) {
+    std::thread worker([] {
+      EXPECT_EQ(QORKernelClock::Calls(), 0);
+      {
+        const QORKernelClock::Span span;
+        Spin(kSpin);
+      }
+      EXPECT_EQ(QORKernelClock::Calls(), 1);
+      EXPECT_GE(QORKernelClock::Seconds(), kSpin);
+    });
+    worker.join();
+  }
+  EXPECT_EQ(openFiles(), before);
+  EXPECT_EQ(QORKernelClock::Calls(), 1);
+}
+
+TEST_F(KernelClockTest, KeepsCountingInAChildOfFork) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  { const QORKernelClock::Span span; }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The child's thread is another, whose CPU time starts afresh.
+    QORKernelClock::Reset();
+    {
+      const QORKernelClock::Span span;
+      Spin(kSpin);
+      Sleep(kAway);
+    }
+    const double charged = QORKernelClock::Seconds();
+    _exit(charged >= kSpin && charged < kSpin + kAwayCharged ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(KernelClockTest, CountsTheThreadsCpuTimeAloneWhereItMayOpenNothing) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  // A thread that may open no file reads the system's clock at each reading, and still counts only what it
+  // ran.
+  rlimit files{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+  rlimit none = files;
+  none.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+  double charged = 0, spent = 0, slept = 0;
+  std::thread worker([&] {
+    ChargedForKnownCpu([](int) {}, charged, spent);
+    QORKernelClock::Reset();
+    {
+      const QORKernelClock::Span span;
+      Sleep(kAway);
+    }
+    slept = QORKernelClock::Seconds();
+  });
+  worker.join();
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+  EXPECT_NEAR(charged, spent, kKnownCpuTolerance);
+  EXPECT_LT(slept, kAwayCharged);
+}
+
 TEST_F(KernelClockTest, KeepsNoAccountWithoutTheSwitch) {
   QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QOR_KERNEL_CLOCK", nullptr);
@@ -368,5 +616,6 @@ TEST_F(KernelClockTest, KeepsNoAccountWithoutTheSwitch) {
   drilled = nullptr;
   cut.reset();
   EXPECT_EQ(QORKernelClock::Seconds(), 0);
+  EXPECT_EQ(QORKernelClock::Readings(), 0);
   for (const Work work : {Work::Own, Work::Copy, Work::Wrap, Work::History, Work::Rest}) EXPECT_EQ(Seconds(work), 0);
 }
