@@ -88,11 +88,12 @@ void NoteReimpact(QORSpecObject* feature) {
 /// deactivated that is out of date needs one too: its update builds nothing, but updates first what it takes
 /// in, which what reads through it (a shape after a deactivated one, whose chain runs through it) reads. Any
 /// other inactive input, as an import's input that waits for its synchronisation, stays out of the update with
-/// what it takes in.
+/// what it takes in. A mechanical feature's activity therefore decides nothing, and is not asked.
 bool NeedsUpdate(QORSpecObject* input, const QORBaseUnknown_var& context) {
+  static const QORIID mechanical = QORIID::Intern("QORIMechanicalProperties");
   QORISpecObject_var spec = Handle(input);
   if (!spec) return false;
-  if (spec->IsInactive() && !Answers(QORBaseUnknown_var(spec), "QORIMechanicalProperties")) return false;
+  if (!Answers(spec.Get(), mechanical) && spec->IsInactive()) return false;
   return !spec->IsUpToDate(context);
 }
 
