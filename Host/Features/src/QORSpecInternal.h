@@ -25,4 +25,18 @@ inline bool Answers(QORBaseUnknown* object, const QORIID& iid) {
   return !iid.IsValid() || ::Answers(object, iid);
 }
 
+/// The interface of a name, looked up once for a walk that asks it of many objects; answers as `Answers` by
+/// that name does.
+class AskedInterface {
+ public:
+  explicit AskedInterface(const char* interfaceName)
+      : any_(!interfaceName || !*interfaceName || std::strcmp(interfaceName, "QORBaseUnknown") == 0),
+        iid_(any_ ? QORIID() : QORIID::Find(interfaceName)) {}
+  bool AnsweredBy(QORBaseUnknown* object) const { return object && (any_ || ::Answers(object, iid_)); }
+
+ private:
+  bool any_;
+  QORIID iid_;
+};
+
 }  // namespace QORSpecInternal

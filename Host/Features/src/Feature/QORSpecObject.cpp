@@ -418,16 +418,17 @@ int QORSpecObject::GetNumberOfChildren() {
 
 QORListValQORISpecObject_var QORSpecObject::GetDirectChildren(const char* interfaceName) {
   QORListValQORISpecObject_var children;
+  const QORSpecInternal::AskedInterface asked(interfaceName);
   if (QORSpecAttribute* list = FeatureList(false))
     for (const QORSpecValue& item : list->Items())
-      if (const auto* target = std::get_if<QORSpecTarget>(&item);
-          target && target->feature && QORSpecInternal::Answers(target->feature, interfaceName))
+      if (const auto* target = std::get_if<QORSpecTarget>(&item); target && asked.AnsweredBy(target->feature))
         children.Append(As<QORISpecObject>(target->feature));
   return children;
 }
 
 QORListValQORISpecObject_var QORSpecObject::GetAllChildren(const char* interfaceName) {
   QORListValQORISpecObject_var all;
+  const QORSpecInternal::AskedInterface asked(interfaceName);
   // Depth first without recursion: the stack holds the children still to visit, last first.
   std::vector<QORSpecObject*> stack;
   auto pushChildren = [&stack](QORSpecObject* father) {
@@ -441,7 +442,7 @@ QORListValQORISpecObject_var QORSpecObject::GetAllChildren(const char* interface
   while (!stack.empty()) {
     QORSpecObject* child = stack.back();
     stack.pop_back();
-    if (QORSpecInternal::Answers(child, interfaceName)) all.Append(As<QORISpecObject>(child));
+    if (asked.AnsweredBy(child)) all.Append(As<QORISpecObject>(child));
     pushChildren(child);
   }
   return all;

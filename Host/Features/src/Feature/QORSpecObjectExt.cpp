@@ -411,13 +411,15 @@ std::vector<QORSpecObject*> DirectComponents(const QORSpecObject& feature) {
 
 QORListValQORISpecObject_var QORSpecObjectExt::ListComponents(const char* interfaceName) {
   QORListValQORISpecObject_var list;
+  const QORSpecInternal::AskedInterface asked(interfaceName);
   for (QORSpecObject* component : DirectComponents(Feature()))
-    if (QORSpecInternal::Answers(component, interfaceName)) list.Append(Handle(component));
+    if (asked.AnsweredBy(component)) list.Append(Handle(component));
   return list;
 }
 
 QORListValQORISpecObject_var QORSpecObjectExt::ListComponentsTree(const char* interfaceName) {
   QORListValQORISpecObject_var list;
+  const QORSpecInternal::AskedInterface asked(interfaceName);
   std::vector<QORSpecObject*> stack;
   auto push = [&stack](const QORSpecObject& father) {
     std::vector<QORSpecObject*> components = DirectComponents(father);
@@ -427,7 +429,7 @@ QORListValQORISpecObject_var QORSpecObjectExt::ListComponentsTree(const char* in
   while (!stack.empty()) {
     QORSpecObject* component = stack.back();
     stack.pop_back();
-    if (QORSpecInternal::Answers(component, interfaceName)) list.Append(Handle(component));
+    if (asked.AnsweredBy(component)) list.Append(Handle(component));
     push(*component);
   }
   return list;
