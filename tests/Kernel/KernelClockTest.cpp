@@ -183,10 +183,11 @@ TEST_F(KernelClockTest, CountsTheTimeInsideTheKernelOfEachOutermostCall) {
   const double spent = ThreadCpuSeconds() - start;
   ASSERT_TRUE(drilled);
   EXPECT_EQ(drilled->GetNbCells(2), 7);
-  // Two faces, two prisms and the cut at least, and never more time than the thread spent in all.
+  // Two faces, two prisms and the cut at least, and never more time than the thread spent in all, but for
+  // what the clock's readings may stray from the system's.
   EXPECT_GE(QORKernelClock::Calls(), 5);
   EXPECT_GT(QORKernelClock::Seconds(), 0);
-  EXPECT_LE(QORKernelClock::Seconds(), spent);
+  EXPECT_LE(QORKernelClock::Seconds(), spent + kKnownCpuTolerance);
 
   // Spans nest: the inner one is part of the outer call.
   QORKernelClock::Reset();
@@ -212,9 +213,11 @@ TEST_F(KernelClockTest, SplitsAGuardedCallIntoTheKernelsOwnOperationAndTheHostsW
   EXPECT_GT(history, 0);
   EXPECT_EQ(Seconds(Work::Copy), 0);
   // Every moment of the call is charged to one account, from the same readings as the call's time: the
-  // accounts add up to it but for rounding, and it lies inside what the thread spent.
+  // accounts add up to it but for rounding, and it lies inside what the thread spent, but for what the clock's
+  // readings may stray from the system's over a stretch (time the virtual CPU is taken from the thread while
+  // the thread stays on it counts for the one and not for the other).
   EXPECT_NEAR(own + wrap + history + Seconds(Work::Rest), kernelSeconds, kRounding);
-  EXPECT_LE(kernelSeconds, threadSeconds);
+  EXPECT_LE(kernelSeconds, threadSeconds + kKnownCpuTolerance);
 }
 
 TEST_F(KernelClockTest, ChargesANestedPartToItsOwnWorkAndNothingOutsideASpan) {
@@ -424,7 +427,7 @@ TEST_F(KernelClockTest, ChargesTheFreeingOfAResultLetGoOutsideAnyCallToTheKernel
   EXPECT_EQ(QORKernelClock::Calls(), 0);
   EXPECT_GT(Seconds(Work::Own), 0);
   EXPECT_NEAR(Seconds(Work::Own) + Seconds(Work::Rest), QORKernelClock::Seconds(), kRounding);
-  EXPECT_LE(QORKernelClock::Seconds(), spent);
+  EXPECT_LE(QORKernelClock::Seconds(), spent + kKnownCpuTolerance);
 
   // Let go inside a guarded call, it is the kernel's own work there too, beside the rest of the call.
   drilled = DrilledBox();
