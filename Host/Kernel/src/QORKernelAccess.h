@@ -103,6 +103,9 @@ class QORListedCell {
 };
 using QORListedCells = std::vector<QORListedCell>;
 
+/// A body's neighbourhood of one kind of shape, defined beside the queries that read it.
+struct QORNeighbourhood;
+
 class QORBodyData {
  public:
   TopoDS_Shape shape;  // a compound of the domains' shapes
@@ -120,7 +123,7 @@ class QORBodyData {
   QORHandle<QORBaseUnknown> coordSystem;  // the axis-system attribute, when the body is one
   // Neighbourhoods, made on first request: for each shape, the shapes one dimension up that hold it. Only
   // the bodies asked most recently keep theirs (QORKeepNeighbourhoods); another makes them again if asked.
-  mutable std::unique_ptr<TopTools_IndexedDataMapOfShapeListOfShape> edgeFaces, vertexEdges, faceVolumes;
+  mutable std::unique_ptr<QORNeighbourhood> edgeFaces, vertexEdges, faceVolumes;
 
   QORBodyData() = default;
   QORBodyData(const QORBodyData&) = delete;

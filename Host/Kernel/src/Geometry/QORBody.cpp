@@ -17,6 +17,7 @@
 #include <NCollection_IncAllocator.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
@@ -40,6 +41,20 @@
 
 QOR_REGISTER(QORBody).Base("QORGeometry").LateType("QORKQBody");
 
+/// A body's neighbourhood of one kind of shape: each shape of the kind, in the order a walk of the body meets
+/// it, and the shapes one dimension up that hold it, each once, in the order the walk meets them. The holders
+/// of all the shapes lie in one array, each shape's after the last one's, rather than in a list of their own.
+struct QORNeighbourhood {
+  /// The holders of the shape at `index` (from 1).
+  std::span<const TopoDS_Shape> HoldersAt(int index) const {
+    return {holders.data() + ends[index - 1], holders.data() + ends[index]};
+  }
+
+  TopTools_IndexedMapOfShape shapes;
+  std::vector<TopoDS_Shape> holders;
+  std::vector<int> ends{0};  // the shape at index i has holders[ends[i - 1]] to holders[ends[i] - 1]
+};
+
 namespace {
 
 /// Forgets what the last reading of the body's boundaries found, when the body was the last one read.
@@ -62,9 +77,9 @@ QORList<Cell*> SortedByTag(std::vector<QORCell*> cells) {
 }
 
 /// The cells of the body on the shapes, in the body's order, each once.
-std::vector<QORCell*> CellsOf(const QORBody* body, const TopTools_ListOfShape& shapes) {
+std::vector<QORCell*> CellsOf(const QORBody* body, std::span<const TopoDS_Shape> shapes) {
   std::vector<QORCell*> cells;
-  cells.reserve(static_cast<std::size_t>(shapes.Extent()));
+  cells.reserve(shapes.size());
   for (const TopoDS_Shape& shape : shapes) {
     QORCell* cell = QORKernelAccess::FindCell(body->GetFactory(), shape);
     if (cell && std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
@@ -72,10 +87,10 @@ std::vector<QORCell*> CellsOf(const QORBody* body, const TopTools_ListOfShape& s
   return cells;
 }
 
-const TopTools_ListOfShape* Holders(const TopTools_IndexedDataMapOfShapeListOfShape& map, const QORTopology* cell) {
-  const TopoDS_Shape& shape = QORKernelAccess::ShapeOf(cell);
-  const int index = map.FindIndex(shape);
-  return index ? &map(index) : nullptr;
+/// The holders of the cell's shape, none when the body does not hold it.
+std::span<const TopoDS_Shape> Holders(const QORNeighbourhood& map, const QORTopology* cell) {
+  const int index = map.shapes.FindIndex(QORKernelAccess::ShapeOf(cell));
+  return index ? map.HoldersAt(index) : std::span<const TopoDS_Shape>();
 }
 
 std::vector<QORCell*> SubCells(const QORTopology* cell, TopAbs_ShapeEnum kind) {
@@ -307,21 +322,21 @@ QORBodyData::~QORBodyData() {
 
 namespace {
 
-void MapHolders(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, TopAbs_ShapeEnum holder,
-                TopTools_IndexedDataMapOfShapeListOfShape& map);
+void MapHolders(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, TopAbs_ShapeEnum holder, QORNeighbourhood& map);
 
-const TopTools_IndexedDataMapOfShapeListOfShape& Ancestors(
-    const QORBodyData& data, std::unique_ptr<TopTools_IndexedDataMapOfShapeListOfShape>& cache, TopAbs_ShapeEnum kind,
-    TopAbs_ShapeEnum holder) {
+const QORNeighbourhood& Ancestors(const QORBodyData& data, std::unique_ptr<QORNeighbourhood>& cache,
+                                  TopAbs_ShapeEnum kind, TopAbs_ShapeEnum holder) {
   QORKeepNeighbourhoods(data);
   if (!cache) {
-    // The map's nodes come from blocks of its own, given back at once when the body forgets it, rather than a
-    // block of the kernel's memory each: a neighbourhood holds a node for every cell of a result.
-    // It is made to the size it reaches, one entry for each cell of the kind, so that it is not hashed
+    // It is made to the size it reaches, one entry for each cell of the kind, so that its table is not hashed
     // again on the way; its entries keep their order, which is that of their adding.
     const std::size_t entries = data.cells[kind == TopAbs_VERTEX ? 0 : kind == TopAbs_EDGE ? 1 : 2].size();
-    cache = std::make_unique<TopTools_IndexedDataMapOfShapeListOfShape>(std::max<int>(1, static_cast<int>(entries)),
-                                                                        new NCollection_IncAllocator());
+    // The table of its shapes takes its nodes from blocks of its own, given back at once when the body forgets
+    // it: a neighbourhood holds a node for every cell of a result.
+    cache.reset(new QORNeighbourhood{
+        TopTools_IndexedMapOfShape(std::max<int>(1, static_cast<int>(entries)), new NCollection_IncAllocator()),
+        {},
+        {0}});
     MapHolders(data.shape, kind, holder, *cache);
   }
   return *cache;
@@ -333,9 +348,10 @@ QORListPtrQORFace QORBody::GetEdgeFaces(const QOREdge* edge) const {
   return QORKernelGuard([&]() -> QORListPtrQORFace {
     if (!edge) return {};
     const QORBodyData& data = QORKernelAccess::DataOf(this);
-    const TopTools_ListOfShape* faces = Holders(Ancestors(data, data.edgeFaces, TopAbs_EDGE, TopAbs_FACE), edge);
-    if (!faces) return {};
-    QORListPtrQORFace result = SortedByTag<QORFace>(CellsOf(this, *faces));
+    const std::span<const TopoDS_Shape> faces =
+        Holders(Ancestors(data, data.edgeFaces, TopAbs_EDGE, TopAbs_FACE), edge);
+    if (faces.empty()) return {};
+    QORListPtrQORFace result = SortedByTag<QORFace>(CellsOf(this, faces));
     // A seam bounds its face on both sides: the face comes twice, next to itself.
     std::vector<QORFace*>& listed = result.Vector();
     for (auto face = listed.begin(); face != listed.end(); ++face)
@@ -392,9 +408,10 @@ QORListPtrQOREdge QORBody::GetVertexEdges(const QORVertex* vertex) const {
   return QORKernelGuard([&]() -> QORListPtrQOREdge {
     if (!vertex) return {};
     const QORBodyData& data = QORKernelAccess::DataOf(this);
-    const TopTools_ListOfShape* edges = Holders(Ancestors(data, data.vertexEdges, TopAbs_VERTEX, TopAbs_EDGE), vertex);
-    if (!edges) return {};
-    return SortedByTag<QOREdge>(CellsOf(this, *edges));
+    const std::span<const TopoDS_Shape> edges =
+        Holders(Ancestors(data, data.vertexEdges, TopAbs_VERTEX, TopAbs_EDGE), vertex);
+    if (edges.empty()) return {};
+    return SortedByTag<QOREdge>(CellsOf(this, edges));
   });
 }
 
@@ -406,13 +423,12 @@ QORListPtrQORFace QORBody::GetVertexFaces(const QORVertex* vertex) const {
     // The faces of its edges, and the faces it is a pole of (held only through a degenerate edge).
     const auto& edgeFaces = Ancestors(data, data.edgeFaces, TopAbs_EDGE, TopAbs_FACE);
     const auto& vertexEdges = Ancestors(data, data.vertexEdges, TopAbs_VERTEX, TopAbs_EDGE);
-    if (const TopTools_ListOfShape* edges = Holders(vertexEdges, vertex))
-      for (const TopoDS_Shape& edge : *edges) {
-        const int index = edgeFaces.FindIndex(edge);
-        if (!index) continue;
-        for (QORCell* face : CellsOf(this, edgeFaces(index)))
-          if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
-      }
+    for (const TopoDS_Shape& edge : Holders(vertexEdges, vertex)) {
+      const int index = edgeFaces.shapes.FindIndex(edge);
+      if (!index) continue;
+      for (QORCell* face : CellsOf(this, edgeFaces.HoldersAt(index)))
+        if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
+    }
     return SortedByTag<QORFace>(faces);
   });
 }
@@ -449,10 +465,9 @@ QORList<QORBoundedCell> QORBody::GetBoundedCells(const QORCell* cell) const {
         break;
       }
       case 2: {
-        const TopTools_ListOfShape* volumes =
+        const std::span<const TopoDS_Shape> volumes =
             Holders(Ancestors(data, data.faceVolumes, TopAbs_FACE, TopAbs_SOLID), cell);
-        if (!volumes) break;
-        for (QORCell* volume : SortedByTag<QORCell>(CellsOf(this, *volumes))) {
+        for (QORCell* volume : SortedByTag<QORCell>(CellsOf(this, volumes))) {
           bool forward = false, reversed = false;
           for (TopExp_Explorer walk(QORKernelAccess::ShapeOf(volume), TopAbs_FACE); walk.More(); walk.Next())
             if (walk.Current().IsSame(shape))
@@ -523,24 +538,41 @@ void ForEachBelowAvoiding(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, TopA
 /// For each sub-shape of the kind below `shape`, the sub-shapes of the kind `holder` that hold it, each once, in
 /// the order the kernel's own map of unique ancestors lists both; those that no holder holds come last, with
 /// none. The walks go without the explorers' stacks: a body's neighbourhoods walk every face or edge of it.
-void MapHolders(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, TopAbs_ShapeEnum holder,
-                TopTools_IndexedDataMapOfShapeListOfShape& map) {
-  // The lists of holders take their nodes from the kernel's pooled memory, which gives them back for other
-  // lists when a map is forgotten: in the map's own blocks they would raise what a model holds at its peak.
-  const TopTools_ListOfShape none;
+void MapHolders(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, TopAbs_ShapeEnum holder, QORNeighbourhood& map) {
+  // The holders as the walk meets them, and each meeting of a shape in one, by their places: a holder is met
+  // once for each of its sub-shapes of the kind, a shape once in each holder it lies in.
+  std::vector<TopoDS_Shape> met;
+  std::vector<std::pair<int, int>> meetings;
   ForEachBelow(shape, holder, [&](const TopoDS_Shape& held) {
-    ForEachBelow(held, kind, [&](const TopoDS_Shape& sub) {
-      int index = map.FindIndex(sub);
-      if (!index) index = map.Add(sub, none);
-      TopTools_ListOfShape& holders = map(index);
-      for (const TopoDS_Shape& known : holders)
-        if (known.IsSame(held)) return;
-      holders.Append(held);
-    });
+    const int at = static_cast<int>(met.size());
+    met.push_back(held);
+    ForEachBelow(held, kind, [&](const TopoDS_Shape& sub) { meetings.emplace_back(map.shapes.Add(sub), at); });
   });
-  ForEachBelowAvoiding(shape, kind, holder, [&](const TopoDS_Shape& sub) {
-    if (!map.Contains(sub)) map.Add(sub, none);
-  });
+  ForEachBelowAvoiding(shape, kind, holder, [&](const TopoDS_Shape& sub) { map.shapes.Add(sub); });
+  // Each shape's meetings in the order of the walk, in a room of the most it can hold; a holder that holds the
+  // shape already (the shape lies twice in it) is met again and left out.
+  const int count = map.shapes.Extent();
+  std::vector<int> begins(static_cast<std::size_t>(count) + 2, 0), taken(static_cast<std::size_t>(count) + 1, 0);
+  for (const auto& [index, at] : meetings) ++begins[static_cast<std::size_t>(index) + 1];
+  for (int index = 1; index <= count + 1; ++index) begins[index] += begins[index - 1];
+  std::vector<int> holders(meetings.size());
+  for (const auto& [index, at] : meetings) {
+    const int begin = begins[index];
+    int& held = taken[index];
+    const TopoDS_Shape& shape = met[static_cast<std::size_t>(at)];
+    if (std::none_of(holders.begin() + begin, holders.begin() + begin + held,
+                     [&](int known) { return met[static_cast<std::size_t>(known)].IsSame(shape); }))
+      holders[begin + held++] = at;
+  }
+  std::size_t kept = 0;
+  for (int index = 1; index <= count; ++index) kept += static_cast<std::size_t>(taken[index]);
+  map.holders.reserve(kept);
+  map.ends.reserve(static_cast<std::size_t>(count) + 1);
+  for (int index = 1; index <= count; ++index) {
+    for (int place = begins[index]; place < begins[index] + taken[index]; ++place)
+      map.holders.push_back(met[static_cast<std::size_t>(holders[place])]);
+    map.ends.push_back(static_cast<int>(map.holders.size()));
+  }
 }
 
 }  // namespace
