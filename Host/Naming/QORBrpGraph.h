@@ -36,10 +36,11 @@ class QORBrpGraph : public QORBrpRoot {
   QORBrpGraph();
   ~QORBrpGraph() override;
 
-  /// A number that changes whenever the history between the graph's nodes may have: a node gains a father, a
-  /// node with fathers changes its report type or one with sons its topology type, the graph is read or
-  /// cleared. With a scope's listing stamp, it tells whether a walk down the history to that scope would
-  /// find what it found before.
+  /// A number that changes whenever the history between the graph's nodes may have: a node with sons gains a
+  /// father, a node with fathers and sons changes its report type or one with sons its topology type, the
+  /// graph is read or cleared. The same changes to a node without sons change the listing stamps of the
+  /// scopes that list it instead. With a scope's listing stamp, it tells whether a walk down the history to
+  /// that scope would find what it found before.
   std::uint64_t GetHistoryStamp() const { return historyStamp_; }
   void NoteHistoryChange() { historyStamp_ = NewStamp(); }
   /// A number that changes whenever the history below a node marked passed may have: such a node gains a son,

@@ -139,6 +139,11 @@ class QORBrpObject : public QORBrpRoot {
   friend class QORBrpGraph;
   friend class QORBrpScope;
   QORBrpObject(QORBrpGraph* graph, QORBrpScope* scope, std::uint32_t key);
+  /// Tells a change to how the node came from its fathers (a new father, another report type) to what keeps
+  /// the walks down the graph: a walk goes through a node without sons only to ask whether the scope it walks
+  /// to lists it, so for such a node only the scopes that list it change their listing stamps; for any other
+  /// the graph changes its history stamp.
+  void NoteWayDownChanged(QORBrpGraph* graph);
   /// Marks the node spent when it is, and then each of its fathers that is spent in turn; a node so marked
   /// lets go of its cells when every scope that lists it let go of its result.
   void MarkSpentIfOutlived();

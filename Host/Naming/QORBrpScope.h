@@ -94,7 +94,8 @@ class QORBrpScope : public QORBrpRoot {
   int LocateMyNode(const QORBrpObject* node) const;
   bool Holds(const QORBrpObject* node) const;
   /// A number that changes, to one no scope or graph had before, whenever the scope lists a node more or one
-  /// less.
+  /// less, or a node it lists that has no sons gains a father or another report type (which changes what a
+  /// walk down to the scope finds, and no other walk's).
   std::uint64_t GetListingStamp() const { return listingStamp_; }
   /// 1 when a node of the scope carries applicative attributes (data under a key that starts with "KNQ"),
   /// else 0.

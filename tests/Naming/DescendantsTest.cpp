@@ -122,6 +122,23 @@ TEST(Descendants, AnswerForTheGraphAsItStandsAfterEachChange) {
       {"a walked node becomes a domain, whose every son is followed",
        [](Pocketed& part) { part.wall->AddFather(part.top); }, [](Pocketed& part) { part.top->SetTopologyType(1); },
        fromTop, cutTop, cutTopAndWall},
+      {"a node that the scope took over from another comes from a walked node",
+       [](Pocketed& part) { part.side->SetReportNodeType(QORReportNodeType::Modification); },
+       [](Pocketed& part) { part.side->AddFather(part.top); }, fromTop, cutTop,
+       [](Pocketed& part) {
+         return std::vector<QORBrpObject*>{part.cutTop, part.side};
+       }},
+      {"a node of another scope comes from a walked node, and then carries on to a node the scope lists",
+       [](Pocketed& part) { part.wall->SetReportNodeType(QORReportNodeType::Modification); },
+       [](Pocketed& part) {
+         QORBrpObject* between = part.graph->CreateScope(12u)->CreateNode();
+         between->SetReportNodeType(QORReportNodeType::Modification);
+         between->AddFather(part.top);
+         // A walk to the pocket now goes through `between`, which no scope it walks to lists.
+         EXPECT_EQ(part.Of(part.top), std::vector<QORBrpObject*>{part.cutTop});
+         part.wall->AddFather(between);
+       },
+       fromTop, cutTop, cutTopAndWall},
       {"the scope lists a walked node", none, [](Pocketed& part) { part.pocket->AddToScope(part.top); }, fromTop,
        cutTop, [](Pocketed& part) { return std::vector<QORBrpObject*>{part.top}; }},
       {"the scope no longer lists a node it took over", none,

@@ -35,7 +35,7 @@ void QORBrpObject::AddFather(QORBrpObject* father) {
   fathers_.push_back(father);
   father->sons_.push_back(this);
   if (!spent_) father->Revive();
-  if (father->graph_) father->graph_->NoteHistoryChange();
+  if (father->graph_) NoteWayDownChanged(father->graph_);
   if (graph_ && graph_ != father->graph_) graph_->NoteHistoryChange();
   if (father->passed_ && father->graph_) father->graph_->NotePassedChange();
 }
@@ -43,11 +43,19 @@ void QORBrpObject::AddFather(QORBrpObject* father) {
 void QORBrpObject::SetReportNodeType(QORReportNodeType type) {
   // How a node came from its fathers tells a walk down from them whether to follow it.
   if (type != reportType_ && !fathers_.empty() && graph_) {
-    graph_->NoteHistoryChange();
+    NoteWayDownChanged(graph_);
     for (const QORBrpObject* father : fathers_)
       if (father->passed_ && father->graph_) father->graph_->NotePassedChange();
   }
   reportType_ = type;
+}
+
+void QORBrpObject::NoteWayDownChanged(QORBrpGraph* graph) {
+  if (!sons_.empty()) {
+    graph->NoteHistoryChange();
+    return;
+  }
+  for (QORBrpScope* scope : scopes_) scope->listingStamp_ = QORBrpGraph::NewStamp();
 }
 
 void QORBrpObject::SetTopologyType(int type) {
