@@ -56,13 +56,6 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   /// Resolves the selector, rebuilds the internal scope and records the outcome: the scope key on success,
   /// an update error on failure (thrown unless the flag word says without build error). Answers 0.
   HRESULT Build() override;
-  /// Asks the builds that follow to keep what their resolution found, until TakeBuiltCells, or stops them
-  /// and lets go of what one kept: for a caller that brings the feature up to date and reads its cells in the
-  /// resolution scope right after, without resolving its selector a second time.
-  void KeepBuiltCells(bool keep);
-  /// The cells that the last build kept resolved to, and the scope it resolved them in, handed over once;
-  /// false when no build kept any since KeepBuiltCells.
-  bool TakeBuiltCells(QORListValQORBaseUnknown_var& cells, QORBrpScope*& scope);
 
   // QORMfBRepQueries.cpp: the support chain, the label as text, reroute permission, delegation.
   /// "QORBody": the body of the valid internal scope (the update error thrown or a null list when the
@@ -656,10 +649,6 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   QORReportSelect_var _cacheRerouteSelector;
   unsigned char _recoveryAllowed = 1;
   unsigned char _cachedSelectorArmed = 0;
-  /// What a build keeps of its resolution while a caller asked for it (KeepBuiltCells).
-  bool _keepBuiltCells = false;
-  QORListValQORBaseUnknown_var _builtCells;
-  QORHandle<QORBrpScope> _builtScope;
   std::array<double, 3> _referenceDirection{0, 0, 0};
   int _orientationState = 0;
   std::unique_ptr<QORListValQORBaseUnknown_var> _coloredCells;

@@ -63,20 +63,6 @@ QORListValQORBaseUnknown_var WbReferenceServices::Cells(const QORISpecObject_var
   return cells;
 }
 
-namespace {
-/// Has the reference's builds keep what they resolve while it is brought up to date, and lets go of it after.
-class BuiltCellsKept {
- public:
-  explicit BuiltCellsKept(QORMfBRep& brep) : brep_(brep) { brep_.KeepBuiltCells(true); }
-  ~BuiltCellsKept() { brep_.KeepBuiltCells(false); }
-  BuiltCellsKept(const BuiltCellsKept&) = delete;
-  BuiltCellsKept& operator=(const BuiltCellsKept&) = delete;
-
- private:
-  QORMfBRep& brep_;
-};
-}  // namespace
-
 void WbReferenceServices::RestOn(const QORISpecObject_var& reference, const QORISpecObject_var& input) {
   QORMfBRep* brep = BRepOf(reference);
   if (!brep || !input) return;
@@ -95,24 +81,10 @@ QORListValQORBaseUnknown_var WbReferenceServices::CellsOn(const QORISpecObject_v
 QORListValQORBaseUnknown_var WbReferenceServices::CellsOn(const QORISpecObject_var& reference,
                                                           const QORISpecObject_var& input, QORBrpScope*& scope) {
   scope = nullptr;
-  QORMfBRep* brep = BRepOf(reference);
-  if (!brep || !input) return {};
+  if (!BRepOf(reference) || !input) return {};
   RestOn(reference, input);
-  // A build on the way resolved the reference in its scope just now, and nothing changed since: what it found
-  // is what the scope answers.
-  QORListValQORBaseUnknown_var built;
-  QORBrpScope* builtScope = nullptr;
-  bool kept = false;
-  {
-    const BuiltCellsKept keeping(*brep);
-    reference->Update(QORBaseUnknown_var());
-    kept = brep->TakeBuiltCells(built, builtScope);
-  }
+  reference->Update(QORBaseUnknown_var());
   if (CarriesAnError(reference)) return {};
-  if (kept) {
-    scope = builtScope;
-    return built;
-  }
   try {
     return Cells(reference, scope);
   } catch (const QORThrown& thrown) {

@@ -113,11 +113,6 @@ QORUnicodeString LostElementLine(QORMfBRep& brep) {
 // ---- Build ------------------------------------------------------------------------------------------------
 
 HRESULT QORMfBRep::Build() {
-  // What an earlier build kept no longer stands for this one's outcome, whatever it is.
-  if (_keepBuiltCells) {
-    _builtCells.RemoveAll();
-    _builtScope = nullptr;
-  }
   if (QORZvrBrepDump::Debug(ZVRDebug_Build)) {
     QORMfTrace::trace << "*** Build *** ";
     QORZvrBrepDump::DumpOBJ(QORBaseUnknown_var(static_cast<QORIMfBRep*>(this)), 0);
@@ -162,22 +157,6 @@ HRESULT QORMfBRep::Build() {
     QORMfRaise(QORRaiseSite::General, kSource, __LINE__, ThrowableUpdateError(updateError));
   }
   return 0;
-}
-
-void QORMfBRep::KeepBuiltCells(bool keep) {
-  _keepBuiltCells = keep;
-  if (keep) return;
-  _builtCells.RemoveAll();
-  _builtScope = nullptr;
-}
-
-bool QORMfBRep::TakeBuiltCells(QORListValQORBaseUnknown_var& cells, QORBrpScope*& scope) {
-  if (!_builtScope) return false;
-  cells = _builtCells;
-  scope = _builtScope.Get();
-  _builtCells.RemoveAll();
-  _builtScope = nullptr;
-  return true;
 }
 
 bool QORMfBRep::SkipsBuildUnderInactiveFeature() {
@@ -245,12 +224,6 @@ QORMfBRep::BuildOutcome QORMfBRep::ResolveIntoInternalScope(QORBrpScope* resolut
     outcome.pending = thrown.Error();
     outcome.pendingIsBRepUpdate = false;
     thrown.Flush();
-  }
-  // Kept only from one resolution that nothing came between, which is what the scope answers again until the
-  // graph changes: not after a recovery, nor for a super B-rep feature, which resolves its selectors apart.
-  if (outcome.succeeded && _keepBuiltCells && oneResolution) {
-    _builtCells = cells;
-    _builtScope = QORHandle<QORBrpScope>(resolutionScope);
   }
   return outcome;
 }
