@@ -204,6 +204,100 @@ TEST_F(ColoredCells, TheDumpOfAnAttributeFeatureShowsEachNamedAttributeOnce) {
   EXPECT_FALSE(dump.Holds("   3 ")) << "a name listed twice is shown once: " << dump.Text();
 }
 
+/// The feature of a face of `shape`, made in the shape's scope.
+QORISpecObject_var FaceFeature(Workbench::Part& part, const Workbench::Feature& shape, const QORMathPoint& point) {
+  QORBRepAccessFactory* factory =
+      As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"))->GetBRepAccessFactory();
+  const QORIBRepAccess_var face =
+      factory->DecodeInScope(QORTopology_var(As<QORTopology>(shape.FaceAt(point).cell)),
+                             QORMfGNServices::GetScope(shape.Spec(), nullptr, 0), MfSelectInitReuse);
+  return face ? As<QORIFeaturize>(face)->FeaturizeF(MfNoDuplicateFeature) : QORISpecObject_var();
+}
+
+QORMfBRep* Implementation(const QORISpecObject_var& feature) {
+  return dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(feature).Get());
+}
+
+/// The cells of the feature in the scope, resolved as a comparison or a reroute asks them.
+QORListValQORBaseUnknown_var CellsIn(QORMfBRep& brep, QORBrpScope* scope) {
+  int storeFlag = 0;
+  const QORSoftwareConfiguration_var configuration = brep.GetConfiguration(storeFlag);
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint flags;
+  const int count = brep.GNResolveCells(scope, configuration.Get(), cells, flags, 0);
+  EXPECT_EQ(count, cells.Size());
+  return cells;
+}
+
+/// Whether the resolution failed with an error of the modeler's family, which is flushed.
+template <class Work>
+bool FailsWithError(Work&& work) {
+  try {
+    work();
+  } catch (const QORThrown& thrown) {
+    const bool family = thrown->IsAKindOf("QORError");
+    thrown.Flush();
+    return family;
+  }
+  return false;
+}
+
+TEST(ColourFeatureScope, AColourFeatureInItsFathersScopeTakesItsCachedSelectorThenItsInternalCellsThenNothing) {
+  // A second pad over the first covers its top: that face is none of the second pad's, which is its own
+  // result and the father of the top's feature.
+  Workbench::Part part;
+  const Workbench::Feature first = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const QORISpecObject_var feature = FaceFeature(part, first, {50, 25, 20});
+  ASSERT_TRUE(feature);
+  const Workbench::Feature second = part.Pad(Workbench::Rectangle(100, 50), 30);
+  part.Update();
+  const QORISpecObject_var secondTop = FaceFeature(part, second, {50, 25, 30});
+  ASSERT_TRUE(secondTop);
+  ASSERT_EQ(As<QORIDescendants>(second.Spec())->Append(feature), S_OK);
+  QORMfBRep* brep = Implementation(feature);
+  ASSERT_NE(brep, nullptr);
+  QORBrpScope* scope = QORMfGNServices::GetScope(second.Spec(), nullptr, 0);
+  ASSERT_EQ(scope, QORMfGNServices::GetScope(QORMfProceduralServices::GetFeatResultOut(second.Spec(), 0), nullptr, 0));
+  const QORCell* oldTop = As<QORCell>(first.FaceAt({50, 25, 20}).cell).Get();
+  const QORCell* newTop = As<QORCell>(second.FaceAt({50, 25, 30}).cell).Get();
+  QORListValQORBaseUnknown_var internal;
+  ASSERT_EQ(brep->GetInternalCells(internal, 1, -2, 1), 1);
+  ASSERT_EQ(QORMfKernelCast<QORCell>(internal[1]).Get(), oldTop) << "the cells of the feature's own build";
+
+  // The selector of the second pad's top, kept for the father's result.
+  const auto keep = [&] {
+    QORMfBRep* other = Implementation(secondTop);
+    const QORReportSelect_var kept = other->GetSelector();
+    ASSERT_EQ(brep->SetCacheSelectorAndScope(kept.Get(), scope), 1);
+    other->DeleteSelector(kept);
+  };
+  // The one cell resolved, or none when the resolution failed.
+  const auto single = [&]() -> const QORCell* {
+    QORListValQORBaseUnknown_var cells;
+    if (FailsWithError([&] { cells = CellsIn(*brep, scope); }) || cells.Size() != 1) return nullptr;
+    return QORMfKernelCast<QORCell>(cells[1]).Get();
+  };
+
+  // Another feature resolves its own selector, or the one cached for the scope.
+  keep();
+  EXPECT_EQ(single(), newTop);
+  brep->ReleaseSelectorCache();
+  EXPECT_TRUE(FailsWithError([&] { CellsIn(*brep, scope); })) << "the old top is gone from the scope";
+
+  As<QORIProperty>(feature)->SetProperty("FeatureForColor", {});
+  keep();
+  EXPECT_EQ(single(), newTop) << "the cached selector comes first";
+  EXPECT_NE(brep->GetCacheCurrentSelector(), nullptr) << "and stays cached";
+  brep->ReleaseSelectorCache();
+  EXPECT_EQ(single(), oldTop) << "then the internal cells";
+  brep->DeleteScope();
+  QORListValQORBaseUnknown_var cells;
+  EXPECT_FALSE(FailsWithError([&] { cells = CellsIn(*brep, scope); })) << "then the resolution, whose error is flushed";
+  EXPECT_EQ(cells.Size(), 0);
+  As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"))->DeleteBRepAccessFactory();
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 // them.
 
 #include <algorithm>
+#include <utility>
 
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Kernel/QORRZLOutput.h"
@@ -24,6 +25,7 @@
 #include "Kivaform/QORZvrBrepModel/QORCellDimension.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -267,11 +269,10 @@ QORListValQORBaseUnknown_var CellsOfAccesses(const QORListValQORBaseUnknown_var&
   return cells;
 }
 
-/// Resolves with the selector that the feature gives for the scope, and gives it back; a resolution error is
-/// dumped and thrown on.
+/// Resolves with a selector of the feature and gives it back; a resolution error is dumped and thrown on.
 template <class Resolution>
-int ResolveWithSelector(QORMfBRep& feature, QORBrpScope* scope, Resolution&& resolution) {
-  QORZvrHandedSelector selector(feature, feature.GetSelector(scope));
+int ResolveWithHeldSelector(QORMfBRep& feature, QORReportSelect_var held, Resolution&& resolution) {
+  QORZvrHandedSelector selector(feature, std::move(held));
   try {
     DumpResolutionStart(feature);
     return resolution(selector.Get());
@@ -281,21 +282,32 @@ int ResolveWithSelector(QORMfBRep& feature, QORBrpScope* scope, Resolution&& res
   }
 }
 
+/// Resolves with the selector that the feature gives for the scope.
+template <class Resolution>
+int ResolveWithSelector(QORMfBRep& feature, QORBrpScope* scope, Resolution&& resolution) {
+  return ResolveWithHeldSelector(feature, feature.GetSelector(scope), std::forward<Resolution>(resolution));
+}
+
+/// Resolves the cells with the selector and the feature's resolve mode; a failure empties them.
+int ResolveCells(QORMfBRep& feature, QORReportSelect* selector, QORBrpScope* scope,
+                 QORListValQORBaseUnknown_var& cells) {
+  try {
+    QORMfBRepResolve::Resolve(selector, scope, feature.GetBRepResolveMode(), cells);
+  } catch (const QORThrown&) {
+    cells.RemoveAll();
+    throw;
+  }
+  return cells.Size();
+}
+
 /// A colour or attribute feature resolved in its father's scope reuses its cached selector, or its internal
 /// cells, before it resolves as a build would.
 void ResolveColorFeatureCells(QORMfBRep& feature, QORBrpScope* scope, QORSoftwareConfiguration* configuration,
                               QORListValQORBaseUnknown_var& cells, QORRawCollint& flags, int mode) {
   if (QORReportSelect* cachedSelector = feature.GetCacheCurrentSelector()) {
-    ResolveWithSelector(feature, scope, [&](QORReportSelect*) {
-      const QORZvrHandedSelector selector(feature, QORReportSelect_var(cachedSelector));
-      try {
-        QORMfBRepResolve::Resolve(selector.Get(), scope, feature.GetBRepResolveMode(), cells);
-      } catch (const QORThrown&) {
-        cells.RemoveAll();
-        throw;
-      }
-      return cells.Size();
-    });
+    // The cache keeps its own reference; the one added here is given back at the end.
+    ResolveWithHeldSelector(feature, QORReportSelect_var(cachedSelector),
+                            [&](QORReportSelect* selector) { return ResolveCells(feature, selector, scope, cells); });
     return;
   }
   if (feature.GetInternalCells(cells, 1, -2, 1) > 0) return;
@@ -305,6 +317,7 @@ void ResolveColorFeatureCells(QORMfBRep& feature, QORBrpScope* scope, QORSoftwar
     As<QORIMfBRepPriv>(QORBaseUnknown_var(feature.Identity()))
         ->GNResolve(scope, configuration, cells, selectors, flags, mode);
   } catch (const QORThrown& thrown) {
+    if (!QORMfFamilyErrors::IsFamilyError(thrown)) throw;
     cells.RemoveAll();
     flags.RemoveAll();
     thrown.Flush();
@@ -400,19 +413,14 @@ int QORMfBRep::GNResolveCells(QORBrpScope* scope, QORSoftwareConfiguration* conf
   if (IsSuperBRepMode(MfSuperBRep)) {
     RequireSuperBRep(*this)->GNResolveCells(scope, AsContext(configuration), cells, flags, mode);
   } else {
+    // The answer of the scope query is in its byte; its result is always 0.
     unsigned char colorScope = 0;
-    if (IsColorFeatureScope(scope, colorScope)) {
+    IsColorFeatureScope(scope, colorScope);
+    if (colorScope) {
       ResolveColorFeatureCells(*this, scope, configuration, cells, flags, mode);
     } else {
-      ResolveWithSelector(*this, scope, [&](QORReportSelect* selector) {
-        try {
-          QORMfBRepResolve::Resolve(selector, scope, GetBRepResolveMode(), cells);
-        } catch (const QORThrown&) {
-          cells.RemoveAll();
-          throw;
-        }
-        return cells.Size();
-      });
+      ResolveWithSelector(*this, scope,
+                          [&](QORReportSelect* selector) { return ResolveCells(*this, selector, scope, cells); });
     }
   }
   QORListValQORBaseUnknown_var resolved = cells;
