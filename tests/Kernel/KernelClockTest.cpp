@@ -555,6 +555,29 @@ TEST_F(KernelClockTest, KeepsEachThreadsAccountAndLetsGoOfWhatItReadsByWhenTheTh
   EXPECT_EQ(QORKernelClock::Calls(), 1);
 }
 
+TEST_F(KernelClockTest, OpensItsEventOnEveryThreadThatReadsItEvenWhereItsFirstSleepLeavesItOnItsCpu) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QOR_KERNEL_CLOCK", "1");
+  const auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+  };
+  const auto unopened = openFiles();
+  { const QORKernelClock::Span span; }
+  const auto opened = openFiles();
+  if (opened == unopened) GTEST_SKIP() << "the system opens no event for the clock here";
+  // One sleep in a few hundred of a microsecond ends before the thread is put to sleep: each of many threads
+  // must still read its clock by its event, not by the system's clock for the rest of its life.
+  int fellBack = 0;
+  for (int round = 0; round < 1500; ++round) {
+    std::thread worker([&] {
+      { const QORKernelClock::Span span; }
+      if (openFiles() != opened + 1) ++fellBack;
+    });
+    worker.join();
+  }
+  EXPECT_EQ(fellBack, 0);
+}
+
 TEST_F(KernelClockTest, KeepsCountingInAChildOfFork) {
   QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QOR_KERNEL_CLOCK", "1");

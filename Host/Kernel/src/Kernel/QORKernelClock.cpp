@@ -51,8 +51,8 @@ std::int64_t Nanoseconds(clockid_t clock) {
 // alone: the kernel rewrites the event's page, and moves the page's sequence lock, each time it switches the
 // thread out and each time it switches it back in, so an unchanged lock means that the thread ran all along.
 // The reading rests on that, and on nothing the page says of time, which it may not offer (on some virtual
-// machines it offers none). Opening checks it by sleeping once; where the event cannot be opened, the system
-// forbids it or the lock does not move across the sleep, the thread reads the system's clock at every reading.
+// machines it offers none). Opening checks it by sleeping; where the event cannot be opened, the system forbids
+// it or the lock moves across none of a few sleeps, the thread reads the system's clock at every reading.
 //
 // What the system counts as the thread's that this reading does not tell apart: time the hypervisor takes from
 // a virtual CPU while the thread stays on it, and the rates of the two clocks, which differ by about 1e-4. To
@@ -67,6 +67,8 @@ constexpr std::int64_t kLongestStretch = 10000000;
 /// How many times reading the system's clock may be switched out in the middle before a reading takes it as
 /// it stands.
 constexpr int kTries = 4;
+/// The sleeps, in nanoseconds, across which opening looks for the lock to move.
+constexpr long kOpeningSleeps[] = {1000, 100000, 10000000};
 
 enum class Source : unsigned char { Untried, Event, System };
 
@@ -162,15 +164,17 @@ bool Open() {
   reader.descriptor = static_cast<int>(descriptor);
   reader.page = static_cast<const perf_event_mmap_page*>(page);
   reader.pageSize = static_cast<std::size_t>(pageSize);
-  // A sleep switches the thread out and back in: the lock must have moved across it.
-  const std::uint32_t before = Lock(reader);
-  const timespec moment{0, 1000};
-  nanosleep(&moment, nullptr);
-  if (Lock(reader) == before) {
-    Close(reader, Source::System);
-    return false;
+  // A sleep switches the thread out and back in: the lock must have moved across it. A sleep so short that
+  // its time is up before the system puts the thread to sleep (one in a few hundred of a microsecond here)
+  // leaves the thread on its CPU, so a longer one is tried before the event is given up.
+  for (const long nanoseconds : kOpeningSleeps) {
+    const std::uint32_t before = Lock(reader);
+    const timespec moment{0, nanoseconds};
+    nanosleep(&moment, nullptr);
+    if (Lock(reader) != before) return true;
   }
-  return true;
+  Close(reader, Source::System);
+  return false;
 }
 
 std::int64_t ThreadCpuNanoseconds() {
