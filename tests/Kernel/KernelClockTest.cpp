@@ -2,12 +2,17 @@
 // it (the kernel's own operation, wrapping, history, the rest), the kernel's freeing of what the host lets go
 // of, and nothing without the switch, which is read once a process.
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
-#include <sys/resource.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <atomic>
 #include <ctime>
 #include <filesystem>
@@ -61,6 +66,19 @@ constexpr double kAwayCharged = 0.005;
 /// system's clock over it.
 constexpr double kKnownCpu = 0.03;
 constexpr double kKnownCpuTolerance = 0.001;
+
+/// Has the system refuse the calling thread the event the clock opens, with EACCES, from now on; false where
+/// it cannot be asked to.
+bool RefuseTheEvent() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_perf_event_open, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EACCES & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
 /// Sleeps for `seconds`.
 void Sleep(double seconds) {
@@ -604,15 +622,13 @@ TEST_F(KernelClockTest, KeepsCountingInAChildOfFork) {
 TEST_F(KernelClockTest, CountsTheThreadsCpuTimeAloneWhereItMayOpenNothing) {
   QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QOR_KERNEL_CLOCK", "1");
-  // A thread that may open no file reads the system's clock at each reading, and still counts only what it
-  // ran.
-  rlimit files{};
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
-  rlimit none = files;
-  none.rlim_cur = 0;
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+  // A thread that the system forbids to open the event reads the system's clock at each reading, and still
+  // counts only what it ran. The thread alone is refused the call, as a sandbox would refuse it.
   double charged = 0, spent = 0, slept = 0;
+  bool refused = false;
   std::thread worker([&] {
+    refused = RefuseTheEvent();
+    if (!refused) return;
     ChargedForKnownCpu([](int) {}, charged, spent);
     QORKernelClock::Reset();
     {
@@ -622,7 +638,7 @@ TEST_F(KernelClockTest, CountsTheThreadsCpuTimeAloneWhereItMayOpenNothing) {
     slept = QORKernelClock::Seconds();
   });
   worker.join();
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+  ASSERT_TRUE(refused);
   EXPECT_NEAR(charged, spent, kKnownCpuTolerance);
   EXPECT_LT(slept, kAwayCharged);
 }
