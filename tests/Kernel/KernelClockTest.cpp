@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
-#include <atomic>
 #include <ctime>
 #include <filesystem>
 #include <limits>
