@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Host/Kernel/QORBodyChecker.h"
+#include "Host/Kernel/QORKernelStream.h"
 #include "Host/Kernel/QORTopFilletOperator.h"
 #include "tests/Kernel/KernelFixture.h"
 
@@ -90,4 +95,166 @@ TEST_F(DressUpSoundness, BossesFarFromTheDressedEdgeChangeNothingOfWhatADressing
       EXPECT_GT(std::count(handedOut.begin(), handedOut.end(), false), 0) << "the wall at " << wall;
     }
   }
+}
+
+namespace {
+
+/// The kernel's text of a stream's shapes: it follows the stream's mark, its format and its length.
+std::string ShapesOf(const std::vector<std::uint8_t>& bytes) {
+  std::uint32_t length = 0;
+  for (int shift = 0; shift < 4; ++shift) length |= static_cast<std::uint32_t>(bytes[4 + shift]) << (8 * shift);
+  return {bytes.begin() + 8, bytes.begin() + 8 + length};
+}
+
+void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int shift = 0; shift < 4; ++shift) out.push_back(static_cast<std::uint8_t>(value >> (8 * shift)));
+}
+
+std::uint32_t U32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (int shift = 0; shift < 4; ++shift) value |= static_cast<std::uint32_t>(bytes[at + shift]) << (8 * shift);
+  return value;
+}
+
+/// The stream of one body with its shapes' text replaced: the body and its domains as they were, no entry for
+/// a cell (reading makes its cells afresh) and no axis system.
+std::vector<std::uint8_t> WithShapes(const std::vector<std::uint8_t>& bytes, const std::string& text) {
+  std::size_t at = 8 + ShapesOf(bytes).size();
+  std::vector<std::uint8_t> out(bytes.begin(), bytes.begin() + 4);
+  AppendU32(out, static_cast<std::uint32_t>(text.size()));
+  out.insert(out.end(), text.begin(), text.end());
+  const std::uint32_t bodies = U32At(bytes, at);
+  std::size_t end = at + 4;
+  for (std::uint32_t body = 0; body < bodies; ++body) end += 8 + 12 * std::size_t{U32At(bytes, end + 4)};
+  out.insert(out.end(), bytes.begin() + at, bytes.begin() + end);
+  AppendU32(out, 0);
+  AppendU32(out, 0);
+  return out;
+}
+
+/// Where the faces of the text's first shell are listed: after "Sh", an empty line for its geometry and its
+/// flags, a line of "+N L" or "-N L" pairs (orientation and shape, location) that ends with "*".
+std::pair<std::size_t, std::size_t> ShellFaces(const std::string& text) {
+  std::size_t at = text.find("\nSh\n");
+  if (at == std::string::npos) return {0, 0};
+  for (int line = 0; line < 3; ++line) at = text.find('\n', at + 1);
+  const std::size_t start = at + 1;
+  return {start, text.find('\n', start)};
+}
+
+/// The pairs of the first shell's list of faces.
+std::vector<std::string> ShellFacePairs(const std::string& text) {
+  const auto [start, end] = ShellFaces(text);
+  std::istringstream line(text.substr(start, end - start));
+  std::vector<std::string> pairs;
+  std::string shape, location;
+  while (line >> shape && shape != "*" && line >> location) pairs.push_back(shape + " " + location);
+  return pairs;
+}
+
+/// The text with the first shell's faces listed as `pairs`.
+std::string WithShellFaces(std::string text, const std::vector<std::string>& pairs) {
+  std::string line;
+  for (const std::string& pair : pairs) line += pair + " ";
+  const auto [start, end] = ShellFaces(text);
+  return text.replace(start, end - start, line + "*");
+}
+
+/// A box of 40 by 30 by 10 read back from a stream whose shapes' text `edit` changed, in a factory of its own.
+class DamagedBox : public DressUpSoundness {
+ protected:
+  QORGeoFactory_var other = QORCreateGeoFactory();
+
+  QORBody_var ReadBack(const std::function<std::string(const std::string&)>& edit) {
+    QORBody_var box = Box(40, 30, 10);
+    const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(box.Get());
+    QORGeoFactory_var fresh = QORCreateGeoFactory();
+    other = fresh;
+    const QORListValQORBody_var back = QORKernelStream::Unstream(WithShapes(bytes, edit(ShapesOf(bytes))), other.Get());
+    return back.Size() == 1 ? back[1] : QORBody_var();
+  }
+
+  /// The error of dressing the edge whose centre is `middle` by a fillet or a chamfer of 3, "" when the dressing
+  /// hands out a body.
+  std::string DressingError(QORBody* body, const QORMathPoint& middle, bool chamfer) {
+    QOREdge* edge = EdgeThrough(body, middle);
+    EXPECT_TRUE(edge);
+    if (!edge) return "no edge";
+    NewJournal();
+    QORListPtrQOREdge edges;
+    edges.Append(edge);
+    auto dressing = chamfer ? QORPGMCreateTopChamfer(other.Get(), &topData, body, edges, 3)
+                            : QORPGMCreateTopFillet(other.Get(), &topData, body, edges, 3);
+    const std::string error = ErrorOf([&] { dressing->Run(); });
+    EXPECT_EQ(error.empty(), static_cast<bool>(dressing->GetResult()));
+    return error;
+  }
+};
+
+constexpr const char* kFilletRefused = "The fillet radius is too large for this edge.";
+constexpr const char* kChamferRefused = "The chamfer distance is too large for this edge.";
+
+}  // namespace
+
+// The box read back whole is dressed: what the other tests of damaged boxes refuse, the damage refuses.
+TEST_F(DamagedBox, ReadBackWholeItIsDressed) {
+  QORBody_var box = ReadBack([](const std::string& text) { return text; });
+  ASSERT_TRUE(box);
+  EXPECT_EQ(ShellFacePairs(ShapesOf(QORKernelStream::Stream(box.Get()))).size(), 6u);
+  for (const bool chamfer : {false, true}) EXPECT_EQ(DressingError(box.Get(), {40, 15, 10}, chamfer), "");
+}
+
+// A face of the shell turned over, wherever it lies, leaves a result whose shell is not consistently oriented
+// (each edge of that face runs the same way in both faces it bounds): no dressing hands it out, even where the
+// face is one the dressing keeps as it was.
+TEST_F(DamagedBox, ADressingRefusesAResultWhoseShellIsNotConsistentlyOriented) {
+  for (std::size_t turned = 0; turned < 6; ++turned) {
+    QORBody_var box = ReadBack([&](const std::string& text) {
+      std::vector<std::string> pairs = ShellFacePairs(text);
+      if (pairs.size() == 6) pairs[turned][0] = pairs[turned][0] == '+' ? '-' : '+';
+      return WithShellFaces(text, pairs);
+    });
+    ASSERT_TRUE(box);
+    EXPECT_GT(QORBodyChecker::CountAnomalies(*box), 0) << "face " << turned;
+    EXPECT_EQ(DressingError(box.Get(), {40, 15, 10}, false), kFilletRefused) << "face " << turned;
+    EXPECT_EQ(DressingError(box.Get(), {40, 15, 10}, true), kChamferRefused) << "face " << turned;
+  }
+}
+
+// A face left out of the shell, wherever it lies, leaves a result whose shell is open: no dressing hands it out.
+TEST_F(DamagedBox, ADressingRefusesAResultWhoseShellIsOpen) {
+  for (std::size_t missing = 0; missing < 6; ++missing) {
+    QORBody_var box = ReadBack([&](const std::string& text) {
+      std::vector<std::string> pairs = ShellFacePairs(text);
+      if (pairs.size() == 6) pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(missing));
+      return WithShellFaces(text, pairs);
+    });
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetNbCells(2), 5) << "face " << missing;
+    EXPECT_EQ(DressingError(box.Get(), {40, 15, 10}, false), kFilletRefused) << "face " << missing;
+    EXPECT_EQ(DressingError(box.Get(), {40, 15, 10}, true), kChamferRefused) << "face " << missing;
+  }
+}
+
+// A corner moved half a unit off the three edges it ends, away from the dressed edge but on faces the dressing
+// changes: the result's shell holds together, but those faces' edges no longer meet the vertex they end at, and
+// no dressing hands it out.
+TEST_F(DamagedBox, ADressingRefusesAResultWithAChangedFaceWhoseEdgesMissTheirVertex) {
+  double x = 0, y = 0, z = 0;
+  QORBody_var box = ReadBack([&](std::string text) {
+    // A vertex is "Ve", its tolerance, its point.
+    const std::size_t start = text.find('\n', text.find("\nVe\n") + 4) + 1;
+    const std::size_t end = text.find('\n', start);
+    std::istringstream(text.substr(start, end - start)) >> x >> y >> z;
+    std::ostringstream moved;
+    moved << x << " " << y << " " << (z > 5 ? z - 0.5 : z + 0.5);
+    return text.replace(start, end - start, moved.str());
+  });
+  ASSERT_TRUE(box);
+  ASSERT_GT(QORBodyChecker::CountAnomalies(*box), 0);
+  // The edge across the box from the corner, on the corner's face of constant z, whose ends lie on the faces
+  // of constant y, one of which holds the corner.
+  const QORMathPoint across{x < 20 ? 40.0 : 0.0, 15, z};
+  EXPECT_EQ(DressingError(box.Get(), across, false), kFilletRefused);
+  EXPECT_EQ(DressingError(box.Get(), across, true), kChamferRefused);
 }
