@@ -4,11 +4,32 @@
 #include <malloc.h>
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "tests/Kernel/KernelFixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QOR_TEST_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QOR_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef QOR_TEST_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace {
+
+/// The bytes the heap holds for the program now: the sanitizer's allocator keeps its own tally.
+long long HeldBytes() {
+#ifdef QOR_TEST_ADDRESS_SANITIZER
+  return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
+  return static_cast<long long>(mallinfo2().uordblks);
+#endif
+}
 
 /// What a cell answers of itself: its tag, its dimension and its centre.
 struct SeenCell {
@@ -140,4 +161,38 @@ TEST_F(CellLifetimeTest, TheMemoryOfCellsThatGoIsGivenBackSoRebuildingStaysLevel
   const std::size_t after = mallinfo2().uordblks;
   // Each round makes some 400 cells and domains, several hundred bytes each with their data.
   EXPECT_LT(after, before + 64 * 1024) << "held before " << before << " bytes, after " << after;
+}
+
+TEST_F(CellLifetimeTest, TheMemoryOfCellsFreedLongAfterTheyWereMadeIsGivenBackOnceTheyAllGo) {
+  // Rows of drilled plates made one after the other, every other one let go while later ones are made and the
+  // rest at the end: most cells go while new cells are taken from memory made after theirs. Each row is made
+  // in a factory of its own, which goes with it, and with it the tables it grew to hold them.
+  const auto rows = [&](int count) {
+    const QORGeoFactory_var outer = std::exchange(factory, QORCreateGeoFactory());
+    std::vector<QORBody_var> kept;
+    for (int index = 0; index < count; ++index) {
+      const double x = 20 * index;
+      QORBody_var plate = Box(16, 10, 5, x);
+      for (int hole = 0; hole < 3; ++hole)
+        plate = Boolean(QORBooleanType::Difference, plate.Get(), Cylinder(x + 3 + 5 * hole, 5, 1.5, -1, 7).Get());
+      kept.push_back(plate);
+      if (index % 2 == 1) kept[index - 1] = nullptr;
+    }
+    NewJournal();
+    const long long peak = HeldBytes();
+    kept.clear();
+    factory = outer;
+    return peak;
+  };
+  rows(4);
+  const long long before = HeldBytes();
+  const long long peak = rows(60);
+  const long long after = HeldBytes();
+  // Thirty drilled plates stood at once at the most, well over a megabyte of cells, domains and their data; next
+  // to nothing of it stays once nothing holds them.
+  if (peak - before < 1024 * 1024)
+    GTEST_SKIP() << "the heap's tally did not see the cells made: held before " << before << " bytes, at the most "
+                 << peak;
+  EXPECT_LT(after - before, (peak - before) / 16)
+      << "held before " << before << " bytes, at the most " << peak << ", after " << after;
 }
