@@ -1,6 +1,9 @@
 // How the naming reads curved solids: seams, poles and closed edges told apart.
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <set>
 
 #include "Host/Kernel/QORPGMKQTools.h"
@@ -158,6 +161,42 @@ TEST_F(KernelTest, NeighbourhoodsForgottenAmongManyBodiesAreMadeAgainTheSame) {
     if (!bodies[index]) continue;
     EXPECT_EQ(facesOfEdges(bodies[index]), first[index]) << index;
   }
+}
+
+TEST_F(KernelTest, BodiesThatGoWhileTheyKeepTheirNeighbourhoodsLeaveNothingThatLaterQuestionsTouch) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto askEdgeFaces = [](const QORBody_var& body) {
+    for (QORCell* cell : body->GetAllCells(1)) EXPECT_EQ(body->GetEdgeFaces(static_cast<QOREdge*>(cell)).Size(), 2);
+  };
+  // Bodies go while they keep their neighbourhoods, and what they were is written over; later bodies asked
+  // push the least recent out of those that keep them.
+  EXPECT_EXIT(
+      {
+        {
+          std::vector<QORBody_var> gone;
+          for (int index = 0; index < 8; ++index) {
+            gone.push_back(Box(10 + index, 20, 30));
+            askEdgeFaces(gone.back());
+          }
+        }
+        NewJournal();
+        // Their memory is taken again and written over by whatever comes next.
+        std::vector<std::unique_ptr<char[]>> over;
+        for (std::size_t size = 16; size <= 2048; size += 16)
+          for (int copy = 0; copy < 8; ++copy) {
+            over.emplace_back(new char[size]);
+            std::memset(over.back().get(), 0x5a, size);
+          }
+        // Then more bodies are asked than keep their neighbourhoods at once: each one asked pushes the least
+        // recent out.
+        std::vector<QORBody_var> asked;
+        for (int index = 0; index < 40; ++index) {
+          asked.push_back(Box(10 + index, 20, 30, 100));
+          askEdgeFaces(asked.back());
+        }
+        std::exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(KernelTest, TheFollowedCellsOfAWholeBodyHaveTheKindsEachCellIsAskedFor) {
