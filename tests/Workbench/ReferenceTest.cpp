@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <vector>
 
 #include "Host/Kernel/QORBody.h"
@@ -172,6 +173,23 @@ TEST(Reference, APartRebuiltAgainAndAgainHoldsNoMoreKernelObjectsWhileItsReferen
   hole.MoveTo(30, 25);
   part.Update();
   EXPECT_THAT(rim, IsEdgeThrough({x, y, 25}));
+}
+
+TEST(Reference, AHoleIntoAFaceAnEarlierHoleChangedDrillsIntoTheBodyThatHoleMade) {
+  // The bottom face lies in the plate against its surface's normal. The second hole's face is picked on the
+  // pad, and the hole takes it in the first hole's result, where the first hole made that face anew: the face's
+  // outside is told by the body the face lies in now.
+  Part part;
+  const Workbench::Feature pad = part.Pad(Rectangle(100, 20), 10);
+  part.Update();
+  const Workbench::Element bottom = pad.FaceAt({1, 1, 0});
+  // The frame of a face looking down has its second axis along -y.
+  part.Hole(bottom, 20, -10, 6, 5);
+  part.Hole(bottom, 60, -10, 6, 5);
+  part.Update();
+  const double drilled = std::numbers::pi * 9 * 5;
+  EXPECT_NEAR(part.Volume(), 100 * 20 * 10 - 2 * drilled, 1e-3);
+  EXPECT_EQ(part.LastShape().FacesThrough({60, 10, 5}), 1) << "the second hole's floor, 5 up from the bottom";
 }
 
 TEST(Reference, AGoneFaceCarriesABRepUpdateErrorUntilItComesBack) {
