@@ -1,0 +1,150 @@
+// Bodies read from stored geometry that holds what the host's operators never make: a face that holds a vertex
+// of its own, faces that a solid holds inside or outside it.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Host/Kernel/QORDomain.h"
+#include "Host/Kernel/QORKernelStream.h"
+#include "Host/Kernel/QORTopTransformationOperator.h"
+#include "tests/Kernel/KernelFixture.h"
+
+namespace {
+
+/// The stream's octets from `at`, read as a little-endian word of four.
+std::uint32_t WordIn(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (int shift = 0; shift < 4; ++shift) value |= static_cast<std::uint32_t>(bytes.at(at + shift)) << (8 * shift);
+  return value;
+}
+
+std::vector<std::uint8_t> Word(std::uint32_t value) {
+  std::vector<std::uint8_t> octets;
+  for (int shift = 0; shift < 4; ++shift) octets.push_back(static_cast<std::uint8_t>(value >> (8 * shift)));
+  return octets;
+}
+
+/// The kernel's text of the stream's shapes, after a header of four octets and its length.
+std::string ShapesText(const std::vector<std::uint8_t>& bytes) {
+  return {bytes.begin() + 8, bytes.begin() + 8 + WordIn(bytes, 4)};
+}
+
+/// The stream with the shapes' text replaced.
+std::vector<std::uint8_t> WithShapesText(const std::vector<std::uint8_t>& bytes, const std::string& text) {
+  std::vector<std::uint8_t> out(bytes.begin(), bytes.begin() + 4);
+  const std::vector<std::uint8_t> length = Word(static_cast<std::uint32_t>(text.size()));
+  out.insert(out.end(), length.begin(), length.end());
+  out.insert(out.end(), text.begin(), text.end());
+  out.insert(out.end(), bytes.begin() + 8 + WordIn(bytes, 4), bytes.end());
+  return out;
+}
+
+/// The stream of one body with one more cell, on the sub-shape at `index` of the shapes, with the tag.
+std::vector<std::uint8_t> WithCell(std::vector<std::uint8_t> bytes, std::uint32_t index, std::uint32_t tag) {
+  // After the text: the count of bodies, then the body's tag, its count of domains and three words a domain; then
+  // the count of cells and two words a cell.
+  std::size_t at = 8 + WordIn(bytes, 4) + 4;
+  at += 8 + 12 * WordIn(bytes, at + 4);
+  const std::uint32_t cells = WordIn(bytes, at);
+  const std::vector<std::uint8_t> count = Word(cells + 1);
+  std::copy(count.begin(), count.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+  std::vector<std::uint8_t> entry = Word(index);
+  const std::vector<std::uint8_t> tagOctets = Word(tag);
+  entry.insert(entry.end(), tagOctets.begin(), tagOctets.end());
+  bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4 + 8 * cells), entry.begin(), entry.end());
+  return bytes;
+}
+
+/// `text` with its first `from` after `after` replaced by `to`.
+void ReplaceAfter(std::string& text, std::size_t after, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from, after);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+TEST_F(KernelTest, AVertexThatAReadFaceHoldsOfItsOwnIsAPointDomainOfAResultThatKeepsTheFace) {
+  QORBody_var face = Face(QORTopProfile::Rectangle(0, 0, 10, 10, 0));
+  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(face.Get());
+  std::string text = ShapesText(bytes);
+  // A vertex at the face's middle, first of the shapes, so that the others keep the numbers they are named by,
+  // counted from the last; the face, which holds its wire (4), holds it inside too. The kernel's map of the shapes
+  // meets it last, after the twelve shapes the face's body held.
+  ReplaceAfter(text, 0, "TShapes 12\n", "TShapes 13\nVe\n1e-07\n5 5 0\n0 0\n\n0101101\n*\n");
+  ReplaceAfter(text, text.find("\nFa\n"), "+4 0 *", "+4 0 i13 0 *");
+  QORGeoFactory_var other = QORCreateGeoFactory();
+  const QORListValQORBody_var read =
+      QORKernelStream::Unstream(WithCell(WithShapesText(bytes, text), 13, 1000), other.Get());
+  ASSERT_EQ(read.Size(), 1);
+  ASSERT_EQ(read[1]->GetNbDomains(), 1) << "the domains the stream names";
+  ASSERT_EQ(read[1]->GetNbCells(0), 5);
+
+  NewJournal();
+  auto move = QORPGMCreateTopTransformation(other.Get(), &topData, read[1].Get(),
+                                            QORMathTransformation(QORMathVector(0, 0, 5)));
+  move->Run();
+  const QORBody_var moved = move->GetResult();
+  // The face's wires hold nothing but edges, and each vertex below them lies on an edge; the vertex the face
+  // holds of its own lies outside every edge, and is a point of its own beside the face.
+  ASSERT_EQ(moved->GetNbDomains(), 2);
+  EXPECT_EQ(moved->GetDomain(1)->GetHighDimension(), 2);
+  EXPECT_EQ(moved->GetDomain(1)->GetNbCells(0), 5);
+  const QORDomain* point = moved->GetDomain(2);
+  EXPECT_EQ(point->GetHighDimension(), 0);
+  ASSERT_EQ(point->GetNbCells(), 1);
+  EXPECT_LT(point->GetCell(1)->EstimateCenter().DistanceTo({5, 5, 5}), 1e-9);
+}
+
+TEST_F(KernelTest, AFaceThatAReadSolidHoldsInsideOrOutsideLiesInItsLumpOtherwiseThanForward) {
+  QORBody_var box = Box(10, 20, 30);
+  const QORDomain* lump = box->GetDomain(1);
+  std::vector<std::pair<std::int32_t, short>> senses;
+  int forward = 0;
+  for (QORCell* face : box->GetAllCells(2)) {
+    senses.emplace_back(face->GetPersistentTag(), lump->GetCellOrientation(face));
+    forward += senses.back().second == 1;
+  }
+  ASSERT_GE(forward, 1);
+  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(box.Get());
+  const std::string text = ShapesText(bytes);
+  // The shell names its six faces by their numbers, each after its orientation.
+  const std::size_t shell = text.find("\nSh\n");
+  ASSERT_NE(shell, std::string::npos);
+  const std::size_t names = text.find('\n', text.find('\n', shell + 4) + 1) + 1;
+  std::vector<std::size_t> orientations;
+  for (std::size_t at = names; text[at] != '*'; at = text.find(' ', text.find(' ', at) + 1) + 1)
+    orientations.push_back(at);
+  ASSERT_EQ(orientations.size(), 6u);
+
+  // Each face in turn held inside the shell, then outside it: held otherwise than forward, the face lies in the
+  // lump against its own sense, whichever sense the lump held it in; every other face lies in it as before.
+  for (const char held : {'i', 'e'}) {
+    int turned = 0;
+    for (const std::size_t at : orientations) {
+      std::string changed = text;
+      changed[at] = held;
+      QORGeoFactory_var other = QORCreateGeoFactory();
+      const QORListValQORBody_var read = QORKernelStream::Unstream(WithShapesText(bytes, changed), other.Get());
+      ASSERT_EQ(read.Size(), 1);
+      ASSERT_EQ(read[1]->GetNbCells(2), 6);
+      for (QORCell* face : read[1]->GetAllCells(2)) {
+        const auto was = std::find_if(senses.begin(), senses.end(),
+                                      [&](const auto& sense) { return sense.first == face->GetPersistentTag(); });
+        ASSERT_NE(was, senses.end());
+        const short sense = read[1]->GetDomain(1)->GetCellOrientation(face);
+        const auto domains = read[1]->GetCellDomains(face);
+        ASSERT_EQ(domains.Size(), 1);
+        EXPECT_EQ(domains[1].second, sense);
+        if (sense == was->second) continue;
+        ++turned;
+        EXPECT_EQ(was->second, 1) << held << " at " << at;
+        EXPECT_EQ(sense, -1) << held << " at " << at;
+      }
+    }
+    EXPECT_EQ(turned, forward) << "each face held forward, once, when it is held " << held;
+  }
+}
