@@ -17,7 +17,8 @@
 #endif
 #endif
 #ifdef QOR_TEST_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// Not every compiler ships the header that declares it; the sanitizer's runtime always defines it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
