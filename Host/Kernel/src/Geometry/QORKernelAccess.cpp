@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <memory_resource>
+#include <span>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -64,13 +66,23 @@ const std::vector<QORCell_var>* KnownVerticesOf(const QORGeoFactory* factory, QO
 /// often as they are met (a result keeps most of its operand's faces and edges, and none of them needs a place
 /// among the shapes met). The walk goes down to the vertices once it has met every edge, in the order it met
 /// them and the vertices outside edges: the vertices come in the order of a walk straight down, and the cells
-/// of all the edges are looked up before any is read. What the walk keeps lives in one arena, given back at
-/// once when the walk is done, rather than in a heap block per shape met.
+/// of all the edges are looked up before any is read. For each face it walks, it notes the edges and vertices
+/// it met below the face, as often as the face holds them, so that the face learns its cells from them without
+/// a walk of its own. What the walk keeps lives in one arena, given back at once when the walk is done, rather
+/// than in a heap block per shape met.
 class CellShapes {
  public:
+  /// An edge or a vertex met: the edge of that place in OfKind(EDGE), or a vertex outside any edge.
+  struct Met {
+    std::size_t edge;
+    TopoDS_Shape vertex;
+  };
+  static constexpr std::size_t kNoEdge = static_cast<std::size_t>(-1);
+
   CellShapes(const QORGeoFactory* factory, const TopoDS_Shape& shape) : factory_(factory) {
     ListFaces(shape);
     TakeKnownFaces();
+    MakeRoom();
     Walk(shape);
     FindEdges();
     WalkVertices();
@@ -81,6 +93,11 @@ class CellShapes {
   /// The known faces and their cells, and the vertices of the known edges: a cell once for each known face or
   /// edge that holds it.
   const std::pmr::vector<QORCell*>& Known() const { return known_; }
+  /// The edges and the vertices outside edges met below the face at `place` in OfKind(FACE), as often as it
+  /// holds them.
+  std::span<const Met> BelowFace(std::size_t place) const {
+    return {below_.data() + belowEnds_[place], below_.data() + belowEnds_[place + 1]};
+  }
 
  private:
   /// A face as the walk meets it, and whether its cells are known.
@@ -118,6 +135,18 @@ class CellShapes {
     for (FaceMet& face : faces_)
       if (face.data) face.known = TakeKnown(face.cell, *face.data);
   }
+  /// Makes room for what the walk of the faces not known meets, reckoning four edges a wire: the lists hold
+  /// shapes, and moving them to a larger block copies each, counting its shape again.
+  void MakeRoom() {
+    std::size_t wires = 0;
+    for (const FaceMet& face : faces_)
+      if (!face.known) wires += static_cast<std::size_t>(face.shape.NbChildren());
+    const std::size_t edges = 4 * wires;
+    byDimension_[1].reserve(edges);
+    vertexSources_.reserve(edges);
+    below_.reserve(2 * edges);
+    edgeAt_.reserve(edges);
+  }
   /// Whether the face met is known, from the list when it is the one the list holds next.
   bool IsKnownFace(const TopoDS_Shape& shape) {
     if (nextFace_ < faces_.size() && faces_[nextFace_].shape.IsSame(shape)) return faces_[nextFace_++].known;
@@ -131,6 +160,7 @@ class CellShapes {
     if (kind == TopAbs_FACE && IsKnownFace(shape)) return;
     if (kind == TopAbs_VERTEX) {
       vertexSources_.push_back({kNoEdge, shape});
+      if (inFace_) below_.push_back({kNoEdge, shape});
       return;
     }
     // A wire is not noted among the shapes met: nothing but edges is below it, each noted as it is met, so a wire
@@ -139,12 +169,24 @@ class CellShapes {
       for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value());
       return;
     }
-    if (!seen_.insert(shape).second) return;
-    if (kind == TopAbs_SOLID || kind == TopAbs_FACE || kind == TopAbs_EDGE)
-      byDimension_[DimensionOf(kind)].push_back(shape);
-    // Nothing but vertices is below an edge.
+    // Nothing but vertices is below an edge. An edge met again is noted again below the face that holds it.
     if (kind == TopAbs_EDGE) {
-      vertexSources_.push_back({byDimension_[1].size() - 1, {}});
+      const auto [met, first] = edgeAt_.try_emplace(shape, byDimension_[1].size());
+      if (first) {
+        byDimension_[1].push_back(shape);
+        vertexSources_.push_back({met->second, {}});
+      }
+      if (inFace_) below_.push_back({met->second, {}});
+      return;
+    }
+    if (!seen_.insert(shape).second) return;
+    if (kind == TopAbs_SOLID || kind == TopAbs_FACE) byDimension_[DimensionOf(kind)].push_back(shape);
+    // Nothing but wires, edges and vertices is below a face.
+    if (kind == TopAbs_FACE) {
+      inFace_ = true;
+      for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value());
+      inFace_ = false;
+      belowEnds_.push_back(below_.size());
       return;
     }
     // Nothing but faces is below a shell, and the list of faces holds them next, in the order met: the walk takes
@@ -213,17 +255,14 @@ class CellShapes {
     return kind == TopAbs_SOLID ? 3 : kind == TopAbs_FACE ? 2 : kind == TopAbs_EDGE ? 1 : 0;
   }
 
-  /// Where the walk of the vertices goes down: the edge of that place in OfKind(EDGE), or a vertex outside
-  /// any edge.
-  struct VertexSource {
-    std::size_t edge;
-    TopoDS_Shape vertex;
-  };
-  static constexpr std::size_t kNoEdge = static_cast<std::size_t>(-1);
+  /// Where the walk of the vertices goes down.
+  using VertexSource = Met;
 
   const QORGeoFactory* factory_;
   std::pmr::monotonic_buffer_resource arena_;
   std::pmr::unordered_set<TopoDS_Shape, QORShapeHash, QORShapeSame> seen_{&arena_};
+  // Each edge met, with its place in OfKind(EDGE).
+  std::pmr::unordered_map<TopoDS_Shape, std::size_t, QORShapeHash, QORShapeSame> edgeAt_{&arena_};
   std::pmr::vector<TopoDS_Shape> byDimension_[4] = {
       std::pmr::vector<TopoDS_Shape>(&arena_), std::pmr::vector<TopoDS_Shape>(&arena_),
       std::pmr::vector<TopoDS_Shape>(&arena_), std::pmr::vector<TopoDS_Shape>(&arena_)};
@@ -233,38 +272,42 @@ class CellShapes {
   std::size_t nextFace_ = 0;
   std::pmr::vector<VertexSource> vertexSources_{&arena_};
   std::pmr::vector<QORCell*> edgeCells_{&arena_};
+  // What was met below each face walked, the face at place i in OfKind(FACE) from belowEnds_[i] on.
+  bool inFace_ = false;
+  std::pmr::vector<Met> below_{&arena_};
+  std::pmr::vector<std::size_t> belowEnds_{1, 0, &arena_};
 };
 
-/// Calls `visit` on each edge and vertex below a shape, as often as the shape holds it, but for the vertices
-/// of an edge for which `visit` answers true: it took them from the edge's cell.
-template <class Visit>
-void ForEachEdgeAndVertex(const TopoDS_Shape& shape, Visit&& visit) {
-  for (TopoDS_Iterator below(shape); below.More(); below.Next()) {
-    const TopoDS_Shape& sub = below.Value();
-    const TopAbs_ShapeEnum kind = sub.ShapeType();
-    if ((kind == TopAbs_EDGE || kind == TopAbs_VERTEX) && visit(sub)) continue;
-    if (kind != TopAbs_VERTEX) ForEachEdgeAndVertex(sub, visit);
-  }
-}
-
-/// Keeps, by tag, the edges and vertices of a face whose cells are all made.
-void KnowBelow(const QORGeoFactory* factory, QORCell* face) {
+/// Keeps, by tag, the edges and vertices of a face whose cells are all made, from what the walk met below it:
+/// `edgeCells` holds the cell of each edge of OfKind(EDGE), null for a degenerate edge, whose vertices are cells
+/// of the face all the same.
+void KnowBelow(const QORGeoFactory* factory, QORCell* face, const CellShapes& shapes, std::size_t place,
+               std::span<QORCell* const> edgeCells) {
   const QORTopologyData& data = QORKernelAccess::DataOf(face);
   if (data.belowKnown) return;
   // The cells are gathered, each with its tag, in one list that every face reuses, and the face keeps a
   // block of their number.
   static std::vector<std::pair<std::int32_t, QORCell*>> met;
   met.clear();
-  ForEachEdgeAndVertex(data.shape, [&](const TopoDS_Shape& sub) {
-    QORCell* cell = QORKernelAccess::FindCell(factory, sub);
-    if (!cell) return false;
-    met.emplace_back(cell->GetPersistentTag(), cell);
-    if (sub.ShapeType() != TopAbs_EDGE) return false;
-    const std::vector<QORCell_var>* vertices = KnownVerticesOf(factory, cell);
-    if (!vertices) return false;
-    for (const auto& vertex : *vertices) met.emplace_back(vertex->GetPersistentTag(), vertex.Get());
-    return true;
-  });
+  const auto meet = [&](const TopoDS_Shape& vertex) {
+    if (QORCell* cell = QORKernelAccess::FindCell(factory, vertex)) met.emplace_back(cell->GetPersistentTag(), cell);
+  };
+  for (const CellShapes::Met& below : shapes.BelowFace(place)) {
+    if (below.edge == CellShapes::kNoEdge) {
+      meet(below.vertex);
+      continue;
+    }
+    QORCell* edge = edgeCells[below.edge];
+    if (edge) {
+      met.emplace_back(edge->GetPersistentTag(), edge);
+      if (const std::vector<QORCell_var>* vertices = KnownVerticesOf(factory, edge)) {
+        for (const auto& vertex : *vertices) met.emplace_back(vertex->GetPersistentTag(), vertex.Get());
+        continue;
+      }
+    }
+    for (TopoDS_Iterator vertex(shapes.OfKind(TopAbs_EDGE)[below.edge]); vertex.More(); vertex.Next())
+      meet(vertex.Value());
+  }
   // A vertex is met once for each edge it ends, a seam twice: each is kept once.
   SortByTag(met);
   met.erase(std::unique(met.begin(), met.end()), met.end());
@@ -298,21 +341,22 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
     for (const TopoDS_Shape& sub : shapes.OfKind(kind)) found.push_back(QORKernelAccess::FindCell(factory, sub));
   }
   // New cells are made kind after kind, in the order the walk met them: that order gives their tags. They are
-  // held here until the list holds them.
+  // held here until the list holds them, and each takes its shape's place in `found`.
   std::vector<QORCell_var> made;
   std::size_t next = 0;
   for (TopAbs_ShapeEnum kind : kinds)
     for (const TopoDS_Shape& sub : shapes.OfKind(kind)) {
-      if (QORCell* cell = found[next++]) {
-        byTag.emplace_back(cell->GetPersistentTag(), cell);
-      } else if (QORCell_var madeCell = QORKernelAccess::CellOf(factory, sub)) {
-        byTag.emplace_back(madeCell->GetPersistentTag(), madeCell.Get());
-        made.push_back(std::move(madeCell));
-      }
+      QORCell*& cell = found[next++];
+      if (!cell)
+        if (QORCell_var madeCell = QORKernelAccess::CellOf(factory, sub))
+          cell = made.emplace_back(std::move(madeCell)).Get();
+      if (cell) byTag.emplace_back(cell->GetPersistentTag(), cell);
     }
   for (QORCell* cell : shapes.Known()) byTag.emplace_back(cell->GetPersistentTag(), cell);
-  for (const TopoDS_Shape& face : shapes.OfKind(TopAbs_FACE))
-    if (QORCell* cell = QORKernelAccess::FindCell(factory, face)) KnowBelow(factory, cell);
+  const std::size_t solids = shapes.OfKind(TopAbs_SOLID).size(), faces = shapes.OfKind(TopAbs_FACE).size();
+  const std::span<QORCell* const> edgeCells(found.data() + solids + faces, shapes.OfKind(TopAbs_EDGE).size());
+  for (std::size_t place = 0; place < faces; ++place)
+    if (QORCell* face = found[solids + place]) KnowBelow(factory, face, shapes, place, edgeCells);
   SortByTag(byTag);
   byTag.erase(std::unique(byTag.begin(), byTag.end()), byTag.end());
   cells.reserve(byTag.size());
