@@ -3,6 +3,7 @@
 #include "Host/Naming/QORProcReport.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Kernel/src/QORRadixSort.h"
 #include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORReportInputError.h"
 #include "Host/Naming/QORReportResolver.h"
@@ -65,8 +67,10 @@ class JournalHistory {
       for (const QORGeometry_var& last : item->LastObjects())
         byLast_.emplace_back(static_cast<const QORBaseUnknown*>(last.Get()), ranges_.size() - 1);
     });
-    // By object, and for one object in the journal's order.
-    std::sort(byLast_.begin(), byLast_.end());
+    // By object, and for one object in the journal's order, in which the ranks were listed: sorted by the
+    // object's address alone, keeping the order of the ranks of one object.
+    QORRadixSort(
+        byLast_, [](const Making& making) { return reinterpret_cast<std::uintptr_t>(making.first); }, sorting_);
   }
 
   /// Calls `visit` with each operation that made the object, in the journal's order.
@@ -95,6 +99,7 @@ class JournalHistory {
     firsts_.swap(other.firsts_);
     ranges_.swap(other.ranges_);
     byLast_.swap(other.byLast_);
+    sorting_.swap(other.sorting_);
   }
 
  private:
@@ -113,6 +118,8 @@ class JournalHistory {
   std::vector<QORGeometry*> firsts_;
   std::vector<Range> ranges_;
   std::vector<Making> byLast_;
+  /// The room the sort of `byLast_` passes through.
+  std::vector<Making> sorting_;
 };
 
 /// The lists a store works in and is done with when it returns: the journal read by object, the result's
