@@ -8,6 +8,7 @@
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
 #include <Geom_Plane.hxx>
@@ -20,6 +21,10 @@
 #include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
+#include <climits>
+#include <numeric>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Host/Kernel/QORKernelClock.h"
@@ -111,6 +116,92 @@ TopoDS_Face FaceToAnalyse(const TopoDS_Face& face, const TopoDS_Face& before) {
   return part;
 }
 
+/// One use of an edge by a face of a shell: the edge's kernel object and place, and the way it runs there.
+struct EdgeUse {
+  const TopoDS_TShape* edge;
+  Standard_Integer place;  // the hash of the location, by which uses are sorted
+  TopLoc_Location location;
+  int face;
+  TopAbs_Orientation orientation;
+};
+
+bool Oriented(const TopoDS_Shape& shape) {
+  return shape.Orientation() == TopAbs_FORWARD || shape.Orientation() == TopAbs_REVERSED;
+}
+
+/// Whether the shell is plainly one that the kernel's check of shells finds closed and consistently oriented: it
+/// holds two faces or more, each once, each forward or reversed and made of wires of edges that are forward or
+/// reversed; every edge is used twice, either by two faces in which it runs opposite ways or as the seam of one
+/// face, or else is degenerate and used once; and every face is reached from any other across the edges.
+/// What that check finds at fault in a shell (a face held twice, a face not reached from the others, an edge
+/// used once that is not degenerate, an edge of three faces or more in a shell of several parts, an edge that
+/// runs the same way in two faces) such a shell has none of. A shell that is not plainly sound may still pass,
+/// and the kernel's check decides. This is one pass over the faces and their edges, with one list of the uses:
+/// the kernel's check maps the shell's edges to their faces twice over and walks both faces again for every
+/// edge, which on a body of many faces costs more than ten times as much.
+bool PlainlyClosedAndOriented(const TopoDS_Shape& shell) {
+  std::vector<std::pair<const TopoDS_TShape*, Standard_Integer>> faces;
+  std::vector<EdgeUse> uses;
+  for (TopoDS_Iterator face(shell); face.More(); face.Next()) {
+    const TopoDS_Shape& current = face.Value();
+    if (current.ShapeType() != TopAbs_FACE || !Oriented(current)) return false;
+    const int index = static_cast<int>(faces.size());
+    faces.emplace_back(current.TShape().get(), current.Location().HashCode(INT_MAX));
+    for (TopoDS_Iterator wire(current); wire.More(); wire.Next()) {
+      if (wire.Value().ShapeType() != TopAbs_WIRE) return false;
+      for (TopoDS_Iterator edge(wire.Value()); edge.More(); edge.Next()) {
+        const TopoDS_Shape& use = edge.Value();
+        if (use.ShapeType() != TopAbs_EDGE || !Oriented(use)) return false;
+        uses.push_back(
+            {use.TShape().get(), use.Location().HashCode(INT_MAX), use.Location(), index, use.Orientation()});
+      }
+    }
+  }
+  if (faces.size() < 2) return false;
+  // Two faces of one object whose places the hash does not tell apart may be one face held twice.
+  std::sort(faces.begin(), faces.end());
+  if (std::adjacent_find(faces.begin(), faces.end()) != faces.end()) return false;
+
+  const auto byEdge = [](const EdgeUse& one, const EdgeUse& other) {
+    return std::tie(one.edge, one.place) < std::tie(other.edge, other.place);
+  };
+  std::sort(uses.begin(), uses.end(), byEdge);
+  std::vector<int> parent(faces.size());
+  std::iota(parent.begin(), parent.end(), 0);
+  const auto root = [&](int at) {
+    while (parent[at] != at) at = parent[at] = parent[parent[at]];
+    return at;
+  };
+  std::size_t sets = faces.size();
+  for (std::size_t first = 0, next = 0; first < uses.size(); first = next) {
+    next = first + 1;
+    while (next < uses.size() && !byEdge(uses[first], uses[next])) ++next;
+    // Uses of one object in two places are two edges that the sort did not tell apart.
+    for (std::size_t use = first + 1; use < next; ++use)
+      if (!uses[use].location.IsEqual(uses[first].location)) return false;
+    const EdgeUse& one = uses[first];
+    if (next - first == 1) {
+      if (!static_cast<const BRep_TEdge*>(one.edge)->Degenerated()) return false;
+      continue;
+    }
+    const EdgeUse& other = uses[first + 1];
+    if (next - first != 2 || (one.face != other.face && one.orientation == other.orientation)) return false;
+    const int a = root(one.face), b = root(other.face);
+    if (a != b) {
+      parent[a] = b;
+      --sets;
+    }
+  }
+  return sets == 1;
+}
+
+/// Whether the kernel's check of shells finds the shell closed and consistently oriented.
+bool ClosedAndOriented(const TopoDS_Shell& shell) {
+  if (PlainlyClosedAndOriented(shell)) return true;
+  BRepCheck_Shell check(shell);
+  return check.Closed() == BRepCheck_NoError && check.Orientation() == BRepCheck_NoError;
+}
+
 /// Whether a dressing's result is sound: every face that it made or changed passes the kernel's analysis
 /// (its wires, edges and vertices against its surface; see FaceToAnalyse for what of a modified face that
 /// takes), and every shell is closed and consistently oriented. A face it shares with the body it was given
@@ -141,8 +232,7 @@ bool SoundWhereChanged(const TopoDS_Shape& body, const TopoDS_Shape& result, BRe
   }
   bool shelled = false;
   for (TopExp_Explorer shell(result, TopAbs_SHELL); shell.More(); shell.Next()) {
-    BRepCheck_Shell check(TopoDS::Shell(shell.Current()));
-    if (check.Closed() != BRepCheck_NoError || check.Orientation() != BRepCheck_NoError) return false;
+    if (!ClosedAndOriented(TopoDS::Shell(shell.Current()))) return false;
     shelled = true;
   }
   return shelled;
