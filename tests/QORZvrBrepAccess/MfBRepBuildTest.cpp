@@ -12,11 +12,13 @@
 #include "Host/Modeler/BRepFeatures/QORIMfBRepPriv.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
 #include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/StartUps/QORKeySetKivo.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORMfBRepBuildMemo.h"
 #include "tests/QORZvrBrepAccess/MfBRepFixture.h"
 #include "tests/Support/QORTestRaised.h"
 
@@ -49,6 +51,38 @@ TEST_F(MfBRepBuild, WithNothingToResolveTheBuildRecordsNothing) {
   EXPECT_FALSE(Recorded());
   EXPECT_EQ(brep_->HasUpdateError(), 0);
   EXPECT_EQ(brep_->GetCurrentResolveScopeInfo(), 0);
+}
+
+TEST_F(MfBRepBuild, WhileItBuildsAFeatureReadsEachNewFlagWordAndTheWordStoredOnceTheBuildEnds) {
+  brep_->SetBRepFlags(MfFunctionalBRepType, MfSimpleBRep, 0);
+  const auto container = As<QORIContainer>(container_);
+  const QORISpecObject_var second =
+      FindStartUp("QORISpecObject", MfBrep, MfBrep, container)->Instanciate(QORUnicodeString(L"Face.2"), container, 0);
+  auto* other = dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(second).Get());
+  ASSERT_NE(other, nullptr);
+  other->SetBRepFlags(MfFunctionalBRepType, MfSimpleBRep, 0);
+  other->SetBRepBuildType(MfPermanentBodyType);
+  {
+    const QORMfBRepBuildMemo build(*brep_);
+    EXPECT_EQ(brep_->GetBRepBuildType(), MfTemporaryBodyType);
+    EXPECT_EQ(other->GetBRepBuildType(), MfPermanentBodyType) << "another feature reads its own word";
+    brep_->SetBRepBuildType(MfPermanentBodyType);
+    EXPECT_EQ(brep_->GetBRepBuildType(), MfPermanentBodyType) << "a word stored during the build";
+    EXPECT_EQ(brep_->GetBRepInverseMode(), MfNotInversedMode);
+    {
+      // A build of the same feature inside the first, as an inversion that updates the feature runs.
+      const QORMfBRepBuildMemo inner(*brep_);
+      EXPECT_EQ(brep_->GetBRepInverseMode(), MfNotInversedMode);
+      brep_->SetBRepInverseMode(MfInversedMode);
+    }
+    EXPECT_EQ(brep_->GetBRepInverseMode(), MfInversedMode) << "a word the inner build stored";
+    EXPECT_EQ(brep_->GetBRepBuildType(), MfPermanentBodyType);
+  }
+  // Once the build ends, the attribute is read again, whoever wrote it.
+  const auto access = As<QORISpecAttrAccess>(feature_);
+  const std::uint32_t temporary = brep_->BuildBRepFlag(MfFunctionalBRepType, MfSimpleBRep, 0);
+  access->SetInteger(QORKeySetKivo::GetKeyGeometricalSubElementBRepType(access), temporary);
+  EXPECT_EQ(brep_->GetBRepBuildType(), MfTemporaryBodyType);
 }
 
 TEST_F(MfBRepBuild, AnUpdateErrorWithoutCauseSaysSoAndEmptiesTheBody) {

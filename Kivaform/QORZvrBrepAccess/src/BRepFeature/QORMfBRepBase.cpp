@@ -14,6 +14,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfDelegServices.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORMfBRepBuildMemo.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
@@ -75,8 +76,35 @@ bool QORMfBRep::GetBRepInfo(std::uint32_t& word) {
 
 int QORMfBRep::SetBRepInfo(std::uint32_t word) {
   const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General);
+  QORMfBRepBuildMemo::ForgetFields(*this);
   access->SetInteger(QORKeySetKivo::GetKeyGeometricalSubElementBRepType(access), static_cast<std::int64_t>(word));
   return 1;
+}
+
+// ---- What a running build reads once ------------------------------------------------------------------------
+
+namespace {
+/// The innermost build of a B-rep feature running on this thread.
+thread_local QORMfBRepBuildMemo* innermostBuild = nullptr;
+}  // namespace
+
+// A feature is told by its identity, whose attributes hold the word, whichever of its objects asks.
+QORMfBRepBuildMemo::QORMfBRepBuildMemo(const QORMfBRep& feature)
+    : feature_(feature.Identity()), outer_(innermostBuild) {
+  innermostBuild = this;
+}
+
+QORMfBRepBuildMemo::~QORMfBRepBuildMemo() { innermostBuild = outer_; }
+
+QORMfBRepBuildMemo* QORMfBRepBuildMemo::Of(const QORMfBRep& feature) {
+  for (QORMfBRepBuildMemo* memo = innermostBuild; memo; memo = memo->outer_)
+    if (memo->feature_ == feature.Identity()) return memo;
+  return nullptr;
+}
+
+void QORMfBRepBuildMemo::ForgetFields(const QORMfBRep& feature) {
+  for (QORMfBRepBuildMemo* memo = innermostBuild; memo; memo = memo->outer_)
+    if (memo->feature_ == feature.Identity()) memo->fields.reset();
 }
 
 std::uint32_t QORMfBRep::BuildBRepFlag(int brepType, std::uint32_t superBRepMode, std::uint32_t featurizeMode) {
@@ -98,25 +126,32 @@ int QORMfBRep::SetBRepFlags(int brepType, std::uint32_t superBRepMode, std::uint
 }
 
 QORMfBRepFlagFields QORMfBRep::StoredFields() {
-  std::uint32_t word = 0;
-  if (!GetBRepInfo(word)) {
-    int brepType = MfNoBRepType;
-    std::uint32_t superBRepMode = MfSimpleBRep;
-    std::uint32_t featurizeMode = 0;
-    InitDefaultBRepFlags(brepType, superBRepMode, featurizeMode);
-    // A kind with no default word (a volume, a domain) stores none and answers its defaults as they are: the
-    // word would encode B-rep type 4 with the functional flag and read back 0.
+  const auto read = [this] {
+    std::uint32_t word = 0;
     if (!GetBRepInfo(word)) {
-      QORMfBRepFlagFields defaults;
-      defaults.kind = brepType;
-      defaults.superBRepMode = superBRepMode;
-      defaults.featurizeMode = featurizeMode;
-      return defaults;
+      int brepType = MfNoBRepType;
+      std::uint32_t superBRepMode = MfSimpleBRep;
+      std::uint32_t featurizeMode = 0;
+      InitDefaultBRepFlags(brepType, superBRepMode, featurizeMode);
+      // A kind with no default word (a volume, a domain) stores none and answers its defaults as they are:
+      // the word would encode B-rep type 4 with the functional flag and read back 0.
+      if (!GetBRepInfo(word)) {
+        QORMfBRepFlagFields defaults;
+        defaults.kind = brepType;
+        defaults.superBRepMode = superBRepMode;
+        defaults.featurizeMode = featurizeMode;
+        return defaults;
+      }
     }
-  }
-  QORMfBRepFlagFields fields;
-  QORMfBRepFlagWord::Decode(word, fields);
-  return fields;
+    QORMfBRepFlagFields fields;
+    QORMfBRepFlagWord::Decode(word, fields);
+    return fields;
+  };
+  // A running build reads the word once: only a new word, which forgets it, changes what it decodes to.
+  QORMfBRepBuildMemo* memo = QORMfBRepBuildMemo::Of(*this);
+  if (!memo) return read();
+  if (!memo->fields) memo->fields = read();
+  return *memo->fields;
 }
 
 int QORMfBRep::GetBRepType() { return StoredFields().kind; }

@@ -29,6 +29,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfUpdateErrorFunctions.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORMfBRepBuildMemo.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
@@ -122,6 +123,7 @@ HRESULT QORMfBRep::Build() {
     QORSysBftier(911, "Erreur QORMfBRep::Build Inactive ;", 0);
     return 0;
   }
+  const QORMfBRepBuildMemo memo(*this);
   BuildData data;
   data.configuration = GetConfiguration(data.storeFlag);
   const QORISpecObject_var support = GetSupport();

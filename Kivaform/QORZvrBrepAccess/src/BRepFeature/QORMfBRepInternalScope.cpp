@@ -13,6 +13,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfDelegServices.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORMfBRepBuildMemo.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
@@ -77,8 +78,13 @@ void PrepareSuperBRepOutput(QORMfBRep& feature, QORBrpScope* resolutionScope, QO
 // ---- Finding the internal scope -----------------------------------------------------------------------------
 
 QORBrpGraph* QORMfBRep::GetGraph() {
+  // A running build finds the graph once: the feature stays in its containers while it builds.
+  QORMfBRepBuildMemo* memo = QORMfBRepBuildMemo::Of(*this);
+  if (memo && memo->graph) return memo->graph;
   const InternalContainers containers = InternalContainersOf(*this);
-  return containers.brep ? QORMfBRepUtils::GetGraph(containers.brep) : nullptr;
+  QORBrpGraph* graph = containers.brep ? QORMfBRepUtils::GetGraph(containers.brep) : nullptr;
+  if (memo) memo->graph = graph;
+  return graph;
 }
 
 QORBrpScope* QORMfBRep::GetInternalScope() {
