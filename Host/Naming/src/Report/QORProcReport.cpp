@@ -50,14 +50,8 @@ class JournalHistory {
 
   void Read(const QORRZLJournalList& journal) {
     Clear();
-    // The orders are visited in place, twice: once to count them, so that the lists are made once at their
-    // size, and once to read them, the orders being at hand then.
-    std::size_t orders = 0;
-    journal.ForEachItem([&orders](const QORRZLJournalItem*) { ++orders; });
-    // Most operations make one object from one: room for that much is made once.
-    firsts_.reserve(orders);
-    ranges_.reserve(orders);
-    byLast_.reserve(orders);
+    // The orders are visited in place, once: the lists keep the room the largest store before made them (see
+    // StoreRoom), so they grow only in a store larger than any before it on the thread.
     journal.ForEachItem([this](const QORRZLJournalItem* item) {
       const std::size_t begin = firsts_.size();
       for (const QORGeometry_var& first : item->FirstObjects()) firsts_.push_back(first.Get());
