@@ -56,6 +56,17 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   /// Resolves the selector, rebuilds the internal scope and records the outcome: the scope key on success,
   /// an update error on failure (thrown unless the flag word says without build error). Answers 0.
   HRESULT Build() override;
+  /// Asks the builds that follow to keep what their resolution finds, for TakeBuiltCells, or stops them and
+  /// lets go of what one kept: for a caller that brings the feature up to date and reads its cells in its
+  /// resolution scope right after.
+  void KeepBuiltCells(bool keep);
+  /// The cells that the last build kept, handed over once, when they are what resolving the selector in
+  /// `scope` again would give: the build resolved in that scope, at its first try, with the selector that the
+  /// cache still holds for it, and the graph's history and the scope's listing have not changed since. False
+  /// otherwise, and for a feature in super-B-rep mode, a colour feature in its father's scope, or a feature
+  /// whose cells come from its meaning rather than from a selector, whose second resolution takes another
+  /// road.
+  bool TakeBuiltCells(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells);
 
   // QORMfBRepQueries.cpp: the support chain, the label as text, reroute permission, delegation.
   /// "QORBody": the body of the valid internal scope (the update error thrown or a null list when the
@@ -526,6 +537,16 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
     QORError_var pending;
     bool pendingIsBRepUpdate = false;
   };
+  /// What a build's resolution found, kept while a caller asked for it (KeepBuiltCells), with what tells
+  /// whether resolving again would find the same.
+  struct BuiltCells {
+    QORListValQORBaseUnknown_var cells;
+    QORHandle<QORBrpScope> scope;
+    const QORReportSelect* selector = nullptr;
+    int resolveMode = 0;
+    std::uint64_t historyStamp = 0;
+    std::uint64_t listingStamp = 0;
+  };
 
   // QORMfBRepBuild.cpp
   /// An inactive visible feature under an editor that asks features below it to skip their builds.
@@ -534,6 +555,11 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   BuildOutcome ResolveIntoInternalScope(QORBrpScope* resolutionScope, QORSoftwareConfiguration_var& configuration,
                                         QORListValQORBaseUnknown_var& cells, QORListValQORReportSelect_var& selectors,
                                         QORRawCollint& flags);
+  /// What the resolution just made in the scope found, to keep for TakeBuiltCells: null unless a caller
+  /// asked for it and each cell came with the selector that the cache took for the scope.
+  std::unique_ptr<BuiltCells> NoteBuiltCells(QORBrpScope* resolutionScope, const QORListValQORBaseUnknown_var& cells,
+                                             const QORListValQORReportSelect_var& selectors,
+                                             const QORRawCollint& flags);
   /// A feature of an older release, with a permanent body and no support, which builds to nothing.
   bool IsLegacyPermanentWithoutSupport(const QORISpecObject_var& support);
   void RecordSuccess(QORBrpScope* resolutionScope, QORSoftwareConfiguration* configuration, int storeFlag);
@@ -653,4 +679,6 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   int _orientationState = 0;
   std::unique_ptr<QORListValQORBaseUnknown_var> _coloredCells;
   int _autoNamingState = 0;
+  bool _keepBuiltCells = false;
+  std::unique_ptr<BuiltCells> _builtCells;
 };

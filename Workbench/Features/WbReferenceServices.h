@@ -34,6 +34,10 @@ class WbReferenceServices {
   /// Rests a reference that a shape feature holds on the result of `input`, the shape the feature takes in,
   /// when it rests on another: after a move of the feature, before the part's update reads what it needs.
   static void RestOn(const QORISpecObject_var& reference, const QORISpecObject_var& input);
+
+ private:
+  /// The cells the reference names in the scope, its resolution scope; throws as Cells does.
+  static QORListValQORBaseUnknown_var CellsIn(const QORISpecObject_var& reference, QORMfBRep& brep, QORBrpScope* scope);
 };
 
 }  // namespace Workbench

@@ -325,3 +325,25 @@ TEST(Reference, OnTheBodyIsRefusedWhileTheBodyHoldsNoShapeToResolveIn) {
   part.Update();
   EXPECT_THAT(part.Reference(pad.FaceAt({50, 25, 20})), IsFaceThrough({50, 25, 20}));
 }
+
+TEST(Reference, HeldByAShapeGivesItsCellsAndTheirScopeInTheResultOfTheInputItIsMovedOnto) {
+  Block block;
+  const Workbench::Feature pocket =
+      block.part.Pocket(block.part.NewSketch(block.pad.FaceAt({50, 25, 20}), Rectangle(10, 10, 20, 20)), 5);
+  block.part.Update();
+  // Moved from the pad's result onto the pocket's and back: each time the scope is that of the input it rests
+  // on now, not of the one it rested on when asked.
+  for (const Workbench::Feature& input : {block.pad, pocket, block.pad}) {
+    SCOPED_TRACE(input.Name());
+    QORBrpScope* scope = nullptr;
+    const QORListValQORBaseUnknown_var cells =
+        Workbench::WbReferenceServices::CellsOn(block.edge.Spec(), input.Spec(), scope);
+    ASSERT_EQ(cells.Size(), 1);
+    ASSERT_TRUE(scope);
+    EXPECT_EQ(scope, Workbench::WbReferenceServices::ResolutionScope(block.edge.Spec()));
+    const auto* body = dynamic_cast<QORBody*>(scope->GetAssociatedObject().Get());
+    EXPECT_EQ(body, input.Result().Get());
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->ContainsCell(CellOf(cells[1])));
+  }
+}

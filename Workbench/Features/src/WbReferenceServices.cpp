@@ -29,6 +29,7 @@ QORISpecObject_var ResultOf(const QORISpecObject_var& feature) {
   const QORISpecObject_var result = shape ? shape->GetResultOUT() : QORISpecObject_var();
   return result ? result : feature;
 }
+
 }  // namespace
 
 QORMfBRep* WbReferenceServices::BRepOf(const QORISpecObject_var& reference) {
@@ -50,6 +51,11 @@ QORListValQORBaseUnknown_var WbReferenceServices::Cells(const QORISpecObject_var
   QORMfBRep* brep = BRepOf(reference);
   if (!brep) RaiseGone(QORUnicodeString(L"The reference is no B-rep feature."));
   scope = brep->GetResolutionScope(QORBaseUnknown_var());
+  return CellsIn(reference, *brep, scope);
+}
+
+QORListValQORBaseUnknown_var WbReferenceServices::CellsIn(const QORISpecObject_var& reference, QORMfBRep& brep,
+                                                          QORBrpScope* scope) {
   if (!scope) RaiseGone(QORUnicodeString(L"The support of the reference has no result."));
   if (CarriesAnError(reference)) {
     const QORMfErrUpdate_var error = As<QORIUpdateError>(reference)->GetUpdateError();
@@ -58,7 +64,7 @@ QORListValQORBaseUnknown_var WbReferenceServices::Cells(const QORISpecObject_var
   // The cells of the support's result itself, not the copies in the reference's internal body.
   QORListValQORBaseUnknown_var cells;
   QORRawCollint flags;
-  brep->GNResolveCells(scope, WbFeatureServices::Configuration(), cells, flags, 0);
+  brep.GNResolveCells(scope, WbFeatureServices::Configuration(), cells, flags, 0);
   if (cells.Size() == 0) RaiseGone(QORUnicodeString(L"The referenced element is gone."));
   return cells;
 }
@@ -81,12 +87,24 @@ QORListValQORBaseUnknown_var WbReferenceServices::CellsOn(const QORISpecObject_v
 QORListValQORBaseUnknown_var WbReferenceServices::CellsOn(const QORISpecObject_var& reference,
                                                           const QORISpecObject_var& input, QORBrpScope*& scope) {
   scope = nullptr;
-  if (!BRepOf(reference) || !input) return {};
+  QORMfBRep* brep = BRepOf(reference);
+  if (!brep || !input) return {};
   RestOn(reference, input);
+  // The part's update mostly builds the reference before the feature that holds it, as one of its inputs:
+  // from the first time on, every build of the reference keeps what it resolves for the next time here.
+  brep->KeepBuiltCells(true);
   reference->Update(QORBaseUnknown_var());
   if (CarriesAnError(reference)) return {};
+  // The last build resolved the reference: where resolving it again in the scope it rests on now would find
+  // the same, what it found is the answer.
+  QORBrpScope* resting = brep->GetResolutionScope(QORBaseUnknown_var());
+  if (QORListValQORBaseUnknown_var built; brep->TakeBuiltCells(resting, built)) {
+    scope = resting;
+    return built;
+  }
   try {
-    return Cells(reference, scope);
+    scope = resting;
+    return CellsIn(reference, *brep, resting);
   } catch (const QORThrown& thrown) {
     thrown.Flush();
     scope = nullptr;

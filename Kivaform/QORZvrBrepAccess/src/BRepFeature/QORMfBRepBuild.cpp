@@ -2,8 +2,10 @@
 // the update error that records a failure, and the bodies it hands out, the sick body included.
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
@@ -114,6 +116,8 @@ QORUnicodeString LostElementLine(QORMfBRep& brep) {
 // ---- Build ------------------------------------------------------------------------------------------------
 
 HRESULT QORMfBRep::Build() {
+  // What an earlier build kept stands for none of this one's outcomes.
+  _builtCells.reset();
   if (QORZvrBrepDump::Debug(ZVRDebug_Build)) {
     QORMfTrace::trace << "*** Build *** ";
     QORZvrBrepDump::DumpOBJ(QORBaseUnknown_var(static_cast<QORIMfBRep*>(this)), 0);
@@ -161,6 +165,52 @@ HRESULT QORMfBRep::Build() {
   return 0;
 }
 
+void QORMfBRep::KeepBuiltCells(bool keep) {
+  _keepBuiltCells = keep;
+  if (!keep) _builtCells.reset();
+}
+
+bool QORMfBRep::TakeBuiltCells(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells) {
+  const std::unique_ptr<BuiltCells> built = std::move(_builtCells);
+  if (!built || !scope || built->scope.Get() != scope || scope->IsDeleted()) return false;
+  // The second resolution would take the selector that the cache holds for the scope, with the feature's
+  // resolve mode, through the feature's own road.
+  if (CachedScopeIsStale() || _cacheScope.Get() != scope || _cacheSelector.Get() != built->selector) return false;
+  if (static_cast<int>(GetBRepResolveMode()) != built->resolveMode || IsSuperBRepMode(MfSuperBRep)) return false;
+  unsigned char colorScope = 0;
+  IsColorFeatureScope(scope, colorScope);
+  if (colorScope) return false;
+  // The same selector in the same scope finds the same cells while no history and no listing changed.
+  const QORBrpGraph* graph = scope->GetGraph();
+  if (!graph || graph->GetHistoryStamp() != built->historyStamp || scope->GetListingStamp() != built->listingStamp)
+    return false;
+  cells = std::move(built->cells);
+  return true;
+}
+
+std::unique_ptr<QORMfBRep::BuiltCells> QORMfBRep::NoteBuiltCells(QORBrpScope* resolutionScope,
+                                                                 const QORListValQORBaseUnknown_var& cells,
+                                                                 const QORListValQORReportSelect_var& selectors,
+                                                                 const QORRawCollint& flags) {
+  const QORBrpGraph* graph = resolutionScope->GetGraph();
+  if (!graph || cells.Size() == 0 || selectors.Size() != cells.Size() || flags.Size() != cells.Size()) return {};
+  // An intersection edge resolves its meaning, not a selector: what its build found is not what the scope
+  // gives its selector.
+  if (As<QORIMfIntersectionEdge>(this)) return {};
+  const QORReportSelect* selector = selectors[1].Get();
+  if (!selector || selector != _cacheSelector.Get() || _cacheScope.Get() != resolutionScope) return {};
+  for (const QORReportSelect_var& each : selectors)
+    if (each.Get() != selector) return {};
+  auto built = std::make_unique<BuiltCells>();
+  built->cells = cells;
+  built->scope = QORHandle<QORBrpScope>(resolutionScope);
+  built->selector = selector;
+  built->resolveMode = static_cast<int>(GetBRepResolveMode());
+  built->historyStamp = graph->GetHistoryStamp();
+  built->listingStamp = resolutionScope->GetListingStamp();
+  return built;
+}
+
 bool QORMfBRep::SkipsBuildUnderInactiveFeature() {
   QORISpecObject_var current = As<QORISpecObject>(this);
   int status = 0;
@@ -193,8 +243,12 @@ QORMfBRep::BuildOutcome QORMfBRep::ResolveIntoInternalScope(QORBrpScope* resolut
   // selectors and builds its own output between them, so each of its questions resolves afresh.
   std::optional<QORReportResolutionHold> oneResolution;
   if (!IsSuperBRepMode(MfSuperBRep) && !IsSuperBRepMode(MfSBWithMultiBody)) oneResolution.emplace(resolutionScope);
+  // Kept only from a resolution that nothing came between: not after a recovery, which repoints the feature
+  // before it resolves again, nor in super-B-rep mode, where the feature's selectors are its super B-rep's.
+  std::unique_ptr<BuiltCells> built;
   try {
     GNResolve(resolutionScope, configuration.Get(), cells, selectors, flags, 0);
+    if (_keepBuiltCells && oneResolution) built = NoteBuiltCells(resolutionScope, cells, selectors, flags);
     ConsumeGeomRerouteAllowed();
     resolved = 1;
   } catch (const QORThrown& thrown) {
@@ -222,6 +276,7 @@ QORMfBRep::BuildOutcome QORMfBRep::ResolveIntoInternalScope(QORBrpScope* resolut
   if (!resolved) return outcome;
   try {
     outcome.succeeded = UpdateInternalScope(resolutionScope, cells, selectors, flags, configuration.Get()) != nullptr;
+    if (outcome.succeeded) _builtCells = std::move(built);
   } catch (const QORThrown& thrown) {
     outcome.pending = thrown.Error();
     outcome.pendingIsBRepUpdate = false;
