@@ -49,6 +49,13 @@ class QORBrpGraph : public QORBrpRoot {
   /// fewer, whatever scope it walks to.
   std::uint64_t GetPassedStamp() const { return passedStamp_; }
   void NotePassedChange() { passedStamp_ = NewStamp(); }
+  /// A number that changes whenever a scope lists a node marked passed. While it and the passed stamp stay, a
+  /// scope made after a walk (its key above GetLastScopeKey() as it was then) lists none of the nodes the walk
+  /// went through.
+  std::uint64_t GetPassedListingStamp() const { return passedListingStamp_; }
+  void NotePassedListed() { passedListingStamp_ = NewStamp(); }
+  /// The key of the latest scope the graph made or read.
+  std::uint32_t GetLastScopeKey() const { return lastScopeKey_; }
   /// A stamp that no graph or scope of the process had before, so that a stamp kept for one never matches
   /// another made at the same address since.
   static std::uint64_t NewStamp();
@@ -279,6 +286,7 @@ class QORBrpGraph : public QORBrpRoot {
   std::uint32_t number_ = 0;
   std::uint64_t historyStamp_ = NewStamp();
   std::uint64_t passedStamp_ = NewStamp();
+  std::uint64_t passedListingStamp_ = NewStamp();
   std::optional<int> colorInheritance_;
   std::unique_ptr<QORBrpScopeSorter> scopeSorter_;
 };

@@ -70,8 +70,9 @@ class QORBrpObject : public QORBrpRoot {
   /// every feature after it have rebuilt since. It is so from the deletion of the last scope that listed
   /// it or what came from it, until a scope lists it or what comes from it again.
   bool IsSpent() const { return spent_; }
-  /// Marks the node as one that a walk down the history went through without finding anything, so that a
-  /// change below it tells its graph (GetPassedStamp).
+  /// Marks the node as one that a walk down the history went through, not finding it in the scope walked to,
+  /// so that a change below it tells its graph (GetPassedStamp), and so does a scope that lists it
+  /// (GetPassedListingStamp).
   void MarkPassed() { passed_ = true; }
 
   // Names.

@@ -80,6 +80,27 @@ struct CutTops {
   }
 };
 
+/// A pad's top face and a line of cuts, each carrying on the top of the one before: a walk from the top to the
+/// last cut goes on from where the walk to the cut before stopped.
+struct CutAgain {
+  QORBrpGraph_var graph = QORMake<QORBrpGraph>();
+  QORBrpScope* pad = graph->CreateScope(10u);
+  QORBrpObject* top = pad->CreateNode();
+  QORBrpScope* last = pad;
+  QORBrpObject* lastTop = top;
+
+  void Cut() {
+    last = graph->CreateScope(11u);
+    QORBrpObject* carried = last->CreateNode();
+    carried->AddFather(lastTop);
+    carried->SetReportNodeType(QORReportNodeType::Modification);
+    lastTop = carried;
+  }
+  std::vector<QORBrpObject*> In(const QORBrpScope* scope) const {
+    return QORReportResolver::Descendants({top}, *scope, QORReportResolver::Follow::Modifications);
+  }
+};
+
 template <class Part>
 struct Change {
   const char* what;
@@ -197,5 +218,45 @@ TEST(Descendants, FindWhatTheFileLeadsToInAGraphReadOverOneWhoseWalksFoundNothin
     ASSERT_EQ(walls.size(), 1u) << "top " << top->GetKey();
     ASSERT_EQ(walls[0]->GetFathers().size(), 1u);
     EXPECT_EQ(walls[0]->GetFathers()[0]->GetFathers(), std::vector<QORBrpObject*>{top}) << "top " << top->GetKey();
+  }
+}
+
+TEST(Descendants, FindInACutMadeAfterAnEarlierWalkWhatTheLineLeadsToAfterEachChange) {
+  using Nodes = std::vector<QORBrpObject*>;
+  struct Case {
+    const char* what;
+    std::function<void(CutAgain&)> change;  // after the walk to the first cut, once the second is made
+    std::function<const QORBrpScope*(CutAgain&)> to;
+    std::function<Nodes(CutAgain&)> expected;
+  };
+  const auto last = [](CutAgain& part) { return part.last; };
+  const auto lastTop = [](CutAgain& part) { return Nodes{part.lastTop}; };
+  const Case cases[] = {
+      {"nothing", [](CutAgain&) {}, last, lastTop},
+      {"the second cut lists the top the walk went through", [](CutAgain& part) { part.last->AddToScope(part.top); },
+       last, [](CutAgain& part) { return Nodes{part.top}; }},
+      {"the top gains a son that carries it on",
+       [](CutAgain& part) {
+         QORBrpObject* other = part.last->CreateNode();
+         other->AddFather(part.top);
+         other->SetReportNodeType(QORReportNodeType::Modification);
+       },
+       last,
+       [](CutAgain& part) {
+         return Nodes{part.lastTop, part.last->GetTheGNNode(2)};
+       }},
+      {"the walk goes to the pad, made before the first walk", [](CutAgain&) {},
+       [](CutAgain& part) { return part.pad; }, [](CutAgain& part) { return Nodes{part.top}; }},
+  };
+  for (const Case& each : cases) {
+    CutAgain part;
+    part.Cut();
+    ASSERT_EQ(part.In(part.last), Nodes{part.lastTop}) << each.what;
+    part.Cut();
+    each.change(part);
+    EXPECT_EQ(part.In(each.to(part)), each.expected(part)) << each.what;
+    // Once more, from where that walk stopped.
+    part.Cut();
+    EXPECT_EQ(part.In(part.last), Nodes{part.lastTop}) << each.what << ", cut again";
   }
 }

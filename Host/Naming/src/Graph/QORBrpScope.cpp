@@ -183,6 +183,8 @@ int QORBrpScope::AddToScope(QORBrpObject* node, int checkDuplicate) {
   listingStamp_ = QORBrpGraph::NewStamp();
   IndexLastPosition(positionSlots_, nodes_);
   node->scopes_.push_back(this);
+  // A walk that went through the node found nothing of this scope there; a later walk to it must look again.
+  if (node->passed_ && node->GetGraph()) node->GetGraph()->NotePassedListed();
   IndexNode(node);
   if (!IsDeleted()) node->Revive();
   return 1;

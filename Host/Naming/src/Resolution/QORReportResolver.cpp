@@ -139,6 +139,32 @@ class FoundDescendants {
   std::unordered_map<Key, Entry, KeyHash, KeyEqual> kept_;
 };
 
+/// A start of a walk and what the walk follows from it.
+using StartKey = std::pair<const QORBrpObject*, QORReportResolver::Follow>;
+struct StartKeyHash {
+  std::size_t operator()(const StartKey& key) const {
+    return std::hash<const void*>()(key.first) ^ static_cast<std::size_t>(key.second);
+  }
+};
+
+/// The graph as a walk left it, for what the nodes it went through lead to.
+struct PassedMoment {
+  const QORBrpGraph* graph = nullptr;
+  std::uint64_t stamp = 0;
+  std::uint64_t listing = 0;
+  std::uint32_t lastScope = 0;
+
+  static PassedMoment Of(const QORBrpGraph* graph) {
+    return {graph, graph->GetPassedStamp(), graph->GetPassedListingStamp(), graph->GetLastScopeKey()};
+  }
+  /// Whether nothing below the nodes gone through changed since.
+  bool Unchanged(const QORBrpGraph* now) const { return graph == now && stamp == now->GetPassedStamp(); }
+  /// Whether the scope was made since, no scope having listed one of those nodes since: it lists none of them.
+  bool MadeSince(const QORBrpScope& scope) const {
+    return scope.GetKey() > lastScope && listing == scope.GetGraph()->GetPassedListingStamp();
+  }
+};
+
 /// The nodes that a walk from one start went through, where it found nothing: while the start's graph says
 /// that nothing below them changed (GetPassedStamp), a walk from that start goes through them or fewer of them,
 /// so a scope that lists none of them finds nothing from there. While a plate is rebuilt, the top face of its
@@ -150,9 +176,8 @@ class PassedNodes {
   /// went through and a walk from it would go through now.
   bool LeadNowhere(const QORBrpObject* start, QORReportResolver::Follow follow, const QORBrpScope& scope) const {
     const auto at = kept_.find({start, follow});
-    if (at == kept_.end() || at->second.graph != scope.GetGraph() ||
-        at->second.stamp != scope.GetGraph()->GetPassedStamp())
-      return false;
+    if (at == kept_.end() || !at->second.moment.Unchanged(scope.GetGraph())) return false;
+    if (at->second.moment.MadeSince(scope)) return true;
     return std::none_of(at->second.passed.begin(), at->second.passed.end(),
                         [&](const QORBrpObject* node) { return scope.Holds(node); });
   }
@@ -161,28 +186,63 @@ class PassedNodes {
             std::vector<QORBrpObject*>::const_iterator begin, std::vector<QORBrpObject*>::const_iterator end) {
     if (kept_.size() >= kMostKept) kept_.clear();
     for (auto node = begin; node != end; ++node) (*node)->MarkPassed();
-    kept_[{start, follow}] = Entry{graph, graph->GetPassedStamp(), std::vector<const QORBrpObject*>(begin, end)};
+    kept_[{start, follow}] = Entry{PassedMoment::Of(graph), std::vector<const QORBrpObject*>(begin, end)};
   }
 
  private:
   static constexpr std::size_t kMostKept = 4096;
-  using Key = std::pair<const QORBrpObject*, QORReportResolver::Follow>;
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const {
-      return std::hash<const void*>()(key.first) ^ static_cast<std::size_t>(key.second);
-    }
-  };
   struct Entry {
-    const QORBrpGraph* graph = nullptr;
-    std::uint64_t stamp = 0;
+    PassedMoment moment;
     std::vector<const QORBrpObject*> passed;
   };
-  std::unordered_map<Key, Entry, KeyHash> kept_;
+  std::unordered_map<StartKey, Entry, StartKeyHash> kept_;
 };
 
 PassedNodes& ThePassedNodes() {
   static PassedNodes passed;
   return passed;
+}
+
+/// Where a walk from one start stopped: the nodes it found, having gone through every other node it met,
+/// each marked passed. A walk from the same start to a scope made since goes through the same nodes, none of
+/// which that scope lists, and comes to the same ones, as long as nothing below a passed node changed (the
+/// graph's passed stamp) and no scope listed one of them (its passed listing stamp): it goes on from where the
+/// last one stopped. A node gone through may have been spent since, and the walk would stop there; but all
+/// that comes from a spent node is spent, and a scope not deleted finds nothing through it. While a plate is
+/// rebuilt, each hole's face reference walks the top face's line down to the cut before it, one node longer
+/// than the line the hole before walked.
+class ReachedNodes {
+ public:
+  /// The nodes to go on from, or null when the walk must start again from the start.
+  const std::vector<QORBrpObject*>* From(const QORBrpObject* start, QORReportResolver::Follow follow,
+                                         const QORBrpScope& scope) const {
+    const auto at = kept_.find({start, follow});
+    if (at == kept_.end()) return nullptr;
+    const Entry& entry = at->second;
+    if (!entry.moment.Unchanged(scope.GetGraph()) || !entry.moment.MadeSince(scope)) return nullptr;
+    return &entry.found;
+  }
+
+  void Keep(const QORBrpObject* start, QORReportResolver::Follow follow, const QORBrpGraph* graph,
+            std::vector<QORBrpObject*>::const_iterator begin, std::vector<QORBrpObject*>::const_iterator end) {
+    if (kept_.size() >= kMostKept) kept_.clear();
+    Entry& entry = kept_[{start, follow}];
+    entry.moment = PassedMoment::Of(graph);
+    entry.found.assign(begin, end);
+  }
+
+ private:
+  static constexpr std::size_t kMostKept = 4096;
+  struct Entry {
+    PassedMoment moment;
+    std::vector<QORBrpObject*> found;
+  };
+  std::unordered_map<StartKey, Entry, StartKeyHash> kept_;
+};
+
+ReachedNodes& TheReachedNodes() {
+  static ReachedNodes reached;
+  return reached;
 }
 
 FoundDescendants& TheFoundDescendants() {
@@ -269,6 +329,7 @@ std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORB
   if (graph)
     if (const std::vector<QORBrpObject*>* found = kept.Find(nodes, scope, follow)) return *found;
   PassedNodes& passed = ThePassedNodes();
+  ReachedNodes& lines = TheReachedNodes();
   // Spent nodes are gone through only in a deleted scope.
   const bool live = graph && !scope.IsDeleted();
   std::vector<QORBrpObject*> found;
@@ -284,7 +345,12 @@ std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORB
     if (live && passed.LeadNowhere(start, follow, scope)) continue;
     const std::size_t first = queue.size(), foundBefore = found.size();
     bool sameGraph = graph != nullptr, metOnce = true;
-    queue.push_back(start);
+    // Where the last walk from the start stopped, when it still leads here as it did.
+    const std::vector<QORBrpObject*>* from = live ? lines.From(start, follow, scope) : nullptr;
+    if (from)
+      queue.insert(queue.end(), from->begin(), from->end());
+    else
+      queue.push_back(start);
     for (std::size_t index = first; index < queue.size(); ++index) {
       QORBrpObject* node = queue[index];
       if (!visited.Insert(queue, index)) {
@@ -296,6 +362,8 @@ std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORB
         found.push_back(node);
         continue;
       }
+      // A later walk from the start may go on below it: a change there must show.
+      if (live) node->MarkPassed();
       // What came from a spent node is listed by no scope that is not deleted: the older results of a rebuilt
       // feature are not walked again at every resolution.
       if (node->IsSpent() && !scope.IsDeleted()) continue;
@@ -306,9 +374,13 @@ std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORB
     }
     oneGraph = oneGraph && sameGraph;
     // Only a start whose walk met no node that an earlier start or another path reached shows all it goes
-    // through.
-    if (live && sameGraph && metOnce && found.size() == foundBefore)
+    // through; a walk that went on from where the last one stopped shows only what it went through since.
+    if (!live || !sameGraph || !metOnce) continue;
+    if (!from && found.size() == foundBefore)
       passed.Keep(start, follow, graph, queue.begin() + static_cast<std::ptrdiff_t>(first), queue.end());
+    // A walk that went through nothing has nothing to spare the next one.
+    if (queue.size() - first > found.size() - foundBefore)
+      lines.Keep(start, follow, graph, found.begin() + static_cast<std::ptrdiff_t>(foundBefore), found.end());
   }
   // In the scope's own order, so that a resolution answers the same whatever path reached each node.
   std::sort(found.begin(), found.end(), [&](const QORBrpObject* a, const QORBrpObject* b) {
