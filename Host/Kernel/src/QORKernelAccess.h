@@ -73,9 +73,10 @@ class QORTopologyData {
   // For a face that knows them, whether each of `below` is a seam of the face (1), is not (0) or was not asked
   // about yet (-1): an edge and a face that an operation leaves alone are asked again after each operation.
   mutable std::vector<signed char> belowSeams;
-  // For a domain whose cells' senses were asked: each face of a shell or lump, or each edge of a wire, by
-  // address, with a bit for each orientation the domain holds it in. A domain's shape and cells never change,
-  // so one walk of its shape answers every later question.
+  // Each face of a shell or lump, or each edge of a wire, by address, with a bit for each orientation the
+  // domain holds it in: for a shell or lump from the walk that gathered its cells, for any domain once its
+  // cells' senses were asked. A domain's shape and cells never change, so one walk of its shape answers every
+  // later question.
   mutable std::vector<std::pair<const QORCell*, unsigned char>> senses;
   mutable bool sensesKnown = false;
 

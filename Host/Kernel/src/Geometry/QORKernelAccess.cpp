@@ -29,6 +29,8 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory_resource>
 #include <span>
 #include <unordered_map>
@@ -98,6 +100,32 @@ class CellShapes {
   std::span<const Met> BelowFace(std::size_t place) const {
     return {below_.data() + belowEnds_[place], below_.data() + belowEnds_[place + 1]};
   }
+  /// Each face's cell with a bit for each orientation the shape holds it in, by address, as a walk of the
+  /// shape's faces finds them; false, with nothing, when the walk met a shape above the faces again, whose
+  /// faces it did not list a second time. Every face's cell must be made.
+  bool FaceSenses(std::vector<std::pair<const QORCell*, unsigned char>>& senses) const {
+    if (metAgain_) return false;
+    senses.reserve(faces_.size());
+    for (const FaceMet& face : faces_) {
+      const QORCell* cell = face.cell ? face.cell : QORKernelAccess::FindCell(factory_, face.shape);
+      if (!cell) {
+        senses.clear();
+        return false;
+      }
+      senses.emplace_back(cell, static_cast<unsigned char>(1u << face.shape.Orientation()));
+    }
+    std::sort(senses.begin(), senses.end(),
+              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+    // A face held more than once comes once, with each of its orientations.
+    auto kept = senses.begin();
+    for (auto at = senses.begin(); at != senses.end(); ++at)
+      if (kept != senses.begin() && std::prev(kept)->first == at->first)
+        std::prev(kept)->second |= at->second;
+      else
+        *kept++ = *at;
+    senses.erase(kept, senses.end());
+    return true;
+  }
 
  private:
   /// A face as the walk meets it, and whether its cells are known.
@@ -116,7 +144,11 @@ class CellShapes {
       faces_.push_back({shape});
       return;
     }
-    if (kind > TopAbs_SHELL || !listed_.insert(shape).second) return;
+    if (kind > TopAbs_SHELL) return;
+    if (!listed_.insert(shape).second) {
+      metAgain_ = true;
+      return;
+    }
     for (TopoDS_Iterator below(shape); below.More(); below.Next()) ListFaces(below.Value());
   }
   /// Finds which faces know their cells, each step for all of them before the next: the cells, their data and
@@ -270,6 +302,7 @@ class CellShapes {
   std::pmr::unordered_set<TopoDS_Shape, QORShapeHash, QORShapeSame> listed_{&arena_};
   std::pmr::vector<FaceMet> faces_{&arena_};
   std::size_t nextFace_ = 0;
+  bool metAgain_ = false;
   std::pmr::vector<VertexSource> vertexSources_{&arena_};
   std::pmr::vector<QORCell*> edgeCells_{&arena_};
   // What was met below each face walked, the face at place i in OfKind(FACE) from belowEnds_[i] on.
@@ -318,8 +351,10 @@ void KnowBelow(const QORGeoFactory* factory, QORCell* face, const CellShapes& sh
   data.belowKnown = true;
 }
 
-/// The cells of a shape, by tag, each once, without degenerate edges.
-void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector<QORCell_var>& cells) {
+/// The cells of a shape, by tag, each once, without degenerate edges; and the senses that the domain whose data
+/// `faceSenses` is, a shell or a lump, holds its faces in.
+void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector<QORCell_var>& cells,
+                  QORTopologyData* faceSenses = nullptr) {
   static constexpr TopAbs_ShapeEnum kinds[] = {TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX};
   const CellShapes shapes(factory, shape);
   std::size_t count = shapes.Known().size();
@@ -361,6 +396,9 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
   byTag.erase(std::unique(byTag.begin(), byTag.end()), byTag.end());
   cells.reserve(byTag.size());
   for (const auto& [tag, cell] : byTag) cells.emplace_back(cell);
+  // The walk met each face in the orientation the domain holds it in: a later question of a face's sense walks
+  // the domain's shape again only when the walk did not list all its faces.
+  if (faceSenses) faceSenses->sensesKnown = shapes.FaceSenses(faceSenses->senses);
 }
 
 /// The connected parts of a shape, each kind in the order a walk down the shape meets them: solids, shells
@@ -456,7 +494,8 @@ QORDomain_var QORKernelAccess::DomainOf(QORGeoFactory* factory, const TopoDS_Sha
   data->shape = key;
   data->isDomain = true;
   data->kind = kind;
-  CollectCells(factory, key, data->cells);
+  const bool holdsFaces = kind == QORDomainKind::Lump || kind == QORDomainKind::Shell;
+  CollectCells(factory, key, data->cells, holdsFaces ? data.get() : nullptr);
   QORDomain_var domain(new QORDomain(factory, std::move(data), tag));
   domains.Add(key, domain.Get());
   return domain;
