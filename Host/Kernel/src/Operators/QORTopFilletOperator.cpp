@@ -131,8 +131,10 @@ bool Oriented(const TopoDS_Shape& shape) {
 
 /// Whether the shell is plainly one that the kernel's check of shells finds closed and consistently oriented: it
 /// holds two faces or more, each once, each forward or reversed and made of wires of edges that are forward or
-/// reversed; every edge is used twice, either by two faces in which it runs opposite ways or as the seam of one
-/// face, or else is degenerate and used once; and every face is reached from any other across the edges.
+/// reversed; every edge is used twice, either by two faces in which it runs opposite ways or by one face, or else
+/// is degenerate and used once; and every face is reached from any other across the edges. Of an edge used twice
+/// by one face that check asks nothing, whichever ways it runs there and whether or not it is closed on the face:
+/// a seam, a slit that runs along the edge and back and an edge run twice the same way all pass it.
 /// What that check finds at fault in a shell (a face held twice, a face not reached from the others, an edge
 /// used once that is not degenerate, an edge of three faces or more in a shell of several parts, an edge that
 /// runs the same way in two faces) such a shell has none of. A shell that is not plainly sound may still pass,
