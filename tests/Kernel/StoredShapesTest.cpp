@@ -97,6 +97,20 @@ TEST_F(KernelTest, AVertexThatAReadFaceHoldsOfItsOwnIsAPointDomainOfAResultThatK
   EXPECT_EQ(point->GetHighDimension(), 0);
   ASSERT_EQ(point->GetNbCells(), 1);
   EXPECT_LT(point->GetCell(1)->EstimateCenter().DistanceTo({5, 5, 5}), 1e-9);
+  // The face's vertices are the four its edges end and the one it holds of its own, in the body read and in
+  // the result made from it.
+  for (const QORBody* body : {read[1].Get(), moved.Get()}) {
+    const QORListPtrQORCell faces = body->GetAllCells(2);
+    ASSERT_EQ(faces.Size(), 1);
+    const QORListPtrQORVertex vertices = body->GetFaceVertices(static_cast<QORFace*>(faces[1]));
+    EXPECT_EQ(vertices.Size(), 5);
+    EXPECT_EQ(
+        std::count_if(vertices.begin(), vertices.end(),
+                      [&](const QORVertex* vertex) {
+                        return vertex->EstimateCenter().DistanceTo({5, 5, body == moved.Get() ? 5.0 : 0.0}) < 1e-9;
+                      }),
+        1);
+  }
 }
 
 TEST_F(KernelTest, AFaceThatAReadSolidHoldsInsideOrOutsideLiesInItsLumpOtherwiseThanForward) {
