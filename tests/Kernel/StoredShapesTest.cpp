@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -161,4 +162,29 @@ TEST_F(KernelTest, AFaceThatAReadSolidHoldsInsideOrOutsideLiesInItsLumpOtherwise
     }
     EXPECT_EQ(turned, forward) << "each face held forward, once, when it is held " << held;
   }
+}
+
+// A solid read back holding its shell twice, once each way: the lump holds each face both ways, as a seam is
+// held by its face.
+TEST_F(KernelTest, AShellThatAReadSolidHoldsBothWaysHoldsEachFaceBothWaysInTheLump) {
+  QORBody_var box = Box(10, 20, 30);
+  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(box.Get());
+  std::string text = ShapesText(bytes);
+  // The solid names its shell by its number after its orientation; it names it a second time, turned over.
+  const std::size_t solid = text.find("\nSo\n");
+  ASSERT_NE(solid, std::string::npos);
+  const std::size_t names = text.find('\n', text.find('\n', solid + 4) + 1) + 1;
+  const std::size_t end = text.find('*', names);
+  std::istringstream held(text.substr(names, end - names));
+  std::string shell, location;
+  ASSERT_TRUE(held >> shell >> location);
+  shell[0] = shell[0] == '+' ? '-' : '+';
+  text.insert(end, shell + " " + location + " ");
+  QORGeoFactory_var other = QORCreateGeoFactory();
+  const QORListValQORBody_var read = QORKernelStream::Unstream(WithShapesText(bytes, text), other.Get());
+  ASSERT_EQ(read.Size(), 1);
+  ASSERT_EQ(read[1]->GetNbCells(2), 6);
+  const QORDomain* lump = read[1]->GetDomain(1);
+  ASSERT_EQ(lump->GetHighDimension(), 3);
+  for (QORCell* face : read[1]->GetAllCells(2)) EXPECT_EQ(lump->GetCellOrientation(face), 2);
 }
