@@ -549,3 +549,31 @@ TEST(ProcReport, AStructureMadeForAFailingOperandIsFreedOnce) {
   EXPECT_EQ(CountedStructure::destroyed, 1);
   container->Close();
 }
+
+// Two orders of the journal that each make the pocket's floor from a face of the pad: the floor comes from both,
+// in the order the journal lists them.
+TEST(ProcReport, ACellMadeByTwoOrdersComesFromTheirFacesInTheJournalsOrder) {
+  const auto floorFrom = [](QORMathPoint firstCentre, QORMathPoint secondCentre) {
+    return [=](QORRZLJournalList& journal, QORBody* result) {
+      QORListPtrQORGeometry first, second, floor;
+      for (QORCell* face : result->GetAllCells(2)) {
+        const QORMathPoint centre = face->EstimateCenter();
+        if (centre.DistanceTo(firstCentre) < 1e-6) first.Append(face);
+        if (centre.DistanceTo(secondCentre) < 1e-6) second.Append(face);
+        if (centre.DistanceTo({50, 25, 10}) < 1e-6) floor.Append(face);
+      }
+      ASSERT_EQ(first.Size(), 1);
+      ASSERT_EQ(second.Size(), 1);
+      ASSERT_EQ(floor.Size(), 1);
+      journal.Report(QORRZLModification, first, floor);
+      journal.Report(QORRZLModification, second, floor);
+    };
+  };
+  // The side is named "0", the bottom "1"; the floor has no key of its own.
+  const std::vector<std::string> sideFirst = NamesOfAPocket({.more = floorFrom({0, 25, 10}, {50, 25, 0})});
+  EXPECT_NE(std::find(sideFirst.begin(), sideFirst.end(), " <- 0 1"), sideFirst.end())
+      << ::testing::PrintToString(sideFirst);
+  const std::vector<std::string> bottomFirst = NamesOfAPocket({.more = floorFrom({50, 25, 0}, {0, 25, 10})});
+  EXPECT_NE(std::find(bottomFirst.begin(), bottomFirst.end(), " <- 1 0"), bottomFirst.end())
+      << ::testing::PrintToString(bottomFirst);
+}
