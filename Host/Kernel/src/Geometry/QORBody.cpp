@@ -35,9 +35,9 @@
 #include <span>
 #include <type_traits>
 
+#include "Host/Kernel/QORRadixSort.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelGuard.h"
-#include "Host/Kernel/src/QORRadixSort.h"
 
 QOR_REGISTER(QORBody).Base("QORGeometry").LateType("QORKQBody");
 

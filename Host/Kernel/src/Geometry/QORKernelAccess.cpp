@@ -39,7 +39,7 @@
 
 #include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/QORKernelError.h"
-#include "Host/Kernel/src/QORRadixSort.h"
+#include "Host/Kernel/QORRadixSort.h"
 
 namespace {
 

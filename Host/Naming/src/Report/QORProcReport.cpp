@@ -10,8 +10,8 @@
 
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/QORRadixSort.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Kernel/src/QORRadixSort.h"
 #include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORReportInputError.h"
 #include "Host/Naming/QORReportResolver.h"
