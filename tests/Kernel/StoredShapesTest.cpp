@@ -188,3 +188,41 @@ TEST_F(KernelTest, AShellThatAReadSolidHoldsBothWaysHoldsEachFaceBothWaysInTheLu
   ASSERT_EQ(lump->GetHighDimension(), 3);
   for (QORCell* face : read[1]->GetAllCells(2)) EXPECT_EQ(lump->GetCellOrientation(face), 2);
 }
+
+// A shell read back naming one of its faces a second time, turned over: the lump holds that face both ways and
+// every other face as the shell holds it.
+TEST_F(KernelTest, AFaceThatAReadShellHoldsBothWaysLiesInTheLumpBothWays) {
+  QORBody_var box = Box(10, 20, 30);
+  std::vector<std::pair<std::int32_t, short>> senses;
+  for (QORCell* face : box->GetAllCells(2))
+    senses.emplace_back(face->GetPersistentTag(), box->GetDomain(1)->GetCellOrientation(face));
+  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(box.Get());
+  std::string text = ShapesText(bytes);
+  const std::size_t shell = text.find("\nSh\n");
+  ASSERT_NE(shell, std::string::npos);
+  const std::size_t names = text.find('\n', text.find('\n', shell + 4) + 1) + 1;
+  const std::size_t end = text.find('*', names);
+  std::istringstream held(text.substr(names, end - names));
+  std::string face, location;
+  ASSERT_TRUE(held >> face >> location);
+  face[0] = face[0] == '+' ? '-' : '+';
+  text.insert(end, face + " " + location + " ");
+  QORGeoFactory_var other = QORCreateGeoFactory();
+  const QORListValQORBody_var read = QORKernelStream::Unstream(WithShapesText(bytes, text), other.Get());
+  ASSERT_EQ(read.Size(), 1);
+  ASSERT_EQ(read[1]->GetNbCells(2), 6);
+  const QORDomain* lump = read[1]->GetDomain(1);
+  int both = 0;
+  for (QORCell* face : read[1]->GetAllCells(2)) {
+    const short sense = lump->GetCellOrientation(face);
+    if (sense == 2) {
+      ++both;
+      continue;
+    }
+    const auto was = std::find_if(senses.begin(), senses.end(),
+                                  [&](const auto& kept) { return kept.first == face->GetPersistentTag(); });
+    ASSERT_NE(was, senses.end());
+    EXPECT_EQ(sense, was->second);
+  }
+  EXPECT_EQ(both, 1);
+}
