@@ -66,6 +66,27 @@ void ReplaceAfter(std::string& text, std::size_t after, const std::string& from,
   text.replace(at, from.size(), to);
 }
 
+/// A box of 10 by 20 by 30 read back, in `factory`, from its stream whose first line of the given kind ("So"
+/// for a solid, "Sh" for a shell) names the first shape it holds a second time, turned over: the line names
+/// each shape by its orientation and number, then its location, and ends with "*". Null where the text holds
+/// no such line or the stream does not read back as one body of six faces.
+QORBody_var BoxNamingItsFirstShapeAgainTurned(QORBody* box, const char* kind, QORGeoFactory* factory) {
+  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(box);
+  std::string text = ShapesText(bytes);
+  const std::size_t line = text.find(std::string("\n") + kind + "\n");
+  if (line == std::string::npos) return QORBody_var();
+  const std::size_t names = text.find('\n', text.find('\n', line + 4) + 1) + 1;
+  const std::size_t end = text.find('*', names);
+  std::istringstream held(text.substr(names, end - names));
+  std::string shape, location;
+  if (!(held >> shape >> location)) return QORBody_var();
+  shape[0] = shape[0] == '+' ? '-' : '+';
+  text.insert(end, shape + " " + location + " ");
+  const QORListValQORBody_var read = QORKernelStream::Unstream(WithShapesText(bytes, text), factory);
+  if (read.Size() != 1 || read[1]->GetNbCells(2) != 6) return QORBody_var();
+  return read[1];
+}
+
 }  // namespace
 
 TEST_F(KernelTest, AVertexThatAReadFaceHoldsOfItsOwnIsAPointDomainOfAResultThatKeepsTheFace) {
@@ -168,25 +189,13 @@ TEST_F(KernelTest, AFaceThatAReadSolidHoldsInsideOrOutsideLiesInItsLumpOtherwise
 // held by its face.
 TEST_F(KernelTest, AShellThatAReadSolidHoldsBothWaysHoldsEachFaceBothWaysInTheLump) {
   QORBody_var box = Box(10, 20, 30);
-  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(box.Get());
-  std::string text = ShapesText(bytes);
-  // The solid names its shell by its number after its orientation; it names it a second time, turned over.
-  const std::size_t solid = text.find("\nSo\n");
-  ASSERT_NE(solid, std::string::npos);
-  const std::size_t names = text.find('\n', text.find('\n', solid + 4) + 1) + 1;
-  const std::size_t end = text.find('*', names);
-  std::istringstream held(text.substr(names, end - names));
-  std::string shell, location;
-  ASSERT_TRUE(held >> shell >> location);
-  shell[0] = shell[0] == '+' ? '-' : '+';
-  text.insert(end, shell + " " + location + " ");
   QORGeoFactory_var other = QORCreateGeoFactory();
-  const QORListValQORBody_var read = QORKernelStream::Unstream(WithShapesText(bytes, text), other.Get());
-  ASSERT_EQ(read.Size(), 1);
-  ASSERT_EQ(read[1]->GetNbCells(2), 6);
-  const QORDomain* lump = read[1]->GetDomain(1);
+  // The solid names its shell a second time, turned over.
+  const QORBody_var read = BoxNamingItsFirstShapeAgainTurned(box.Get(), "So", other.Get());
+  ASSERT_TRUE(read);
+  const QORDomain* lump = read->GetDomain(1);
   ASSERT_EQ(lump->GetHighDimension(), 3);
-  for (QORCell* face : read[1]->GetAllCells(2)) EXPECT_EQ(lump->GetCellOrientation(face), 2);
+  for (QORCell* face : read->GetAllCells(2)) EXPECT_EQ(lump->GetCellOrientation(face), 2);
 }
 
 // A shell read back naming one of its faces a second time, turned over: the lump holds that face both ways and
@@ -196,24 +205,13 @@ TEST_F(KernelTest, AFaceThatAReadShellHoldsBothWaysLiesInTheLumpBothWays) {
   std::vector<std::pair<std::int32_t, short>> senses;
   for (QORCell* face : box->GetAllCells(2))
     senses.emplace_back(face->GetPersistentTag(), box->GetDomain(1)->GetCellOrientation(face));
-  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(box.Get());
-  std::string text = ShapesText(bytes);
-  const std::size_t shell = text.find("\nSh\n");
-  ASSERT_NE(shell, std::string::npos);
-  const std::size_t names = text.find('\n', text.find('\n', shell + 4) + 1) + 1;
-  const std::size_t end = text.find('*', names);
-  std::istringstream held(text.substr(names, end - names));
-  std::string face, location;
-  ASSERT_TRUE(held >> face >> location);
-  face[0] = face[0] == '+' ? '-' : '+';
-  text.insert(end, face + " " + location + " ");
   QORGeoFactory_var other = QORCreateGeoFactory();
-  const QORListValQORBody_var read = QORKernelStream::Unstream(WithShapesText(bytes, text), other.Get());
-  ASSERT_EQ(read.Size(), 1);
-  ASSERT_EQ(read[1]->GetNbCells(2), 6);
-  const QORDomain* lump = read[1]->GetDomain(1);
+  // The shell names its first face a second time, turned over.
+  const QORBody_var read = BoxNamingItsFirstShapeAgainTurned(box.Get(), "Sh", other.Get());
+  ASSERT_TRUE(read);
+  const QORDomain* lump = read->GetDomain(1);
   int both = 0;
-  for (QORCell* face : read[1]->GetAllCells(2)) {
+  for (QORCell* face : read->GetAllCells(2)) {
     const short sense = lump->GetCellOrientation(face);
     if (sense == 2) {
       ++both;
