@@ -1,5 +1,6 @@
 // What a build keeps of its resolution for a caller that reads the feature's cells right after: handed over
-// once, and only where resolving the selector in the scope again would find the same cells.
+// once, and only where resolving the selector in the scope again would find the same cells; never what a
+// build found after recovering its element by geometry.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/BRepFeatures/QORIMfPropagFactManager.h"
 #include "Host/Modeler/BRepFeatures/QORMfFeaturizeModes.h"
@@ -16,13 +18,37 @@
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbReferenceServices.h"
+#include "tests/Support/QORTestRaised.h"
 
 namespace {
+
+/// What resolving the feature's selector in its resolution scope gives now.
+QORListValQORBaseUnknown_var ResolvedAgain(QORMfBRep& feature) {
+  int storeFlag = 0;
+  const QORSoftwareConfiguration_var configuration = feature.GetConfiguration(storeFlag);
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint flags;
+  feature.GNResolveCells(feature.GetResolutionScope(QORBaseUnknown_var()), configuration.Get(), cells, flags, 0);
+  return cells;
+}
+
+/// Builds the feature keeping what it resolves, runs `between`, and takes what was kept in its resolution
+/// scope.
+bool KeptAfter(QORMfBRep& feature, const std::function<void()>& between, QORListValQORBaseUnknown_var& cells) {
+  feature.KeepBuiltCells(true);
+  feature.Build();
+  between();
+  const bool taken = feature.TakeBuiltCells(feature.GetResolutionScope(QORBaseUnknown_var()), cells);
+  feature.KeepBuiltCells(false);
+  return taken;
+}
 
 /// A block of 100 x 50 x 20 with a pocket 5 deep over x 10..20, y 10..20 of its top face, and a reference
 /// to the block's top front edge.
@@ -40,27 +66,6 @@ class BuiltCells : public ::testing::Test {
 
   static QORMfBRep* BRepOf(const QORISpecObject_var& feature) {
     return dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(feature).Get());
-  }
-
-  /// What resolving the feature's selector in its resolution scope gives now.
-  static QORListValQORBaseUnknown_var ResolvedAgain(QORMfBRep& feature) {
-    int storeFlag = 0;
-    const QORSoftwareConfiguration_var configuration = feature.GetConfiguration(storeFlag);
-    QORListValQORBaseUnknown_var cells;
-    QORRawCollint flags;
-    feature.GNResolveCells(feature.GetResolutionScope(QORBaseUnknown_var()), configuration.Get(), cells, flags, 0);
-    return cells;
-  }
-
-  /// Builds the feature keeping what it resolves, runs `between`, and takes what was kept in its resolution
-  /// scope.
-  static bool KeptAfter(QORMfBRep& feature, const std::function<void()>& between, QORListValQORBaseUnknown_var& cells) {
-    feature.KeepBuiltCells(true);
-    feature.Build();
-    between();
-    const bool taken = feature.TakeBuiltCells(feature.GetResolutionScope(QORBaseUnknown_var()), cells);
-    feature.KeepBuiltCells(false);
-    return taken;
   }
 
   Workbench::Part part;
@@ -153,4 +158,69 @@ TEST_F(BuiltCells, AreNotKeptForAnIntersectionEdgeWhoseScopeRefusesItASelector) 
   EXPECT_EQ(semantic->HasUpdateError(), 0);
   QORListValQORBaseUnknown_var found;
   EXPECT_EQ(semantic->Resolve(semantic->GetResolutionScope(QORBaseUnknown_var()), found, 0), 1);
+}
+
+namespace {
+
+bool Near(const QORMathPoint& a, const QORMathPoint& b) { return a.DistanceTo(b) < 1e-6; }
+
+/// A reference to the front top edge of a 100 x 50 x 20 pad, resolved in the pad's result, after the pad's
+/// sketch lost its lines to those of the same rectangle moved 1 along y: the edge's naming holds no longer,
+/// and only a reroute by geometry finds the edge that now stands at y 1.
+class RenamedRim : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sketch = part.NewSketch(Workbench::Rectangle(100, 50));
+    pad = part.Pad(sketch, 20);
+    part.Update();
+    rim = part.ReferenceOnItsFeature(pad.EdgeAt({50, 0, 20}));
+    brep = dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(rim.Spec()).Get());
+    ASSERT_NE(brep, nullptr);
+    for (const std::string& name : sketch.Names()) sketch.Remove(name);
+    sketch.Add(Workbench::Rectangle(0, 1, 100, 51));
+    // The pad alone: the reference is left for the test to build.
+    pad.Spec()->Update(QORBaseUnknown_var());
+  }
+
+  Workbench::Part part;
+  Workbench::Sketch sketch;
+  Workbench::Feature pad;
+  Workbench::Reference rim;
+  QORMfBRep* brep = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RenamedRim, ARecoveredResolutionGivesTheEdgeWhereItStandsButIsNotHandedOver) {
+  brep->AuthorizeGeomReroute();
+  QORBreadcrumbRecorder crumbs;
+  QORListValQORBaseUnknown_var kept;
+  EXPECT_FALSE(KeptAfter(
+      *brep, [] {}, kept))
+      << "the cells came from the resolution after the recovery re-pointed it";
+  EXPECT_EQ(kept.Size(), 0);
+  const int diezele = -static_cast<int>(QORMfBRepServices::GetDiezele(rim.Spec()));
+  ASSERT_TRUE(crumbs.Has(diezele, "QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute - TalentInAction"));
+  EXPECT_EQ(brep->HasUpdateError(), 0);
+  const QORListValQORBaseUnknown_var cells = ResolvedAgain(*brep);
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_TRUE(Near(As<QORCell>(cells[1])->EstimateCenter(), {50, 1, 20}));
+
+  // Re-pointed, the reference resolves without recovery from the next build on, which hands its cells over.
+  QORListValQORBaseUnknown_var next;
+  ASSERT_TRUE(KeptAfter(
+      *brep, [] {}, next));
+  EXPECT_EQ(next, cells);
+}
+
+TEST_F(RenamedRim, WithoutLeaveToRerouteTheBuildRecordsTheLossAndKeepsNothing) {
+  QORListValQORBaseUnknown_var kept;
+  bool taken = true;
+  QORTestSupport::RaisedBy([&] {
+    taken = KeptAfter(
+        *brep, [] {}, kept);
+  });
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(brep->HasUpdateError(), 1);
+  EXPECT_EQ(kept.Size(), 0);
 }

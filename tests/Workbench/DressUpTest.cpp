@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
+#include <string>
 
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
+#include "Workbench/Features/WbReferenceServices.h"
 #include "tests/Workbench/ReferenceMatchers.h"
 
 using namespace WorkbenchMatchers;
@@ -37,6 +44,38 @@ TEST(EdgeFillet, StaysOnItsEdgeWhenTheSketchGainsAnUnrelatedCircle) {
   fillet.SetSize(8);
   part.Update();
   EXPECT_NEAR(part.Volume(), (100 * 50 - kPi * 25) * 20 - FilletLoss(8, 100), 1e-3);
+}
+
+TEST(EdgeFillet, WhoseEdgeIsNamedNoLongerRoundsItWhereItStandsNowOnlyWhenItsReferenceMayBeRerouted) {
+  for (const bool rerouted : {true, false}) {
+    SCOPED_TRACE(rerouted ? "rerouted" : "not rerouted");
+    Part part;
+    auto sketch = part.NewSketch(Rectangle(100, 50));
+    part.Pad(sketch, 20);
+    part.Update();
+    auto fillet = part.Fillet({part.LastShape().EdgeAt({50, 0, 20})}, 5);
+    part.Update();
+    const auto access = Workbench::WbFeatureServices::Access(fillet.Spec());
+    QORMfBRep* edge =
+        Workbench::WbReferenceServices::BRepOf(access->GetSpecObject(access->GetAttrKey(Workbench::kEdges), 1));
+    ASSERT_NE(edge, nullptr);
+    if (rerouted) edge->AuthorizeGeomReroute();
+    // Every line of the sketch replaced by those of the rectangle moved 1 along y: the front top edge's
+    // naming finds nothing, and only its geometry leads to the edge that now stands at y 1.
+    for (const std::string& name : sketch.Names()) sketch.Remove(name);
+    sketch.Add(Rectangle(0, 1, 100, 51));
+    if (!rerouted) {
+      EXPECT_THROW(part.Update(), QORThrown);
+      EXPECT_TRUE(fillet.Error());
+      continue;
+    }
+    part.Update();
+    EXPECT_FALSE(fillet.Error());
+    EXPECT_EQ(fillet.Warning(), "");
+    EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - FilletLoss(5, 100), 1e-3);
+    EXPECT_TRUE(fillet.FaceAt({50, 1 + 5 - 5 * std::cos(kPi / 4), 15 + 5 * std::sin(kPi / 4)}))
+        << "the round lies along the front top edge where it stands now";
+  }
 }
 
 TEST(Chamfer, BevelsItsEdgesAndFollowsThemWhenThePadGrows) {
