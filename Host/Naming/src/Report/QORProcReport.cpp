@@ -3,6 +3,7 @@
 #include "Host/Naming/QORProcReport.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,7 +11,6 @@
 
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORRZLJournalList.h"
-#include "Host/Kernel/QORRadixSort.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORReportInputError.h"
@@ -53,67 +53,87 @@ class JournalHistory {
     // The orders are visited in place, once: the lists keep the room the largest store before made them (see
     // StoreRoom), so they grow only in a store larger than any before it on the thread.
     journal.ForEachItem([this](const QORRZLJournalItem* item) {
-      const std::size_t begin = firsts_.size();
+      const auto begin = static_cast<std::uint32_t>(firsts_.size());
       for (const QORGeometry_var& first : item->FirstObjects()) firsts_.push_back(first.Get());
-      ranges_.push_back({item->GetType(), begin, firsts_.size()});
+      const auto rank = static_cast<std::uint32_t>(ranges_.size());
+      ranges_.push_back({item->GetType(), begin, static_cast<std::uint32_t>(firsts_.size())});
       // A geometry is nobody's extension, so its identity is the object itself: the orders are read without
       // reaching into each object they name, thousands of cells of a large body that nothing else reads here.
       for (const QORGeometry_var& last : item->LastObjects())
-        byLast_.emplace_back(static_cast<const QORBaseUnknown*>(last.Get()), ranges_.size() - 1);
+        makings_.push_back({static_cast<const QORBaseUnknown*>(last.Get()), rank, 0});
     });
-    // By object, and for one object in the journal's order, in which the ranks were listed: sorted by the
-    // object's address alone, keeping the order of the ranks of one object.
-    QORRadixSort(
-        byLast_, [](const Making& making) { return reinterpret_cast<std::uintptr_t>(making.first); }, sorting_);
+    Index();
   }
 
   /// Calls `visit` with each operation that made the object, in the journal's order.
   template <typename Visit>
   void ForEachStep(const QORBaseUnknown* object, Visit&& visit) const {
-    for (auto at = First(object); at != byLast_.end() && at->first == object; ++at) {
-      const Range& range = ranges_[at->second];
+    for (std::uint32_t at = First(object); at != 0; at = makings_[at - 1].next) {
+      const Range& range = ranges_[makings_[at - 1].rank];
       visit(Step{range.type, std::span<QORGeometry* const>(firsts_).subspan(range.begin, range.end - range.begin)});
     }
   }
 
   /// Whether an operation of the journal made the object.
-  bool Knows(const QORBaseUnknown* object) const {
-    const auto at = First(object);
-    return at != byLast_.end() && at->first == object;
-  }
+  bool Knows(const QORBaseUnknown* object) const { return First(object) != 0; }
 
   /// Forgets what was read, keeping the lists' room.
   void Clear() {
     firsts_.clear();
     ranges_.clear();
-    byLast_.clear();
+    makings_.clear();
   }
 
   void Swap(JournalHistory& other) noexcept {
     firsts_.swap(other.firsts_);
     ranges_.swap(other.ranges_);
-    byLast_.swap(other.byLast_);
-    sorting_.swap(other.sorting_);
+    makings_.swap(other.makings_);
+    slots_.swap(other.slots_);
   }
 
  private:
   /// An operation as read: its type and where its first objects lie among all the firsts.
   struct Range {
     int type;
-    std::size_t begin, end;
+    std::uint32_t begin, end;
   };
-  /// A last object and the rank of an operation that made it.
-  using Making = std::pair<const QORBaseUnknown*, std::size_t>;
+  /// A last object, the rank of an operation that made it, and the next making of the same object (an index
+  /// from 1 into the makings, 0 at the last).
+  struct Making {
+    const QORBaseUnknown* object;
+    std::uint32_t rank, next;
+  };
 
-  std::vector<Making>::const_iterator First(const QORBaseUnknown* object) const {
-    return std::lower_bound(byLast_.begin(), byLast_.end(), Making{object, 0});
+  /// The slot of the table that holds the object's first making (an index from 1 into the makings), or the free
+  /// slot where it goes.
+  std::size_t SlotOf(const QORBaseUnknown* object) const {
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint64_t bits =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * 0x9E3779B97F4A7C15ull;
+    for (auto slot = static_cast<std::size_t>(bits >> 32) & mask;; slot = (slot + 1) & mask)
+      if (slots_[slot] == 0 || makings_[slots_[slot] - 1].object == object) return slot;
+  }
+
+  /// The object's first making, 0 for an object no operation made.
+  std::uint32_t First(const QORBaseUnknown* object) const { return makings_.empty() ? 0 : slots_[SlotOf(object)]; }
+
+  /// Links the makings of each object in the journal's order, through a table over the objects' addresses
+  /// with at most half its slots taken: one pass over the makings, last to first, each put before the ones
+  /// of its object after it, rather than passes that sort them all by address.
+  void Index() {
+    slots_.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * makings_.size())), 0);
+    for (std::size_t index = makings_.size(); index-- > 0;) {
+      std::uint32_t& first = slots_[SlotOf(makings_[index].object)];
+      makings_[index].next = first;
+      first = static_cast<std::uint32_t>(index + 1);
+    }
   }
 
   std::vector<QORGeometry*> firsts_;
   std::vector<Range> ranges_;
-  std::vector<Making> byLast_;
-  /// The room the sort of `byLast_` passes through.
-  std::vector<Making> sorting_;
+  std::vector<Making> makings_;
+  /// The table of each object's first making, by its address.
+  std::vector<std::uint32_t> slots_;
 };
 
 /// The lists a store works in and is done with when it returns: the journal read by object, the result's
