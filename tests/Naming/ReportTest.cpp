@@ -577,3 +577,22 @@ TEST(ProcReport, ACellMadeByTwoOrdersComesFromTheirFacesInTheJournalsOrder) {
   EXPECT_NE(std::find(bottomFirst.begin(), bottomFirst.end(), " <- 1 0"), bottomFirst.end())
       << ::testing::PrintToString(bottomFirst);
 }
+
+TEST(ProcReport, ADomainComesFromTheOperandDomainsItTookCellsFromOrWasMadeFrom) {
+  Plate part;
+  QORBrpScope* pocket = part.Cut(3, part.pad, 40, 20, 10, 60, 30, 30);
+  const auto domainOf = [](const QORBrpScope* scope) {
+    const QORListPtrQORBrpObject domains = scope->GetNodes(QORBrpScope::Domains);
+    EXPECT_EQ(domains.Size(), 1);
+    return domains.IsEmpty() ? nullptr : domains[1];
+  };
+  QORBrpObject* sketched = domainOf(part.sketch);
+  QORBrpObject* padded = domainOf(part.pad);
+  QORBrpObject* cut = domainOf(pocket);
+  ASSERT_TRUE(sketched && padded && cut);
+  EXPECT_TRUE(sketched->GetFathers().empty());
+  // None of the pad's cells lies in the sketch's face: each was made from one of its cells.
+  EXPECT_EQ(padded->GetFathers(), std::vector<QORBrpObject*>{sketched});
+  // The pocket's solid keeps most of the pad's faces.
+  EXPECT_EQ(cut->GetFathers(), std::vector<QORBrpObject*>{padded});
+}

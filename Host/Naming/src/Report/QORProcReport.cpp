@@ -363,6 +363,10 @@ struct QORProcReport::Storing {
 
   void NameDomains() {
     int rank = 0;
+    // The operands' domains and their nodes, listed at the first domain that needs them: a scope lists its
+    // domains among all its cells.
+    std::vector<std::pair<QORBrpObject*, QORDomain*>> inputDomains;
+    bool inputDomainsListed = false;
     for (QORDomain* domain : body->GetDomains()) {
       ++rank;
       const std::vector<QORBrpObject*> kept = NodesOf(domain);
@@ -375,23 +379,32 @@ struct QORProcReport::Storing {
       node->SetReportNodeType(QORReportNodeType::Generation);
       node->SetLabel(std::to_string(rank));
       scope->AssociateNode(node, QORBaseUnknown_var(domain));
-      // Fathered by the operand domains it took cells from.
-      const QORListPtrQORCell cells = domain->GetCells();
-      for (const QORBrpScope* input : inputs)
-        for (QORBrpObject* inputNode : input->GetNodes(QORBrpScope::Domains)) {
-          auto* inputDomain = dynamic_cast<QORDomain*>(inputNode->GetAssociatedObject(1).Get());
-          if (!inputDomain) continue;
-          bool shares = false;
-          for (QORCell* cell : cells) {
-            if (inputDomain->ContainsCell(cell)) shares = true;
-            history.ForEachStep(cell->Identity(), [&](const JournalHistory::Step& order) {
-              for (QORGeometry* first : order.firsts)
-                if (auto* firstCell = CellOf(first); firstCell && inputDomain->ContainsCell(firstCell)) shares = true;
-            });
-            if (shares) break;
+      if (!inputDomainsListed) {
+        inputDomainsListed = true;
+        for (const QORBrpScope* input : inputs)
+          for (QORBrpObject* inputNode : input->GetNodes(QORBrpScope::Domains))
+            inputDomains.emplace_back(inputNode, dynamic_cast<QORDomain*>(inputNode->GetAssociatedObject(1).Get()));
+      }
+      // Fathered by the operand domains it took cells from, read in place.
+      const int cellCount = domain->GetNbCells();
+      for (const auto& [inputNode, inputDomain] : inputDomains) {
+        if (!inputDomain) continue;
+        bool shares = false;
+        for (int position = 1; position <= cellCount && !shares; ++position) {
+          QORCell* cell = domain->GetCell(position);
+          if (inputDomain->ContainsCell(cell)) {
+            shares = true;
+            break;
           }
-          if (shares) Father(node, inputNode);
+          history.ForEachStep(cell->Identity(), [&](const JournalHistory::Step& order) {
+            // The cell itself (what a keep keeps) was just found apart from the domain.
+            for (QORGeometry* first : order.firsts)
+              if (first != cell)
+                if (auto* firstCell = CellOf(first); firstCell && inputDomain->ContainsCell(firstCell)) shares = true;
+          });
         }
+        if (shares) Father(node, inputNode);
+      }
       // A domain copied from another graph is keyed as a cell copied from there is: by what it came from,
       // whose location its bridge gives.
       const QORString copied = ForeignKeyOf(node);
