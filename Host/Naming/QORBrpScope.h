@@ -105,6 +105,9 @@ class QORBrpScope : public QORBrpRoot {
   int HasVisualProperty() const;
   /// Appends the scope's nodes associated with `object` (a cell or domain); returns how many.
   int FindNodesAssociatedToObject(const QORBaseUnknown_var& object, QORListPtrQORBrpObject& nodes) const;
+  /// The same, found by the object's identity, without a counted handle to it: a store asks this of every
+  /// cell of its result.
+  int FindNodesAssociatedToObject(const QORBaseUnknown* identity, std::vector<QORBrpObject*>& nodes) const;
   /// Appends the nodes of the reference scope (the one this scope imports) that stand for the same objects as
   /// the node; returns how many were appended.
   int FindCorrespNodesInRef(const QORBrpObject* node, const QORBrpScope* reference,

@@ -273,6 +273,17 @@ int QORBrpScope::FindNodesAssociatedToObject(const QORBaseUnknown_var& object, Q
   return found;
 }
 
+int QORBrpScope::FindNodesAssociatedToObject(const QORBaseUnknown* identity, std::vector<QORBrpObject*>& nodes) const {
+  if (!identity) return 0;
+  EnsureObjectTable();
+  int found = 0;
+  for (std::uint32_t at = FirstPairing(objectSlots_, pairings_, identity); at != 0; at = pairings_[at - 1].next) {
+    nodes.push_back(pairings_[at - 1].node);
+    ++found;
+  }
+  return found;
+}
+
 int QORBrpScope::FindCorrespNodesInRef(const QORBrpObject* node, const QORBrpScope* reference,
                                        QORListPtrQORBrpObject& nodes) const {
   if (!node || !reference) return 0;

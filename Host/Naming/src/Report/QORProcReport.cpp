@@ -197,10 +197,6 @@ struct QORProcReport::Storing {
 
   bool InThisGraph(const QORBrpScope* input) const { return input->GetGraph() == report.graph_; }
 
-  /// What a look-up in an operand's scope finds, kept from one look-up to the next for its room: a store looks
-  /// up every cell of its result.
-  mutable QORListPtrQORBrpObject found;
-
   std::vector<QORBrpObject*> NodesOf(const QORBaseUnknown* object) const {
     std::vector<QORBrpObject*> nodes;
     AppendNodesOf(object, nodes);
@@ -209,12 +205,16 @@ struct QORProcReport::Storing {
 
   /// Appends to `nodes` the nodes the operand scopes name the object by, each once.
   void AppendNodesOf(const QORBaseUnknown* object, std::vector<QORBrpObject*>& nodes) const {
+    if (!object) return;
     const auto first = static_cast<std::ptrdiff_t>(nodes.size());
     for (const QORBrpScope* input : inputs) {
-      found.RemoveAll();
-      input->FindNodesAssociatedToObject(QORBaseUnknown_var(const_cast<QORBaseUnknown*>(object)), found);
-      for (QORBrpObject* node : found)
-        if (std::find(nodes.begin() + first, nodes.end(), node) == nodes.end()) nodes.push_back(node);
+      const auto from = static_cast<std::ptrdiff_t>(nodes.size());
+      input->FindNodesAssociatedToObject(object->Identity(), nodes);
+      // A scope lists a node of an object once; an earlier scope may have listed it too.
+      auto kept = nodes.begin() + from;
+      for (auto at = kept; at != nodes.end(); ++at)
+        if (std::find(nodes.begin() + first, kept, *at) == kept) *kept++ = *at;
+      nodes.erase(kept, nodes.end());
     }
   }
 
