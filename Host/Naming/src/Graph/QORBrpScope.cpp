@@ -177,11 +177,21 @@ QORBrpObject* QORBrpScope::CreateNode() {
 
 int QORBrpScope::AddToScope(QORBrpObject* node, int checkDuplicate) {
   if (!node) return 0;
-  if (PositionOf(node) != 0) return 0;  // listed once, whatever the caller asked
+  // Listed once, whatever the caller asked: the slot that would hold the node takes its position, unless the
+  // table grows.
   (void)checkDuplicate;
+  EnsurePositionTable();
+  std::uint32_t* slot = nullptr;
+  if (!positionSlots_.empty()) {
+    slot = &Probe(positionSlots_, node, [this](std::uint32_t position) { return nodes_[position - 1]; });
+    if (*slot != 0) return 0;
+  }
   nodes_.push_back(node);
   listingStamp_ = QORBrpGraph::NewStamp();
-  IndexLastPosition(positionSlots_, nodes_);
+  if (slot && 2 * nodes_.size() <= positionSlots_.size())
+    *slot = static_cast<std::uint32_t>(nodes_.size());
+  else
+    IndexLastPosition(positionSlots_, nodes_);
   node->scopes_.push_back(this);
   // A walk that went through the node found nothing of this scope there; a later walk to it must look again.
   if (node->passed_ && node->GetGraph()) node->GetGraph()->NotePassedListed();
