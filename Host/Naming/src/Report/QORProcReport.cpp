@@ -397,7 +397,7 @@ struct QORProcReport::Storing {
             break;
           }
           history.ForEachStep(cell->Identity(), [&](const JournalHistory::Step& order) {
-            // The cell itself (what a keep keeps) was just found apart from the domain.
+            // A first that is the cell itself adds nothing: the cell was just found apart from the domain.
             for (QORGeometry* first : order.firsts)
               if (first != cell)
                 if (auto* firstCell = CellOf(first); firstCell && inputDomain->ContainsCell(firstCell)) shares = true;
