@@ -9,6 +9,8 @@
 //   26 deletion of the first objects; 27 keep: the last object comes unchanged from the input.
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -26,26 +28,58 @@ enum QORRZLOrderType : int {
 };
 
 /// The objects on one side of an order, held, in order, without the null ones. Most sides name one object
-/// (what a keep keeps, the image of a modification): that one is held in place, and only a side of several
-/// takes a block of its own, so a journal of thousands of orders does not make a list for each.
+/// (what a keep keeps, the image of a modification) or none (the parents of a keep): that one is held in
+/// place, and only a side of several takes a block of its own, so a journal of thousands of orders does not
+/// make a list for each. A side takes two words, so that an order fits in one line of the cache: the orders
+/// of a cut are written, read and freed once each, thousands of them on a large body.
 class QORRZLJournalObjects {
  public:
-  QORRZLJournalObjects() = default;
+  QORRZLJournalObjects() noexcept {}
   explicit QORRZLJournalObjects(std::span<QORGeometry* const> objects);
-
-  std::span<const QORGeometry_var> View() const {
-    return several_.empty() ? std::span<const QORGeometry_var>(&one_, one_ ? 1 : 0)
-                            : std::span<const QORGeometry_var>(several_);
+  /// The object alone, or none for null.
+  explicit QORRZLJournalObjects(QORGeometry* object) {
+    if (object) Hold(object);
   }
+  QORRZLJournalObjects(QORRZLJournalObjects&& other) noexcept { Take(other); }
+  QORRZLJournalObjects& operator=(QORRZLJournalObjects&& other) noexcept {
+    if (this != &other) {
+      Free();
+      Take(other);
+    }
+    return *this;
+  }
+  QORRZLJournalObjects(const QORRZLJournalObjects&) = delete;
+  QORRZLJournalObjects& operator=(const QORRZLJournalObjects&) = delete;
+  ~QORRZLJournalObjects() { Free(); }
+
+  std::span<const QORGeometry_var> View() const { return {count_ > 1 ? held_.several.get() : &held_.one, count_}; }
   QORListPtrQORGeometry Pointers() const;
   bool Holds(const QORGeometry* object) const;
   /// Drops these objects.
   void Forget(const QORListPtrQORGeometry& objects);
 
  private:
-  // One object is in `one_` and `several_` is empty; two or more are all in `several_`.
-  QORGeometry_var one_;
-  std::vector<QORGeometry_var> several_;
+  void Hold(QORGeometry* object) {
+    new (&held_.one) QORGeometry_var(object);
+    count_ = 1;
+  }
+  void Take(QORRZLJournalObjects& other) noexcept;
+  void Free() noexcept {
+    if (count_ == 1)
+      held_.one.~QORGeometry_var();
+    else if (count_ > 1)
+      held_.several.~unique_ptr();
+    count_ = 0;
+  }
+
+  // No object: neither member lives. One: `one` holds it. Two or more: `several` holds a block of them.
+  union Held {
+    Held() noexcept {}
+    ~Held() {}
+    QORGeometry_var one;
+    std::unique_ptr<QORGeometry_var[]> several;
+  } held_;
+  std::uint32_t count_ = 0;
 };
 
 class QORRZLJournalItem : public QORRZLJournal {
@@ -54,6 +88,8 @@ class QORRZLJournalItem : public QORRZLJournal {
                     QORRZLJournalInfo* info = nullptr);
   QORRZLJournalItem(int type, std::span<QORGeometry* const> firsts, std::span<QORGeometry* const> lasts,
                     QORRZLJournalInfo* info = nullptr);
+  /// A keep of the object.
+  explicit QORRZLJournalItem(QORGeometry* kept) : type_(QORRZLKeep), lasts_(kept) {}
 
   QORRZLJournalItem* CastToReportItem() override { return this; }
 
@@ -83,8 +119,8 @@ class QORRZLJournalItem : public QORRZLJournal {
 
  private:
   int type_;
+  bool active_ = true;
   QORRZLJournalObjects firsts_;
   QORRZLJournalObjects lasts_;
   QORRZLJournalInfo_var info_;
-  bool active_ = true;
 };

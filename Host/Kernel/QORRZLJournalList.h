@@ -43,6 +43,8 @@ class QORRZLJournalList : public QORRZLJournal {
                             QORRZLJournalInfo* info = nullptr);
   QORRZLJournalItem* ReportDeletion(const QORListPtrQORGeometry& firsts, QORRZLJournalInfo* info = nullptr);
   QORRZLJournalItem* ReportKeeping(QORGeometry* object);
+  /// A keep of each object, in order, as ReportKeeping of each one would report.
+  void ReportKeepings(std::span<QORGeometry* const> objects);
   /// A new, empty sub-journal at the end.
   QORRZLJournalList* CreateSubJournal();
   /// Takes `other` in as a sub-journal at the end; this journal owns it from then on.
@@ -85,8 +87,8 @@ class QORRZLJournalList : public QORRZLJournal {
     void operator()(QORRZLJournal* node) const;
   };
   using Node = std::unique_ptr<QORRZLJournal, NodeDeleter>;
-  /// The room for one more order, in the last block.
-  void* RoomForOrder();
+  /// The room for one more order, in the last block; `coming` orders are about to be reported in all.
+  void* RoomForOrder(std::size_t coming = 1);
   void MakeRoomForNode();
 
   QORHandle<QORBaseUnknown> configuration_;

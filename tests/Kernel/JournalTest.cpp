@@ -121,3 +121,45 @@ TEST_F(KernelTest, AJournalOfManyOrdersKeepsThemThroughCompactionAndLetsGoOfWhat
   EXPECT_TRUE(split->LastObjects().empty());
   EXPECT_EQ(split->HasFirstObj(points[1].GetRaw()), 0);
 }
+
+TEST_F(KernelTest, KeepsReportedTogetherAreTheOrdersThatKeepsReportedOneByOneMake) {
+  // Points held by the journals alone, with a null in place of one, on either side of a block's end.
+  std::vector<QORWeakRef<QORGeometry>> points;
+  std::vector<QORGeometry*> objects;
+  constexpr int kKept = 40;
+  {
+    std::vector<QORGeometry_var> held;
+    for (int order = 0; order < kKept; ++order) {
+      held.emplace_back(factory->CreatePoint({double(order), 1, 0}).Get());
+      points.emplace_back(held.back());
+      objects.push_back(order == 17 ? nullptr : held.back().Get());
+    }
+    QORRZLJournalList oneByOne(configuration.Get()), together(configuration.Get());
+    oneByOne.Report(QORRZLModification, Of({objects[0]}), Of({objects[1]}));
+    together.Report(QORRZLModification, Of({objects[0]}), Of({objects[1]}));
+    for (QORGeometry* object : objects) oneByOne.ReportKeeping(object);
+    together.ReportKeepings(objects);
+    together.ReportDeletion(Of({objects[2]}));
+    oneByOne.ReportDeletion(Of({objects[2]}));
+    held.clear();
+
+    std::ostringstream expected, reported;
+    oneByOne.Dump(expected);
+    together.Dump(reported);
+    EXPECT_EQ(reported.str(), expected.str());
+    ASSERT_EQ(together.GetNbNodes(), kKept + 2);
+    const std::vector<QORRZLJournalItem*> items = together.GetItems();
+    for (int order = 0; order < kKept; ++order) {
+      const QORRZLJournalItem* keep = items[static_cast<std::size_t>(order) + 1];
+      EXPECT_EQ(keep->GetType(), QORRZLKeep);
+      EXPECT_TRUE(keep->FirstObjects().empty());
+      EXPECT_EQ(keep->GetLastObjs(), order == 17 ? QORListPtrQORGeometry() : Of({objects[order]})) << order;
+      EXPECT_EQ(points[order].IsAlive(), order != 17) << "point " << order;
+    }
+    QORListPtrQORGeometry found;
+    together.FindLasts(objects[5], found);
+    EXPECT_EQ(found, Of({objects[5]}));
+  }
+  // Each point lived while an order named it.
+  for (int order = 0; order < kKept; ++order) EXPECT_FALSE(points[order].IsAlive()) << "point " << order;
+}

@@ -191,7 +191,8 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
   const QORBodyData& cells = QORKernelAccess::DataOf(result);
   KeptCells keptCells(cells);
   HistoryLinks modified, generated;
-  std::vector<QORCell*> kept, deleted;
+  std::vector<QORGeometry*> kept;
+  std::vector<QORCell*> deleted;
   for (const QORHistoryInput& input : inputs) {
     if (keptCells.Keep(input.cell)) {
       kept.push_back(input.cell);
@@ -216,7 +217,7 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
   modified.Index();
   generated.Index();
 
-  for (QORCell* cell : kept) journal->ReportKeeping(cell);
+  journal->ReportKeepings(kept);
   HistoryReporter reporter(journal);
   // Faces first, as the naming reads them, then edges, vertices and volumes.
   std::vector<QORCell*> images;

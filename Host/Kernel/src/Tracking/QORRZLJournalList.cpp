@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "Host/Kernel/QORReportMergeInfo.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
@@ -31,13 +34,26 @@ void DumpInfo(std::ostream& out, const QORRZLJournalInfo* info) {
 
 QORRZLJournalObjects::QORRZLJournalObjects(std::span<QORGeometry* const> objects) {
   const auto count = std::count_if(objects.begin(), objects.end(), [](QORGeometry* object) { return object; });
+  if (count == 0) return;
   if (count == 1) {
-    one_ = QORGeometry_var(*std::find_if(objects.begin(), objects.end(), [](QORGeometry* object) { return object; }));
+    Hold(*std::find_if(objects.begin(), objects.end(), [](QORGeometry* object) { return object; }));
     return;
   }
-  several_.reserve(static_cast<std::size_t>(count));
+  auto several = std::make_unique<QORGeometry_var[]>(static_cast<std::size_t>(count));
+  std::size_t at = 0;
   for (QORGeometry* object : objects)
-    if (object) several_.emplace_back(object);
+    if (object) several[at++] = QORGeometry_var(object);
+  new (&held_.several) std::unique_ptr<QORGeometry_var[]>(std::move(several));
+  count_ = static_cast<std::uint32_t>(count);
+}
+
+void QORRZLJournalObjects::Take(QORRZLJournalObjects& other) noexcept {
+  count_ = other.count_;
+  if (count_ == 1)
+    new (&held_.one) QORGeometry_var(std::move(other.held_.one));
+  else if (count_ > 1)
+    new (&held_.several) std::unique_ptr<QORGeometry_var[]>(std::move(other.held_.several));
+  other.Free();
 }
 
 QORListPtrQORGeometry QORRZLJournalObjects::Pointers() const {
@@ -54,12 +70,11 @@ bool QORRZLJournalObjects::Holds(const QORGeometry* object) const {
 }
 
 void QORRZLJournalObjects::Forget(const QORListPtrQORGeometry& objects) {
-  if (one_ && objects.Locate(one_.Get())) one_ = nullptr;
-  std::erase_if(several_, [&](const QORGeometry_var& held) { return objects.Locate(held.Get()) != 0; });
-  if (several_.size() == 1) {
-    one_ = std::move(several_.front());
-    several_.clear();
-  }
+  std::vector<QORGeometry*> left;
+  for (const QORGeometry_var& held : View())
+    if (!objects.Locate(held.Get())) left.push_back(held.Get());
+  if (left.size() == count_) return;
+  *this = QORRZLJournalObjects(std::span<QORGeometry* const>(left));
 }
 
 // Orders.
@@ -121,10 +136,16 @@ void QORRZLJournalList::MakeRoomForNode() {
   if (nodes_.size() == nodes_.capacity()) nodes_.reserve(std::max<std::size_t>(8, 2 * nodes_.size()));
 }
 
-void* QORRZLJournalList::RoomForOrder() {
+// An order fills no more than a line of the cache.
+static_assert(sizeof(QORRZLJournalItem) <= 64);
+
+void* QORRZLJournalList::RoomForOrder(std::size_t coming) {
   constexpr std::size_t kFirstBlockOrders = 16, kLargestBlockOrders = 256;
+  // Orders reported together share a block as large as this, which the heap still takes from its own room.
+  constexpr std::size_t kLargestSharedBlockOrders = 1024;
   if (roomLeft_ == 0) {
     lastBlockOrders_ = blocks_.empty() ? kFirstBlockOrders : std::min(2 * lastBlockOrders_, kLargestBlockOrders);
+    lastBlockOrders_ = std::max(lastBlockOrders_, std::min(coming, kLargestSharedBlockOrders));
     blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(lastBlockOrders_ * sizeof(QORRZLJournalItem)));
     roomLeft_ = lastBlockOrders_;
   }
@@ -143,7 +164,18 @@ QORRZLJournalItem* QORRZLJournalList::ReportDeletion(const QORListPtrQORGeometry
 }
 
 QORRZLJournalItem* QORRZLJournalList::ReportKeeping(QORGeometry* object) {
-  return Report(QORRZLKeep, {}, std::span<QORGeometry* const>(&object, object ? 1 : 0));
+  MakeRoomForNode();
+  auto* item = new (RoomForOrder()) QORRZLJournalItem(object);
+  nodes_.emplace_back(item);
+  return item;
+}
+
+void QORRZLJournalList::ReportKeepings(std::span<QORGeometry* const> objects) {
+  if (objects.empty()) return;
+  if (nodes_.capacity() - nodes_.size() < objects.size())
+    nodes_.reserve(std::max(2 * nodes_.size(), nodes_.size() + objects.size()));
+  for (std::size_t at = 0; at < objects.size(); ++at)
+    nodes_.emplace_back(new (RoomForOrder(objects.size() - at)) QORRZLJournalItem(objects[at]));
 }
 
 QORRZLJournalList* QORRZLJournalList::CreateSubJournal() {
