@@ -388,5 +388,13 @@ TEST_F(KernelTest, AUnionOfBoxesApartKeepsEveryCellOfEitherOnceWhicheverWasMadeF
         EXPECT_EQ(orders[cell], std::vector<int>{QORRZLKeep}) << "cell " << cell->GetPersistentTag();
       }
     EXPECT_EQ(journal->GetItems().size(), static_cast<std::size_t>(older->GetNbCells() + newer->GetNbCells()));
+    // The keeps come operand by operand, each operand's cells in the order it lists them.
+    std::vector<QORGeometry*> listed, kept;
+    for (const QORBody* operand : {first, second})
+      for (QORCell* cell : operand->GetAllCells()) listed.push_back(cell);
+    for (QORRZLJournalItem* item : journal->GetItems())
+      if (item->GetType() == QORRZLKeep)
+        for (QORGeometry* last : item->GetLastObjs()) kept.push_back(last);
+    EXPECT_EQ(kept, listed);
   }
 }

@@ -300,17 +300,23 @@ void QORForEachCell(const QORBody* body, Visit&& visit) {
       for (QORCell* cell : body->GetAllCells()) visit(cell);
       return;
     }
+  // The tag at the head of each list is read once, as it comes to the head, not at every comparison.
   std::size_t next[4] = {0, 0, 0, 0};
+  std::int32_t head[4];
+  bool left[4];
+  const auto readHead = [&](int dimension) {
+    left[dimension] = next[dimension] < data.cells[dimension].size();
+    if (left[dimension]) head[dimension] = data.cells[dimension][next[dimension]]->GetPersistentTag();
+  };
+  for (int dimension = 0; dimension < 4; ++dimension) readHead(dimension);
   for (;;) {
     int lowest = -1;
     // The lowest tag first; between equal tags, the lower dimension, as a stable sort of the lists gives.
     for (int dimension = 0; dimension < 4; ++dimension)
-      if (next[dimension] < data.cells[dimension].size() &&
-          (lowest < 0 || data.cells[dimension][next[dimension]]->GetPersistentTag() <
-                             data.cells[lowest][next[lowest]]->GetPersistentTag()))
-        lowest = dimension;
+      if (left[dimension] && (lowest < 0 || head[dimension] < head[lowest])) lowest = dimension;
     if (lowest < 0) return;
     visit(data.cells[lowest][next[lowest]++].Get());
+    readHead(lowest);
   }
 }
 

@@ -16,11 +16,14 @@ std::vector<QORHistoryInput> QORInputsOf(const std::vector<const QORBody*>& oper
   for (const QORBody* body : operands)
     if (body) count += static_cast<std::size_t>(body->GetNbCells());
   inputs.reserve(count);
-  for (auto body = operands.begin(); body != operands.end(); ++body) {
+  const auto first = std::find_if(operands.begin(), operands.end(), [](const QORBody* body) { return body; });
+  if (first == operands.end()) return inputs;
+  QORForEachCell(*first, [&](QORCell* cell) { inputs.push_back({TopoDS_Shape(), cell}); });
+  for (auto body = first + 1; body != operands.end(); ++body) {
     if (!*body) continue;
     // A cell that operands share is the input of the first that holds it.
     const auto heldBefore = [&](const QORCell* cell) {
-      return std::any_of(operands.begin(), body,
+      return std::any_of(first, body,
                          [cell](const QORBody* earlier) { return earlier && earlier->ContainsCell(cell); });
     };
     QORForEachCell(*body, [&](QORCell* cell) {
@@ -96,26 +99,38 @@ class HistoryLinks {
 /// found a step or two on from where the one before it was, rather than by a search of all the result's cells;
 /// and the result's cells that were found are marked in place, for the walk of the result that follows. A list
 /// that a cell taken out of its factory left out of order is searched whole.
+///
+/// Where an operation keeps a run of its operand's cells, each is the very cell at the place in its list that
+/// follows the last one found, in one list or another: that place is looked at first, by address alone, without
+/// reading the cell. Only a cell found elsewhere or not at all is looked for by its dimension and tag, and only
+/// then is its list's order checked.
 class KeptCells {
  public:
   explicit KeptCells(const QORBodyData& result) : result_(result) {
-    const auto byTag = [](const QORListedCell& a, const QORListedCell& b) {
-      return a->GetPersistentTag() < b->GetPersistentTag();
-    };
-    for (int dimension = 0; dimension < 4; ++dimension) {
-      const QORListedCells& cells = result.cells[dimension];
-      kept_[dimension].assign(cells.size(), false);
-      inOrder_[dimension] = std::is_sorted(cells.begin(), cells.end(), byTag);
-    }
+    for (int dimension = 0; dimension < 4; ++dimension) kept_[dimension].assign(result.cells[dimension].size(), false);
   }
 
   /// Whether the result holds the cell; if so, it is marked kept.
   bool Keep(const QORCell* cell) {
     if (!cell) return false;
+    for (int dimension = 0; dimension < 4; ++dimension) {
+      std::size_t& at = next_[dimension];
+      const QORListedCells& cells = result_.cells[dimension];
+      if (at < cells.size() && cells[at].Get() == cell) {
+        kept_[dimension][at++] = true;
+        return true;
+      }
+    }
+    return Search(cell);
+  }
+  bool IsKept(short dimension, std::size_t place) const { return kept_[dimension][place]; }
+
+ private:
+  bool Search(const QORCell* cell) {
     const short dimension = cell->GetDimension();
     if (dimension < 0 || dimension > 3) return false;
     const QORListedCells& cells = result_.cells[dimension];
-    if (!inOrder_[dimension]) {
+    if (!InOrder(dimension)) {
       const auto found =
           std::find_if(cells.begin(), cells.end(), [cell](const QORListedCell& held) { return held.Get() == cell; });
       if (found == cells.end()) return false;
@@ -137,16 +152,29 @@ class KeptCells {
     for (std::size_t place = at; place < cells.size() && tagAt(place) == tag; ++place)
       if (cells[place].Get() == cell) {
         kept_[dimension][place] = true;
+        at = place + 1;
         return true;
       }
     return false;
   }
-  bool IsKept(short dimension, std::size_t place) const { return kept_[dimension][place]; }
 
- private:
+  /// Whether the result's list of the dimension is in order of tag, checked once, when first needed.
+  bool InOrder(short dimension) {
+    if (inOrder_[dimension] < 0) {
+      const QORListedCells& cells = result_.cells[dimension];
+      inOrder_[dimension] = std::is_sorted(cells.begin(), cells.end(),
+                                           [](const QORListedCell& a, const QORListedCell& b) {
+                                             return a->GetPersistentTag() < b->GetPersistentTag();
+                                           })
+                                ? 1
+                                : 0;
+    }
+    return inOrder_[dimension] == 1;
+  }
+
   const QORBodyData& result_;
   std::vector<bool> kept_[4];
-  bool inOrder_[4] = {true, true, true, true};
+  signed char inOrder_[4] = {-1, -1, -1, -1};  // -1 while not checked
   std::size_t next_[4] = {0, 0, 0, 0};
 };
 
