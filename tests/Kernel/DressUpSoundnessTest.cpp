@@ -166,8 +166,12 @@ class DamagedBox : public DressUpSoundness {
   QORGeoFactory_var other = QORCreateGeoFactory();
 
   QORBody_var ReadBack(const std::function<std::string(const std::string&)>& edit) {
-    QORBody_var box = Box(40, 30, 10);
-    const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(box.Get());
+    return ReadBack(Box(40, 30, 10).Get(), edit);
+  }
+
+  /// The body read back from a stream of `body` whose shapes' text `edit` changed, in a factory of its own.
+  QORBody_var ReadBack(QORBody* body, const std::function<std::string(const std::string&)>& edit) {
+    const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(body);
     QORGeoFactory_var fresh = QORCreateGeoFactory();
     other = fresh;
     const QORListValQORBody_var back = QORKernelStream::Unstream(WithShapes(bytes, edit(ShapesOf(bytes))), other.Get());
@@ -257,4 +261,115 @@ TEST_F(DamagedBox, ADressingRefusesAResultWithAChangedFaceWhoseEdgesMissTheirVer
   const QORMathPoint across{x < 20 ? 40.0 : 0.0, 15, z};
   EXPECT_EQ(DressingError(box.Get(), across, false), kFilletRefused);
   EXPECT_EQ(DressingError(box.Get(), across, true), kChamferRefused);
+}
+
+namespace {
+
+/// The text with each line that begins with one of the `from` texts beginning with the matching `to` instead.
+std::string WithLinesBegun(const std::string& text, const std::vector<std::pair<std::string, std::string>>& changes) {
+  std::istringstream lines(text);
+  std::string result, line;
+  while (std::getline(lines, line)) {
+    for (const auto& [from, to] : changes)
+      if (line.rfind(from, 0) == 0) {
+        line = to + line.substr(from.size());
+        break;
+      }
+    result += line + "\n";
+  }
+  return result;
+}
+
+/// The text with the face whose surface is the `surface`-th of the text's list turned over in its shell and its
+/// wires turned over in it: each of its edges runs as before in the shell, but about the face the other way.
+/// A shape is "Ve", "Ed", "Wi", "Fa", "Sh", "So" or "Co", its data, then a line of its sub-shapes that ends with
+/// "*"; the text numbers its shapes from the last listed, 1, to the first.
+std::string WithFaceTurnedOver(const std::string& text, int surface) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at].rfind("TShapes ", 0) != 0) ++at;
+  if (at == lines.size()) return text;
+  const int count = std::stoi(lines[at].substr(8));
+  const auto turned = [](std::string line, const std::string& number) {
+    std::istringstream pairs(line);
+    std::string shape, location, result;
+    while (pairs >> shape && shape != "*" && pairs >> location) {
+      if (number.empty() || shape.substr(1) == number) shape[0] = shape[0] == '+' ? '-' : '+';
+      result += shape + " " + location + " ";
+    }
+    return result + "*";
+  };
+  int position = 0;
+  std::string face;
+  for (std::size_t line = at + 1; line < lines.size(); ++line) {
+    static const std::vector<std::string> kinds = {"Ve", "Ed", "Wi", "Fa", "Sh", "So", "Co"};
+    if (std::find(kinds.begin(), kinds.end(), lines[line]) == kinds.end()) continue;
+    ++position;
+    std::size_t subShapes = line + 1;
+    while (subShapes < lines.size() && (lines[subShapes].empty() || lines[subShapes].back() != '*')) ++subShapes;
+    if (subShapes == lines.size()) return text;
+    std::istringstream data(lines[line + 1]);
+    int flag = 0, onSurface = 0;
+    double tolerance = 0;
+    if (lines[line] == "Fa" && data >> flag >> tolerance >> onSurface && onSurface == surface) {
+      face = std::to_string(count + 1 - position);
+      lines[subShapes] = turned(lines[subShapes], "");
+    } else if (lines[line] == "Sh" && !face.empty()) {
+      lines[subShapes] = turned(lines[subShapes], face);
+    }
+    line = subShapes;
+  }
+  std::string result;
+  for (const std::string& line : lines) result += line + "\n";
+  return result;
+}
+
+}  // namespace
+
+// A face that the dressing changes is unsound in the body it is given, in a way that leaves the result's shell
+// closed and consistently oriented: no dressing hands it out. The box's top face, at z = 10, is the third of its
+// text's surfaces; the plate's hole, of radius 3 about (20, 15), is seen on the top face's plane, whose origin
+// is the hole's centre, as a circle about (0, 0); the hole's vertices lie at (23, 15).
+TEST_F(DamagedBox, ADressingRefusesAResultWithAChangedFaceThatIsUnsound) {
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var plate = Boolean(QORBooleanType::Difference, box.Get(), Cylinder(20, 15, 3, -1, 12).Get());
+  // The hole, its vertices and its curves moved along x by `dx`, its circles on the planes with them.
+  const auto holeMoved = [](double dx) {
+    const std::string x = std::to_string(20 + dx), seam = std::to_string(23 + dx), u = std::to_string(dx);
+    return [=](const std::string& text) {
+      return WithLinesBegun(text, {{"2 20 15 ", "2 " + x + " 15 "},
+                                   {"1 23 15 ", "1 " + seam + " 15 "},
+                                   {"23 15 ", seam + " 15 "},
+                                   {"2 0 0 ", "2 " + u + " 0 "}});
+    };
+  };
+  struct Damage {
+    const char* what;
+    QORBody* body;
+    std::function<std::string(const std::string&)> edit;
+    QORMathPoint dressed;
+  };
+  const Damage damages[] = {
+      {"the top face's edge at x = 0 lifted off its plane",
+       box.Get(),
+       [](const std::string& text) {
+         return WithLinesBegun(text, {{"1 0 30 10 ", "1 0 30 10.5 "}});
+       },
+       {40, 15, 10}},
+      {"the top face's wire turned the wrong way about it",
+       box.Get(),
+       [](const std::string& text) { return WithFaceTurnedOver(text, 3); },
+       {40, 15, 10}},
+      {"the plate's hole moved across the top face's outer wire", plate.Get(), holeMoved(19), {0, 15, 10}},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    QORBody_var damaged = ReadBack(damage.body, damage.edit);
+    ASSERT_TRUE(damaged);
+    EXPECT_GT(QORBodyChecker::CountAnomalies(*damaged), 0);
+    EXPECT_EQ(DressingError(damaged.Get(), damage.dressed, false), kFilletRefused);
+    EXPECT_EQ(DressingError(damaged.Get(), damage.dressed, true), kChamferRefused);
+  }
 }

@@ -31,6 +31,7 @@
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelHistory.h"
+#include "Host/Kernel/src/QORPlainFaceCheck.h"
 
 namespace {
 
@@ -208,7 +209,9 @@ bool ClosedAndOriented(const TopoDS_Shell& shell) {
 /// (its wires, edges and vertices against its surface; see FaceToAnalyse for what of a modified face that
 /// takes), and every shell is closed and consistently oriented. A face it shares with the body it was given
 /// is that body's, unchanged, and is not analysed again: on a body of many faces that analysis would cost
-/// several times the dressing itself.
+/// several times the dressing itself. A planar face that is plainly sound by exact geometry passes without the
+/// analysis, which costs more than ten times as much on a face of a few lines and circles; the analysis decides
+/// any other.
 bool SoundWhereChanged(const TopoDS_Shape& body, const TopoDS_Shape& result, BRepFilletAPI_LocalOperation& maker) {
   TopTools_IndexedMapOfShape before;
   TopExp::MapShapes(body, TopAbs_FACE, before);
@@ -230,7 +233,7 @@ bool SoundWhereChanged(const TopoDS_Shape& body, const TopoDS_Shape& result, BRe
     const TopoDS_Shape* origin = origins.Seek(face.Current());
     const TopoDS_Face analysed =
         FaceToAnalyse(TopoDS::Face(face.Current()), origin ? TopoDS::Face(*origin) : TopoDS_Face());
-    if (!BRepCheck_Analyzer(analysed).IsValid()) return false;
+    if (!QORPlainlySoundFace(analysed) && !BRepCheck_Analyzer(analysed).IsValid()) return false;
   }
   bool shelled = false;
   for (TopExp_Explorer shell(result, TopAbs_SHELL); shell.More(); shell.Next()) {
