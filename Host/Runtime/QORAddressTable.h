@@ -45,6 +45,8 @@ class QORAddressTable {
   }
 
   std::size_t Size() const { return count_; }
+  /// The slots it holds room in, taken or not.
+  std::size_t Capacity() const { return entries_.size(); }
 
   /// Empties the table and keeps its room.
   void Clear() {

@@ -396,6 +396,40 @@ TEST_F(KernelTest, TheBoundariesOfAResultCountWhatItKeepsOfTheBodyReadBeforeIt) 
   ExpectBoundariesAsNeighbourhoodsGive(*Face(QORTopProfile::Rectangle(0, 0, 5, 5)), "lone face", 4);
 }
 
+TEST_F(KernelTest, TheBoundariesOfResultsReadBetweenSmallBodiesOfTheirCellsCountWhatTheirNeighbourhoodsGive) {
+  // Between two cuts, as between two holes of a part, a body of the top face and one of a rim are read, each
+  // reading in the room of the one before it: each cut keeps most of the one before, read three readings
+  // earlier, and the small bodies keep a few of its cells at other places of their lists, bounded by fewer
+  // faces.
+  const auto topOf = [](const QORBody& body) {
+    QORCell* top = nullptr;
+    for (QORCell* face : body.GetAllCells(2))
+      if (std::abs(face->EstimateCenter().GetZ() - 10) < 1e-6) top = face;
+    return top;
+  };
+  const auto bodyOf = [&](const QORListPtrQORCell& cells) {
+    NewJournal();
+    auto grouping = QORPGMCreateTopCreateDomains(factory.Get(), &topData, cells);
+    grouping->Run();
+    return grouping->GetResult();
+  };
+  std::vector<QORBody_var> bodies{Box(100, 30, 10)};
+  ExpectBoundariesAsNeighbourhoodsGive(*bodies.back(), "box", 0);
+  for (int hole = 0; hole < 4; ++hole) {
+    SCOPED_TRACE(testing::Message() << "hole " << hole);
+    QORCell* top = topOf(*bodies.back());
+    ASSERT_NE(top, nullptr);
+    const QORBody_var face = bodyOf(QORListPtrQORCell{top});
+    ExpectBoundariesAsNeighbourhoodsGive(*face, "top face", 4 + hole);
+    const QORListPtrQOREdge rims = bodies.back()->GetFaceEdges(static_cast<QORFace*>(top));
+    const QORBody_var rim = bodyOf(QORListPtrQORCell{rims[rims.Size()]});
+    ExpectBoundariesAsNeighbourhoodsGive(*rim, "rim", 0);
+    bodies.push_back(
+        Boolean(QORBooleanType::Difference, bodies.back().Get(), Cylinder(10 + 20 * hole, 15, 4, -1, 12).Get()));
+    ExpectBoundariesAsNeighbourhoodsGive(*bodies.back(), "drilled box", 0);
+  }
+}
+
 TEST_F(KernelTest, TheBoundariesOfFacesMadeWhereFreedFacesStoodCountTheirOwnEdges) {
   // The faces of a box leave its factory: each open box grouped of five of them makes faces of its own on
   // their shapes, bounded by the box's edges, and frees them with its body. The next open box's faces come to

@@ -626,7 +626,14 @@ struct Listing {
 
 class ListedCells {
  public:
-  ListedCells(const QORListedCells& edges, const QORListedCells& vertices) {
+  /// Whether its room is not far more than the edges and vertices take, so that emptying it for them costs
+  /// little beside listing them.
+  bool Fits(const QORListedCells& edges, const QORListedCells& vertices) const {
+    return table_.Capacity() <= kMostRoomFor * (edges.size() + vertices.size() + 1);
+  }
+  /// Lists the body's edges and vertices in place of what it listed, in the room it kept.
+  void Reset(const QORListedCells& edges, const QORListedCells& vertices) {
+    table_.Clear();
     table_.Reserve(edges.size() + vertices.size());
     Add(edges, 1);
     Add(vertices, 0);
@@ -648,6 +655,10 @@ class ListedCells {
       if (const auto [listing, added] = table_.Insert(cells[place].Get()); added)
         *listing = {dimension, static_cast<std::uint32_t>(place)};
   }
+  /// A table kept from a larger body serves a smaller one if it holds room for at most this many times as many
+  /// cells: a body of a few cells read between the results of a large part takes a table of its own, and
+  /// leaves the large one to the next result.
+  static constexpr std::size_t kMostRoomFor = 64;
   QORAddressTable<Listing> table_;
 };
 
@@ -659,10 +670,19 @@ class ListedCells {
 /// body forgets it as it goes.
 class FoundBelow {
  public:
-  explicit FoundBelow(std::size_t faces = 0, std::size_t edges = 0) {
+  /// Empties it for a reading of a body of that many faces and edges, keeping its room, with room for `below`
+  /// cells found below them.
+  void Reset(std::size_t faces, std::size_t edges, std::size_t below) {
+    entries_[1].clear();
+    entries_[0].clear();
+    below_.clear();
+    seams_.Clear();
     entries_[1].reserve(faces);
     entries_[0].reserve(edges);
+    below_.reserve(below);
   }
+  /// How many cells it found below faces and edges.
+  std::size_t BelowCount() const { return below_.size(); }
   /// Notes what was found below the cell, whose boundary cells are of `dimension`. The cells of each dimension
   /// are noted in the order the body lists them, by tag.
   template <class Cells>
@@ -710,10 +730,21 @@ class FoundBelow {
   QORAddressTable<Seam> seams_;
 };
 
-/// The last body whose boundaries were read, and what the reading found.
+/// The room of a reading of a body's boundaries, which the next reading takes over, so that reading the result
+/// of each operation of a part in turn makes no tables or lists anew.
+struct BoundariesRoom {
+  ListedCells listed;
+  FoundBelow found;
+  std::vector<const QORFace*> firstFace;
+  std::vector<std::ptrdiff_t> known;
+  std::vector<const QORCell*> knownEdges;
+};
+
+/// The last body whose boundaries were read, what the reading found, and the room of the reading before it.
 struct LastBoundaries {
   const QORBodyData* body = nullptr;
   FoundBelow found;
+  BoundariesRoom room;
 };
 
 LastBoundaries& Last() {
@@ -777,10 +808,15 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
     // the body does not list, since another stood on its shape when the body was made, sends the face or edge
     // to be read from the shapes. What the last reading found below a cell stands on the cell's shape too, and
     // holds here when this body lists all of it.
-    const ListedCells listed(edges, vertices);
-    const LastBoundaries& last = Last();
+    LastBoundaries& last = Last();
+    // The room of the reading before the last one; a reading that another starts inside its own finds none.
+    BoundariesRoom room = std::move(last.room);
+    ListedCells own;
+    ListedCells& listed = room.listed.Fits(edges, vertices) ? room.listed : own;
+    listed.Reset(edges, vertices);
     const FoundBelow* before = last.body ? &last.found : nullptr;
-    FoundBelow found(faces.size(), edges.size());
+    FoundBelow& found = room.found;
+    found.Reset(faces.size(), edges.size(), before ? before->BelowCount() : 0);
     std::optional<CellPlaces> edgeAt, vertexAt;
     std::span<const QORCell* const> foundBefore;
     std::size_t nextBefore[2] = {0, 0};
@@ -795,7 +831,8 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
     QORBodyBoundaries boundaries;
     boundaries.edgeFaces.assign(edges.size(), 0);
     // The faces of the body around each edge, up to two distinct ones; a degenerate edge is no cell.
-    std::vector<const QORFace*> firstFace(edges.size(), nullptr);
+    std::vector<const QORFace*>& firstFace = room.firstFace;
+    firstFace.assign(edges.size(), nullptr);
     const auto meet = [&](std::ptrdiff_t place, const QORCell* face) {
       int& count = boundaries.edgeFaces[place];
       if (count == 0) {
@@ -805,8 +842,8 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
         count = 2;
       }
     };
-    std::vector<std::ptrdiff_t> known;
-    std::vector<const QORCell*> knownEdges;
+    std::vector<std::ptrdiff_t>& known = room.known;
+    std::vector<const QORCell*>& knownEdges = room.knownEdges;
     for (const auto& face : faces) {
       if (knownBefore(face.Get(), 1, known)) {
         for (const std::ptrdiff_t place : known) meet(place, face.Get());
@@ -875,7 +912,10 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
         if (place >= 0) onVertex(place);
       });
     }
-    Last() = {data_.get(), std::move(found)};
+    // This reading is the last one now; the one before leaves its room to the next.
+    std::swap(last.found, room.found);
+    last.body = data_.get();
+    last.room = std::move(room);
     return boundaries;
   });
 }
