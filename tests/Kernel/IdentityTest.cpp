@@ -398,3 +398,29 @@ TEST_F(KernelTest, AUnionOfBoxesApartKeepsEveryCellOfEitherOnceWhicheverWasMadeF
     EXPECT_EQ(kept, listed);
   }
 }
+
+TEST_F(KernelTest, AUnionOfBodiesApartKeepsTheCellsOfANotchedBoxInTheOrderItListsThem) {
+  // The notch's cells come after the box's in every list, so that each list holds tags beyond the first of the
+  // next: the keeps follow the body's cells merged by tag across its lists, not list by list.
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var slot = Box(10, 40, 10, 15, -5, 5);
+  QORBody_var notched = Boolean(QORBooleanType::Difference, box.Get(), slot.Get());
+  QORBody_var apart = Box(5, 5, 5, 100);
+  std::vector<std::int32_t> lastOf, firstOf;
+  for (short dimension = 0; dimension < 3; ++dimension) {
+    const QORListPtrQORCell cells = notched->GetAllCells(dimension);
+    ASSERT_GT(cells.Size(), 0);
+    firstOf.push_back(cells[1]->GetPersistentTag());
+    lastOf.push_back(cells[cells.Size()]->GetPersistentTag());
+  }
+  ASSERT_GT(*std::max_element(lastOf.begin(), lastOf.end() - 1), *std::max_element(firstOf.begin() + 1, firstOf.end()));
+
+  QORBody_var joined = Boolean(QORBooleanType::Union, notched.Get(), apart.Get());
+  std::vector<QORGeometry*> listed, kept;
+  for (const QORBody* operand : {notched.Get(), apart.Get()})
+    for (QORCell* cell : operand->GetAllCells()) listed.push_back(cell);
+  for (QORRZLJournalItem* item : journal->GetItems())
+    if (item->GetType() == QORRZLKeep)
+      for (QORGeometry* last : item->GetLastObjs()) kept.push_back(last);
+  EXPECT_EQ(kept, listed);
+}
