@@ -109,6 +109,9 @@ class QORBody : public QORGeometry {
   friend class QORKernelAccess;
   QORBody(QORGeoFactory* factory, std::int32_t tag);
   void EnsureCompleted() const;
+  /// What Completed does, the body's lists taking the cells they share with those of `like`, a completed body of
+  /// the same factory, in their order (see QOROrderLike).
+  void Complete(const QORBody* like);
   std::unique_ptr<QORBodyData> data_;
 };
 using QORBody_var = QORHandle<QORBody>;

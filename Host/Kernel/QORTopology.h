@@ -3,6 +3,7 @@
 // parts of a body). Both are geometries with tags, shared between the bodies that hold them.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "Host/Kernel/QORGeometry.h"
@@ -25,6 +26,11 @@ class QORTopology : public QORGeometry {
   friend class QORKernelAccess;
   QORTopology(QORGeoFactory* factory, std::unique_ptr<QORTopologyData> data, std::int32_t tag);
   std::unique_ptr<QORTopologyData> data_;
+
+ private:
+  // The last gathering of a body's or domain's cells that met this one (see QORKernelAccess.cpp): a walk marks
+  // what it met rather than looking it up in a table of its own. It takes room the blocks would leave unused.
+  mutable std::uint64_t mark_ = 0;
 };
 using QORTopology_var = QORHandle<QORTopology>;
 using QORListPtrQORTopology = QORList<QORTopology*>;

@@ -11,6 +11,7 @@
 
 #include <TopoDS_Face.hxx>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORLine.h"
 #include "Host/Kernel/QORPlane.h"
+#include "Host/Kernel/QORRadixSort.h"
 #include "Host/Kernel/QORRevolutionSurface.h"
 #include "Host/Kernel/QORSphere.h"
 #include "Host/Kernel/QORTabulatedCylinder.h"
@@ -254,13 +256,22 @@ class QORKernelAccess {
   static QORCell_var CellOf(QORGeoFactory* factory, const TopoDS_Shape& shape, std::int32_t tag = 0);
   /// The cell of the shape when the factory has one, without making it.
   static QORCell* FindCell(const QORGeoFactory* factory, const TopoDS_Shape& shape);
+  /// The domain of the shape, made when there is none. A new domain's cells that `like`, the cells of an earlier
+  /// domain in order of tag, holds too are taken in its order (see QOROrderLike); `like` changes no list.
   static QORDomain_var DomainOf(QORGeoFactory* factory, const TopoDS_Shape& shape, QORDomainKind kind,
-                                std::int32_t tag = 0);
-  /// A completed body made of the shape's connected parts.
-  static QORBody_var BodyOf(QORGeoFactory* factory, const TopoDS_Shape& shape);
-  /// A body of the given domains, completed.
+                                std::int32_t tag = 0, const std::vector<QORCell_var>* like = nullptr);
+  /// A completed body made of the shape's connected parts. `like`, when given, is a body of the same factory
+  /// whose cells the result mostly keeps, an operand of the operation that made the shape: the result's lists
+  /// take the cells they share with its lists in their order, and are the same whatever `like` is.
+  static QORBody_var BodyOf(QORGeoFactory* factory, const TopoDS_Shape& shape, const QORBody* like = nullptr);
+  /// A body of the given domains, completed; `like` as for BodyOf.
   static QORBody_var BodyOfDomains(QORGeoFactory* factory, const std::vector<QORDomain_var>& domains,
-                                   std::int32_t tag = 0);
+                                   std::int32_t tag = 0, const QORBody* like = nullptr);
+  /// Two marks for one gathering of cells, never given before: the first for a cell it met, the second for a
+  /// cell it took from a list it is ordered like.
+  static std::uint64_t NewMarks();
+  /// The mark of the last gathering that met the cell or domain.
+  static std::uint64_t& MarkOf(const QORTopology* topology) { return topology->mark_; }
   static QORCurve_var CurveOf(QORGeoFactory* factory, const Handle(Geom_Curve) & curve, double first, double last);
   static QORSurface_var SurfaceOf(QORGeoFactory* factory, const Handle(Geom_Surface) & surface,
                                   const QORSurLimits& limits);
@@ -318,6 +329,40 @@ void QORForEachCell(const QORBody* body, Visit&& visit) {
     visit(data.cells[lowest][next[lowest]++].Get());
     readHead(lowest);
   }
+}
+
+/// Orders distinct cells by an unsigned key, each of them marked `met` (QORKernelAccess::MarkOf) and no other cell
+/// marked so, as a sort of all of them by the key would: those that `like` holds come from it, in its order, and
+/// the rest, sorted, go in between. A result keeps most of its operand's cells, in order already in the
+/// operand's lists, so one pass over such a list orders them without reading their keys, and only the cells
+/// the result does not share with it are sorted. `like` is in order of the key, as a domain's list is by tag and
+/// a body's list by address (the cells a gathering marks are cells of their factory, whose tags stay as they
+/// are); `cellOf` gives the cell of one of its entries. The cells taken from `like` are marked `met + 1`.
+template <class Cell, class Like, class CellOf, class Key>
+void QOROrderLike(std::vector<Cell*>& cells, std::uint64_t met, const Like& like, CellOf cellOf, Key key) {
+  std::vector<Cell*> kept;
+  kept.reserve(cells.size());
+  for (const auto& entry : like)
+    if (Cell* cell = cellOf(entry); cell && QORKernelAccess::MarkOf(cell) == met) {
+      QORKernelAccess::MarkOf(cell) = met + 1;
+      kept.push_back(cell);
+    }
+  std::vector<Cell*> rest;
+  rest.reserve(cells.size() - kept.size());
+  for (Cell* cell : cells)
+    if (QORKernelAccess::MarkOf(cell) == met) rest.push_back(cell);
+  QORRadixSort(rest, key);
+  // Each of the rest goes before the first kept cell of a higher key, found by a search of the kept cells after
+  // the one before it: only the keys the searches meet are read.
+  cells.clear();
+  auto from = kept.begin();
+  for (Cell* cell : rest) {
+    const auto at = std::upper_bound(from, kept.end(), cell, [&](Cell* a, Cell* b) { return key(a) < key(b); });
+    cells.insert(cells.end(), from, at);
+    cells.push_back(cell);
+    from = at;
+  }
+  cells.insert(cells.end(), from, kept.end());
 }
 
 /// The kernel's model size: infinite surfaces and curves are bounded by it.

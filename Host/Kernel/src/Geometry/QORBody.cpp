@@ -117,36 +117,32 @@ std::vector<QORCell*> SubCells(const QORTopology* cell, TopAbs_ShapeEnum kind) {
 }
 
 /// The cells of a body's domains, each once: by address, and in its dimension's list where its first
-/// domain puts it.
-void CollectHeldCells(QORBodyData& data) {
+/// domain puts it. `like`, when given, is a completed body whose cells by address order those it shares.
+void CollectHeldCells(QORBodyData& data, const QORBodyData* like) {
   std::vector<const QORCell*>& held = data.held;
   held.clear();
   std::size_t count = 0;
   for (const auto& domain : data.domains) count += QORKernelAccess::DataOf(domain.Get()).cells.size();
   held.reserve(count);
-  for (const auto& domain : data.domains)
-    for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells) held.push_back(cell.Get());
-  QORRadixSort(held, [](const QORCell* cell) { return reinterpret_cast<std::uintptr_t>(cell); });
-  held.erase(std::unique(held.begin(), held.end()), held.end());
-  // Each list is made once to its size: a body keeps them as long as it lives.
+  // Each cell once, where its first domain puts it: a cell met again is marked already.
+  const std::uint64_t met = QORKernelAccess::NewMarks();
   std::size_t ofDimension[4] = {0, 0, 0, 0};
-  for (const QORCell* cell : held) ++ofDimension[cell->GetDimension()];
-  for (short dimension = 0; dimension <= 3; ++dimension) data.cells[dimension].reserve(ofDimension[dimension]);
-  // When no two domains share a cell, as in a body of one domain, every cell is listed where it comes.
-  if (held.size() == count) {
-    for (const auto& domain : data.domains)
-      for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells)
-        data.cells[cell->GetDimension()].push_back(cell.Get());
-    return;
-  }
-  std::vector<bool> listed(held.size(), false);
   for (const auto& domain : data.domains)
-    for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells) {
-      const auto at = std::lower_bound(held.begin(), held.end(), cell.Get()) - held.begin();
-      if (listed[at]) continue;
-      listed[at] = true;
-      data.cells[cell->GetDimension()].push_back(cell.Get());
-    }
+    for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells)
+      if (std::uint64_t& mark = QORKernelAccess::MarkOf(cell.Get()); mark != met) {
+        mark = met;
+        held.push_back(cell.Get());
+        ++ofDimension[cell->GetDimension()];
+      }
+  // Each list is made once to its size: a body keeps them as long as it lives.
+  for (short dimension = 0; dimension <= 3; ++dimension) data.cells[dimension].reserve(ofDimension[dimension]);
+  for (const QORCell* cell : held) data.cells[cell->GetDimension()].push_back(const_cast<QORCell*>(cell));
+  const auto address = [](const QORCell* cell) { return reinterpret_cast<std::uintptr_t>(cell); };
+  if (like)
+    QOROrderLike(
+        held, met, like->held, [](const QORCell* cell) { return cell; }, address);
+  else
+    QORRadixSort(held, address);
 }
 
 }  // namespace
@@ -165,14 +161,16 @@ void QORBody::AddDomain(QORDomain* domain) {
   data_->knownSound = false;
 }
 
-void QORBody::Completed(int, const char*, QORTopData*) {
+void QORBody::Completed(int, const char*, QORTopData*) { Complete(nullptr); }
+
+void QORBody::Complete(const QORBody* like) {
   QORKernelGuard([&] {
     BRep_Builder builder;
     TopoDS_Compound compound;
     builder.MakeCompound(compound);
     for (auto& cells : data_->cells) cells.clear();
     for (const auto& domain : data_->domains) builder.Add(compound, QORKernelAccess::ShapeOf(domain.Get()));
-    CollectHeldCells(*data_);
+    CollectHeldCells(*data_, like ? like->data_.get() : nullptr);
     // A body of one domain lists its cells in the domain's order, by tag already.
     const auto byTag = [](const QORListedCell& a, const QORListedCell& b) {
       return a->GetPersistentTag() < b->GetPersistentTag();

@@ -29,6 +29,7 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <iterator>
 #include <memory_resource>
@@ -43,12 +44,13 @@
 
 namespace {
 
+/// A tag's bits with its sign turned, so that the unsigned order is the tags' own.
+constexpr std::uint32_t TagKey(std::int32_t tag) { return static_cast<std::uint32_t>(tag) ^ 0x80000000u; }
+constexpr auto CellTagKey = [](const QORCell* cell) { return TagKey(cell->GetPersistentTag()); };
+
 /// Orders cells met with their tags by tag: equal tags are one cell, met more than once, and come together.
 void SortByTag(std::vector<std::pair<std::int32_t, QORCell*>>& cells) {
-  // The tag's bits with its sign turned, so that the unsigned order is the tags' own.
-  QORRadixSort(cells, [](const std::pair<std::int32_t, QORCell*>& cell) {
-    return static_cast<std::uint32_t>(cell.first) ^ 0x80000000u;
-  });
+  QORRadixSort(cells, [](const std::pair<std::int32_t, QORCell*>& cell) { return TagKey(cell.first); });
 }
 
 /// The vertices that the edge's cell keeps, when it keeps them and each is still a cell of the factory: the
@@ -352,17 +354,24 @@ void KnowBelow(const QORGeoFactory* factory, QORCell* face, const CellShapes& sh
 }
 
 /// The cells of a shape, by tag, each once, without degenerate edges; and the senses that the domain whose data
-/// `faceSenses` is, a shell or a lump, holds its faces in.
+/// `faceSenses` is, a shell or a lump, holds its faces in. `like`, when given, is an earlier domain's list of cells,
+/// which orders those of them that the shape holds.
 void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector<QORCell_var>& cells,
-                  QORTopologyData* faceSenses = nullptr) {
+                  QORTopologyData* faceSenses, const std::vector<QORCell_var>* like) {
   static constexpr TopAbs_ShapeEnum kinds[] = {TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX};
   const CellShapes shapes(factory, shape);
   std::size_t count = shapes.Known().size();
   for (TopAbs_ShapeEnum kind : kinds) count += shapes.OfKind(kind).size();
-  // Each cell with its tag, so that ordering them reads no cell: a cell's tag is its own, so equal tags are
-  // one cell, met more than once.
-  std::vector<std::pair<std::int32_t, QORCell*>> byTag;
-  byTag.reserve(count);
+  // Each cell once, in the order first met: a cell met again is marked already.
+  const std::uint64_t met = QORKernelAccess::NewMarks();
+  std::vector<QORCell*> gathered;
+  gathered.reserve(count);
+  const auto gather = [&](QORCell* cell) {
+    if (std::uint64_t& mark = QORKernelAccess::MarkOf(cell); mark != met) {
+      mark = met;
+      gathered.push_back(cell);
+    }
+  };
   // The cells that the factory has of the shapes met are looked up for all of them before any is read: the
   // lookups do not wait for each other. The walk met each shape once, so making one cell makes none that
   // another shape looked up.
@@ -385,17 +394,26 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
       if (!cell)
         if (QORCell_var madeCell = QORKernelAccess::CellOf(factory, sub))
           cell = made.emplace_back(std::move(madeCell)).Get();
-      if (cell) byTag.emplace_back(cell->GetPersistentTag(), cell);
+      if (cell) gather(cell);
     }
-  for (QORCell* cell : shapes.Known()) byTag.emplace_back(cell->GetPersistentTag(), cell);
+  for (QORCell* cell : shapes.Known()) gather(cell);
   const std::size_t solids = shapes.OfKind(TopAbs_SOLID).size(), faces = shapes.OfKind(TopAbs_FACE).size();
   const std::span<QORCell* const> edgeCells(found.data() + solids + faces, shapes.OfKind(TopAbs_EDGE).size());
   for (std::size_t place = 0; place < faces; ++place)
     if (QORCell* face = found[solids + place]) KnowBelow(factory, face, shapes, place, edgeCells);
-  SortByTag(byTag);
-  byTag.erase(std::unique(byTag.begin(), byTag.end()), byTag.end());
-  cells.reserve(byTag.size());
-  for (const auto& [tag, cell] : byTag) cells.emplace_back(cell);
+  if (like) {
+    QOROrderLike(
+        gathered, met, *like, [](const QORCell_var& cell) { return cell.Get(); }, CellTagKey);
+  } else {
+    // Each cell with its tag, so that ordering them reads no cell.
+    std::vector<std::pair<std::int32_t, QORCell*>> byTag;
+    byTag.reserve(gathered.size());
+    for (QORCell* cell : gathered) byTag.emplace_back(cell->GetPersistentTag(), cell);
+    SortByTag(byTag);
+    for (std::size_t place = 0; place < byTag.size(); ++place) gathered[place] = byTag[place].second;
+  }
+  cells.reserve(gathered.size());
+  for (QORCell* cell : gathered) cells.emplace_back(cell);
   // The walk met each face in the orientation the domain holds it in: a later question of a face's sense walks
   // the domain's shape again only when the walk did not list all its faces.
   if (faceSenses) faceSenses->sensesKnown = shapes.FaceSenses(faceSenses->senses);
@@ -485,8 +503,14 @@ QORCell_var QORKernelAccess::CellOf(QORGeoFactory* factory, const TopoDS_Shape& 
   return cell;
 }
 
+std::uint64_t QORKernelAccess::NewMarks() {
+  // One count for every thread and factory: a mark is never given twice, so no cell can hold one by chance.
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(2, std::memory_order_relaxed) + 2;
+}
+
 QORDomain_var QORKernelAccess::DomainOf(QORGeoFactory* factory, const TopoDS_Shape& shape, QORDomainKind kind,
-                                        std::int32_t tag) {
+                                        std::int32_t tag, const std::vector<QORCell_var>* like) {
   const TopoDS_Shape key = shape.Oriented(TopAbs_FORWARD);
   auto& domains = factory->registry_->domains;
   if (QORDomain* found = domains.Find(key)) return QORDomain_var(found);
@@ -495,7 +519,7 @@ QORDomain_var QORKernelAccess::DomainOf(QORGeoFactory* factory, const TopoDS_Sha
   data->isDomain = true;
   data->kind = kind;
   const bool holdsFaces = kind == QORDomainKind::Lump || kind == QORDomainKind::Shell;
-  CollectCells(factory, key, data->cells, holdsFaces ? data.get() : nullptr);
+  CollectCells(factory, key, data->cells, holdsFaces ? data.get() : nullptr, like);
   QORDomain_var domain(new QORDomain(factory, std::move(data), tag));
   domains.Add(key, domain.Get());
   return domain;
@@ -525,8 +549,12 @@ void QORKernelAccess::Forget(QORTopology* topology) {
     factory->registry_->cells.Remove(key, topology);
 }
 
-QORBody_var QORKernelAccess::BodyOf(QORGeoFactory* factory, const TopoDS_Shape& shape) {
+QORBody_var QORKernelAccess::BodyOf(QORGeoFactory* factory, const TopoDS_Shape& shape, const QORBody* like) {
   const QORKernelClock::Part wrapping(QORKernelClock::Work::Wrap);
+  // Only a completed body of the same factory and of one domain gives a list of cells in order of tag.
+  if (like && (like->GetFactory() != factory || !like->IsCompleted())) like = nullptr;
+  const std::vector<QORCell_var>* likeCells =
+      like && like->GetNbDomains() == 1 ? &DataOf(like->GetDomain(1)).cells : nullptr;
   static constexpr std::pair<TopAbs_ShapeEnum, QORDomainKind> kinds[] = {
       {TopAbs_SOLID, QORDomainKind::Lump}, {TopAbs_SHELL, QORDomainKind::Shell}, {TopAbs_FACE, QORDomainKind::Shell},
       {TopAbs_WIRE, QORDomainKind::Wire},  {TopAbs_EDGE, QORDomainKind::Wire},   {TopAbs_VERTEX, QORDomainKind::Point}};
@@ -534,19 +562,20 @@ QORBody_var QORKernelAccess::BodyOf(QORGeoFactory* factory, const TopoDS_Shape& 
   std::vector<QORDomain_var> domains;
   for (const auto& [kind, domainKind] : kinds)
     for (const TopoDS_Shape& part : parts.OfKind(kind)) {
-      QORDomain_var domain = DomainOf(factory, part, domainKind);
+      QORDomain_var domain = DomainOf(factory, part, domainKind, 0, likeCells);
       // A shape held twice in a compound is one domain.
       if (std::find(domains.begin(), domains.end(), domain) == domains.end()) domains.push_back(domain);
     }
-  return BodyOfDomains(factory, domains);
+  return BodyOfDomains(factory, domains, 0, like);
 }
 
 QORBody_var QORKernelAccess::BodyOfDomains(QORGeoFactory* factory, const std::vector<QORDomain_var>& domains,
-                                           std::int32_t tag) {
+                                           std::int32_t tag, const QORBody* like) {
   const QORKernelClock::Part wrapping(QORKernelClock::Work::Wrap);
   QORBody_var body(new QORBody(factory, tag));
   for (const auto& domain : domains) body->AddDomain(domain.Get());
-  body->Completed(1, "QORKernelAccess::BodyOfDomains");
+  if (like && (like->GetFactory() != factory || !like->IsCompleted())) like = nullptr;
+  body->Complete(like);
   return body;
 }
 

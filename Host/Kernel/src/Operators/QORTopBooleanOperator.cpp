@@ -71,7 +71,8 @@ QORBody_var QORTopBooleanOperator::Compute() {
   history.generated = [&](const TopoDS_Shape& input) { return maker->Generated(input); };
   // Wrapping the result, mapping its history and freeing the operation's working data follow one another.
   QORKernelClock::Part part(QORKernelClock::Work::Wrap);
-  QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape);
+  // The result keeps most of the first operand's cells, the tool's few.
+  QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape, first_.Get());
   part.Then(QORKernelClock::Work::History);
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, QORInputsOf({first_.Get(), second_.Get()}), body.Get(),
                    history);

@@ -290,7 +290,7 @@ QORBody_var QORTopFilletOperator::Compute() {
   history.generated = [&](const TopoDS_Shape& input) { return maker->Generated(input); };
   // Wrapping the result, mapping its history and freeing the operation's working data follow one another.
   QORKernelClock::Part part(QORKernelClock::Work::Wrap);
-  QORBody_var result = QORKernelAccess::BodyOf(factory_.Get(), maker->Shape());
+  QORBody_var result = QORKernelAccess::BodyOf(factory_.Get(), maker->Shape(), body_.Get());
   part.Then(QORKernelClock::Work::History);
   QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, QORInputsOf({body_.Get()}), result.Get(), history);
   // Freeing the operation's working data is the kernel's own work too, as it is for any caller of it.
