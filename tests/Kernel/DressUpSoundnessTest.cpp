@@ -331,10 +331,19 @@ std::string WithFaceTurnedOver(const std::string& text, int surface) {
 // A face that the dressing changes is unsound in the body it is given, in a way that leaves the result's shell
 // closed and consistently oriented: no dressing hands it out. The box's top face, at z = 10, is the third of its
 // text's surfaces; the plate's hole, of radius 3 about (20, 15), is seen on the top face's plane, whose origin
-// is the hole's centre, as a circle about (0, 0); the hole's vertices lie at (23, 15).
+// is the hole's centre, as a circle about (0, 0); the hole's vertices lie at (23, 15). The second plate's holes,
+// of radius 6 about (20, 15) and of radius 1 about (8, 15), are seen on its top face's plane, whose origin is the
+// first hole's centre, the second about (-12, 0); the second hole's vertices lie at (9, 15).
 TEST_F(DamagedBox, ADressingRefusesAResultWithAChangedFaceThatIsUnsound) {
   QORBody_var box = Box(40, 30, 10);
   QORBody_var plate = Boolean(QORBooleanType::Difference, box.Get(), Cylinder(20, 15, 3, -1, 12).Get());
+  QORBody_var wide = Boolean(QORBooleanType::Difference, box.Get(), Cylinder(20, 15, 6, -1, 12).Get());
+  QORBody_var holes = Boolean(QORBooleanType::Difference, wide.Get(), Cylinder(8, 15, 1, -1, 12).Get());
+  // The small hole, its vertices and its curves moved to (20, 18), inside the large one.
+  const auto smallHoleMovedIn = [](const std::string& text) {
+    return WithLinesBegun(
+        text, {{"2 8 15 ", "2 20 18 "}, {"1 9 15 ", "1 21 18 "}, {"9 15 ", "21 18 "}, {"2 -12 0 ", "2 0 3 "}});
+  };
   // The hole, its vertices and its curves moved along x by `dx`, its circles on the planes with them.
   const auto holeMoved = [](double dx) {
     const std::string x = std::to_string(20 + dx), seam = std::to_string(23 + dx), u = std::to_string(dx);
@@ -363,6 +372,7 @@ TEST_F(DamagedBox, ADressingRefusesAResultWithAChangedFaceThatIsUnsound) {
        [](const std::string& text) { return WithFaceTurnedOver(text, 3); },
        {40, 15, 10}},
       {"the plate's hole moved across the top face's outer wire", plate.Get(), holeMoved(19), {0, 15, 10}},
+      {"the second plate's small hole moved into its large one", holes.Get(), smallHoleMovedIn, {0, 15, 10}},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
