@@ -344,6 +344,19 @@ TEST_F(DamagedBox, ADressingRefusesAResultWithAChangedFaceThatIsUnsound) {
     return WithLinesBegun(
         text, {{"2 8 15 ", "2 20 18 "}, {"1 9 15 ", "1 21 18 "}, {"9 15 ", "21 18 "}, {"2 -12 0 ", "2 0 3 "}});
   };
+  // Each edge of a whole circle, whose curves run from 0 to 2 pi, running twice round instead.
+  const auto circlesRunTwice = [](const std::string& text) {
+    const std::string once = " 0 6.28318530717959";
+    std::istringstream lines(text);
+    std::string result, line;
+    while (std::getline(lines, line)) {
+      if ((line.rfind("1  ", 0) == 0 || line.rfind("2  ", 0) == 0) && line.size() > once.size() &&
+          line.compare(line.size() - once.size(), once.size(), once) == 0)
+        line = line.substr(0, line.size() - once.size()) + " 0 12.5663706143592";
+      result += line + "\n";
+    }
+    return result;
+  };
   // The hole, its vertices and its curves moved along x by `dx`, its circles on the planes with them.
   const auto holeMoved = [](double dx) {
     const std::string x = std::to_string(20 + dx), seam = std::to_string(23 + dx), u = std::to_string(dx);
@@ -373,6 +386,7 @@ TEST_F(DamagedBox, ADressingRefusesAResultWithAChangedFaceThatIsUnsound) {
        {40, 15, 10}},
       {"the plate's hole moved across the top face's outer wire", plate.Get(), holeMoved(19), {0, 15, 10}},
       {"the second plate's small hole moved into its large one", holes.Get(), smallHoleMovedIn, {0, 15, 10}},
+      {"the plate's hole's circles run twice round", plate.Get(), circlesRunTwice, {0, 15, 10}},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
