@@ -1,7 +1,7 @@
 #pragma once
-// What one build of a B-rep feature reads again and again: its decoded flag word, its internal graph and its
-// software configuration. The build asks for them from the resolution, the internal body and the internal
-// scope alike; while it runs on a thread, each is read once and kept for as long as it holds.
+// What one build of a B-rep feature reads again and again: its decoded flag word and its internal graph.
+// The build asks for them from the resolution, the internal body and the internal scope alike; while it
+// runs on a thread, each is read once and kept for the rest of it.
 
 #include <optional>
 
@@ -10,11 +10,6 @@
 class QORBaseUnknown;
 class QORBrpGraph;
 class QORMfBRep;
-class QORSoftwareConfiguration;
-
-/// The feature's B-rep version as `QORMfBRep::GetBRepVersion` reads it from `configuration`, the one the
-/// feature's `GetConfiguration` gives now (null when it gives none).
-double QORMfBRepVersionOf(QORMfBRep& feature, QORSoftwareConfiguration* configuration);
 
 class QORMfBRepBuildMemo {
  public:
@@ -28,18 +23,11 @@ class QORMfBRepBuildMemo {
   static QORMfBRepBuildMemo* Of(const QORMfBRep& feature);
   /// Forgets the flag word that every running build of the feature on this thread read: the word changed.
   static void ForgetFields(const QORMfBRep& feature);
-  /// Forgets the configuration that every running build of the feature on this thread took: the feature's
-  /// own changed.
-  static void ForgetConfiguration(const QORMfBRep& feature);
 
   /// The decoded flag word, once read.
   std::optional<QORMfBRepFlagFields> fields;
   /// The internal graph, once found; a build that finds none looks again.
   QORBrpGraph* graph = nullptr;
-  /// The configuration the build took, held by the build, while the feature's `GetConfiguration` would give
-  /// one of the same levels: from the build's start, through a resolution that nothing came between, to the
-  /// rebuild of the internal scope, whose first reading of the version takes it. Null otherwise.
-  QORSoftwareConfiguration* configuration = nullptr;
 
  private:
   const QORBaseUnknown* feature_;

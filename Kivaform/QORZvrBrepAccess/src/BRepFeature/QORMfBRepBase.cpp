@@ -107,11 +107,6 @@ void QORMfBRepBuildMemo::ForgetFields(const QORMfBRep& feature) {
     if (memo->feature_ == feature.Identity()) memo->fields.reset();
 }
 
-void QORMfBRepBuildMemo::ForgetConfiguration(const QORMfBRep& feature) {
-  for (QORMfBRepBuildMemo* memo = innermostBuild; memo; memo = memo->outer_)
-    if (memo->feature_ == feature.Identity()) memo->configuration = nullptr;
-}
-
 std::uint32_t QORMfBRep::BuildBRepFlag(int brepType, std::uint32_t superBRepMode, std::uint32_t featurizeMode) {
   return QORMfBRepFlagWord::Encode(brepType, superBRepMode, featurizeMode, GetDefaultSupportType());
 }

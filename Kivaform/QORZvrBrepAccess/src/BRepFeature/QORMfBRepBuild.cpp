@@ -127,14 +127,9 @@ HRESULT QORMfBRep::Build() {
     QORSysBftier(911, "Erreur QORMfBRep::Build Inactive ;", 0);
     return 0;
   }
-  QORMfBRepBuildMemo memo(*this);
+  const QORMfBRepBuildMemo memo(*this);
   BuildData data;
   data.configuration = GetConfiguration(data.storeFlag);
-  // The rebuild of the internal scope reads the version of the configuration taken here, while nothing in
-  // between can change the feature's: a super B-rep feature resolves and prepares the output through its
-  // super B-rep feature, which is free to.
-  if (!IsSuperBRepMode(MfSuperBRep) && !IsSuperBRepMode(MfSBWithMultiBody))
-    memo.configuration = data.configuration.Get();
   const QORISpecObject_var support = GetSupport();
   // The kind and the resolution type come from the one stored word: read and decode it once.
   const QORMfBRepFlagFields fields = StoredFields();
@@ -268,11 +263,8 @@ QORMfBRep::BuildOutcome QORMfBRep::ResolveIntoInternalScope(QORBrpScope* resolut
     outcome.pending = error;
     thrown.Flush();
   }
-  // A recovery may change the graph, and repointing the feature its configuration, before it resolves again.
-  if (!resolved) {
-    oneResolution.reset();
-    QORMfBRepBuildMemo::ForgetConfiguration(*this);
-  }
+  // A recovery may change the graph before it resolves again.
+  if (!resolved) oneResolution.reset();
   if (!resolved && !As<QORIMfIntersectionEdge>(this)) {
     QORError_var pending = outcome.pending;
     RecoverBRepDuringUpdateErrorGeomReroute(resolved, pending, resolutionScope, configuration, cells, selectors, flags);

@@ -2,8 +2,6 @@
 // of its B-rep container, which holds the internal body made from the resolved cells and the nodes that name
 // them. How it is found, judged valid for a resolution scope, read, rebuilt and deleted.
 
-#include <utility>
-
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Modeler/BRepFeatures/QORIMfSuperBRepFeature.h"
@@ -181,10 +179,6 @@ void QORMfBRep::DeleteScope() {
 QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope* resolutionScope, QORListValQORBaseUnknown_var& cells,
                                             QORListValQORReportSelect_var& selectors, QORRawCollint& flags,
                                             QORSoftwareConfiguration* configuration) {
-  // The configuration the build took stands for the feature's own only up to here: this rebuild deletes the
-  // old internal scope, which an unversioned feature's configuration depends on.
-  QORMfBRepBuildMemo* memo = QORMfBRepBuildMemo::Of(*this);
-  QORSoftwareConfiguration* taken = memo ? std::exchange(memo->configuration, nullptr) : nullptr;
   // The internal graph and the old scope are looked up once: making the internal body touches neither.
   QORBrpGraph* graph = GetGraph();
   QORBrpScope* oldScope = graph ? InternalScopeIn(*graph, *this) : nullptr;
@@ -195,7 +189,7 @@ QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope* resolutionScope, QORLis
   if (cells.Size() != selectors.Size()) QORMfRaiseInternal(L"nbTopos!=nbSelectors");
   if (selectors.Size() != flags.Size()) QORMfRaiseInternal(L"nbSelectors!=nbInfos");
 
-  const double version = taken && taken == configuration ? QORMfBRepVersionOf(*this, configuration) : GetBRepVersion();
+  const double version = GetBRepVersion();
   const QORMfBRepBuildType buildType = GetBRepBuildType();
   const QORMfBRepInverseMode inverseMode = GetBRepInverseMode();
   if (IsSuperBRepMode(MfSBWithMultiBody)) {

@@ -14,7 +14,6 @@
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBrepConfigTools.h"
-#include "Kivaform/QORZvrBrepAccess/src/QORMfBRepBuildMemo.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrHandedSelector.h"
 
@@ -140,19 +139,15 @@ void QORMfBRep::StoreConfiguration(QORSoftwareConfiguration* configuration, int 
 
 double QORMfBRep::GetBRepVersion() {
   int storeFlag = 0;
-  return QORMfBRepVersionOf(*this, GetConfiguration(storeFlag).Get());
-}
-
-double QORMfBRepVersionOf(QORMfBRep& feature, QORSoftwareConfiguration* configuration) {
   double version = MFBRepVersion_CURRENT;
-  const HRESULT status = PresentVersion(feature, configuration, version);
+  const HRESULT status = PresentVersion(*this, GetConfiguration(storeFlag).Get(), version);
   if (FAILED(status)) version = MFBRepVersion_CURRENT;
   if (version == MFBRepVersion_CURRENT) return version;
   if (!QORMfBRepFLAGS::FBQORMFBREP_CHANGE_VERSION_TO_CURRENT()) return version;
   QORRZLOutput::GetOut() << "==============> QORMfBRep::GetBRepVersion special VERSIONNING OFF -> FBRep resolved "
                             "with last version: "
                          << MFBRepVersion_CURRENT << " instead of former version: " << version << "\n";
-  feature.UpgradeBRepVersion();
+  UpgradeBRepVersion();
   return MFBRepVersion_CURRENT;
 }
 
@@ -169,7 +164,6 @@ HRESULT QORMfBRep::GetVersionFromFlagWord(double& version) {
 }
 
 int QORMfBRep::ChangeBRepVersion(double version) {
-  QORMfBRepBuildMemo::ForgetConfiguration(*this);
   const auto feature = As<QORISpecObject>(this);
   QORMfAlgoConfigServices::CreateConfigurationData(feature);
   if (version == MFBRepVersion_CURRENT) return 0;
@@ -190,7 +184,6 @@ int QORMfBRep::ChangeBRepVersion(double version) {
 
 HRESULT QORMfBRep::UpgradeBRepVersion() {
   constexpr const char* kFailure = "Erreur QORMfBRep::UpgradeBRepVersion;";
-  QORMfBRepBuildMemo::ForgetConfiguration(*this);
   int storeFlag = 0;
   double version = MFBRepVersion_UNKNOWN;
   const HRESULT status = PresentVersion(*this, GetConfiguration(storeFlag).Get(), version);
