@@ -67,6 +67,12 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   /// whose cells come from its meaning rather than from a selector, whose second resolution takes another
   /// road.
   bool TakeBuiltCells(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells);
+  /// The same, for the scope the last build resolved in, which `scope` receives where it is provably the
+  /// scope GetResolutionScope gives now: the feature rests on the support and stored word that build took it
+  /// from, that scope was the support's own, and the feature is active and up to date, so that nothing the
+  /// scope follows from changed since without building the feature again. `scope` is null otherwise, and
+  /// what the build kept stays for TakeBuiltCells.
+  bool TakeBuiltCells(QORListValQORBaseUnknown_var& cells, QORBrpScope*& scope);
 
   // QORMfBRepQueries.cpp: the support chain, the label as text, reroute permission, delegation.
   /// "QORBody": the body of the valid internal scope (the update error thrown or a null list when the
@@ -546,6 +552,10 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
     int resolveMode = 0;
     std::uint64_t historyStamp = 0;
     std::uint64_t listingStamp = 0;
+    /// The support and the stored word that the build found its resolution scope from, kept where that scope
+    /// was the support's own and no final scope of a dynamic resolution: null otherwise.
+    QORISpecObject_var support;
+    QORMfBRepFlagFields fields;
   };
 
   // QORMfBRepBuild.cpp

@@ -111,6 +111,53 @@ TEST_F(BuiltCells, AreNotHandedOverWhereResolvingAgainMayFindOthers) {
   }
 }
 
+TEST_F(BuiltCells, ComeWithTheScopeTheBuildResolvedInOnlyWhileTheFeatureRestsOnItStill) {
+  // Resting on the pocket's result, as a feature that reads the reference puts it.
+  Workbench::WbReferenceServices::RestOn(edge.Spec(), pocket.Spec());
+  QORBrpScope* pocketScope = QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0);
+  ASSERT_NE(pocketScope, nullptr);
+  const struct {
+    std::string what;
+    std::function<void()> between;
+    bool same;
+  } cases[] = {
+      {"nothing", [] {}, true},
+      {"moved onto the pad's result", [&] { Workbench::WbReferenceServices::RestOn(edge.Spec(), pad.Spec()); }, false},
+      {"deactivated, moved onto the pad's result and let up to date without a build",
+       [&] {
+         edge.Spec()->Activate(0);
+         Workbench::WbReferenceServices::RestOn(edge.Spec(), pad.Spec());
+         edge.Spec()->Update(QORBaseUnknown_var());
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    edge.Spec()->Activate(1);
+    Workbench::WbReferenceServices::RestOn(edge.Spec(), pocket.Spec());
+    brep->KeepBuiltCells(true);
+    edge.Spec()->MarkForRebuild();
+    edge.Spec()->Update(QORBaseUnknown_var());
+    ASSERT_EQ(brep->GetResolutionScope(QORBaseUnknown_var()), pocketScope);
+    c.between();
+    QORListValQORBaseUnknown_var kept;
+    QORBrpScope* scope = nullptr;
+    const bool taken = brep->TakeBuiltCells(kept, scope);
+    QORBrpScope* resting = brep->GetResolutionScope(QORBaseUnknown_var());
+    EXPECT_EQ(resting == pocketScope, c.same);
+    if (c.same) {
+      ASSERT_TRUE(taken);
+      EXPECT_EQ(scope, resting);
+      EXPECT_EQ(kept, ResolvedAgain(*brep));
+    } else {
+      EXPECT_FALSE(taken);
+      EXPECT_EQ(scope, nullptr) << "the scope the reference rested on when it was built";
+      EXPECT_EQ(kept.Size(), 0);
+    }
+    brep->KeepBuiltCells(false);
+  }
+}
+
 TEST_F(BuiltCells, AreKeptForTheScopeTheBuildResolvedInAlone) {
   brep->KeepBuiltCells(true);
   brep->Build();

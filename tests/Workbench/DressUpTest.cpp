@@ -130,6 +130,48 @@ TEST(Hole, IsDrilledIntoItsFaceAndFollowsIt) {
   EXPECT_NEAR(part.Volume(), 100 * 50 * 30, 1e-3) << "a hole off the part takes nothing away";
 }
 
+TEST(Hole, IsDrilledIntoItsFaceAsItStandsInTheShapeBeforeItThroughEveryEditOfThatShape) {
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  auto hole = part.Hole(pad.FaceAt({50, 25, 20}), 70, 25, 10, 8);
+  part.Update();
+  const double drilled = kPi * 25 * 8;
+  const double pocketed = 20 * 20 * 5;
+  auto drilledFrom = [&](double top, double volume, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_FALSE(hole.Error());
+    EXPECT_NEAR(part.Volume(), volume, 1e-3);
+    EXPECT_TRUE(hole.FaceAt({70, 25, top - 8})) << "the floor, 8 below the top";
+  };
+
+  pad.SetLength(30);
+  part.Update();
+  drilledFrom(30, 100 * 50 * 30 - drilled, "the pad made higher");
+
+  // A pocket in the top, away from the hole, put in before the hole: the hole rests on the pocket's result.
+  part.InsertAfter(pad);
+  auto pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 30}), Rectangle(10, 10, 30, 30)), 5);
+  part.InsertAfter({});
+  part.Update();
+  drilledFrom(30, 100 * 50 * 30 - pocketed - drilled, "a pocket put in before the hole");
+
+  pad.SetLength(25);
+  part.Update();
+  drilledFrom(25, 100 * 50 * 25 - pocketed - drilled, "the pad under the pocket made lower");
+
+  part.Deactivate(pocket);
+  part.Update();
+  drilledFrom(25, 100 * 50 * 25 - drilled, "the pocket deactivated");
+  part.Activate(pocket);
+  part.Update();
+  drilledFrom(25, 100 * 50 * 25 - pocketed - drilled, "the pocket active again");
+
+  part.Remove(pocket);
+  part.Update();
+  drilledFrom(25, 100 * 50 * 25 - drilled, "the pocket deleted");
+}
+
 TEST(Boolean, JoinsCutsOrIntersectsTwoBodies) {
   // A 100 x 50 x 20 block and a 100 x 50 x 10 block that overlap over 50 x 50 x 10.
   const struct {

@@ -96,11 +96,19 @@ QORListValQORBaseUnknown_var WbReferenceServices::CellsOn(const QORISpecObject_v
   reference->Update(QORBaseUnknown_var());
   if (CarriesAnError(reference)) return {};
   // The last build resolved the reference: where resolving it again in the scope it rests on now would find
-  // the same, what it found is the answer.
-  QORBrpScope* resting = brep->GetResolutionScope(QORBaseUnknown_var());
-  if (QORListValQORBaseUnknown_var built; brep->TakeBuiltCells(resting, built)) {
+  // the same, what it found is the answer. The build's scope comes with it where it is provably the one
+  // the reference rests on now; otherwise the reference is asked for that scope.
+  QORBrpScope* resting = nullptr;
+  if (QORListValQORBaseUnknown_var built; brep->TakeBuiltCells(built, resting)) {
     scope = resting;
     return built;
+  }
+  if (!resting) {
+    resting = brep->GetResolutionScope(QORBaseUnknown_var());
+    if (QORListValQORBaseUnknown_var built; brep->TakeBuiltCells(resting, built)) {
+      scope = resting;
+      return built;
+    }
   }
   try {
     scope = resting;

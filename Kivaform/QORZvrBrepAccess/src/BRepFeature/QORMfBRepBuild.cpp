@@ -140,6 +140,14 @@ HRESULT QORMfBRep::Build() {
   BuildOutcome outcome;
   if (resolutionScope) {
     outcome = ResolveIntoInternalScope(resolutionScope, data.configuration, data.cells, data.selectors, data.flags);
+    // A scope that is the support's own follows from the support, the stored word and what the support's
+    // feature built: TakeBuiltCells may give it back while they stay (see there). A dynamic resolution's
+    // final scope moves with the features that come after the support, which the feature does not read.
+    if (_builtCells && scopeFeature == support &&
+        QORMfBRepUtils::GetBRepResolutionType(fields.featurizeMode) != MfDynamicResolution) {
+      _builtCells->support = support;
+      _builtCells->fields = fields;
+    }
   } else {
     if (!GetInternalScope() || IsLegacyPermanentWithoutSupport(support)) {
       RemoveDelegation();
@@ -186,6 +194,28 @@ bool QORMfBRep::TakeBuiltCells(QORBrpScope* scope, QORListValQORBaseUnknown_var&
     return false;
   cells = std::move(built->cells);
   return true;
+}
+
+bool QORMfBRep::TakeBuiltCells(QORListValQORBaseUnknown_var& cells, QORBrpScope*& scope) {
+  scope = nullptr;
+  if (!_builtCells || !_builtCells->support) return false;
+  // The build found its scope as the support's own, from the support and the stored word, and from the
+  // support's feature, which says whether its result holds a body (a relimited feature on a failed one
+  // resolves in an earlier shape's result) and makes the result's scope. The support and the word are read
+  // here again. The support's feature is an input of the feature, as the maker of the result it reads: a
+  // build of it stamps it newer than the feature and a mark on it reaches the feature, and either way the
+  // feature's update builds again, which drops what the last build kept. The feature's update only leaves
+  // it as it was when it is up to date and active: an inactive feature is let up to date without a build,
+  // and one that its update leaves out of date was built from what an input gave before it changed.
+  const QORISpecObject_var self = As<QORISpecObject>(this);
+  if (!self || self->IsInactive() || !self->IsUpToDate(QORBaseUnknown_var())) return false;
+  const QORMfBRepFlagFields fields = StoredFields();
+  if (fields.kind != _builtCells->fields.kind || fields.featurizeMode != _builtCells->fields.featurizeMode)
+    return false;
+  QORBrpScope* built = _builtCells->scope.Get();
+  if (!built || built->IsDeleted() || GetSupport() != _builtCells->support) return false;
+  scope = built;
+  return TakeBuiltCells(built, cells);
 }
 
 std::unique_ptr<QORMfBRep::BuiltCells> QORMfBRep::NoteBuiltCells(QORBrpScope* resolutionScope,
