@@ -271,6 +271,38 @@ TEST_F(AttributesOnAPad, TheUpdateRemovesTheColourFeatureOfAFaceThatIsGone) {
   EXPECT_EQ(QORZvrBRepAttributeServices::Clean_FB_on_Feature(QORISpecObject_var(), 0, 0), E_FAIL);
 }
 
+TEST_F(AttributesOnAPad, AColourFeatureIsFoundAtEveryDepthOfTheComponentsAndNowhereElse) {
+  Workbench::Feature pocket =
+      part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(40, 20, 60, 30)), 5);
+  part.Update();
+  const auto has = [](const QORISpecObject_var& feature) {
+    return QORZvrBRepAttributeServices::Has_FB_on_Feature(feature);
+  };
+  EXPECT_FALSE(has(part.PartFeature()));
+  EXPECT_FALSE(has(QORISpecObject_var()));
+
+  QORRawCollint failed;
+  ASSERT_EQ(QORZvrApplicativeAttributes::SetColorsOnFaces({FaceOf(pocket, {50, 25, 15})}, {255}, {0}, {0}, failed),
+            S_OK);
+  ASSERT_EQ(BRepFeaturesOf(pocket, "FeatureForColor").Size(), 1);
+  EXPECT_TRUE(has(pocket.Spec())) << "a component of the feature";
+  EXPECT_TRUE(has(part.MainBody())) << "a component of one of the body's features";
+  EXPECT_TRUE(has(part.PartFeature())) << "below the body below the part";
+  EXPECT_FALSE(has(pad.Spec())) << "the pocket only refers to the pad: none of its components is the pad's";
+
+  // An attribute feature is asked for as a colour feature is.
+  EXPECT_EQ(QORZvrApplicativeAttributes::RemoveColorsOnFaces({FaceOf(pocket, {50, 25, 15})}), S_OK);
+  EXPECT_FALSE(has(part.MainBody()));
+  ASSERT_EQ(Write({FaceOf(pocket, {50, 25, 15})}, {{L"Grade"}}, {{Integer(3)}}, failed), S_OK);
+  EXPECT_TRUE(has(part.PartFeature()));
+  EXPECT_FALSE(has(pad.Spec()));
+
+  // The update of the part cleans what a question at the part finds.
+  pocket.SetLength(25);
+  part.Update();
+  EXPECT_FALSE(has(part.PartFeature())) << "the pocket goes through: its floor and the floor's attributes go";
+}
+
 TEST(AttributesError, IsReportedThroughTheHostsErrorReturnWithItsKeyAndCatalog) {
   QORError::ClearLastError();
   const QORZvrBrepAttributesError_var error =

@@ -4,6 +4,7 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORINewDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
@@ -45,6 +46,22 @@ void AppendFeaturesOnDescendants(const QORISpecObject_var& feature, QORListValQO
   if (const auto descendants = As<QORIDescendants>(feature))
     for (const QORISpecObject_var& child : descendants->GetAllChildren(QORIMfBRep::InterfaceName()))
       if (IsColourOrAttributeFeature(QORBaseUnknown_var(child))) candidates.Append(QORBaseUnknown_var(child));
+}
+
+/// Whether a colour or attribute feature lies among the descendants that AppendFeaturesOnDescendants lists,
+/// walked as their fathers list them and stopping at the first one. A father with families lists its
+/// components, each after its own descendants; any other father lists its "_FtrList" tree.
+bool HasFeatureOnDescendants(const QORISpecObject_var& father) {
+  if (!father) return false;
+  if (As<QORINewDescendants>(father)) {
+    for (const QORISpecObject_var& component : father->ListComponents(QORBaseUnknown::InterfaceName()))
+      if (IsColourOrAttributeFeature(QORBaseUnknown_var(component)) || HasFeatureOnDescendants(component)) return true;
+    return false;
+  }
+  if (const auto descendants = As<QORIDescendants>(father))
+    for (const QORISpecObject_var& child : descendants->GetAllChildren(QORIMfBRep::InterfaceName()))
+      if (IsColourOrAttributeFeature(QORBaseUnknown_var(child))) return true;
+  return false;
 }
 
 /// The scope in which the features under `owner` are resolved: its delegation's, else that of its
@@ -221,7 +238,5 @@ HRESULT QORZvrBRepAttributeServices::Clean_FB_on_Feature(const QORISpecObject_va
 }
 
 bool QORZvrBRepAttributeServices::Has_FB_on_Feature(const QORISpecObject_var& feature) {
-  QORListValQORBaseUnknown_var candidates;
-  AppendFeaturesOnDescendants(feature, candidates);
-  return !candidates.IsEmpty();
+  return HasFeatureOnDescendants(feature);
 }
