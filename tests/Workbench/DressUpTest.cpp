@@ -23,6 +23,19 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 /// What a fillet of radius r takes off an edge of length l between two faces at right angles.
 double FilletLoss(double r, double l) { return (1 - kPi / 4) * r * r * l; }
+/// The sketch of a 100 x 50 rectangle, padded 20 high, the part built.
+Workbench::Sketch PaddedRectangle(Part& part) {
+  auto sketch = part.NewSketch(Rectangle(100, 50));
+  part.Pad(sketch, 20);
+  part.Update();
+  return sketch;
+}
+/// A hole 10 wide and 8 deep drilled at (x, 25) into the top of a 100 x 50 pad 20 high, the part built.
+Workbench::Feature HoleInTheTopOf(Part& part, const Workbench::Feature& pad, double x) {
+  auto hole = part.Hole(pad.FaceAt({50, 25, 20}), x, 25, 10, 8);
+  part.Update();
+  return hole;
+}
 }  // namespace
 
 TEST(EdgeFillet, StaysOnItsEdgeWhenTheSketchGainsAnUnrelatedCircle) {
@@ -50,9 +63,7 @@ TEST(EdgeFillet, WhoseEdgeIsNamedNoLongerRoundsItWhereItStandsNowOnlyWhenItsRefe
   for (const bool rerouted : {true, false}) {
     SCOPED_TRACE(rerouted ? "rerouted" : "not rerouted");
     Part part;
-    auto sketch = part.NewSketch(Rectangle(100, 50));
-    part.Pad(sketch, 20);
-    part.Update();
+    auto sketch = PaddedRectangle(part);
     auto fillet = part.Fillet({part.LastShape().EdgeAt({50, 0, 20})}, 5);
     part.Update();
     const auto access = Workbench::WbFeatureServices::Access(fillet.Spec());
@@ -94,9 +105,7 @@ TEST(Chamfer, BevelsItsEdgesAndFollowsThemWhenThePadGrows) {
 
 TEST(Chamfer, WhoseEdgeIsGoneFailsItsUpdate) {
   Part part;
-  auto sketch = part.NewSketch(Rectangle(100, 50));
-  part.Pad(sketch, 20);
-  part.Update();
+  auto sketch = PaddedRectangle(part);
   auto chamfer = part.Chamfer({part.LastShape().EdgeAt({50, 0, 20})}, 4);
   part.Update();
   // The front line becomes an arc: the edge it swept is gone.
@@ -114,8 +123,7 @@ TEST(Hole, IsDrilledIntoItsFaceAndFollowsIt) {
   Part part;
   auto pad = part.Pad(Rectangle(100, 50), 20);
   part.Update();
-  auto hole = part.Hole(pad.FaceAt({50, 25, 20}), 30, 25, 10, 8);
-  part.Update();
+  auto hole = HoleInTheTopOf(part, pad, 30);
   EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - kPi * 25 * 8, 1e-3);
   EXPECT_TRUE(hole.FaceAt({30, 25, 12})) << "the floor, 8 below the top";
 
@@ -134,8 +142,7 @@ TEST(Hole, IsDrilledIntoItsFaceAsItStandsInTheShapeBeforeItThroughEveryEditOfTha
   Part part;
   auto pad = part.Pad(Rectangle(100, 50), 20);
   part.Update();
-  auto hole = part.Hole(pad.FaceAt({50, 25, 20}), 70, 25, 10, 8);
-  part.Update();
+  auto hole = HoleInTheTopOf(part, pad, 70);
   const double drilled = kPi * 25 * 8;
   const double pocketed = 20 * 20 * 5;
   auto drilledFrom = [&](double top, double volume, const char* what) {
