@@ -260,6 +260,74 @@ TEST(ProcReport, TheStoreHandsEachNodeItMakesFromAnotherToTheGraphicPropertyData
 }
 
 namespace {
+/// The reading of a kept cell that a split or a sewing asks of its store: a node of its own, made from the
+/// nodes the operands name the cell by.
+constexpr int kKeptAsModified = 3;
+
+/// Rounds the top edge of the pocket's result at x = 100, through (100, 25, 20), as feature 4, which takes in
+/// both the plate and the pocket: each of their scopes lists the node of the plate's side face at x = 0, which
+/// the cut and the round leave alone.
+QORBrpScope* RoundOfPlateAndPocket(NamingPart& part, QORBrpScope* plate, QORBrpScope* pocket, bool keptAsModified,
+                                   QORGPReportData* colours) {
+  QORReportNamingStructure first(plate, 0), second(pocket, 0);
+  QORReportAppliElt* operands[] = {&first, &second};
+  QORProcReport report(part.configuration.Get(), part.graph, operands, 2, nullptr, 0);
+  report.SetQORGPReportData(colours);
+  if (keptAsModified) report.GetTopReport()->SetTranslateRule(QORRZLKeep, kKeptAsModified);
+  QORTopData data(part.configuration.Get(), report.GetRZLJournal());
+  QORListPtrQOREdge edges;
+  edges.Append(dynamic_cast<QOREdge*>(NamingPart::CellAt(pocket, 1, 100, 25, 20)));
+  auto op = QORPGMCreateTopFillet(part.factory.Get(), &data, NamingPart::Body(pocket), edges, 5);
+  op->Run();
+  QORBody_var body = op->GetResult();
+  QORReportNamingStructure result(4, body, 0);
+  report.Store(&result);
+  return report.GetStoredScope();
+}
+}  // namespace
+
+TEST(ProcReport, ACellMetThroughTwoOperandScopesIsNamedFromItsNodeOnce) {
+  for (const bool keptAsModified : {false, true}) {
+    SCOPED_TRACE(keptAsModified ? "a kept cell read as modified" : "a kept cell");
+    Plate part;
+    QORBrpScope* pocket = part.Cut(3, part.pad, 40, 20, 10, 60, 30, 30);
+    QORListPtrQORBrpObject nodes;
+    part.pad->FindNodesAssociatedToObject(QORBaseUnknown_var(part.CellAt(part.pad, 2, 0, 25, 10)), nodes);
+    ASSERT_EQ(nodes.Size(), 1);
+    QORBrpObject* side = nodes[1];
+    ASSERT_TRUE(pocket->Holds(side));
+    const QORHandle<HandedOver> colours(new HandedOver);
+    QORBrpScope* round = RoundOfPlateAndPocket(part, part.pad, pocket, keptAsModified, colours.Get());
+    ASSERT_NE(round, nullptr);
+
+    nodes.RemoveAll();
+    round->FindNodesAssociatedToObject(QORBaseUnknown_var(part.CellAt(round, 2, 0, 25, 10)), nodes);
+    ASSERT_EQ(nodes.Size(), 1);
+    const QORListPtrQORBrpObject listed = round->GetNodes(QORBrpScope::All);
+    const auto named = [&](const QORBrpObject* node) { return std::count(listed.begin(), listed.end(), node); };
+    const auto handed = [&](const QORBrpObject* son) {
+      return std::count_if(colours->calls.begin(), colours->calls.end(),
+                           [&](const HandedOver::Call& call) { return call.son == son && call.father == side; });
+    };
+    if (!keptAsModified) {
+      // The round takes the side's node over as it stands, listed once.
+      EXPECT_EQ(nodes[1], side);
+      EXPECT_EQ(named(side), 1);
+      EXPECT_EQ(handed(side), 0);
+      continue;
+    }
+    // A node of the round's own, made from the side's once, and handed to the colours once from it.
+    QORBrpObject* modified = nodes[1];
+    EXPECT_NE(modified, side);
+    EXPECT_EQ(modified->GetScope(), round);
+    EXPECT_EQ(modified->GetFathers(), std::vector<QORBrpObject*>{side});
+    EXPECT_EQ(named(modified), 1);
+    EXPECT_EQ(named(side), 0);
+    EXPECT_EQ(handed(modified), 1);
+  }
+}
+
+namespace {
 /// Graphic-property data that, the first time a store hands it a node, stores a face of another part.
 class StoringWhileHandedOver : public QORGPReportData {
  public:
