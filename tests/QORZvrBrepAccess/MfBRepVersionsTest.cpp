@@ -12,6 +12,7 @@
 #include "Host/Modeler/Structure/QORIMechanicalFeature.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBrepConfigTools.h"
+#include "Workbench/Builder/Part.h"
 #include "tests/QORZvrBrepAccess/MfBRepFixture.h"
 #include "tests/Support/QORTestRaised.h"
 
@@ -54,4 +55,33 @@ TEST_F(MfBRepVersions, TheCurrentVersionOnlyCreatesTheConfigurationData) {
   EXPECT_EQ(storeFlag, 1);
   EXPECT_EQ(QORZvrBrepConfigTools::GetBrepLevelModif(configuration.Get()),
             QORZvrBrepConfigTools::GetMaxBrepLevelModif());
+}
+
+TEST(BuiltReferenceVersion, AChangedVersionIsTheOneTheReferenceGivesAndKeepsThroughAnUpdate) {
+  Workbench::Part part;
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const Workbench::Reference top = part.Reference(pad.FaceAt({50, 25, 20}));
+  auto* brep = dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(top.Spec()).Get());
+  ASSERT_NE(brep, nullptr);
+  ASSERT_EQ(brep->GetBRepVersion(), MFBRepVersion_CURRENT);
+
+  // The level-0 versions share one level, which names no version: the reference's flag word dates it.
+  const struct {
+    double given, read;
+  } versions[] = {{MFBRepVersion_KVL11, MFBRepVersion_KVL11},       {MFBRepVersion_KVL9, MFBRepVersion_KVL9},
+                  {MFBRepVersion_KVL13_GA, MFBRepVersion_KVL13_GA}, {MFBRepVersion_KVL14, MFBRepVersion_KVL14},
+                  {MFBRepVersion_KVL2, MFBRepVersion_KVL3_SP2},     {MFBRepVersion_KVL3, MFBRepVersion_KVL3_SP2}};
+  for (const auto& version : versions) {
+    EXPECT_EQ(brep->ChangeBRepVersion(version.given), 0);
+    EXPECT_EQ(brep->GetBRepVersion(), version.read) << version.given;
+    EXPECT_EQ(QORZvrBrepConfigTools::GetMaxBrepLevelModif(), QORZvrBrepConfigTools::GetBrepMaxModifLevel())
+        << "the modification's level is set back";
+  }
+
+  EXPECT_EQ(brep->ChangeBRepVersion(MFBRepVersion_KVL13), 0);
+  part.Update();
+  EXPECT_EQ(brep->GetBRepVersion(), MFBRepVersion_KVL13) << "the build keeps the configuration it was given";
+  EXPECT_FALSE(top.Error());
+  EXPECT_EQ(top.Cells().Size(), 1);
 }

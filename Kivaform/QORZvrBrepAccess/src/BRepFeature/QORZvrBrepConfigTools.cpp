@@ -39,10 +39,12 @@ bool InTable(const NamedVersion& named) {
 
 const short kMaxLevel = QORMfBRepInternalPriv::GetCurrenLevelOfMfBRepVersion();
 
-/// The B-rep modification, known to the running software at its maximum level from load on.
+/// The B-rep modification, known to the running software at its maximum level from load on. A new
+/// configuration does not hold it: a B-rep feature adds it at the level it was made with, which a level
+/// already there would keep from being recorded.
 QORSoftwareModification& BRepModification() {
   static QORSoftwareModification modification = [] {
-    QORSoftwareConfiguration::RegisterModification(QORZvrBrepConfigTools::kBRepModificationNumber, kMaxLevel);
+    QORSoftwareConfiguration::RegisterModification(QORZvrBrepConfigTools::kBRepModificationNumber, kMaxLevel, 0);
     return QORSoftwareModification(QORZvrBrepConfigTools::kBRepModificationIdentifier,
                                    QORZvrBrepConfigTools::kBRepModificationNumber, kMaxLevel);
   }();
