@@ -158,6 +158,29 @@ TEST_F(BuiltCells, ComeWithTheScopeTheBuildResolvedInOnlyWhileTheFeatureRestsOnI
   }
 }
 
+TEST_F(BuiltCells, DoNotComeWithTheScopeOfAFeatureThatTheFailedUpdateOfItsSupportLeftOutOfDate) {
+  // Built on the pocket's result, which a depth of -5 then fails: the reference's update fails with it and
+  // leaves it out of date, resting on the pocket's result still, whose scope stays; it resolves in the pad's.
+  Workbench::WbReferenceServices::RestOn(edge.Spec(), pocket.Spec());
+  brep->KeepBuiltCells(true);
+  edge.Spec()->MarkForRebuild();
+  edge.Spec()->Update(QORBaseUnknown_var());
+  QORBrpScope* pocketScope = QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0);
+  ASSERT_EQ(brep->GetResolutionScope(QORBaseUnknown_var()), pocketScope);
+  pocket.SetLength(-5);
+  QORTestSupport::RaisedBy([&] { edge.Spec()->Update(QORBaseUnknown_var()); });
+  ASSERT_FALSE(edge.Spec()->IsUpToDate(QORBaseUnknown_var()));
+  ASSERT_FALSE(edge.Spec()->IsInactive());
+  ASSERT_FALSE(pocketScope->IsDeleted());
+  EXPECT_EQ(brep->GetResolutionScope(QORBaseUnknown_var()), QORMfGNServices::GetScope(pad.Spec(), nullptr, 0));
+  QORListValQORBaseUnknown_var kept;
+  QORBrpScope* scope = nullptr;
+  EXPECT_FALSE(brep->TakeBuiltCells(kept, scope));
+  EXPECT_EQ(scope, nullptr);
+  EXPECT_EQ(kept.Size(), 0);
+  brep->KeepBuiltCells(false);
+}
+
 TEST_F(BuiltCells, AreKeptForTheScopeTheBuildResolvedInAlone) {
   brep->KeepBuiltCells(true);
   brep->Build();
