@@ -430,6 +430,37 @@ TEST_F(KernelTest, TheBoundariesOfResultsReadBetweenSmallBodiesOfTheirCellsCount
   }
 }
 
+TEST_F(KernelTest, TheBoundariesOfALoneFaceMadeWhereACylindersSideAndSeamStoodCountItsEdgesFree) {
+  // A cylinder's seam bounds its side on both sides. The cylinder is read, then a box, each reading in the room
+  // of the one before it; then the cylinder goes but for its other cells, its seam just before its side. A cell
+  // given back is the first that the next one made takes, and a lone face makes its face first and its edges
+  // next: its face and first edge come to stand where the side and the seam stood. The lone face is read twice,
+  // the second time after what the reading before it found in the cylinder's room: none of its edges is a seam.
+  const QORBody_var box = Box(4, 4, 4, 20, 0, 0);
+  QORBody_var cylinder = Cylinder(0, 0, 4, 0, 10);
+  QORHandle<QORCell> side, seam;
+  std::vector<QORHandle<QORCell>> others;
+  for (QORCell* face : cylinder->GetAllCells(2))
+    for (QORCell* edge : cylinder->GetAllCells(1))
+      if (static_cast<QOREdge*>(edge)->IsSeam(static_cast<QORFace*>(face))) {
+        side = QORHandle<QORCell>(face);
+        seam = QORHandle<QORCell>(edge);
+      }
+  ASSERT_TRUE(side && seam);
+  for (QORCell* cell : cylinder->GetAllCells())
+    if (cell != side.Get() && cell != seam.Get()) others.emplace_back(cell);
+  ExpectBoundariesAsNeighbourhoodsGive(*cylinder, "cylinder", 0);
+  ExpectBoundariesAsNeighbourhoodsGive(*box, "box", 0);
+  NewJournal();
+  cylinder = nullptr;
+  // The side holds the seam below it: the seam goes as the side does, just before it.
+  seam = nullptr;
+  side = nullptr;
+  const QORBody_var face = Face(QORTopProfile::Rectangle(0, 0, 5, 5));
+  ExpectBoundariesAsNeighbourhoodsGive(*face, "lone face", 4);
+  ExpectBoundariesAsNeighbourhoodsGive(*face, "lone face read again", 4);
+}
+
 TEST_F(KernelTest, TheBoundariesOfFacesMadeWhereFreedFacesStoodCountTheirOwnEdges) {
   // The faces of a box leave its factory: each open box grouped of five of them makes faces of its own on
   // their shapes, bounded by the box's edges, and frees them with its body. The next open box's faces come to
