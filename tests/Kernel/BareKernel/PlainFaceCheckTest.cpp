@@ -127,6 +127,13 @@ TEST(PlainFaceCheck, LeavesEachUnsoundFaceToTheKernelsAnalysisAndVouchesForItsSo
          return FaceOf({Polygon(Rectangle(0, 0, 10, 10)), Polygon(Rectangle(1, 1, 5, 5, true)),
                         Polygon(Rectangle(6, 6, 9, 9, true))});
        }},
+      {"a hole run counterclockwise, as the outer wire after it is",
+       [] {
+         return FaceOf({Polygon(Rectangle(1, 1, 2, 2)), Polygon(Rectangle(0, 0, 4, 4))});
+       },
+       [] {
+         return FaceOf({Polygon(Rectangle(1, 1, 2, 2, true)), Polygon(Rectangle(0, 0, 4, 4))});
+       }},
       // Apart by more than the tolerance of either of the vertices there, and less than the two together.
       {"a wire whose ends lie one and a half tolerances apart",
        [] {
