@@ -17,8 +17,8 @@ namespace QORRadixSortDetail {
 constexpr std::size_t kShort = 64;
 
 /// The passes over the bytes of the keys, each from `items` into `scratch`, the two then swapped.
-template <class Item, class Key>
-void ByBytes(std::vector<Item>& items, Key key, std::vector<Item>& scratch) {
+template <class Item, class Allocator, class Key>
+void ByBytes(std::vector<Item, Allocator>& items, Key key, std::vector<Item, Allocator>& scratch) {
   using Unsigned = std::invoke_result_t<Key, const Item&>;
   static_assert(std::is_unsigned_v<Unsigned>);
   Unsigned differ = 0;
@@ -38,22 +38,22 @@ void ByBytes(std::vector<Item>& items, Key key, std::vector<Item>& scratch) {
 }  // namespace QORRadixSortDetail
 
 /// Orders `items` by `key(item)`, an unsigned integer, keeping the order of items of equal keys; a short list
-/// is sorted by comparison.
-template <class Item, class Key>
-void QORRadixSort(std::vector<Item>& items, Key key) {
+/// is sorted by comparison. The passes take their room from the list's allocator.
+template <class Item, class Allocator, class Key>
+void QORRadixSort(std::vector<Item, Allocator>& items, Key key) {
   if (items.size() < QORRadixSortDetail::kShort) {
     std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
     return;
   }
-  std::vector<Item> sorted;
+  std::vector<Item, Allocator> sorted(items.get_allocator());
   QORRadixSortDetail::ByBytes(items, key, sorted);
 }
 
 /// The same order, the passes going through `scratch`, which a caller that sorts again and again keeps from one
 /// sort to the next, so that a sort takes nothing from the heap once the two lists have room enough; a short
 /// list is sorted in place, each item moved back past the larger keys before it.
-template <class Item, class Key>
-void QORRadixSort(std::vector<Item>& items, Key key, std::vector<Item>& scratch) {
+template <class Item, class Allocator, class Key>
+void QORRadixSort(std::vector<Item, Allocator>& items, Key key, std::vector<Item, Allocator>& scratch) {
   if (items.size() < QORRadixSortDetail::kShort) {
     for (auto at = items.begin(); at != items.end(); ++at) {
       const auto place =

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Host/Kernel/QORTopCreateDomainsOperator.h"
 #include "tests/Kernel/KernelFixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -196,4 +197,27 @@ TEST_F(CellLifetimeTest, TheMemoryOfCellsFreedLongAfterTheyWereMadeIsGivenBackOn
                  << peak;
   EXPECT_LT(after - before, (peak - before) / 16)
       << "held before " << before << " bytes, at the most " << peak << ", after " << after;
+}
+
+TEST_F(CellLifetimeTest, WrappingResultsOneAfterAnotherTakesNoMoreMemoryEachTime) {
+  // Each wrap walks its result in working memory that the next wrap takes again: a body of the drilled block's
+  // faces, then one of its edges, each let go before the next. What the walks take must not pile up.
+  MakeDrilled();
+  QORListPtrQORCell faces, edges;
+  for (QORCell* face : drilled->GetAllCells(2)) faces.Append(face);
+  for (QORCell* edge : drilled->GetAllCells(1)) edges.Append(edge);
+  const auto wrap = [&](int count) {
+    for (int index = 0; index < count; ++index) {
+      NewJournal();
+      auto grouping = QORPGMCreateTopCreateDomains(factory.Get(), &topData, index % 2 ? edges : faces);
+      grouping->Run();
+      ASSERT_TRUE(grouping->GetResult());
+      ASSERT_EQ(grouping->GetResult()->GetNbCells(2), index % 2 ? 0 : faces.Size());
+    }
+  };
+  wrap(20);
+  const long long before = HeldBytes();
+  wrap(400);
+  const long long after = HeldBytes();
+  EXPECT_LT(after - before, 16 * 1024) << "held before " << before << " bytes, after " << after;
 }

@@ -11,9 +11,11 @@
 
 #include <TopoDS_Face.hxx>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <optional>
 
 #include <unordered_map>
@@ -297,6 +299,106 @@ class QORKernelAccess {
   static QORSurface_var SurfaceOfData(QORGeoFactory* factory, std::unique_ptr<QORSurfaceData> data);
 };
 
+/// The working memory of wrapping a result into cells, kept on its thread from one wrap to the next: a wrap takes
+/// what its walk and its orderings need from it, a step further each time, and gives all of it back at once when
+/// it is done, rather than taking fresh blocks from the heap at each wrap and giving them back one by one. A wrap
+/// that needs more than the room holds takes blocks beside it; the room then makes one block of them all, so that
+/// the next wrap finds room enough in one.
+class QORWrapRoom final : public std::pmr::memory_resource {
+ public:
+  /// The room of the thread, for one user at a time; null while another holds it.
+  static QORWrapRoom* Take();
+  /// Gives back all that was taken, for the next user.
+  void GiveBack() {
+    if (blocks_.size() > 1) {
+      std::size_t total = 0;
+      for (const Block& block : blocks_) total += block.size;
+      blocks_.clear();
+      blocks_.push_back(Block::Of(total));
+    }
+    if (!blocks_.empty()) Open(0);
+    held_ = false;
+  }
+
+ private:
+  /// Every block is aligned for anything the lists of a wrap hold.
+  static constexpr std::size_t kAlignment = alignof(std::max_align_t);
+  static constexpr std::size_t kFirstBlock = 16 * 1024;
+  struct Free {
+    void operator()(std::byte* bytes) const { ::operator delete(bytes, std::align_val_t(kAlignment)); }
+  };
+  struct Block {
+    std::unique_ptr<std::byte, Free> bytes;
+    std::size_t size = 0;
+    static Block Of(std::size_t size) {
+      return {
+          std::unique_ptr<std::byte, Free>(static_cast<std::byte*>(::operator new(size, std::align_val_t(kAlignment)))),
+          size};
+    }
+  };
+
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    const std::size_t at = (used_ + alignment - 1) & ~(alignment - 1);
+    if (alignment <= kAlignment && at + bytes <= size_) {
+      used_ = at + bytes;
+      return start_ + at;
+    }
+    return Beyond(bytes, alignment);
+  }
+  /// Takes room from the start of a block after the one taken from, made when there is none.
+  void* Beyond(std::size_t bytes, std::size_t alignment) {
+    if (alignment > kAlignment) throw std::bad_alloc();
+    for (std::size_t next = start_ ? current_ + 1 : 0;; ++next) {
+      if (next == blocks_.size()) {
+        std::size_t total = 0;
+        for (const Block& block : blocks_) total += block.size;
+        blocks_.push_back(Block::Of(std::max({kFirstBlock, total, bytes})));
+      }
+      if (bytes <= blocks_[next].size) {
+        Open(next);
+        used_ = bytes;
+        return start_;
+      }
+    }
+  }
+  /// Takes room from the block at `index` on, from its start.
+  void Open(std::size_t index) {
+    current_ = index;
+    start_ = blocks_[index].bytes.get();
+    size_ = blocks_[index].size;
+    used_ = 0;
+  }
+  void do_deallocate(void*, std::size_t, std::size_t) override {}
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+  std::vector<Block> blocks_;
+  // The block taken from, its start and size, and how much of it is taken.
+  std::size_t current_ = 0;
+  std::byte* start_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t used_ = 0;
+  bool held_ = false;
+};
+
+/// The memory of one wrap or ordering: the thread's room, or, for one inside another, blocks of its own from the
+/// heap. Everything that lives in it must go before it does.
+class QORWrapMemory {
+ public:
+  QORWrapMemory() : room_(QORWrapRoom::Take()) {
+    if (!room_) own_.emplace();
+  }
+  QORWrapMemory(const QORWrapMemory&) = delete;
+  QORWrapMemory& operator=(const QORWrapMemory&) = delete;
+  ~QORWrapMemory() {
+    if (room_) room_->GiveBack();
+  }
+  std::pmr::memory_resource* Resource() { return room_ ? static_cast<std::pmr::memory_resource*>(room_) : &*own_; }
+
+ private:
+  QORWrapRoom* room_;
+  std::optional<std::pmr::monotonic_buffer_resource> own_;
+};
+
 /// Calls `visit` on every cell of a completed body, in the order of GetAllCells(): its lists of each dimension,
 /// each in order of tag, merged without making the list. A list that a cell taken out of its factory left out
 /// of order is read from GetAllCells itself.
@@ -337,17 +439,19 @@ void QORForEachCell(const QORBody* body, Visit&& visit) {
 /// operand's lists, so one pass over such a list orders them without reading their keys, and only the cells
 /// the result does not share with it are sorted. `like` is in order of the key, as a domain's list is by tag and
 /// a body's list by address (the cells a gathering marks are cells of their factory, whose tags stay as they
-/// are); `cellOf` gives the cell of one of its entries. The cells taken from `like` are marked `met + 1`.
-template <class Cell, class Like, class CellOf, class Key>
-void QOROrderLike(std::vector<Cell*>& cells, std::uint64_t met, const Like& like, CellOf cellOf, Key key) {
-  std::vector<Cell*> kept;
+/// are); `cellOf` gives the cell of one of its entries. The cells taken from `like` are marked `met + 1`. What the
+/// ordering keeps on the way lives in `room`.
+template <class Cell, class Allocator, class Like, class CellOf, class Key>
+void QOROrderLike(std::vector<Cell*, Allocator>& cells, std::uint64_t met, const Like& like, CellOf cellOf, Key key,
+                  std::pmr::memory_resource* room) {
+  std::pmr::vector<Cell*> kept(room);
   kept.reserve(cells.size());
   for (const auto& entry : like)
     if (Cell* cell = cellOf(entry); cell && QORKernelAccess::MarkOf(cell) == met) {
       QORKernelAccess::MarkOf(cell) = met + 1;
       kept.push_back(cell);
     }
-  std::vector<Cell*> rest;
+  std::pmr::vector<Cell*> rest(room);
   rest.reserve(cells.size() - kept.size());
   for (Cell* cell : cells)
     if (QORKernelAccess::MarkOf(cell) == met) rest.push_back(cell);

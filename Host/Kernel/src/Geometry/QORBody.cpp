@@ -124,7 +124,11 @@ void CollectHeldCells(QORBodyData& data, const QORBodyData* like) {
   std::size_t count = 0;
   for (const auto& domain : data.domains) count += QORKernelAccess::DataOf(domain.Get()).cells.size();
   held.reserve(count);
-  // Each cell once, where its first domain puts it: a cell met again is marked already.
+  // Each cell once, where its first domain puts it: a cell met again is marked already. Each cell is asked its
+  // dimension once, as it is met.
+  QORWrapMemory memory;
+  std::pmr::vector<unsigned char> dimensions(memory.Resource());
+  dimensions.reserve(count);
   const std::uint64_t met = QORKernelAccess::NewMarks();
   std::size_t ofDimension[4] = {0, 0, 0, 0};
   for (const auto& domain : data.domains)
@@ -132,17 +136,20 @@ void CollectHeldCells(QORBodyData& data, const QORBodyData* like) {
       if (std::uint64_t& mark = QORKernelAccess::MarkOf(cell.Get()); mark != met) {
         mark = met;
         held.push_back(cell.Get());
-        ++ofDimension[cell->GetDimension()];
+        const short dimension = cell->GetDimension();
+        dimensions.push_back(static_cast<unsigned char>(dimension));
+        ++ofDimension[dimension];
       }
   // Each list is made once to its size: a body keeps them as long as it lives.
   for (short dimension = 0; dimension <= 3; ++dimension) data.cells[dimension].reserve(ofDimension[dimension]);
-  for (const QORCell* cell : held) data.cells[cell->GetDimension()].push_back(const_cast<QORCell*>(cell));
+  for (std::size_t at = 0; at < held.size(); ++at) data.cells[dimensions[at]].push_back(const_cast<QORCell*>(held[at]));
   const auto address = [](const QORCell* cell) { return reinterpret_cast<std::uintptr_t>(cell); };
-  if (like)
+  if (like) {
     QOROrderLike(
-        held, met, like->held, [](const QORCell* cell) { return cell; }, address);
-  else
+        held, met, like->held, [](const QORCell* cell) { return cell; }, address, memory.Resource());
+  } else {
     QORRadixSort(held, address);
+  }
 }
 
 }  // namespace

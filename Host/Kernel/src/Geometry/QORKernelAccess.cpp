@@ -30,9 +30,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <iterator>
 #include <memory_resource>
+#include <new>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -48,9 +51,13 @@ namespace {
 constexpr std::uint32_t TagKey(std::int32_t tag) { return static_cast<std::uint32_t>(tag) ^ 0x80000000u; }
 constexpr auto CellTagKey = [](const QORCell* cell) { return TagKey(cell->GetPersistentTag()); };
 
-/// Orders cells met with their tags by tag: equal tags are one cell, met more than once, and come together.
-void SortByTag(std::vector<std::pair<std::int32_t, QORCell*>>& cells) {
-  QORRadixSort(cells, [](const std::pair<std::int32_t, QORCell*>& cell) { return TagKey(cell.first); });
+/// Orders cells met with their tags by tag: equal tags are one cell, met more than once, and come together. The
+/// sort's passes go through `scratch`.
+template <class Allocator>
+void SortByTag(std::vector<std::pair<std::int32_t, QORCell*>, Allocator>& cells,
+               std::vector<std::pair<std::int32_t, QORCell*>, Allocator>& scratch) {
+  QORRadixSort(
+      cells, [](const std::pair<std::int32_t, QORCell*>& cell) { return TagKey(cell.first); }, scratch);
 }
 
 /// The vertices that the edge's cell keeps, when it keeps them and each is still a cell of the factory: the
@@ -64,6 +71,67 @@ const std::vector<QORCell_var>* KnownVerticesOf(const QORGeoFactory* factory, QO
   return &data.below;
 }
 
+/// The shapes a walk met, each once, by a code of its place in a list the walk keeps: an open table of codes
+/// probed from the shape's hash on, in the walk's room, so that noting a shape copies nothing and takes no block of
+/// its own.
+class MetShapes {
+ public:
+  explicit MetShapes(std::pmr::memory_resource* room) : slots_(room) {}
+  /// Makes room for `count` shapes.
+  void Reserve(std::size_t count) {
+    if (2 * count > slots_.size()) Grow(2 * count);
+  }
+  /// The code noted for the shape when it was met before; otherwise notes `code` for it and gives it back.
+  /// `shapeOf` gives the shape of a code noted.
+  template <class ShapeOf>
+  std::uint32_t Note(const TopoDS_Shape& shape, std::uint32_t code, ShapeOf shapeOf) {
+    if (2 * (count_ + 1) > slots_.size()) Grow(2 * (count_ + 1));
+    const std::uint32_t hash = HashOf(shape);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      Slot& slot = slots_[at];
+      if (slot.code == kNone) {
+        slot = {hash, code};
+        ++count_;
+        return code;
+      }
+      if (slot.hash == hash && shapeOf(slot.code).IsSame(shape)) return slot.code;
+    }
+  }
+
+ private:
+  static constexpr std::uint32_t kNone = 0xffffffffu;
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t code = kNone;
+  };
+  /// The address of the shape's object, mixed, and its location's hash where it is moved: shapes that are the same
+  /// (one object in equal locations) hash alike, whichever way they are turned.
+  static std::uint32_t HashOf(const TopoDS_Shape& shape) {
+    std::uint32_t hash = static_cast<std::uint32_t>(
+        reinterpret_cast<std::uintptr_t>(shape.TShape().get()) * 0x9E3779B97F4A7C15ull >> 32);
+    if (!shape.Location().IsIdentity()) hash ^= static_cast<std::uint32_t>(shape.Location().HashCode(0x7fffffff));
+    return hash;
+  }
+  /// At least `count` slots, a power of two of them, each code placed again.
+  void Grow(std::size_t count) {
+    std::size_t size = 64;
+    while (size < count) size *= 2;
+    std::pmr::vector<Slot> previous(size, slots_.get_allocator());
+    previous.swap(slots_);
+    const std::size_t mask = size - 1;
+    for (const Slot& slot : previous)
+      if (slot.code != kNone) {
+        std::size_t at = slot.hash & mask;
+        while (slots_[at].code != kNone) at = (at + 1) & mask;
+        slots_[at] = slot;
+      }
+  }
+
+  std::pmr::vector<Slot> slots_;
+  std::size_t count_ = 0;
+};
+
 /// The sub-shapes of a shape that are cells, each once, by kind in the order a walk down the shape first
 /// meets them. A sub-shape met again is not walked again: all below it was met the first time. Nor is a face
 /// whose cells are known, or an edge whose cell keeps its vertices: their cells are taken as they are, as
@@ -72,8 +140,8 @@ const std::vector<QORCell_var>* KnownVerticesOf(const QORGeoFactory* factory, QO
 /// them and the vertices outside edges: the vertices come in the order of a walk straight down, and the cells
 /// of all the edges are looked up before any is read. For each face it walks, it notes the edges and vertices
 /// it met below the face, as often as the face holds them, so that the face learns its cells from them without
-/// a walk of its own. What the walk keeps lives in one arena, given back at once when the walk is done, rather
-/// than in a heap block per shape met.
+/// a walk of its own. What the walk keeps lives in the wrap's room, given back at once when the wrap is done,
+/// rather than in a heap block per shape met.
 class CellShapes {
  public:
   /// An edge or a vertex met: the edge of that place in OfKind(EDGE), or a vertex outside any edge.
@@ -83,7 +151,9 @@ class CellShapes {
   };
   static constexpr std::size_t kNoEdge = static_cast<std::size_t>(-1);
 
-  CellShapes(const QORGeoFactory* factory, const TopoDS_Shape& shape) : factory_(factory) {
+  /// What the walk keeps lives in `room`.
+  CellShapes(const QORGeoFactory* factory, const TopoDS_Shape& shape, std::pmr::memory_resource* room)
+      : factory_(factory), arena_(room) {
     ListFaces(shape);
     TakeKnownFaces();
     MakeRoom();
@@ -147,10 +217,13 @@ class CellShapes {
       return;
     }
     if (kind > TopAbs_SHELL) return;
-    if (!listed_.insert(shape).second) {
+    const auto place = static_cast<std::uint32_t>(listedShapes_.size());
+    if (listed_.Note(shape, place, [&](std::uint32_t code) -> const TopoDS_Shape& { return listedShapes_[code]; }) !=
+        place) {
       metAgain_ = true;
       return;
     }
+    listedShapes_.push_back(shape);
     for (TopoDS_Iterator below(shape); below.More(); below.Next()) ListFaces(below.Value());
   }
   /// Finds which faces know their cells, each step for all of them before the next: the cells, their data and
@@ -179,7 +252,7 @@ class CellShapes {
     byDimension_[1].reserve(edges);
     vertexSources_.reserve(edges);
     below_.reserve(2 * edges);
-    edgeAt_.reserve(edges);
+    edgeAt_.Reserve(edges);
   }
   /// Whether the face met is known, from the list when it is the one the list holds next.
   bool IsKnownFace(const TopoDS_Shape& shape) {
@@ -205,16 +278,17 @@ class CellShapes {
     }
     // Nothing but vertices is below an edge. An edge met again is noted again below the face that holds it.
     if (kind == TopAbs_EDGE) {
-      const auto [met, first] = edgeAt_.try_emplace(shape, byDimension_[1].size());
-      if (first) {
+      const auto place = static_cast<std::uint32_t>(byDimension_[1].size());
+      const std::uint32_t at =
+          edgeAt_.Note(shape, place, [&](std::uint32_t code) -> const TopoDS_Shape& { return byDimension_[1][code]; });
+      if (at == place) {
         byDimension_[1].push_back(shape);
-        vertexSources_.push_back({met->second, {}});
+        vertexSources_.push_back({at, {}});
       }
-      if (inFace_) below_.push_back({met->second, {}});
+      if (inFace_) below_.push_back({at, {}});
       return;
     }
-    if (!seen_.insert(shape).second) return;
-    if (kind == TopAbs_SOLID || kind == TopAbs_FACE) byDimension_[DimensionOf(kind)].push_back(shape);
+    if (!Meet(shape, kind == TopAbs_SOLID || kind == TopAbs_FACE ? DimensionOf(kind) : kAbove)) return;
     // Nothing but wires, edges and vertices is below a face.
     if (kind == TopAbs_FACE) {
       inFace_ = true;
@@ -266,8 +340,20 @@ class CellShapes {
       for (TopoDS_Iterator below(byDimension_[1][source.edge]); below.More(); below.Next()) WalkVertex(below.Value());
     }
   }
-  void WalkVertex(const TopoDS_Shape& vertex) {
-    if (seen_.insert(vertex).second) byDimension_[0].push_back(vertex);
+  void WalkVertex(const TopoDS_Shape& vertex) { Meet(vertex, 0); }
+  /// Whether the shape is met for the first time, noting it at the end of its list then: a cell's in OfKind() of
+  /// its dimension, any other's among the shapes above faces. A shape's kind is its object's, so the lists hold
+  /// no shape twice.
+  bool Meet(const TopoDS_Shape& shape, int list) {
+    std::pmr::vector<TopoDS_Shape>& shapes = list == kAbove ? above_ : byDimension_[list];
+    const auto code = static_cast<std::uint32_t>(list) << kListShift | static_cast<std::uint32_t>(shapes.size());
+    if (seen_.Note(shape, code, [&](std::uint32_t noted) -> const TopoDS_Shape& {
+          const std::uint32_t place = noted & kPlaceMask;
+          return noted >> kListShift == kAbove ? above_[place] : byDimension_[noted >> kListShift][place];
+        }) != code)
+      return false;
+    shapes.push_back(shape);
+    return true;
   }
   bool TakeKnown(QORCell* face, const QORTopologyData& data) {
     if (!data.belowKnown) return false;
@@ -293,24 +379,30 @@ class CellShapes {
   using VertexSource = Met;
 
   const QORGeoFactory* factory_;
-  std::pmr::monotonic_buffer_resource arena_;
-  std::pmr::unordered_set<TopoDS_Shape, QORShapeHash, QORShapeSame> seen_{&arena_};
+  std::pmr::memory_resource* arena_;
+  // The codes of the shapes met below faces and edges, each its list (a dimension, or kAbove) and its place there.
+  static constexpr int kAbove = 4;
+  static constexpr unsigned kListShift = 28;
+  static constexpr std::uint32_t kPlaceMask = (1u << kListShift) - 1;
+  MetShapes seen_{arena_};
+  std::pmr::vector<TopoDS_Shape> above_{arena_};
   // Each edge met, with its place in OfKind(EDGE).
-  std::pmr::unordered_map<TopoDS_Shape, std::size_t, QORShapeHash, QORShapeSame> edgeAt_{&arena_};
+  MetShapes edgeAt_{arena_};
   std::pmr::vector<TopoDS_Shape> byDimension_[4] = {
-      std::pmr::vector<TopoDS_Shape>(&arena_), std::pmr::vector<TopoDS_Shape>(&arena_),
-      std::pmr::vector<TopoDS_Shape>(&arena_), std::pmr::vector<TopoDS_Shape>(&arena_)};
-  std::pmr::vector<QORCell*> known_{&arena_};
-  std::pmr::unordered_set<TopoDS_Shape, QORShapeHash, QORShapeSame> listed_{&arena_};
-  std::pmr::vector<FaceMet> faces_{&arena_};
+      std::pmr::vector<TopoDS_Shape>(arena_), std::pmr::vector<TopoDS_Shape>(arena_),
+      std::pmr::vector<TopoDS_Shape>(arena_), std::pmr::vector<TopoDS_Shape>(arena_)};
+  std::pmr::vector<QORCell*> known_{arena_};
+  MetShapes listed_{arena_};
+  std::pmr::vector<TopoDS_Shape> listedShapes_{arena_};
+  std::pmr::vector<FaceMet> faces_{arena_};
   std::size_t nextFace_ = 0;
   bool metAgain_ = false;
-  std::pmr::vector<VertexSource> vertexSources_{&arena_};
-  std::pmr::vector<QORCell*> edgeCells_{&arena_};
+  std::pmr::vector<VertexSource> vertexSources_{arena_};
+  std::pmr::vector<QORCell*> edgeCells_{arena_};
   // What was met below each face walked, the face at place i in OfKind(FACE) from belowEnds_[i] on.
   bool inFace_ = false;
-  std::pmr::vector<Met> below_{&arena_};
-  std::pmr::vector<std::size_t> belowEnds_{1, 0, &arena_};
+  std::pmr::vector<Met> below_{arena_};
+  std::pmr::vector<std::size_t> belowEnds_{1, 0, arena_};
 };
 
 /// Keeps, by tag, the edges and vertices of a face whose cells are all made, from what the walk met below it:
@@ -322,7 +414,7 @@ void KnowBelow(const QORGeoFactory* factory, QORCell* face, const CellShapes& sh
   if (data.belowKnown) return;
   // The cells are gathered, each with its tag, in one list that every face reuses, and the face keeps a
   // block of their number.
-  static std::vector<std::pair<std::int32_t, QORCell*>> met;
+  static std::vector<std::pair<std::int32_t, QORCell*>> met, scratch;
   met.clear();
   const auto meet = [&](const TopoDS_Shape& vertex) {
     if (QORCell* cell = QORKernelAccess::FindCell(factory, vertex)) met.emplace_back(cell->GetPersistentTag(), cell);
@@ -344,7 +436,7 @@ void KnowBelow(const QORGeoFactory* factory, QORCell* face, const CellShapes& sh
       meet(vertex.Value());
   }
   // A vertex is met once for each edge it ends, a seam twice: each is kept once.
-  SortByTag(met);
+  SortByTag(met, scratch);
   met.erase(std::unique(met.begin(), met.end()), met.end());
   data.below.clear();
   data.belowSeams.clear();
@@ -359,12 +451,15 @@ void KnowBelow(const QORGeoFactory* factory, QORCell* face, const CellShapes& sh
 void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector<QORCell_var>& cells,
                   QORTopologyData* faceSenses, const std::vector<QORCell_var>* like) {
   static constexpr TopAbs_ShapeEnum kinds[] = {TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX};
-  const CellShapes shapes(factory, shape);
+  // Before all that lives in it.
+  QORWrapMemory memory;
+  std::pmr::memory_resource* room = memory.Resource();
+  const CellShapes shapes(factory, shape, room);
   std::size_t count = shapes.Known().size();
   for (TopAbs_ShapeEnum kind : kinds) count += shapes.OfKind(kind).size();
   // Each cell once, in the order first met: a cell met again is marked already.
   const std::uint64_t met = QORKernelAccess::NewMarks();
-  std::vector<QORCell*> gathered;
+  std::pmr::vector<QORCell*> gathered(room);
   gathered.reserve(count);
   const auto gather = [&](QORCell* cell) {
     if (std::uint64_t& mark = QORKernelAccess::MarkOf(cell); mark != met) {
@@ -375,7 +470,7 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
   // The cells that the factory has of the shapes met are looked up for all of them before any is read: the
   // lookups do not wait for each other. The walk met each shape once, so making one cell makes none that
   // another shape looked up.
-  std::vector<QORCell*> found;
+  std::pmr::vector<QORCell*> found(room);
   found.reserve(count - shapes.Known().size());
   for (TopAbs_ShapeEnum kind : kinds) {
     if (kind == TopAbs_EDGE) {
@@ -386,7 +481,7 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
   }
   // New cells are made kind after kind, in the order the walk met them: that order gives their tags. They are
   // held here until the list holds them, and each takes its shape's place in `found`.
-  std::vector<QORCell_var> made;
+  std::pmr::vector<QORCell_var> made(room);
   std::size_t next = 0;
   for (TopAbs_ShapeEnum kind : kinds)
     for (const TopoDS_Shape& sub : shapes.OfKind(kind)) {
@@ -403,13 +498,14 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
     if (QORCell* face = found[solids + place]) KnowBelow(factory, face, shapes, place, edgeCells);
   if (like) {
     QOROrderLike(
-        gathered, met, *like, [](const QORCell_var& cell) { return cell.Get(); }, CellTagKey);
+        gathered, met, *like, [](const QORCell_var& cell) { return cell.Get(); }, CellTagKey, room);
   } else {
     // Each cell with its tag, so that ordering them reads no cell.
-    std::vector<std::pair<std::int32_t, QORCell*>> byTag;
+    std::pmr::vector<std::pair<std::int32_t, QORCell*>> byTag(room);
     byTag.reserve(gathered.size());
     for (QORCell* cell : gathered) byTag.emplace_back(cell->GetPersistentTag(), cell);
-    SortByTag(byTag);
+    std::pmr::vector<std::pair<std::int32_t, QORCell*>> scratch(room);
+    SortByTag(byTag, scratch);
     for (std::size_t place = 0; place < byTag.size(); ++place) gathered[place] = byTag[place].second;
   }
   cells.reserve(gathered.size());
@@ -471,6 +567,13 @@ class DomainShapes {
 };
 
 }  // namespace
+
+QORWrapRoom* QORWrapRoom::Take() {
+  thread_local QORWrapRoom room;
+  if (room.held_) return nullptr;
+  room.held_ = true;
+  return &room;
+}
 
 QORCell* QORKernelAccess::FindCell(const QORGeoFactory* factory, const TopoDS_Shape& shape) {
   return factory->registry_->cells.Find(shape);
