@@ -63,8 +63,9 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
   static void StartUpRenamed();
 
   /// Removes a feature and its components from the container, links cut both ways. Mode 0 deletes it: its
-  /// delete event goes out, its extensions hear that it is deleted, and it and its father are to be rebuilt.
-  /// Any other mode is its document closing, which does none of these.
+  /// delete event goes out, its extensions hear that it is deleted, and it and its father are to be rebuilt;
+  /// while an undo step keeps the container, the deletion is logged, so that a redo of the step makes it
+  /// again. Any other mode is its document closing, which does none of these.
   void RemoveFeature(QORSpecObject* feature, int mode);
 
   /// A log of the changes of its features from now on, starting with `all`; kept up to date for as long as
@@ -126,6 +127,12 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
   static void ReadProperties(QORStreamReader& in, QORSpecObject& feature);
   static void ReadAttributes(QORStreamReader& in, QORSpecObject& feature);
   static void ReadInputs(QORStreamReader& in, QORSpecObject& feature);
+  /// Takes back a feature deleted from the container, under the number it kept, for an undo that brings it
+  /// back: its extensions hear that it lives again, and it is to be rebuilt. Its attributes are the undo's to
+  /// write back.
+  void Readmit(QORSpecObject& feature);
+  /// The feature whose deletion the record logged; null for a record of anything else.
+  static QORSpecObject* DeletedBy(QORSpecModification& record);
   /// Resolves the pending targets of every feature that designate the document `docId`.
   void ResolvePending(QORDocument* document);
   void TellDeleted(QORSpecObject& feature);

@@ -3,9 +3,11 @@
 // an undo needs to put a document's features, their fathers, their order and their links as they were.
 //
 // Features and attributes are held, so that restoring never reaches freed ones; a feature made since the
-// snapshot is left as it is, and one removed since stays removed. The container's log of modifications is
-// kept too: restoring takes back the records logged since and makes again those logged before that are
-// gone. While a snapshot lives, the container logs modifications.
+// snapshot is left as it is, and one deleted since is taken back into the container before the values are
+// written back, so that it comes back with its links, its components and what pointed at it. The container's
+// log of modifications is kept too: restoring takes back the records logged since and makes again those
+// logged before that are gone, among them the deletions that a redo makes again. While a snapshot lives, the
+// container logs modifications.
 
 #include <cstdint>
 #include <vector>
@@ -38,6 +40,8 @@ class QORFeatContSnapshot {
     std::vector<AttributeState> attributes;
   };
   bool StillMember(const FeatureState& state) const;
+  /// Takes back into the container the features held whose deletion one of the records logged.
+  void ReadmitDeleted(const std::vector<QORSpecModification_var>& records);
   static void WriteBack(const AttributeState& state);
   int WriteBackAttributes();
 

@@ -1,7 +1,7 @@
 #pragma once
 // The record an input logs for undo when it stops reading through its link across documents and the link is
-// removed. Removed features stay removed when a step is undone, so the undo, which points the input at the
-// removed link again, gives it a new link to the same target in its place; the redo removes that new link.
+// removed. An undo that points the input at the removed link again, without taking the link back into its
+// document, gives the input a new link to the same target in its place; the redo removes that new link.
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecModification.h"

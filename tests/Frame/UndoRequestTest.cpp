@@ -1,10 +1,11 @@
 // Undoable transactions on the document the current editor shows: an undo request puts its features, their
-// order, links and values back as they were when the transaction opened, and takes back the modifications
-// logged on them since; a redo makes all of it again.
+// order, links and values back as they were when the transaction opened, those deleted since among them, and
+// takes back the modifications logged on them since; a redo makes all of it again.
 
 #include <gtest/gtest.h>
 
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -156,6 +157,31 @@ TEST_F(EditedPart, ARedoMakesTheUndoneTransactionAgainWithItsModifications) {
   EXPECT_EQ(Access(third)->GetInteger(Key(third, "Height")), 10);
   QORAfrNewTransaction("Another", 1);
   EXPECT_EQ(application->RequestRedo(), E_FAIL) << "a new transaction leaves nothing to redo";
+}
+
+TEST_F(EditedPart, AnUndoBringsBackADeletedStepWithItsLinksAndARedoDeletesItAgain) {
+  const std::vector<QORISpecObject*> before = Steps();
+  const std::int64_t transaction = QORAfrNewTransaction("Delete", 1);
+  const QORISpecObject_var made = Make("UndoStep");
+  As<QORIDescendants>(body)->Append(made);
+  As<LifeCycleObject>(made)->remove(0);
+  As<LifeCycleObject>(second)->remove(0);
+  ASSERT_FALSE(second->GetFeatContainer());
+  ASSERT_FALSE(Access(third)->GetSpecObject(Key(third, "Input")));
+
+  QORUndoRequest request("Delete", "Delete", 0, 1);
+  request.SetTransaction(transaction);
+  ASSERT_EQ(QORAfrExecuteUndo(request), S_OK);
+  EXPECT_TRUE(second->GetFeatContainer());
+  EXPECT_EQ(Steps(), before);
+  EXPECT_EQ(second->GetFather(), body);
+  EXPECT_EQ(Access(third)->GetSpecObject(Key(third, "Input")), second);
+  EXPECT_FALSE(made->GetFeatContainer()) << "a step made in the transaction is not there to bring back";
+
+  ASSERT_EQ(application->RequestRedo(), S_OK);
+  EXPECT_FALSE(second->GetFeatContainer());
+  EXPECT_EQ(Steps(), (std::vector<QORISpecObject*>{first.Get(), third.Get()}));
+  EXPECT_FALSE(Access(third)->GetSpecObject(Key(third, "Input")));
 }
 
 TEST(UndoRequest, WithoutAMainApplicationThereIsNoTransactionToUndo) {

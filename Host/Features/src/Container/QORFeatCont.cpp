@@ -6,6 +6,7 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Features/src/QORSpecInternal.h"
 #include "Host/Runtime/QORComponentState.h"
@@ -19,6 +20,38 @@ constexpr int kClosing = 1;
 
 /// Start-ups renamed in this process, in any container or in none.
 std::uint64_t startUpRenames = 0;
+
+/// The record of a feature deleted while an undo step keeps its container. An undo step that held the
+/// feature brings it back itself, with the values it kept; a redo deletes it again, through its own removal,
+/// when it came back.
+class QORFeatureDeletion : public QORSpecModification {
+  QOR_CLASS(QORFeatureDeletion);
+
+ public:
+  static constexpr int kKind = 2;
+  QORFeatureDeletion() : QORFeatureDeletion(nullptr, nullptr) {}
+  QORFeatureDeletion(QORFeatCont* container, QORSpecObject* feature)
+      : QORSpecModification(kKind), container_(container), feature_(feature) {}
+
+  HRESULT WSRedo() override {
+    if (!feature_ || !container_ || container_->FindFeature(feature_->Number()) != feature_) return S_OK;
+    if (const LifeCycleObject_var life = As<LifeCycleObject>(feature_))
+      life->remove(kDeleting);
+    else
+      container_->RemoveFeature(feature_.Get(), kDeleting);
+    return S_OK;
+  }
+  HRESULT WSUndo() override { return S_OK; }
+  HRESULT WSAfterUndo() override { return S_OK; }
+  HRESULT WSAfterRedo() override { return S_OK; }
+  QORSpecObject* Feature() const { return feature_.Get(); }
+
+ private:
+  // The container logs the record and the undo steps that keep it hold it, so it outlives the record's use.
+  QORFeatCont* container_;
+  QORSpecObject_var feature_;
+};
+QOR_REGISTER(QORFeatureDeletion).Base("QORSpecModification");
 
 /// Feature containers are made by kind when a document is made or opened.
 const bool registered = [] {
@@ -139,6 +172,7 @@ QORSpecObject* QORFeatCont::StartUpNamed(std::string_view name) {
 void QORFeatCont::RemoveFeature(QORSpecObject* feature, int mode) {
   if (!feature || feature->container_ != this) return;
   QORSpecObject_var kept(feature);
+  if (mode == kDeleting && undoStates_ > 0) LogModification(QORMake<QORFeatureDeletion>(this, feature));
   // Components go first, each through its own removal.
   for (const QORISpecObject_var& component : feature->ListComponents("QORBaseUnknown"))
     if (LifeCycleObject_var life = As<LifeCycleObject>(component)) life->remove(mode);
@@ -147,6 +181,20 @@ void QORFeatCont::RemoveFeature(QORSpecObject* feature, int mode) {
   feature->Unlink();
   features_.erase(feature->number_);
   feature->container_ = nullptr;
+}
+
+void QORFeatCont::Readmit(QORSpecObject& feature) {
+  if (feature.container_ || features_.count(feature.number_)) return;
+  feature.container_ = this;
+  features_[feature.number_] = QORSpecObject_var(&feature);
+  QORChangeComponentState(&feature, QORComponentState::Deleted, QORComponentState::Live, nullptr);
+  feature.MarkForRebuild();
+  NoteChangeOfAll();
+}
+
+QORSpecObject* QORFeatCont::DeletedBy(QORSpecModification& record) {
+  const auto* deletion = dynamic_cast<QORFeatureDeletion*>(&record);
+  return deletion ? deletion->Feature() : nullptr;
 }
 
 void QORFeatCont::TellDeleted(QORSpecObject& feature) {

@@ -2,6 +2,8 @@
 
 #include "Host/Features/QORFeatContSnapshot.h"
 
+#include <unordered_set>
+
 QORFeatContSnapshot::QORFeatContSnapshot(QORFeatCont& container)
     : container_(&container), modifications_(container.modifications_) {
   ++container.undoStates_;
@@ -43,12 +45,25 @@ int QORFeatContSnapshot::Restore() {
   const std::vector<QORSpecModification_var> redone(modifications_.begin() + static_cast<std::ptrdiff_t>(common),
                                                     modifications_.end());
   for (auto record = undone.rbegin(); record != undone.rend(); ++record) (*record)->WSUndo();
+  ReadmitDeleted(undone);
   const int written = WriteBackAttributes();
   for (const QORSpecModification_var& record : redone) record->WSRedo();
   logged = modifications_;
   for (const QORSpecModification_var& record : undone) record->WSAfterUndo();
   for (const QORSpecModification_var& record : redone) record->WSAfterRedo();
   return written;
+}
+
+void QORFeatContSnapshot::ReadmitDeleted(const std::vector<QORSpecModification_var>& records) {
+  std::vector<QORSpecObject*> deleted;
+  for (const QORSpecModification_var& record : records)
+    if (QORSpecObject* feature = QORFeatCont::DeletedBy(*record)) deleted.push_back(feature);
+  if (deleted.empty()) return;
+  // Only a feature held has values to write back: one made since the snapshot stays deleted.
+  std::unordered_set<const QORSpecObject*> held;
+  for (const FeatureState& state : features_) held.insert(state.feature.Get());
+  for (QORSpecObject* feature : deleted)
+    if (held.contains(feature)) container_->Readmit(*feature);
 }
 
 int QORFeatContSnapshot::WriteBackAttributes() {

@@ -22,7 +22,8 @@ QORBaseUnknown_var QORMfInputLinkRemoval::Pointed() const {
 }
 
 HRESULT QORMfInputLinkRemoval::WSAfterUndo() {
-  if (Pointed() != removed_) return S_OK;
+  // A link that the undo took back into its document serves the input again as it is.
+  if (Pointed() != removed_ || removed_->GetFeatContainer()) return S_OK;
   QORBaseUnknown_var target, link;
   const auto inDocument = As<QORILinkableObject>(input_.Get());
   if (FAILED(As<QORIXDLInput>(removed_)->GetPointedElement(target, 0)) ||
