@@ -242,6 +242,13 @@ std::unique_ptr<QORMfBRep::BuiltCells> QORMfBRep::NoteBuiltCells(QORBrpScope* re
 }
 
 bool QORMfBRep::SkipsBuildUnderInactiveFeature() {
+  // A build stops only when both say so: the editor's flag, which a batch or a document no window shows
+  // lacks, is asked first, so that only then are the features above this one read for their activity.
+  const auto linkable = As<QORILinkableObject>(this);
+  const auto document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
+  const auto editors = document ? As<QORIZviEditorOfDocument>(document) : QORIZviEditorOfDocument_var();
+  const QOREditor_var editor = editors ? editors->GetEditor() : QOREditor_var();
+  if (!editor || editor->GetFlag() == 0) return false;
   QORISpecObject_var current = As<QORISpecObject>(this);
   int status = 0;
   while (current) {
@@ -253,12 +260,7 @@ bool QORMfBRep::SkipsBuildUnderInactiveFeature() {
     }
     current = visible;
   }
-  if (status != kInactive) return false;
-  const auto linkable = As<QORILinkableObject>(this);
-  const auto document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
-  const auto editors = document ? As<QORIZviEditorOfDocument>(document) : QORIZviEditorOfDocument_var();
-  const QOREditor_var editor = editors ? editors->GetEditor() : QOREditor_var();
-  return editor && editor->GetFlag() != 0;
+  return status == kInactive;
 }
 
 QORMfBRep::BuildOutcome QORMfBRep::ResolveIntoInternalScope(QORBrpScope* resolutionScope,
