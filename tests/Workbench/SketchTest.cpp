@@ -98,3 +98,43 @@ TEST(Sketch, SavingAnUpdatedPartLeavesItsSketchAndPadUpToDate) {
   EXPECT_TRUE(sketch.Spec()->IsUpToDate(QORBaseUnknown_var())) << "saving asked the sketch for its axis system";
   EXPECT_TRUE(pad.Spec()->IsUpToDate(QORBaseUnknown_var()));
 }
+
+// A boss padded from a sketch on the block's top face stands on that face as the block under it is edited, the
+// sketch's face read anew at each update and again when the boss sweeps it.
+TEST(Sketch, OnAFaceStandsOnItThroughEveryEditOfTheShapeUnderIt) {
+  Part part;
+  auto block = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  auto boss = part.Pad(part.NewSketch(block.FaceAt({50, 25, 20}), Workbench::Circle(70, 25, 10)), 10);
+  part.Update();
+  const double bossVolume = std::numbers::pi * 100 * 10;
+  const auto standsOn = [&](double top, double blockVolume, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_FALSE(boss.Error());
+    EXPECT_NEAR(part.Volume(), blockVolume + bossVolume, 1e-3);
+    EXPECT_TRUE(boss.FaceAt({70, 25, top + 10})) << "the boss's top, 10 above the block's";
+  };
+  standsOn(20, 100 * 50 * 20, "as made");
+
+  for (const double length : {30.0, 25.0, 20.0}) {
+    block.SetLength(length);
+    part.Update();
+    standsOn(length, 100 * 50 * length, "the block's length changed");
+  }
+
+  // A pocket in the top away from the boss, put in before the boss: the face the sketch stands on is the
+  // pocket's result's top, with the pocket's opening in it.
+  part.InsertAfter(block);
+  auto pocket = part.Pocket(part.NewSketch(block.FaceAt({10, 10, 20}), Rectangle(10, 10, 30, 30)), 5);
+  part.InsertAfter({});
+  part.Update();
+  standsOn(20, 100 * 50 * 20 - 20 * 20 * 5, "a pocket put in before the boss");
+
+  block.SetLength(24);
+  part.Update();
+  standsOn(24, 100 * 50 * 24 - 20 * 20 * 5, "the block under the pocket made higher");
+
+  part.Remove(pocket);
+  part.Update();
+  standsOn(24, 100 * 50 * 24, "the pocket deleted");
+}

@@ -30,6 +30,17 @@ QORISpecObject_var ResultOf(const QORISpecObject_var& feature) {
   return result ? result : feature;
 }
 
+/// The cells the reference's last build resolved, where resolving it again in the scope it rests on now would
+/// find the same, and that scope. The build's scope comes with them where it is provably the one the reference
+/// rests on now; otherwise the reference is asked for that scope. False where they are not handed over,
+/// `scope` then the reference's resolution scope, found on the way, or null.
+bool TakeBuilt(QORMfBRep& brep, QORListValQORBaseUnknown_var& cells, QORBrpScope*& scope) {
+  if (brep.TakeBuiltCells(cells, scope)) return true;
+  if (scope) return false;
+  scope = brep.GetResolutionScope(QORBaseUnknown_var());
+  return brep.TakeBuiltCells(scope, cells);
+}
+
 }  // namespace
 
 QORMfBRep* WbReferenceServices::BRepOf(const QORISpecObject_var& reference) {
@@ -50,7 +61,12 @@ QORListValQORBaseUnknown_var WbReferenceServices::Cells(const QORISpecObject_var
   scope = nullptr;
   QORMfBRep* brep = BRepOf(reference);
   if (!brep) RaiseGone(QORUnicodeString(L"The reference is no B-rep feature."));
-  scope = brep->GetResolutionScope(QORBaseUnknown_var());
+  // A reference is mostly read right after the part's update built it, as a sketch reads its support: from the
+  // first read on, every build of it keeps what it resolves for the next read here.
+  brep->KeepBuiltCells(true);
+  if (!CarriesAnError(reference))
+    if (QORListValQORBaseUnknown_var built; TakeBuilt(*brep, built, scope)) return built;
+  if (!scope) scope = brep->GetResolutionScope(QORBaseUnknown_var());
   return CellsIn(reference, *brep, scope);
 }
 
@@ -95,20 +111,10 @@ QORListValQORBaseUnknown_var WbReferenceServices::CellsOn(const QORISpecObject_v
   brep->KeepBuiltCells(true);
   reference->Update(QORBaseUnknown_var());
   if (CarriesAnError(reference)) return {};
-  // The last build resolved the reference: where resolving it again in the scope it rests on now would find
-  // the same, what it found is the answer. The build's scope comes with it where it is provably the one
-  // the reference rests on now; otherwise the reference is asked for that scope.
   QORBrpScope* resting = nullptr;
-  if (QORListValQORBaseUnknown_var built; brep->TakeBuiltCells(built, resting)) {
+  if (QORListValQORBaseUnknown_var built; TakeBuilt(*brep, built, resting)) {
     scope = resting;
     return built;
-  }
-  if (!resting) {
-    resting = brep->GetResolutionScope(QORBaseUnknown_var());
-    if (QORListValQORBaseUnknown_var built; brep->TakeBuiltCells(resting, built)) {
-      scope = resting;
-      return built;
-    }
   }
   try {
     scope = resting;
