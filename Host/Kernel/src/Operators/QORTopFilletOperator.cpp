@@ -24,6 +24,7 @@
 #include <climits>
 #include <numeric>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,13 +52,52 @@ bool Holds(const Bnd_Box2d& box, const Bnd_Box2d& other, double gap) {
   return x0 <= u0 + gap && y0 <= v0 + gap && x1 >= u1 - gap && y1 >= v1 - gap;
 }
 
+/// The boxes of the wires of the planar faces that a dressing boxed, in the plane's parameters, for the dressing
+/// after it. A dressing of a body that a dressing made mostly modifies a face that the one before modified too,
+/// the face the dressed features stand on, and keeps all but a few of its wires: the same wires, on the same
+/// plane. A box is that of BRepTools::AddUVBounds, which reads the curves the wire's edges hold on the surface;
+/// an edge's shape keeps its curves as they were made, so a wire on the same surface, at the same place, has the
+/// same box. The wires are held, so that no other wire is made where one of them lies while its box is kept.
+class WireBoxes {
+ public:
+  /// Begins a dressing: the boxes the dressing before it found stay for it, those found before that go.
+  void Begin() {
+    last_ = std::move(now_);
+    now_.clear();
+  }
+
+  /// The box of a wire of the face on `surface` at `location`, as BRepTools::AddUVBounds gives it.
+  const Bnd_Box2d& Of(const TopoDS_Face& face, const Handle(Geom_Surface) & surface, const TopLoc_Location& location,
+                      const TopoDS_Wire& wire) {
+    const TopoDS_TShape* key = wire.TShape().get();
+    const auto matches = [&](const Found& found) {
+      return found.wire.IsEqual(wire) && found.surface == surface && found.location == location;
+    };
+    if (const auto now = now_.find(key); now != now_.end() && matches(now->second)) return now->second.box;
+    if (const auto last = last_.find(key); last != last_.end() && matches(last->second))
+      return now_.insert_or_assign(key, last->second).first->second.box;
+    Found found{wire, surface, location, {}};
+    BRepTools::AddUVBounds(face, wire, found.box);
+    return now_.insert_or_assign(key, std::move(found)).first->second.box;
+  }
+
+ private:
+  struct Found {
+    TopoDS_Wire wire;
+    Handle(Geom_Surface) surface;
+    TopLoc_Location location;
+    Bnd_Box2d box;
+  };
+  std::unordered_map<const TopoDS_TShape*, Found> last_, now_;
+};
+
 /// What the analysis of a face that a dressing made or changed needs to see. A planar face that the dressing
 /// modified from one face of the body it was given, on the same plane and at the same tolerance, is seen with
 /// its outer wire, the wires the dressing changed and every wire that comes within the box of the edges it
 /// took away or added; any other face is seen whole. A wire left out is one of the given face's, held the same
 /// way and away from all that changed: nothing it bounds or meets can have changed, and on a face of many
 /// holes its analysis would cost more than the dressing.
-TopoDS_Face FaceToAnalyse(const TopoDS_Face& face, const TopoDS_Face& before) {
+TopoDS_Face FaceToAnalyse(const TopoDS_Face& face, const TopoDS_Face& before, WireBoxes& wireBoxes) {
   if (before.IsNull()) return face;
   TopLoc_Location location, locationBefore;
   const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, location);
@@ -96,7 +136,7 @@ TopoDS_Face FaceToAnalyse(const TopoDS_Face& face, const TopoDS_Face& before) {
   Bnd_Box2d whole;
   std::vector<Bnd_Box2d> boxes(wires.size());
   for (std::size_t index = 0; index < wires.size(); ++index) {
-    BRepTools::AddUVBounds(face, wires[index], boxes[index]);
+    boxes[index] = wireBoxes.Of(face, surface, location, wires[index]);
     if (boxes[index].IsVoid()) return face;
     whole.Add(boxes[index]);
   }
@@ -213,6 +253,8 @@ bool ClosedAndOriented(const TopoDS_Shell& shell) {
 /// analysis, which costs more than ten times as much on a face of a few lines and circles; the analysis decides
 /// any other.
 bool SoundWhereChanged(const TopoDS_Shape& body, const TopoDS_Shape& result, BRepFilletAPI_LocalOperation& maker) {
+  thread_local WireBoxes wireBoxes;
+  wireBoxes.Begin();
   TopTools_IndexedMapOfShape before;
   TopExp::MapShapes(body, TopAbs_FACE, before);
   // The face of the given body that each modified face comes from; a face that comes from two comes from none.
@@ -232,7 +274,7 @@ bool SoundWhereChanged(const TopoDS_Shape& body, const TopoDS_Shape& result, BRe
     if (before.Contains(face.Current())) continue;
     const TopoDS_Shape* origin = origins.Seek(face.Current());
     const TopoDS_Face analysed =
-        FaceToAnalyse(TopoDS::Face(face.Current()), origin ? TopoDS::Face(*origin) : TopoDS_Face());
+        FaceToAnalyse(TopoDS::Face(face.Current()), origin ? TopoDS::Face(*origin) : TopoDS_Face(), wireBoxes);
     if (!QORPlainlySoundFace(analysed) && !BRepCheck_Analyzer(analysed).IsValid()) return false;
   }
   bool shelled = false;
