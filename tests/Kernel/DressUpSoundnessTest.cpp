@@ -397,3 +397,65 @@ TEST_F(DamagedBox, ADressingRefusesAResultWithAChangedFaceThatIsUnsound) {
     EXPECT_EQ(DressingError(damaged.Get(), damage.dressed, true), kChamferRefused);
   }
 }
+
+namespace {
+
+/// The number, in the text's list of surfaces, of its first cylinder (a line that begins with "2 "), or 0.
+int FirstCylinder(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line) && line.rfind("Surfaces ", 0) != 0) {
+  }
+  const int count = in ? std::stoi(line.substr(9)) : 0;
+  for (int surface = 1; surface <= count && std::getline(in, line);) {
+    if (line.empty() || line[0] < '1' || line[0] > '9' || line[1] != ' ') continue;
+    if (line[0] == '2') return surface;
+    ++surface;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The box's corner over (40, 30) is rounded by 5 before it is read back, and the edge where that round meets the
+// top is dressed, which changes the rounded face: a dressing hands out the result where the rounded face is
+// sound, and refuses it where that face is turned over or one of its lines lies a turn round the cylinder from
+// the rest of its wire.
+TEST_F(DamagedBox, ADressingRefusesAResultWithAChangedRoundedFaceThatIsUnsound) {
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var rounded = Fillet(box.Get(), EdgeThrough(box.Get(), {40, 30, 5}), 5);
+  ASSERT_TRUE(rounded);
+  const double side = 5 * std::sqrt(0.5);
+  const QORMathPoint topOfTheRound{35 + side, 25 + side, 10};
+  const std::string text = ShapesOf(QORKernelStream::Stream(rounded.Get()));
+  ASSERT_GT(FirstCylinder(text), 0);
+
+  QORBody_var whole = ReadBack(rounded.Get(), [](const std::string& text) { return text; });
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(DressingError(whole.Get(), topOfTheRound, false), "");
+  EXPECT_EQ(DressingError(whole.Get(), topOfTheRound, true), "");
+
+  // The round's curve on the cylinder at its foot runs from the angle -pi/2 at its start, the line of the text's
+  // curves on surfaces that begins so: a turn on, at 3 pi/2, it lies where it did, but the rounded face's wire
+  // no longer closes in the cylinder's parameters.
+  const struct {
+    const char* what;
+    std::function<std::string(const std::string&)> edit;
+  } damages[] = {
+      {"the rounded face turned over",
+       [](const std::string& text) { return WithFaceTurnedOver(text, FirstCylinder(text)); }},
+      {"the foot of the round a turn round the cylinder",
+       [](const std::string& text) {
+         return WithLinesBegun(text, {{"1 -1.5707963267948966 0 1 0 ", "1 4.7123889803846897 0 1 0 "}});
+       }},
+  };
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    ASSERT_NE(damage.edit(text), text);
+    QORBody_var damaged = ReadBack(rounded.Get(), damage.edit);
+    ASSERT_TRUE(damaged);
+    EXPECT_GT(QORBodyChecker::CountAnomalies(*damaged), 0);
+    EXPECT_EQ(DressingError(damaged.Get(), topOfTheRound, false), kFilletRefused);
+    EXPECT_EQ(DressingError(damaged.Get(), topOfTheRound, true), kChamferRefused);
+  }
+}

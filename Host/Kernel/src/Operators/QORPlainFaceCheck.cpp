@@ -1,4 +1,4 @@
-// Decides by exact geometry whether a planar face bounded by lines and circles is plainly sound.
+// Decides by exact geometry whether a face of a plane or a cylinder bounded by lines and circles is plainly sound.
 
 #include "Host/Kernel/src/QORPlainFaceCheck.h"
 
@@ -258,10 +258,11 @@ std::optional<Piece> UnheldLine(const PlainEdge& plain, const gp_Ax3& plane, con
   return runs(gp_XY(begin * x, begin * y), gp_XY(finish * x, finish * y));
 }
 
-/// The piece of an edge of the face, if its curve on the plane is a line or circle that follows the edge.
+/// The piece of an edge of the face, if its curve on the surface is a line, or on a plane a circle, that follows
+/// the edge. On a cylinder of radius `around` the first parameter, an angle, is measured along the cylinder's
+/// circles, so that both parameters measure as the surface does; `around` is 0 on a plane.
 std::optional<Piece> PieceOf(const TopoDS_Edge& edge, const Handle(Geom_Surface) & surface,
-                             const TopLoc_Location& location, const PlainEdge& plain) {
-  const gp_Ax3& plane = Handle(Geom_Plane)::DownCast(surface)->Position();
+                             const TopLoc_Location& location, const PlainEdge& plain, double around) {
   Piece piece;
   piece.first = plain.first;
   piece.last = plain.last;
@@ -275,8 +276,16 @@ std::optional<Piece> PieceOf(const TopoDS_Edge& edge, const Handle(Geom_Surface)
   };
   double first, last;
   const Handle(Geom2d_Curve) curve = HeldOn(edge, surface, location, first, last);
-  if (curve.IsNull()) return UnheldLine(plain, plane, location.Transformation(), runs);
+  if (curve.IsNull()) {
+    if (around > 0) return std::nullopt;
+    return UnheldLine(plain, Handle(Geom_Plane)::DownCast(surface)->Position(), location.Transformation(), runs);
+  }
   if (first != plain.first || last != plain.last) return std::nullopt;
+  if (around > 0) {
+    if (curve->DynamicType() != STANDARD_TYPE(Geom2d_Line)) return std::nullopt;
+    const gp_XY begin = curve->Value(first).XY(), finish = curve->Value(last).XY();
+    return runs({begin.X() * around, begin.Y()}, {finish.X() * around, finish.Y()});
+  }
   if (curve->DynamicType() == STANDARD_TYPE(Geom2d_Circle)) {
     const gp_Circ2d circle = Handle(Geom2d_Circle)::DownCast(curve)->Circ2d();
     piece.arc = true;
@@ -474,9 +483,11 @@ bool QORPlainlySoundFace(const TopoDS_Face& given) {
   const TopoDS_Face face = TopoDS::Face(given.Oriented(TopAbs_FORWARD));
   TopLoc_Location location;
   const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, location);
-  if (surface.IsNull() || surface->DynamicType() != STANDARD_TYPE(Geom_Plane) || BRep_Tool::NaturalRestriction(face) ||
-      location.Transformation().ScaleFactor() != 1)
+  if (surface.IsNull() || BRep_Tool::NaturalRestriction(face) || location.Transformation().ScaleFactor() != 1)
     return false;
+  const bool cylindrical = surface->DynamicType() == STANDARD_TYPE(Geom_CylindricalSurface);
+  if (!cylindrical && surface->DynamicType() != STANDARD_TYPE(Geom_Plane)) return false;
+  const double around = cylindrical ? Handle(Geom_CylindricalSurface)::DownCast(surface)->Radius() : 0;
   const double faceTolerance = BRep_Tool::Tolerance(face);
   double largest = faceTolerance;
 
@@ -495,7 +506,7 @@ bool QORPlainlySoundFace(const TopoDS_Face& given) {
         return false;
       const std::optional<PlainEdge> plain = PlainlySoundEdge(TopoDS::Edge(use));
       if (!plain || plain->tolerance < faceTolerance) return false;
-      const std::optional<Piece> piece = PieceOf(TopoDS::Edge(use), surface, location, *plain);
+      const std::optional<Piece> piece = PieceOf(TopoDS::Edge(use), surface, location, *plain, around);
       if (!piece) return false;
       pieces.push_back(*piece);
       edges.push_back(use.TShape().get());
@@ -507,6 +518,18 @@ bool QORPlainlySoundFace(const TopoDS_Face& given) {
   std::sort(edges.begin(), edges.end());
   if (std::adjacent_find(edges.begin(), edges.end()) != edges.end()) return false;
   const double gap = kClearance * largest;
+  // On a cylinder the face runs less than a turn round it, short of the clearance, so that no two points of its
+  // parameters are one point of the surface and its parameters measure as the surface does.
+  if (around > 0) {
+    double least = kFar, most = -kFar;
+    for (const std::vector<Piece>& pieces : wires)
+      for (const Piece& piece : pieces)
+        for (const gp_XY& end : {piece.start, piece.end}) {
+          least = std::min(least, end.X());
+          most = std::max(most, end.X());
+        }
+    if (!(most - least < 2 * kPi * around - gap)) return false;
+  }
 
   // Each wire runs from vertex to vertex, its edges put in the order they run, and closes without crossing
   // itself; a wire of two edges is left to the analysis, as is one of a single edge that is not a whole circle.
@@ -521,6 +544,9 @@ bool QORPlainlySoundFace(const TopoDS_Face& given) {
       const Piece& piece = pieces[index];
       const Piece& next = pieces[(index + 1) % count];
       if (!piece.to.IsSame(next.from)) return false;
+      // On a plane the ends of the curves on it meet where their vertex lies; a cylinder's parameters come back
+      // to where they were a turn on, so there they are asked to meet.
+      if (around > 0 && (next.start - piece.end).Modulus() > kShareOfTolerance * largest) return false;
       if (count > 2 && !MeetOnlyAtTheirVertex(piece, next, kShareOfTolerance * largest)) return false;
       for (std::size_t other = index + 2; other < count; ++other)
         if ((index != 0 || other != count - 1) && !Apart(piece, pieces[other], gap)) return false;

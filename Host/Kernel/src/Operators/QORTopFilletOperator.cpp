@@ -249,9 +249,9 @@ bool ClosedAndOriented(const TopoDS_Shell& shell) {
 /// (its wires, edges and vertices against its surface; see FaceToAnalyse for what of a modified face that
 /// takes), and every shell is closed and consistently oriented. A face it shares with the body it was given
 /// is that body's, unchanged, and is not analysed again: on a body of many faces that analysis would cost
-/// several times the dressing itself. A planar face that is plainly sound by exact geometry passes without the
-/// analysis, which costs more than ten times as much on a face of a few lines and circles; the analysis decides
-/// any other.
+/// several times the dressing itself. A face of a plane or a cylinder that is plainly sound by exact geometry,
+/// such as the face a fillet rounds a straight edge with, passes without the analysis, which costs more than ten
+/// times as much on a face of a few lines and circles; the analysis decides any other.
 bool SoundWhereChanged(const TopoDS_Shape& body, const TopoDS_Shape& result, BRepFilletAPI_LocalOperation& maker) {
   thread_local WireBoxes wireBoxes;
   wireBoxes.Begin();
