@@ -22,8 +22,10 @@ constexpr int kScopeFromGeomCheck = 9;
 }  // namespace
 
 QORBrpGraph* QORMfGeometricalElement::GetGraph() {
-  const QORIContainer_var container = GetFeatContainer();
-  return container ? QORMfBRepUtils::GetGraph(container) : nullptr;
+  // The graph of the element's container, asked of the element as a feature: a container asked itself
+  // would first be tried as a feature and as a document, which it is not.
+  const QORISpecObject_var spec = Spec();
+  return spec ? QORMfGNServices::GetGraph(QORBaseUnknown_var(spec)) : nullptr;
 }
 
 QORBrpScope* QORMfGeometricalElement::GetScope() {
