@@ -399,9 +399,9 @@ class QORWrapMemory {
   std::optional<std::pmr::monotonic_buffer_resource> own_;
 };
 
-/// Calls `visit` on every cell of a completed body, in the order of GetAllCells(): its lists of each dimension,
-/// each in order of tag, merged without making the list. A list that a cell taken out of its factory left out
-/// of order is read from GetAllCells itself.
+/// Calls `visit` on every cell of a completed body, in the order of GetAllCells(), with the dimension of the list
+/// it comes from: its lists of each dimension, each in order of tag, merged without making the list. A list that a
+/// cell taken out of its factory left out of order is read from GetAllCells itself.
 template <class Visit>
 void QORForEachCell(const QORBody* body, Visit&& visit) {
   const QORBodyData& data = QORKernelAccess::DataOf(body);
@@ -410,25 +410,29 @@ void QORForEachCell(const QORBody* body, Visit&& visit) {
   };
   for (const auto& cells : data.cells)
     if (!std::is_sorted(cells.begin(), cells.end(), byTag)) {
-      for (QORCell* cell : body->GetAllCells()) visit(cell);
+      for (QORCell* cell : body->GetAllCells()) visit(cell, cell->GetDimension());
       return;
     }
-  // The tag at the head of each list is read once, as it comes to the head, not at every comparison.
+  // Each list's head is read once, as it comes to the head, into one key: its tag, order kept across the sign,
+  // above its dimension, so that the least key is the lowest tag and, between equal tags, the lower dimension, as
+  // a stable sort of the lists gives. A list run out holds the greatest key. The heads' order changes at almost
+  // every cell, so the least is found without a branch on it.
+  constexpr std::uint64_t kDone = ~std::uint64_t(0);
   std::size_t next[4] = {0, 0, 0, 0};
-  std::int32_t head[4];
-  bool left[4];
-  const auto readHead = [&](int dimension) {
-    left[dimension] = next[dimension] < data.cells[dimension].size();
-    if (left[dimension]) head[dimension] = data.cells[dimension][next[dimension]]->GetPersistentTag();
+  std::uint64_t head[4];
+  const auto readHead = [&](std::size_t dimension) {
+    const QORListedCells& cells = data.cells[dimension];
+    head[dimension] =
+        next[dimension] < cells.size()
+            ? (std::uint64_t(std::uint32_t(cells[next[dimension]]->GetPersistentTag()) ^ 0x80000000u) << 2) | dimension
+            : kDone;
   };
-  for (int dimension = 0; dimension < 4; ++dimension) readHead(dimension);
+  for (std::size_t dimension = 0; dimension < 4; ++dimension) readHead(dimension);
   for (;;) {
-    int lowest = -1;
-    // The lowest tag first; between equal tags, the lower dimension, as a stable sort of the lists gives.
-    for (int dimension = 0; dimension < 4; ++dimension)
-      if (left[dimension] && (lowest < 0 || head[dimension] < head[lowest])) lowest = dimension;
-    if (lowest < 0) return;
-    visit(data.cells[lowest][next[lowest]++].Get());
+    const std::uint64_t least = std::min(std::min(head[0], head[1]), std::min(head[2], head[3]));
+    if (least == kDone) return;
+    const auto lowest = static_cast<std::size_t>(least & 3);
+    visit(data.cells[lowest][next[lowest]++].Get(), static_cast<short>(lowest));
     readHead(lowest);
   }
 }

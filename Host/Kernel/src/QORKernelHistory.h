@@ -13,10 +13,12 @@
 #include "Host/Kernel/src/QORKernelAccess.h"
 
 /// One operand cell, with the shape that stands for it in the computation: its own (the shape left null, so
-/// that the inputs of a large body hold no copy of each of its shapes), or another, such as its copy moved.
+/// that the inputs of a large body hold no copy of each of its shapes), or another, such as its copy moved; and
+/// the cell's dimension, -1 where it was not noted.
 struct QORHistoryInput {
   TopoDS_Shape shape;
   QORCell* cell = nullptr;
+  short dimension = -1;
   const TopoDS_Shape& Shape() const { return shape.IsNull() ? QORKernelAccess::ShapeOf(cell) : shape; }
 };
 

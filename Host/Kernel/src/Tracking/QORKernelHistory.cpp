@@ -18,7 +18,7 @@ std::vector<QORHistoryInput> QORInputsOf(const std::vector<const QORBody*>& oper
   inputs.reserve(count);
   const auto first = std::find_if(operands.begin(), operands.end(), [](const QORBody* body) { return body; });
   if (first == operands.end()) return inputs;
-  QORForEachCell(*first, [&](QORCell* cell) { inputs.push_back({TopoDS_Shape(), cell}); });
+  QORForEachCell(*first, [&](QORCell* cell, short dimension) { inputs.push_back({TopoDS_Shape(), cell, dimension}); });
   for (auto body = first + 1; body != operands.end(); ++body) {
     if (!*body) continue;
     // A cell that operands share is the input of the first that holds it.
@@ -26,8 +26,8 @@ std::vector<QORHistoryInput> QORInputsOf(const std::vector<const QORBody*>& oper
       return std::any_of(first, body,
                          [cell](const QORBody* earlier) { return earlier && earlier->ContainsCell(cell); });
     };
-    QORForEachCell(*body, [&](QORCell* cell) {
-      if (!heldBefore(cell)) inputs.push_back({TopoDS_Shape(), cell});
+    QORForEachCell(*body, [&](QORCell* cell, short dimension) {
+      if (!heldBefore(cell)) inputs.push_back({TopoDS_Shape(), cell, dimension});
     });
   }
   return inputs;
@@ -101,29 +101,29 @@ class HistoryLinks {
 /// that a cell taken out of its factory left out of order is searched whole.
 ///
 /// Where an operation keeps a run of its operand's cells, each is the very cell at the place in its list that
-/// follows the last one found, in one list or another: that place is looked at first, by address alone, without
-/// reading the cell. Only a cell found elsewhere or not at all is looked for by its dimension and tag, and only
-/// then is its list's order checked.
+/// follows the last one found: that place is looked at first, by address alone, without reading the cell, in the
+/// list of the dimension the input notes for it (a cell stands in no other), or in each list where it notes none.
+/// Only a cell found elsewhere or not at all is looked for by its dimension and tag, and only then is its list's
+/// order checked.
 class KeptCells {
  public:
   explicit KeptCells(const QORBodyData& result) : result_(result) {
-    for (int dimension = 0; dimension < 4; ++dimension) kept_[dimension].assign(result.cells[dimension].size(), false);
+    for (int dimension = 0; dimension < 4; ++dimension) kept_[dimension].assign(result.cells[dimension].size(), 0);
   }
 
-  /// Whether the result holds the cell; if so, it is marked kept.
-  bool Keep(const QORCell* cell) {
+  /// Whether the result holds the input's cell; if so, it is marked kept.
+  bool Keep(const QORHistoryInput& input) {
+    const QORCell* cell = input.cell;
     if (!cell) return false;
-    for (int dimension = 0; dimension < 4; ++dimension) {
-      std::size_t& at = next_[dimension];
-      const QORListedCells& cells = result_.cells[dimension];
-      if (at < cells.size() && cells[at].Get() == cell) {
-        kept_[dimension][at++] = true;
-        return true;
-      }
+    if (input.dimension >= 0 && input.dimension < 4) {
+      if (AtNext(input.dimension, cell)) return true;
+    } else {
+      for (short dimension = 0; dimension < 4; ++dimension)
+        if (AtNext(dimension, cell)) return true;
     }
     return Search(cell);
   }
-  bool IsKept(short dimension, std::size_t place) const { return kept_[dimension][place]; }
+  bool IsKept(short dimension, std::size_t place) const { return kept_[dimension][place] != 0; }
 
  private:
   bool Search(const QORCell* cell) {
@@ -134,7 +134,7 @@ class KeptCells {
       const auto found =
           std::find_if(cells.begin(), cells.end(), [cell](const QORListedCell& held) { return held.Get() == cell; });
       if (found == cells.end()) return false;
-      kept_[dimension][static_cast<std::size_t>(found - cells.begin())] = true;
+      kept_[dimension][static_cast<std::size_t>(found - cells.begin())] = 1;
       return true;
     }
     const std::int32_t tag = cell->GetPersistentTag();
@@ -151,7 +151,7 @@ class KeptCells {
           cells.begin());
     for (std::size_t place = at; place < cells.size() && tagAt(place) == tag; ++place)
       if (cells[place].Get() == cell) {
-        kept_[dimension][place] = true;
+        kept_[dimension][place] = 1;
         at = place + 1;
         return true;
       }
@@ -172,8 +172,19 @@ class KeptCells {
     return inOrder_[dimension] == 1;
   }
 
+  /// Whether the cell is the one at the place after the last found in the list of the dimension; if so, it is
+  /// marked kept.
+  bool AtNext(short dimension, const QORCell* cell) {
+    std::size_t& at = next_[dimension];
+    const QORListedCells& cells = result_.cells[dimension];
+    if (at >= cells.size() || cells[at].Get() != cell) return false;
+    kept_[dimension][at++] = 1;
+    return true;
+  }
+
   const QORBodyData& result_;
-  std::vector<bool> kept_[4];
+  // A byte a cell rather than a bit: each is written once and read once, and a bit costs a shift and a mask.
+  std::vector<unsigned char> kept_[4];
   signed char inOrder_[4] = {-1, -1, -1, -1};  // -1 while not checked
   std::size_t next_[4] = {0, 0, 0, 0};
 };
@@ -222,7 +233,7 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
   std::vector<QORGeometry*> kept;
   std::vector<QORCell*> deleted;
   for (const QORHistoryInput& input : inputs) {
-    if (keptCells.Keep(input.cell)) {
+    if (keptCells.Keep(input)) {
       kept.push_back(input.cell);
       continue;
     }

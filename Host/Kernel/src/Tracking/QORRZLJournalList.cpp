@@ -139,16 +139,26 @@ void QORRZLJournalList::MakeRoomForNode() {
 // An order fills no more than a line of the cache.
 static_assert(sizeof(QORRZLJournalItem) <= 64);
 
-void* QORRZLJournalList::RoomForOrder(std::size_t coming) {
+namespace {
+
+/// Appends a block for the orders to come, `coming` of them in all, and makes it the one they go into. Apart from
+/// the taking of room, which runs for every order, thousands of them for a cut on a large body, so that it stays
+/// a few instructions inline.
+[[gnu::noinline]] void NewBlockOfOrders(std::vector<std::unique_ptr<std::byte[]>>& blocks, std::size_t& lastBlockOrders,
+                                        std::size_t& roomLeft, std::size_t coming) {
   constexpr std::size_t kFirstBlockOrders = 16, kLargestBlockOrders = 256;
   // Orders reported together share a block as large as this, which the heap still takes from its own room.
   constexpr std::size_t kLargestSharedBlockOrders = 1024;
-  if (roomLeft_ == 0) {
-    lastBlockOrders_ = blocks_.empty() ? kFirstBlockOrders : std::min(2 * lastBlockOrders_, kLargestBlockOrders);
-    lastBlockOrders_ = std::max(lastBlockOrders_, std::min(coming, kLargestSharedBlockOrders));
-    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(lastBlockOrders_ * sizeof(QORRZLJournalItem)));
-    roomLeft_ = lastBlockOrders_;
-  }
+  lastBlockOrders = blocks.empty() ? kFirstBlockOrders : std::min(2 * lastBlockOrders, kLargestBlockOrders);
+  lastBlockOrders = std::max(lastBlockOrders, std::min(coming, kLargestSharedBlockOrders));
+  blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(lastBlockOrders * sizeof(QORRZLJournalItem)));
+  roomLeft = lastBlockOrders;
+}
+
+}  // namespace
+
+void* QORRZLJournalList::RoomForOrder(std::size_t coming) {
+  if (roomLeft_ == 0) NewBlockOfOrders(blocks_, lastBlockOrders_, roomLeft_, coming);
   return blocks_.back().get() + (lastBlockOrders_ - roomLeft_--) * sizeof(QORRZLJournalItem);
 }
 
