@@ -168,12 +168,17 @@ class QORSpecObject : public QORSpecObjectExt,
   bool OutOfDate() const { return outOfDate_; }
   void SetOutOfDate(bool outOfDate) {
     outOfDate_ = outOfDate;
-    if (!outOfDate) leftOutOfDate_ = false;
+    if (!outOfDate) ClearLeftOutOfDate();
   }
   /// Whether the update that last built the feature left it out of date, because an input went out of date
   /// again meanwhile; what reads the feature stays out of date after its own build too. Until it is up to date.
   bool LeftOutOfDate() const { return leftOutOfDate_; }
-  void SetLeftOutOfDate() { leftOutOfDate_ = true; }
+  void SetLeftOutOfDate() {
+    if (!leftOutOfDate_) ++leftOutOfDateCount_;
+    leftOutOfDate_ = true;
+  }
+  /// How many features that live are left out of date so: while none is, no input of a feature is.
+  static std::size_t LeftOutOfDateCount() { return leftOutOfDateCount_; }
   std::int64_t Stamp() const { return stamp_; }
   void SetStamp(std::int64_t stamp) { stamp_ = stamp; }
   /// Marks the feature modified now: its time stamp, and a change noted in its container.
@@ -193,6 +198,11 @@ class QORSpecObject : public QORSpecObjectExt,
   void Notify(const char* event);
 
  private:
+  void ClearLeftOutOfDate() {
+    if (leftOutOfDate_) --leftOutOfDateCount_;
+    leftOutOfDate_ = false;
+  }
+
   friend class QORSpecObjectExt;
   friend class QORSpecAttribute;
   friend class QORFeatCont;
@@ -240,6 +250,7 @@ class QORSpecObject : public QORSpecObjectExt,
   std::vector<QORSpecTarget> pendingInputs_;  // added inputs read from a document, until resolved
   bool outOfDate_ = true;
   bool leftOutOfDate_ = false;  // not saved: it matters only to the updates of one session
+  static std::size_t leftOutOfDateCount_;
   bool inactive_ = false;
   std::int64_t stamp_ = 0;
   std::int64_t created_ = 0;

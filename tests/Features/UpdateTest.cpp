@@ -11,6 +11,7 @@
 #include "Host/Features/QORIOsmExtension.h"
 #include "Host/Features/QORISpecUpdate.h"
 #include "Host/Features/QORSpecCycleError.h"
+#include "Host/Features/QORSpecObject.h"
 #include "Host/Features/QORSpecObjectExt.h"
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -184,6 +185,39 @@ TEST_F(UpdateFixture, AnInputPutOutOfDateWhileItsReaderBuildsLeavesTheReaderAndW
   d->Update(nullptr);
   EXPECT_EQ(built, (std::vector<std::string>{"a", "b", "c", "d"}));
   for (auto& step : {a, b, c, d}) EXPECT_TRUE(step->IsUpToDate(nullptr)) << step->GetName().ConvertToChar();
+}
+
+TEST_F(UpdateFixture, AFeatureLeftOutOfDateCountsAsSoUntilItIsBuiltAgainOrGone) {
+  // While no feature is counted as left out of date, an update reads no input of a feature after its build
+  // for one: a feature counted too long only costs that reading, one counted too soon would be taken as up to
+  // date.
+  const std::size_t before = QORSpecObject::LeftOutOfDateCount();
+  auto a = Step("a"), b = Step("b"), c = Step("c"), d = Step("d");
+  Feed(b, a);
+  Feed(c, b);
+  Feed(d, c);
+  d->Update(nullptr);
+  const auto leaveOutOfDate = [&] {
+    c->MarkForRebuild();
+    remarking = "c";
+    remarked = b;
+    d->Update(nullptr);
+  };
+  leaveOutOfDate();
+  EXPECT_EQ(QORSpecObject::LeftOutOfDateCount(), before + 2) << "c, and d that reads it";
+
+  a->MarkForRebuild();
+  d->Update(nullptr);
+  EXPECT_TRUE(d->IsUpToDate(nullptr));
+  EXPECT_EQ(QORSpecObject::LeftOutOfDateCount(), before);
+
+  leaveOutOfDate();
+  As<LifeCycleObject>(d)->remove(0);
+  d = nullptr;
+  EXPECT_EQ(QORSpecObject::LeftOutOfDateCount(), before + 1);
+  As<LifeCycleObject>(c)->remove(0);
+  c = nullptr;
+  EXPECT_EQ(QORSpecObject::LeftOutOfDateCount(), before);
 }
 
 TEST_F(UpdateFixture, ALoopedCycleIsReportedWithItsMembersInOrder) {

@@ -77,7 +77,10 @@ QORSpecObject::QORSpecObject(const QORLateType* type) {
   stamp_ = QORSpecStamps::Next();
 }
 
+std::size_t QORSpecObject::leftOutOfDateCount_ = 0;
+
 QORSpecObject::~QORSpecObject() {
+  ClearLeftOutOfDate();
   QORSpecNameTable::Ended(*this);
   Unlink();
   for (const QORSpecAttribute_var& attribute : attributes_) attribute->Detach();

@@ -99,18 +99,27 @@ bool NeedsUpdate(QORSpecObject* input, const QORBaseUnknown_var& context) {
 
 /// Whether the feature, just built, reads an input that went out of date again while it updated: a mark
 /// that reached the feature meanwhile (`reimpacted`), or an input that its own update left out of date so.
-/// An input out of date by its own rule, as a link that waits for its reader, does not count.
+/// An input out of date by its own rule, as a link that waits for its reader, does not count. Without a mark
+/// and with no feature left out of date, no input counts, and the inputs are not read.
 bool ReadsAnInputOutOfDateAgain(QORSpecObject& feature, bool reimpacted, const QORBaseUnknown_var& context) {
+  if (!reimpacted && QORSpecObject::LeftOutOfDateCount() == 0) return false;
   const std::vector<QORSpecObject*> inputs = feature.Inputs();
   return std::any_of(inputs.begin(), inputs.end(), [&](QORSpecObject* input) {
     return (reimpacted || input->LeftOutOfDate()) && NeedsUpdate(input, context);
   });
 }
 
+/// What an update does before its feature's build: the inputs to update, and the feature's own inputs as the
+/// plan read them.
+struct UpdatePlan {
+  std::vector<QORSpecObject*> order;
+  std::vector<QORSpecObject*> rootInputs;
+};
+
 /// The inputs of `root` that need an update, each once, every one after its own inputs. Walks with a stack
 /// of its own, so that a long chain of inputs costs no call depth. A cycle among them is thrown, looped,
 /// with its members in order.
-std::vector<QORSpecObject*> PlanInputs(QORSpecObject* root, const QORBaseUnknown_var& context) {
+UpdatePlan PlanInputs(QORSpecObject* root, const QORBaseUnknown_var& context) {
   struct Frame {
     QORSpecObject* feature;
     std::vector<QORSpecObject*> inputs;
@@ -121,12 +130,15 @@ std::vector<QORSpecObject*> PlanInputs(QORSpecObject* root, const QORBaseUnknown
   *state.Insert(root).first = Open;
   std::vector<Frame> frames;
   frames.push_back({root, root->Inputs()});
-  std::vector<QORSpecObject*> order;
+  UpdatePlan plan;
   while (!frames.empty()) {
     Frame& top = frames.back();
     if (top.next == top.inputs.size()) {
       *state.Insert(top.feature).first = Done;
-      if (top.feature != root) order.push_back(top.feature);
+      if (top.feature != root)
+        plan.order.push_back(top.feature);
+      else
+        plan.rootInputs = std::move(top.inputs);
       frames.pop_back();
       continue;
     }
@@ -146,7 +158,7 @@ std::vector<QORSpecObject*> PlanInputs(QORSpecObject* root, const QORBaseUnknown
     *state.Insert(input).first = Open;
     frames.push_back({input, input->Inputs()});
   }
-  return order;
+  return plan;
 }
 
 }  // namespace
@@ -466,9 +478,13 @@ int QORSpecObjectExt::Update(QORBaseUnknown_var context) {
   if (IsBuilding(&feature)) ThrowReentered(&feature, Building().empty() ? nullptr : Building().back());
   const UpdateInProgress running(feature);
   const std::int64_t before = feature.Stamp();
-  for (QORSpecObject* input : PlanInputs(&feature, context)) Handle(input)->Update(context);
+  UpdatePlan plan = PlanInputs(&feature, context);
+  for (QORSpecObject* input : plan.order) Handle(input)->Update(context);
+  // With no input updated, the feature reads what the plan read: asking an input whether it needs an update
+  // adds inputs to that input alone, and changes no link of the feature.
+  const std::vector<QORSpecObject*> inputs = plan.order.empty() ? std::move(plan.rootInputs) : feature.Inputs();
   bool newerInput = false;
-  for (QORSpecObject* input : feature.Inputs()) newerInput = newerInput || input->Stamp() > before;
+  for (QORSpecObject* input : inputs) newerInput = newerInput || input->Stamp() > before;
   for (const QORISpecObject_var& input : QORSpecListINExternal(&feature))
     newerInput = newerInput || input->GetUpdateStamp() > before;
   if (!newerInput && IsUpToDate(context)) return 0;
