@@ -6,7 +6,6 @@
 #include <Geom_Surface.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
-#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <TopoDS_Face.hxx>
@@ -156,9 +155,14 @@ constexpr std::size_t kQORBodiesKeepingNeighbourhoods = 16;
 /// How many bodies keep them now.
 std::size_t QORBodiesKeepingNeighbourhoods();
 
+/// A shape's hash: the address of its shape object and, where it is moved, its location's hash, so that shapes that
+/// are the same (one object in equal locations) hash alike whichever way they are turned. Most shapes are not
+/// moved, and their hash reads nothing but the shape itself.
 struct QORShapeHash {
   std::size_t operator()(const TopoDS_Shape& shape) const {
-    return static_cast<std::size_t>(TopTools_ShapeMapHasher::HashCode(shape, 0x7fffffff));
+    std::size_t hash = reinterpret_cast<std::uintptr_t>(shape.TShape().get());
+    if (!shape.Location().IsIdentity()) hash ^= static_cast<std::size_t>(shape.Location().HashCode(0x7fffffff)) << 4;
+    return hash;
   }
 };
 struct QORShapeSame {

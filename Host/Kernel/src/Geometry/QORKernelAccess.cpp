@@ -105,17 +105,13 @@ class MetShapes {
     std::uint32_t hash = 0;
     std::uint32_t code = kNone;
   };
-  /// The address of the shape's object, mixed, and its location's hash where it is moved: shapes that are the same
-  /// (one object in equal locations) hash alike, whichever way they are turned.
+  /// The shape's hash, its bits mixed into the upper half.
   static std::uint32_t HashOf(const TopoDS_Shape& shape) {
-    std::uint32_t hash = static_cast<std::uint32_t>(
-        reinterpret_cast<std::uintptr_t>(shape.TShape().get()) * 0x9E3779B97F4A7C15ull >> 32);
-    if (!shape.Location().IsIdentity()) hash ^= static_cast<std::uint32_t>(shape.Location().HashCode(0x7fffffff));
-    return hash;
+    return static_cast<std::uint32_t>(QORShapeHash()(shape) * 0x9E3779B97F4A7C15ull >> 32);
   }
   /// At least `count` slots, a power of two of them, each code placed again.
   void Grow(std::size_t count) {
-    std::size_t size = 64;
+    std::size_t size = 16;
     while (size < count) size *= 2;
     std::pmr::vector<Slot> previous(size, slots_.get_allocator());
     previous.swap(slots_);
@@ -224,6 +220,11 @@ class CellShapes {
       return;
     }
     listedShapes_.push_back(shape);
+    // Room for the shell's faces at once, as growing the list would give it, without copying them on the way.
+    if (kind == TopAbs_SHELL) {
+      const std::size_t needed = faces_.size() + static_cast<std::size_t>(shape.NbChildren());
+      if (needed > faces_.capacity()) faces_.reserve(std::max(needed, 2 * faces_.capacity()));
+    }
     for (TopoDS_Iterator below(shape); below.More(); below.Next()) ListFaces(below.Value());
   }
   /// Finds which faces know their cells, each step for all of them before the next: the cells, their data and
@@ -245,14 +246,21 @@ class CellShapes {
   /// Makes room for what the walk of the faces not known meets, reckoning four edges a wire: the lists hold
   /// shapes, and moving them to a larger block copies each, counting its shape again.
   void MakeRoom() {
-    std::size_t wires = 0;
+    std::size_t wires = 0, walked = 0;
     for (const FaceMet& face : faces_)
-      if (!face.known) wires += static_cast<std::size_t>(face.shape.NbChildren());
+      if (!face.known) {
+        wires += static_cast<std::size_t>(face.shape.NbChildren());
+        ++walked;
+      }
     const std::size_t edges = 4 * wires;
+    byDimension_[0].reserve(edges);
     byDimension_[1].reserve(edges);
+    byDimension_[2].reserve(walked);
     vertexSources_.reserve(edges);
     below_.reserve(2 * edges);
-    edgeAt_.Reserve(edges);
+    // The tables are filled to their size, and many wires hold fewer edges: a table that fills up grows.
+    edgeAt_.Reserve(edges / 2);
+    seen_.Reserve(walked + wires);
   }
   /// Whether the face met is known, from the list when it is the one the list holds next.
   bool IsKnownFace(const TopoDS_Shape& shape) {
