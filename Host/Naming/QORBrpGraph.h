@@ -263,11 +263,15 @@ class QORBrpGraph : public QORBrpRoot {
   void AppendScope(QORHandle<QORBrpScope> scope);
   /// Marks the scope deleted or not, keeping the list of the scopes not deleted in step.
   void SetScopeDeleted(QORBrpScope& scope, bool deleted);
+  /// Takes the deleted scopes out of the list of those not deleted.
+  void DropDeletedFromUndeleted();
 
   std::vector<QORHandle<QORBrpScope>> scopes_;
   // The scopes not deleted, in the order of scopes_: a part keeps every scope its rebuilds replaced, so a
-  // look-up among the live ones would otherwise read them all.
+  // look-up among the live ones would otherwise read them all. It also holds the `deletedListed_` scopes deleted
+  // since they were listed, fewer than half of it, which a look-up passes over as it passes over passive ones.
   std::vector<QORBrpScope*> undeleted_;
+  std::size_t deletedListed_ = 0;
   std::vector<QORHandle<QORBrpObject>> nodes_;
   std::vector<QORHandle<QORBrpBridge>> bridges_;
   std::vector<std::pair<QORUuid, QORBrpBridge*>> liveBridges_;

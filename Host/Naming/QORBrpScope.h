@@ -182,6 +182,8 @@ class QORBrpScope : public QORBrpRoot {
   std::uint32_t key_ = 0;
   /// Where the scope lies among its graph's scopes, from 0.
   std::size_t position_ = 0;
+  /// Whether the graph's list of the scopes not deleted holds it (see QORBrpGraph::undeleted_).
+  bool listedUndeleted_ = false;
   QORBrpVisuAttributeOnScope visuAttribute_;
   std::optional<std::int64_t> shapeAbsorbing_;
   bool autoSave_ = true;

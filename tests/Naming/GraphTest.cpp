@@ -224,6 +224,50 @@ TEST(BrpGraph, AnElementThatSplitsAndMeetsAgainGoesOnInItsDescendantOnceHoweverL
   }
 }
 
+namespace {
+/// The latest live scope holding the object, found by reading every scope of the graph in order.
+QORBrpScope* LatestLiveScopeHolding(const QORBrpGraph& graph, const QORBaseUnknown* object) {
+  for (int position = graph.GetNbScopes(); position >= 1; --position)
+    if (QORBrpScope* scope = graph.GetScope(position); scope->IsLive() && scope->HasAssociatedObject(object))
+      return scope;
+  return nullptr;
+}
+}  // namespace
+
+TEST(BrpGraph, FindsTheLatestLiveScopeHoldingAnObjectAmongManyDeletedAndRevivedInAnyOrder) {
+  // Three objects, each held by every third of thirty scopes; scopes are deleted and brought back in an order
+  // that leaves most of them deleted at times and revives some that were deleted long before.
+  ObjectTable objects;
+  const QORBaseUnknown_var held[] = {objects.Make(), objects.Make(), objects.Make()};
+  QORBrpGraph graph;
+  std::vector<QORBrpScope*> scopes;
+  for (int made = 0; made < 30; ++made) {
+    scopes.push_back(graph.CreateScope(static_cast<std::uint32_t>(100 + made)));
+    scopes.back()->SetAssociatedObject(held[made % 3]);
+  }
+  const auto check = [&](const char* when) {
+    for (const auto& object : held)
+      EXPECT_EQ(graph.FindScopeAssociatedTo(object.Get()), LatestLiveScopeHolding(graph, object.Get())) << when;
+  };
+  for (int step = 0; step < 300; ++step) {
+    QORBrpScope* scope = scopes[static_cast<std::size_t>((step * 7 + step / 30) % 30)];
+    if (scope->IsDeleted() && step % 4 != 0)
+      ASSERT_EQ(graph.ReActivateScope(scope), S_OK);
+    else
+      ASSERT_EQ(graph.DeleteScope(scope), S_OK);
+    check("after a deletion or a revival");
+    if (step % 50 == 49) {
+      scopes.push_back(graph.CreateScope(static_cast<std::uint32_t>(200 + step)));
+      scopes.back()->SetAssociatedObject(held[step % 3]);
+      check("after a new scope");
+    }
+  }
+  for (QORBrpScope* scope : scopes) graph.DeleteScope(scope);
+  check("all deleted");
+  for (auto scope = scopes.rbegin(); scope != scopes.rend(); ++scope) graph.ReActivateScope(*scope);
+  check("all brought back, the latest first");
+}
+
 TEST(BrpGraph, ANodeIsSpentOnceNoScopeLeftListsItOrWhatCameFromIt) {
   QORBrpGraph graph;
   QORBrpScope* pad = graph.CreateScope(1u);

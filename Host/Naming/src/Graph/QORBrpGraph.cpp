@@ -63,6 +63,7 @@ void QORBrpGraph::Clear() {
   nodes_.clear();
   scopes_.clear();
   undeleted_.clear();
+  deletedListed_ = 0;
   byIdentifier_.clear();
   logs_.reset();
   scopeByKey_.clear();
@@ -160,20 +161,40 @@ QORBrpScope* QORBrpGraph::FindScopeAssociatedTo(const QORBaseUnknown* object) co
 
 void QORBrpGraph::AppendScope(QORHandle<QORBrpScope> scope) {
   scope->position_ = scopes_.size();
-  if (!scope->IsDeleted()) undeleted_.push_back(scope.Get());
+  if (!scope->IsDeleted()) {
+    undeleted_.push_back(scope.Get());
+    scope->listedUndeleted_ = true;
+  }
   scopes_.push_back(std::move(scope));
 }
 
 void QORBrpGraph::SetScopeDeleted(QORBrpScope& scope, bool deleted) {
   if (scope.IsDeleted() == deleted) return;
   scope.MarkDeleted(deleted);
+  if (deleted) {
+    // The scope keeps its place until the deleted ones are more than half the list: taking each out at once would
+    // move the scopes after it and read those it is sought among, a few cache lines each, at every store.
+    if (scope.listedUndeleted_ && 2 * ++deletedListed_ > undeleted_.size()) DropDeletedFromUndeleted();
+    return;
+  }
+  if (scope.listedUndeleted_) {
+    --deletedListed_;
+    return;
+  }
   const auto at =
       std::lower_bound(undeleted_.begin(), undeleted_.end(), scope.position_,
                        [](const QORBrpScope* listed, std::size_t position) { return listed->position_ < position; });
-  if (deleted)
-    undeleted_.erase(at);
-  else
-    undeleted_.insert(at, &scope);
+  undeleted_.insert(at, &scope);
+  scope.listedUndeleted_ = true;
+}
+
+void QORBrpGraph::DropDeletedFromUndeleted() {
+  std::erase_if(undeleted_, [](QORBrpScope* listed) {
+    if (!listed->IsDeleted()) return false;
+    listed->listedUndeleted_ = false;
+    return true;
+  });
+  deletedListed_ = 0;
 }
 
 QORBrpScope* QORBrpGraph::FindScopeByKey(std::uint32_t key) const { return FoundByKey(scopeByKey_, key); }
