@@ -170,6 +170,10 @@ class QORBrpScope : public QORBrpRoot {
   void LetGoResult();
   /// Adds the node's pairings with its objects to the table of objects, when that table is built.
   void IndexNode(QORBrpObject* node) const;
+  /// Notes that a node it lists is spent, while it holds its result.
+  void NoteSpent(QORBrpObject* node) {
+    if (!resultLetGo_) spentListed_.push_back(node);
+  }
   void EnsureObjectTable() const;
   void EnsurePositionTable() const;
   /// The position (from 1) of the node in the node list, 0 when absent.
@@ -197,6 +201,9 @@ class QORBrpScope : public QORBrpRoot {
   };
 
   std::vector<QORBrpObject*> nodes_;
+  // The listed nodes that were spent while the scope held its result, some more than once or revived since: when
+  // it lets go of its result, these are the nodes whose cells may go, and the others are not read.
+  std::vector<QORBrpObject*> spentListed_;
   std::uint64_t listingStamp_;
   // The table of positions: open addressing by the node's address, each slot a position in nodes_ (from 1)
   // or 0 when free. It holds every listed node; it is empty while the scope lists none (unless ReserveNodes

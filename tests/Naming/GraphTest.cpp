@@ -439,6 +439,47 @@ TEST(BrpGraph, AResultLetGoKeepsTheCellsThatLiveScopesStillNeed) {
   EXPECT_TRUE(BodyOf(unnumbered).Get());
 }
 
+TEST(BrpGraph, AFaceSpentAfterAResultListingItWasDeletedGoesWhenTheLastOfThemIsReplaced) {
+  const struct {
+    const char* what;
+    // Spends the top of the pad's first result once that result is deleted, and leaves it to one deleted result
+    // not replaced yet, which `replace` replaces.
+    std::function<void(QORBrpGraph&, QORBrpObject*)> spend;
+    std::function<void(QORBrpGraph&)> replace;
+  } cases[] = {
+      {"the last live node that came from it is deleted",
+       [](QORBrpGraph& graph, QORBrpObject* top) {
+         QORBrpObject* cut = graph.CreateScope(3u)->CreateNode();
+         cut->AddFather(top);
+         cut->SetReportNodeType(QORReportNodeType::Modification);
+         DeleteResults(graph, 1);
+         EXPECT_FALSE(top->IsSpent()) << "the cut top came from it";
+         DeleteResults(graph, 3);
+       },
+       [](QORBrpGraph& graph) { Store(graph, 1); }},
+      {"a deleted result lists it once spent, and is the last replaced",
+       [](QORBrpGraph& graph, QORBrpObject* top) {
+         QORBrpScope* other = graph.CreateScope(3u);
+         DeleteResults(graph, 1);
+         DeleteResults(graph, 3);
+         other->AddToScope(top);
+         Store(graph, 1);
+       },
+       [](QORBrpGraph& graph) { Store(graph, 3); }},
+  };
+  for (const auto& test : cases) {
+    QORBrpGraph graph;
+    QORBrpScope* pad = Rebuild(graph, 1);
+    QORBrpObject* top = pad->GetTheGNNode(1);
+    const auto padTop = TopOf(pad);
+    test.spend(graph, top);
+    EXPECT_TRUE(top->IsSpent()) << test.what;
+    EXPECT_TRUE(padTop.Get()) << test.what << ": a result that lists it is not replaced yet";
+    test.replace(graph);
+    EXPECT_FALSE(padTop.Get()) << test.what << ": every result that listed it replaced, the old top goes";
+  }
+}
+
 TEST(BrpGraph, SavedAndReadBackWithHistorySharingDataAndBodies) {
   ObjectTable objects;
   QORBrpGraph graph;

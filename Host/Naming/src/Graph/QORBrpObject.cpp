@@ -86,7 +86,9 @@ void QORBrpObject::MarkSpentIfOutlived() {
     pending.pop_back();
     if (node->spent_ || !outlived(node)) continue;
     node->spent_ = true;
-    // Its listers may have let go of their results before it was spent: its cells go now, or never would.
+    // A lister that still holds its result lets go of the node's cells with it; those that let go of theirs
+    // before it was spent do not come back to it: its cells go now, or never would.
+    for (QORBrpScope* scope : node->scopes_) scope->NoteSpent(node);
     node->LetGoCellsIfOutlived();
     pending.insert(pending.end(), node->fathers_.begin(), node->fathers_.end());
   }

@@ -158,7 +158,15 @@ void QORBrpScope::LetGoResult() {
   // made again from the nodes if the scope is ever asked.
   EmptyBrpAtomTable();
   EmptyShortAtomTable();
-  for (QORBrpObject* node : nodes_) node->LetGoCellsIfOutlived();
+  // Only a spent node's cells can go, and each node spent while the scope listed it is noted: the others, most of
+  // a result's, lie apart in the heap and are not read. The noted ones go in the order of the list, as the scope
+  // lists them.
+  std::vector<QORBrpObject*> spent;
+  spent.swap(spentListed_);
+  if (spent.empty()) return;
+  std::sort(spent.begin(), spent.end());
+  for (QORBrpObject* node : nodes_)
+    if (std::binary_search(spent.begin(), spent.end(), node)) node->LetGoCellsIfOutlived();
 }
 
 void QORBrpScope::SetPassive(bool passive) {
@@ -196,7 +204,10 @@ int QORBrpScope::AddToScope(QORBrpObject* node, int checkDuplicate) {
   // A walk that went through the node found nothing of this scope there; a later walk to it must look again.
   if (node->passed_ && node->GetGraph()) node->GetGraph()->NotePassedListed();
   IndexNode(node);
-  if (!IsDeleted()) node->Revive();
+  if (!IsDeleted())
+    node->Revive();
+  else if (node->spent_)
+    NoteSpent(node);
   return 1;
 }
 
