@@ -459,3 +459,35 @@ TEST_F(DamagedBox, ADressingRefusesAResultWithAChangedRoundedFaceThatIsUnsound) 
     EXPECT_EQ(DressingError(damaged.Get(), topOfTheRound, true), kChamferRefused);
   }
 }
+
+// The box's corner over (40, 30) is rounded by 5 and a hole of radius 3 goes down through (30, 19): the circles
+// of the round and of the hole meet, away from the quarter that the round keeps of its circle, and the top face,
+// which a dressing of the front's top edge changes, is sound. Moved to (37, 27), the hole crosses the round: no
+// dressing hands that out. The top face's plane has its origin at (20, 15), where the hole's circle on it is
+// centred at (10, 4); its seam's vertices lie at (33, 19).
+TEST_F(DamagedBox, ADressingRefusesAResultWithAChangedFaceWhoseHoleCrossesARoundedCorner) {
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var rounded = Fillet(box.Get(), EdgeThrough(box.Get(), {40, 30, 5}), 5);
+  ASSERT_TRUE(rounded);
+  QORBody_var holed = Boolean(QORBooleanType::Difference, rounded.Get(), Cylinder(30, 19, 3, -1, 12).Get());
+  ASSERT_TRUE(holed);
+  const QORMathPoint frontTop{20, 0, 10};
+
+  QORBody_var whole = ReadBack(holed.Get(), [](const std::string& text) { return text; });
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(QORBodyChecker::CountAnomalies(*whole), 0);
+  EXPECT_EQ(DressingError(whole.Get(), frontTop, false), "");
+  EXPECT_EQ(DressingError(whole.Get(), frontTop, true), "");
+
+  const auto across = [](const std::string& text) {
+    return WithLinesBegun(
+        text, {{"2 30 19 ", "2 37 27 "}, {"1 33 19 ", "1 40 27 "}, {"33 19 ", "40 27 "}, {"2 10 4 ", "2 17 12 "}});
+  };
+  const std::string text = ShapesOf(QORKernelStream::Stream(holed.Get()));
+  ASSERT_NE(across(text), text);
+  QORBody_var crossing = ReadBack(holed.Get(), across);
+  ASSERT_TRUE(crossing);
+  EXPECT_GT(QORBodyChecker::CountAnomalies(*crossing), 0);
+  EXPECT_EQ(DressingError(crossing.Get(), frontTop, false), kFilletRefused);
+  EXPECT_EQ(DressingError(crossing.Get(), frontTop, true), kChamferRefused);
+}

@@ -357,6 +357,35 @@ double SegmentArcDistance(const Piece& segment, const Piece& arc) {
   return distance;
 }
 
+/// The distance between two arcs: nothing where they cross, else the least of the distances from each one's ends
+/// to the other and, where the line through their centres meets both arcs, between the points where it meets them:
+/// two arcs come nearest at an end of one or where a line through both centres meets them. Two arcs of one circle
+/// may overlap; arcs of one centre are as far apart as their radii.
+double ArcsDistance(const Piece& one, const Piece& other) {
+  const gp_XY across = other.centre - one.centre;
+  const double between = across.Modulus();
+  if (between == 0) return std::abs(one.radius - other.radius);
+  const gp_XY along = across / between, normal(-along.Y(), along.X());
+  // The circles meet at `at` along the line of centres from the first, `half` to either side of it.
+  const double at = (between * between + one.radius * one.radius - other.radius * other.radius) / (2 * between);
+  if (std::abs(at) <= one.radius) {
+    const double half = std::sqrt(one.radius * one.radius - at * at);
+    for (const double side : {-half, half}) {
+      const gp_XY meeting = one.centre + along * at + normal * side;
+      if (one.Holds(meeting) && other.Holds(meeting)) return 0;
+    }
+  }
+  double distance =
+      std::min({PointArcDistance(one.At(one.first), other), PointArcDistance(one.At(one.last), other),
+                PointArcDistance(other.At(other.first), one), PointArcDistance(other.At(other.last), one)});
+  for (const double onOne : {-one.radius, one.radius})
+    for (const double onOther : {-other.radius, other.radius}) {
+      const gp_XY near = one.centre + along * onOne, far = other.centre + along * onOther;
+      if (one.Holds(near) && other.Holds(far)) distance = std::min(distance, (far - near).Modulus());
+    }
+  return distance;
+}
+
 struct Box {
   double x0, y0, x1, y1;
 };
@@ -370,7 +399,8 @@ Box BoxOf(const Piece& piece) {
 }
 
 /// Whether two pieces that share no vertex stay more than `gap` apart: by their boxes, then by the distance of two
-/// segments or of a segment and an arc, or for two arcs by their whole circles, apart or one inside the other.
+/// segments, of a segment and an arc, or of two arcs, whose whole circles may already be apart or one inside the
+/// other.
 bool Apart(const Piece& one, const Piece& other, double gap) {
   const Box a = BoxOf(one), b = BoxOf(other);
   if (a.x1 + gap < b.x0 || b.x1 + gap < a.x0 || a.y1 + gap < b.y0 || b.y1 + gap < a.y0) return true;
@@ -383,7 +413,8 @@ bool Apart(const Piece& one, const Piece& other, double gap) {
   if (!other.arc) return SegmentArcDistance(other, one) > gap;
   const double between = (one.centre - other.centre).Modulus();
   return between > one.radius + other.radius + gap ||
-         between + std::min(one.radius, other.radius) < std::max(one.radius, other.radius) - gap;
+         between + std::min(one.radius, other.radius) < std::max(one.radius, other.radius) - gap ||
+         ArcsDistance(one, other) > gap;
 }
 
 /// Whether a piece and the one after it in a wire, which meet at the vertex between them, meet nowhere else:
