@@ -14,7 +14,13 @@ class QORRZLJournal {
   virtual QORRZLJournalItem* CastToReportItem() { return nullptr; }
   /// The node as a sub-journal, or null.
   virtual QORRZLJournalList* CastToReportList() { return nullptr; }
+  /// Whether the node is a sub-journal rather than an order, read in place: a journal's walks ask it of every
+  /// node, thousands of orders for a cut on a large body, where the casts cost a call each.
+  bool IsReportList() const { return isList_; }
 
  protected:
-  QORRZLJournal() = default;
+  explicit QORRZLJournal(bool isList = false) : isList_(isList) {}
+
+ private:
+  bool isList_;
 };

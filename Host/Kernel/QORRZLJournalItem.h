@@ -82,7 +82,7 @@ class QORRZLJournalObjects {
   std::uint32_t count_ = 0;
 };
 
-class QORRZLJournalItem : public QORRZLJournal {
+class QORRZLJournalItem final : public QORRZLJournal {
  public:
   QORRZLJournalItem(int type, const QORListPtrQORGeometry& firsts, const QORListPtrQORGeometry& lasts,
                     QORRZLJournalInfo* info = nullptr);

@@ -66,9 +66,9 @@ class QORRZLJournalList : public QORRZLJournal {
   template <class Visit>
   void ForEachItem(Visit&& visit) const {
     for (const auto& node : nodes_) {
-      if (QORRZLJournalList* sub = node->CastToReportList())
-        sub->ForEachItem(visit);
-      else if (QORRZLJournalItem* item = node->CastToReportItem(); item->IsActive())
+      if (node->IsReportList())
+        static_cast<const QORRZLJournalList*>(node.get())->ForEachItem(visit);
+      else if (auto* item = static_cast<QORRZLJournalItem*>(node.get()); item->IsActive())
         visit(item);
     }
   }

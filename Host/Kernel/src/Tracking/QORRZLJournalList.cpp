@@ -102,7 +102,7 @@ void QORRZLJournalItem::SetFirstObjs(const QORListPtrQORGeometry& objects) {
 // Journals.
 
 QORRZLJournalList::QORRZLJournalList(QORSoftwareConfiguration* configuration, QORRZLJournalList* parent)
-    : configuration_(configuration), parent_(parent) {}
+    : QORRZLJournal(true), configuration_(configuration), parent_(parent) {}
 
 QORRZLJournalList::~QORRZLJournalList() = default;
 
@@ -163,10 +163,10 @@ void* QORRZLJournalList::RoomForOrder(std::size_t coming) {
 }
 
 void QORRZLJournalList::NodeDeleter::operator()(QORRZLJournal* node) const {
-  if (node->CastToReportItem())
-    node->~QORRZLJournal();
-  else
+  if (node->IsReportList())
     delete node;
+  else
+    static_cast<QORRZLJournalItem*>(node)->~QORRZLJournalItem();
 }
 
 QORRZLJournalItem* QORRZLJournalList::ReportDeletion(const QORListPtrQORGeometry& firsts, QORRZLJournalInfo* info) {
@@ -184,8 +184,15 @@ void QORRZLJournalList::ReportKeepings(std::span<QORGeometry* const> objects) {
   if (objects.empty()) return;
   if (nodes_.capacity() - nodes_.size() < objects.size())
     nodes_.reserve(std::max(2 * nodes_.size(), nodes_.size() + objects.size()));
-  for (std::size_t at = 0; at < objects.size(); ++at)
-    nodes_.emplace_back(new (RoomForOrder(objects.size() - at)) QORRZLJournalItem(objects[at]));
+  for (std::size_t at = 0; at < objects.size();) {
+    // The first of a run takes its room as any order does, in a new block when the last one is full; the rest of
+    // the run fill the block on from it, as many as it has room for.
+    auto* room = static_cast<std::byte*>(RoomForOrder(objects.size() - at));
+    const std::size_t run = std::min(roomLeft_ + 1, objects.size() - at);
+    roomLeft_ -= run - 1;
+    for (std::size_t order = 0; order < run; ++order, ++at)
+      nodes_.emplace_back(new (room + order * sizeof(QORRZLJournalItem)) QORRZLJournalItem(objects[at]));
+  }
 }
 
 QORRZLJournalList* QORRZLJournalList::CreateSubJournal() {
@@ -221,7 +228,8 @@ void QORRZLJournalList::Tass() {
   std::vector<const QORGeometry*> kept;
   auto take = [&](auto& self, std::vector<Node>& nodes) -> void {
     for (auto& node : nodes) {
-      if (QORRZLJournalList* sub = node->CastToReportList()) {
+      if (node->IsReportList()) {
+        auto* sub = static_cast<QORRZLJournalList*>(node.get());
         // The sub-journal goes, and its orders come here: so does the room they live in, ahead of the last
         // block, which stays the one new orders go into.
         blocks_.insert(blocks_.begin(), std::make_move_iterator(sub->blocks_.begin()),
@@ -230,7 +238,7 @@ void QORRZLJournalList::Tass() {
         self(self, sub->nodes_);
         continue;
       }
-      QORRZLJournalItem* item = node->CastToReportItem();
+      auto* item = static_cast<QORRZLJournalItem*>(node.get());
       if (!item->IsActive()) continue;
       if (item->GetType() == QORRZLKeep) {
         const auto lasts = item->LastObjects();
@@ -252,9 +260,10 @@ std::vector<QORRZLJournalItem*> QORRZLJournalList::GetItems() const {
   std::vector<QORRZLJournalItem*> items;
   items.reserve(nodes_.size());
   for (const auto& node : nodes_) {
-    if (QORRZLJournalList* sub = node->CastToReportList()) {
-      for (QORRZLJournalItem* item : sub->GetItems()) items.push_back(item);
-    } else if (QORRZLJournalItem* item = node->CastToReportItem(); item->IsActive()) {
+    if (node->IsReportList()) {
+      for (QORRZLJournalItem* item : static_cast<const QORRZLJournalList*>(node.get())->GetItems())
+        items.push_back(item);
+    } else if (auto* item = static_cast<QORRZLJournalItem*>(node.get()); item->IsActive()) {
       items.push_back(item);
     }
   }
