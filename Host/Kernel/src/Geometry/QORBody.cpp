@@ -76,12 +76,28 @@ QORList<Cell*> SortedByTag(std::vector<QORCell*> cells) {
   }
 }
 
+/// The body's own cell on the shape, from its list of the shape's dimension, or null. A body or a cell taken out
+/// of its factory has no factory to look its cells up in: it answers with those it holds.
+QORCell* OwnCellOn(const QORBody* body, const TopoDS_Shape& shape) {
+  const TopAbs_ShapeEnum kind = shape.ShapeType();
+  const int dimension = kind == TopAbs_VERTEX ? 0 : kind == TopAbs_EDGE ? 1 : kind == TopAbs_FACE ? 2 : 3;
+  for (const auto& cell : QORKernelAccess::DataOf(body).cells[dimension])
+    if (QORKernelAccess::ShapeOf(cell.Get()).IsSame(shape)) return cell.Get();
+  return nullptr;
+}
+
+/// The cell on the shape: the factory's, or the body's own when there is no factory.
+QORCell* CellOn(const QORBody* body, const QORGeoFactory* factory, const TopoDS_Shape& shape) {
+  return factory ? QORKernelAccess::FindCell(factory, shape) : OwnCellOn(body, shape);
+}
+
 /// The cells of the body on the shapes, in the body's order, each once.
 std::vector<QORCell*> CellsOf(const QORBody* body, std::span<const TopoDS_Shape> shapes) {
   std::vector<QORCell*> cells;
   cells.reserve(shapes.size());
+  const QORGeoFactory* factory = body->GetFactory();
   for (const TopoDS_Shape& shape : shapes) {
-    QORCell* cell = QORKernelAccess::FindCell(body->GetFactory(), shape);
+    QORCell* cell = CellOn(body, factory, shape);
     if (cell && std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
   }
   return cells;
@@ -93,26 +109,29 @@ std::span<const TopoDS_Shape> Holders(const QORNeighbourhood& map, const QORTopo
   return index ? map.HoldersAt(index) : std::span<const TopoDS_Shape>();
 }
 
-std::vector<QORCell*> SubCells(const QORTopology* cell, TopAbs_ShapeEnum kind) {
+/// The cells of the kind below a cell of the body.
+std::vector<QORCell*> SubCells(const QORBody* body, const QORTopology* cell, TopAbs_ShapeEnum kind) {
   std::vector<QORCell*> cells;
+  const QORGeoFactory* factory = cell->GetFactory();
   // A face that is part of a domain knows its edges and vertices already, and an edge whose body's boundaries
-  // were read its vertices.
+  // were read its vertices. A cell taken out of its factory answers those it knows: none of them is its
+  // factory's any longer.
   const QORTopologyData& data = QORKernelAccess::DataOf(const_cast<QORTopology*>(cell));
   if (data.belowKnown && (kind == TopAbs_VERTEX || (kind == TopAbs_EDGE && data.shape.ShapeType() == TopAbs_FACE))) {
     const short dimension = kind == TopAbs_EDGE ? 1 : 0;
     cells.reserve(data.below.size());
     bool current = true;
     for (const auto& below : data.below) {
-      if (below->GetFactory() != cell->GetFactory()) current = false;
+      if (below->GetFactory() != factory) current = false;
       if (below->GetDimension() == dimension) cells.push_back(below.Get());
     }
-    if (current) return cells;
+    if (current || !factory) return cells;
     cells.clear();
   }
   TopTools_IndexedMapOfShape map;
   TopExp::MapShapes(QORKernelAccess::ShapeOf(cell), kind, map);
   for (int index = 1; index <= map.Extent(); ++index)
-    if (QORCell* found = QORKernelAccess::FindCell(cell->GetFactory(), map(index))) cells.push_back(found);
+    if (QORCell* found = CellOn(body, factory, map(index))) cells.push_back(found);
   return cells;
 }
 
@@ -368,14 +387,14 @@ QORListPtrQORFace QORBody::GetEdgeFaces(const QOREdge* edge) const {
 QORListPtrQORVertex QORBody::GetEdgeVertices(const QOREdge* edge) const {
   return QORKernelGuard([&]() -> QORListPtrQORVertex {
     if (!edge || !ContainsCell(edge)) return {};
-    return SortedByTag<QORVertex>(SubCells(edge, TopAbs_VERTEX));
+    return SortedByTag<QORVertex>(SubCells(this, edge, TopAbs_VERTEX));
   });
 }
 
 QORListPtrQOREdge QORBody::GetFaceEdges(const QORFace* face) const {
   return QORKernelGuard([&]() -> QORListPtrQOREdge {
     if (!face || !ContainsCell(face)) return {};
-    return SortedByTag<QOREdge>(SubCells(face, TopAbs_EDGE));
+    return SortedByTag<QOREdge>(SubCells(this, face, TopAbs_EDGE));
   });
 }
 
@@ -393,8 +412,7 @@ QORList<QORListPtrQOREdge> QORBody::GetFaceLoops(const QORFace* face) const {
       QORListPtrQOREdge loop;
       for (BRepTools_WireExplorer edge(wire, shape); edge.More(); edge.Next()) {
         if (BRep_Tool::Degenerated(edge.Current())) continue;
-        if (auto* cell = dynamic_cast<QOREdge*>(QORKernelAccess::FindCell(GetFactory(), edge.Current())))
-          loop.Append(cell);
+        if (auto* cell = dynamic_cast<QOREdge*>(CellOn(this, GetFactory(), edge.Current()))) loop.Append(cell);
       }
       if (loop.Size()) loops.Append(loop);
     }
@@ -405,7 +423,7 @@ QORList<QORListPtrQOREdge> QORBody::GetFaceLoops(const QORFace* face) const {
 QORListPtrQORVertex QORBody::GetFaceVertices(const QORFace* face) const {
   return QORKernelGuard([&]() -> QORListPtrQORVertex {
     if (!face || !ContainsCell(face)) return {};
-    return SortedByTag<QORVertex>(SubCells(face, TopAbs_VERTEX));
+    return SortedByTag<QORVertex>(SubCells(this, face, TopAbs_VERTEX));
   });
 }
 
@@ -493,7 +511,7 @@ QORListPtrQORCell QORBody::GetBoundaryCells(const QORCell* cell) const {
     if (!cell || !ContainsCell(cell)) return {};
     static constexpr TopAbs_ShapeEnum below[] = {TopAbs_SHAPE, TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
     if (cell->GetDimension() == 0) return {};
-    return SortedByTag<QORCell>(SubCells(cell, below[cell->GetDimension()]));
+    return SortedByTag<QORCell>(SubCells(this, cell, below[cell->GetDimension()]));
   });
 }
 
@@ -768,6 +786,8 @@ void ForgetBoundaries(const QORBodyData* body) {
 const std::vector<QORCell_var>* VerticesOf(QORCell* edge, bool again) {
   const QORTopologyData& data = QORKernelAccess::DataOf(edge);
   if (data.belowKnown && !again) return &data.below;
+  // An edge taken out of its factory has no factory to read them from.
+  if (!edge->GetFactory()) return nullptr;
   std::vector<QORCell_var> vertices;
   bool whole = true;
   ForEachBelow(data.shape, TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) {
