@@ -162,3 +162,29 @@ TEST(MfBRepFlagWord, SuperBRepModesWriteTheirFlags) {
   EXPECT_EQ(Read(MfBRepFlag_Functional | MfBRepFlag_SBWithMonoBody, MfFlagWordForm).superBRepMode,
             MfSuperBRep | MfSBWithMonoBody | MfSBWithoutSecondaryInit);
 }
+
+TEST(MfBRepFlagWord, AWordReadAndWrittenBackIsTheSameWord) {
+  // The super-B-rep mode a word reads as writes the same super-B-rep flags again: a simple B-rep reads as one
+  // without secondary init, and stays simple.
+  std::uint32_t permanent = 0;
+  Utils::SetBuildTypeFeaturizeMode(MfPermanentBodyType, permanent);
+  const struct {
+    int kind;
+    std::uint32_t mode;
+    std::uint32_t featurizeMode;
+  } table[] = {
+      {MfFunctionalBRepType, MfSimpleBRep, 0},
+      {MfRelimitedBRepType, MfSimpleBRep, permanent},
+      {MfWireBRepType, MfIntersectionBRep, 0},
+      {MfRelimitedBRepType, MfSBWithMonoBody | MfSBWithoutSecoursInit, 0},
+      {MfFunctionalBRepType, MfSuperBRep | MfSBWithMultiBody | MfSBWithAutomaticSecondaryInits, permanent},
+      {MfBorderBRepType, MfSuperBRep | MfSBWithMonoBody | MfSBWithSecondaryInits, 0},
+  };
+  for (const auto& entry : table) {
+    const std::uint32_t word = Word::Encode(entry.kind, entry.mode, entry.featurizeMode, 3);
+    const QORMfBRepFlagFields fields = Read(word, MfFlagWordForm);
+    EXPECT_EQ(Word::Encode(fields.kind, fields.superBRepMode, fields.featurizeMode, 3), word) << entry.mode;
+  }
+  const QORMfBRepFlagFields simple = Read(Word::Encode(MfFunctionalBRepType, MfSimpleBRep, 0, 3), MfFlagWordForm);
+  EXPECT_EQ(simple.superBRepMode & (MfSuperBRep | MfSBWithMonoBody | MfSBWithMultiBody), 0u);
+}

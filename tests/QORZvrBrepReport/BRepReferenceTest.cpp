@@ -91,7 +91,7 @@ TEST_F(BRepReference, ReadsBackWhatWasWritten) {
   EXPECT_EQ(d.label, strMfBorderRedge);
   EXPECT_EQ(d.isSubElement, 0);
   EXPECT_EQ(d.extension, MfLabelBRepExtension);
-  EXPECT_EQ(d.bodyMode, MfSBWithMultiBody);
+  EXPECT_EQ(d.bodyMode, MfSimpleBRep | MfSBWithMultiBody);
   EXPECT_EQ(d.version, MFBRepVersion_KVL9);
   EXPECT_EQ(Utils::GetBRepBuildType(d.mode), MfPermanentBodyType);
   EXPECT_EQ(Utils::GetBRepBuildError(d.mode), MfWithBuildErrorType);

@@ -163,3 +163,49 @@ TEST(BRepFeature, AFilletsEdgeIsABRepFeatureThatTheUpdateRebuildsAndMovesOntoASh
   constexpr double kRound = (1 - 3.14159265358979 / 4) * 25 * 100;
   EXPECT_NEAR(part.Volume(), 100 * 50 * 30 - 20 * 20 * 5 - kRound, 1e-3);
 }
+
+namespace {
+/// A face feature on the top of a pad, made through the part's factory with a temporary body.
+class FaceFeatureOnAPad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    part.Update();
+    const auto container = part.Document()->Container("QORPrtCont");
+    QORIMfBRepFeature_var created;
+    As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, RelimitedLabel(pad.FaceAt({50, 25, 20})),
+                                                            pad.Spec(), As<QORIContainer>(container), 0);
+    face = As<QORISpecObject>(created);
+    brep = AsBRep(face);
+    ASSERT_NE(brep, nullptr);
+  }
+
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  QORISpecObject_var face;
+  QORMfBRep* brep = nullptr;
+};
+}  // namespace
+
+TEST_F(FaceFeatureOnAPad, WhoseFlagsAreWrittenBackAsReadStoresTheSameWordAndStaysASimpleBRep) {
+  std::uint32_t before = 0;
+  ASSERT_TRUE(brep->GetBRepInfo(before));
+  ASSERT_FALSE(brep->IsSuperBRepMode(MfSuperBRep));
+  brep->SetBRepFlags(brep->GetBRepType(), brep->GetSuperBRepMode(), brep->GetFeaturizeMode());
+  std::uint32_t after = 0;
+  ASSERT_TRUE(brep->GetBRepInfo(after));
+  EXPECT_EQ(after, before);
+  EXPECT_FALSE(brep->IsSuperBRepMode(MfSuperBRep));
+  face->Build();
+  EXPECT_NE(As<QORIUpdateError>(face)->TestExistingUpdateError(), 1);
+  EXPECT_NEAR(InternalBox(*brep).GetLow().GetZ(), 20, 1e-6);
+}
+
+TEST_F(FaceFeatureOnAPad, AskedForAPermanentBodyChangesItsBuildTypeAloneAndGivesItsFace) {
+  ASSERT_EQ(brep->GetBRepBuildType(), MfTemporaryBodyType);
+  const QORBody_var body = brep->CalcBody(1);
+  EXPECT_EQ(brep->GetBRepBuildType(), MfPermanentBodyType);
+  EXPECT_FALSE(brep->IsSuperBRepMode(MfSuperBRep));
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->GetNbCells(2), 1);
+  EXPECT_NEAR(body->GetBoundingBox().GetLow().GetZ(), 20, 1e-6);
+}

@@ -43,9 +43,10 @@ inline constexpr std::uint32_t MfFeaturizeFunctionalC1Intersection = 1u << 25;
 inline constexpr std::uint32_t MfFeaturizeSubElement = 1u << 26;
 ///@}
 
-/// @name Super-B-rep modes: the kind (0 a simple B-rep), the body mode, the backup and secondary inits.
+/// @name Super-B-rep modes: the kind, the body mode, the backup and secondary inits. Each is a bit of its own,
+/// the simple B-rep's too, so that a mode read from a simple B-rep's word holds it and writes the same word again.
 ///@{
-inline constexpr std::uint32_t MfSimpleBRep = 0;
+inline constexpr std::uint32_t MfSimpleBRep = 1u << 9;
 inline constexpr std::uint32_t MfSuperBRep = 1u << 0;
 inline constexpr std::uint32_t MfIntersectionBRep = 1u << 1;
 inline constexpr std::uint32_t MfSBWithMonoBody = 1u << 2;

@@ -187,8 +187,7 @@ bool QORMfBRep::IsMultiFond() { return GetBRepFondType() == MfMultiFondType; }
 bool QORMfBRep::IsGeometricRerouteAuthorized() { return GetBRepRerouteMode() == MfGeometricRerouteAuthorizedMode; }
 
 bool QORMfBRep::IsSuperBRepMode(std::uint32_t mode) {
-  // The simple B-rep has no bit of its own: a mode holds it when it holds no bit at all.
-  if (mode == MfSimpleBRep || (mode & MfIntersectionBRep) == MfIntersectionBRep) return false;
+  if ((mode & MfSimpleBRep) == MfSimpleBRep || (mode & MfIntersectionBRep) == MfIntersectionBRep) return false;
   const std::uint32_t current = GetSuperBRepMode();
   if ((mode & MfSuperBRep) == MfSuperBRep) return (current & (MfSBWithMonoBody | MfSBWithMultiBody)) != 0;
   return (current & mode) == mode;

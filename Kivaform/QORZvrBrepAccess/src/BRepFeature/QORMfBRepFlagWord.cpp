@@ -56,11 +56,8 @@ const SingleFlag kSingleFlags[] = {
     {MfBRepFlag_Inversed, [](std::uint32_t m) -> int { return QORMfBRepUtils::GetBRepInverseMode(m); },
      QORMfBRepUtils::SetInverseModeFeaturizeMode}};
 
-/// Whether a super-B-rep mode holds a mode constant; the simple B-rep, which has no bit, is held only by
-/// a mode without any.
-bool HoldsMode(std::uint32_t mode, std::uint32_t constant) {
-  return constant ? HasEveryBit(mode, constant) : mode == 0;
-}
+/// Whether a super-B-rep mode holds a mode constant.
+bool HoldsMode(std::uint32_t mode, std::uint32_t constant) { return HasEveryBit(mode, constant); }
 
 /// The flag of the first entry whose value is `value`, or `otherwise`.
 std::uint32_t FlagOf(std::span<const FlagValue> group, int value, std::uint32_t otherwise) {
