@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -276,7 +277,15 @@ class QORBrpGraph : public QORBrpRoot {
   std::vector<QORHandle<QORBrpBridge>> bridges_;
   std::vector<std::pair<QORUuid, QORBrpBridge*>> liveBridges_;
   std::vector<std::uint32_t> modifiedByLastSynchro_;
-  std::unordered_map<std::uint64_t, std::vector<QORBrpScope*>> byIdentifier_;
+  // The scopes of each number, in the order they were made or read, and how many of the first of them have let go
+  // of their result. A scope lets go for good and only once deleted, and is never brought back after: a look-up
+  // for live or undeleted scopes, or for those still to let go, reads those after them alone.
+  struct ScopesOfNumber {
+    std::vector<QORBrpScope*> scopes;
+    std::size_t letGo = 0;
+    std::span<QORBrpScope* const> NotLetGo() const { return std::span(scopes).subspan(letGo); }
+  };
+  std::unordered_map<std::uint64_t, ScopesOfNumber> byIdentifier_;
   std::unique_ptr<QORBrpLogManager> logs_;
   // Scopes and nodes by key, sorted by key: the graph gives keys in increasing order, so a new entry goes at
   // the end, and an index is one block however many nodes the graph keeps.

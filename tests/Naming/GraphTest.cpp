@@ -370,6 +370,44 @@ TEST(BrpGraph, AFeatureKeepsItsPreviousResultUntilItsNewOneIsStoredAndThenOnlyTh
   EXPECT_EQ(holding, 1) << "the live result alone, however often the feature is rebuilt";
 }
 
+TEST(BrpGraph, AResultKeptLiveAcrossRebuildsLetsGoOnceDeletedAndReplaced) {
+  // An undo brought the feature's first result back while its later builds were replaced one after the other,
+  // and a body for the light mode kept another result until it was given up.
+  QORBrpGraph graph;
+  QORBrpScope* kept = Rebuild(graph, 2);
+  const auto keptBody = BodyOf(kept);
+  QORBrpScope* shown = Store(graph, 2);
+  shown->SmartBody();
+  graph.DeleteScope(shown);
+  const auto shownBody = BodyOf(shown);
+  QORBrpScope* latest = Store(graph, 2);
+  for (int build = 0; build < 4; ++build) {
+    graph.DeleteScope(latest);
+    latest = Store(graph, 2);
+  }
+  EXPECT_TRUE(keptBody.Get()) << "a live result stays whole";
+  EXPECT_TRUE(shownBody.Get()) << "a body kept for the light mode stays";
+  QORListPtrQORBrpScope live;
+  EXPECT_EQ(graph.FindActivesScopes(QORGnIdentifier(2u), live), 2);
+  EXPECT_TRUE(live.Size() == 2 && live[1] == kept && live[2] == latest);
+  latest->SetPassive(true);
+  EXPECT_EQ(graph.FindScope(2u), kept);
+  latest->SetPassive(false);
+
+  shown->ClearStatusBits(QORBrpScope::SmartBodyKept);
+  graph.DeleteScope(kept);
+  EXPECT_TRUE(keptBody.Get()) << "deleted, it can come back until the next result is stored";
+  Rebuild(graph, 2);
+  EXPECT_FALSE(keptBody.Get());
+  EXPECT_FALSE(shownBody.Get()) << "given up, the shown body goes with the next result";
+  EXPECT_TRUE(kept->HasLetGoItsResult());
+  EXPECT_EQ(graph.ReActivateScope(kept), E_FAIL);
+  int holding = 0;
+  for (int position = 1; position <= graph.GetNbScopes(); ++position)
+    holding += graph.GetScope(position)->GetNbAssociatedObjects();
+  EXPECT_EQ(holding, 1);
+}
+
 TEST(BrpGraph, AFaceOfAResultLetGoGoesWhenTheLastResultThatCameFromItIsReplacedInItsTurn) {
   // A hole cuts the pad's top, a fillet lists the cut top; the pad, then the hole, then the fillet are
   // built again, as an edit of the pad rebuilds them: each replaced result goes as the next one is stored.

@@ -4,6 +4,7 @@
 #include "Host/Naming/QORBrpGraph.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
@@ -82,7 +83,7 @@ QORBrpScope* QORBrpGraph::CreateScope(QORGnIdentifier identifier, int option) {
   QORHandle<QORBrpScope> scope(new QORBrpScope(this, identifier, ++lastScopeKey_));
   QORBrpScope* made = scope.Get();
   AppendScope(std::move(scope));
-  byIdentifier_[ScopeIndexKey(identifier)].push_back(made);
+  byIdentifier_[ScopeIndexKey(identifier)].scopes.push_back(made);
   scopeByKey_.emplace_back(made->GetKey(), made);
   return made;
 }
@@ -90,16 +91,16 @@ QORBrpScope* QORBrpGraph::CreateScope(QORGnIdentifier identifier, int option) {
 QORBrpScope* QORBrpGraph::FindScope(QORGnIdentifier identifier) const {
   const auto at = byIdentifier_.find(ScopeIndexKey(identifier));
   if (at == byIdentifier_.end()) return nullptr;
-  for (auto scope = at->second.rbegin(); scope != at->second.rend(); ++scope)
-    if ((*scope)->IsLive()) return *scope;
+  for (QORBrpScope* scope : at->second.NotLetGo() | std::views::reverse)
+    if (scope->IsLive()) return scope;
   return nullptr;
 }
 
 QORBrpScope* QORBrpGraph::FindPassiveOrActiveScope(QORGnIdentifier identifier) const {
   const auto at = byIdentifier_.find(ScopeIndexKey(identifier));
   if (at == byIdentifier_.end()) return nullptr;
-  for (auto scope = at->second.rbegin(); scope != at->second.rend(); ++scope)
-    if (!(*scope)->IsDeleted()) return *scope;
+  for (QORBrpScope* scope : at->second.NotLetGo() | std::views::reverse)
+    if (!scope->IsDeleted()) return scope;
   return nullptr;
 }
 
@@ -107,7 +108,7 @@ int QORBrpGraph::FindActivesScopes(QORGnIdentifier identifier, QORListPtrQORBrpS
   const auto at = byIdentifier_.find(ScopeIndexKey(identifier));
   int found = 0;
   if (at != byIdentifier_.end())
-    for (QORBrpScope* scope : at->second)
+    for (QORBrpScope* scope : at->second.NotLetGo())
       if (scope->IsLive()) scopes.Append(scope), ++found;
   return found;
 }
@@ -116,7 +117,7 @@ int QORBrpGraph::FindAllPassiveOrActiveScopes(QORGnIdentifier identifier, QORLis
   const auto at = byIdentifier_.find(ScopeIndexKey(identifier));
   int found = 0;
   if (at != byIdentifier_.end())
-    for (QORBrpScope* scope : at->second)
+    for (QORBrpScope* scope : at->second.NotLetGo())
       if (!scope->IsDeleted()) scopes.Append(scope), ++found;
   return found;
 }
@@ -213,8 +214,18 @@ void QORBrpGraph::LetGoResultsBefore(const QORBrpScope& scope) {
   if (number == 0 || scope.GetGraph() != this) return;
   const auto at = byIdentifier_.find(number);
   if (at == byIdentifier_.end()) return;
-  for (QORBrpScope* earlier : at->second)
+  // The scopes past those that let go, some of them live or holding a body for the light mode, may come in any
+  // order of keys: each is asked, and the count grows over those that have let go since.
+  ScopesOfNumber& ofNumber = at->second;
+  bool allLetGo = true;
+  for (std::size_t index = ofNumber.letGo; index < ofNumber.scopes.size(); ++index) {
+    QORBrpScope* earlier = ofNumber.scopes[index];
     if (earlier->GetKey() < scope.GetKey() && earlier->IsDeleted()) earlier->LetGoResult();
+    if (allLetGo && earlier->HasLetGoItsResult())
+      ofNumber.letGo = index + 1;
+    else
+      allLetGo = false;
+  }
 }
 
 HRESULT QORBrpGraph::ReActivateScope(QORBrpScope* scope) {

@@ -430,7 +430,7 @@ HRESULT QORBrpGraph::LoadScope(QORBrpStream& stream, const QORBrpTopologyCodec* 
   made->MarkDeleted(deleted != 0);
   AppendScope(std::move(scope));
   if (autoSave == 0) made->NoAutoSave();
-  byIdentifier_[ScopeIndexKey(named)].push_back(made);
+  byIdentifier_[ScopeIndexKey(named)].scopes.push_back(made);
   scopeByKey_.emplace_back(key, made);
   loaded.push_back(made);
   return ReadObjects(stream, codec, made->associated_);
