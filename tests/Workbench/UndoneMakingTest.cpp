@@ -1,0 +1,91 @@
+// A step that made features, undone through the frame's undoable transaction: what it made leaves the part,
+// so that neither the document nor its file keeps it, and a redo brings it back where it was.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Frame/QORApplication.h"
+#include "Host/Frame/QOREditor.h"
+#include "Host/Frame/QORUndoRequest.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
+
+using Workbench::Part;
+using Workbench::Rectangle;
+
+namespace {
+
+constexpr double kBlock = 100.0 * 50.0 * 20.0;
+constexpr double kPocket = 10.0 * 10.0 * 5.0;
+
+/// A block in an edited document.
+struct EditedBlock {
+  QORApplication_var application = QORApplication::Start("Undo");
+  Part part;
+  Workbench::Feature block = part.Pad(Rectangle(100, 50), 20);
+  QOREditor_var editor;
+
+  EditedBlock() {
+    part.Update();
+    editor = QOREditor::Open(part.Document().Get());
+  }
+  ~EditedBlock() {
+    editor->Close();
+    QORApplication::Stop();
+  }
+  std::size_t FeatureCount() const {
+    return dynamic_cast<QORFeatCont*>(part.PartFeature()->GetFeatContainer().Get())->Features().size();
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    const auto body = As<QORIDescendants>(part.MainBody());
+    for (int position = 1; position <= body->GetNumberOfChildren(); ++position)
+      names.push_back(body->GetChildAtPosition(position)->GetName().ConvertToChar());
+    return names;
+  }
+  Workbench::Feature NewPocket() {
+    return part.Pocket(part.NewSketch(block.FaceAt({50, 25, 20}), Rectangle(10, 10, 20, 20)), 5);
+  }
+};
+
+}  // namespace
+
+TEST(UndoneMaking, TakesThePocketItMadeAndItsSketchOutOfThePartAndARedoBringsThemBack) {
+  EditedBlock model;
+  const std::size_t count = model.FeatureCount();
+  const std::vector<std::string> names = model.Names();
+  const std::int64_t transaction = QORAfrNewTransaction("Pocket", 1);
+  const Workbench::Feature pocket = model.NewPocket();
+  model.part.Update();
+  const std::vector<std::string> made = model.Names();
+  ASSERT_NEAR(model.part.Volume(), kBlock - kPocket, 1e-6);
+
+  QORUndoRequest request("Pocket", "Pocket", 0, 1);
+  request.SetTransaction(transaction);
+  ASSERT_EQ(QORAfrExecuteUndo(request), S_OK);
+  EXPECT_EQ(model.Names(), names);
+  EXPECT_FALSE(pocket.Spec()->GetFeatContainer()) << "the pocket made in the step is not left in the document";
+  EXPECT_EQ(model.FeatureCount(), count) << "nor is its sketch, or anything made with it";
+  EXPECT_FALSE(model.part.Find("Pocket.1"));
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock, 1e-6);
+
+  ASSERT_EQ(model.application->RequestRedo(), S_OK);
+  EXPECT_TRUE(pocket.Spec()->GetFeatContainer());
+  EXPECT_EQ(model.Names(), made);
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock - kPocket, 1e-6);
+
+  ASSERT_EQ(model.application->RequestUndo(), S_OK);
+  model.part.Reopen((QORTestSupport::TempDir("UndoneMaking") / "Undone.QORPart").string());
+  EXPECT_EQ(model.FeatureCount(), count) << "the file keeps nothing of the step undone";
+  const Workbench::Feature again = model.NewPocket();
+  EXPECT_EQ(again.Name(), "Pocket.1") << "the name of the pocket undone is free again";
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock - kPocket, 1e-6);
+}
