@@ -67,6 +67,11 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
   /// while an undo step keeps the container, the deletion is logged, so that a redo of the step makes it
   /// again. Any other mode is its document closing, which does none of these.
   void RemoveFeature(QORSpecObject* feature, int mode);
+  /// Takes a feature alone out of the container, for an undo that takes back the step that made it: its links
+  /// are cut both ways and its extensions hear that it is deleted, but no delete event goes out and neither
+  /// its components nor the removal that its type adds are touched, so that a redo can take it back with
+  /// the values it kept. While an undo step keeps the container, the withdrawal is logged as a deletion.
+  void Withdraw(QORSpecObject& feature);
 
   /// A log of the changes of its features from now on, starting with `all`; kept up to date for as long as
   /// the follower holds it.

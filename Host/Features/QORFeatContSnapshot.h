@@ -2,12 +2,12 @@
 // The values of every attribute of a container's features at one moment, which can be written back: what
 // an undo needs to put a document's features, their fathers, their order and their links as they were.
 //
-// Features and attributes are held, so that restoring never reaches freed ones; a feature made since the
-// snapshot is left as it is, and one deleted since is taken back into the container before the values are
-// written back, so that it comes back with its links, its components and what pointed at it. The container's
-// log of modifications is kept too: restoring takes back the records logged since and makes again those
-// logged before that are gone, among them the deletions that a redo makes again. While a snapshot lives, the
-// container logs modifications.
+// Features and attributes are held, so that restoring never reaches freed ones; restoring leaves a feature
+// made since the snapshot as it is (an undo then takes it out on its own), and one deleted since is taken
+// back into the container before the values are written back, so that it comes back with its links, its
+// components and what pointed at it. The container's log of modifications is kept too: restoring takes back
+// the records logged since and makes again those logged before that are gone, among them the deletions that
+// a redo makes again. While a snapshot lives, the container logs modifications.
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +27,10 @@ class QORFeatContSnapshot {
   /// Writes back the values that changed since the snapshot; the features whose inputs or components
   /// change are marked for rebuild. Returns how many attributes were written.
   int Restore();
+  /// Takes out of the container, each alone and through no removal of its type, the features that it holds
+  /// and the snapshot does not: what an undo's step made, once the values were restored. The withdrawals are
+  /// logged after the restored log, so that a restore of a later snapshot that holds them takes them back.
+  void TakeOutMadeSince();
 
  private:
   struct AttributeState {

@@ -14,7 +14,9 @@
 #include "Host/Frame/QORUndoRequest.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
+#include "tests/Workbench/ReferenceMatchers.h"
 
+using namespace WorkbenchMatchers;
 using Workbench::Part;
 using Workbench::Rectangle;
 
@@ -88,4 +90,54 @@ TEST(UndoneMaking, TakesThePocketItMadeAndItsSketchOutOfThePartAndARedoBringsThe
   EXPECT_EQ(again.Name(), "Pocket.1") << "the name of the pocket undone is free again";
   ASSERT_NO_THROW(model.part.Update());
   EXPECT_NEAR(model.part.Volume(), kBlock - kPocket, 1e-6);
+}
+
+TEST(UndoneMaking, AStepThatRemovesAPocketAndMakesAnotherGivesBackTheFirstAloneAtEachUndoAndTheSecondAtEachRedo) {
+  EditedBlock model;
+  const Workbench::Feature first = model.NewPocket();
+  model.part.Update();
+  const Workbench::Reference firstFloor = model.part.Reference(first.FaceAt({15, 15, 15}));
+  const std::size_t count = model.FeatureCount();
+  const std::vector<std::string> names = model.Names();
+  const std::int64_t transaction = QORAfrNewTransaction("Replace the pocket", 1);
+  model.part.Remove(first);
+  const Workbench::Feature second =
+      model.part.Pocket(model.part.NewSketch(model.block.FaceAt({50, 25, 20}), Rectangle(60, 20, 70, 30)), 5);
+  model.part.Update();
+  const Workbench::Reference secondFloor = model.part.Reference(second.FaceAt({65, 25, 15}));
+  const std::size_t madeCount = model.FeatureCount();
+  const std::vector<std::string> made = model.Names();
+  ASSERT_EQ(second.Name(), "Pocket.1");
+
+  const std::string file = (QORTestSupport::TempDir("UndoneMaking") / "Replaced.QORPart").string();
+  QORUndoRequest request("Replace the pocket", "Replace the pocket", 0, 1);
+  request.SetTransaction(transaction);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(round == 1 ? QORAfrExecuteUndo(request) : model.application->RequestUndo(), S_OK);
+    EXPECT_EQ(model.Names(), names);
+    EXPECT_EQ(model.FeatureCount(), count);
+    EXPECT_TRUE(first.Spec()->GetFeatContainer());
+    EXPECT_FALSE(second.Spec()->GetFeatContainer());
+    EXPECT_EQ(model.part.Find("Pocket.1").Spec(), first.Spec()) << "one pocket of that name";
+    ASSERT_NO_THROW(model.part.Update());
+    EXPECT_NEAR(model.part.Volume(), kBlock - kPocket, 1e-6);
+    EXPECT_THAT(firstFloor, IsFaceThrough({15, 15, 15}));
+    model.part.Save(file);
+
+    ASSERT_EQ(model.application->RequestRedo(), S_OK);
+    EXPECT_EQ(model.Names(), made);
+    EXPECT_EQ(model.FeatureCount(), madeCount);
+    EXPECT_FALSE(first.Spec()->GetFeatContainer());
+    EXPECT_EQ(model.part.Find("Pocket.1").Spec(), second.Spec());
+    ASSERT_NO_THROW(model.part.Update());
+    EXPECT_NEAR(model.part.Volume(), kBlock - kPocket, 1e-6);
+    EXPECT_THAT(secondFloor, IsFaceThrough({65, 25, 15}));
+  }
+  model.part.Reopen(file);
+  EXPECT_EQ(model.FeatureCount(), madeCount) << "the file keeps what the redo brought back";
+  EXPECT_EQ(model.Names(), made);
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock - kPocket, 1e-6);
+  EXPECT_THAT(model.part.Reference(model.part.Find("Pocket.1").FaceAt({65, 25, 15})), IsFaceThrough({65, 25, 15}));
 }

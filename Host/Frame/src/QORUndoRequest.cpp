@@ -43,7 +43,8 @@ void RestoreAll(const Snapshots& snapshots) {
 std::int64_t QORAfrNewTransaction(const char* name, int /*mode*/) {
   QORApplication* application = QORApplication::MainApplication();
   if (!application) return 0;
-  // The undo keeps the state it leaves, so that the redo can put it back.
+  // The undo keeps the state it leaves, so that the redo can put it back; what the step made is taken out
+  // only once every container got its values back, and the redo takes it back in with the values kept.
   const auto before = std::make_shared<Snapshots>(SnapshotsOfEditedDocument());
   const auto after = std::make_shared<Snapshots>();
   return application->BeginTransaction(
@@ -51,6 +52,7 @@ std::int64_t QORAfrNewTransaction(const char* name, int /*mode*/) {
       [before, after] {
         *after = Retake(*before);
         RestoreAll(*before);
+        for (const auto& snapshot : *before) snapshot->TakeOutMadeSince();
       },
       [after] { RestoreAll(std::exchange(*after, {})); });
 }

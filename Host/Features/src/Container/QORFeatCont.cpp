@@ -21,21 +21,23 @@ constexpr int kClosing = 1;
 /// Start-ups renamed in this process, in any container or in none.
 std::uint64_t startUpRenames = 0;
 
-/// The record of a feature deleted while an undo step keeps its container. An undo step that held the
-/// feature brings it back itself, with the values it kept; a redo deletes it again, through its own removal,
-/// when it came back.
+/// The record of a feature deleted, or taken out by an undo, while an undo step keeps its container. An undo
+/// step that held the feature brings it back itself, with the values it kept; a redo deletes it again, through
+/// its own removal, when it came back, and takes out again one that an undo took out.
 class QORFeatureDeletion : public QORSpecModification {
   QOR_CLASS(QORFeatureDeletion);
 
  public:
   static constexpr int kKind = 2;
-  QORFeatureDeletion() : QORFeatureDeletion(nullptr, nullptr) {}
-  QORFeatureDeletion(QORFeatCont* container, QORSpecObject* feature)
-      : QORSpecModification(kKind), container_(container), feature_(feature) {}
+  QORFeatureDeletion() : QORFeatureDeletion(nullptr, nullptr, false) {}
+  QORFeatureDeletion(QORFeatCont* container, QORSpecObject* feature, bool withdrawn)
+      : QORSpecModification(kKind), container_(container), feature_(feature), withdrawn_(withdrawn) {}
 
   HRESULT WSRedo() override {
     if (!feature_ || !container_ || container_->FindFeature(feature_->Number()) != feature_) return S_OK;
-    if (const LifeCycleObject_var life = As<LifeCycleObject>(feature_))
+    if (withdrawn_)
+      container_->Withdraw(*feature_);
+    else if (const LifeCycleObject_var life = As<LifeCycleObject>(feature_))
       life->remove(kDeleting);
     else
       container_->RemoveFeature(feature_.Get(), kDeleting);
@@ -50,6 +52,7 @@ class QORFeatureDeletion : public QORSpecModification {
   // The container logs the record and the undo steps that keep it hold it, so it outlives the record's use.
   QORFeatCont* container_;
   QORSpecObject_var feature_;
+  bool withdrawn_;
 };
 QOR_REGISTER(QORFeatureDeletion).Base("QORSpecModification");
 
@@ -172,7 +175,7 @@ QORSpecObject* QORFeatCont::StartUpNamed(std::string_view name) {
 void QORFeatCont::RemoveFeature(QORSpecObject* feature, int mode) {
   if (!feature || feature->container_ != this) return;
   QORSpecObject_var kept(feature);
-  if (mode == kDeleting && undoStates_ > 0) LogModification(QORMake<QORFeatureDeletion>(this, feature));
+  if (mode == kDeleting && undoStates_ > 0) LogModification(QORMake<QORFeatureDeletion>(this, feature, false));
   // Components go first, each through its own removal.
   for (const QORISpecObject_var& component : feature->ListComponents("QORBaseUnknown"))
     if (LifeCycleObject_var life = As<LifeCycleObject>(component)) life->remove(mode);
@@ -181,6 +184,17 @@ void QORFeatCont::RemoveFeature(QORSpecObject* feature, int mode) {
   feature->Unlink();
   features_.erase(feature->number_);
   feature->container_ = nullptr;
+}
+
+void QORFeatCont::Withdraw(QORSpecObject& feature) {
+  if (feature.container_ != this) return;
+  QORSpecObject_var kept(&feature);
+  if (undoStates_ > 0) LogModification(QORMake<QORFeatureDeletion>(this, &feature, true));
+  QORChangeComponentState(&feature, QORComponentState::Live, QORComponentState::Deleted, nullptr);
+  feature.Unlink();
+  features_.erase(feature.number_);
+  feature.container_ = nullptr;
+  NoteChangeOfAll();
 }
 
 void QORFeatCont::Readmit(QORSpecObject& feature) {

@@ -80,3 +80,12 @@ int QORFeatContSnapshot::WriteBackAttributes() {
   for (const AttributeState* state : changed) WriteBack(*state);
   return static_cast<int>(changed.size());
 }
+
+void QORFeatContSnapshot::TakeOutMadeSince() {
+  std::unordered_set<const QORSpecObject*> held;
+  for (const FeatureState& state : features_) held.insert(state.feature.Get());
+  std::vector<QORSpecObject_var> made;
+  for (const auto& [number, feature] : container_->Features())
+    if (!held.contains(feature.Get())) made.push_back(feature);
+  for (const QORSpecObject_var& feature : made) container_->Withdraw(*feature);
+}
