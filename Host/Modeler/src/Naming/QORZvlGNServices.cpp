@@ -46,8 +46,8 @@ namespace {
 /// The key under which a container outside any document keeps its graph.
 const char kOwnGraph = 0;
 
-QORBrpGraph* GraphOfContainer(QORBaseUnknown* object) {
-  if (auto access = As<QORIBrpGraphAccess>(object)) return access->GetGraph();
+/// The graph of a container that does not answer one itself: its document's, else one of its own.
+QORBrpGraph* GraphOfPlainContainer(QORBaseUnknown* object) {
   auto* container = dynamic_cast<QORContainer*>(object);
   if (!container) return nullptr;
   if (QORDocument* document = container->Document())
@@ -59,6 +59,11 @@ QORBrpGraph* GraphOfContainer(QORBaseUnknown* object) {
     own = graph.Get();
   }
   return own;
+}
+
+QORBrpGraph* GraphOfContainer(QORBaseUnknown* object) {
+  if (auto access = As<QORIBrpGraphAccess>(object)) return access->GetGraph();
+  return GraphOfPlainContainer(object);
 }
 }  // namespace
 
@@ -252,12 +257,15 @@ QORBrpGraph* QORZvlGNServices::GetGraph(const QORBaseUnknown_var& object) {
     QORIContainer_var container = spec->GetFeatContainer();
     return container ? GraphOfContainer(container.Get()) : nullptr;
   }
+  // A B-rep container answers its graph itself, and no document does: asked first, it spares the container the
+  // search of its class for a document's.
+  if (auto access = As<QORIBrpGraphAccess>(object)) return access->GetGraph();
   // A part document names its results in the graph of its B-rep container.
   if (auto* document = dynamic_cast<QORDocument*>(object->Identity())) {
     const QORContainer_var brep = document->Container("QORMFBRP");
     return brep ? GraphOfContainer(brep.Get()) : nullptr;
   }
-  return GraphOfContainer(object.Get());
+  return GraphOfPlainContainer(object.Get());
 }
 
 QORBrpGraph* QORZvlGNServices::GetGraph(QORIBindParameters* parameters, const QORBaseUnknown_var& context) {
