@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
@@ -22,10 +21,9 @@
 #include <gp_Pnt.hxx>
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
-#include "Host/Kernel/src/QORPlainFaceCheck.h"
+#include "tests/Kernel/BareKernel/UnsoundFaceCases.h"
 
 namespace {
 
@@ -140,11 +138,7 @@ TopoDS_Face QuarterWithItsCornerMoved(double off) {
 // Each face is unsound in one way, which the kernel's analysis finds: the plain check leaves it to that
 // analysis, and vouches for its sound twin.
 TEST(CylinderFaceCheck, LeavesEachUnsoundFaceToTheKernelsAnalysisAndVouchesForItsSoundTwin) {
-  struct Case {
-    const char* what;
-    std::function<TopoDS_Face()> unsound, sound;
-  };
-  const Case cases[] = {
+  const UnsoundFaceCase cases[] = {
       {"a lone wire run clockwise about the face", [] { return FaceOf({Patch(0, kPi / 2, 0, 10, true)}); },
        [] { return FaceOf({Patch(0, kPi / 2, 0, 10)}); }},
       {"a vertex two tolerances off the ends of its edges", [] { return QuarterWithItsCornerMoved(2 * kTolerance); },
@@ -185,12 +179,5 @@ TEST(CylinderFaceCheck, LeavesEachUnsoundFaceToTheKernelsAnalysisAndVouchesForIt
          return FaceOf({Patch(0, kPi, 0, 10), Patch(1, 2, 4, 6, true)});
        }},
   };
-  for (const Case& face : cases) {
-    SCOPED_TRACE(face.what);
-    const TopoDS_Face unsound = face.unsound(), sound = face.sound();
-    EXPECT_FALSE(BRepCheck_Analyzer(unsound).IsValid());
-    EXPECT_FALSE(QORPlainlySoundFace(unsound));
-    EXPECT_TRUE(BRepCheck_Analyzer(sound).IsValid());
-    EXPECT_TRUE(QORPlainlySoundFace(sound));
-  }
+  ExpectEachLeftToTheKernelsAnalysis(cases);
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <BRepBuilderAPI_MakePolygon.hxx>
-#include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomProjLib.hxx>
@@ -20,10 +19,9 @@
 #include <gp_Pnt.hxx>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
-#include "Host/Kernel/src/QORPlainFaceCheck.h"
+#include "tests/Kernel/BareKernel/UnsoundFaceCases.h"
 
 namespace {
 
@@ -81,11 +79,7 @@ TopoDS_Face BareSquareWithItsCornerMoved(double dx) {
 // Each face is unsound in one way, which the analysis that a dressing hands a face to finds too: the plain
 // check does not vouch for it, and leaves it to that analysis. Its twin, sound, it vouches for.
 TEST(PlainFaceCheck, LeavesEachUnsoundFaceToTheKernelsAnalysisAndVouchesForItsSoundTwin) {
-  struct Case {
-    const char* what;
-    std::function<TopoDS_Face()> unsound, sound;
-  };
-  const Case cases[] = {
+  const UnsoundFaceCase cases[] = {
       {"a wire whose edge from (10, 10) dips below the edge along y = 0 and back",
        [] {
          return FaceOf({Polygon({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {5, -1, 0}, {0, 10, 0}})});
@@ -141,12 +135,5 @@ TEST(PlainFaceCheck, LeavesEachUnsoundFaceToTheKernelsAnalysisAndVouchesForItsSo
        },
        [] { return FaceOf({Polygon(Rectangle(0, 0, 4, 4))}); }},
   };
-  for (const Case& face : cases) {
-    SCOPED_TRACE(face.what);
-    const TopoDS_Face unsound = face.unsound(), sound = face.sound();
-    EXPECT_FALSE(BRepCheck_Analyzer(unsound).IsValid());
-    EXPECT_FALSE(QORPlainlySoundFace(unsound));
-    EXPECT_TRUE(BRepCheck_Analyzer(sound).IsValid());
-    EXPECT_TRUE(QORPlainlySoundFace(sound));
-  }
+  ExpectEachLeftToTheKernelsAnalysis(cases);
 }
