@@ -1,9 +1,14 @@
 // A body or a cell taken out of its factory keeps living while held: asked for its topology, it answers with
-// its own cells.
+// its own cells, and a cell that knows none of the cells that bound it refuses with the kernel's error.
 
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "Host/Kernel/QORPGMTopTools.h"
+#include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
 #include "tests/Kernel/KernelFixture.h"
 
 namespace {
@@ -120,4 +125,145 @@ TEST_F(KernelTest, AFaceTakenOutOfItsFactoryAnswersItsOwnEdgesAndVertices) {
   EXPECT_EQ(TagsOf(box->GetBoundaryCells(top)), edges);
   ASSERT_EQ(box->GetFaceLoops(top).Size(), 1);
   EXPECT_EQ(box->GetFaceLoops(top)[1].Size(), 4);
+}
+
+namespace {
+
+/// Bodies whose cells a thrown-away result leaves to those who hold them: a drilled box, whose hole's rims are
+/// closed edges and whose side has a seam, a stadium face whose line, arc and line are tangent in a chain, and
+/// an axis system.
+class RemovedCellsTest : public KernelTest {
+ protected:
+  QORBody_var drilled = Boolean(QORBooleanType::Difference, Box(40, 30, 10).Get(), Cylinder(20, 15, 4, -1, 12).Get());
+  QORBody_var stadium = Face(QORTopProfile()
+                                 .AddLine({0, 0, 0}, {10, 0, 0})
+                                 .AddArc({10, 0, 0}, {15, 5, 0}, {10, 10, 0})
+                                 .AddLine({10, 10, 0}, {0, 10, 0})
+                                 .AddLine({0, 10, 0}, {0, 0, 0}));
+  QORBody_var axes =
+      QORPGMCreateAxisSystemBody(factory.Get(), QORMathAxis({1, 2, 3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}), 10);
+
+  /// Takes the bodies, their domains and all their cells out of the factory.
+  void RemoveAll() {
+    for (const QORBody_var& body : {drilled, stadium, axes}) {
+      for (QORCell* cell : body->GetAllCells()) factory->Remove(cell);
+      for (QORDomain* domain : body->GetDomains()) factory->Remove(domain);
+      factory->Remove(body.Get());
+    }
+  }
+
+  /// A cell by the tag it had in the factory, which a removal takes off it; "-" for none.
+  std::string TagOf(const QORGeometry* cell) const {
+    if (!cell) return "-";
+    const auto named = tags.find(cell);
+    return named == tags.end() ? "?" : std::to_string(named->second);
+  }
+
+  const std::map<const QORGeometry*, std::int32_t> tags = [this] {
+    std::map<const QORGeometry*, std::int32_t> tags;
+    for (const QORBody_var& body : {drilled, stadium, axes})
+      for (const QORCell* cell : body->GetAllCells()) tags[cell] = cell->GetPersistentTag();
+    return tags;
+  }();
+};
+
+}  // namespace
+
+TEST_F(RemovedCellsTest, CellsTakenOutOfTheirFactoryAnswerWhatTheyAnsweredBefore) {
+  // The naming reads a result's boundaries: its edges then know their vertices.
+  for (const QORBody_var& body : {drilled, stadium, axes}) body->GetBoundaries();
+  const auto edgesOf = [](const QORBody_var& body) {
+    std::vector<QOREdge*> edges;
+    for (QORCell* cell : body->GetAllCells(1)) edges.push_back(static_cast<QOREdge*>(cell));
+    return edges;
+  };
+  const struct {
+    const char* query;
+    std::function<std::string()> answer;
+  } queries[] = {
+      {"start and end vertices",
+       [&] {
+         std::string text;
+         for (const QORBody_var& body : {drilled, stadium, axes})
+           for (const QOREdge* edge : edgesOf(body))
+             text += TagOf(edge) + ":" + TagOf(edge->GetStartVertex().Get()) + "," + TagOf(edge->GetEndVertex().Get()) +
+                     " ";
+         return text;
+       }},
+      {"common edge of two faces",
+       [&] {
+         std::string text;
+         for (const QORBody_var& body : {drilled, axes}) {
+           const QORListPtrQORCell faces = body->GetAllCells(2);
+           for (QORCell* first : faces)
+             for (QORCell* second : faces)
+               text +=
+                   TagOf(QORPGMTopTools::GetCommonEdge(static_cast<QORFace*>(first), static_cast<QORFace*>(second))) +
+                   " ";
+         }
+         return text;
+       }},
+      {"axis-system codes",
+       [&] {
+         std::string text;
+         for (short dimension = 0; dimension <= 2; ++dimension)
+           for (QORCell* cell : axes->GetAllCells(dimension))
+             text += TagOf(cell) + ":" +
+                     std::to_string(static_cast<int>(axes->GetCoordSystemAttribute()->GetElementCode(cell))) + " ";
+         return text;
+       }},
+      {"sharpness and convexity",
+       [&] {
+         std::string text;
+         for (const QOREdge* edge : edgesOf(drilled)) {
+           const QORListPtrQORFace faces = drilled->GetEdgeFaces(edge);
+           int convexity = 0;
+           const int sharp =
+               QORPGMTopTools::GetSharpness(edge, faces[1], faces[2], 0.0087266463, drilled.Get(), &convexity);
+           text += TagOf(edge) + ":" + std::to_string(sharp) + "," + std::to_string(convexity) + " ";
+         }
+         return text;
+       }},
+      {"edges propagated by tangency",
+       [&] {
+         std::string text;
+         for (const QORBody_var& body : {drilled, stadium})
+           for (QOREdge* edge : edgesOf(body)) {
+             QORListPtrQOREdge from;
+             from.Append(edge);
+             // The edges reached, the given one first; the others come in order of tag, which a removal takes
+             // off them, so they are compared as a set.
+             const QORListPtrQOREdge reached = QORPGMTopTools::PropagateEdges(body.Get(), from);
+             std::set<std::string> others;
+             for (int position = 2; position <= reached.Size(); ++position) others.insert(TagOf(reached[position]));
+             text += TagOf(edge) + ":" + TagOf(reached.Size() ? reached[1] : nullptr);
+             for (const std::string& other : others) text += " " + other;
+             text += ";";
+           }
+         return text;
+       }},
+  };
+  std::vector<std::string> before;
+  for (const auto& entry : queries) before.push_back(entry.answer());
+  RemoveAll();
+  ASSERT_EQ(drilled->GetAllCells(1)[1]->GetFactory(), nullptr);
+  for (std::size_t index = 0; index < std::size(queries); ++index)
+    EXPECT_EQ(queries[index].answer(), before[index]) << queries[index].query;
+}
+
+TEST_F(RemovedCellsTest, ARemovedEdgeThatNeverReadItsVerticesRefusesThemWithTheKernelsErrorWhileItsBodyAnswers) {
+  RemoveAll();
+  for (QORCell* cell : stadium->GetAllCells(1)) {
+    const auto* edge = static_cast<const QOREdge*>(cell);
+    EXPECT_EQ(ErrorOf([&] { edge->GetStartVertex(); }),
+              "The element was taken out of its geometry and no longer knows the elements that bound it.");
+    EXPECT_EQ(ErrorOf([&] { edge->GetEndVertex(); }),
+              "The element was taken out of its geometry and no longer knows the elements that bound it.");
+    EXPECT_EQ(stadium->GetEdgeVertices(edge).Size(), 2);
+  }
+  // Tangency is told from the shapes the edges and vertices stand on: the line, the arc and the line.
+  QORListPtrQOREdge bottom;
+  bottom.Append(EdgeThrough(stadium.Get(), {5, 0, 0}));
+  ASSERT_NE(bottom[1], nullptr);
+  EXPECT_EQ(QORPGMTopTools::PropagateEdges(stadium.Get(), bottom).Size(), 3);
 }

@@ -14,6 +14,7 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 
+#include "Host/Kernel/src/QORHeldCells.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
 #include "Host/Kernel/src/QORKernelGuard.h"
@@ -95,8 +96,13 @@ QORMathVector NormalAt(const QORFace* face, const QORMathPoint& point, const QOR
 QORMathVector TangentAway(const QOREdge* edge, const QORVertex* vertex) {
   double start = 0, end = 0;
   edge->GetParams(start, end);
-  QORVertex_var first = edge->GetStartVertex();
-  const bool atStart = first.Get() == vertex;
+  // The vertex is the edge's start when it stands on the shape the edge starts at, which an edge taken out of its
+  // factory tells as well as any.
+  const bool atStart = QORKernelGuard([&] {
+    TopoDS_Vertex first, last;
+    TopExp::Vertices(TopoDS::Edge(QORKernelAccess::ShapeOf(edge)), first, last, true);
+    return !first.IsNull() && first.IsSame(QORKernelAccess::ShapeOf(vertex));
+  });
   QORMathVector tangent = edge->EvalTangent(atStart ? start : end);
   // The tangent follows the edge; leaving from its end means going back.
   return atStart == (edge->GetOrientationToCurve() > 0) ? tangent : -tangent;
@@ -110,10 +116,16 @@ QOREdge* QORPGMTopTools::GetCommonEdge(const QORFace* first, const QORFace* seco
     TopTools_IndexedMapOfShape firstEdges, secondEdges;
     TopExp::MapShapes(QORKernelAccess::ShapeOf(first), TopAbs_EDGE, firstEdges);
     TopExp::MapShapes(QORKernelAccess::ShapeOf(second), TopAbs_EDGE, secondEdges);
+    // The first face's factory finds the edges; a face taken out of its factory answers with the edges it knows,
+    // or, knowing none, leaves them to the other face.
+    const QORFace* teller = QORKnowsCellsBelow(first) ? first : second;
+    const QORGeoFactory* factory = teller->GetFactory();
     QOREdge* common = nullptr;
     for (int index = 1; index <= firstEdges.Extent(); ++index) {
       if (!secondEdges.Contains(firstEdges(index))) continue;
-      auto* edge = dynamic_cast<QOREdge*>(QORKernelAccess::FindCell(first->GetFactory(), firstEdges(index)));
+      const TopoDS_Shape& shape = firstEdges(index);
+      auto* edge =
+          dynamic_cast<QOREdge*>(factory ? QORKernelAccess::FindCell(factory, shape) : QORHeldCellBelow(teller, shape));
       if (!edge) continue;
       if (common && common != edge) return nullptr;
       common = edge;

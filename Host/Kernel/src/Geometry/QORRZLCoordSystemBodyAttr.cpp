@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Host/Kernel/QORKernelError.h"
+#include "Host/Kernel/src/QORHeldCells.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelGuard.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -24,12 +25,15 @@ QOR_REGISTER(QORRZLCoordSystemBodyAttr);
 
 namespace {
 
+/// The cells of the kind below a plane: its factory's, or, for a plane taken out of its factory, those it knows.
 std::vector<QORCell*> SubCells(const QORFace* face, TopAbs_ShapeEnum kind) {
   std::vector<QORCell*> cells;
   TopTools_IndexedMapOfShape map;
   TopExp::MapShapes(QORKernelAccess::ShapeOf(face), kind, map);
+  const QORGeoFactory* factory = face->GetFactory();
   for (int index = 1; index <= map.Extent(); ++index)
-    if (QORCell* found = QORKernelAccess::FindCell(face->GetFactory(), map(index))) cells.push_back(found);
+    if (QORCell* found = factory ? QORKernelAccess::FindCell(factory, map(index)) : QORHeldCellBelow(face, map(index)))
+      cells.push_back(found);
   return cells;
 }
 

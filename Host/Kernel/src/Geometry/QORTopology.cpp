@@ -48,6 +48,7 @@
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Kernel/QORVolume.h"
+#include "Host/Kernel/src/QORHeldCells.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
 #include "Host/Kernel/src/QORKernelGuard.h"
@@ -204,6 +205,15 @@ QORMathBox BoxOf(const TopoDS_Shape& shape) {
 const TopoDS_Edge& EdgeShapeOf(const QORTopology* cell) { return TopoDS::Edge(QORKernelAccess::ShapeOf(cell)); }
 const TopoDS_Face& FaceShapeOf(const QORTopology* cell) { return TopoDS::Face(QORKernelAccess::ShapeOf(cell)); }
 
+/// The vertex of the edge on the shape: its factory's, made when it has none, or, for an edge taken out of its
+/// factory, the one the edge knows.
+QORVertex_var VertexOn(const QOREdge* edge, const TopoDS_Vertex& vertex) {
+  QORGeoFactory* factory = edge->GetFactory();
+  const QORCell_var cell =
+      factory ? QORKernelAccess::CellOf(factory, vertex) : QORCell_var(QORHeldCellBelow(edge, vertex));
+  return QORVertex_var(static_cast<QORVertex*>(cell.Get()));
+}
+
 }  // namespace
 
 QORMathBox QORCell::GetBoundingBox() const {
@@ -286,7 +296,7 @@ QORVertex_var QOREdge::GetStartVertex() const {
     TopoDS_Vertex first, last;
     TopExp::Vertices(EdgeShapeOf(this), first, last, true);
     if (first.IsNull()) return {};
-    return QORVertex_var(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), first).Get()));
+    return VertexOn(this, first);
   });
 }
 
@@ -295,7 +305,7 @@ QORVertex_var QOREdge::GetEndVertex() const {
     TopoDS_Vertex first, last;
     TopExp::Vertices(EdgeShapeOf(this), first, last, true);
     if (last.IsNull()) return {};
-    return QORVertex_var(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), last).Get()));
+    return VertexOn(this, last);
   });
 }
 
