@@ -267,3 +267,12 @@ TEST_F(RemovedCellsTest, ARemovedEdgeThatNeverReadItsVerticesRefusesThemWithTheK
   ASSERT_NE(bottom[1], nullptr);
   EXPECT_EQ(QORPGMTopTools::PropagateEdges(stadium.Get(), bottom).Size(), 3);
 }
+
+TEST_F(RemovedCellsTest, TheCurveOfARemovedEdgeTellsWhetherItIsClosed) {
+  RemoveAll();
+  // The curves are made once their edges have no factory: the hole's two rims are closed, no other edge is.
+  int closed = 0;
+  for (QORCell* cell : drilled->GetAllCells(1)) closed += static_cast<QOREdge*>(cell)->GetCurve()->IsClosed();
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(drilled->GetNbCells(1), 15);
+}

@@ -52,7 +52,10 @@ void QORCurve::SetLimits(double start, double end) {
 }
 
 int QORCurve::IsClosed() const {
-  return Eval(data_->first).DistanceTo(Eval(data_->last)) <= GetFactory()->GetTolerance().GetResolution() ? 1 : 0;
+  // The curve of an edge taken out of its factory has none: it takes the default factory's resolution.
+  const QORGeoFactory* factory = GetFactory();
+  const double resolution = (factory ? factory->GetTolerance() : QORGetDefaultTolerance()).GetResolution();
+  return Eval(data_->first).DistanceTo(Eval(data_->last)) <= resolution ? 1 : 0;
 }
 
 int QORCurve::IsPeriodic() const {
