@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Host/Kernel/QORPGMTopTools.h"
+#include "Host/Kernel/QORPropagationOperator.h"
 #include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
 #include "tests/Kernel/KernelFixture.h"
 
@@ -222,6 +223,21 @@ TEST_F(RemovedCellsTest, CellsTakenOutOfTheirFactoryAnswerWhatTheyAnsweredBefore
                QORPGMTopTools::GetSharpness(edge, faces[1], faces[2], 0.0087266463, drilled.Get(), &convexity);
            text += TagOf(edge) + ":" + std::to_string(sharp) + "," + std::to_string(convexity) + " ";
          }
+         return text;
+       }},
+      {"edges turned along their chain",
+       [&] {
+         QORListPtrQOREdge bottom;
+         bottom.Append(EdgeThrough(stadium.Get(), {5, 0, 0}));
+         auto propagation = QORPGMCreatePropagationEdge(factory.Get(), &topData, stadium.Get(), bottom);
+         propagation->Run();
+         const QORListPtrQORCell reached = propagation->GetResult();
+         const QORRawCollint orientations = propagation->GetOrientations();
+         std::set<std::string> turned;
+         for (int position = 1; position <= reached.Size(); ++position)
+           turned.insert(TagOf(reached[position]) + ":" + std::to_string(orientations[position]));
+         std::string text;
+         for (const std::string& edge : turned) text += edge + " ";
          return text;
        }},
       {"edges propagated by tangency",
