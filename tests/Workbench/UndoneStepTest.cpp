@@ -1,12 +1,18 @@
 // Steps undone and redone through the frame's undoable transaction. A step that made features: what it made
 // leaves the part, so that neither the document nor its file keeps it, and a redo brings it back where it was.
 // A removal: the removed feature comes back where it was, with its links and the references held on what it
-// made, and a redo removes it again.
+// made, and a redo removes it again. Steps undone in turn are redone in turn; a new step leaves nothing to
+// redo; a step whose update failed is undone to a part that updates; and what an undo took out of the part
+// answers with its state, or is refused, wherever the part would need it.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +21,9 @@
 #include "Host/Frame/QORApplication.h"
 #include "Host/Frame/QOREditor.h"
 #include "Host/Frame/QORUndoRequest.h"
+#include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Kivaform/MF0STARTUP/QORZvrRenamingServices.h"
+#include "Kivaform/QORZvrServices/QORKivaServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Workbench/ReferenceMatchers.h"
@@ -53,15 +62,37 @@ struct EditedBlock {
     editor->Close();
     QORApplication::Stop();
   }
-  std::size_t FeatureCount() const {
-    return dynamic_cast<QORFeatCont*>(part.PartFeature()->GetFeatContainer().Get())->Features().size();
+  std::size_t FeatureCount() const { return Features(part).size(); }
+  std::vector<std::string> Names() const { return ChildrenOf(part.MainBody()); }
+  /// The bodies, sets and properties of the part, in its order.
+  std::vector<std::string> Roots() const { return ChildrenOf(part.PartFeature()); }
+  static const std::map<std::int32_t, QORSpecObject_var>& Features(const Part& part) {
+    return dynamic_cast<QORFeatCont*>(part.PartFeature()->GetFeatContainer().Get())->Features();
   }
-  std::vector<std::string> Names() const {
+  static std::vector<std::string> ChildrenOf(const QORISpecObject_var& father) {
     std::vector<std::string> names;
-    const auto body = As<QORIDescendants>(part.MainBody());
-    for (int position = 1; position <= body->GetNumberOfChildren(); ++position)
-      names.push_back(body->GetChildAtPosition(position)->GetName().ConvertToChar());
+    const auto children = As<QORIDescendants>(father);
+    for (int position = 1; position <= children->GetNumberOfChildren(); ++position)
+      names.push_back(children->GetChildAtPosition(position)->GetName().ConvertToChar());
     return names;
+  }
+  /// The features of the part that were not there when `before` was counted.
+  std::vector<QORSpecObject_var> MadeSince(const std::map<std::int32_t, QORSpecObject_var>& before) const {
+    std::vector<QORSpecObject_var> made;
+    for (const auto& [number, feature] : Features(part))
+      if (!before.contains(number)) made.push_back(feature);
+    return made;
+  }
+  /// Whether a feature of the part other than the block is shown under the name.
+  bool NameTaken(const std::string& name) const {
+    QORUnicodeString proposed;
+    return QORZvrRenamingServices::CheckNameProposalForFeature(block.Spec(), QORUnicodeString(name.c_str()),
+                                                               proposed) != S_OK;
+  }
+  HRESULT Undo(std::int64_t transaction) {
+    QORUndoRequest request("Step", "Step", 0, 1);
+    request.SetTransaction(transaction);
+    return QORAfrExecuteUndo(request);
   }
   Workbench::Feature NewPocket() {
     return part.Pocket(part.NewSketch(block.FaceAt({50, 25, 20}), Rectangle(10, 10, 20, 20)), 5);
@@ -74,6 +105,17 @@ constexpr double kHole = std::numbers::pi * 5.0 * 5.0 * 8.0;
 constexpr double kBoss = std::numbers::pi * 10.0 * 10.0 * 10.0;
 constexpr double kFillet = (1.0 - std::numbers::pi / 4.0) * 5.0 * 5.0 * 100.0;
 constexpr double kWhole = kBlock - kPocket - kHole + kBoss - kFillet;
+
+/// The names of the features of the part that carry an update error.
+std::vector<std::string> FeaturesInError(const Part& part) {
+  std::vector<std::string> found;
+  for (const auto& [number, feature] : EditedBlock::Features(part)) {
+    const auto errors = As<QORIUpdateError>(feature);
+    if (!feature->IsStartUp() && errors && errors->TestExistingUpdateError() != 0)
+      found.push_back(feature->GetName().ConvertToChar());
+  }
+  return found;
+}
 
 }  // namespace
 
@@ -207,5 +249,314 @@ TEST(UndoneRemoval, BringsBackEachRemovedFeatureWithItsLinksAndTheReferencesOnIt
     ASSERT_NO_THROW(model.part.Update());
     EXPECT_NEAR(model.part.Volume(), removal.without + kBlock / 2, 1e-6) << "the block is half as high again";
     EXPECT_THAT(bottom, IsFaceThrough({50, 25, 0}));
+  }
+}
+
+TEST(UndoneMaking, AStepThatMadeSeveralFeaturesLeavesNoneOfThemInThePartOrItsFileAndARedoBringsThemAllBack) {
+  const struct {
+    const char* step;
+    bool dressed;
+    /// Makes the step's features; answers one of them, whose name the step takes.
+    std::function<Workbench::Feature(EditedBlock&)> make;
+    double before, made;  // the part's volume
+  } steps[] = {
+      {"two holes", false,
+       [](EditedBlock& model) {
+         model.part.Hole(model.block.FaceAt({50, 25, 20}), 20, 25, 10, 8);
+         return model.part.Hole(model.block.FaceAt({50, 25, 20}), 80, 25, 10, 8);
+       },
+       kBlock, kBlock - 2 * kHole},
+      {"a boss and a fillet on an edge of the boss's result", false,
+       [](EditedBlock& model) {
+         const auto boss =
+             model.part.Pad(model.part.NewSketch(model.block.FaceAt({50, 25, 20}), Workbench::Circle(50, 25, 10)), 10);
+         model.part.Update();
+         return model.part.Fillet({boss.EdgeAt({50, 0, 20})}, 5);
+       },
+       kBlock, kBlock + kBoss - kFillet},
+      {"a pocket inserted under the features that stand on the block", true,
+       [](EditedBlock& model) {
+         model.part.InsertAfter(model.block);
+         const auto pocket =
+             model.part.Pocket(model.part.NewSketch(model.block.FaceAt({50, 25, 20}), Rectangle(80, 35, 90, 45)), 5);
+         model.part.InsertAfter({});
+         // The features after it are re-pointed at what it gives out.
+         EXPECT_EQ(QORKivaServices::ValidateInsertInShapeBody(pocket.Spec(), QORBaseUnknown_var(), nullptr), S_OK);
+         return pocket;
+       },
+       kWhole, kWhole - kPocket},
+      {"a geometrical set of a point and a line", false,
+       [](EditedBlock& model) {
+         model.part.NewGeometricalSet();
+         const auto point = model.part.Point({0, 0, 50});
+         model.part.Line({0, 0, 50}, {10, 0, 50});
+         model.part.WorkIn(model.part.MainBody());
+         return point;
+       },
+       kBlock, kBlock},
+      {"a user feature", false,
+       [](EditedBlock& model) {
+         return model.part.PadUserFeature(model.part.NewSketch(Rectangle(200, 0, 220, 20)), 30);
+       },
+       kBlock, kBlock + 20.0 * 20.0 * 30.0},
+      {"a body joined to the main one", false,
+       [](EditedBlock& model) {
+         const auto body = model.part.NewBody();
+         model.part.Pad(model.part.NewSketch(Rectangle(200, 0, 210, 10)), 10);
+         model.part.WorkIn(model.part.MainBody());
+         model.part.Update();
+         return model.part.Boolean(body, Part::Operation::Union);
+       },
+       kBlock, kBlock + 10.0 * 10.0 * 10.0},
+      {"the part's first reference", false,
+       [](EditedBlock& model) {
+         return Workbench::Feature(model.part.Reference(model.block.FaceAt({50, 25, 20})).Spec());
+       },
+       kBlock, kBlock},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    const auto folder = QORTestSupport::TempDir("UndoneMakingSeveral");
+    std::size_t count = 0, madeCount = 0;
+    std::vector<std::string> names, roots, madeNames, madeRoots;
+    {
+      EditedBlock model(step.dressed);
+      ASSERT_NEAR(model.part.Volume(), step.before, 1e-6);
+      const auto before = EditedBlock::Features(model.part);
+      count = before.size();
+      names = model.Names();
+      roots = model.Roots();
+      const std::int64_t transaction = QORAfrNewTransaction(step.step, 1);
+      const std::string name = step.make(model).Name();
+      model.part.Update();
+      ASSERT_NEAR(model.part.Volume(), step.made, 1e-6);
+      const std::vector<QORSpecObject_var> made = model.MadeSince(before);
+      ASSERT_GE(made.size(), 2u);
+      madeCount = model.FeatureCount();
+      madeNames = model.Names();
+      madeRoots = model.Roots();
+      ASSERT_TRUE(model.NameTaken(name));
+
+      ASSERT_EQ(model.Undo(transaction), S_OK);
+      EXPECT_EQ(model.FeatureCount(), count);
+      for (const QORSpecObject_var& feature : made)
+        EXPECT_FALSE(feature->GetFeatContainer()) << feature->GetName().ConvertToChar() << " is left in the part";
+      EXPECT_EQ(model.Names(), names);
+      EXPECT_EQ(model.Roots(), roots);
+      EXPECT_FALSE(model.NameTaken(name)) << "the name " << name << " is free again";
+      ASSERT_NO_THROW(model.part.Update());
+      EXPECT_NEAR(model.part.Volume(), step.before, 1e-6);
+      model.part.Save((folder / "undone.QORPart").string());
+
+      ASSERT_EQ(model.application->RequestRedo(), S_OK);
+      EXPECT_EQ(model.FeatureCount(), madeCount);
+      for (const QORSpecObject_var& feature : made)
+        EXPECT_TRUE(feature->GetFeatContainer()) << feature->GetName().ConvertToChar() << " is not brought back";
+      EXPECT_EQ(model.Names(), madeNames);
+      EXPECT_EQ(model.Roots(), madeRoots);
+      EXPECT_TRUE(model.NameTaken(name)) << "the name " << name << " is taken again";
+      ASSERT_NO_THROW(model.part.Update());
+      EXPECT_NEAR(model.part.Volume(), step.made, 1e-6);
+      model.part.Save((folder / "redone.QORPart").string());
+    }
+    const struct {
+      const char* file;
+      std::size_t count;
+      const std::vector<std::string>& names;
+      const std::vector<std::string>& roots;
+      double volume;
+    } files[] = {{"undone.QORPart", count, names, roots, step.before},
+                 {"redone.QORPart", madeCount, madeNames, madeRoots, step.made}};
+    for (const auto& file : files) {
+      SCOPED_TRACE(file.file);
+      Part opened = Part::Open((folder / file.file).string());
+      EXPECT_EQ(EditedBlock::Features(opened).size(), file.count);
+      EXPECT_EQ(EditedBlock::ChildrenOf(opened.MainBody()), file.names);
+      EXPECT_EQ(EditedBlock::ChildrenOf(opened.PartFeature()), file.roots);
+      ASSERT_NO_THROW(opened.Update());
+      EXPECT_NEAR(opened.Volume(), file.volume, 1e-6);
+    }
+  }
+}
+
+TEST(UndoneMaking, StepsUndoneInTurnAreRedoneInTurnWithTheReferencesOnWhatEachMade) {
+  EditedBlock model;
+  const std::size_t count = model.FeatureCount();
+  constexpr double kWide = 30.0 * 30.0 * 5.0;
+  const std::int64_t pocketing = QORAfrNewTransaction("Pocket", 1);
+  const Workbench::Feature pocket =
+      model.part.Pocket(model.part.NewSketch(model.block.FaceAt({50, 25, 20}), Rectangle(10, 10, 40, 40)), 5);
+  model.part.Update();
+  const Workbench::Reference top = model.part.Reference(model.block.FaceAt({80, 25, 20}));
+  const std::int64_t drilling = QORAfrNewTransaction("Hole in the pocket", 1);
+  model.part.Hole(pocket.FaceAt({25, 25, 15}), 25, 25, 10, 8);
+  const Workbench::Reference floor = model.part.Reference(pocket.FaceAt({15, 15, 15}));
+  model.part.Update();
+  model.application->EndTransaction();
+  const std::vector<std::string> pocketed = model.Names();
+  ASSERT_NEAR(model.part.Volume(), kBlock - kWide - kHole, 1e-6);
+
+  ASSERT_EQ(model.Undo(drilling), S_OK);
+  EXPECT_FALSE(floor.Spec()->GetFeatContainer());
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock - kWide, 1e-6);
+  EXPECT_THAT(top, IsFaceThrough({80, 25, 20}));
+  EXPECT_EQ(model.Undo(drilling), E_FAIL) << "undone already";
+  ASSERT_EQ(model.Undo(pocketing), S_OK);
+  EXPECT_EQ(model.FeatureCount(), count);
+  EXPECT_FALSE(top.Spec()->GetFeatContainer());
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock, 1e-6);
+
+  ASSERT_EQ(model.application->RequestRedo(), S_OK) << "the pocket first";
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock - kWide, 1e-6);
+  EXPECT_THAT(top, IsFaceThrough({80, 25, 20}));
+  EXPECT_FALSE(floor.Spec()->GetFeatContainer());
+  ASSERT_EQ(model.application->RequestRedo(), S_OK) << "then the hole in it";
+  EXPECT_EQ(model.Names(), pocketed);
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock - kWide - kHole, 1e-6);
+  EXPECT_THAT(floor, IsFaceThrough({15, 15, 15}));
+  EXPECT_THAT(top, IsFaceThrough({80, 25, 20}));
+  EXPECT_EQ(model.application->RequestRedo(), E_FAIL) << "nothing is left to redo";
+
+  ASSERT_EQ(model.application->RequestUndo(), S_OK);
+  ASSERT_EQ(model.application->RequestUndo(), S_OK);
+  model.part.Reopen((QORTestSupport::TempDir("UndoneMakingInTurn") / "Undone.QORPart").string());
+  EXPECT_EQ(model.FeatureCount(), count) << "the file keeps nothing of either step";
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock, 1e-6);
+}
+
+TEST(UndoneMaking, AStepMadeAfterAnUndoLeavesNothingToRedoAndIsItselfUndoneAndRedone) {
+  const struct {
+    const char* step;
+    std::function<void(EditedBlock&)> make;
+    double volume;  // once the step is made on the undone part
+  } later[] = {
+      {"a pocket elsewhere on a higher block",
+       [](EditedBlock& model) {
+         model.block.SetLength(30);
+         model.part.Update();
+         model.part.Pocket(model.part.NewSketch(model.block.FaceAt({50, 25, 30}), Rectangle(80, 30, 90, 40)), 5);
+       },
+       kWhole + kBlock / 2 - kPocket},
+      {"the hole removed", [](EditedBlock& model) { model.part.Remove(model.hole); }, kWhole + kHole},
+  };
+  for (const auto& step : later) {
+    SCOPED_TRACE(step.step);
+    EditedBlock model(EditedBlock::kDressed);
+    const std::vector<std::string> names = model.Names();
+    const std::int64_t first = QORAfrNewTransaction("Pocket", 1);
+    const Workbench::Feature pocket =
+        model.part.Pocket(model.part.NewSketch(model.block.FaceAt({50, 25, 20}), Rectangle(80, 35, 90, 45)), 5);
+    model.part.Update();
+    ASSERT_NEAR(model.part.Volume(), kWhole - kPocket, 1e-6);
+    ASSERT_EQ(model.Undo(first), S_OK);
+    ASSERT_NO_THROW(model.part.Update());
+
+    const std::int64_t second = QORAfrNewTransaction(step.step, 1);
+    step.make(model);
+    model.part.Update();
+    model.application->EndTransaction();
+    const std::vector<std::string> made = model.Names();
+    const std::size_t count = model.FeatureCount();
+    ASSERT_NEAR(model.part.Volume(), step.volume, 1e-6);
+    EXPECT_EQ(model.application->RequestRedo(), E_FAIL);
+    EXPECT_FALSE(pocket.Spec()->GetFeatContainer()) << "the first step stays undone";
+    EXPECT_EQ(model.Names(), made);
+    EXPECT_EQ(model.FeatureCount(), count);
+    ASSERT_NO_THROW(model.part.Update());
+    EXPECT_NEAR(model.part.Volume(), step.volume, 1e-6);
+
+    ASSERT_EQ(model.Undo(second), S_OK);
+    EXPECT_EQ(model.Names(), names);
+    ASSERT_NO_THROW(model.part.Update());
+    EXPECT_NEAR(model.part.Volume(), kWhole, 1e-6);
+    ASSERT_EQ(model.application->RequestRedo(), S_OK);
+    EXPECT_FALSE(pocket.Spec()->GetFeatContainer()) << "the redo makes the later step again, not the first";
+    EXPECT_EQ(model.Names(), made);
+    ASSERT_NO_THROW(model.part.Update());
+    EXPECT_NEAR(model.part.Volume(), step.volume, 1e-6);
+  }
+}
+
+TEST(UndoneMaking, WhatTheUndoTookOutAnswersWithItsStateAndIsRefusedWhereThePartWouldNeedIt) {
+  EditedBlock model;
+  const Workbench::Reference top = model.part.Reference(model.block.FaceAt({80, 25, 20}));
+  const std::int64_t transaction = QORAfrNewTransaction("Pocket", 1);
+  const Workbench::Feature pocket = model.NewPocket();
+  model.part.Update();
+  const Workbench::Reference floor = model.part.Reference(pocket.FaceAt({15, 15, 15}));
+  const Workbench::Reference wall = model.part.Reference(pocket.FaceAt({10, 15, 17}));
+  ASSERT_EQ(model.Undo(transaction), S_OK);
+  ASSERT_NO_THROW(model.part.Update());
+
+  for (const Workbench::Reference& taken : {floor, wall}) {
+    SCOPED_TRACE(taken.Name());
+    EXPECT_FALSE(taken.Spec()->GetFeatContainer());
+    EXPECT_THROW(taken.Cells(), Workbench::HostError) << "its support is out of the part";
+  }
+  EXPECT_THROW(pocket.FaceAt({15, 15, 15}), std::invalid_argument) << "nothing is picked on it";
+  EXPECT_THROW(model.part.Remove(pocket), std::invalid_argument);
+  EXPECT_THROW(model.part.Reorder(pocket, model.block), Workbench::HostError);
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock, 1e-6);
+  EXPECT_THAT(top, IsFaceThrough({80, 25, 20}));
+  EXPECT_EQ(FeaturesInError(model.part), std::vector<std::string>());
+
+  ASSERT_EQ(model.application->RequestRedo(), S_OK);
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock - kPocket, 1e-6);
+  EXPECT_THAT(floor, IsFaceThrough({15, 15, 15}));
+  EXPECT_THAT(wall, IsFaceThrough({10, 15, 17}));
+  EXPECT_THAT(top, IsFaceThrough({80, 25, 20}));
+}
+
+TEST(UndoneMaking, AStepWhoseUpdateFailedIsUndoneToAPartThatUpdatesWithoutAnErrorAndARedoFailsAgain) {
+  const struct {
+    const char* step;
+    std::function<void(EditedBlock&)> make;
+    const char* failing;
+  } steps[] = {
+      {"a fillet too large for its edge",
+       [](EditedBlock& model) {
+         model.part.Fillet({model.block.EdgeAt({50, 0, 20})}, 30);
+       },
+       "EdgeFillet.2"},
+      {"a block too low for the fillet on it", [](EditedBlock& model) { model.block.SetLength(2); }, "EdgeFillet.1"},
+  };
+  const double back = kBlock - kFillet;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    EditedBlock model;
+    model.part.Fillet({model.block.EdgeAt({50, 50, 20})}, 5);
+    model.part.Update();
+    const Workbench::Reference top = model.part.Reference(model.block.FaceAt({50, 25, 20}));
+    const std::size_t count = model.FeatureCount();
+    const std::int64_t transaction = QORAfrNewTransaction(step.step, 1);
+    step.make(model);
+    EXPECT_THROW(model.part.Update(), Workbench::HostError);
+    // The part carries the error of the feature it stopped at.
+    const std::vector<std::string> failed{model.part.PartFeature()->GetName().ConvertToChar(), step.failing};
+    ASSERT_EQ(FeaturesInError(model.part), failed);
+
+    ASSERT_EQ(model.Undo(transaction), S_OK);
+    EXPECT_EQ(model.FeatureCount(), count);
+    ASSERT_NO_THROW(model.part.Update());
+    EXPECT_EQ(FeaturesInError(model.part), std::vector<std::string>()) << "neither on a feature nor on the part";
+    EXPECT_NEAR(model.part.Volume(), back, 1e-6);
+    EXPECT_THAT(top, IsFaceThrough({50, 25, 20}));
+
+    ASSERT_EQ(model.application->RequestRedo(), S_OK);
+    EXPECT_THROW(model.part.Update(), Workbench::HostError);
+    EXPECT_EQ(FeaturesInError(model.part), failed);
+    ASSERT_EQ(model.application->RequestUndo(), S_OK);
+    model.part.Reopen((QORTestSupport::TempDir("UndoneFailedStep") / "Undone.QORPart").string());
+    ASSERT_NO_THROW(model.part.Update());
+    EXPECT_EQ(FeaturesInError(model.part), std::vector<std::string>());
+    EXPECT_NEAR(model.part.Volume(), back, 1e-6);
+    EXPECT_THAT(top, IsFaceThrough({50, 25, 20}));
   }
 }
