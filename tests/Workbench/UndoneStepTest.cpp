@@ -1,9 +1,10 @@
 // Steps undone and redone through the frame's undoable transaction. A step that made features: what it made
 // leaves the part, so that neither the document nor its file keeps it, and a redo brings it back where it was.
 // A removal: the removed feature comes back where it was, with its links and the references held on what it
-// made, and a redo removes it again. Steps undone in turn are redone in turn; a new step leaves nothing to
-// redo; a step whose update failed is undone to a part that updates; and what an undo took out of the part
-// answers with its state, or is refused, wherever the part would need it.
+// made, and a redo removes it again. Steps undone in turn are redone in turn, a feature made in one and removed
+// in the next among them; a feature moved into a set that the step made goes back to its first set; a new step
+// leaves nothing to redo; a step whose update failed is undone to a part that updates; and what an undo took
+// out of the part answers with its state, or is refused, wherever the part would need it.
 
 #include <gtest/gtest.h>
 
@@ -559,4 +560,85 @@ TEST(UndoneMaking, AStepWhoseUpdateFailedIsUndoneToAPartThatUpdatesWithoutAnErro
     EXPECT_NEAR(model.part.Volume(), back, 1e-6);
     EXPECT_THAT(top, IsFaceThrough({50, 25, 20}));
   }
+}
+
+TEST(UndoneMaking, AFeatureMovedIntoASetTheStepMadeGoesBackToItsFirstSetAndARedoMovesItAgain) {
+  EditedBlock model;
+  const Workbench::Feature first = model.part.NewGeometricalSet();
+  const Workbench::Feature point = model.part.Point({0, 0, 50});
+  model.part.Line({0, 0, 50}, {10, 0, 50});
+  model.part.WorkIn(model.part.MainBody());
+  model.part.Update();
+  const std::vector<std::string> members = EditedBlock::ChildrenOf(first.Spec());
+  const std::vector<std::string> roots = model.Roots();
+  const std::int64_t transaction = QORAfrNewTransaction("Move the point", 1);
+  const Workbench::Feature second = model.part.NewGeometricalSet();
+  ASSERT_EQ(As<QORIDescendants>(second.Spec())->Append(point.Spec()), S_OK);
+  model.part.WorkIn(model.part.MainBody());
+  model.part.Update();
+  const std::vector<std::string> left = EditedBlock::ChildrenOf(first.Spec());
+  const std::vector<std::string> madeRoots = model.Roots();
+  ASSERT_EQ(EditedBlock::ChildrenOf(second.Spec()), std::vector<std::string>{point.Name()});
+
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(round == 1 ? model.Undo(transaction) : model.application->RequestUndo(), S_OK);
+    EXPECT_FALSE(second.Spec()->GetFeatContainer());
+    EXPECT_EQ(point.Spec()->GetFather(), first.Spec());
+    EXPECT_EQ(EditedBlock::ChildrenOf(first.Spec()), members);
+    EXPECT_EQ(model.Roots(), roots);
+    ASSERT_NO_THROW(model.part.Update());
+
+    ASSERT_EQ(model.application->RequestRedo(), S_OK);
+    EXPECT_EQ(point.Spec()->GetFather(), second.Spec());
+    EXPECT_EQ(EditedBlock::ChildrenOf(first.Spec()), left);
+    EXPECT_EQ(model.Roots(), madeRoots);
+    ASSERT_NO_THROW(model.part.Update());
+  }
+  ASSERT_EQ(model.application->RequestUndo(), S_OK);
+  model.part.Reopen((QORTestSupport::TempDir("UndoneMove") / "Undone.QORPart").string());
+  EXPECT_EQ(EditedBlock::ChildrenOf(model.part.Find(first.Name()).Spec()), members);
+  EXPECT_EQ(model.Roots(), roots);
+}
+
+TEST(UndoneMaking, AFeatureMadeInOneStepAndRemovedInTheNextComesAndGoesWithEachUndoAndRedo) {
+  EditedBlock model;
+  const std::size_t count = model.FeatureCount();
+  const std::int64_t making = QORAfrNewTransaction("Pocket", 1);
+  const Workbench::Feature pocket = model.NewPocket();
+  model.part.Update();
+  const Workbench::Reference floor = model.part.Reference(pocket.FaceAt({15, 15, 15}));
+  const std::size_t made = model.FeatureCount();
+  const std::int64_t removing = QORAfrNewTransaction("Remove the pocket", 1);
+  model.part.Remove(pocket);
+  model.part.Update();
+  model.application->EndTransaction();
+  const std::size_t removed = model.FeatureCount();
+
+  // Each state: whether the pocket is in the part, the count of features and the volume.
+  const auto expect = [&](const char* state, bool in, std::size_t features) {
+    SCOPED_TRACE(state);
+    EXPECT_EQ(static_cast<bool>(pocket.Spec()->GetFeatContainer()), in);
+    EXPECT_EQ(model.FeatureCount(), features);
+    ASSERT_NO_THROW(model.part.Update());
+    EXPECT_NEAR(model.part.Volume(), in ? kBlock - kPocket : kBlock, 1e-6);
+    if (in) {
+      EXPECT_THAT(floor, IsFaceThrough({15, 15, 15}));
+    }
+  };
+  ASSERT_EQ(model.Undo(removing), S_OK);
+  expect("removal undone", true, made);
+  ASSERT_EQ(model.Undo(making), S_OK);
+  expect("making undone", false, count);
+  ASSERT_EQ(model.application->RequestRedo(), S_OK);
+  expect("making redone", true, made);
+  ASSERT_EQ(model.application->RequestRedo(), S_OK);
+  expect("removal redone", false, removed);
+  ASSERT_EQ(model.application->RequestUndo(), S_OK);
+  expect("removal undone again", true, made);
+  model.part.Reopen((QORTestSupport::TempDir("UndoneInTurn") / "Undone.QORPart").string());
+  EXPECT_EQ(model.FeatureCount(), made);
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock - kPocket, 1e-6);
+  EXPECT_THAT(model.part.Reference(model.part.Find("Pocket.1").FaceAt({15, 15, 15})), IsFaceThrough({15, 15, 15}));
 }
