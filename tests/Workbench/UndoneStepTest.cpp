@@ -85,9 +85,10 @@ struct EditedBlock {
     return made;
   }
   /// Whether a feature of the part other than the block is shown under the name.
-  bool NameTaken(const std::string& name) const {
+  bool NameTaken(const std::string& name) const { return TakenBesides(block, name); }
+  static bool TakenBesides(const Workbench::Feature& feature, const std::string& name) {
     QORUnicodeString proposed;
-    return QORZvrRenamingServices::CheckNameProposalForFeature(block.Spec(), QORUnicodeString(name.c_str()),
+    return QORZvrRenamingServices::CheckNameProposalForFeature(feature.Spec(), QORUnicodeString(name.c_str()),
                                                                proposed) != S_OK;
   }
   HRESULT Undo(std::int64_t transaction) {
@@ -320,6 +321,7 @@ TEST(UndoneMaking, AStepThatMadeSeveralFeaturesLeavesNoneOfThemInThePartOrItsFil
     const auto folder = QORTestSupport::TempDir("UndoneMakingSeveral");
     std::size_t count = 0, madeCount = 0;
     std::vector<std::string> names, roots, madeNames, madeRoots;
+    std::string name;
     {
       EditedBlock model(step.dressed);
       ASSERT_NEAR(model.part.Volume(), step.before, 1e-6);
@@ -328,7 +330,7 @@ TEST(UndoneMaking, AStepThatMadeSeveralFeaturesLeavesNoneOfThemInThePartOrItsFil
       names = model.Names();
       roots = model.Roots();
       const std::int64_t transaction = QORAfrNewTransaction(step.step, 1);
-      const std::string name = step.make(model).Name();
+      name = step.make(model).Name();
       model.part.Update();
       ASSERT_NEAR(model.part.Volume(), step.made, 1e-6);
       const std::vector<QORSpecObject_var> made = model.MadeSince(before);
@@ -366,14 +368,16 @@ TEST(UndoneMaking, AStepThatMadeSeveralFeaturesLeavesNoneOfThemInThePartOrItsFil
       const std::vector<std::string>& names;
       const std::vector<std::string>& roots;
       double volume;
-    } files[] = {{"undone.QORPart", count, names, roots, step.before},
-                 {"redone.QORPart", madeCount, madeNames, madeRoots, step.made}};
+      bool taken;  // the name of the step's feature
+    } files[] = {{"undone.QORPart", count, names, roots, step.before, false},
+                 {"redone.QORPart", madeCount, madeNames, madeRoots, step.made, true}};
     for (const auto& file : files) {
       SCOPED_TRACE(file.file);
       Part opened = Part::Open((folder / file.file).string());
       EXPECT_EQ(EditedBlock::Features(opened).size(), file.count);
       EXPECT_EQ(EditedBlock::ChildrenOf(opened.MainBody()), file.names);
       EXPECT_EQ(EditedBlock::ChildrenOf(opened.PartFeature()), file.roots);
+      EXPECT_EQ(EditedBlock::TakenBesides(opened.Find("Pad.1"), name), file.taken) << name;
       ASSERT_NO_THROW(opened.Update());
       EXPECT_NEAR(opened.Volume(), file.volume, 1e-6);
     }
