@@ -646,3 +646,45 @@ TEST(UndoneMaking, AFeatureMadeInOneStepAndRemovedInTheNextComesAndGoesWithEachU
   EXPECT_NEAR(model.part.Volume(), kBlock - kPocket, 1e-6);
   EXPECT_THAT(model.part.Reference(model.part.Find("Pocket.1").FaceAt({15, 15, 15})), IsFaceThrough({15, 15, 15}));
 }
+
+TEST(UndoneMaking, ARedoAfterAnEditMadeOutsideAnyStepIsRefusedOrKeepsTheEdit) {
+  const struct {
+    const char* edit;
+    /// Edits the undone part; answers whether the edit is still there.
+    std::function<std::function<bool()>(EditedBlock&)> make;
+  } edits[] = {
+      {"the hole removed through the remove operation",
+       [](EditedBlock& model) {
+         model.part.Remove(model.hole);
+         return std::function<bool()>([&model] { return !model.hole.Spec()->GetFeatContainer(); });
+       }},
+      {"another pocket made and the block raised",
+       [](EditedBlock& model) {
+         const Workbench::Feature other =
+             model.part.Pocket(model.part.NewSketch(model.block.FaceAt({50, 25, 20}), Rectangle(80, 30, 90, 40)), 5);
+         model.block.SetLength(30);
+         return std::function<bool()>([&model, other] {
+           return other.Spec()->GetFather() == model.part.MainBody() && model.block.Length() == 30;
+         });
+       }},
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(edit.edit);
+    EditedBlock model(EditedBlock::kDressed);
+    const std::int64_t transaction = QORAfrNewTransaction("Pocket", 1);
+    const Workbench::Feature pocket =
+        model.part.Pocket(model.part.NewSketch(model.block.FaceAt({50, 25, 20}), Rectangle(80, 35, 90, 45)), 5);
+    model.part.Update();
+    ASSERT_EQ(model.Undo(transaction), S_OK);
+    ASSERT_NO_THROW(model.part.Update());
+    const std::function<bool()> kept = edit.make(model);
+    ASSERT_NO_THROW(model.part.Update());
+    ASSERT_TRUE(kept());
+
+    const HRESULT redo = model.application->RequestRedo();
+    SCOPED_TRACE(redo == S_OK ? "redone" : "refused");
+    EXPECT_TRUE(kept()) << "the redo takes back what was done since the undo";
+    EXPECT_EQ(static_cast<bool>(pocket.Spec()->GetFeatContainer()), redo == S_OK);
+    EXPECT_NO_THROW(model.part.Update());
+  }
+}
