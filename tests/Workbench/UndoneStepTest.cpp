@@ -23,8 +23,10 @@
 #include "Host/Frame/QOREditor.h"
 #include "Host/Frame/QORUndoRequest.h"
 #include "Host/Modeler/Errors/QORIUpdateError.h"
+#include "Host/Modeler/StartUps/QORIMechanicalRootFactory.h"
 #include "Kivaform/MF0STARTUP/QORZvrRenamingServices.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
+#include "Kivaform/Reorder/QORZvrReorderObject.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Workbench/ReferenceMatchers.h"
@@ -687,4 +689,31 @@ TEST(UndoneMaking, ARedoAfterAnEditMadeOutsideAnyStepIsRefusedOrKeepsTheEdit) {
     EXPECT_EQ(static_cast<bool>(pocket.Spec()->GetFeatContainer()), redo == S_OK);
     EXPECT_NO_THROW(model.part.Update());
   }
+}
+
+TEST(UndoneMove, AMoveThatTheOrderingRulesRefusedAndTookBackIsNotRedone) {
+  const QORApplication_var application = QORApplication::Start("Undo");
+  Part part;
+  const QOREditor_var editor = QOREditor::Open(part.Document().Get());
+  QORISpecObject_var set;
+  ASSERT_EQ(As<QORIMechanicalRootFactory>(part.Document()->Container("QORPrtCont"))
+                ->CreateOrderedGeometricalSet(L"", part.MainBody(), set, 0),
+            S_OK);
+  part.WorkIn(set);
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  const auto lifted = part.Translate(surface, {0, 0, 10});
+  part.Update();
+  const std::vector<std::string> order = EditedBlock::ChildrenOf(set);
+
+  // The lift moved before the surface it lifts breaks the order of the set: the move is undone.
+  const auto reorder = QORMake<QORZvrReorderObject>();
+  ASSERT_EQ(reorder->SetObjectsToMove(QORListValQORBaseUnknown_var({lifted.Spec()})), S_OK);
+  ASSERT_EQ(reorder->SetDestination(surface.Spec(), QORZviReorderBefore, 0, 1), S_OK);
+  ASSERT_EQ(reorder->Move(1), 1);
+  ASSERT_EQ(EditedBlock::ChildrenOf(set), order);
+
+  EXPECT_EQ(application->RequestRedo(), E_FAIL) << "a refused move is no step to redo";
+  EXPECT_EQ(EditedBlock::ChildrenOf(set), order);
+  editor->Close();
+  QORApplication::Stop();
 }
