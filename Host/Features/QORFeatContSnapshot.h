@@ -31,6 +31,10 @@ class QORFeatContSnapshot {
   /// and the snapshot does not: what an undo's step made, once the values were restored. The withdrawals are
   /// logged after the restored log, so that a restore of a later snapshot that holds them takes them back.
   void TakeOutMadeSince();
+  /// Whether the container was edited since the snapshot: a feature made or deleted, a modification logged
+  /// or taken back, or a new value in an input or a component of a feature held, the changes that put a
+  /// feature out of date. What a build writes, its outputs and its own records, is no edit.
+  bool EditedSince() const;
 
  private:
   struct AttributeState {
@@ -38,6 +42,8 @@ class QORFeatContSnapshot {
     QORSpecValue single;
     QORSpecItems items;
     bool Unchanged() const;
+    /// An input or a component: a value that its feature's build reads and never writes.
+    bool Defines() const;
   };
   struct FeatureState {
     QORSpecObject_var feature;

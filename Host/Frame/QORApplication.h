@@ -3,7 +3,8 @@
 // transactions; at the end of each the application calls the subscribers of event 1, so that whoever kept
 // modifications back can send them. A transaction opened with an undo can be taken back: the undo runs
 // and the request is recorded with the transaction it undoes. One opened with a redo too can be made again
-// once undone, until a new transaction opens.
+// once undone, until a new transaction opens, unless its undo took back what its own command refused, and
+// as long as its redo finds nothing changed that it would take back.
 
 #include <cstdint>
 #include <functional>
@@ -45,9 +46,10 @@ class QORApplication : public QORBaseUnknown {
   int CountSubscribers(int event) const;
 
   /// Opens a transaction; transactions do not nest, so an open one is ended first. `undo`, when given,
-  /// puts back what the transaction changes, and `redo` makes it again after an undo. The transactions
-  /// undone so far can no longer be redone. Returns the transaction's identifier.
-  std::int64_t BeginTransaction(const char* name, std::function<void()> undo = {}, std::function<void()> redo = {});
+  /// puts back what the transaction changes, and `redo` makes it again after an undo, or fails and changes
+  /// nothing when that would take back what changed since. The transactions undone so far can no longer be
+  /// redone. Returns the transaction's identifier.
+  std::int64_t BeginTransaction(const char* name, std::function<void()> undo = {}, std::function<HRESULT()> redo = {});
   /// Ends the open transaction (or a nameless one) and sends event 1 to its subscribers.
   void EndTransaction();
   int IsInTransaction() const { return open_; }
@@ -58,12 +60,13 @@ class QORApplication : public QORBaseUnknown {
   /// E_FAIL when none is left.
   HRESULT RequestUndo();
   /// Undoes the transaction of that identifier, ending it first when it is open. Only the latest transaction
-  /// not undone yet can be: E_FAIL for another, an unknown one or one undone already.
-  HRESULT RequestUndo(std::int64_t transaction);
+  /// not undone yet can be: E_FAIL for another, an unknown one or one undone already. A command that takes
+  /// back a change it refused passes `redoable` false: what it refused is then no step to redo.
+  HRESULT RequestUndo(std::int64_t transaction, bool redoable = true);
   /// The names of the transactions whose undo was requested, in order.
   const std::vector<std::string>& UndoRequests() const { return undoRequests_; }
   /// Redoes the last undone transaction: its redo runs and it can be undone again; E_FAIL when none is
-  /// left, or when the last undone one has no redo.
+  /// left, when the last undone one has no redo, or when its redo fails, which leaves it to redo.
   HRESULT RequestRedo();
 
  private:
@@ -75,6 +78,8 @@ class QORApplication : public QORBaseUnknown {
     QORApplicationCallback callback;
   };
   void Send(int event);
+  /// Undoes the last transaction not undone yet; it is left to redo when `redoable`.
+  HRESULT UndoLast(bool redoable);
   std::string name_;
   std::vector<Subscription> subscriptions_;
   std::int64_t lastCookie_ = 0;
@@ -86,11 +91,11 @@ class QORApplication : public QORBaseUnknown {
     std::int64_t id;
     std::string name;
     std::function<void()> undo;
-    std::function<void()> redo;
+    std::function<HRESULT()> redo;
   };
   std::int64_t lastTransaction_ = 0;
   std::function<void()> openUndo_;
-  std::function<void()> openRedo_;
+  std::function<HRESULT()> openRedo_;
   std::vector<Undoable> undoable_;
   std::vector<Undoable> redoable_;
 };

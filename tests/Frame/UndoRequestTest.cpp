@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORFeatCont.h"
@@ -182,6 +184,70 @@ TEST_F(EditedPart, AnUndoBringsBackADeletedStepWithItsLinksAndARedoDeletesItAgai
   EXPECT_FALSE(second->GetFeatContainer());
   EXPECT_EQ(Steps(), (std::vector<QORISpecObject*>{first.Get(), third.Get()}));
   EXPECT_FALSE(Access(third)->GetSpecObject(Key(third, "Input")));
+}
+
+TEST_F(EditedPart, ARedoIsRefusedAndChangesNothingOnceTheUndoneDocumentIsEditedButNotForWhatABuildWrites) {
+  third->AddAttribute("Area", QORAttr::Integer, QORAttr::Out);
+  const auto height = [&] { return Access(third)->GetInteger(Key(third, "Height")); };
+  const auto raiseAndUndo = [&] {
+    const std::int64_t transaction = QORAfrNewTransaction("Raise", 1);
+    Access(third)->SetInteger(Key(third, "Height"), height() + 5);
+    QORUndoRequest request("Raise", "Raise", 0, 1);
+    request.SetTransaction(transaction);
+    return QORAfrExecuteUndo(request);
+  };
+
+  ASSERT_EQ(raiseAndUndo(), S_OK);
+  Access(third)->SetInteger(Key(third, "Height"), 20);
+  EXPECT_EQ(application->RequestRedo(), E_FAIL);
+  EXPECT_EQ(height(), 20);
+  Access(third)->SetInteger(Key(third, "Height"), 10);
+  Access(third)->SetInteger(Key(third, "Area"), 7);
+  ASSERT_EQ(application->RequestRedo(), S_OK) << "the edit is taken back and an output is no edit";
+  EXPECT_EQ(height(), 15);
+
+  const struct {
+    const char* edit;
+    std::function<void()> make;
+  } edits[] = {
+      {"a new input", [&] { Access(third)->SetSpecObject(Key(third, "Input"), first.Get()); }},
+      {"another order", [&] { As<QORIDescendants>(body)->SetPosition(first, 3); }},
+      {"a step made", [&] { Make("UndoStep"); }},
+      {"a modification logged",
+       [&] { QORSpecPubServices::LogForUndoRedo(Features(), QORMake<JournaledModification>(nullptr, "late").Get()); }},
+      {"a step deleted", [&] { As<LifeCycleObject>(second)->remove(0); }},
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(edit.edit);
+    const std::int64_t undone = height();
+    ASSERT_EQ(raiseAndUndo(), S_OK);
+    edit.make();
+    const std::vector<QORISpecObject*> steps = Steps();
+    const std::size_t count = Features()->Features().size();
+    const QORISpecObject_var input = Access(third)->GetSpecObject(Key(third, "Input"));
+    EXPECT_EQ(application->RequestRedo(), E_FAIL);
+    EXPECT_EQ(height(), undone) << "the undone raise stays undone";
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_EQ(Features()->Features().size(), count);
+    EXPECT_EQ(Access(third)->GetSpecObject(Key(third, "Input")), input);
+  }
+}
+
+TEST_F(EditedPart, ARequestThatTakesBackARefusedChangeLeavesItAndWhatFollowedItNothingToRedo) {
+  const std::int64_t earlier = QORAfrNewTransaction("Earlier", 1);
+  Access(third)->SetInteger(Key(third, "Height"), 20);
+  QORAfrNewTransaction("Later", 1);
+  Access(third)->SetInteger(Key(third, "Height"), 30);
+  application->EndTransaction();
+  ASSERT_EQ(application->RequestUndo(), S_OK);
+
+  QORUndoRequest request("Earlier", "Earlier", 0, 1);
+  request.SetTransaction(earlier);
+  request.SetRedoable(0);
+  ASSERT_EQ(QORAfrExecuteUndo(request), S_OK);
+  EXPECT_EQ(Access(third)->GetInteger(Key(third, "Height")), 10);
+  EXPECT_EQ(application->RequestRedo(), E_FAIL) << "the later step was made on the refused one";
+  EXPECT_EQ(Access(third)->GetInteger(Key(third, "Height")), 10);
 }
 
 TEST(UndoRequest, WithoutAMainApplicationThereIsNoTransactionToUndo) {

@@ -44,7 +44,7 @@ int QORApplication::CountSubscribers(int event) const {
 }
 
 std::int64_t QORApplication::BeginTransaction(const char* name, std::function<void()> undo,
-                                              std::function<void()> redo) {
+                                              std::function<HRESULT()> redo) {
   if (open_) EndTransaction();
   redoable_.clear();
   open_ = true;
@@ -86,27 +86,32 @@ void QORApplication::Send(int event) {
   std::erase_if(subscriptions_, [](const Subscription& subscription) { return !subscription.receiver.IsAlive(); });
 }
 
-HRESULT QORApplication::RequestUndo() {
+HRESULT QORApplication::RequestUndo() { return UndoLast(true); }
+
+HRESULT QORApplication::UndoLast(bool redoable) {
   if (undoable_.empty()) return E_FAIL;
   Undoable last = std::move(undoable_.back());
   undoable_.pop_back();
   undoRequests_.push_back(last.name);
   if (last.undo) last.undo();
-  redoable_.push_back(std::move(last));
+  // The redo of a later transaction assumes this one made: once this one cannot be redone, neither can they.
+  if (redoable)
+    redoable_.push_back(std::move(last));
+  else
+    redoable_.clear();
   return S_OK;
 }
 
 HRESULT QORApplication::RequestRedo() {
   if (redoable_.empty() || !redoable_.back().redo) return E_FAIL;
-  Undoable last = std::move(redoable_.back());
+  if (FAILED(redoable_.back().redo())) return E_FAIL;
+  undoable_.push_back(std::move(redoable_.back()));
   redoable_.pop_back();
-  last.redo();
-  undoable_.push_back(std::move(last));
   return S_OK;
 }
 
-HRESULT QORApplication::RequestUndo(std::int64_t transaction) {
+HRESULT QORApplication::RequestUndo(std::int64_t transaction, bool redoable) {
   if (open_ && transaction == lastTransaction_) EndTransaction();
   if (undoable_.empty() || undoable_.back().id != transaction) return E_FAIL;
-  return RequestUndo();
+  return UndoLast(redoable);
 }

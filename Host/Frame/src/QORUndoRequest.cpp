@@ -38,27 +38,41 @@ void RestoreAll(const Snapshots& snapshots) {
   for (const auto& snapshot : snapshots) snapshot->Restore();
 }
 
+bool AnyEdited(const Snapshots& snapshots) {
+  for (const auto& snapshot : snapshots)
+    if (snapshot->EditedSince()) return true;
+  return false;
+}
+
 }  // namespace
 
 std::int64_t QORAfrNewTransaction(const char* name, int /*mode*/) {
   QORApplication* application = QORApplication::MainApplication();
   if (!application) return 0;
-  // The undo keeps the state it leaves, so that the redo can put it back; what the step made is taken out
-  // only once every container got its values back, and the redo takes it back in with the values kept.
+  // The undo keeps the state it found, so that the redo can put it back, and the state it leaves, so that
+  // the redo can tell an edit made since, which putting back would take back; what the step made is taken
+  // out only once every container got its values back, and the redo takes it back in with the values kept.
   const auto before = std::make_shared<Snapshots>(SnapshotsOfEditedDocument());
   const auto after = std::make_shared<Snapshots>();
+  const auto left = std::make_shared<Snapshots>();
   return application->BeginTransaction(
       name,
-      [before, after] {
+      [before, after, left] {
         *after = Retake(*before);
         RestoreAll(*before);
         for (const auto& snapshot : *before) snapshot->TakeOutMadeSince();
+        *left = Retake(*before);
       },
-      [after] { RestoreAll(std::exchange(*after, {})); });
+      [after, left] {
+        if (AnyEdited(*left)) return E_FAIL;
+        left->clear();
+        RestoreAll(std::exchange(*after, {}));
+        return S_OK;
+      });
 }
 
 HRESULT QORAfrExecuteUndo(QORUndoRequest& request) {
   QORApplication* application = QORApplication::MainApplication();
   if (!application || request.GetTransaction() == 0) return E_FAIL;
-  return application->RequestUndo(request.GetTransaction());
+  return application->RequestUndo(request.GetTransaction(), request.IsRedoable() != 0);
 }

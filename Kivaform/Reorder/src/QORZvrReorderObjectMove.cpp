@@ -93,6 +93,8 @@ void QORZvrReorderObject::Undo(std::int64_t transaction) {
   if (transaction == 0) return;
   QORUndoRequest request(kMoveEnd, kMoveEnd, kNoEngine, kUndoableMode);
   request.SetTransaction(transaction);
+  // The move was refused: what it took back is no step to redo.
+  request.SetRedoable(0);
   QORAfrExecuteUndo(request);
 }
 

@@ -4,6 +4,8 @@
 
 #include <unordered_set>
 
+#include "Host/Features/QORSpecAttrKinds.h"
+
 QORFeatContSnapshot::QORFeatContSnapshot(QORFeatCont& container)
     : container_(&container), modifications_(container.modifications_) {
   ++container.undoStates_;
@@ -21,6 +23,10 @@ QORFeatContSnapshot::~QORFeatContSnapshot() {
 
 bool QORFeatContSnapshot::AttributeState::Unchanged() const {
   return attribute->Single() == single && attribute->Items() == items;
+}
+
+bool QORFeatContSnapshot::AttributeState::Defines() const {
+  return attribute->GetQuality() == QORAttr::In || attribute->ValueKind() == QORAttr::Component;
 }
 
 bool QORFeatContSnapshot::StillMember(const FeatureState& state) const {
@@ -88,4 +94,14 @@ void QORFeatContSnapshot::TakeOutMadeSince() {
   for (const auto& [number, feature] : container_->Features())
     if (!held.contains(feature.Get())) made.push_back(feature);
   for (const QORSpecObject_var& feature : made) container_->Withdraw(*feature);
+}
+
+bool QORFeatContSnapshot::EditedSince() const {
+  if (container_->modifications_ != modifications_ || container_->Features().size() != features_.size()) return true;
+  for (const FeatureState& feature : features_) {
+    if (!StillMember(feature)) return true;
+    for (const AttributeState& state : feature.attributes)
+      if (state.attribute->Owner() == feature.feature.Get() && state.Defines() && !state.Unchanged()) return true;
+  }
+  return false;
 }
