@@ -18,9 +18,9 @@ constexpr const char* kUserFeature = "UdfFeature";
 constexpr const char* kMechanicalRoot = "MechanicalRoot";
 constexpr const char* kPolarity = "Polarity";
 
-bool IsUserFeature(const QORISpecObject_var& feature) {
-  return feature->GetImpl(1)->IsAKindOf(kUserFeature) || feature->IsSubTypeOf(kUserFeature);
-}
+/// A user feature by its late type or its start-up; the subtype test reads the late type first. Every slave test
+/// of a solid asks this of its father, and the tests of a solid's interfaces ask for its slave state.
+bool IsUserFeature(const QORISpecObject_var& feature) { return feature->IsSubTypeOf(kUserFeature) != 0; }
 
 /// A father that drives the solid: one with result in/out behaviour that is no user feature.
 bool IsDrivingFather(const QORISpecObject_var& father) {
