@@ -25,6 +25,7 @@
 #include "Host/Modeler/GeometricalElements/QORIZviUseGeometricalElement.h"
 #include "Host/Modeler/Naming/QORIMfScopeAccess.h"
 #include "Host/Modeler/Naming/QORZvlGNServices.h"
+#include "Host/Modeler/StartUps/QORMfAttributeNames.h"
 #include "Host/Modeler/StartUps/QORMfStartUpNames.h"
 #include "Host/Modeler/Structure/QORIAncestry.h"
 #include "Host/Modeler/Update/QORIMechanicalProperties.h"
@@ -271,6 +272,30 @@ TEST_F(GeometricalElements, AFreeSolidHasActivityAndNoMaster) {
   QORListValQORISpecAttribute_var plugs;
   EXPECT_EQ(As<QORIShapeInOutPlugs>(solid)->GetOutPlugs(plugs), S_OK);
   EXPECT_EQ(plugs.Size(), 0);
+}
+
+TEST_F(GeometricalElements, ASolidIsTheSlaveOfTheShapeThatHoldsItButNotOfAUserFeatureInItsChainOfShapes) {
+  const QORISpecObject_var prism = Make("Prism");
+  const QORISpecObject_var driven = Make(MfSolidGeom);
+  ASSERT_EQ(As<QORIDescendants>(prism)->Append(driven), S_OK);
+  EXPECT_EQ(QORMfSolidGeom::IsFeatureSlave(driven), 1);
+  EXPECT_FALSE(As<QORIMechanicalProperties>(driven));
+  const auto slave = As<QORISlaveGeometry>(driven);
+  ASSERT_TRUE(slave);
+  EXPECT_TRUE(slave->IsSlaveTo() == prism);
+
+  // A user feature that stands in its body's chain of shapes takes a solid in and gives one out as a shape
+  // does, but its member's solid is its own, driven by no father.
+  const QORISpecObject_var instance = Make(MfUserFeatureInstance);
+  const auto access = As<QORISpecAttrAccess>(instance);
+  ASSERT_EQ(access->SetInteger(access->GetAttrKey(MaUdfShapeFeature), 1), S_OK);
+  ASSERT_TRUE(QORMfSolidGeom::HasResultInOutBehavior(instance));
+  const QORISpecObject_var member = Make(MfSolidGeom);
+  access->SetSpecObject(access->GetAttrKey(MaUdfMembers), member.Get(), 0);
+  ASSERT_TRUE(member->GetFather() == instance);
+  EXPECT_EQ(QORMfSolidGeom::IsFeatureSlave(member), 0);
+  EXPECT_TRUE(As<QORIMechanicalProperties>(member));
+  EXPECT_FALSE(As<QORISlaveGeometry>(member));
 }
 
 TEST_F(GeometricalElements, ASolidSaysWhatAnyPlainSolidSays) {
