@@ -4,7 +4,8 @@
 // modifications back can send them. A transaction opened with an undo can be taken back: the undo runs
 // and the request is recorded with the transaction it undoes. One opened with a redo too can be made again
 // once undone, until a new transaction opens, unless its undo took back what its own command refused, and
-// as long as its redo finds nothing changed that it would take back.
+// as long as its redo finds nothing changed that it would take back. A transaction over a document that
+// closed is forgotten: it is neither undone nor redone any more.
 
 #include <cstdint>
 #include <functional>
@@ -68,6 +69,9 @@ class QORApplication : public QORBaseUnknown {
   /// Redoes the last undone transaction: its redo runs and it can be undone again; E_FAIL when none is
   /// left, when the last undone one has no redo, or when its redo fails, which leaves it to redo.
   HRESULT RequestRedo();
+  /// Forgets a transaction, as when the document it changed closes: it is no longer to undo nor to redo, and
+  /// the open one leaves nothing to undo when it ends. Returns 1 when it was there, 0 otherwise.
+  int ForgetTransaction(std::int64_t transaction);
 
  private:
   struct Subscription {
@@ -84,6 +88,7 @@ class QORApplication : public QORBaseUnknown {
   std::vector<Subscription> subscriptions_;
   std::int64_t lastCookie_ = 0;
   bool open_ = false;
+  bool openForgotten_ = false;
   std::string openName_;
   std::vector<std::string> transactions_;
   std::vector<std::string> undoRequests_;

@@ -10,7 +10,9 @@
 /// Opens a transaction of the main application that an undo request can take back: the features of the
 /// document that the current editor shows are kept as they are now, and so are they again when it is undone,
 /// so that the application's redo makes it again. The redo is refused, and changes nothing, once the
-/// document was edited after the undo: it would take that edit back. `mode` is recorded with the transaction.
+/// document was edited after the undo: it would take that edit back. Once the document closes, what was kept
+/// of it goes and the transaction is neither undone nor redone any more. `mode` is recorded with the
+/// transaction.
 /// Returns the transaction's identifier, 0 without a main application.
 std::int64_t QORAfrNewTransaction(const char* name, int mode);
 

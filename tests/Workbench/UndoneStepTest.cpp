@@ -4,7 +4,8 @@
 // made, and a redo removes it again. Steps undone in turn are redone in turn, a feature made in one and removed
 // in the next among them; a feature moved into a set that the step made goes back to its first set; a new step
 // leaves nothing to redo; a step whose update failed is undone to a part that updates; and what an undo took
-// out of the part answers with its state, or is refused, wherever the part would need it.
+// out of the part answers with its state, or is refused, wherever the part would need it. The steps of a part
+// that was closed are neither undone nor redone once it is opened again.
 
 #include <gtest/gtest.h>
 
@@ -716,4 +717,46 @@ TEST(UndoneMove, AMoveThatTheOrderingRulesRefusedAndTookBackIsNotRedone) {
   EXPECT_EQ(EditedBlock::ChildrenOf(set), order);
   editor->Close();
   QORApplication::Stop();
+}
+
+TEST(UndoneClosedDocument, StepsOfAPartClosedAndOpenedAgainAreNeitherUndoneNorRedoneAndItsSnapshotsGo) {
+  const struct {
+    const char* when;
+    bool endedBeforeClose;
+    bool undoneBeforeClose;
+  } cases[] = {{"the step still open at the close", false, false},
+               {"the step ended before the close", true, false},
+               {"the step undone before the close", true, true}};
+  for (const auto& step : cases) {
+    SCOPED_TRACE(step.when);
+    EditedBlock model;
+    const std::int64_t transaction = QORAfrNewTransaction("Pocket", 1);
+    model.NewPocket();
+    model.part.Update();
+    if (step.endedBeforeClose) model.application->EndTransaction();
+    if (step.undoneBeforeClose) {
+      ASSERT_EQ(model.Undo(transaction), S_OK) << "an undo before the close works";
+      ASSERT_NO_THROW(model.part.Update());
+    }
+    const double volume = step.undoneBeforeClose ? kBlock : kBlock - kPocket;
+    ASSERT_NEAR(model.part.Volume(), volume, 1e-6);
+    const QORWeakRef<QORFeatCont> closed(
+        dynamic_cast<QORFeatCont*>(model.part.PartFeature()->GetFeatContainer().Get()));
+    ASSERT_TRUE(closed.IsAlive());
+
+    model.editor->Close();
+    model.part.Reopen((QORTestSupport::TempDir("UndoneClosed") / "Closed.QORPart").string());
+    model.editor = QOREditor::Open(model.part.Document().Get());
+    EXPECT_FALSE(closed.IsAlive()) << "the undo keeps the closed document alive";
+    const std::vector<std::string> names = model.Names();
+    const std::size_t count = model.FeatureCount();
+
+    EXPECT_EQ(model.Undo(transaction), E_FAIL);
+    EXPECT_EQ(model.application->RequestUndo(), E_FAIL);
+    EXPECT_EQ(model.application->RequestRedo(), E_FAIL);
+    EXPECT_EQ(model.Names(), names);
+    EXPECT_EQ(model.FeatureCount(), count);
+    ASSERT_NO_THROW(model.part.Update());
+    EXPECT_NEAR(model.part.Volume(), volume, 1e-6) << "the part opened again is left as it was";
+  }
 }

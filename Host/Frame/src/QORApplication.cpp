@@ -48,6 +48,7 @@ std::int64_t QORApplication::BeginTransaction(const char* name, std::function<vo
   if (open_) EndTransaction();
   redoable_.clear();
   open_ = true;
+  openForgotten_ = false;
   openName_ = name ? name : "";
   openUndo_ = std::move(undo);
   openRedo_ = std::move(redo);
@@ -59,7 +60,8 @@ void QORApplication::EndTransaction() {
   // A nameless end without an open transaction still counts as one, with its own identifier.
   const std::int64_t id = open_ ? lastTransaction_ : ++lastTransaction_;
   redoable_.clear();
-  undoable_.push_back({id, transactions_.back(), std::exchange(openUndo_, {}), std::exchange(openRedo_, {})});
+  if (!std::exchange(openForgotten_, false))
+    undoable_.push_back({id, transactions_.back(), std::exchange(openUndo_, {}), std::exchange(openRedo_, {})});
   open_ = false;
   openName_.clear();
   Send(EndTransactionEvent);
@@ -108,6 +110,24 @@ HRESULT QORApplication::RequestRedo() {
   undoable_.push_back(std::move(redoable_.back()));
   redoable_.pop_back();
   return S_OK;
+}
+
+int QORApplication::ForgetTransaction(std::int64_t transaction) {
+  // The steps go once the lists are whole again: freeing what they keep runs code of its own.
+  std::vector<Undoable> forgotten;
+  for (std::vector<Undoable>* steps : {&undoable_, &redoable_})
+    for (auto step = steps->begin(); step != steps->end();)
+      if (step->id == transaction) {
+        forgotten.push_back(std::move(*step));
+        step = steps->erase(step);
+      } else {
+        ++step;
+      }
+  if (open_ && !openForgotten_ && transaction == lastTransaction_) {
+    openForgotten_ = true;
+    forgotten.push_back({transaction, openName_, std::exchange(openUndo_, {}), std::exchange(openRedo_, {})});
+  }
+  return forgotten.empty() ? 0 : 1;
 }
 
 HRESULT QORApplication::RequestUndo(std::int64_t transaction, bool redoable) {
