@@ -17,6 +17,7 @@
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Kernel/QORRZLJournal.h"
 #include "Host/Kernel/QORRZLJournalInfo.h"
+#include "Host/Runtime/QORUncountedHandle.h"
 
 enum QORRZLOrderType : int {
   QORRZLCreation = 21,
@@ -26,6 +27,10 @@ enum QORRZLOrderType : int {
   QORRZLDeletion = 26,
   QORRZLKeep = 27,
 };
+
+/// Says that an object an order names is held by something that outlives the order, so that the order
+/// adds no count of its own.
+struct QORRZLHeldElsewhere {};
 
 /// The objects on one side of an order, held, in order, without the null ones. Most sides name one object
 /// (what a keep keeps, the image of a modification) or none (the parents of a keep): that one is held in
@@ -40,6 +45,15 @@ class QORRZLJournalObjects {
   explicit QORRZLJournalObjects(QORGeometry* object) {
     if (object) Hold(object);
   }
+  /// The object alone, or none for null, named without a count: its journal holds what holds it. Making and
+  /// freeing the side then writes nothing into the object, which is a line of the cache apart for each cell a
+  /// cut keeps.
+  QORRZLJournalObjects(QORGeometry* object, QORRZLHeldElsewhere) {
+    if (!object) return;
+    new (&held_.uncounted) QORUncountedHandle<QORGeometry>(object);
+    count_ = 1;
+    counted_ = false;
+  }
   QORRZLJournalObjects(QORRZLJournalObjects&& other) noexcept { Take(other); }
   QORRZLJournalObjects& operator=(QORRZLJournalObjects&& other) noexcept {
     if (this != &other) {
@@ -52,7 +66,10 @@ class QORRZLJournalObjects {
   QORRZLJournalObjects& operator=(const QORRZLJournalObjects&) = delete;
   ~QORRZLJournalObjects() { Free(); }
 
-  std::span<const QORGeometry_var> View() const { return {count_ > 1 ? held_.several.get() : &held_.one, count_}; }
+  std::span<const QORGeometry_var> View() const {
+    if (count_ > 1) return {held_.several.get(), count_};
+    return {counted_ ? &held_.one : static_cast<const QORGeometry_var*>(&held_.uncounted), count_};
+  }
   QORListPtrQORGeometry Pointers() const;
   bool Holds(const QORGeometry* object) const;
   /// Drops these objects.
@@ -65,21 +82,30 @@ class QORRZLJournalObjects {
   }
   void Take(QORRZLJournalObjects& other) noexcept;
   void Free() noexcept {
-    if (count_ == 1)
-      held_.one.~QORGeometry_var();
-    else if (count_ > 1)
+    if (count_ == 1) {
+      if (counted_)
+        held_.one.~QORGeometry_var();
+      else
+        held_.uncounted.~QORUncountedHandle();
+    } else if (count_ > 1) {
       held_.several.~unique_ptr();
+    }
     count_ = 0;
+    counted_ = true;
   }
 
-  // No object: neither member lives. One: `one` holds it. Two or more: `several` holds a block of them.
+  // No object: no member lives. One: `one` holds it, or `uncounted` names it. Two or more: `several` holds a
+  // block of them.
   union Held {
     Held() noexcept {}
     ~Held() {}
     QORGeometry_var one;
+    QORUncountedHandle<QORGeometry> uncounted;
     std::unique_ptr<QORGeometry_var[]> several;
   } held_;
   std::uint32_t count_ = 0;
+  // Whether a side of one object holds a count of it (`one`) or not (`uncounted`).
+  bool counted_ = true;
 };
 
 class QORRZLJournalItem final : public QORRZLJournal {
@@ -90,6 +116,8 @@ class QORRZLJournalItem final : public QORRZLJournal {
                     QORRZLJournalInfo* info = nullptr);
   /// A keep of the object.
   explicit QORRZLJournalItem(QORGeometry* kept) : type_(QORRZLKeep), lasts_(kept) {}
+  /// A keep of the object, which the order holds no count of: its journal holds what holds it.
+  QORRZLJournalItem(QORGeometry* kept, QORRZLHeldElsewhere elsewhere) : type_(QORRZLKeep), lasts_(kept, elsewhere) {}
 
   QORRZLJournalItem* CastToReportItem() override { return this; }
 

@@ -43,8 +43,10 @@ class QORRZLJournalList : public QORRZLJournal {
                             QORRZLJournalInfo* info = nullptr);
   QORRZLJournalItem* ReportDeletion(const QORListPtrQORGeometry& firsts, QORRZLJournalInfo* info = nullptr);
   QORRZLJournalItem* ReportKeeping(QORGeometry* object);
-  /// A keep of each object, in order, as ReportKeeping of each one would report.
-  void ReportKeepings(std::span<QORGeometry* const> objects);
+  /// A keep of each object, in order, as ReportKeeping of each one would report. Where `holders` are given,
+  /// they hold every object for as long as they live (the domains of a body its cells): the journal then holds
+  /// each of them once, and the orders count none of the objects.
+  void ReportKeepings(std::span<QORGeometry* const> objects, std::span<QORBaseUnknown* const> holders = {});
   /// A new, empty sub-journal at the end.
   QORRZLJournalList* CreateSubJournal();
   /// Takes `other` in as a sub-journal at the end; this journal owns it from then on.
@@ -97,6 +99,8 @@ class QORRZLJournalList : public QORRZLJournal {
   // every cell it kept, thousands on a large body. The blocks hold the orders of the sub-journals compaction
   // brought up as well, and are declared before the nodes so that they outlive every order in them.
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  // What holds the objects that orders name without a count of their own; declared before the nodes too.
+  std::vector<QORHandle<QORBaseUnknown>> holders_;
   std::size_t lastBlockOrders_ = 0;  // how many orders the last block holds
   std::size_t roomLeft_ = 0;         // how many more fit in it
   std::vector<Node> nodes_;

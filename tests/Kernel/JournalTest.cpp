@@ -163,3 +163,45 @@ TEST_F(KernelTest, KeepsReportedTogetherAreTheOrdersThatKeepsReportedOneByOneMak
   // Each point lived while an order named it.
   for (int order = 0; order < kKept; ++order) EXPECT_FALSE(points[order].IsAlive()) << "point " << order;
 }
+
+TEST_F(KernelTest, TheCellsACutKeepsLiveWhileItsJournalNamesThemWhereverCompactionTakesThemAndNoLonger) {
+  std::vector<QORWeakRef<QORGeometry>> kept;
+  std::size_t shared = 0;
+  QORWeakRef<QORGeometry> drilledGone;
+  {
+    QORBody_var box = Box(20, 20, 10);
+    QORBody_var drill = Cylinder(10, 10, 3, -1, 12);
+    // The cut reports into a sub-journal, which compaction brings up into the journal and frees.
+    NewJournal();
+    QORTopData intoInner(configuration.Get(), journal->CreateSubJournal());
+    auto cut = QORPGMCreateTopBoolean(factory.Get(), &intoInner, QORBooleanType::Difference, box.Get(), drill.Get());
+    cut->Run();
+    QORBody_var drilled = cut->GetResult();
+    for (QORCell* cell : box->GetAllCells())
+      if (drilled->ContainsCell(cell)) ++shared;
+    for (QORRZLJournalItem* item : journal->GetItems())
+      if (item->GetType() == QORRZLKeep) kept.emplace_back(item->LastObjects().front().Get());
+    drilledGone = QORWeakRef<QORGeometry>(drilled.Get());
+  }
+  // The far side faces of the box, all its edges and vertices.
+  ASSERT_EQ(kept.size(), shared);
+  ASSERT_GT(shared, 0u);
+  EXPECT_FALSE(drilledGone.IsAlive()) << "the journal holds no body";
+
+  journal->Tass();
+  EXPECT_EQ(journal->GetNbNodes(), static_cast<int>(journal->GetItems().size()));
+  std::size_t keeps = 0;
+  for (QORRZLJournalItem* item : journal->GetItems()) {
+    if (item->GetType() != QORRZLKeep) continue;
+    ASSERT_LT(keeps, kept.size());
+    ASSERT_TRUE(kept[keeps].IsAlive()) << "kept cell " << keeps;
+    EXPECT_EQ(item->LastObjects().front().Get(), kept[keeps].GetRaw());
+    // A cell still answers as a cell of the factory: its tag finds it.
+    EXPECT_EQ(factory->FindObjectFromTag(kept[keeps].GetRaw()->GetPersistentTag()).Get(), kept[keeps].GetRaw());
+    ++keeps;
+  }
+  EXPECT_EQ(keeps, kept.size());
+
+  journal.reset();
+  for (std::size_t cell = 0; cell < kept.size(); ++cell) EXPECT_FALSE(kept[cell].IsAlive()) << "kept cell " << cell;
+}

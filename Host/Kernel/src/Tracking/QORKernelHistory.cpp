@@ -256,7 +256,11 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
   modified.Index();
   generated.Index();
 
-  journal->ReportKeepings(kept);
+  // The result's domains hold every cell it keeps, and go on doing so if the result goes before the journal.
+  std::vector<QORBaseUnknown*> holders;
+  holders.reserve(cells.domains.size());
+  for (const QORDomain_var& domain : cells.domains) holders.push_back(domain.Get());
+  journal->ReportKeepings(kept, holders);
   HistoryReporter reporter(journal);
   // Faces first, as the naming reads them, then edges, vertices and volumes.
   std::vector<QORCell*> images;

@@ -49,8 +49,11 @@ QORRZLJournalObjects::QORRZLJournalObjects(std::span<QORGeometry* const> objects
 
 void QORRZLJournalObjects::Take(QORRZLJournalObjects& other) noexcept {
   count_ = other.count_;
-  if (count_ == 1)
+  counted_ = other.counted_;
+  if (count_ == 1 && counted_)
     new (&held_.one) QORGeometry_var(std::move(other.held_.one));
+  else if (count_ == 1)
+    new (&held_.uncounted) QORUncountedHandle<QORGeometry>(other.held_.uncounted.Get());
   else if (count_ > 1)
     new (&held_.several) std::unique_ptr<QORGeometry_var[]>(std::move(other.held_.several));
   other.Free();
@@ -180,8 +183,18 @@ QORRZLJournalItem* QORRZLJournalList::ReportKeeping(QORGeometry* object) {
   return item;
 }
 
-void QORRZLJournalList::ReportKeepings(std::span<QORGeometry* const> objects) {
+void QORRZLJournalList::ReportKeepings(std::span<QORGeometry* const> objects,
+                                       std::span<QORBaseUnknown* const> holders) {
   if (objects.empty()) return;
+  // Each holder is held once, before any order that counts on it.
+  bool held = false;
+  for (QORBaseUnknown* holder : holders) {
+    if (!holder) continue;
+    held = true;
+    if (std::none_of(holders_.begin(), holders_.end(),
+                     [holder](const QORHandle<QORBaseUnknown>& known) { return known.Get() == holder; }))
+      holders_.emplace_back(holder);
+  }
   if (nodes_.capacity() - nodes_.size() < objects.size())
     nodes_.reserve(std::max(2 * nodes_.size(), nodes_.size() + objects.size()));
   for (std::size_t at = 0; at < objects.size();) {
@@ -190,8 +203,11 @@ void QORRZLJournalList::ReportKeepings(std::span<QORGeometry* const> objects) {
     auto* room = static_cast<std::byte*>(RoomForOrder(objects.size() - at));
     const std::size_t run = std::min(roomLeft_ + 1, objects.size() - at);
     roomLeft_ -= run - 1;
-    for (std::size_t order = 0; order < run; ++order, ++at)
-      nodes_.emplace_back(new (room + order * sizeof(QORRZLJournalItem)) QORRZLJournalItem(objects[at]));
+    for (std::size_t order = 0; order < run; ++order, ++at) {
+      void* place = room + order * sizeof(QORRZLJournalItem);
+      nodes_.emplace_back(held ? new (place) QORRZLJournalItem(objects[at], QORRZLHeldElsewhere())
+                               : new (place) QORRZLJournalItem(objects[at]));
+    }
   }
 }
 
@@ -235,6 +251,10 @@ void QORRZLJournalList::Tass() {
         blocks_.insert(blocks_.begin(), std::make_move_iterator(sub->blocks_.begin()),
                        std::make_move_iterator(sub->blocks_.end()));
         sub->blocks_.clear();
+        // So does what holds the objects its orders name without a count.
+        holders_.insert(holders_.end(), std::make_move_iterator(sub->holders_.begin()),
+                        std::make_move_iterator(sub->holders_.end()));
+        sub->holders_.clear();
         self(self, sub->nodes_);
         continue;
       }
