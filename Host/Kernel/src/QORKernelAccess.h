@@ -107,6 +107,13 @@ class QORListedCell {
 };
 using QORListedCells = std::vector<QORListedCell>;
 
+/// A body's lists of cells of each dimension and its cells by address, as its completion makes them.
+struct QORBodyLists {
+  QORListedCells cells[4];
+  std::vector<const QORCell*> held;
+  bool made = false;
+};
+
 /// A body's neighbourhood of one kind of shape, defined beside the queries that read it.
 struct QORNeighbourhood;
 
@@ -120,6 +127,9 @@ class QORBodyData {
   std::vector<const QORCell*> held;
   bool Holds(const QORCell* cell) const { return std::binary_search(held.begin(), held.end(), cell); }
   bool completed = false;
+  // The lists and `held` were made with the body's one domain, by the wrap that ordered the domain's cells: the
+  // body's completion takes them as they are rather than gathering them from its domains again.
+  bool listed = false;
   // The body's faces are known sound: the operator that made it proved or checked them, and the body has
   // not changed since.
   bool knownSound = false;
@@ -264,15 +274,19 @@ class QORKernelAccess {
   static QORCell* FindCell(const QORGeoFactory* factory, const TopoDS_Shape& shape);
   /// The domain of the shape, made when there is none. A new domain's cells that `like`, the cells of an earlier
   /// domain in order of tag, holds too are taken in its order (see QOROrderLike); `like` changes no list.
+  /// When `lists` is given and the domain is new, the wrap also makes in it the lists of a body of this domain
+  /// alone, whose `likeBody`, when given, is a completed body of the same factory (see BodyOfDomains).
   static QORDomain_var DomainOf(QORGeoFactory* factory, const TopoDS_Shape& shape, QORDomainKind kind,
-                                std::int32_t tag = 0, const std::vector<QORCell_var>* like = nullptr);
+                                std::int32_t tag = 0, const std::vector<QORCell_var>* like = nullptr,
+                                QORBodyLists* lists = nullptr, const QORBody* likeBody = nullptr);
   /// A completed body made of the shape's connected parts. `like`, when given, is a body of the same factory
   /// whose cells the result mostly keeps, an operand of the operation that made the shape: the result's lists
   /// take the cells they share with its lists in their order, and are the same whatever `like` is.
   static QORBody_var BodyOf(QORGeoFactory* factory, const TopoDS_Shape& shape, const QORBody* like = nullptr);
-  /// A body of the given domains, completed; `like` as for BodyOf.
+  /// A body of the given domains, completed; `like` as for BodyOf. `lists`, when made, are the body's lists, made
+  /// with its one domain for the same `like` (see DomainOf), which the body takes.
   static QORBody_var BodyOfDomains(QORGeoFactory* factory, const std::vector<QORDomain_var>& domains,
-                                   std::int32_t tag = 0, const QORBody* like = nullptr);
+                                   std::int32_t tag = 0, const QORBody* like = nullptr, QORBodyLists* lists = nullptr);
   /// Two marks for one gathering of cells, never given before: the first for a cell it met, the second for a
   /// cell it took from a list it is ordered like.
   static std::uint64_t NewMarks();
@@ -443,19 +457,20 @@ void QORForEachCell(const QORBody* body, Visit&& visit) {
 
 /// Orders distinct cells by an unsigned key, each of them marked `met` (QORKernelAccess::MarkOf) and no other cell
 /// marked so, as a sort of all of them by the key would: those that `like` holds come from it, in its order, and
-/// the rest, sorted, go in between. A result keeps most of its operand's cells, in order already in the
-/// operand's lists, so one pass over such a list orders them without reading their keys, and only the cells
-/// the result does not share with it are sorted. `like` is in order of the key, as a domain's list is by tag and
-/// a body's list by address (the cells a gathering marks are cells of their factory, whose tags stay as they
-/// are); `cellOf` gives the cell of one of its entries. The cells taken from `like` are marked `met + 1`. What the
-/// ordering keeps on the way lives in `room`.
+/// the rest, sorted, go in between. A cell may be marked `met + 1` instead, by an ordering of the same cells by
+/// another key before, when the list that ordering took it from holds the same cells as `like`. A result keeps most of
+/// its operand's cells, in order already in the operand's lists, so one pass over such a list orders them without
+/// reading their keys, and only the cells the result does not share with it are sorted. `like` is in order of the key,
+/// as a domain's list is by tag and a body's list by address (the cells a gathering marks are cells of their factory,
+/// whose tags stay as they are); `cellOf` gives the cell of one of its entries. The cells taken from `like` are marked
+/// `met + 1`. What the ordering keeps on the way lives in `room`.
 template <class Cell, class Allocator, class Like, class CellOf, class Key>
 void QOROrderLike(std::vector<Cell*, Allocator>& cells, std::uint64_t met, const Like& like, CellOf cellOf, Key key,
                   std::pmr::memory_resource* room) {
   std::pmr::vector<Cell*> kept(room);
   kept.reserve(cells.size());
   for (const auto& entry : like)
-    if (Cell* cell = cellOf(entry); cell && QORKernelAccess::MarkOf(cell) == met) {
+    if (Cell* cell = cellOf(entry); cell && (QORKernelAccess::MarkOf(cell) | 1) == met + 1) {
       QORKernelAccess::MarkOf(cell) = met + 1;
       kept.push_back(cell);
     }

@@ -34,6 +34,7 @@
 #include <set>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 #include "Host/Kernel/QORRadixSort.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
@@ -184,6 +185,7 @@ void QORBody::AddDomain(QORDomain* domain) {
     if (held.Get() == domain) return;
   data_->domains.emplace_back(domain);
   data_->completed = false;
+  data_->listed = false;
   data_->knownSound = false;
 }
 
@@ -194,15 +196,18 @@ void QORBody::Complete(const QORBody* like) {
     BRep_Builder builder;
     TopoDS_Compound compound;
     builder.MakeCompound(compound);
-    for (auto& cells : data_->cells) cells.clear();
     for (const auto& domain : data_->domains) builder.Add(compound, QORKernelAccess::ShapeOf(domain.Get()));
-    CollectHeldCells(*data_, like ? like->data_.get() : nullptr);
-    // A body of one domain lists its cells in the domain's order, by tag already.
-    const auto byTag = [](const QORListedCell& a, const QORListedCell& b) {
-      return a->GetPersistentTag() < b->GetPersistentTag();
-    };
-    for (auto& cells : data_->cells)
-      if (!std::is_sorted(cells.begin(), cells.end(), byTag)) std::stable_sort(cells.begin(), cells.end(), byTag);
+    // Lists that the wrap of the body's one domain made are the ones gathering them here would make.
+    if (!std::exchange(data_->listed, false)) {
+      for (auto& cells : data_->cells) cells.clear();
+      CollectHeldCells(*data_, like ? like->data_.get() : nullptr);
+      // A body of one domain lists its cells in the domain's order, by tag already.
+      const auto byTag = [](const QORListedCell& a, const QORListedCell& b) {
+        return a->GetPersistentTag() < b->GetPersistentTag();
+      };
+      for (auto& cells : data_->cells)
+        if (!std::is_sorted(cells.begin(), cells.end(), byTag)) std::stable_sort(cells.begin(), cells.end(), byTag);
+    }
     data_->shape = compound;
     data_->edgeFaces.reset();
     data_->vertexEdges.reset();

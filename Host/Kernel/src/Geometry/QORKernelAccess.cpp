@@ -453,11 +453,42 @@ void KnowBelow(const QORGeoFactory* factory, QORCell* face, const CellShapes& sh
   data.belowKnown = true;
 }
 
+/// Makes the lists of a body whose one domain holds `cells`, ordered by tag, each marked `met` or, when taken from the
+/// list of the one domain of `like` as they were ordered, `met + 1`: its cells of each dimension by tag, and all of
+/// them by address, those it shares with `like` in its order.
+void ListForBody(std::span<QORCell* const> cells, std::uint64_t met, const QORBodyData* like, QORBodyLists& lists,
+                 std::pmr::memory_resource* room) {
+  // Each cell is asked its dimension once, and each list is made once to its size: a body keeps them as long as it
+  // lives.
+  std::pmr::vector<unsigned char> dimensions(room);
+  dimensions.reserve(cells.size());
+  std::size_t ofDimension[4] = {0, 0, 0, 0};
+  for (QORCell* cell : cells) {
+    const short dimension = cell->GetDimension();
+    dimensions.push_back(static_cast<unsigned char>(dimension));
+    ++ofDimension[dimension];
+  }
+  for (short dimension = 0; dimension <= 3; ++dimension) lists.cells[dimension].reserve(ofDimension[dimension]);
+  for (std::size_t at = 0; at < cells.size(); ++at) lists.cells[dimensions[at]].emplace_back(cells[at]);
+  std::vector<const QORCell*>& held = lists.held;
+  held.assign(cells.begin(), cells.end());
+  const auto address = [](const QORCell* cell) { return reinterpret_cast<std::uintptr_t>(cell); };
+  if (like)
+    QOROrderLike(
+        held, met, like->held, [](const QORCell* cell) { return cell; }, address, room);
+  else
+    QORRadixSort(held, address);
+  lists.made = true;
+}
+
 /// The cells of a shape, by tag, each once, without degenerate edges; and the senses that the domain whose data
 /// `faceSenses` is, a shell or a lump, holds its faces in. `like`, when given, is an earlier domain's list of cells,
-/// which orders those of them that the shape holds.
+/// which orders those of them that the shape holds. `lists`, when given, takes the lists of a body of this domain
+/// alone whose completion is like that of `likeBody` (see QORBody::Complete), the body whose one domain `like` is
+/// when both are given.
 void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector<QORCell_var>& cells,
-                  QORTopologyData* faceSenses, const std::vector<QORCell_var>* like) {
+                  QORTopologyData* faceSenses, const std::vector<QORCell_var>* like, QORBodyLists* lists,
+                  const QORBodyData* likeBody) {
   static constexpr TopAbs_ShapeEnum kinds[] = {TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX};
   // Before all that lives in it.
   QORWrapMemory memory;
@@ -518,6 +549,7 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
   }
   cells.reserve(gathered.size());
   for (QORCell* cell : gathered) cells.emplace_back(cell);
+  if (lists) ListForBody(gathered, met, likeBody, *lists, room);
   // The walk met each face in the orientation the domain holds it in: a later question of a face's sense walks
   // the domain's shape again only when the walk did not list all its faces.
   if (faceSenses) faceSenses->sensesKnown = shapes.FaceSenses(faceSenses->senses);
@@ -621,7 +653,8 @@ std::uint64_t QORKernelAccess::NewMarks() {
 }
 
 QORDomain_var QORKernelAccess::DomainOf(QORGeoFactory* factory, const TopoDS_Shape& shape, QORDomainKind kind,
-                                        std::int32_t tag, const std::vector<QORCell_var>* like) {
+                                        std::int32_t tag, const std::vector<QORCell_var>* like, QORBodyLists* lists,
+                                        const QORBody* likeBody) {
   const TopoDS_Shape key = shape.Oriented(TopAbs_FORWARD);
   auto& domains = factory->registry_->domains;
   if (QORDomain* found = domains.Find(key)) return QORDomain_var(found);
@@ -630,7 +663,8 @@ QORDomain_var QORKernelAccess::DomainOf(QORGeoFactory* factory, const TopoDS_Sha
   data->isDomain = true;
   data->kind = kind;
   const bool holdsFaces = kind == QORDomainKind::Lump || kind == QORDomainKind::Shell;
-  CollectCells(factory, key, data->cells, holdsFaces ? data.get() : nullptr, like);
+  CollectCells(factory, key, data->cells, holdsFaces ? data.get() : nullptr, like, lists,
+               likeBody ? &DataOf(likeBody) : nullptr);
   QORDomain_var domain(new QORDomain(factory, std::move(data), tag));
   domains.Add(key, domain.Get());
   return domain;
@@ -670,22 +704,33 @@ QORBody_var QORKernelAccess::BodyOf(QORGeoFactory* factory, const TopoDS_Shape& 
       {TopAbs_SOLID, QORDomainKind::Lump}, {TopAbs_SHELL, QORDomainKind::Shell}, {TopAbs_FACE, QORDomainKind::Shell},
       {TopAbs_WIRE, QORDomainKind::Wire},  {TopAbs_EDGE, QORDomainKind::Wire},   {TopAbs_VERTEX, QORDomainKind::Point}};
   const DomainShapes parts(shape);
+  std::size_t count = 0;
+  for (const auto& [kind, domainKind] : kinds) count += parts.OfKind(kind).size();
+  // The wrap of a body's one domain makes the body's lists as it orders the domain's cells, in the same pass.
+  QORBodyLists lists;
   std::vector<QORDomain_var> domains;
   for (const auto& [kind, domainKind] : kinds)
     for (const TopoDS_Shape& part : parts.OfKind(kind)) {
-      QORDomain_var domain = DomainOf(factory, part, domainKind, 0, likeCells);
+      QORDomain_var domain = DomainOf(factory, part, domainKind, 0, likeCells, count == 1 ? &lists : nullptr, like);
       // A shape held twice in a compound is one domain.
       if (std::find(domains.begin(), domains.end(), domain) == domains.end()) domains.push_back(domain);
     }
-  return BodyOfDomains(factory, domains, 0, like);
+  return BodyOfDomains(factory, domains, 0, like, &lists);
 }
 
 QORBody_var QORKernelAccess::BodyOfDomains(QORGeoFactory* factory, const std::vector<QORDomain_var>& domains,
-                                           std::int32_t tag, const QORBody* like) {
+                                           std::int32_t tag, const QORBody* like, QORBodyLists* lists) {
   const QORKernelClock::Part wrapping(QORKernelClock::Work::Wrap);
   QORBody_var body(new QORBody(factory, tag));
   for (const auto& domain : domains) body->AddDomain(domain.Get());
   if (like && (like->GetFactory() != factory || !like->IsCompleted())) like = nullptr;
+  if (lists && lists->made && domains.size() == 1) {
+    QORBodyData& data = *body->data_;
+    for (std::size_t dimension = 0; dimension < 4; ++dimension)
+      data.cells[dimension] = std::move(lists->cells[dimension]);
+    data.held = std::move(lists->held);
+    data.listed = true;
+  }
   body->Complete(like);
   return body;
 }
