@@ -307,6 +307,25 @@ TEST_F(KernelTest, ADomainOfCellsItMeetsMoreThanOnceHoldsEachOnceByTag) {
   EXPECT_TRUE(made->ContainsCell(vertex));
 }
 
+TEST_F(KernelTest, ACutThatMissesItsBoxListsTheCellsOfTheBoxWhoseSolidItKeeps) {
+  // The drill lies far from the box: the result is the box's own solid, a domain the factory has already, and its
+  // body lists the box's cells as the box does.
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var missed = Boolean(QORBooleanType::Difference, box.Get(), Cylinder(200, 200, 4, -1, 12).Get());
+  ASSERT_EQ(missed->GetNbDomains(), 1);
+  ASSERT_EQ(missed->GetDomain(1), box->GetDomain(1));
+  const int perBox[] = {8, 12, 6, 1};
+  for (short dimension = 0; dimension <= 3; ++dimension) {
+    SCOPED_TRACE("cells of dimension " + std::to_string(dimension));
+    const QORListPtrQORCell cells = missed->GetAllCells(dimension), boxCells = box->GetAllCells(dimension);
+    EXPECT_EQ(cells.Size(), perBox[dimension]);
+    EXPECT_EQ(std::vector<QORCell*>(cells.begin(), cells.end()),
+              std::vector<QORCell*>(boxCells.begin(), boxCells.end()));
+  }
+  for (QORCell* cell : box->GetAllCells())
+    EXPECT_TRUE(missed->ContainsCell(cell)) << "cell " << cell->GetPersistentTag();
+}
+
 TEST_F(KernelTest, ACutThatTakesAwayAFaceLeavesNoneOfItsEdgesAndVerticesInItsResult) {
   // The slab takes the box's top, its edges and its vertices: the top of the result is lower, and new.
   QORBody_var box = Box(40, 30, 10);
