@@ -9,7 +9,9 @@
 //   part.Update();
 //
 // New features go at the end of the current body (the main one unless WorkIn names another), or after the
-// feature given to InsertAfter.
+// feature given to InsertAfter. A body, set or feature that has left the part (taken out by an undo, or
+// removed) is none of these while it is out: new features go at the end of the main body, and the part's next
+// reference makes its references' set again.
 //
 // Everything a part and its handles throw is a std::exception whose what() is the whole message (see
 // HostError.h): std::invalid_argument, saying why, for a use that cannot make what it asks for, and a
@@ -106,6 +108,7 @@ class Part {
   Feature NewGeometricalSet();
   /// A new body beside the main one; new features go into it until WorkIn names another.
   Feature NewBody();
+  /// Throws std::invalid_argument for a body or set that is out of the part.
   void WorkIn(const Feature& body);
   void WorkIn(const QORISpecObject_var& body) { WorkIn(Feature(body)); }
   /// The body as it stands joined with, cut by or intersected with another body's result.
@@ -167,7 +170,9 @@ class Part {
   const QORDocument_var& Document() const { return document_; }
   const QORISpecObject_var& PartFeature() const { return part_; }
   const QORISpecObject_var& MainBody() const { return body_; }
-  const QORISpecObject_var& CurrentBody() const { return current_; }
+  /// The body or set new features go into: the one NewBody, NewGeometricalSet or WorkIn named while it is in
+  /// the part, the main body otherwise.
+  const QORISpecObject_var& CurrentBody() const;
 
  private:
   Part(QORDocument_var document, QORISpecObject_var part);
@@ -181,8 +186,11 @@ class Part {
   void Place(const QORISpecObject_var& feature);
   /// A reference resolved in the result of `context`: a body's current result, or a feature's own.
   Workbench::Reference MakeReference(const Element& element, const QORISpecObject_var& context);
-  /// The geometrical set that holds the part's references, made with the first of them.
+  /// The geometrical set that holds the part's references, made with the first of them, and again with the
+  /// next one once it is out of the part.
   QORISpecObject_var ReferenceSet();
+  /// The part's set of references while it is in the part; empty when none is.
+  QORISpecObject_var FoundReferenceSet() const;
   /// The references of the part's set of references, in its order.
   QORListValQORISpecObject_var References() const;
   /// Resolves every reference that is out of date once more where it now resolves, after an update that
@@ -219,7 +227,7 @@ class Part {
   QORILoadModeListener_var loadModeWatch_;
   QORISpecObject_var part_;
   QORISpecObject_var body_;
-  /// The body new features go into.
+  /// The body new features go into, once named; see CurrentBody.
   QORISpecObject_var current_;
   QORISpecObject_var insertAfter_;
   QORISpecObject_var references_;

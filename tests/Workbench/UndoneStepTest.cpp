@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -758,5 +759,124 @@ TEST(UndoneClosedDocument, StepsOfAPartClosedAndOpenedAgainAreNeitherUndoneNorRe
     EXPECT_EQ(model.FeatureCount(), count);
     ASSERT_NO_THROW(model.part.Update());
     EXPECT_NEAR(model.part.Volume(), volume, 1e-6) << "the part opened again is left as it was";
+  }
+}
+
+namespace {
+/// Whether the feature lies under the part, through its fathers.
+bool UnderThePart(const Part& part, const Workbench::Feature& feature) {
+  for (QORISpecObject_var father = feature.Spec()->GetFather(); father; father = father->GetFather())
+    if (father == part.PartFeature()) return true;
+  return false;
+}
+}  // namespace
+
+TEST(OutOfThePart, WhatTheBuilderWouldUseLeavesItsNextFeaturesToGoIntoThePart) {
+  const struct {
+    const char* left;
+    std::function<void(EditedBlock&)> takeOut;
+    /// Makes a feature once it is out; answers it.
+    std::function<Workbench::Feature(EditedBlock&)> then;
+    const char* father;  // the set it goes into; none for the main body
+  } cases[] = {
+      {"a body worked in, removed",
+       [](EditedBlock& model) {
+         const Workbench::Feature body = model.part.NewBody();
+         model.part.Pad(model.part.NewSketch(Rectangle(200, 0, 210, 10)), 10);
+         model.part.Update();
+         model.part.Remove(body, true);
+       },
+       [](EditedBlock& model) { return model.part.Pad(model.part.NewSketch(Rectangle(300, 0, 310, 10)), 10); },
+       nullptr},
+      {"the references' set, removed",
+       [](EditedBlock& model) {
+         model.part.Reference(model.block.FaceAt({50, 25, 20}));
+         model.part.Update();
+         model.part.Remove(model.part.Find("References"), true);
+       },
+       [](EditedBlock& model) {
+         return Workbench::Feature(model.part.Reference(model.block.FaceAt({50, 25, 0})).Spec());
+       },
+       "References"},
+      {"the feature to insert after, undone",
+       [](EditedBlock& model) {
+         const std::int64_t transaction = QORAfrNewTransaction("Pad after its sketch", 1);
+         const Workbench::Sketch sketch = model.part.NewSketch(Rectangle(200, 0, 210, 10));
+         model.part.InsertAfter(Workbench::Feature(sketch.Spec()));
+         model.part.Pad(sketch, 10);
+         model.part.Update();
+         ASSERT_EQ(model.Undo(transaction), S_OK);
+       },
+       [](EditedBlock& model) { return model.part.Pad(model.part.NewSketch(Rectangle(0, 0, 100, 50)), 10); }, nullptr},
+  };
+  for (const auto& out : cases) {
+    SCOPED_TRACE(out.left);
+    EditedBlock model;
+    out.takeOut(model);
+    ASSERT_NO_THROW(model.part.Update());
+
+    Workbench::Feature made;
+    EXPECT_NO_THROW(made = out.then(model));
+    if (!made) continue;
+    EXPECT_TRUE(UnderThePart(model.part, made));
+    if (out.father) {
+      EXPECT_EQ(made.Spec()->GetFather()->GetName().ConvertToChar(), std::string(out.father));
+    } else {
+      EXPECT_EQ(made.Spec()->GetFather(), model.part.MainBody());
+      EXPECT_EQ(model.Names().back(), made.Name()) << "at the end of the main body";
+    }
+    EXPECT_EQ(model.part.CurrentBody(), model.part.MainBody());
+    ASSERT_NO_THROW(model.part.Update());
+  }
+}
+
+TEST(OutOfThePart, ARedoBringsBackTheSetOrBodyItTookOutAndTheNextFeaturesGoIntoItAgain) {
+  const struct {
+    const char* step;
+    /// Makes the set or body, with a feature in it; answers it.
+    std::function<Workbench::Feature(EditedBlock&)> make;
+    /// Makes the next feature; answers it.
+    std::function<Workbench::Feature(EditedBlock&)> then;
+    bool workedIn;  // whether the builder worked in what the step made
+  } steps[] = {
+      {"the part's first reference, which made the references' set",
+       [](EditedBlock& model) {
+         return Workbench::Feature(model.part.Reference(model.block.FaceAt({50, 25, 20})).Spec()->GetFather());
+       },
+       [](EditedBlock& model) {
+         return Workbench::Feature(model.part.Reference(model.block.FaceAt({0, 25, 10})).Spec());
+       },
+       false},
+      {"a body, worked in",
+       [](EditedBlock& model) {
+         const Workbench::Feature body = model.part.NewBody();
+         model.part.Pad(model.part.NewSketch(Rectangle(200, 0, 210, 10)), 10);
+         return body;
+       },
+       [](EditedBlock& model) { return model.part.Pad(model.part.NewSketch(Rectangle(300, 0, 310, 10)), 10); }, true},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    EditedBlock model;
+    const std::int64_t transaction = QORAfrNewTransaction(step.step, 1);
+    const Workbench::Feature made = step.make(model);
+    model.part.Update();
+    const std::vector<std::string> members = EditedBlock::ChildrenOf(made.Spec());
+    const std::vector<std::string> roots = model.Roots();
+    ASSERT_EQ(model.Undo(transaction), S_OK);
+    ASSERT_NO_THROW(model.part.Update());
+    EXPECT_EQ(model.part.CurrentBody(), model.part.MainBody()) << "what the step made is out of the part";
+    EXPECT_THROW(model.part.WorkIn(made), std::invalid_argument);
+
+    ASSERT_EQ(model.application->RequestRedo(), S_OK);
+    ASSERT_NO_THROW(model.part.Update());
+    EXPECT_EQ(model.Roots(), roots) << "nothing doubled";
+    EXPECT_EQ(EditedBlock::ChildrenOf(made.Spec()), members) << "nothing lost";
+    EXPECT_EQ(model.part.CurrentBody(), step.workedIn ? made.Spec() : model.part.MainBody());
+    Workbench::Feature next;
+    ASSERT_NO_THROW(next = step.then(model));
+    EXPECT_EQ(next.Spec()->GetFather(), made.Spec()) << "into what the redo brought back";
+    EXPECT_EQ(model.Roots(), roots);
+    ASSERT_NO_THROW(model.part.Update());
   }
 }

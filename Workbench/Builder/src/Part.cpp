@@ -84,6 +84,17 @@ class LoadModeWatch : public QORLoadModeListenerAdapter {
   QORBaseUnknown_WR part_;
 };
 
+/// Whether the feature is in the part: in its container and under it. An undo that takes back the step that
+/// made it, or a removal, takes it out of the container, and a redo of that step puts it back; a redo also
+/// gives the part back the children it had after the step, which leaves out a set made since the undo. The
+/// builder neither uses nor appends into a feature that is out.
+bool InThePart(const QORISpecObject_var& feature, const QORISpecObject_var& part) {
+  if (!feature || !feature->GetFeatContainer()) return false;
+  for (QORISpecObject_var father = feature->GetFather(); father; father = father->GetFather())
+    if (father == part) return true;
+  return false;
+}
+
 // A shape feature: one that holds a body of shape features, whatever its behaviour answers.
 bool IsShapeFeature(const QORISpecObject_var& feature) { return static_cast<bool>(As<QORIShapeFeatureBody>(feature)); }
 
@@ -124,6 +135,8 @@ Part::Part(QORDocument_var document, QORISpecObject_var part) : document_(std::m
   WatchLoadMode();
   Tie();
 }
+
+const QORISpecObject_var& Part::CurrentBody() const { return InThePart(current_, part_) ? current_ : body_; }
 
 void Part::Tie() { tie_ = PartTie::Of(PartContainerOf(document_)); }
 
@@ -267,12 +280,17 @@ bool WouldResolveInAShapeInError(QORMfBRep& brep) {
 }
 }  // namespace
 
+QORISpecObject_var Part::FoundReferenceSet() const {
+  if (InThePart(references_, part_)) return references_;
+  // A part opened from a file, or one whose set left it and came back under another handle, finds it by name.
+  for (const auto& set : FeaturesOfType(document_, "WFSTool"))
+    if (set->GetName().ConvertToChar() == "References" && InThePart(set, part_)) return set;
+  return {};
+}
+
 QORListValQORISpecObject_var Part::References() const {
-  QORISpecObject_var set = references_;
-  for (const auto& found : set ? QORListValQORISpecObject_var() : FeaturesOfType(document_, "WFSTool"))
-    if (found->GetName().ConvertToChar() == "References") set = found;
   QORListValQORISpecObject_var references;
-  const auto children = As<QORIDescendants>(set);
+  const auto children = As<QORIDescendants>(FoundReferenceSet());
   for (int position = 1; children && position <= children->GetNumberOfChildren(); ++position)
     references.Append(children->GetChildAtPosition(position));
   return references;
@@ -431,7 +449,10 @@ void TakeIn(const QORISpecObject_var& shape, const QORISpecObject_var& previous)
 }  // namespace
 
 void Part::Place(const QORISpecObject_var& feature) {
-  const auto children = As<QORIDescendants>(current_);
+  const QORISpecObject_var& body = CurrentBody();
+  const auto children = As<QORIDescendants>(body);
+  // A feature to insert after that has left the part leaves the next features to go at the end of the body.
+  if (!InThePart(insertAfter_, part_)) insertAfter_ = {};
   const QORISpecObject_var after =
       insertAfter_ ? insertAfter_ : children->GetChildAtPosition(children->GetNumberOfChildren());
   if (after)
@@ -452,7 +473,7 @@ void Part::Place(const QORISpecObject_var& feature) {
   if (next) TakeIn(next, feature);
   // The body gives out the result of its last active shape: what rests on the body's output follows it. A
   // shape inserted before shapes that are all inactive is that one.
-  GiveOutLastShape(current_);
+  GiveOutLastShape(body);
 }
 
 /// A component that a feature holds for itself is not shown on its own: its feature stands for it.
@@ -569,9 +590,7 @@ Workbench::Reference Part::MakeReference(const Element& element, const QORISpecO
 }
 
 QORISpecObject_var Part::ReferenceSet() {
-  if (references_) return references_;
-  for (const auto& set : FeaturesOfType(document_, "WFSTool"))
-    if (set->GetName().ConvertToChar() == "References") return references_ = set;
+  if (const QORISpecObject_var found = FoundReferenceSet()) return references_ = found;
   const QORIContainer_var container = PartContainerOf(document_);
   const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), "Open_body", "WFSTool", container);
   if (!startUp) Refuse("no start-up of geometrical sets");
@@ -817,15 +836,15 @@ Feature Part::PadUserFeature(const Sketch& sketch, double length) try {
 
 Feature Part::OtherApplicationFeature(const char* type, const QORISpecObject_var& father) try {
   const QORISpecObject_var feature = Make(type, type);
-  As<QORIDescendants>(father ? father : current_)->Append(feature);
+  As<QORIDescendants>(father ? father : CurrentBody())->Append(feature);
   return Feature(feature);
 } catch (const QORThrown&) {
   ThrowToCaller();
 }
 
 Feature Part::NewGeometricalSet() try {
-  const QORISpecObject_var set =
-      As<QORIMechanicalRootFactory>(PartContainerOf(document_))->CreateGeometricalSetAfterDestination(L"", current_);
+  const QORISpecObject_var set = As<QORIMechanicalRootFactory>(PartContainerOf(document_))
+                                     ->CreateGeometricalSetAfterDestination(L"", CurrentBody());
   if (!set) Refuse("the root factory made no geometrical set");
   current_ = set;
   insertAfter_ = {};
@@ -836,7 +855,7 @@ Feature Part::NewGeometricalSet() try {
 
 Feature Part::NewBody() try {
   const QORISpecObject_var body =
-      As<QORIMechanicalRootFactory>(PartContainerOf(document_))->CreateToolAfterDestination(L"", current_);
+      As<QORIMechanicalRootFactory>(PartContainerOf(document_))->CreateToolAfterDestination(L"", CurrentBody());
   if (!body) Refuse("the root factory made no body");
   current_ = body;
   insertAfter_ = {};
@@ -847,6 +866,7 @@ Feature Part::NewBody() try {
 
 void Part::WorkIn(const Feature& body) try {
   if (!body || !body.Spec()->IsSubTypeOf("MechanicalSet")) Refuse("features go into a body or a geometrical set");
+  if (!InThePart(body.Spec(), part_)) Refuse("the body or set is out of the part");
   current_ = body.Spec();
   insertAfter_ = {};
 } catch (const QORThrown&) {
@@ -854,7 +874,7 @@ void Part::WorkIn(const Feature& body) try {
 }
 
 Feature Part::Boolean(const Feature& body, Operation operation) try {
-  if (!As<QORIMechanicalTool>(body.Spec()) || body.Spec() == current_) Refuse("a boolean takes another body");
+  if (!As<QORIMechanicalTool>(body.Spec()) || body.Spec() == CurrentBody()) Refuse("a boolean takes another body");
   const QORISpecObject_var feature = NewShape(kBooleanType, "Boolean");
   const auto access = WbFeatureServices::Access(feature);
   // The operation takes the body's result, as the body gives it out.
