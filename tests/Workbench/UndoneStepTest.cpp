@@ -880,3 +880,43 @@ TEST(OutOfThePart, ARedoBringsBackTheSetOrBodyItTookOutAndTheNextFeaturesGoIntoI
     ASSERT_NO_THROW(model.part.Update());
   }
 }
+
+TEST(UndoneMaking, WhatTheUndoneStepMadeCurrentLeavesTheNextFeaturesToGoIntoThePart) {
+  const struct {
+    const char* step;
+    std::function<void(EditedBlock&)> make;
+    /// Makes a feature after the undo; answers it.
+    std::function<Workbench::Feature(EditedBlock&)> then;
+  } steps[] = {
+      {"the part's first reference, which made the references' set",
+       [](EditedBlock& model) {
+         model.part.Reference(model.block.FaceAt({50, 25, 20}));
+       },
+       [](EditedBlock& model) {
+         return Workbench::Feature(model.part.Reference(model.block.FaceAt({50, 25, 0})).Spec());
+       }},
+      {"a body, worked in",
+       [](EditedBlock& model) {
+         model.part.NewBody();
+         model.part.Pad(model.part.NewSketch(Rectangle(200, 0, 210, 10)), 10);
+       },
+       [](EditedBlock& model) { return model.part.Pad(model.part.NewSketch(Rectangle(300, 0, 310, 10)), 10); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    EditedBlock model;
+    const std::int64_t transaction = QORAfrNewTransaction(step.step, 1);
+    step.make(model);
+    model.part.Update();
+    ASSERT_EQ(model.Undo(transaction), S_OK);
+    ASSERT_NO_THROW(model.part.Update());
+
+    Workbench::Feature made;
+    EXPECT_NO_THROW(made = step.then(model)) << "a feature made after the undo is not refused";
+    if (!made) continue;
+    const QORISpecObject_var father = made.Spec()->GetFather();
+    ASSERT_TRUE(father);
+    EXPECT_TRUE(father->GetFeatContainer()) << "it goes into a body or set of the part, not one the undo took out";
+    EXPECT_NO_THROW(model.part.Update());
+  }
+}
