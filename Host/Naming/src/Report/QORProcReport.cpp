@@ -52,11 +52,20 @@ class JournalHistory {
     Clear();
     // The orders are visited in place, once: the lists keep the room the largest store before made them (see
     // StoreRoom), so they grow only in a store larger than any before it on the thread.
-    journal.ForEachItem([this](const QORRZLJournalItem* item) {
-      const auto begin = static_cast<std::uint32_t>(firsts_.size());
-      for (const QORGeometry_var& first : item->FirstObjects()) firsts_.push_back(first.Get());
-      const auto rank = static_cast<std::uint32_t>(ranges_.size());
-      ranges_.push_back({item->GetType(), begin, static_cast<std::uint32_t>(firsts_.size())});
+    // Most orders of a cut keep a cell of its operand and name nothing it came from: they are one operation as
+    // read, which each of them points at.
+    std::uint32_t keepRank = kNoRank;
+    journal.ForEachItem([this, &keepRank](const QORRZLJournalItem* item) {
+      const std::span<const QORGeometry_var> firsts = item->FirstObjects();
+      const bool plainKeep = firsts.empty() && item->GetType() == QORRZLKeep;
+      std::uint32_t rank = plainKeep ? keepRank : kNoRank;
+      if (rank == kNoRank) {
+        const auto begin = static_cast<std::uint32_t>(firsts_.size());
+        for (const QORGeometry_var& first : firsts) firsts_.push_back(first.Get());
+        rank = static_cast<std::uint32_t>(ranges_.size());
+        ranges_.push_back({item->GetType(), begin, static_cast<std::uint32_t>(firsts_.size())});
+        if (plainKeep) keepRank = rank;
+      }
       // A geometry is nobody's extension, so its identity is the object itself: the orders are read without
       // reaching into each object they name, thousands of cells of a large body that nothing else reads here.
       for (const QORGeometry_var& last : item->LastObjects())
@@ -92,6 +101,8 @@ class JournalHistory {
   }
 
  private:
+  static constexpr std::uint32_t kNoRank = ~std::uint32_t{0};
+
   /// An operation as read: its type and where its first objects lie among all the firsts.
   struct Range {
     int type;
