@@ -326,9 +326,9 @@ struct QORProcReport::Storing {
     for (const auto& [node, origins] : foreignOrigins) QORNameAfterCopiedOrigin(*node, origins);
   }
 
-  /// Names the cell, which the operand scopes name by the `kept` nodes.
-  void NameCell(QORCell* cell, std::span<QORBrpObject* const> kept) {
-    const bool keepAsModification = report.topReport_.GetTranslateRule(kKeepOrder) == kKeepAsModification;
+  /// Names the cell, which the operand scopes name by the `kept` nodes; with `keepAsModification` a kept cell
+  /// gets a node of its own, made from them.
+  void NameCell(QORCell* cell, std::span<QORBrpObject* const> kept, bool keepAsModification) {
     if (!kept.empty() && !keepAsModification) {
       for (QORBrpObject* node : kept) scope->AddToScope(node);
       return;
@@ -445,9 +445,12 @@ struct QORProcReport::Storing {
       }
       keptEnds.push_back(kept.size());
     }
+    // A kept cell is listed by its nodes unless the feature's report names keeps as modifications.
+    const bool keepAsModification = report.topReport_.GetTranslateRule(kKeepOrder) == kKeepAsModification;
     std::size_t from = 0;
     for (std::size_t index = 0; index < count; ++index) {
-      NameCell(cells[index].first, std::span<QORBrpObject* const>(kept).subspan(from, keptEnds[index] - from));
+      NameCell(cells[index].first, std::span<QORBrpObject* const>(kept).subspan(from, keptEnds[index] - from),
+               keepAsModification);
       from = keptEnds[index];
     }
   }
