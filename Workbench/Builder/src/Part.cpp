@@ -36,6 +36,7 @@
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
+#include "Kivaform/MF0STARTUP/QORZvrRenamingServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -107,6 +108,15 @@ QORListValQORISpecObject_var FeaturesOfType(const QORDocument_var& document, con
   }
   return found;
 }
+/// `name` for the feature, or, when another feature of the part has that name still (one of its kind was
+/// removed or undone), the name the part's renaming rules propose in its place.
+QORUnicodeString FreeName(const QORISpecObject_var& feature, const std::string& name) {
+  const QORUnicodeString wanted(name.c_str());
+  QORUnicodeString proposed;
+  const HRESULT checked = QORZvrRenamingServices::CheckNameProposalForFeature(feature, wanted, proposed);
+  return checked == S_FALSE && !proposed.IsEmpty() ? proposed : wanted;
+}
+
 }  // namespace
 
 QOR_REGISTER(LoadModeWatch).Base("QORLoadModeListenerAdapter").Answers<QORILoadModeListener>();
@@ -397,6 +407,9 @@ QORISpecObject_var Part::Make(const char* startUp, const char* prefix) {
   const std::string name = std::string(prefix) + "." + std::to_string(number);
   const QORISpecObject_var made = found->Instanciate(QORUnicodeString(name.c_str()), container, 0);
   if (!made) Refuse(startUp);
+  // The count gives a name still taken once a feature of the type was removed.
+  const QORUnicodeString free = FreeName(made, name);
+  if (free != QORUnicodeString(name.c_str())) made->SetName(free);
   return made;
 }
 
@@ -632,7 +645,7 @@ QORISpecObject_var Part::NewReference(const Element& picked, const QORISpecObjec
   const QORISpecObject_var reference = NewBRep(element.dimension, label, element.feature);
   if (!reference) Refuse("the part's B-rep factory made no reference");
   const int number = CountOf(MfBrep);
-  reference->SetName(QORUnicodeString(("Reference." + std::to_string(number)).c_str()));
+  reference->SetName(FreeName(reference, "Reference." + std::to_string(number)));
   if (output) FollowBody(reference, output);
   return reference;
 }
