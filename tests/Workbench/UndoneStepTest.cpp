@@ -344,27 +344,25 @@ TEST(UndoneMaking, AStepThatMadeSeveralFeaturesLeavesNoneOfThemInThePartOrItsFil
       madeRoots = model.Roots();
       ASSERT_TRUE(model.NameTaken(name));
 
+      // The part as the undo or the redo leaves it, with or without what the step made, then saved.
+      const auto expectPart = [&](bool withMade, std::size_t features, const std::vector<std::string>& bodyNames,
+                                  const std::vector<std::string>& rootNames, double volume, const char* file) {
+        EXPECT_EQ(model.FeatureCount(), features);
+        for (const QORSpecObject_var& feature : made)
+          EXPECT_EQ(static_cast<bool>(feature->GetFeatContainer()), withMade)
+              << feature->GetName().ConvertToChar() << (withMade ? " is not brought back" : " is left in the part");
+        EXPECT_EQ(model.Names(), bodyNames);
+        EXPECT_EQ(model.Roots(), rootNames);
+        EXPECT_EQ(model.NameTaken(name), withMade)
+            << "the name " << name << (withMade ? " is taken again" : " is free again");
+        ASSERT_NO_THROW(model.part.Update());
+        EXPECT_NEAR(model.part.Volume(), volume, 1e-6);
+        model.part.Save((folder / file).string());
+      };
       ASSERT_EQ(model.Undo(transaction), S_OK);
-      EXPECT_EQ(model.FeatureCount(), count);
-      for (const QORSpecObject_var& feature : made)
-        EXPECT_FALSE(feature->GetFeatContainer()) << feature->GetName().ConvertToChar() << " is left in the part";
-      EXPECT_EQ(model.Names(), names);
-      EXPECT_EQ(model.Roots(), roots);
-      EXPECT_FALSE(model.NameTaken(name)) << "the name " << name << " is free again";
-      ASSERT_NO_THROW(model.part.Update());
-      EXPECT_NEAR(model.part.Volume(), step.before, 1e-6);
-      model.part.Save((folder / "undone.QORPart").string());
-
+      expectPart(false, count, names, roots, step.before, "undone.QORPart");
       ASSERT_EQ(model.application->RequestRedo(), S_OK);
-      EXPECT_EQ(model.FeatureCount(), madeCount);
-      for (const QORSpecObject_var& feature : made)
-        EXPECT_TRUE(feature->GetFeatContainer()) << feature->GetName().ConvertToChar() << " is not brought back";
-      EXPECT_EQ(model.Names(), madeNames);
-      EXPECT_EQ(model.Roots(), madeRoots);
-      EXPECT_TRUE(model.NameTaken(name)) << "the name " << name << " is taken again";
-      ASSERT_NO_THROW(model.part.Update());
-      EXPECT_NEAR(model.part.Volume(), step.made, 1e-6);
-      model.part.Save((folder / "redone.QORPart").string());
+      expectPart(true, madeCount, madeNames, madeRoots, step.made, "redone.QORPart");
     }
     const struct {
       const char* file;
