@@ -21,6 +21,7 @@
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
 #include "Host/Frame/QORApplication.h"
 #include "Host/Frame/QOREditor.h"
 #include "Host/Frame/QORUndoRequest.h"
@@ -916,5 +917,62 @@ TEST(UndoneMaking, WhatTheUndoneStepMadeCurrentLeavesTheNextFeaturesToGoIntoTheP
     ASSERT_TRUE(father);
     EXPECT_TRUE(father->GetFeatContainer()) << "it goes into a body or set of the part, not one the undo took out";
     EXPECT_NO_THROW(model.part.Update());
+  }
+}
+
+TEST(OutOfThePart, TheLabelOfAReferenceAndAReorderOfAPocketTakenOutAreRefusedAsNotInThePartAndChangeNothing) {
+  const struct {
+    const char* how;
+    bool made;  // whether the step made the pocket and its reference, rather than removing them
+  } ways[] = {{"the step that made them, undone", true}, {"removed in a step", false}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    EditedBlock model;
+    const std::int64_t making = way.made ? QORAfrNewTransaction("Pocket", 1) : 0;
+    const Workbench::Feature pocket = model.NewPocket();
+    model.part.Update();
+    const Workbench::Reference floor = model.part.Reference(pocket.FaceAt({15, 15, 15}));
+    model.part.Update();
+    const std::string label = floor.Label();
+    ASSERT_FALSE(label.empty());
+    if (way.made) {
+      ASSERT_EQ(model.Undo(making), S_OK);
+    } else {
+      QORAfrNewTransaction("Remove the pocket", 1);
+      model.part.Remove(Workbench::Feature(floor.Spec()));
+      model.part.Remove(pocket);
+      model.application->EndTransaction();
+    }
+    ASSERT_FALSE(floor.Spec()->GetFeatContainer());
+    ASSERT_FALSE(pocket.Spec()->GetFeatContainer());
+    const std::vector<std::string> names = model.Names();
+    const std::size_t count = model.FeatureCount();
+
+    const auto expectNotInPart = [](const std::function<void()>& call, const std::string& name) {
+      try {
+        call();
+        ADD_FAILURE() << "not refused";
+      } catch (const Workbench::HostError& refusal) {
+        EXPECT_EQ(std::string(refusal.what()), name + " does not belong to a part.");
+      }
+    };
+    expectNotInPart([&] { (void)floor.Label(); }, floor.Name());
+    expectNotInPart([&] { model.part.Reorder(pocket, model.block); }, pocket.Name());
+    expectNotInPart([&] { model.part.Reorder(model.block, pocket); }, pocket.Name());
+    EXPECT_EQ(model.Names(), names);
+    EXPECT_EQ(model.FeatureCount(), count);
+    EXPECT_FALSE(pocket.Spec()->GetFeatContainer());
+    ASSERT_NO_THROW(model.part.Update());
+    EXPECT_NEAR(model.part.Volume(), kBlock, 1e-6);
+    EXPECT_EQ(FeaturesInError(model.part), std::vector<std::string>());
+
+    // Brought back, the pocket and its reference are whole and where they were.
+    ASSERT_EQ(way.made ? model.application->RequestRedo() : model.application->RequestUndo(), S_OK);
+    EXPECT_FALSE(As<QORIProperty>(pocket.Spec())->HasProperty("ReorderInProgress"));
+    ASSERT_NO_THROW(model.part.Update());
+    EXPECT_NEAR(model.part.Volume(), kBlock - kPocket, 1e-6);
+    EXPECT_EQ(model.Names().back(), pocket.Name());
+    EXPECT_THAT(floor, IsFaceThrough({15, 15, 15}));
+    EXPECT_EQ(floor.Label(), label);
   }
 }

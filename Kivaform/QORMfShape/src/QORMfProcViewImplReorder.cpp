@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Modeler/BRepFeatures/QORIMfBRep.h"
@@ -16,6 +17,8 @@
 #include "Host/Modeler/Structure/QORIPrtProceduralView.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORIPathAccess.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORMfShape/QORMfProcViewImpl.h"
 
 namespace {
@@ -24,6 +27,15 @@ constexpr const char* kSource = "Kivaform/QORMfShape/src/QORMfProcViewImplReorde
 /// The mark a feature carries between its extraction and its insertion, so that the body's first shape
 /// feature is not taken from it.
 constexpr const char* kReorderInProgress = "ReorderInProgress";
+
+/// A feature that an undo or a removal took out of its document has no chain to leave or to enter: the
+/// reorder is refused, as the reorder command refuses it, before anything moves.
+void RefuseOutOfDocument(const QORISpecObject_var& feature, int line) {
+  if (!feature || feature->GetFeatContainer()) return;
+  const auto refusal = QORMake<QORMfError>(QORMfErrorId::Plain, "NotInPart", "QORZvrReorderError");
+  refusal->SetNLSParameters({AliasOf(feature)});
+  QORMfRaise(QORRaiseSite::ErrorTrace, kSource, line, *refusal);
+}
 
 void AddOnce(QORListValQORISpecObject_var& list, const QORISpecObject_var& feature) {
   if (feature && !Holds(list, feature)) list.Append(feature);
@@ -127,6 +139,8 @@ void SelectStartingSolid(const QORISpecObject_var& father, QORListValQORISpecObj
 void QORMfProcViewImpl::Reorder(const QORISpecObject_var& destination) {
   const QORISpecObject_var feature = Feature();
   const QORIPrtProceduralView_var view = ViewOf(feature);
+  RefuseOutOfDocument(feature, __LINE__);
+  RefuseOutOfDocument(destination, __LINE__);
   const QORISpecObject_var formerPlace = PreviousSiblingOrFather(feature);
   view->ExtractFromProceduralView();
   Mark(feature);

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
@@ -127,6 +128,13 @@ int QORMfBRep::ForceSupportReplug(int mode) {
 // ---- The label as text ------------------------------------------------------------------------------------
 
 QORUnicodeString QORMfBRep::GetEtiquette() {
+  // An undo or a removal that took the feature out of its document took its label with it: the read is
+  // refused as one on a feature that is in no part, not as a missing label.
+  if (const auto feature = As<QORISpecObject>(this); feature && !feature->GetFeatContainer()) {
+    const auto refusal = QORMake<QORMfError>(QORMfErrorId::Plain, "MfErrNotInPart", nlsMfErrCatalog);
+    refusal->SetNLSParameters({AliasOf(feature)});
+    QORMfRaise(QORRaiseSite::ErrorTrace, __FILE__, __LINE__, *refusal);
+  }
   const QORZvrHandedSelector guard(*this, GetSelector());
   try {
     return QORMfBRepResolve::GetExtendedLabel(guard);
