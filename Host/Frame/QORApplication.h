@@ -51,7 +51,9 @@ class QORApplication : public QORBaseUnknown {
   /// nothing when that would take back what changed since. The transactions undone so far can no longer be
   /// redone. Returns the transaction's identifier.
   std::int64_t BeginTransaction(const char* name, std::function<void()> undo = {}, std::function<HRESULT()> redo = {});
-  /// Ends the open transaction (or a nameless one) and sends event 1 to its subscribers.
+  /// Ends the open transaction and sends event 1 to its subscribers. Without one open, the end is a nameless
+  /// one: it is counted among the ended transactions and sends the event, but it is no step to undo and
+  /// leaves the undone transactions to redo.
   void EndTransaction();
   int IsInTransaction() const { return open_; }
   /// The names of the ended transactions, in order.

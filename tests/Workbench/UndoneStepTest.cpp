@@ -976,3 +976,29 @@ TEST(OutOfThePart, TheLabelOfAReferenceAndAReorderOfAPocketTakenOutAreRefusedAsN
     EXPECT_EQ(floor.Label(), label);
   }
 }
+
+TEST(UndoneMaking, AnEndWithNoStepOpenIsNoStepToUndoAndTakesNoRedoAway) {
+  EditedBlock model;
+  model.application->EndTransaction();
+  EXPECT_EQ(model.application->RequestUndo(), E_FAIL) << "no step was made";
+  const std::int64_t transaction = QORAfrNewTransaction("Pocket", 1);
+  const Workbench::Feature pocket = model.NewPocket();
+  model.part.Update();
+  model.application->EndTransaction();
+  model.application->EndTransaction();
+
+  ASSERT_EQ(model.application->RequestUndo(), S_OK);
+  EXPECT_FALSE(pocket.Spec()->GetFeatContainer()) << "the undo takes back the pocket's step";
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock, 1e-6);
+  EXPECT_EQ(model.application->RequestUndo(), E_FAIL);
+
+  model.application->EndTransaction();
+  ASSERT_EQ(model.application->RequestRedo(), S_OK);
+  EXPECT_TRUE(pocket.Spec()->GetFeatContainer());
+  ASSERT_NO_THROW(model.part.Update());
+  EXPECT_NEAR(model.part.Volume(), kBlock - kPocket, 1e-6);
+  model.application->EndTransaction();
+  EXPECT_EQ(model.Undo(transaction), S_OK) << "the pocket's step is still the latest";
+  EXPECT_FALSE(pocket.Spec()->GetFeatContainer());
+}

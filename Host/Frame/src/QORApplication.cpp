@@ -57,11 +57,15 @@ std::int64_t QORApplication::BeginTransaction(const char* name, std::function<vo
 
 void QORApplication::EndTransaction() {
   transactions_.push_back(open_ ? openName_ : std::string());
-  // A nameless end without an open transaction still counts as one, with its own identifier.
-  const std::int64_t id = open_ ? lastTransaction_ : ++lastTransaction_;
-  redoable_.clear();
-  if (!std::exchange(openForgotten_, false))
-    undoable_.push_back({id, transactions_.back(), std::exchange(openUndo_, {}), std::exchange(openRedo_, {})});
+  // A nameless end without an open transaction ends no step: it sends the event and is counted among the
+  // ended transactions, but it has nothing to take back, so it goes on no undo list, and as no transaction
+  // opened the undone ones are still to redo.
+  if (open_) {
+    redoable_.clear();
+    if (!std::exchange(openForgotten_, false))
+      undoable_.push_back(
+          {lastTransaction_, transactions_.back(), std::exchange(openUndo_, {}), std::exchange(openRedo_, {})});
+  }
   open_ = false;
   openName_.clear();
   Send(EndTransactionEvent);
