@@ -9,7 +9,6 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -266,6 +265,9 @@ class QORBrpGraph : public QORBrpRoot {
   void SetScopeDeleted(QORBrpScope& scope, bool deleted);
   /// Takes the deleted scopes out of the list of those not deleted.
   void DropDeletedFromUndeleted();
+  /// Notes that the scope holds the object of this identity among its associated objects, or no longer does.
+  void IndexAssociated(const QORBaseUnknown* identity, QORBrpScope* scope);
+  void UnindexAssociated(const QORBaseUnknown* identity, const QORBrpScope* scope);
 
   std::vector<QORHandle<QORBrpScope>> scopes_;
   // The scopes not deleted, in the order of scopes_: a part keeps every scope its rebuilds replaced, so a
@@ -277,15 +279,14 @@ class QORBrpGraph : public QORBrpRoot {
   std::vector<QORHandle<QORBrpBridge>> bridges_;
   std::vector<std::pair<QORUuid, QORBrpBridge*>> liveBridges_;
   std::vector<std::uint32_t> modifiedByLastSynchro_;
-  // The scopes of each number, in the order they were made or read, and how many of the first of them have let go
-  // of their result. A scope lets go for good and only once deleted, and is never brought back after: a look-up
-  // for live or undeleted scopes, or for those still to let go, reads those after them alone.
-  struct ScopesOfNumber {
-    std::vector<QORBrpScope*> scopes;
-    std::size_t letGo = 0;
-    std::span<QORBrpScope* const> NotLetGo() const { return std::span(scopes).subspan(letGo); }
-  };
-  std::unordered_map<std::uint64_t, ScopesOfNumber> byIdentifier_;
+  // The scopes of each number, in the order they were made or read, from the first that has not let go of its
+  // result. A scope lets go for good and only once deleted, and is never brought back after: a look-up for live or
+  // undeleted scopes, or for those still to let go, has nothing to find among those before it, which go from the
+  // list, so that a feature rebuilt many times keeps a list of a scope or two.
+  std::unordered_map<std::uint64_t, std::vector<QORBrpScope*>> byIdentifier_;
+  // The scopes holding each object among their associated objects, by the object's identity: a store asks for
+  // the scope of each of its operands, and a part keeps scopes of every rebuild, few of them still holding one.
+  std::unordered_multimap<const QORBaseUnknown*, QORBrpScope*> byAssociated_;
   std::unique_ptr<QORBrpLogManager> logs_;
   // Scopes and nodes by key, sorted by key: the graph gives keys in increasing order, so a new entry goes at
   // the end, and an index is one block however many nodes the graph keeps.

@@ -165,6 +165,8 @@ class QORBrpScope : public QORBrpRoot {
   ~QORBrpScope() override;
   /// Empties the associated objects, handing them to the body buffer while it runs.
   void LetGoAssociatedObjects();
+  /// Appends an associated object, which the graph then finds the scope by.
+  void HoldAssociatedObject(const QORBaseUnknown_var& object);
   /// Lets go of the result body, and of the cells of the listed nodes that no scope holding its result
   /// lists and no live history passes through. A body the light design mode shows is kept.
   void LetGoResult();

@@ -234,9 +234,10 @@ QORBrpScope* LatestLiveScopeHolding(const QORBrpGraph& graph, const QORBaseUnkno
 }
 }  // namespace
 
-TEST(BrpGraph, FindsTheLatestLiveScopeHoldingAnObjectAmongManyDeletedAndRevivedInAnyOrder) {
+TEST(BrpGraph, FindsTheLatestLiveScopeHoldingAnObjectAmongManyDeletedRevivedAndChangedInAnyOrder) {
   // Three objects, each held by every third of thirty scopes; scopes are deleted and brought back in an order
-  // that leaves most of them deleted at times and revives some that were deleted long before.
+  // that leaves most of them deleted at times and revives some that were deleted long before, and now and then
+  // a scope takes another object, lets go of its own or holds one more.
   ObjectTable objects;
   const QORBaseUnknown_var held[] = {objects.Make(), objects.Make(), objects.Make()};
   QORBrpGraph graph;
@@ -256,6 +257,17 @@ TEST(BrpGraph, FindsTheLatestLiveScopeHoldingAnObjectAmongManyDeletedAndRevivedI
     else
       ASSERT_EQ(graph.DeleteScope(scope), S_OK);
     check("after a deletion or a revival");
+    if (step % 10 == 5) {
+      QORBrpScope* changed = scopes[static_cast<std::size_t>(step * 11) % scopes.size()];
+      const QORBaseUnknown_var& other = held[static_cast<std::size_t>(step / 10 + 1) % 3];
+      if (step / 10 % 3 == 0)
+        changed->SetAssociatedObject(other);
+      else if (step / 10 % 3 == 1)
+        changed->RemoveAssociatedObject();
+      else
+        changed->AddAssociatedObject(other);
+      check("after a scope's objects changed");
+    }
     if (step % 50 == 49) {
       scopes.push_back(graph.CreateScope(static_cast<std::uint32_t>(200 + step)));
       scopes.back()->SetAssociatedObject(held[step % 3]);

@@ -66,6 +66,7 @@ void QORBrpGraph::Clear() {
   undeleted_.clear();
   deletedListed_ = 0;
   byIdentifier_.clear();
+  byAssociated_.clear();
   logs_.reset();
   scopeByKey_.clear();
   nodeByKey_.clear();
@@ -83,7 +84,7 @@ QORBrpScope* QORBrpGraph::CreateScope(QORGnIdentifier identifier, int option) {
   QORHandle<QORBrpScope> scope(new QORBrpScope(this, identifier, ++lastScopeKey_));
   QORBrpScope* made = scope.Get();
   AppendScope(std::move(scope));
-  byIdentifier_[ScopeIndexKey(identifier)].scopes.push_back(made);
+  byIdentifier_[ScopeIndexKey(identifier)].push_back(made);
   scopeByKey_.emplace_back(made->GetKey(), made);
   return made;
 }
@@ -91,7 +92,7 @@ QORBrpScope* QORBrpGraph::CreateScope(QORGnIdentifier identifier, int option) {
 QORBrpScope* QORBrpGraph::FindScope(QORGnIdentifier identifier) const {
   const auto at = byIdentifier_.find(ScopeIndexKey(identifier));
   if (at == byIdentifier_.end()) return nullptr;
-  for (QORBrpScope* scope : at->second.NotLetGo() | std::views::reverse)
+  for (QORBrpScope* scope : at->second | std::views::reverse)
     if (scope->IsLive()) return scope;
   return nullptr;
 }
@@ -99,7 +100,7 @@ QORBrpScope* QORBrpGraph::FindScope(QORGnIdentifier identifier) const {
 QORBrpScope* QORBrpGraph::FindPassiveOrActiveScope(QORGnIdentifier identifier) const {
   const auto at = byIdentifier_.find(ScopeIndexKey(identifier));
   if (at == byIdentifier_.end()) return nullptr;
-  for (QORBrpScope* scope : at->second.NotLetGo() | std::views::reverse)
+  for (QORBrpScope* scope : at->second | std::views::reverse)
     if (!scope->IsDeleted()) return scope;
   return nullptr;
 }
@@ -108,7 +109,7 @@ int QORBrpGraph::FindActivesScopes(QORGnIdentifier identifier, QORListPtrQORBrpS
   const auto at = byIdentifier_.find(ScopeIndexKey(identifier));
   int found = 0;
   if (at != byIdentifier_.end())
-    for (QORBrpScope* scope : at->second.NotLetGo())
+    for (QORBrpScope* scope : at->second)
       if (scope->IsLive()) scopes.Append(scope), ++found;
   return found;
 }
@@ -117,7 +118,7 @@ int QORBrpGraph::FindAllPassiveOrActiveScopes(QORGnIdentifier identifier, QORLis
   const auto at = byIdentifier_.find(ScopeIndexKey(identifier));
   int found = 0;
   if (at != byIdentifier_.end())
-    for (QORBrpScope* scope : at->second.NotLetGo())
+    for (QORBrpScope* scope : at->second)
       if (!scope->IsDeleted()) scopes.Append(scope), ++found;
   return found;
 }
@@ -155,9 +156,24 @@ HRESULT QORBrpGraph::GetOrCreateLogManager(QORBrpLogManager*& manager) {
 
 QORBrpScope* QORBrpGraph::FindScopeAssociatedTo(const QORBaseUnknown* object) const {
   if (!object) return nullptr;
-  for (auto scope = undeleted_.rbegin(); scope != undeleted_.rend(); ++scope)
-    if ((*scope)->IsLive() && (*scope)->HasAssociatedObject(object)) return *scope;
-  return nullptr;
+  QORBrpScope* latest = nullptr;
+  const auto [begin, end] = byAssociated_.equal_range(object->Identity());
+  for (auto at = begin; at != end; ++at)
+    if (at->second->IsLive() && (!latest || at->second->position_ > latest->position_)) latest = at->second;
+  return latest;
+}
+
+void QORBrpGraph::IndexAssociated(const QORBaseUnknown* identity, QORBrpScope* scope) {
+  byAssociated_.emplace(identity, scope);
+}
+
+void QORBrpGraph::UnindexAssociated(const QORBaseUnknown* identity, const QORBrpScope* scope) {
+  const auto [begin, end] = byAssociated_.equal_range(identity);
+  for (auto at = begin; at != end; ++at)
+    if (at->second == scope) {
+      byAssociated_.erase(at);
+      return;
+    }
 }
 
 void QORBrpGraph::AppendScope(QORHandle<QORBrpScope> scope) {
@@ -214,18 +230,20 @@ void QORBrpGraph::LetGoResultsBefore(const QORBrpScope& scope) {
   if (number == 0 || scope.GetGraph() != this) return;
   const auto at = byIdentifier_.find(number);
   if (at == byIdentifier_.end()) return;
-  // The scopes past those that let go, some of them live or holding a body for the light mode, may come in any
-  // order of keys: each is asked, and the count grows over those that have let go since.
-  ScopesOfNumber& ofNumber = at->second;
+  // The scopes that have not let go, some of them live or holding a body for the light mode, may come in any
+  // order of keys: each is asked, and those at the front that have let go since leave the list.
+  std::vector<QORBrpScope*>& ofNumber = at->second;
+  std::size_t letGo = 0;
   bool allLetGo = true;
-  for (std::size_t index = ofNumber.letGo; index < ofNumber.scopes.size(); ++index) {
-    QORBrpScope* earlier = ofNumber.scopes[index];
+  for (std::size_t index = 0; index < ofNumber.size(); ++index) {
+    QORBrpScope* earlier = ofNumber[index];
     if (earlier->GetKey() < scope.GetKey() && earlier->IsDeleted()) earlier->LetGoResult();
     if (allLetGo && earlier->HasLetGoItsResult())
-      ofNumber.letGo = index + 1;
+      letGo = index + 1;
     else
       allLetGo = false;
   }
+  ofNumber.erase(ofNumber.begin(), ofNumber.begin() + static_cast<std::ptrdiff_t>(letGo));
 }
 
 HRESULT QORBrpGraph::ReActivateScope(QORBrpScope* scope) {

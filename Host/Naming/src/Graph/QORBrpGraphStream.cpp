@@ -430,10 +430,13 @@ HRESULT QORBrpGraph::LoadScope(QORBrpStream& stream, const QORBrpTopologyCodec* 
   made->MarkDeleted(deleted != 0);
   AppendScope(std::move(scope));
   if (autoSave == 0) made->NoAutoSave();
-  byIdentifier_[ScopeIndexKey(named)].scopes.push_back(made);
+  byIdentifier_[ScopeIndexKey(named)].push_back(made);
   scopeByKey_.emplace_back(key, made);
   loaded.push_back(made);
-  return ReadObjects(stream, codec, made->associated_);
+  if (FAILED(ReadObjects(stream, codec, made->associated_))) return E_FAIL;
+  for (const QORBaseUnknown_var& object : made->associated_)
+    if (object) IndexAssociated(object->Identity(), made);
+  return S_OK;
 }
 
 HRESULT QORBrpGraph::LoadNodes(QORBrpStream& stream, const QORBrpTopologyCodec* codec, std::uint32_t lastNodeKey,

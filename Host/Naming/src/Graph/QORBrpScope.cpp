@@ -144,9 +144,13 @@ bool QORBrpScope::IsRZLBuffering() { return Buffer().depth > 0; }
 int QORBrpScope::GetNbRZLBufferedBodies() { return static_cast<int>(Buffer().bodies.size()); }
 
 void QORBrpScope::LetGoAssociatedObjects() {
-  if (IsRZLBuffering())
-    for (const QORBaseUnknown_var& object : associated_)
-      if (object) Buffer().bodies.push_back(object);
+  if (associated_.IsEmpty()) return;
+  const bool buffering = IsRZLBuffering();
+  for (const QORBaseUnknown_var& object : associated_) {
+    if (!object) continue;
+    if (graph_) graph_->UnindexAssociated(object->Identity(), this);
+    if (buffering) Buffer().bodies.push_back(object);
+  }
   associated_.RemoveAll();
 }
 
@@ -200,6 +204,9 @@ int QORBrpScope::AddToScope(QORBrpObject* node, int checkDuplicate) {
     *slot = static_cast<std::uint32_t>(nodes_.size());
   else
     IndexLastPosition(positionSlots_, nodes_);
+  // The heap gives a block of three pointers at the least: the first lister makes room for the next two, which
+  // a kept cell's node mostly gets, rather than the list moving to a block of two and then of four.
+  if (node->scopes_.empty()) node->scopes_.reserve(3);
   node->scopes_.push_back(this);
   // A walk that went through the node found nothing of this scope there; a later walk to it must look again.
   if (node->passed_ && node->GetGraph()) node->GetGraph()->NotePassedListed();
@@ -363,11 +370,16 @@ QORBaseUnknown_var QORBrpScope::GetAssociatedObject(int position) const {
 void QORBrpScope::SetAssociatedObject(const QORBaseUnknown_var& object) {
   if (associated_.Size() == 1 && object && associated_[1]->Identity() == object->Identity()) return;
   LetGoAssociatedObjects();
-  if (object) associated_.Append(object);
+  if (object) HoldAssociatedObject(object);
 }
 
 void QORBrpScope::AddAssociatedObject(const QORBaseUnknown_var& object) {
-  if (object && !associated_.Locate(object)) associated_.Append(object);
+  if (object && !associated_.Locate(object)) HoldAssociatedObject(object);
+}
+
+void QORBrpScope::HoldAssociatedObject(const QORBaseUnknown_var& object) {
+  associated_.Append(object);
+  if (graph_) graph_->IndexAssociated(object->Identity(), this);
 }
 
 void QORBrpScope::RemoveAssociatedObject() { LetGoAssociatedObjects(); }
@@ -384,6 +396,8 @@ bool QORBrpScope::HasAssociatedObject(const QORBaseUnknown* object) const {
 void QORBrpScope::Refresh() { EmptyBrpAtomTable(); }
 
 void QORBrpScope::EmptyBrpAtomTable() {
+  // A table not built holds nothing: a node letting go of its cells asks this of every scope that ever listed it.
+  if (!objectTableBuilt_) return;
   FreeTable(pairings_);
   FreeTable(objectSlots_);
   objectTableBuilt_ = false;
