@@ -190,8 +190,10 @@ bool QORMfAlgorithmConfigurationImpl::IsSickFeature() {
 
 HRESULT QORMfAlgorithmConfigurationImpl::GetConfiguration(QORSoftwareConfiguration_var& configuration,
                                                           int& isConfigToStore) {
-  const HRESULT result = IsSickFeature() ? GetConfigurationForSickFeature(configuration, isConfigToStore)
-                                         : CachedGet(Mode::Normal, configuration, isConfigToStore);
+  // The kind of feature only chooses how a first configuration is made: the cached one of a running build
+  // answers for either kind, so the kind is not asked again at each reading during the build.
+  const HRESULT result = !cached_ && IsSickFeature() ? GetConfigurationForSickFeature(configuration, isConfigToStore)
+                                                     : CachedGet(Mode::Normal, configuration, isConfigToStore);
   QORMfConfigStatus status = QORMfConfigInvalid;
   if (SUCCEEDED(GetConfigurationStatus(status)) && status == QORMfConfigNotAuthorized) return S_FALSE;
   return result;
