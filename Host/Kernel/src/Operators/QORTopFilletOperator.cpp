@@ -91,6 +91,83 @@ class WireBoxes {
   std::unordered_map<const TopoDS_TShape*, Found> last_, now_;
 };
 
+/// Which wires of a face a dressing modified are held the same way by the face it modified (`kept`, by the wires
+/// of the first), and which of that face's wires the first holds (`keptBefore`).
+void KeptWires(const std::vector<TopoDS_Wire>& wires, const std::vector<TopoDS_Wire>& wiresBefore,
+               std::vector<bool>& kept, std::vector<bool>& keptBefore) {
+  kept.assign(wires.size(), false);
+  keptBefore.assign(wiresBefore.size(), false);
+  std::vector<std::pair<const TopoDS_TShape*, std::size_t>> byShape;
+  byShape.reserve(wiresBefore.size());
+  for (std::size_t index = 0; index < wiresBefore.size(); ++index)
+    byShape.emplace_back(wiresBefore[index].TShape().get(), index);
+  std::sort(byShape.begin(), byShape.end());
+  for (std::size_t index = 0; index < wires.size(); ++index) {
+    const TopoDS_TShape* const shape = wires[index].TShape().get();
+    const auto first = std::lower_bound(byShape.begin(), byShape.end(), std::make_pair(shape, std::size_t{0}));
+    for (auto held = first; held != byShape.end() && held->first == shape; ++held)
+      if (wiresBefore[held->second].IsEqual(wires[index])) kept[index] = keptBefore[held->second] = true;
+  }
+}
+
+/// Widens `gap` to the tolerance of the edge and of each of its vertices.
+void WidenToTolerances(const TopoDS_Edge& edge, double& gap) {
+  gap = std::max(gap, BRep_Tool::Tolerance(edge));
+  for (TopoDS_Iterator vertex(edge); vertex.More(); vertex.Next())
+    if (vertex.Value().ShapeType() == TopAbs_VERTEX)
+      gap = std::max(gap, BRep_Tool::Tolerance(TopoDS::Vertex(vertex.Value())));
+}
+
+/// Adds to `changed` the box, in the plane's parameters, of each edge that one of the two faces holds and the
+/// other does not, and widens `gap` to the largest tolerance of their edges and vertices; false where a face
+/// holds anything but wires of edges. A wire that both faces hold (`kept` and `keptBefore`, by the wires of
+/// each) holds the same edges in both: its edges are read once and looked for only among the others' edges,
+/// which are all that can be taken away or added, rather than mapping every edge of both faces.
+bool ChangedEdges(const TopoDS_Face& face, const TopoDS_Face& before, const std::vector<bool>& kept,
+                  const std::vector<bool>& keptBefore, Bnd_Box2d& changed, double& gap) {
+  // The edges of the wires that are not kept, with the first use of each in each face, as a map of each
+  // face's edges would hold it, and whether a kept wire holds it too.
+  TopTools_IndexedMapOfShape others;
+  std::vector<TopoDS_Edge> inFace, inBefore;
+  std::vector<bool> inKept;
+  std::vector<TopoDS_Shape> keptEdges;
+  const auto gather = [&](const TopoDS_Face& on, const std::vector<bool>& keptOn, std::vector<TopoDS_Edge>& firstUse,
+                          bool readingKept) {
+    std::size_t index = 0;
+    for (TopoDS_Iterator wire(on); wire.More(); wire.Next(), ++index) {
+      if (wire.Value().ShapeType() != TopAbs_WIRE || index >= keptOn.size()) return false;
+      for (TopoDS_Iterator edge(wire.Value()); edge.More(); edge.Next()) {
+        if (edge.Value().ShapeType() != TopAbs_EDGE) return false;
+        // A kept wire's edges and vertices are the same in both faces: they are read in one.
+        if (keptOn[index] && !readingKept) continue;
+        WidenToTolerances(TopoDS::Edge(edge.Value()), gap);
+        if (keptOn[index]) {
+          keptEdges.push_back(edge.Value());
+          continue;
+        }
+        const auto at = static_cast<std::size_t>(others.Add(edge.Value()));
+        if (at > inKept.size()) {
+          inFace.resize(at);
+          inBefore.resize(at);
+          inKept.resize(at, false);
+        }
+        if (firstUse[at - 1].IsNull()) firstUse[at - 1] = TopoDS::Edge(edge.Value());
+      }
+    }
+    return index == keptOn.size();
+  };
+  if (!gather(face, kept, inFace, true) || !gather(before, keptBefore, inBefore, false)) return false;
+  if (others.Extent() > 0)
+    for (const TopoDS_Shape& edge : keptEdges)
+      if (const int at = others.FindIndex(edge)) inKept[static_cast<std::size_t>(at) - 1] = true;
+  for (std::size_t at = 0; at < inKept.size(); ++at) {
+    if (inKept[at]) continue;
+    if (!inFace[at].IsNull() && inBefore[at].IsNull()) BRepTools::AddUVBounds(face, inFace[at], changed);
+    if (!inBefore[at].IsNull() && inFace[at].IsNull()) BRepTools::AddUVBounds(before, inBefore[at], changed);
+  }
+  return true;
+}
+
 /// What the analysis of a face that a dressing made or changed needs to see. A planar face that the dressing
 /// modified from one face of the body it was given, on the same plane and at the same tolerance, is seen with
 /// its outer wire, the wires the dressing changed and every wire that comes within the box of the edges it
@@ -108,27 +185,14 @@ TopoDS_Face FaceToAnalyse(const TopoDS_Face& face, const TopoDS_Face& before, Wi
   const std::vector<TopoDS_Wire> wires = WiresOf(face), wiresBefore = WiresOf(before);
   if (wires.size() < 3) return face;
 
-  TopTools_IndexedMapOfShape edges, edgesBefore;
-  TopExp::MapShapes(face, TopAbs_EDGE, edges);
-  TopExp::MapShapes(before, TopAbs_EDGE, edgesBefore);
+  std::vector<bool> kept, keptBefore;
+  KeptWires(wires, wiresBefore, kept, keptBefore);
   // The box of the edges taken away and added, in the plane's parameters, which the two faces share, widened
   // by twice the largest tolerance of either face's edges and vertices, within which the analysis counts two
   // of them as meeting.
   Bnd_Box2d changed;
   double gap = BRep_Tool::Tolerance(face);
-  const auto addChanged = [&](const TopoDS_Face& on, const TopTools_IndexedMapOfShape& from,
-                              const TopTools_IndexedMapOfShape& against) {
-    for (int index = 1; index <= from.Extent(); ++index) {
-      const TopoDS_Edge& edge = TopoDS::Edge(from(index));
-      gap = std::max(gap, BRep_Tool::Tolerance(edge));
-      for (TopoDS_Iterator vertex(edge); vertex.More(); vertex.Next())
-        if (vertex.Value().ShapeType() == TopAbs_VERTEX)
-          gap = std::max(gap, BRep_Tool::Tolerance(TopoDS::Vertex(vertex.Value())));
-      if (!against.Contains(edge)) BRepTools::AddUVBounds(on, edge, changed);
-    }
-  };
-  addChanged(face, edges, edgesBefore);
-  addChanged(before, edgesBefore, edges);
+  if (!ChangedEdges(face, before, kept, keptBefore, changed, gap)) return face;
   if (changed.IsVoid()) return face;
   gap *= 2;
   changed.Enlarge(gap);
@@ -143,10 +207,8 @@ TopoDS_Face FaceToAnalyse(const TopoDS_Face& face, const TopoDS_Face& before, Wi
   std::vector<TopoDS_Wire> seen;
   for (std::size_t index = 0; index < wires.size(); ++index) {
     const TopoDS_Wire& wire = wires[index];
-    const bool kept = std::any_of(wiresBefore.begin(), wiresBefore.end(),
-                                  [&](const TopoDS_Wire& held) { return held.IsEqual(wire); });
     // The outer wire, or one that could be it, bounds every other: its box holds the face's.
-    if (!kept || !changed.IsOut(boxes[index]) || Holds(boxes[index], whole, gap)) seen.push_back(wire);
+    if (!kept[index] || !changed.IsOut(boxes[index]) || Holds(boxes[index], whole, gap)) seen.push_back(wire);
   }
   if (seen.size() == wires.size()) return face;
   BRep_Builder builder;
