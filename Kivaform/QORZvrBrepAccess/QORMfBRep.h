@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <source_location>
+#include <string>
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecAttribute.h"
@@ -558,6 +559,17 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
     QORMfBRepFlagFields fields;
   };
 
+  /// The text of the spec label that the last selector came from, with the label tree it reads as.
+  struct ReadLabel {
+    std::string text;
+    QORGNLabel tree;
+  };
+
+  // QORMfBRepResolution.cpp
+  /// A new selector of the label tree of the spec label, read again only when its text changed since the
+  /// last one; null when the spec label holds no text that reads as a selector's.
+  QORHandle<QORReportSelect> SelectorOfStoredText(const QORISpecObject_var& specLabel);
+
   // QORMfBRepBuild.cpp
   /// An inactive visible feature under an editor that asks features below it to skip their builds.
   bool SkipsBuildUnderInactiveFeature();
@@ -691,4 +703,5 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   int _autoNamingState = 0;
   bool _keepBuiltCells = false;
   std::unique_ptr<BuiltCells> _builtCells;
+  std::unique_ptr<ReadLabel> _readLabel;
 };

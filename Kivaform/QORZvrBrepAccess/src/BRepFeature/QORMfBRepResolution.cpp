@@ -3,9 +3,12 @@
 // them.
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "Host/Features/QORIIdentifyContext.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
@@ -41,6 +44,9 @@ constexpr std::int32_t kSharedContextKinds[] = {2, 4};
 /// The selector of a resolution was given by the cache (1) or is held by the output list (0).
 constexpr int kHeldByList = 0;
 constexpr int kHeldByCache = 1;
+
+/// The attribute of a spec label that holds its text.
+constexpr const char* kLabelTextAttribute = "_Label";
 
 /// The init mode of the accesses a feature resolves into: reuse accesses, decode what is missing.
 constexpr QORMfBRepSelectInitMode kAccessInitMode = static_cast<QORMfBRepSelectInitMode>(3);
@@ -143,7 +149,29 @@ QORReportSelect_var QORMfBRep::GetSelector() {
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementLabel(access);
   const QORISpecObject_var label = access->TestAttributeValue(key) ? access->GetSpecObject(key) : QORISpecObject_var();
   if (!label) QORMfRaiseInternal(QORRaiseSite::ErrorTrace, L"SpecLabel  doesnt exist");
+  if (QORReportSelect_var selector = SelectorOfStoredText(label)) return selector;
+  // A label that gives no selector fails as the resolution services say.
   return QORMfBRepResolve::GetSelector(label);
+}
+
+QORReportSelect_var QORMfBRep::SelectorOfStoredText(const QORISpecObject_var& specLabel) {
+  const auto access = As<QORISpecAttrAccess>(specLabel);
+  const QORISpecAttrKey_var key = access ? AttributeKeyOf(access, kLabelTextAttribute) : QORISpecAttrKey_var();
+  if (!key || !access->TestAttributeValue(key)) return {};
+  // The text is compared rather than the spec label: a relabelling may rewrite the text in place, and an
+  // undo may put back another label or another text.
+  const QOROctets octets = access->GetOctets(key);
+  // The text ends at its first zero byte, as the selector services read it.
+  const auto end = std::find(octets.begin(), octets.end(), std::uint8_t{0});
+  const auto same = [](std::uint8_t byte, char held) { return byte == static_cast<std::uint8_t>(held); };
+  if (!_readLabel || !std::equal(octets.begin(), end, _readLabel->text.begin(), _readLabel->text.end(), same)) {
+    auto read = std::make_unique<ReadLabel>();
+    read->text.assign(octets.begin(), end);
+    _readLabel.reset();
+    if (!QORGNLabel::Read(read->text, read->tree)) return {};
+    _readLabel = std::move(read);
+  }
+  return QORReportSelect::FromLabel(_readLabel->tree);
 }
 
 QORReportSelect_var QORMfBRep::GetSelector(QORBrpScope* scope) {
