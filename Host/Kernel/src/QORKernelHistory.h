@@ -5,6 +5,7 @@
 #include <TopoDS_Shape.hxx>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -37,3 +38,7 @@ std::vector<QORHistoryInput> QORInputsOf(const std::vector<const QORBody*>& oper
 /// are deleted. Nothing is reported without a journal.
 void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryInput>& inputs, const QORBody* result,
                       const QORHistory& history);
+/// The same for the inputs of operand bodies that enter the computation as they are, as QORInputsOf lists them,
+/// without making the list: the cells the result keeps, most of a large operand's, need no more than their place.
+void QORReportHistoryOfOperands(QORRZLJournalList* journal, std::initializer_list<const QORBody*> operands,
+                                const QORBody* result, const QORHistory& history);

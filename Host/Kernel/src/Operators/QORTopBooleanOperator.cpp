@@ -74,8 +74,8 @@ QORBody_var QORTopBooleanOperator::Compute() {
   // The result keeps most of the first operand's cells, the tool's few.
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape, first_.Get());
   part.Then(QORKernelClock::Work::History);
-  QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, QORInputsOf({first_.Get(), second_.Get()}), body.Get(),
-                   history);
+  QORReportHistoryOfOperands(topData_ ? topData_->GetJournal() : nullptr, {first_.Get(), second_.Get()}, body.Get(),
+                             history);
   // Freeing the operation's working data is the kernel's own work too, as it is for any caller of it.
   part.Then(QORKernelClock::Work::Own);
   maker.reset();

@@ -396,7 +396,7 @@ QORBody_var QORTopFilletOperator::Compute() {
   QORKernelClock::Part part(QORKernelClock::Work::Wrap);
   QORBody_var result = QORKernelAccess::BodyOf(factory_.Get(), maker->Shape(), body_.Get());
   part.Then(QORKernelClock::Work::History);
-  QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, QORInputsOf({body_.Get()}), result.Get(), history);
+  QORReportHistoryOfOperands(topData_ ? topData_->GetJournal() : nullptr, {body_.Get()}, result.Get(), history);
   // Freeing the operation's working data is the kernel's own work too, as it is for any caller of it.
   part.Then(QORKernelClock::Work::Own);
   maker.reset();

@@ -9,27 +9,44 @@
 #include "Host/Kernel/QORKernelClock.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 
-std::vector<QORHistoryInput> QORInputsOf(const std::vector<const QORBody*>& operands) {
-  const QORKernelClock::Part mapping(QORKernelClock::Work::History);
-  std::vector<QORHistoryInput> inputs;
-  std::size_t count = 0;
-  for (const QORBody* body : operands)
-    if (body) count += static_cast<std::size_t>(body->GetNbCells());
-  inputs.reserve(count);
+namespace {
+
+/// Calls `visit` with each cell of the operands, as QORInputsOf lists them: the cells of each body in the order of
+/// its GetAllCells(), with their dimension, a cell that operands share only for the first that holds it.
+template <class Operands, class Visit>
+void ForEachOperandCell(const Operands& operands, Visit&& visit) {
   const auto first = std::find_if(operands.begin(), operands.end(), [](const QORBody* body) { return body; });
-  if (first == operands.end()) return inputs;
-  QORForEachCell(*first, [&](QORCell* cell, short dimension) { inputs.push_back({TopoDS_Shape(), cell, dimension}); });
+  if (first == operands.end()) return;
+  QORForEachCell(*first, visit);
   for (auto body = first + 1; body != operands.end(); ++body) {
     if (!*body) continue;
-    // A cell that operands share is the input of the first that holds it.
     const auto heldBefore = [&](const QORCell* cell) {
       return std::any_of(first, body,
                          [cell](const QORBody* earlier) { return earlier && earlier->ContainsCell(cell); });
     };
     QORForEachCell(*body, [&](QORCell* cell, short dimension) {
-      if (!heldBefore(cell)) inputs.push_back({TopoDS_Shape(), cell, dimension});
+      if (!heldBefore(cell)) visit(cell, dimension);
     });
   }
+}
+
+template <class Operands>
+std::size_t CellsOf(const Operands& operands) {
+  std::size_t count = 0;
+  for (const QORBody* body : operands)
+    if (body) count += static_cast<std::size_t>(body->GetNbCells());
+  return count;
+}
+
+}  // namespace
+
+std::vector<QORHistoryInput> QORInputsOf(const std::vector<const QORBody*>& operands) {
+  const QORKernelClock::Part mapping(QORKernelClock::Work::History);
+  std::vector<QORHistoryInput> inputs;
+  inputs.reserve(CellsOf(operands));
+  ForEachOperandCell(operands, [&](QORCell* cell, short dimension) {
+    inputs.push_back({TopoDS_Shape(), cell, dimension});
+  });
   return inputs;
 }
 
@@ -108,22 +125,27 @@ class HistoryLinks {
 class KeptCells {
  public:
   explicit KeptCells(const QORBodyData& result) : result_(result) {
-    for (int dimension = 0; dimension < 4; ++dimension) kept_[dimension].assign(result.cells[dimension].size(), 0);
+    std::size_t count = 0;
+    for (int dimension = 0; dimension < 4; ++dimension) {
+      first_[dimension] = count;
+      count += result.cells[dimension].size();
+    }
+    kept_.assign(count, 0);
   }
 
-  /// Whether the result holds the input's cell; if so, it is marked kept.
-  bool Keep(const QORHistoryInput& input) {
-    const QORCell* cell = input.cell;
+  /// Whether the result holds the input's cell, of the dimension noted for it (-1 where none is); if so, it is
+  /// marked kept.
+  bool Keep(const QORCell* cell, short noted) {
     if (!cell) return false;
-    if (input.dimension >= 0 && input.dimension < 4) {
-      if (AtNext(input.dimension, cell)) return true;
+    if (noted >= 0 && noted < 4) {
+      if (AtNext(noted, cell)) return true;
     } else {
       for (short dimension = 0; dimension < 4; ++dimension)
         if (AtNext(dimension, cell)) return true;
     }
     return Search(cell);
   }
-  bool IsKept(short dimension, std::size_t place) const { return kept_[dimension][place] != 0; }
+  bool IsKept(short dimension, std::size_t place) const { return kept_[first_[dimension] + place] != 0; }
 
  private:
   bool Search(const QORCell* cell) {
@@ -134,7 +156,7 @@ class KeptCells {
       const auto found =
           std::find_if(cells.begin(), cells.end(), [cell](const QORListedCell& held) { return held.Get() == cell; });
       if (found == cells.end()) return false;
-      kept_[dimension][static_cast<std::size_t>(found - cells.begin())] = 1;
+      Mark(dimension, static_cast<std::size_t>(found - cells.begin()));
       return true;
     }
     const std::int32_t tag = cell->GetPersistentTag();
@@ -151,7 +173,7 @@ class KeptCells {
           cells.begin());
     for (std::size_t place = at; place < cells.size() && tagAt(place) == tag; ++place)
       if (cells[place].Get() == cell) {
-        kept_[dimension][place] = 1;
+        Mark(dimension, place);
         at = place + 1;
         return true;
       }
@@ -178,13 +200,16 @@ class KeptCells {
     std::size_t& at = next_[dimension];
     const QORListedCells& cells = result_.cells[dimension];
     if (at >= cells.size() || cells[at].Get() != cell) return false;
-    kept_[dimension][at++] = 1;
+    Mark(dimension, at++);
     return true;
   }
+  void Mark(short dimension, std::size_t place) { kept_[first_[dimension] + place] = 1; }
 
   const QORBodyData& result_;
-  // A byte a cell rather than a bit: each is written once and read once, and a bit costs a shift and a mask.
-  std::vector<unsigned char> kept_[4];
+  // A byte a cell rather than a bit: each is written once and read once, and a bit costs a shift and a mask. The
+  // result's cells of each dimension have theirs in one block, from the place `first_` gives on.
+  std::vector<unsigned char> kept_;
+  std::size_t first_[4] = {0, 0, 0, 0};
   signed char inOrder_[4] = {-1, -1, -1, -1};  // -1 while not checked
   std::size_t next_[4] = {0, 0, 0, 0};
 };
@@ -215,11 +240,11 @@ class HistoryReporter {
   std::vector<QORGeometry*> firsts_, lasts_;
 };
 
-}  // namespace
-
-void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryInput>& inputs, const QORBody* result,
-                      const QORHistory& history) {
-  if (!journal || !result) return;
+/// Reports the history of the inputs that `forEachInput` visits, `count` of them at most: it calls its argument with
+/// each input's cell, its dimension or -1, and the shape that stands for it in the computation, null for its own.
+template <class ForEachInput>
+void ReportHistoryOf(QORRZLJournalList* journal, std::size_t count, ForEachInput&& forEachInput, const QORBody* result,
+                     const QORHistory& history) {
   const QORKernelClock::Part mapping(QORKernelClock::Work::History);
   QORGeoFactory* factory = result->GetFactory();
   auto inResult = [&](const TopoDS_Shape& shape) -> QORCell* {
@@ -231,28 +256,32 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
   KeptCells keptCells(cells);
   HistoryLinks modified, generated;
   std::vector<QORGeometry*> kept;
+  kept.reserve(count);
   std::vector<QORCell*> deleted;
-  for (const QORHistoryInput& input : inputs) {
-    if (keptCells.Keep(input)) {
-      kept.push_back(input.cell);
-      continue;
-    }
+  // What the computation made of an input its result does not keep.
+  const auto follow = [&](QORCell* input, const TopoDS_Shape& shape) {
     bool hasImage = false;
     if (history.modified)
-      for (const TopoDS_Shape& image : history.modified(input.Shape()))
-        if (QORCell* cell = inResult(image); cell && cell->GetDimension() == input.cell->GetDimension()) {
-          if (cell == input.cell) continue;
-          modified.Add(input.cell, cell);
+      for (const TopoDS_Shape& image : history.modified(shape))
+        if (QORCell* cell = inResult(image); cell && cell->GetDimension() == input->GetDimension()) {
+          if (cell == input) continue;
+          modified.Add(input, cell);
           hasImage = true;
         }
     if (history.generated)
-      for (const TopoDS_Shape& image : history.generated(input.Shape()))
+      for (const TopoDS_Shape& image : history.generated(shape))
         if (QORCell* cell = inResult(image)) {
-          generated.Add(input.cell, cell);
+          generated.Add(input, cell);
           hasImage = true;
         }
-    if (!hasImage) deleted.push_back(input.cell);
-  }
+    if (!hasImage) deleted.push_back(input);
+  };
+  forEachInput([&](QORCell* cell, short dimension, const TopoDS_Shape* shape) {
+    if (keptCells.Keep(cell, dimension))
+      kept.push_back(cell);
+    else
+      follow(cell, shape ? *shape : QORKernelAccess::ShapeOf(cell));
+  });
   modified.Index();
   generated.Index();
 
@@ -291,4 +320,29 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
     }
   }
   for (QORCell* cell : deleted) reporter.ReportDeletion(cell);
+}
+
+}  // namespace
+
+void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryInput>& inputs, const QORBody* result,
+                      const QORHistory& history) {
+  if (!journal || !result) return;
+  ReportHistoryOf(
+      journal, inputs.size(),
+      [&](auto&& visit) {
+        for (const QORHistoryInput& input : inputs)
+          visit(input.cell, input.dimension, input.shape.IsNull() ? nullptr : &input.shape);
+      },
+      result, history);
+}
+
+void QORReportHistoryOfOperands(QORRZLJournalList* journal, std::initializer_list<const QORBody*> operands,
+                                const QORBody* result, const QORHistory& history) {
+  if (!journal || !result) return;
+  ReportHistoryOf(
+      journal, CellsOf(operands),
+      [&](auto&& visit) {
+        ForEachOperandCell(operands, [&](QORCell* cell, short dimension) { visit(cell, dimension, nullptr); });
+      },
+      result, history);
 }
