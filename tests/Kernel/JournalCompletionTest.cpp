@@ -2,6 +2,7 @@
 // reported kept, unless the journal says what became of them or a replaced input holds them.
 
 #include "Host/Kernel/QORRZLJournalCompletion.h"
+#include "Host/Runtime/QORWeakRef.h"
 #include "tests/Kernel/KernelFixture.h"
 
 TEST_F(KernelTest, ACompletionKeepsTheSharedCellsThatTheJournalDoesNotMention) {
@@ -38,4 +39,29 @@ TEST_F(KernelTest, ACompletionLeavesTheCellsOfReplacedInputsAndNeedsAResultAndAJ
 
   EXPECT_FALSE(QORCreateRZLJournalCompletion(inputs, nullptr, &journal, configuration.Get()));
   EXPECT_FALSE(QORCreateRZLJournalCompletion(inputs, box.Get(), nullptr, configuration.Get()));
+}
+
+TEST_F(KernelTest, TheCellsACompletionKeepsLiveAsLongAsItsJournalAndNoLonger) {
+  std::vector<QORWeakRef<QORGeometry>> cells;
+  {
+    QORBody_var box = Box(10, 20, 30);
+    QORRZLJournalList* journal = NewJournal();
+    QORListPtrQORBody inputs;
+    inputs.Append(box.Get());
+    const auto completion = QORCreateRZLJournalCompletion(inputs, box.Get(), journal, configuration.Get());
+    ASSERT_EQ(completion->Run(), box->GetNbCells());
+    for (QORCell* cell : box->GetAllCells()) cells.emplace_back(cell);
+  }
+  std::size_t keeps = 0;
+  for (const QORRZLJournalItem* item : journal->GetItems()) {
+    ASSERT_LT(keeps, cells.size());
+    ASSERT_TRUE(cells[keeps].IsAlive()) << "kept cell " << keeps;
+    EXPECT_EQ(item->GetType(), QORRZLKeep);
+    EXPECT_EQ(item->LastObjects().front().Get(), cells[keeps].GetRaw()) << "the keeps follow the body's cells";
+    ++keeps;
+  }
+  EXPECT_EQ(keeps, cells.size());
+
+  journal.reset();
+  for (std::size_t cell = 0; cell < cells.size(); ++cell) EXPECT_FALSE(cells[cell].IsAlive()) << "cell " << cell;
 }

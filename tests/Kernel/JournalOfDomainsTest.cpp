@@ -56,3 +56,29 @@ TEST_F(KernelTest, AJournalOfDomainsGivesEachDomainOfAResultTheInputDomainsItsCe
   EXPECT_EQ(QORPGMTopJournalTools::ComputeJournalOfDomains(inputs, joined.Get(), nullptr, kept), 1);
   EXPECT_EQ(kept, nullptr) << "a journal held before is given up";
 }
+
+TEST_F(KernelTest, AJournalOfDomainsFollowsACellsAncestryThroughEveryOrderOfTheJournal) {
+  QORBody_var first = Box(10, 10, 10);
+  QORBody_var between = Box(10, 10, 10, 40);
+  QORBody_var last = Box(10, 10, 10, 80);
+  QORBody_var unrelated = Box(10, 10, 10, 120);
+  // A face of the first box became one of the box between, which became one of the last box, in two operations.
+  QORRZLJournalList cells(configuration.Get());
+  cells.CreateSubJournal()->Report(QORRZLModification, QORListPtrQORGeometry({first->GetAllCells(2)[1]}),
+                                   QORListPtrQORGeometry({between->GetAllCells(2)[1]}));
+  cells.CreateSubJournal()->Report(QORRZLModification, QORListPtrQORGeometry({between->GetAllCells(2)[1]}),
+                                   QORListPtrQORGeometry({last->GetAllCells(2)[1]}));
+
+  QORListPtrQORBody inputs;
+  inputs.Append(first.Get());
+  inputs.Append(unrelated.Get());
+  std::unique_ptr<QORRZLJournalList> domains;
+  ASSERT_EQ(QORPGMTopJournalTools::ComputeJournalOfDomains(inputs, last.Get(), &cells, domains), 0);
+  const auto created = OrdersOf(*domains, last->GetDomain(1));
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0]->GetType(), QORRZLCreation);
+  EXPECT_EQ(created[0]->GetFirstObjs(), QORListPtrQORGeometry({first->GetDomain(1)}));
+  const auto deleted = OrdersOf(*domains, unrelated->GetDomain(1));
+  ASSERT_EQ(deleted.size(), 1u);
+  EXPECT_EQ(deleted[0]->GetType(), QORRZLDeletion);
+}

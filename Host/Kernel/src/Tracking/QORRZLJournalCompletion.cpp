@@ -3,6 +3,7 @@
 #include "Host/Kernel/QORRZLJournalCompletion.h"
 
 #include <unordered_set>
+#include <vector>
 
 #include "Host/Kernel/QORCell.h"
 
@@ -20,21 +21,21 @@ int QORRZLJournalCompletion::Run() {
   if (!result_ || !journal_) return 0;
   // Every object an active order names, as what it came from or what it became.
   std::unordered_set<const QORGeometry*> mentioned;
-  for (const QORRZLJournalItem* item : journal_->GetItems()) {
-    for (QORGeometry* object : item->GetFirstObjs()) mentioned.insert(object);
-    for (QORGeometry* object : item->GetLastObjs()) mentioned.insert(object);
-  }
-  int reported = 0;
+  journal_->ForEachItem([&](const QORRZLJournalItem* item) {
+    for (const QORGeometry_var& object : item->FirstObjects()) mentioned.insert(object.Get());
+    for (const QORGeometry_var& object : item->LastObjects()) mentioned.insert(object.Get());
+  });
+  std::vector<QORGeometry*> kept;
   for (QORBody* input : inputs_) {
     if (!input || replaced_.Locate(input)) continue;
-    for (QORCell* cell : input->GetAllCells()) {
-      if (!result_->ContainsCell(cell) || IsReplaced(cell) || mentioned.count(cell)) continue;
-      journal_->ReportKeeping(cell);
-      mentioned.insert(cell);
-      ++reported;
-    }
+    for (QORCell* cell : input->GetAllCells())
+      if (result_->ContainsCell(cell) && !IsReplaced(cell) && mentioned.insert(cell).second) kept.push_back(cell);
   }
-  return reported;
+  // The result's domains hold every cell it shares, for as long as the journal holds them.
+  std::vector<QORBaseUnknown*> holders;
+  for (QORDomain* domain : result_->GetDomains()) holders.push_back(domain);
+  journal_->ReportKeepings(kept, holders);
+  return static_cast<int>(kept.size());
 }
 
 std::unique_ptr<QORRZLJournalCompletion> QORCreateRZLJournalCompletion(const QORListPtrQORBody& inputs, QORBody* result,
