@@ -3,6 +3,7 @@
 #include "Host/Kernel/src/QORKernelHistory.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <tuple>
 
@@ -285,11 +286,16 @@ void ReportHistoryOf(QORRZLJournalList* journal, std::size_t count, ForEachInput
   modified.Index();
   generated.Index();
 
-  // The result's domains hold every cell it keeps, and go on doing so if the result goes before the journal.
-  std::vector<QORBaseUnknown*> holders;
-  holders.reserve(cells.domains.size());
-  for (const QORDomain_var& domain : cells.domains) holders.push_back(domain.Get());
-  journal->ReportKeepings(kept, holders);
+  // The result's domains hold every cell it keeps, and go on doing so if the result goes before the journal. A
+  // result has a domain or a few, listed on the stack rather than in a block of the heap for each operation.
+  constexpr std::size_t kFewDomains = 8;
+  std::array<QORBaseUnknown*, kFewDomains> few;
+  std::vector<QORBaseUnknown*> many;
+  const std::size_t domains = cells.domains.size();
+  if (domains > kFewDomains) many.resize(domains);
+  QORBaseUnknown** holders = domains > kFewDomains ? many.data() : few.data();
+  for (std::size_t at = 0; at < domains; ++at) holders[at] = cells.domains[at].Get();
+  journal->ReportKeepings(kept, std::span<QORBaseUnknown* const>(holders, domains));
   HistoryReporter reporter(journal);
   // Faces first, as the naming reads them, then edges, vertices and volumes.
   std::vector<QORCell*> images;
