@@ -521,3 +521,91 @@ TEST_F(KernelTest, EachFaceOfADrilledBlockHasItsOutsideAlongItsNormalTimesItsSen
   EXPECT_EQ(lump->GetCellOrientation(drilled->GetAllCells(3)[1]), 0);
   EXPECT_EQ(lump->GetCellOrientation(drilled->GetAllCells(1)[1]), 0);
 }
+
+namespace {
+
+/// The faces of each edge and the edges at each vertex, by tag, as the body's neighbourhood queries give them.
+std::vector<std::vector<std::int32_t>> NeighbourTags(const QORBody& body) {
+  std::vector<std::vector<std::int32_t>> tags;
+  for (QORCell* edge : body.GetAllCells(1)) {
+    tags.emplace_back();
+    for (QORFace* face : body.GetEdgeFaces(static_cast<QOREdge*>(edge)))
+      tags.back().push_back(face->GetPersistentTag());
+  }
+  for (QORCell* vertex : body.GetAllCells(0)) {
+    tags.emplace_back();
+    for (QOREdge* edge : body.GetVertexEdges(static_cast<QORVertex*>(vertex)))
+      tags.back().push_back(edge->GetPersistentTag());
+  }
+  return tags;
+}
+
+}  // namespace
+
+TEST_F(KernelTest, TheBodyWhoseBoundariesWereReadLastGivesTheNeighbourhoodsItsShapesGive) {
+  // Right after its boundaries are read, and again once another body's are, a body gives the same faces around
+  // each edge and edges at each vertex, in the same order: a seam's face twice, a rim's one vertex its one edge.
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var drilled = Boolean(QORBooleanType::Difference, box.Get(), Cylinder(20, 15, 4, -1, 12).Get());
+  QORBody_var face = Face(QORTopProfile::Rectangle(0, 0, 5, 5));
+  NewJournal();
+  auto wire = QORPGMCreateTopWire(factory.Get(), &topData, QORTopProfile().AddLine({0, 0, 0}, {5, 0, 0}));
+  wire->Run();
+  QORBody_var apart = factory->CreateBody();
+  apart->AddDomain(box->GetDomain(1));
+  apart->AddDomain(Box(10, 10, 10, 60)->GetDomain(1));
+  apart->Completed(1, "TwoLumps");
+  const QORBody_var other = Box(5, 5, 5, -20);
+  for (const QORBody_var& body : {box, drilled, face, wire->GetResult(), apart}) {
+    body->GetBoundaries();
+    const auto read = NeighbourTags(*body);
+    other->GetBoundaries();
+    EXPECT_EQ(read, NeighbourTags(*body)) << body->GetNbCells();
+  }
+  drilled->GetBoundaries();
+  int seams = 0, rims = 0;
+  for (QORCell* edge : drilled->GetAllCells(1)) {
+    const QORListPtrQORFace faces = drilled->GetEdgeFaces(static_cast<QOREdge*>(edge));
+    ASSERT_EQ(faces.Size(), 2);
+    seams += faces[1] == faces[2];
+    rims += drilled->GetEdgeVertices(static_cast<QOREdge*>(edge)).Size() == 1;
+  }
+  EXPECT_EQ(seams, 1);
+  EXPECT_EQ(rims, 2);
+  // Each corner meets three edges; each rim's vertex its rim, once, and the seam.
+  std::multiset<int> around;
+  for (QORCell* vertex : drilled->GetAllCells(0))
+    around.insert(drilled->GetVertexEdges(static_cast<QORVertex*>(vertex)).Size());
+  EXPECT_EQ(around, (std::multiset<int>{2, 2, 3, 3, 3, 3, 3, 3, 3, 3}));
+}
+
+TEST_F(KernelTest, TheBodyWhoseBoundariesWereReadLastGivesWhatItsShapesGiveOnceItChanges) {
+  // After the reading, the body takes in a domain that puts a second face on each edge of its one face, and the
+  // box's top face leaves the factory: its edges give the faces the factory still holds there.
+  QORBody_var box = Box(40, 30, 10);
+  QORCell* top = nullptr;
+  for (QORCell* face : box->GetAllCells(2))
+    if (std::abs(face->EstimateCenter().GetZ() - 10) < 1e-6) top = face;
+  ASSERT_NE(top, nullptr);
+  NewJournal();
+  auto grouping = QORPGMCreateTopCreateDomains(factory.Get(), &topData, QORListPtrQORCell{top});
+  grouping->Run();
+  QORBody_var made = factory->CreateBody();
+  made->AddDomain(grouping->GetResult()->GetDomain(1));
+  made->Completed(1, "TopFace");
+  made->GetBoundaries();
+  const QORListPtrQOREdge edges = made->GetFaceEdges(static_cast<QORFace*>(top));
+  ASSERT_EQ(edges.Size(), 4);
+  for (QOREdge* edge : edges) EXPECT_EQ(made->GetEdgeFaces(edge).Size(), 1);
+  made->AddDomain(box->GetDomain(1));
+  made->Completed(1, "TopFaceAndBox");
+  for (QOREdge* edge : edges) EXPECT_EQ(made->GetEdgeFaces(edge).Size(), 2);
+
+  box->GetBoundaries();
+  factory->Remove(top);
+  for (QOREdge* edge : edges) {
+    const QORListPtrQORFace faces = box->GetEdgeFaces(edge);
+    ASSERT_EQ(faces.Size(), 1);
+    EXPECT_NE(faces[1], top);
+  }
+}

@@ -61,6 +61,11 @@ namespace {
 /// Forgets what the last reading of the body's boundaries found, when the body was the last one read.
 void ForgetBoundaries(const QORBodyData* body);
 
+/// The faces of the body around the edge, or the edges at the vertex, each once, as the last reading of the body's
+/// boundaries met them, when it was the last one read and they are what its neighbourhood gives: false otherwise.
+bool FacesMetAround(const QORBody* body, const QOREdge* edge, std::vector<QORCell*>& faces);
+bool EdgesMetAt(const QORBody* body, const QORVertex* vertex, std::vector<QORCell*>& edges);
+
 /// The cells in a stable order of tag, as a list of their kind. Most come sorted already (a face's edges are
 /// kept by tag): those are not sorted again, since a stable sort takes a block of its own.
 template <class Cell>
@@ -184,6 +189,7 @@ void QORBody::AddDomain(QORDomain* domain) {
   for (const auto& held : data_->domains)
     if (held.Get() == domain) return;
   data_->domains.emplace_back(domain);
+  ForgetBoundaries(data_.get());
   data_->completed = false;
   data_->listed = false;
   data_->knownSound = false;
@@ -377,10 +383,15 @@ QORListPtrQORFace QORBody::GetEdgeFaces(const QOREdge* edge) const {
   return QORKernelGuard([&]() -> QORListPtrQORFace {
     if (!edge) return {};
     const QORBodyData& data = QORKernelAccess::DataOf(this);
-    const std::span<const TopoDS_Shape> faces =
-        Holders(Ancestors(data, data.edgeFaces, TopAbs_EDGE, TopAbs_FACE), edge);
-    if (faces.empty()) return {};
-    QORListPtrQORFace result = SortedByTag<QORFace>(CellsOf(this, faces));
+    std::vector<QORCell*> met;
+    if (!FacesMetAround(this, edge, met)) {
+      const std::span<const TopoDS_Shape> faces =
+          Holders(Ancestors(data, data.edgeFaces, TopAbs_EDGE, TopAbs_FACE), edge);
+      if (faces.empty()) return {};
+      met = CellsOf(this, faces);
+    }
+    if (met.empty()) return {};
+    QORListPtrQORFace result = SortedByTag<QORFace>(std::move(met));
     // A seam bounds its face on both sides: the face comes twice, next to itself.
     std::vector<QORFace*>& listed = result.Vector();
     for (auto face = listed.begin(); face != listed.end(); ++face)
@@ -435,6 +446,8 @@ QORListPtrQORVertex QORBody::GetFaceVertices(const QORFace* face) const {
 QORListPtrQOREdge QORBody::GetVertexEdges(const QORVertex* vertex) const {
   return QORKernelGuard([&]() -> QORListPtrQOREdge {
     if (!vertex) return {};
+    std::vector<QORCell*> met;
+    if (EdgesMetAt(this, vertex, met)) return SortedByTag<QOREdge>(std::move(met));
     const QORBodyData& data = QORKernelAccess::DataOf(this);
     const std::span<const TopoDS_Shape> edges =
         Holders(Ancestors(data, data.vertexEdges, TopAbs_VERTEX, TopAbs_EDGE), vertex);
@@ -758,20 +771,44 @@ class FoundBelow {
   QORAddressTable<Seam> seams_;
 };
 
+/// The distinct faces that a reading of a body's boundaries met around an edge: the first two, and whether there
+/// were more.
+struct FacesAround {
+  const QORFace* first = nullptr;
+  const QORFace* second = nullptr;
+  bool more = false;
+};
+
+/// A vertex met at an edge by a reading of a body's boundaries: their places in the body's lists.
+struct VertexOnEdge {
+  std::uint32_t vertex = 0, edge = 0;
+};
+
 /// The room of a reading of a body's boundaries, which the next reading takes over, so that reading the result
 /// of each operation of a part in turn makes no tables or lists anew.
 struct BoundariesRoom {
   ListedCells listed;
   FoundBelow found;
-  std::vector<const QORFace*> firstFace;
+  std::vector<FacesAround> around;
+  std::vector<VertexOnEdge> vertexEdges;
   std::vector<std::ptrdiff_t> known;
   std::vector<const QORCell*> knownEdges;
 };
 
-/// The last body whose boundaries were read, what the reading found, and the room of the reading before it.
+/// The last body whose boundaries were read, what the reading found, and the room of the reading before it. What
+/// it met around each edge and vertex answers the body's neighbourhood queries while the body stays as it was read:
+/// the resolutions of a feature's references most often ask them of the result stored just before, which would
+/// otherwise make each neighbourhood whole for a few of its edges.
 struct LastBoundaries {
   const QORBodyData* body = nullptr;
   FoundBelow found;
+  ListedCells listed;
+  std::vector<FacesAround> around;
+  std::vector<VertexOnEdge> vertexEdges;
+  // The places of the edges at each vertex, from `vertexEdges` once asked: those of the vertex at place p are
+  // edgesAt[edgesAtEnds[p]] to edgesAt[edgesAtEnds[p + 1] - 1], in the order of the body's edges.
+  std::vector<std::uint32_t> edgesAtEnds, edgesAt;
+  bool edgesAtMade = false;
   BoundariesRoom room;
 };
 
@@ -782,6 +819,57 @@ LastBoundaries& Last() {
 
 void ForgetBoundaries(const QORBodyData* body) {
   if (Last().body == body) Last() = LastBoundaries();
+}
+
+/// The last reading, when it was of the body and the body holds its cells in a factory: its neighbourhood finds the
+/// factory's cells on the shapes around a cell, which are those the reading met as long as they stay in it.
+const LastBoundaries* LastOf(const QORBody* body) {
+  const LastBoundaries& last = Last();
+  return last.body == &QORKernelAccess::DataOf(body) && body->GetFactory() ? &last : nullptr;
+}
+
+bool FacesMetAround(const QORBody* body, const QOREdge* edge, std::vector<QORCell*>& faces) {
+  const LastBoundaries* last = LastOf(body);
+  const std::ptrdiff_t place = last ? last->listed.Find(edge, 1) : -1;
+  // More than two faces around an edge are not kept.
+  if (place < 0 || last->around[place].more) return false;
+  faces.clear();
+  for (const QORFace* face : {last->around[place].first, last->around[place].second}) {
+    if (!face) continue;
+    if (face->GetFactory() != body->GetFactory()) return false;
+    faces.push_back(const_cast<QORFace*>(face));
+  }
+  return true;
+}
+
+bool EdgesMetAt(const QORBody* body, const QORVertex* vertex, std::vector<QORCell*>& edges) {
+  const LastBoundaries* read = LastOf(body);
+  const std::ptrdiff_t place = read ? read->listed.Find(vertex, 0) : -1;
+  if (place < 0) return false;
+  LastBoundaries& last = Last();
+  if (!last.edgesAtMade) {
+    // The vertices met at each edge, in the order of the edges, sorted by vertex: each vertex's edges in order.
+    std::vector<std::uint32_t>& ends = last.edgesAtEnds;
+    ends.assign(QORKernelAccess::DataOf(body).cells[0].size() + 1, 0);
+    for (const VertexOnEdge& met : last.vertexEdges) ++ends[met.vertex + 1];
+    for (std::size_t at = 1; at < ends.size(); ++at) ends[at] += ends[at - 1];
+    last.edgesAt.resize(last.vertexEdges.size());
+    for (const VertexOnEdge& met : last.vertexEdges) last.edgesAt[ends[met.vertex]++] = met.edge;
+    // Each end moved up to the next vertex's beginning: put back by one vertex.
+    for (std::size_t at = ends.size() - 1; at > 0; --at) ends[at] = ends[at - 1];
+    ends[0] = 0;
+    last.edgesAtMade = true;
+  }
+  const QORListedCells& listed = QORKernelAccess::DataOf(body).cells[1];
+  edges.clear();
+  for (std::uint32_t at = last.edgesAtEnds[place]; at < last.edgesAtEnds[place + 1]; ++at) {
+    QORCell* edge = listed[last.edgesAt[at]].Get();
+    // A closed edge meets its one vertex at both ends.
+    if (!edges.empty() && edges.back() == edge) continue;
+    if (edge->GetFactory() != body->GetFactory()) return false;
+    edges.push_back(edge);
+  }
+  return true;
 }
 
 /// The vertices of an edge, as the edge keeps them once asked: an edge that an operation leaves alone comes
@@ -860,16 +948,19 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
 
     QORBodyBoundaries boundaries;
     boundaries.edgeFaces.assign(edges.size(), 0);
-    // The faces of the body around each edge, up to two distinct ones; a degenerate edge is no cell.
-    std::vector<const QORFace*>& firstFace = room.firstFace;
-    firstFace.assign(edges.size(), nullptr);
-    const auto meet = [&](std::ptrdiff_t place, const QORCell* face) {
-      int& count = boundaries.edgeFaces[place];
-      if (count == 0) {
-        count = 1;
-        firstFace[place] = static_cast<const QORFace*>(face);
-      } else if (firstFace[place] != face) {
-        count = 2;
+    // The faces of the body around each edge, the first two distinct ones; a degenerate edge is no cell.
+    std::vector<FacesAround>& around = room.around;
+    around.assign(edges.size(), FacesAround());
+    const auto meet = [&](std::ptrdiff_t place, const QORCell* cell) {
+      const auto* face = static_cast<const QORFace*>(cell);
+      FacesAround& met = around[place];
+      if (!met.first) {
+        met.first = face;
+      } else if (face != met.first && face != met.second) {
+        if (met.second)
+          met.more = true;
+        else
+          met.second = face;
       }
     };
     std::vector<std::ptrdiff_t>& known = room.known;
@@ -909,20 +1000,26 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
     // An edge of one face that is its seam bounds it on both sides. Whether it is stands on the two shapes alone,
     // as the last reading found it.
     for (std::size_t index = 0; index < edges.size(); ++index) {
+      const FacesAround& met = around[index];
+      boundaries.edgeFaces[index] = met.second ? 2 : met.first ? 1 : 0;
       if (boundaries.edgeFaces[index] != 1) continue;
       const auto* edge = static_cast<const QOREdge*>(edges[index].Get());
-      int seam = before ? before->IsSeam(edge, firstFace[index]) : -1;
-      if (seam < 0) seam = edge->IsSeam(firstFace[index]);
-      found.AddSeam(edge, firstFace[index], seam != 0);
+      int seam = before ? before->IsSeam(edge, met.first) : -1;
+      if (seam < 0) seam = edge->IsSeam(met.first);
+      found.AddSeam(edge, met.first, seam != 0);
       if (seam) boundaries.edgeFaces[index] = 2;
     }
 
     boundaries.vertexOnEdge.assign(vertices.size(), false);
     boundaries.vertexOnFreeEdge.assign(vertices.size(), false);
+    std::vector<VertexOnEdge>& vertexEdges = room.vertexEdges;
+    vertexEdges.clear();
+    vertexEdges.reserve(2 * edges.size());
     for (std::size_t index = 0; index < edges.size(); ++index) {
       const auto onVertex = [&](std::ptrdiff_t place) {
         boundaries.vertexOnEdge[place] = true;
         if (boundaries.edgeFaces[index] == 1) boundaries.vertexOnFreeEdge[place] = true;
+        vertexEdges.push_back({static_cast<std::uint32_t>(place), static_cast<std::uint32_t>(index)});
       };
       QORCell* edge = edges[index].Get();
       if (knownBefore(edge, 0, known)) {
@@ -944,6 +1041,10 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
     }
     // This reading is the last one now; the one before leaves its room to the next.
     std::swap(last.found, room.found);
+    std::swap(last.around, room.around);
+    std::swap(last.vertexEdges, room.vertexEdges);
+    std::swap(last.listed, listed);
+    last.edgesAtMade = false;
     last.body = data_.get();
     last.room = std::move(room);
     return boundaries;
