@@ -268,6 +268,31 @@ TEST_F(KernelTest, ABodyListsTheCellsOfEachDimensionByTagEachOnceWhateverTheOrde
     }
 }
 
+TEST_F(KernelTest, AResultOfSolidsApartListsTheCellsOfEachDimensionByTagWhicheverSolidComesFirst) {
+  QORBody_var older = Box(5, 5, 5, 100);
+  QORBody_var newer = Box(10, 10, 10);
+  QORBody_var newest = Box(4, 4, 4, 200);
+  const std::pair<QORBody*, QORBody*> operands[] = {{newer.Get(), older.Get()}, {older.Get(), newer.Get()}};
+  for (const auto& [first, second] : operands) {
+    SCOPED_TRACE(first == newer.Get() ? "the older box second" : "the older box first");
+    QORBody_var two = Boolean(QORBooleanType::Union, first, second);
+    QORBody_var three = Boolean(QORBooleanType::Union, newest.Get(), two.Get());
+    for (const auto& [body, boxes] : {std::pair{two.Get(), 2}, std::pair{three.Get(), 3}}) {
+      ASSERT_EQ(body->GetNbDomains(), boxes);
+      for (short dimension = 0; dimension <= 3; ++dimension) {
+        SCOPED_TRACE(std::to_string(boxes) + " boxes, dimension " + std::to_string(dimension));
+        const QORListPtrQORCell cells = body->GetAllCells(dimension);
+        const int perBox = dimension == 3 ? 1 : dimension == 2 ? 6 : dimension == 1 ? 12 : 8;
+        ASSERT_EQ(cells.Size(), boxes * perBox);
+        for (int position = 2; position <= cells.Size(); ++position)
+          EXPECT_LT(cells[position - 1]->GetPersistentTag(), cells[position]->GetPersistentTag());
+      }
+      for (const QORBody* box : {older.Get(), newer.Get(), newest.Get()})
+        for (QORCell* cell : box->GetAllCells()) EXPECT_EQ(body->ContainsCell(cell), box != newest.Get() || boxes == 3);
+    }
+  }
+}
+
 TEST_F(KernelTest, ADomainOfCellsItMeetsMoreThanOnceHoldsEachOnceByTag) {
   // The box's faces, the first of them twice, and one of its edges and vertices: a shell that meets a face
   // twice, and a wire and a point whose cells the shell holds too.

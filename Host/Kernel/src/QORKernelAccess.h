@@ -73,6 +73,9 @@ class QORTopologyData {
   // alone comes back in its result, and its cells are not looked up again.
   mutable std::vector<QORCell_var> below;
   mutable bool belowKnown = false;
+  // The count of objects its factory had taken out (QORKernelAccess::TakenOut) when each of `below` was last found
+  // to be a cell of the factory: while the count stays, every one of them still is.
+  mutable std::uint64_t belowFoundAt = 0;
   // For a face that knows them, whether each of `below` is a seam of the face (1), is not (0) or was not asked
   // about yet (-1): an edge and a face that an operation leaves alone are asked again after each operation.
   mutable std::vector<signed char> belowSeams;
@@ -264,6 +267,8 @@ struct QORGeoFactory::Registry {
   std::pmr::unordered_map<std::int32_t, QORGeometry*> byTag{&tagNodes};
   QORShapeTable<QORCell> cells;
   QORShapeTable<QORDomain> domains;
+  // How many objects the factory has taken out (QORGeoFactory::Remove): a cell leaves it no other way while it lives.
+  std::uint64_t takenOut = 0;
 };
 
 class QORKernelAccess {
@@ -272,6 +277,8 @@ class QORKernelAccess {
   static QORCell_var CellOf(QORGeoFactory* factory, const TopoDS_Shape& shape, std::int32_t tag = 0);
   /// The cell of the shape when the factory has one, without making it.
   static QORCell* FindCell(const QORGeoFactory* factory, const TopoDS_Shape& shape);
+  /// How many objects the factory has taken out so far.
+  static std::uint64_t TakenOut(const QORGeoFactory* factory) { return factory->registry_->takenOut; }
   /// The domain of the shape, made when there is none. A new domain's cells that `like`, the cells of an earlier
   /// domain in order of tag, holds too are taken in its order (see QOROrderLike); `like` changes no list.
   /// When `lists` is given and the domain is new, the wrap also makes in it the lists of a body of this domain
@@ -284,7 +291,8 @@ class QORKernelAccess {
   /// take the cells they share with its lists in their order, and are the same whatever `like` is.
   static QORBody_var BodyOf(QORGeoFactory* factory, const TopoDS_Shape& shape, const QORBody* like = nullptr);
   /// A body of the given domains, completed; `like` as for BodyOf. `lists`, when made, are the body's lists, made
-  /// with its one domain for the same `like` (see DomainOf), which the body takes.
+  /// with its one domain for the same `like` (see DomainOf), which the body takes. A body of several domains makes
+  /// its lists from theirs, each in order of tag already, by merging them.
   static QORBody_var BodyOfDomains(QORGeoFactory* factory, const std::vector<QORDomain_var>& domains,
                                    std::int32_t tag = 0, const QORBody* like = nullptr, QORBodyLists* lists = nullptr);
   /// Two marks for one gathering of cells, never given before: the first for a cell it met, the second for a

@@ -75,6 +75,7 @@ QORHandle<QORGeometry> QORGeoFactory::FindObjectFromTag(std::int32_t tag) const 
 void QORGeoFactory::Remove(QORGeometry* object) {
   if (!object || object->factory_ != this) return;
   QORKernelGuard([&] { QORKernelAccess::Unregister(this, object); });
+  ++registry_->takenOut;
   object->factory_ = nullptr;
   object->tag_ = 0;
   object->factoryHold_ = nullptr;

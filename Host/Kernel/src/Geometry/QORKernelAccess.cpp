@@ -60,14 +60,24 @@ void SortByTag(std::vector<std::pair<std::int32_t, QORCell*>, Allocator>& cells,
       cells, [](const std::pair<std::int32_t, QORCell*>& cell) { return TagKey(cell.first); }, scratch);
 }
 
+/// Whether each cell that a cell of the factory keeps below it is still a cell of the factory. Each of them is asked
+/// only when the factory has taken an object out since they were last found so: most cuts take none out, and a
+/// result keeps most of its operand's faces and edges, whose cells are read again at every cut otherwise.
+bool BelowInFactory(const QORGeoFactory* factory, const QORTopologyData& data) {
+  const std::uint64_t takenOut = QORKernelAccess::TakenOut(factory);
+  if (data.belowFoundAt == takenOut) return true;
+  for (const auto& cell : data.below)
+    if (cell->GetFactory() != factory) return false;
+  data.belowFoundAt = takenOut;
+  return true;
+}
+
 /// The vertices that the edge's cell keeps, when it keeps them and each is still a cell of the factory: the
 /// factory's cells of its shape's vertices then, since a cell stays on its shape while the factory holds it.
 /// Null otherwise, and the edge's vertices are to be looked up.
 const std::vector<QORCell_var>* KnownVerticesOf(const QORGeoFactory* factory, QORCell* edge) {
   const QORTopologyData& data = QORKernelAccess::DataOf(edge);
-  if (!data.belowKnown) return nullptr;
-  for (const auto& vertex : data.below)
-    if (vertex->GetFactory() != factory) return nullptr;
+  if (!data.belowKnown || !BelowInFactory(factory, data)) return nullptr;
   return &data.below;
 }
 
@@ -229,7 +239,8 @@ class CellShapes {
   }
   /// Finds which faces know their cells, each step for all of them before the next: the cells, their data and
   /// the cells below them lie all over the heap, and the lookups of one step do not wait for each other. The
-  /// data and the cells below are fetched ahead of the step that reads them.
+  /// data, and the cells below when they are to be asked whether they are still the factory's, are fetched ahead of
+  /// the step that reads them.
   void TakeKnownFaces() {
     for (FaceMet& face : faces_) face.cell = QORKernelAccess::FindCell(factory_, face.shape);
     for (FaceMet& face : faces_)
@@ -237,8 +248,9 @@ class CellShapes {
         face.data = &QORKernelAccess::DataOf(face.cell);
         __builtin_prefetch(face.data);
       }
+    const std::uint64_t takenOut = QORKernelAccess::TakenOut(factory_);
     for (const FaceMet& face : faces_)
-      if (face.data && face.data->belowKnown)
+      if (face.data && face.data->belowKnown && face.data->belowFoundAt != takenOut)
         for (const auto& cell : face.data->below) __builtin_prefetch(cell.Get());
     for (FaceMet& face : faces_)
       if (face.data) face.known = TakeKnown(face.cell, *face.data);
@@ -328,8 +340,9 @@ class CellShapes {
       if (edge) __builtin_prefetch(&QORKernelAccess::DataOf(edge));
     for (QORCell* edge : edgeCells_)
       if (edge) __builtin_prefetch(QORKernelAccess::DataOf(edge).below.data());
+    const std::uint64_t takenOut = QORKernelAccess::TakenOut(factory_);
     for (QORCell* edge : edgeCells_)
-      if (edge)
+      if (edge && QORKernelAccess::DataOf(edge).belowFoundAt != takenOut)
         for (const auto& vertex : QORKernelAccess::DataOf(edge).below) __builtin_prefetch(vertex.Get());
   }
   /// Walks the vertices of the edges met and those outside edges, in the order met: an edge whose cell keeps
@@ -366,13 +379,12 @@ class CellShapes {
   bool TakeKnown(QORCell* face, const QORTopologyData& data) {
     if (!data.belowKnown) return false;
     // A cell taken out of the factory is no longer the one its shape gives: the face is walked again.
-    for (const auto& cell : data.below)
-      if (cell->GetFactory() != factory_) {
-        data.below.clear();
-        data.belowSeams.clear();
-        data.belowKnown = false;
-        return false;
-      }
+    if (!BelowInFactory(factory_, data)) {
+      data.below.clear();
+      data.belowSeams.clear();
+      data.belowKnown = false;
+      return false;
+    }
     known_.push_back(face);
     for (const auto& cell : data.below) known_.push_back(cell.Get());
     return true;
@@ -451,6 +463,7 @@ void KnowBelow(const QORGeoFactory* factory, QORCell* face, const CellShapes& sh
   data.below.reserve(met.size());
   for (const auto& [tag, cell] : met) data.below.emplace_back(cell);
   data.belowKnown = true;
+  data.belowFoundAt = QORKernelAccess::TakenOut(factory);
 }
 
 /// Makes the lists of a body whose one domain holds `cells`, ordered by tag, each marked `met` or, when taken from the
@@ -479,6 +492,54 @@ void ListForBody(std::span<QORCell* const> cells, std::uint64_t met, const QORBo
   else
     QORRadixSort(held, address);
   lists.made = true;
+}
+
+/// Makes the lists of a body of several domains, as its completion would gather and sort them (see QORBody::Complete),
+/// from its domains' lists, each by tag already: the lists merged, each cell once, where the first domain that holds
+/// it puts it, a cell of a lower domain first between equal tags, as a stable sort of the domains' lists one after
+/// the other gives. `like` orders the cells by address as in the completion. False, with nothing made, when a
+/// domain's list is out of order, which a cell taken out of its factory leaves: the completion sorts those.
+bool ListForDomains(const std::vector<QORDomain_var>& domains, const QORBodyData* like, QORBodyLists& lists) {
+  using Cells = std::vector<QORCell_var>;
+  QORWrapMemory memory;
+  std::pmr::memory_resource* room = memory.Resource();
+  // Each domain's list, and the place of the head of each that is not run out.
+  struct Run {
+    const Cells* cells;
+    std::size_t next;
+  };
+  std::pmr::vector<Run> runs(room);
+  runs.reserve(domains.size());
+  std::size_t count = 0;
+  const auto byTag = [](const QORCell_var& a, const QORCell_var& b) {
+    return a->GetPersistentTag() < b->GetPersistentTag();
+  };
+  for (const auto& domain : domains) {
+    const Cells& cells = QORKernelAccess::DataOf(domain.Get()).cells;
+    if (!std::is_sorted(cells.begin(), cells.end(), byTag)) return false;
+    if (!cells.empty()) runs.push_back({&cells, 0});
+    count += cells.size();
+  }
+  const std::uint64_t met = QORKernelAccess::NewMarks();
+  std::pmr::vector<QORCell*> merged(room);
+  merged.reserve(count);
+  while (!runs.empty()) {
+    // The head of least tag, the first of them between equal tags.
+    std::size_t least = 0;
+    for (std::size_t run = 1; run < runs.size(); ++run)
+      if ((*runs[run].cells)[runs[run].next]->GetPersistentTag() <
+          (*runs[least].cells)[runs[least].next]->GetPersistentTag())
+        least = run;
+    Run& from = runs[least];
+    QORCell* cell = (*from.cells)[from.next].Get();
+    if (std::uint64_t& mark = QORKernelAccess::MarkOf(cell); mark != met) {
+      mark = met;
+      merged.push_back(cell);
+    }
+    if (++from.next == from.cells->size()) runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(least));
+  }
+  ListForBody(merged, met, like, lists, room);
+  return true;
 }
 
 /// The cells of a shape, by tag, each once, without degenerate edges; and the senses that the domain whose data
@@ -724,8 +785,10 @@ QORBody_var QORKernelAccess::BodyOfDomains(QORGeoFactory* factory, const std::ve
   QORBody_var body(new QORBody(factory, tag));
   for (const auto& domain : domains) body->AddDomain(domain.Get());
   if (like && (like->GetFactory() != factory || !like->IsCompleted())) like = nullptr;
-  if (lists && lists->made && domains.size() == 1) {
-    QORBodyData& data = *body->data_;
+  QORBodyData& data = *body->data_;
+  QORBodyLists merged;
+  if (data.domains.size() > 1 && ListForDomains(data.domains, like ? &DataOf(like) : nullptr, merged)) lists = &merged;
+  if (lists && lists->made && (lists == &merged || data.domains.size() == 1)) {
     for (std::size_t dimension = 0; dimension < 4; ++dimension)
       data.cells[dimension] = std::move(lists->cells[dimension]);
     data.held = std::move(lists->held);
