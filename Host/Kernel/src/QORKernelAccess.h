@@ -463,6 +463,12 @@ void QORForEachCell(const QORBody* body, Visit&& visit) {
   }
 }
 
+/// Whether the items are in order of an unsigned key already, equal keys side by side allowed.
+template <class Items, class Key>
+bool QORInOrder(const Items& items, Key key) {
+  return std::is_sorted(items.begin(), items.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+}
+
 /// Orders distinct cells by an unsigned key, each of them marked `met` (QORKernelAccess::MarkOf) and no other cell
 /// marked so, as a sort of all of them by the key would: those that `like` holds come from it, in its order, and
 /// the rest, sorted, go in between. A cell may be marked `met + 1` instead, by an ordering of the same cells by
@@ -472,9 +478,13 @@ void QORForEachCell(const QORBody* body, Visit&& visit) {
 /// as a domain's list is by tag and a body's list by address (the cells a gathering marks are cells of their factory,
 /// whose tags stay as they are); `cellOf` gives the cell of one of its entries. The cells taken from `like` are marked
 /// `met + 1`. What the ordering keeps on the way lives in `room`.
+///
+/// `others`, when given, takes the cells that `like` does not hold, or, with `othersKnown`, holds them already, as an
+/// ordering of the same cells like a list of the same cells as `like` gave them: the cells are not read to find them.
 template <class Cell, class Allocator, class Like, class CellOf, class Key>
 void QOROrderLike(std::vector<Cell*, Allocator>& cells, std::uint64_t met, const Like& like, CellOf cellOf, Key key,
-                  std::pmr::memory_resource* room) {
+                  std::pmr::memory_resource* room, std::pmr::vector<Cell*>* others = nullptr,
+                  bool othersKnown = false) {
   std::pmr::vector<Cell*> kept(room);
   kept.reserve(cells.size());
   for (const auto& entry : like)
@@ -483,10 +493,19 @@ void QOROrderLike(std::vector<Cell*, Allocator>& cells, std::uint64_t met, const
       kept.push_back(cell);
     }
   std::pmr::vector<Cell*> rest(room);
-  rest.reserve(cells.size() - kept.size());
-  for (Cell* cell : cells)
-    if (QORKernelAccess::MarkOf(cell) == met) rest.push_back(cell);
-  QORRadixSort(rest, key);
+  if (others && othersKnown) {
+    rest.assign(others->begin(), others->end());
+  } else {
+    rest.reserve(cells.size() - kept.size());
+    for (Cell* cell : cells)
+      if (QORKernelAccess::MarkOf(cell) == met) rest.push_back(cell);
+    if (others) others->assign(rest.begin(), rest.end());
+  }
+  // The rest are mostly new cells, met in the order they were made, and so in order of tag and of address already.
+  if (!QORInOrder(rest, key)) {
+    std::pmr::vector<Cell*> scratch(room);
+    QORRadixSort(rest, key, scratch);
+  }
   // Each of the rest goes before the first kept cell of a higher key, found by a search of the kept cells after
   // the one before it: only the keys the searches meet are read.
   cells.clear();

@@ -52,12 +52,14 @@ constexpr std::uint32_t TagKey(std::int32_t tag) { return static_cast<std::uint3
 constexpr auto CellTagKey = [](const QORCell* cell) { return TagKey(cell->GetPersistentTag()); };
 
 /// Orders cells met with their tags by tag: equal tags are one cell, met more than once, and come together. The
-/// sort's passes go through `scratch`.
+/// sort's passes go through `scratch`. Cells met in order already, as the new cells of a result mostly are, since
+/// they are tagged in the order they are met, are not sorted.
 template <class Allocator>
 void SortByTag(std::vector<std::pair<std::int32_t, QORCell*>, Allocator>& cells,
                std::vector<std::pair<std::int32_t, QORCell*>, Allocator>& scratch) {
-  QORRadixSort(
-      cells, [](const std::pair<std::int32_t, QORCell*>& cell) { return TagKey(cell.first); }, scratch);
+  const auto key = [](const std::pair<std::int32_t, QORCell*>& cell) { return TagKey(cell.first); };
+  if (QORInOrder(cells, key)) return;
+  QORRadixSort(cells, key, scratch);
 }
 
 /// Whether each cell that a cell of the factory keeps below it is still a cell of the factory. Each of them is asked
@@ -468,28 +470,34 @@ void KnowBelow(const QORGeoFactory* factory, QORCell* face, const CellShapes& sh
 
 /// Makes the lists of a body whose one domain holds `cells`, ordered by tag, each marked `met` or, when taken from the
 /// list of the one domain of `like` as they were ordered, `met + 1`: its cells of each dimension by tag, and all of
-/// them by address, those it shares with `like` in its order.
+/// them by address, those it shares with `like` in its order. `dimensions`, when given, holds the dimension of each
+/// cell; `others`, when given, the cells that `like` does not hold, as the ordering by tag found them.
 void ListForBody(std::span<QORCell* const> cells, std::uint64_t met, const QORBodyData* like, QORBodyLists& lists,
-                 std::pmr::memory_resource* room) {
+                 std::pmr::memory_resource* room, std::span<const unsigned char> dimensions = {},
+                 const std::pmr::vector<QORCell*>* others = nullptr) {
   // Each cell is asked its dimension once, and each list is made once to its size: a body keeps them as long as it
   // lives.
-  std::pmr::vector<unsigned char> dimensions(room);
-  dimensions.reserve(cells.size());
-  std::size_t ofDimension[4] = {0, 0, 0, 0};
-  for (QORCell* cell : cells) {
-    const short dimension = cell->GetDimension();
-    dimensions.push_back(static_cast<unsigned char>(dimension));
-    ++ofDimension[dimension];
+  std::pmr::vector<unsigned char> asked(room);
+  if (dimensions.size() != cells.size()) {
+    asked.reserve(cells.size());
+    for (QORCell* cell : cells) asked.push_back(static_cast<unsigned char>(cell->GetDimension()));
+    dimensions = asked;
   }
+  std::size_t ofDimension[4] = {0, 0, 0, 0};
+  for (const unsigned char dimension : dimensions) ++ofDimension[dimension];
   for (short dimension = 0; dimension <= 3; ++dimension) lists.cells[dimension].reserve(ofDimension[dimension]);
   for (std::size_t at = 0; at < cells.size(); ++at) lists.cells[dimensions[at]].emplace_back(cells[at]);
   std::vector<const QORCell*>& held = lists.held;
   held.assign(cells.begin(), cells.end());
   const auto address = [](const QORCell* cell) { return reinterpret_cast<std::uintptr_t>(cell); };
-  if (like)
+  if (like && others) {
+    std::pmr::vector<const QORCell*> rest(others->begin(), others->end(), room);
+    QOROrderLike(
+        held, met, like->held, [](const QORCell* cell) { return cell; }, address, room, &rest, true);
+  } else if (like) {
     QOROrderLike(
         held, met, like->held, [](const QORCell* cell) { return cell; }, address, room);
-  else
+  } else if (!QORInOrder(held, address))
     QORRadixSort(held, address);
   lists.made = true;
 }
@@ -596,9 +604,12 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
   const std::span<QORCell* const> edgeCells(found.data() + solids + faces, shapes.OfKind(TopAbs_EDGE).size());
   for (std::size_t place = 0; place < faces; ++place)
     if (QORCell* face = found[solids + place]) KnowBelow(factory, face, shapes, place, edgeCells);
+  // The cells that `like` does not hold, which the lists by address take from here when `likeBody` is the body whose
+  // one domain `like` lists, of the same cells.
+  std::pmr::vector<QORCell*> others(room);
   if (like) {
     QOROrderLike(
-        gathered, met, *like, [](const QORCell_var& cell) { return cell.Get(); }, CellTagKey, room);
+        gathered, met, *like, [](const QORCell_var& cell) { return cell.Get(); }, CellTagKey, room, &others);
   } else {
     // Each cell with its tag, so that ordering them reads no cell.
     std::pmr::vector<std::pair<std::int32_t, QORCell*>> byTag(room);
@@ -608,9 +619,15 @@ void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector
     SortByTag(byTag, scratch);
     for (std::size_t place = 0; place < byTag.size(); ++place) gathered[place] = byTag[place].second;
   }
+  // Each cell is asked its dimension for the lists as the domain's list takes it.
   cells.reserve(gathered.size());
-  for (QORCell* cell : gathered) cells.emplace_back(cell);
-  if (lists) ListForBody(gathered, met, likeBody, *lists, room);
+  std::pmr::vector<unsigned char> dimensions(room);
+  if (lists) dimensions.reserve(gathered.size());
+  for (QORCell* cell : gathered) {
+    cells.emplace_back(cell);
+    if (lists) dimensions.push_back(static_cast<unsigned char>(cell->GetDimension()));
+  }
+  if (lists) ListForBody(gathered, met, likeBody, *lists, room, dimensions, like && likeBody ? &others : nullptr);
   // The walk met each face in the orientation the domain holds it in: a later question of a face's sense walks
   // the domain's shape again only when the walk did not list all its faces.
   if (faceSenses) faceSenses->sensesKnown = shapes.FaceSenses(faceSenses->senses);
