@@ -651,8 +651,10 @@ class DomainShapes {
     const TopAbs_ShapeEnum outside = OutsideOf(kind);
     if (kind == TopAbs_SOLID || (outside != TopAbs_SHAPE && !(above & Bit(outside)))) byKind_[kind].push_back(shape);
     if (kind == TopAbs_WIRE || kind == TopAbs_EDGE || kind == TopAbs_VERTEX) return;
-    // Below a face there is no domain but a vertex of its own: a face that holds nothing but wires is not walked.
+    // Below a face there is no domain but a vertex of its own: a face that holds nothing but wires is not walked, nor
+    // a shell of such faces.
     if (kind == TopAbs_FACE && HoldsOnlyWires(shape)) return;
+    if (kind == TopAbs_SHELL && HoldsOnlyFacesOfWires(shape)) return;
     for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value(), above | Bit(kind));
   }
   /// Whether a face holds nothing but wires, asked of the shapes it holds as they lie in it, without placing
@@ -660,6 +662,12 @@ class DomainShapes {
   static bool HoldsOnlyWires(const TopoDS_Shape& face) {
     for (TopoDS_Iterator below(face, false, false); below.More(); below.Next())
       if (below.Value().ShapeType() != TopAbs_WIRE) return false;
+    return true;
+  }
+  /// Whether a shell holds nothing but faces that hold nothing but wires, asked as HoldsOnlyWires asks.
+  static bool HoldsOnlyFacesOfWires(const TopoDS_Shape& shell) {
+    for (TopoDS_Iterator below(shell, false, false); below.More(); below.Next())
+      if (below.Value().ShapeType() != TopAbs_FACE || !HoldsOnlyWires(below.Value())) return false;
     return true;
   }
   /// The kind a domain of this kind is outside of; the whole shape for a solid and for the kinds that make
