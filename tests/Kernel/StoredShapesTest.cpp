@@ -224,3 +224,34 @@ TEST_F(KernelTest, AFaceThatAReadShellHoldsBothWaysLiesInTheLumpBothWays) {
   }
   EXPECT_EQ(both, 1);
 }
+
+TEST_F(KernelTest, AVertexThatAFaceOfAReadSolidHoldsOfItsOwnIsAPointDomainOfAResultThatKeepsTheSolid) {
+  QORBody_var box = Box(10, 20, 30);
+  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(box.Get());
+  std::string text = ShapesText(bytes);
+  // As for a lone face, a vertex first of the shapes, which the last face of the box's shell holds inside too: the
+  // kernel's map of the shapes meets it last, after the 36 shapes the box's body held.
+  ReplaceAfter(text, 0, "TShapes 36\n", "TShapes 37\nVe\n1e-07\n5 5 5\n0 0\n\n0101101\n*\n");
+  ReplaceAfter(text, text.rfind("\nFa\n"), "+6 0 *", "+6 0 i37 0 *");
+  QORGeoFactory_var other = QORCreateGeoFactory();
+  const QORListValQORBody_var read =
+      QORKernelStream::Unstream(WithCell(WithShapesText(bytes, text), 37, 1000), other.Get());
+  ASSERT_EQ(read.Size(), 1);
+  ASSERT_EQ(read[1]->GetNbDomains(), 1) << "the domains the stream names";
+  ASSERT_EQ(read[1]->GetNbCells(0), 9);
+
+  NewJournal();
+  auto move = QORPGMCreateTopTransformation(other.Get(), &topData, read[1].Get(),
+                                            QORMathTransformation(QORMathVector(0, 0, 5)));
+  move->Run();
+  const QORBody_var moved = move->GetResult();
+  // The other faces of the shell hold nothing but wires; the one that holds a vertex of its own is walked, and the
+  // vertex, outside every edge, is a point beside the lump.
+  ASSERT_EQ(moved->GetNbDomains(), 2);
+  EXPECT_EQ(moved->GetDomain(1)->GetHighDimension(), 3);
+  EXPECT_EQ(moved->GetDomain(1)->GetNbCells(0), 9);
+  const QORDomain* point = moved->GetDomain(2);
+  EXPECT_EQ(point->GetHighDimension(), 0);
+  ASSERT_EQ(point->GetNbCells(), 1);
+  EXPECT_LT(point->GetCell(1)->EstimateCenter().DistanceTo({5, 5, 10}), 1e-9);
+}
