@@ -1,8 +1,11 @@
 // The tools of semantic edges and reroute on a real pad: the face nodes of a feature in a scope, the choice
 // of candidates against reference features, the conversions of cell lists and the refusals of the
-// queries that need an intersection edge or generated cells.
+// queries that need an intersection edge or generated cells; and, on a plate with a hole, the retrieval of the
+// references that lean on a feature.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
@@ -12,6 +15,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepPrivTools.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepTools.h"
+#include "Workbench/Builder/Part.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
 
 namespace {
@@ -130,4 +134,50 @@ TEST_F(MfBrepTools, QueriesOnFeaturesOfOtherKindsAreRefused) {
   EXPECT_EQ(distance, 2.5);
   EXPECT_TRUE(crumbs.Has(9202, "QORMfBrepPrivTools::CreateBodyFromGenerCells"));
   EXPECT_TRUE(crumbs.Has(9102, "QORMfBrepPrivTools::CompareFeatureBodies"));
+}
+
+namespace {
+
+/// A plate with a hole, and a reference to the hole's rim on the plate's top.
+struct HoledPlate {
+  Workbench::Part part;
+  Workbench::Feature plate = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature hole;
+  Workbench::Reference rim;
+
+  HoledPlate() {
+    part.Update();
+    hole = part.Hole(plate.FaceAt({50, 25, 20}), 30, 25, 10, 40);
+    part.Update();
+    rim = part.Reference(hole.EdgeAt({30 + 5 * std::sqrt(0.5), 25 + 5 * std::sqrt(0.5), 20}));
+    part.Update();
+  }
+
+  /// What the retrieval of this kind answers for the hole as reference feature.
+  QORListValQORBaseUnknown_var Retrieved(int kind) const {
+    QORListValQORBaseUnknown_var references;
+    references.Append(hole.Spec());
+    QORListValQORBaseUnknown_var chosen;
+    EXPECT_EQ(QORMfBrepTools::RetrieveSomeFBRepImpactedByReferenceFeatures(references, chosen, 0, kind), S_OK);
+    return chosen;
+  }
+};
+
+bool Names(const QORListValQORBaseUnknown_var& list, const Workbench::Reference& reference) {
+  for (const QORBaseUnknown_var& object : list)
+    if (object == QORBaseUnknown_var(reference.Spec())) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(RetrieveImpacted, AReferenceOnTheFeatureIsRetrievedWhetherOrNotItKeepsItsElement) {
+  HoledPlate plate;
+  for (const int kind : {1, 2}) EXPECT_TRUE(Names(plate.Retrieved(kind), plate.rim)) << "the rim leans on the hole";
+  EXPECT_FALSE(Names(plate.Retrieved(3), plate.rim)) << "the rim still finds its edge";
+
+  plate.hole.MoveTo(200, 25);  // off the plate: the hole cuts nothing, and its rim is gone
+  plate.part.Update();
+  ASSERT_TRUE(plate.rim.Error()) << "the rim lost its element";
+  for (const int kind : {1, 2}) EXPECT_TRUE(Names(plate.Retrieved(kind), plate.rim)) << kind;
 }
