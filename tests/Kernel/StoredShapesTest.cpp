@@ -89,39 +89,64 @@ QORBody_var BoxNamingItsFirstShapeAgainTurned(QORBody* box, const char* kind, QO
 
 }  // namespace
 
-TEST_F(KernelTest, AVertexThatAReadFaceHoldsOfItsOwnIsAPointDomainOfAResultThatKeepsTheFace) {
-  QORBody_var face = Face(QORTopProfile::Rectangle(0, 0, 10, 10, 0));
-  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(face.Get());
-  std::string text = ShapesText(bytes);
-  // A vertex at the face's middle, first of the shapes, so that the others keep the numbers they are named by,
-  // counted from the last; the face, which holds its wire (4), holds it inside too. The kernel's map of the shapes
-  // meets it last, after the twelve shapes the face's body held.
-  ReplaceAfter(text, 0, "TShapes 12\n", "TShapes 13\nVe\n1e-07\n5 5 0\n0 0\n\n0101101\n*\n");
-  ReplaceAfter(text, text.find("\nFa\n"), "+4 0 *", "+4 0 i13 0 *");
-  QORGeoFactory_var other = QORCreateGeoFactory();
-  const QORListValQORBody_var read =
-      QORKernelStream::Unstream(WithCell(WithShapesText(bytes, text), 13, 1000), other.Get());
-  ASSERT_EQ(read.Size(), 1);
-  ASSERT_EQ(read[1]->GetNbDomains(), 1) << "the domains the stream names";
-  ASSERT_EQ(read[1]->GetNbCells(0), 5);
+/// A body streamed with a vertex added first of its shapes, so that the others keep the numbers they are named
+/// by, counted from the last, and held inside by one of its faces too; read back into a factory of its own, the
+/// kernel's map of the shapes meets the vertex last, after the shapes the body held. Moving it makes a result in
+/// which the vertex, outside every edge, is a point of its own beside the body.
+class VertexOfItsOwnTest : public KernelTest {
+ protected:
+  struct Added {
+    int shapes;          // the shapes the body's stream holds
+    const char* at;      // where the vertex lies, as the stream writes it
+    bool lastFace;       // the face that holds it: the stream's last, or its first
+    const char* wire;    // that face's wire, as the stream names it
+    int vertices;        // the vertices of the body read, the added one among them
+    int dimension;       // the body's highest dimension
+    QORMathPoint moved;  // where the vertex lies once moved
+  };
 
-  NewJournal();
-  auto move = QORPGMCreateTopTransformation(other.Get(), &topData, read[1].Get(),
-                                            QORMathTransformation(QORMathVector(0, 0, 5)));
-  move->Run();
-  const QORBody_var moved = move->GetResult();
-  // The face's wires hold nothing but edges, and each vertex below them lies on an edge; the vertex the face
-  // holds of its own lies outside every edge, and is a point of its own beside the face.
-  ASSERT_EQ(moved->GetNbDomains(), 2);
-  EXPECT_EQ(moved->GetDomain(1)->GetHighDimension(), 2);
-  EXPECT_EQ(moved->GetDomain(1)->GetNbCells(0), 5);
-  const QORDomain* point = moved->GetDomain(2);
-  EXPECT_EQ(point->GetHighDimension(), 0);
-  ASSERT_EQ(point->GetNbCells(), 1);
-  EXPECT_LT(point->GetCell(1)->EstimateCenter().DistanceTo({5, 5, 5}), 1e-9);
+  void ReadAndMove(QORBody* body, const Added& added) {
+    const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(body);
+    std::string text = ShapesText(bytes);
+    const std::string index = std::to_string(added.shapes + 1);
+    ReplaceAfter(text, 0, "TShapes " + std::to_string(added.shapes) + "\n",
+                 "TShapes " + index + "\nVe\n1e-07\n" + added.at + "\n0 0\n\n0101101\n*\n");
+    ReplaceAfter(text, added.lastFace ? text.rfind("\nFa\n") : text.find("\nFa\n"), std::string(added.wire) + " 0 *",
+                 std::string(added.wire) + " 0 i" + index + " 0 *");
+    const QORListValQORBody_var bodies = QORKernelStream::Unstream(
+        WithCell(WithShapesText(bytes, text), static_cast<std::uint32_t>(added.shapes + 1), 1000), other.Get());
+    ASSERT_EQ(bodies.Size(), 1);
+    read = bodies[1];
+    ASSERT_EQ(read->GetNbDomains(), 1) << "the domains the stream names";
+    ASSERT_EQ(read->GetNbCells(0), added.vertices);
+
+    NewJournal();
+    auto move =
+        QORPGMCreateTopTransformation(other.Get(), &topData, read.Get(), QORMathTransformation(QORMathVector(0, 0, 5)));
+    move->Run();
+    moved = move->GetResult();
+    ASSERT_EQ(moved->GetNbDomains(), 2);
+    EXPECT_EQ(moved->GetDomain(1)->GetHighDimension(), added.dimension);
+    EXPECT_EQ(moved->GetDomain(1)->GetNbCells(0), added.vertices);
+    const QORDomain* point = moved->GetDomain(2);
+    EXPECT_EQ(point->GetHighDimension(), 0);
+    ASSERT_EQ(point->GetNbCells(), 1);
+    EXPECT_LT(point->GetCell(1)->EstimateCenter().DistanceTo(added.moved), 1e-9);
+  }
+
+  QORGeoFactory_var other = QORCreateGeoFactory();
+  QORBody_var read, moved;
+};
+
+TEST_F(VertexOfItsOwnTest, AVertexThatAReadFaceHoldsOfItsOwnIsAPointDomainOfAResultThatKeepsTheFace) {
+  // The face, which holds its wire (4), holds the vertex at its middle inside too; its wires hold nothing but
+  // edges, and each vertex below them lies on an edge.
+  QORBody_var face = Face(QORTopProfile::Rectangle(0, 0, 10, 10, 0));
+  ReadAndMove(face.Get(), {12, "5 5 0", false, "+4", 5, 2, {5, 5, 5}});
+  if (HasFatalFailure()) return;
   // The face's vertices are the four its edges end and the one it holds of its own, in the body read and in
   // the result made from it.
-  for (const QORBody* body : {read[1].Get(), moved.Get()}) {
+  for (const QORBody* body : {read.Get(), moved.Get()}) {
     const QORListPtrQORCell faces = body->GetAllCells(2);
     ASSERT_EQ(faces.Size(), 1);
     const QORListPtrQORVertex vertices = body->GetFaceVertices(static_cast<QORFace*>(faces[1]));
@@ -225,33 +250,9 @@ TEST_F(KernelTest, AFaceThatAReadShellHoldsBothWaysLiesInTheLumpBothWays) {
   EXPECT_EQ(both, 1);
 }
 
-TEST_F(KernelTest, AVertexThatAFaceOfAReadSolidHoldsOfItsOwnIsAPointDomainOfAResultThatKeepsTheSolid) {
+TEST_F(VertexOfItsOwnTest, AVertexThatAFaceOfAReadSolidHoldsOfItsOwnIsAPointDomainOfAResultThatKeepsTheSolid) {
+  // The last face of the box's shell holds the vertex inside; the other faces hold nothing but wires, and the one
+  // that holds a vertex of its own is walked.
   QORBody_var box = Box(10, 20, 30);
-  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(box.Get());
-  std::string text = ShapesText(bytes);
-  // As for a lone face, a vertex first of the shapes, which the last face of the box's shell holds inside too: the
-  // kernel's map of the shapes meets it last, after the 36 shapes the box's body held.
-  ReplaceAfter(text, 0, "TShapes 36\n", "TShapes 37\nVe\n1e-07\n5 5 5\n0 0\n\n0101101\n*\n");
-  ReplaceAfter(text, text.rfind("\nFa\n"), "+6 0 *", "+6 0 i37 0 *");
-  QORGeoFactory_var other = QORCreateGeoFactory();
-  const QORListValQORBody_var read =
-      QORKernelStream::Unstream(WithCell(WithShapesText(bytes, text), 37, 1000), other.Get());
-  ASSERT_EQ(read.Size(), 1);
-  ASSERT_EQ(read[1]->GetNbDomains(), 1) << "the domains the stream names";
-  ASSERT_EQ(read[1]->GetNbCells(0), 9);
-
-  NewJournal();
-  auto move = QORPGMCreateTopTransformation(other.Get(), &topData, read[1].Get(),
-                                            QORMathTransformation(QORMathVector(0, 0, 5)));
-  move->Run();
-  const QORBody_var moved = move->GetResult();
-  // The other faces of the shell hold nothing but wires; the one that holds a vertex of its own is walked, and the
-  // vertex, outside every edge, is a point beside the lump.
-  ASSERT_EQ(moved->GetNbDomains(), 2);
-  EXPECT_EQ(moved->GetDomain(1)->GetHighDimension(), 3);
-  EXPECT_EQ(moved->GetDomain(1)->GetNbCells(0), 9);
-  const QORDomain* point = moved->GetDomain(2);
-  EXPECT_EQ(point->GetHighDimension(), 0);
-  ASSERT_EQ(point->GetNbCells(), 1);
-  EXPECT_LT(point->GetCell(1)->EstimateCenter().DistanceTo({5, 5, 10}), 1e-9);
+  ReadAndMove(box.Get(), {36, "5 5 5", true, "+6", 9, 3, {5, 5, 10}});
 }
