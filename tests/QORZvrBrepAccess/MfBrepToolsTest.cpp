@@ -16,6 +16,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepPrivTools.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepTools.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORZvrBrepAccess/HoledPlate.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
 
 namespace {
@@ -138,21 +139,8 @@ TEST_F(MfBrepTools, QueriesOnFeaturesOfOtherKindsAreRefused) {
 
 namespace {
 
-/// A plate with a hole, and a reference to the hole's rim on the plate's top.
-struct HoledPlate {
-  Workbench::Part part;
-  Workbench::Feature plate = part.Pad(Workbench::Rectangle(100, 50), 20);
-  Workbench::Feature hole;
-  Workbench::Reference rim;
-
-  HoledPlate() {
-    part.Update();
-    hole = part.Hole(plate.FaceAt({50, 25, 20}), 30, 25, 10, 40);
-    part.Update();
-    rim = part.Reference(hole.EdgeAt({30 + 5 * std::sqrt(0.5), 25 + 5 * std::sqrt(0.5), 20}));
-    part.Update();
-  }
-
+/// The holed plate, asked what the retrieval answers.
+struct RetrievingPlate : HoledPlate {
   /// What the retrieval of this kind answers for the hole as reference feature.
   QORListValQORBaseUnknown_var Retrieved(int kind) const {
     QORListValQORBaseUnknown_var references;
@@ -172,7 +160,7 @@ bool Names(const QORListValQORBaseUnknown_var& list, const Workbench::Reference&
 }  // namespace
 
 TEST(RetrieveImpacted, AReferenceOnTheFeatureIsRetrievedWhetherOrNotItKeepsItsElement) {
-  HoledPlate plate;
+  RetrievingPlate plate;
   for (const int kind : {1, 2}) EXPECT_TRUE(Names(plate.Retrieved(kind), plate.rim)) << "the rim leans on the hole";
   EXPECT_FALSE(Names(plate.Retrieved(3), plate.rim)) << "the rim still finds its edge";
 
