@@ -396,7 +396,8 @@ bool QORBrpScope::HasAssociatedObject(const QORBaseUnknown* object) const {
 void QORBrpScope::Refresh() { EmptyBrpAtomTable(); }
 
 void QORBrpScope::EmptyBrpAtomTable() {
-  // A table not built holds nothing: a node letting go of its cells asks this of every scope that ever listed it.
+  // A scope whose table was never made, or was dropped since, has nothing to empty: a node letting go of its
+  // cells asks this of every scope that ever listed it.
   if (!objectTableBuilt_) return;
   FreeTable(pairings_);
   FreeTable(objectSlots_);
