@@ -256,3 +256,48 @@ TEST_F(VertexOfItsOwnTest, AVertexThatAFaceOfAReadSolidHoldsOfItsOwnIsAPointDoma
   QORBody_var box = Box(10, 20, 30);
   ReadAndMove(box.Get(), {36, "5 5 5", true, "+6", 9, 3, {5, 5, 10}});
 }
+
+/// The one face of the body that holds the vertex, or null.
+const QORFace* HolderOf(const QORBody* body, const QORCell* vertex) {
+  const QORFace* holder = nullptr;
+  for (QORCell* face : body->GetAllCells(2)) {
+    const QORListPtrQORVertex vertices = body->GetFaceVertices(static_cast<QORFace*>(face));
+    if (std::find(vertices.begin(), vertices.end(), vertex) == vertices.end()) continue;
+    if (holder) return nullptr;
+    holder = static_cast<const QORFace*>(face);
+  }
+  return holder;
+}
+
+TEST_F(VertexOfItsOwnTest, AVertexThatAFaceKeptByARoundingHoldsOfItsOwnStaysAPointDomainOfItsResult) {
+  QORBody_var box = Box(10, 20, 30);
+  ReadAndMove(box.Get(), {36, "5 5 5", true, "+6", 9, 3, {5, 5, 10}});
+  if (HasFatalFailure()) return;
+  const QORCell* vertex = moved->GetDomain(2)->GetCell(1);
+  const QORFace* holder = HolderOf(moved.Get(), vertex);
+  ASSERT_NE(holder, nullptr);
+  // Rounding an edge that has no vertex on that face (an edge of the opposite face) makes a new solid that keeps
+  // the face as the moved box holds it, and with it the point beside its lump.
+  const QORListPtrQORVertex corners = moved->GetFaceVertices(holder);
+  QORListPtrQOREdge rounded;
+  for (QORCell* edge : moved->GetAllCells(1)) {
+    const QORListPtrQORVertex ends = moved->GetEdgeVertices(static_cast<QOREdge*>(edge));
+    if (rounded.Size() == 0 && std::none_of(ends.begin(), ends.end(), [&](const QORVertex* end) {
+          return std::find(corners.begin(), corners.end(), end) != corners.end();
+        }))
+      rounded.Append(static_cast<QOREdge*>(edge));
+  }
+  ASSERT_EQ(rounded.Size(), 1);
+  NewJournal();
+  auto round = QORPGMCreateTopFillet(other.Get(), &topData, moved.Get(), rounded, 1);
+  round->Run();
+  const QORBody_var result = round->GetResult();
+  ASSERT_TRUE(result->ContainsCell(holder)) << "the face that holds the vertex is kept";
+  ASSERT_EQ(result->GetNbDomains(), 2);
+  EXPECT_EQ(result->GetDomain(1)->GetHighDimension(), 3);
+  EXPECT_EQ(result->GetDomain(1)->GetNbCells(2), 7);
+  const QORDomain* point = result->GetDomain(2);
+  EXPECT_EQ(point->GetHighDimension(), 0);
+  ASSERT_EQ(point->GetNbCells(), 1);
+  EXPECT_EQ(point->GetCell(1), vertex);
+}

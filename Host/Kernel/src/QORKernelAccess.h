@@ -73,6 +73,9 @@ class QORTopologyData {
   // alone comes back in its result, and its cells are not looked up again.
   mutable std::vector<QORCell_var> below;
   mutable bool belowKnown = false;
+  // For a face that knows them, whether it holds anything but wires: a vertex or an edge of its own, which is a
+  // connected part of a body apart from the shell or lump that holds the face.
+  mutable bool holdsOthers = true;
   // The count of objects its factory had taken out (QORKernelAccess::TakenOut) when each of `below` was last found
   // to be a cell of the factory: while the count stays, every one of them still is.
   mutable std::uint64_t belowFoundAt = 0;
@@ -283,9 +286,12 @@ class QORKernelAccess {
   /// domain in order of tag, holds too are taken in its order (see QOROrderLike); `like` changes no list.
   /// When `lists` is given and the domain is new, the wrap also makes in it the lists of a body of this domain
   /// alone, whose `likeBody`, when given, is a completed body of the same factory (see BodyOfDomains).
+  /// `holdsOthers`, when given, tells whether the shape of a new domain holds anything beside its shells, their
+  /// faces and their wires, which are connected parts of their own (see BodyOf); it is true of a domain found.
   static QORDomain_var DomainOf(QORGeoFactory* factory, const TopoDS_Shape& shape, QORDomainKind kind,
                                 std::int32_t tag = 0, const std::vector<QORCell_var>* like = nullptr,
-                                QORBodyLists* lists = nullptr, const QORBody* likeBody = nullptr);
+                                QORBodyLists* lists = nullptr, const QORBody* likeBody = nullptr,
+                                bool* holdsOthers = nullptr);
   /// A completed body made of the shape's connected parts. `like`, when given, is a body of the same factory
   /// whose cells the result mostly keeps, an operand of the operation that made the shape: the result's lists
   /// take the cells they share with its lists in their order, and are the same whatever `like` is.

@@ -180,6 +180,11 @@ class CellShapes {
   std::span<const Met> BelowFace(std::size_t place) const {
     return {below_.data() + belowEnds_[place], below_.data() + belowEnds_[place + 1]};
   }
+  /// Whether the shape holds anything beside its shells, their faces and their wires: a solid anything but shells,
+  /// a shell anything but faces, a face met anything but wires.
+  bool HoldsOthers() const { return holdsOthers_; }
+  /// Whether the face at `place` in OfKind(FACE) holds anything but wires.
+  bool FaceHoldsOthers(std::size_t place) const { return faceHoldsOthers_[place] != 0; }
   /// Each face's cell with a bit for each orientation the shape holds it in, by address, as a walk of the
   /// shape's faces finds them; false, with nothing, when the walk met a shape above the faces again, whose
   /// faces it did not list a second time. Every face's cell must be made.
@@ -217,9 +222,11 @@ class CellShapes {
   };
 
   /// Lists the faces in the order the walk meets them, as often as it does: below each shape other than a
-  /// face, the first time it is met. Nothing below a face is a face.
-  void ListFaces(const TopoDS_Shape& shape) {
+  /// face, the first time it is met. Nothing below a face is a face. `expected`, when given, is what the shape's
+  /// holder holds: a shape of another kind makes a part of its own.
+  void ListFaces(const TopoDS_Shape& shape, TopAbs_ShapeEnum expected = TopAbs_SHAPE) {
     const TopAbs_ShapeEnum kind = shape.ShapeType();
+    if (expected != TopAbs_SHAPE && kind != expected) holdsOthers_ = true;
     if (kind == TopAbs_FACE) {
       faces_.push_back({shape});
       return;
@@ -237,7 +244,10 @@ class CellShapes {
       const std::size_t needed = faces_.size() + static_cast<std::size_t>(shape.NbChildren());
       if (needed > faces_.capacity()) faces_.reserve(std::max(needed, 2 * faces_.capacity()));
     }
-    for (TopoDS_Iterator below(shape); below.More(); below.Next()) ListFaces(below.Value());
+    // A solid holds shells and a shell faces; a compound, or anything else they hold, is more than one part.
+    if (kind != TopAbs_SOLID && kind != TopAbs_SHELL) holdsOthers_ = true;
+    for (TopoDS_Iterator below(shape); below.More(); below.Next())
+      ListFaces(below.Value(), kind == TopAbs_SOLID ? TopAbs_SHELL : TopAbs_FACE);
   }
   /// Finds which faces know their cells, each step for all of them before the next: the cells, their data and
   /// the cells below them lie all over the heap, and the lookups of one step do not wait for each other. The
@@ -283,9 +293,11 @@ class CellShapes {
     return face && TakeKnown(face, QORKernelAccess::DataOf(face));
   }
   /// Walks down to the edges; a vertex outside an edge is left for the walk of the vertices, in its place
-  /// among the edges.
-  void Walk(const TopoDS_Shape& shape) {
+  /// among the edges. `belowFace` tells that a face holds the shape itself, where anything but a wire makes a part
+  /// of its own.
+  void Walk(const TopoDS_Shape& shape, bool belowFace = false) {
     const TopAbs_ShapeEnum kind = shape.ShapeType();
+    if (belowFace && kind != TopAbs_WIRE) faceHoldsOther_ = true;
     if (kind == TopAbs_FACE && IsKnownFace(shape)) return;
     if (kind == TopAbs_VERTEX) {
       vertexSources_.push_back({kNoEdge, shape});
@@ -314,9 +326,12 @@ class CellShapes {
     // Nothing but wires, edges and vertices is below a face.
     if (kind == TopAbs_FACE) {
       inFace_ = true;
-      for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value());
+      faceHoldsOther_ = false;
+      for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value(), true);
       inFace_ = false;
       belowEnds_.push_back(below_.size());
+      faceHoldsOthers_.push_back(faceHoldsOther_);
+      holdsOthers_ |= faceHoldsOther_;
       return;
     }
     // Nothing but faces is below a shell, and the list of faces holds them next, in the order met: the walk takes
@@ -389,6 +404,7 @@ class CellShapes {
     }
     known_.push_back(face);
     for (const auto& cell : data.below) known_.push_back(cell.Get());
+    holdsOthers_ |= data.holdsOthers;
     return true;
   }
 
@@ -425,6 +441,11 @@ class CellShapes {
   bool inFace_ = false;
   std::pmr::vector<Met> below_{arena_};
   std::pmr::vector<std::size_t> belowEnds_{1, 0, arena_};
+  // Whether each face walked holds anything but wires, in the order of OfKind(FACE); whether the face walked now
+  // does; whether anything met does.
+  std::pmr::vector<unsigned char> faceHoldsOthers_{arena_};
+  bool faceHoldsOther_ = false;
+  bool holdsOthers_ = false;
 };
 
 /// Keeps, by tag, the edges and vertices of a face whose cells are all made, from what the walk met below it:
@@ -465,6 +486,7 @@ void KnowBelow(const QORGeoFactory* factory, QORCell* face, const CellShapes& sh
   data.below.reserve(met.size());
   for (const auto& [tag, cell] : met) data.below.emplace_back(cell);
   data.belowKnown = true;
+  data.holdsOthers = shapes.FaceHoldsOthers(place);
   data.belowFoundAt = QORKernelAccess::TakenOut(factory);
 }
 
@@ -554,15 +576,17 @@ bool ListForDomains(const std::vector<QORDomain_var>& domains, const QORBodyData
 /// `faceSenses` is, a shell or a lump, holds its faces in. `like`, when given, is an earlier domain's list of cells,
 /// which orders those of them that the shape holds. `lists`, when given, takes the lists of a body of this domain
 /// alone whose completion is like that of `likeBody` (see QORBody::Complete), the body whose one domain `like` is
-/// when both are given.
+/// when both are given. `holdsOthers`, when given, takes whether the shape holds anything beside its shells, their
+/// faces and their wires (see CellShapes::HoldsOthers).
 void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector<QORCell_var>& cells,
                   QORTopologyData* faceSenses, const std::vector<QORCell_var>* like, QORBodyLists* lists,
-                  const QORBodyData* likeBody) {
+                  const QORBodyData* likeBody, bool* holdsOthers) {
   static constexpr TopAbs_ShapeEnum kinds[] = {TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX};
   // Before all that lives in it.
   QORWrapMemory memory;
   std::pmr::memory_resource* room = memory.Resource();
   const CellShapes shapes(factory, shape, room);
+  if (holdsOthers) *holdsOthers = shapes.HoldsOthers();
   std::size_t count = shapes.Known().size();
   for (TopAbs_ShapeEnum kind : kinds) count += shapes.OfKind(kind).size();
   // Each cell once, in the order first met: a cell met again is marked already.
@@ -692,6 +716,16 @@ class DomainShapes {
   std::vector<TopoDS_Shape> byKind_[TopAbs_SHAPE + 1];
 };
 
+/// The solid that the shape is, or that a compound holds alone, as the compound holds it; none otherwise.
+std::optional<TopoDS_Shape> LoneSolidOf(const TopoDS_Shape& shape) {
+  if (shape.IsNull()) return std::nullopt;
+  if (shape.ShapeType() == TopAbs_SOLID) return shape;
+  if (shape.ShapeType() != TopAbs_COMPOUND || shape.NbChildren() != 1) return std::nullopt;
+  const TopoDS_Iterator child(shape);
+  if (child.Value().ShapeType() != TopAbs_SOLID) return std::nullopt;
+  return child.Value();
+}
+
 }  // namespace
 
 QORWrapRoom* QORWrapRoom::Take() {
@@ -740,7 +774,8 @@ std::uint64_t QORKernelAccess::NewMarks() {
 
 QORDomain_var QORKernelAccess::DomainOf(QORGeoFactory* factory, const TopoDS_Shape& shape, QORDomainKind kind,
                                         std::int32_t tag, const std::vector<QORCell_var>* like, QORBodyLists* lists,
-                                        const QORBody* likeBody) {
+                                        const QORBody* likeBody, bool* holdsOthers) {
+  if (holdsOthers) *holdsOthers = true;
   const TopoDS_Shape key = shape.Oriented(TopAbs_FORWARD);
   auto& domains = factory->registry_->domains;
   if (QORDomain* found = domains.Find(key)) return QORDomain_var(found);
@@ -750,7 +785,7 @@ QORDomain_var QORKernelAccess::DomainOf(QORGeoFactory* factory, const TopoDS_Sha
   data->kind = kind;
   const bool holdsFaces = kind == QORDomainKind::Lump || kind == QORDomainKind::Shell;
   CollectCells(factory, key, data->cells, holdsFaces ? data.get() : nullptr, like, lists,
-               likeBody ? &DataOf(likeBody) : nullptr);
+               likeBody ? &DataOf(likeBody) : nullptr, holdsOthers);
   QORDomain_var domain(new QORDomain(factory, std::move(data), tag));
   domains.Add(key, domain.Get());
   return domain;
@@ -789,6 +824,16 @@ QORBody_var QORKernelAccess::BodyOf(QORGeoFactory* factory, const TopoDS_Shape& 
   static constexpr std::pair<TopAbs_ShapeEnum, QORDomainKind> kinds[] = {
       {TopAbs_SOLID, QORDomainKind::Lump}, {TopAbs_SHELL, QORDomainKind::Shell}, {TopAbs_FACE, QORDomainKind::Shell},
       {TopAbs_WIRE, QORDomainKind::Wire},  {TopAbs_EDGE, QORDomainKind::Wire},   {TopAbs_VERTEX, QORDomainKind::Point}};
+  // A result of one solid, as most are, is its lump alone unless the lump's walk meets something beside its shells,
+  // their faces and their wires: the lump is wrapped first, as a walk of the connected parts would have it first,
+  // and the parts are looked for only then, finding the lump as it is. The walk of the parts would otherwise go
+  // through every wire of every face once more.
+  if (const std::optional<TopoDS_Shape> solid = LoneSolidOf(shape)) {
+    bool holdsOthers = true;
+    QORBodyLists lists;
+    QORDomain_var lump = DomainOf(factory, *solid, QORDomainKind::Lump, 0, likeCells, &lists, like, &holdsOthers);
+    if (!holdsOthers) return BodyOfDomains(factory, {lump}, 0, like, &lists);
+  }
   const DomainShapes parts(shape);
   std::size_t count = 0;
   for (const auto& [kind, domainKind] : kinds) count += parts.OfKind(kind).size();
