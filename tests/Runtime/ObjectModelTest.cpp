@@ -101,14 +101,27 @@ int SecretCondition(QORBaseUnknown*, const QORIID& iid) {
   return iid == ITestSecret::IID() ? secretOpen : 0;
 }
 
+/// A secret of squares, told only while its own condition holds.
+class TestSquareSecretExt : public ITestSecret {
+  QOR_CLASS(TestSquareSecretExt);
+
+ public:
+  int Secret() override { return 4; }
+};
+
+int squareOpen = 0;
+int SquareCondition(QORBaseUnknown*, const QORIID&) { return squareOpen; }
+
 }  // namespace
 
-QOR_DECLARE_LATE_TYPES(TestTypes, {"TestPolygon", "TestThing"}, {"TestTriangle", "TestPolygon"});
+QOR_DECLARE_LATE_TYPES(TestTypes, {"TestPolygon", "TestThing"}, {"TestTriangle", "TestPolygon"},
+                       {"TestSquare", "TestPolygon"});
 QOR_REGISTER(TestThing).Answers<ITestShape>().Creatable();
 QOR_REGISTER(TestColourExt).Kind(2).Extends("TestPolygon").Answers<ITestColour>();
 QOR_REGISTER(TestTriangleColourExt).Kind(2).Base("TestColourExt").Extends("TestTriangle").Answers<ITestColour>();
 QOR_REGISTER(TestServiceExt).Kind(2).Extends("TestServices").Answers<ITestService, ITestSecret>().Creatable();
 QOR_REGISTER(TestSecretExt).Kind(3).Extends("TestPolygon").AnswersWhen<ITestSecret>(&SecretCondition);
+QOR_REGISTER(TestSquareSecretExt).Kind(3).Extends("TestSquare").AnswersWhen<ITestSecret>(&SquareCondition);
 
 TEST(ObjectModel, AnObjectAnswersItsOwnInterfacesAndRefusesOthers) {
   auto thing = QORMake<TestThing>();
@@ -173,6 +186,25 @@ TEST(ObjectModel, AConditionIsAskedAtEveryQuery) {
   secretOpen = 0;
   EXPECT_FALSE(As<ITestSecret>(polygon));
   EXPECT_EQ(conditionCalls, 3);
+}
+
+// A type with its own binding of an interface that its parent type binds too asks its own first, and the
+// parent's when its own refuses; the parent's objects never ask the derived type's.
+TEST(ObjectModel, WhereTheMostDerivedBindingRefusesTheOneBelowItAnswers) {
+  auto square = QORMake<TestThing>("TestSquare");
+  auto polygon = QORMake<TestThing>("TestPolygon");
+  struct Case {
+    int square, polygon;
+    int squareAnswer, polygonAnswer;  // 0: no answer
+  };
+  for (const Case& c : {Case{1, 1, 4, 42}, Case{0, 1, 42, 42}, Case{1, 0, 4, 0}, Case{0, 0, 0, 0}}) {
+    squareOpen = c.square;
+    secretOpen = c.polygon;
+    const auto ofSquare = As<ITestSecret>(square), ofPolygon = As<ITestSecret>(polygon);
+    EXPECT_EQ(ofSquare ? ofSquare->Secret() : 0, c.squareAnswer) << c.square << c.polygon;
+    EXPECT_EQ(ofPolygon ? ofPolygon->Secret() : 0, c.polygonAnswer) << c.square << c.polygon;
+  }
+  squareOpen = secretOpen = 0;
 }
 
 // Objects of one type whose extensions were made in different orders, or grew after a first query, each

@@ -33,20 +33,57 @@ struct StringHash {
 template <class T>
 using NameMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
 
-/// A binding held by the dictionary, with the cached offset from an object to its interface.
-struct Binding {
-  QORBinding binding;
-  std::intptr_t token = 0;
+/// A binding held by the dictionary, with the cached offset from an object to its interface. What a query
+/// reads comes first and fits in the one cache line the binding starts on: a query that a type's only
+/// candidate answers reads the slot of the type's table, this line and the object, and nothing else of the
+/// dictionary.
+struct alignas(64) Binding {
+  /// The binding's condition, as `binding` holds it.
+  QORPreCondition condition = nullptr;
+  /// The extension class that answers, or null when the object's own class does.
+  const QORMetaClass* extension = nullptr;
   mutable const std::type_info* cachedType = nullptr;
   mutable std::ptrdiff_t cachedOffset = 0;
   /// Where this binding's extension stood in the extensions of the last object it was found on: objects of
   /// one type make their extensions in much the same order, so the place is tried before the list is searched.
   mutable std::size_t extensionHint = 0;
+  QORBinding binding;
+  std::intptr_t token = 0;
 };
 
 /// The bindings that can answer one interface on one type, most derived first.
 struct Candidates {
   std::vector<const Binding*> bindings;
+};
+
+/// One interface of a type's table, in one word: nothing, the binding when it is the only candidate (as it
+/// most often is), or the candidates when there are several, marked by the low bit, which no binding's
+/// address has. A query that answers at its only candidate reads no list.
+class Slot {
+ public:
+  Slot() = default;
+  /// The slot of these candidates, of which there is one at least.
+  explicit Slot(const Candidates& candidates)
+      : word_(candidates.bindings.size() == 1 ? reinterpret_cast<std::uintptr_t>(candidates.bindings.front())
+                                              : reinterpret_cast<std::uintptr_t>(&candidates) | kSeveral) {}
+
+  /// The only candidate, or null when there are none or several.
+  const Binding* Only() const { return word_ & kSeveral ? nullptr : reinterpret_cast<const Binding*>(word_); }
+  /// The candidates when there are several, or null.
+  const Candidates* Several() const {
+    return word_ & kSeveral ? reinterpret_cast<const Candidates*>(word_ & ~kSeveral) : nullptr;
+  }
+  /// Appends the candidates, most derived first, to `bindings`.
+  void AppendTo(std::vector<const Binding*>& bindings) const {
+    if (const Binding* only = Only()) bindings.push_back(only);
+    if (const Candidates* several = Several())
+      bindings.insert(bindings.end(), several->bindings.begin(), several->bindings.end());
+  }
+
+ private:
+  static constexpr std::uintptr_t kSeveral = 1;
+  static_assert(alignof(Binding) > kSeveral && alignof(Candidates) > kSeveral);
+  std::uintptr_t word_ = 0;
 };
 
 }  // namespace
@@ -59,7 +96,7 @@ class QORTypeNode : public QORLateType {
   std::intptr_t parentToken = 0;  // the registration that declared the parent; 0 when none
   std::vector<const Binding*> bindings;
   std::uint64_t generation = 0;
-  std::vector<const Candidates*> table;
+  std::vector<Slot> table;
   std::vector<std::unique_ptr<Candidates>> ownCandidates;
   const QORTypeNode* parent = nullptr;
   std::uint64_t parentGeneration = 0;  // the generation in which `parent` was found from `parentName`
@@ -174,6 +211,8 @@ class QORObjectModel {
         stored.binding = binding;
         stored.binding.typeName = node->Name();
         stored.token = token;
+        stored.condition = binding.condition;
+        if (binding.answerer->GetKind() != QORClassKind::Implementation) stored.extension = binding.answerer;
         node->bindings.push_back(&stored);
       }
     }
@@ -238,16 +277,16 @@ class QORObjectModel {
     return object->QueryInterface(iid, out);
   }
 
-  /// The candidates that answer `iid` on `node`, or null.
-  const Candidates* Lookup(const QORTypeNode* node, QORIID iid) {
+  /// The slot of the candidates that answer `iid` on `node`, or null.
+  const Slot* Lookup(const QORTypeNode* node, QORIID iid) {
     if (node->generation != generation_) Rebuild(node);
     if (iid.Index() >= static_cast<std::int32_t>(node->table.size())) return nullptr;
-    return node->table[iid.Index()];
+    return &node->table[iid.Index()];
   }
 
   void* Answer(QORBaseUnknown* identity, const Binding& binding) {
     QORBaseUnknown* answerer = identity;
-    if (const QORMetaClass* meta = binding.binding.answerer; meta->GetKind() != QORClassKind::Implementation) {
+    if (const QORMetaClass* meta = binding.extension) {
       answerer = nullptr;
       // The place the extension last stood, tried here without a call; the search when it is not there.
       if (const QORObjectData* data = identity->data_) {
@@ -303,11 +342,16 @@ class QORObjectModel {
 
   /// What the dictionary answers for the identity itself, without its delegates; no reference is added.
   [[gnu::always_inline]] void* OwnAnswer(const QORTypeNode* node, QORBaseUnknown* identity, const QORIID& iid) {
-    if (const Candidates* candidates = Lookup(node, iid))
-      for (const Binding* binding : candidates->bindings) {
-        if (binding->binding.condition && binding->binding.condition(identity, iid) != 1) continue;
-        if (void* answer = Answer(identity, *binding)) return answer;
-      }
+    const Slot* slot = Lookup(node, iid);
+    if (!slot) return nullptr;
+    const auto answers = [&](const Binding* binding) -> void* {
+      if (binding->condition && binding->condition(identity, iid) != 1) return nullptr;
+      return Answer(identity, *binding);
+    };
+    if (const Binding* only = slot->Only()) return answers(only);
+    if (const Candidates* several = slot->Several())
+      for (const Binding* binding : several->bindings)
+        if (void* answer = answers(binding)) return answer;
     return nullptr;
   }
 
@@ -398,27 +442,24 @@ class QORObjectModel {
       QORTypeNode* current = *walk;
       if (current->generation == generation_ && current->table.size() == width) continue;
       const QORTypeNode* parent = current->parent;
-      current->table.assign(width, nullptr);
+      current->table.assign(width, Slot());
       current->ownCandidates.clear();
       if (parent) std::copy(parent->table.begin(), parent->table.end(), current->table.begin());
+      // Own bindings come before inherited ones, in registration order among themselves.
+      std::vector<std::pair<std::size_t, std::vector<const Binding*>>> own;
       for (const Binding* binding : current->bindings) {
         const auto index = static_cast<std::size_t>(binding->binding.iid.Index());
         if (index >= width) continue;
-        const Candidates* inherited = current->table[index];
-        bool own = false;
-        for (const auto& candidates : current->ownCandidates) own = own || candidates.get() == inherited;
-        if (!own) {
-          auto fresh = std::make_unique<Candidates>();
-          if (inherited) fresh->bindings = inherited->bindings;
-          current->table[index] = fresh.get();
-          current->ownCandidates.push_back(std::move(fresh));
-        }
-        auto* candidates = const_cast<Candidates*>(current->table[index]);
-        // Own bindings come before inherited ones, in registration order among themselves.
-        const auto ownCount =
-            std::count_if(candidates->bindings.begin(), candidates->bindings.end(),
-                          [current](const Binding* b) { return b->binding.typeName == current->Name(); });
-        candidates->bindings.insert(candidates->bindings.begin() + ownCount, binding);
+        auto entry = std::find_if(own.begin(), own.end(), [index](const auto& e) { return e.first == index; });
+        if (entry == own.end()) entry = own.insert(own.end(), {index, {}});
+        entry->second.push_back(binding);
+      }
+      for (auto& [index, bindings] : own) {
+        current->table[index].AppendTo(bindings);
+        auto candidates = std::make_unique<Candidates>();
+        candidates->bindings = std::move(bindings);
+        current->table[index] = Slot(*candidates);
+        current->ownCandidates.push_back(std::move(candidates));
       }
       current->generation = generation_;
     }
