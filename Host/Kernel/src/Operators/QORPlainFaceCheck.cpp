@@ -2,6 +2,8 @@
 
 #include "Host/Kernel/src/QORPlainFaceCheck.h"
 
+#include <BRep_Curve3D.hxx>
+#include <BRep_CurveOnSurface.hxx>
 #include <BRep_CurveRepresentation.hxx>
 #include <BRep_GCurve.hxx>
 #include <BRep_ListOfCurveRepresentation.hxx>
@@ -45,6 +47,12 @@ constexpr double kFar = std::numeric_limits<double>::infinity();
 /// How far past its period a whole circle's range may run, by the rounding of its text.
 constexpr double kRounding = 1e-12;
 
+/// The object a handle holds, whose type has just been found to be `Type` itself.
+template <class Type, class Base>
+const Type& Exactly(const opencascade::handle<Base>& handle) {
+  return static_cast<const Type&>(*handle);
+}
+
 /// A curve in space as a function of its edge's parameter t: a line, `at` + t `u`, or a circle, `at` + cos t `u` +
 /// sin t `v`.
 struct Trace {
@@ -80,16 +88,16 @@ double Deviation(const Trace& one, const Trace& other, double first, double last
 std::optional<Trace> TraceOf(Handle(Geom_Curve) curve, double first, double last) {
   if (curve.IsNull()) return std::nullopt;
   if (curve->DynamicType() == STANDARD_TYPE(Geom_TrimmedCurve)) {
-    const Handle(Geom_TrimmedCurve) trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve);
-    if (first < trimmed->FirstParameter() || last > trimmed->LastParameter()) return std::nullopt;
-    curve = trimmed->BasisCurve();
+    const auto& trimmed = Exactly<Geom_TrimmedCurve>(curve);
+    if (first < trimmed.FirstParameter() || last > trimmed.LastParameter()) return std::nullopt;
+    curve = trimmed.BasisCurve();
   }
   if (curve->DynamicType() == STANDARD_TYPE(Geom_Line)) {
-    const gp_Ax1& axis = Handle(Geom_Line)::DownCast(curve)->Position();
+    const gp_Ax1& axis = Exactly<Geom_Line>(curve).Position();
     return Trace{false, axis.Location().XYZ(), axis.Direction().XYZ(), {}};
   }
   if (curve->DynamicType() == STANDARD_TYPE(Geom_Circle)) {
-    const gp_Circ circle = Handle(Geom_Circle)::DownCast(curve)->Circ();
+    const gp_Circ circle = Exactly<Geom_Circle>(curve).Circ();
     const gp_Ax2& axes = circle.Position();
     return Trace{true, axes.Location().XYZ(), axes.XDirection().XYZ() * circle.Radius(),
                  axes.YDirection().XYZ() * circle.Radius()};
@@ -104,24 +112,24 @@ std::optional<Trace> TraceOn(const Handle(Geom_Surface) & surface, const Handle(
   const bool line = curve->DynamicType() == STANDARD_TYPE(Geom2d_Line);
   if (!line && curve->DynamicType() != STANDARD_TYPE(Geom2d_Circle)) return std::nullopt;
   if (surface->DynamicType() == STANDARD_TYPE(Geom_Plane)) {
-    const gp_Ax3& axes = Handle(Geom_Plane)::DownCast(surface)->Position();
+    const gp_Ax3& axes = Exactly<Geom_Plane>(surface).Position();
     const gp_XYZ x = axes.XDirection().XYZ(), y = axes.YDirection().XYZ();
     const auto onPlane = [&](const gp_XY& point) { return axes.Location().XYZ() + x * point.X() + y * point.Y(); };
     const auto alongPlane = [&](const gp_XY& vector) { return x * vector.X() + y * vector.Y(); };
     if (line) {
-      const gp_Ax2d& axis = Handle(Geom2d_Line)::DownCast(curve)->Position();
+      const gp_Ax2d& axis = Exactly<Geom2d_Line>(curve).Position();
       return Trace{false, onPlane(axis.Location().XY()), alongPlane(axis.Direction().XY()), {}};
     }
-    const gp_Circ2d circle = Handle(Geom2d_Circle)::DownCast(curve)->Circ2d();
+    const gp_Circ2d circle = Exactly<Geom2d_Circle>(curve).Circ2d();
     return Trace{true, onPlane(circle.Location().XY()), alongPlane(circle.XAxis().Direction().XY() * circle.Radius()),
                  alongPlane(circle.YAxis().Direction().XY() * circle.Radius())};
   }
   if (surface->DynamicType() != STANDARD_TYPE(Geom_CylindricalSurface) || !line) return std::nullopt;
-  const Handle(Geom_CylindricalSurface) cylinder = Handle(Geom_CylindricalSurface)::DownCast(surface);
-  const gp_Ax3& axes = cylinder->Position();
+  const auto& cylinder = Exactly<Geom_CylindricalSurface>(surface);
+  const gp_Ax3& axes = cylinder.Position();
   const gp_XYZ x = axes.XDirection().XYZ(), y = axes.YDirection().XYZ(), z = axes.Direction().XYZ();
-  const double radius = cylinder->Radius();
-  const gp_Ax2d& axis = Handle(Geom2d_Line)::DownCast(curve)->Position();
+  const double radius = cylinder.Radius();
+  const gp_Ax2d& axis = Exactly<Geom2d_Line>(curve).Position();
   const double angle = axis.Location().X(), height = axis.Location().Y();
   const double acrossX = axis.Direction().X(), alongY = axis.Direction().Y();
   const gp_XYZ towards = x * std::cos(angle) + y * std::sin(angle);
@@ -150,13 +158,17 @@ std::optional<PlainEdge> PlainlySoundEdge(const TopoDS_Edge& edge) {
     double first, last;
   };
   std::optional<Held> inSpace;
-  std::vector<Held> onSurfaces;
+  // Kept from one edge to the next, so that each reuses the room the one before made.
+  thread_local std::vector<Held> keptOnSurfaces;
+  std::vector<Held>& onSurfaces = keptOnSurfaces;
+  onSurfaces.clear();
   for (const Handle(BRep_CurveRepresentation) & representation : tedge->Curves()) {
     if (representation->IsRegularity()) continue;
-    const Handle(BRep_GCurve) held = Handle(BRep_GCurve)::DownCast(representation);
-    if (held.IsNull() || representation->IsCurveOnClosedSurface()) return std::nullopt;
+    // Of the curves an edge holds, those in space and those on one surface are the ones read here.
+    const Handle(Standard_Type)& type = representation->DynamicType();
+    if (type != STANDARD_TYPE(BRep_Curve3D) && type != STANDARD_TYPE(BRep_CurveOnSurface)) return std::nullopt;
     double first, last;
-    held->Range(first, last);
+    static_cast<const BRep_GCurve&>(*representation).Range(first, last);
     const gp_Trsf move = (edge.Location() * representation->Location()).Transformation();
     if (representation->IsCurve3D()) {
       const std::optional<Trace> trace = TraceOf(representation->Curve3D(), first, last);
@@ -237,7 +249,8 @@ Handle(Geom2d_Curve) HeldOn(const TopoDS_Edge& edge, const Handle(Geom_Surface) 
   for (const Handle(BRep_CurveRepresentation) & representation :
        static_cast<const BRep_TEdge*>(edge.TShape().get())->Curves())
     if (representation->IsCurveOnSurface(surface, onEdge)) {
-      Handle(BRep_GCurve)::DownCast(representation)->Range(first, last);
+      // Only a curve on a surface, which the kernel keeps with its range, is on a surface.
+      static_cast<const BRep_GCurve&>(*representation).Range(first, last);
       return representation->PCurve();
     }
   return {};
@@ -278,7 +291,7 @@ std::optional<Piece> PieceOf(const TopoDS_Edge& edge, const Handle(Geom_Surface)
   const Handle(Geom2d_Curve) curve = HeldOn(edge, surface, location, first, last);
   if (curve.IsNull()) {
     if (around > 0) return std::nullopt;
-    return UnheldLine(plain, Handle(Geom_Plane)::DownCast(surface)->Position(), location.Transformation(), runs);
+    return UnheldLine(plain, Exactly<Geom_Plane>(surface).Position(), location.Transformation(), runs);
   }
   if (first != plain.first || last != plain.last) return std::nullopt;
   if (around > 0) {
@@ -287,7 +300,7 @@ std::optional<Piece> PieceOf(const TopoDS_Edge& edge, const Handle(Geom_Surface)
     return runs({begin.X() * around, begin.Y()}, {finish.X() * around, finish.Y()});
   }
   if (curve->DynamicType() == STANDARD_TYPE(Geom2d_Circle)) {
-    const gp_Circ2d circle = Handle(Geom2d_Circle)::DownCast(curve)->Circ2d();
+    const gp_Circ2d circle = Exactly<Geom2d_Circle>(curve).Circ2d();
     piece.arc = true;
     piece.centre = circle.Location().XY();
     piece.radius = circle.Radius();
@@ -518,7 +531,7 @@ bool QORPlainlySoundFace(const TopoDS_Face& given) {
     return false;
   const bool cylindrical = surface->DynamicType() == STANDARD_TYPE(Geom_CylindricalSurface);
   if (!cylindrical && surface->DynamicType() != STANDARD_TYPE(Geom_Plane)) return false;
-  const double around = cylindrical ? Handle(Geom_CylindricalSurface)::DownCast(surface)->Radius() : 0;
+  const double around = cylindrical ? Exactly<Geom_CylindricalSurface>(surface).Radius() : 0;
   const double faceTolerance = BRep_Tool::Tolerance(face);
   double largest = faceTolerance;
 
