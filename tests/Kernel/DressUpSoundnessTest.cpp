@@ -265,6 +265,48 @@ TEST_F(DamagedBox, ADressingRefusesAResultWithAChangedFaceWhoseEdgesMissTheirVer
 
 namespace {
 
+/// The text with a place of its own that moves nothing, and the first edge of its `wire`-th wire ("Wi", counted
+/// from 0 in the order of the text) used at that place: the same edge, where it was, but to the kernel another
+/// edge than the one the face beside it holds. Empty where the text holds a place already or fewer wires.
+std::string WithAnEdgeUsedAtAPlaceOfItsOwn(const std::string& text, int wire) {
+  const std::size_t places = text.find("\nLocations 0\n");
+  if (places == std::string::npos) return "";
+  std::size_t at = places;
+  for (int found = -1; found < wire;) {
+    at = text.find("\nWi\n", at + 1);
+    if (at == std::string::npos) return "";
+    ++found;
+  }
+  // A wire is "Wi", a line for its geometry, a line of its flags, then its edges as "+N L" pairs ending in "*".
+  for (int line = 0; line < 3; ++line) at = text.find('\n', at + 1);
+  std::istringstream pairs(text.substr(at + 1, text.find('\n', at + 1) - at - 1));
+  std::string edge, place;
+  if (!(pairs >> edge >> place) || place != "0") return "";
+  std::string result = text;
+  result.replace(at + 1 + edge.size() + 1, 1, "1");
+  return result.replace(places, 13, "\nLocations 1\n1\n1 0 0 0\n0 1 0 0\n0 0 1 0\n");
+}
+
+}  // namespace
+
+// One edge of one face, wherever it lies, used at a place of its own that moves nothing: the shell looks closed
+// and each edge runs opposite ways in the faces beside it, but to the kernel the face holds an edge that no other
+// face holds and the shell is open there. No dressing hands it out, even where the face is one the dressing keeps.
+TEST_F(DamagedBox, ADressingRefusesAResultWhoseShellHoldsAnEdgeAtAPlaceOfItsOwn) {
+  const std::string text = ShapesOf(QORKernelStream::Stream(Box(40, 30, 10).Get()));
+  for (int wire = 0; wire < 6; ++wire) {
+    SCOPED_TRACE("wire " + std::to_string(wire));
+    ASSERT_NE(WithAnEdgeUsedAtAPlaceOfItsOwn(text, wire), "");
+    QORBody_var box = ReadBack([&](const std::string& text) { return WithAnEdgeUsedAtAPlaceOfItsOwn(text, wire); });
+    ASSERT_TRUE(box);
+    EXPECT_GT(QORBodyChecker::CountAnomalies(*box), 0);
+    EXPECT_EQ(DressingError(box.Get(), {40, 15, 10}, false), kFilletRefused);
+    EXPECT_EQ(DressingError(box.Get(), {40, 15, 10}, true), kChamferRefused);
+  }
+}
+
+namespace {
+
 /// The text with each line that begins with one of the `from` texts beginning with the matching `to` instead.
 std::string WithLinesBegun(const std::string& text, const std::vector<std::pair<std::string, std::string>>& changes) {
   std::istringstream lines(text);

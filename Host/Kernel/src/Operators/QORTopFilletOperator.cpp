@@ -21,9 +21,8 @@
 #include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
-#include <climits>
+#include <functional>
 #include <numeric>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -52,43 +51,86 @@ bool Holds(const Bnd_Box2d& box, const Bnd_Box2d& other, double gap) {
   return x0 <= u0 + gap && y0 <= v0 + gap && x1 >= u1 - gap && y1 >= v1 - gap;
 }
 
-/// The boxes of the wires of the planar faces that a dressing boxed, in the plane's parameters, for the dressing
-/// after it. A dressing of a body that a dressing made mostly modifies a face that the one before modified too,
-/// the face the dressed features stand on, and keeps all but a few of its wires: the same wires, on the same
-/// plane. A box is that of BRepTools::AddUVBounds, which reads the curves the wire's edges hold on the surface;
-/// an edge's shape keeps its curves as they were made, so a wire on the same surface, at the same place, has the
-/// same box. The wires are held, so that no other wire is made where one of them lies while its box is kept.
-class WireBoxes {
+/// The boxes, in the plane's parameters, of the wires and edges of the planar faces that a dressing boxed, for
+/// the dressing after it. A dressing of a body that a dressing made mostly modifies a face that the one before
+/// modified too, the face the dressed features stand on, and keeps all but a few of its wires: the same wires, on
+/// the same plane; and where the operation between them made the face's wires anew, most of their edges are still
+/// the same. A box is that of BRepTools::AddUVBounds, which reads the curve the edge holds on the surface, or
+/// projects its curve on a plane that it holds none on; an edge's shape keeps its curves as they were made, so an
+/// edge used the same way on the same surface, at the same place, has the same box, and a wire's box is the union
+/// of its edges' boxes, exactly, as AddUVBounds adds each edge's box to the wire's. The wires and edges are held,
+/// so that no other is made where one of them lies while its box is kept.
+class UVBoxes {
  public:
   /// Begins a dressing: the boxes the dressing before it found stay for it, those found before that go.
   void Begin() {
-    last_ = std::move(now_);
-    now_.clear();
+    wires_.Begin();
+    edges_.Begin();
   }
 
   /// The box of a wire of the face on `surface` at `location`, as BRepTools::AddUVBounds gives it.
-  const Bnd_Box2d& Of(const TopoDS_Face& face, const Handle(Geom_Surface) & surface, const TopLoc_Location& location,
-                      const TopoDS_Wire& wire) {
-    const TopoDS_TShape* key = wire.TShape().get();
-    const auto matches = [&](const Found& found) {
-      return found.wire.IsEqual(wire) && found.surface == surface && found.location == location;
-    };
-    if (const auto now = now_.find(key); now != now_.end() && matches(now->second)) return now->second.box;
-    if (const auto last = last_.find(key); last != last_.end() && matches(last->second))
-      return now_.insert_or_assign(key, last->second).first->second.box;
-    Found found{wire, surface, location, {}};
-    BRepTools::AddUVBounds(face, wire, found.box);
-    return now_.insert_or_assign(key, std::move(found)).first->second.box;
+  const Bnd_Box2d& OfWire(const TopoDS_Face& face, const Handle(Geom_Surface) & surface,
+                          const TopLoc_Location& location, const TopoDS_Wire& wire) {
+    return wires_.Find(wire, surface, location, face.Orientation(), [&](Bnd_Box2d& box) {
+      for (TopExp_Explorer edge(wire, TopAbs_EDGE); edge.More(); edge.Next())
+        box.Add(OfEdge(face, surface, location, TopoDS::Edge(edge.Current())));
+    });
+  }
+
+  /// The box of an edge of the face on `surface` at `location`, as BRepTools::AddUVBounds adds it.
+  const Bnd_Box2d& OfEdge(const TopoDS_Face& face, const Handle(Geom_Surface) & surface,
+                          const TopLoc_Location& location, const TopoDS_Edge& edge) {
+    return edges_.Find(edge, surface, location, face.Orientation(),
+                       [&](Bnd_Box2d& box) { BRepTools::AddUVBounds(face, edge, box); });
   }
 
  private:
-  struct Found {
-    TopoDS_Wire wire;
-    Handle(Geom_Surface) surface;
-    TopLoc_Location location;
-    Bnd_Box2d box;
+  /// The boxes of shapes of one kind, by the shape's object; a shape matches where it is the same shape, used
+  /// the same way, on a face of the same surface at the same place and used the same way.
+  template <class Shape>
+  class Found {
+   public:
+    void Begin() {
+      last_ = std::move(now_);
+      now_.clear();
+    }
+
+    template <class Make>
+    const Bnd_Box2d& Find(const Shape& shape, const Handle(Geom_Surface) & surface, const TopLoc_Location& location,
+                          TopAbs_Orientation faceOrientation, Make make) {
+      const auto matches = [&](const Entry& entry) {
+        return entry.shape.IsEqual(shape) && entry.surface == surface && entry.location == location &&
+               entry.faceOrientation == faceOrientation;
+      };
+      const Key key{shape.TShape().get(), surface.get()};
+      for (auto [at, end] = now_.equal_range(key); at != end; ++at)
+        if (matches(at->second)) return at->second.box;
+      for (auto [at, end] = last_.equal_range(key); at != end; ++at)
+        if (matches(at->second)) return now_.emplace(key, at->second)->second.box;
+      Entry entry{shape, surface, location, faceOrientation, {}};
+      make(entry.box);
+      return now_.emplace(key, std::move(entry))->second.box;
+    }
+
+   private:
+    using Key = std::pair<const TopoDS_TShape*, const Geom_Surface*>;
+    struct Hash {
+      std::size_t operator()(const Key& key) const {
+        return std::hash<const void*>()(key.first) ^ (std::hash<const void*>()(key.second) << 1);
+      }
+    };
+    struct Entry {
+      Shape shape;
+      Handle(Geom_Surface) surface;
+      TopLoc_Location location;
+      TopAbs_Orientation faceOrientation;
+      Bnd_Box2d box;
+    };
+    std::unordered_multimap<Key, Entry, Hash> last_, now_;
   };
-  std::unordered_map<const TopoDS_TShape*, Found> last_, now_;
+
+  Found<TopoDS_Wire> wires_;
+  Found<TopoDS_Edge> edges_;
 };
 
 /// Which wires of a face a dressing modified are held the same way by the face it modified (`kept`, by the wires
@@ -118,13 +160,14 @@ void WidenToTolerances(const TopoDS_Edge& edge, double& gap) {
       gap = std::max(gap, BRep_Tool::Tolerance(TopoDS::Vertex(vertex.Value())));
 }
 
-/// Adds to `changed` the box, in the plane's parameters, of each edge that one of the two faces holds and the
-/// other does not, and widens `gap` to the largest tolerance of their edges and vertices; false where a face
-/// holds anything but wires of edges. A wire that both faces hold (`kept` and `keptBefore`, by the wires of
-/// each) holds the same edges in both: its edges are read once and looked for only among the others' edges,
-/// which are all that can be taken away or added, rather than mapping every edge of both faces.
-bool ChangedEdges(const TopoDS_Face& face, const TopoDS_Face& before, const std::vector<bool>& kept,
-                  const std::vector<bool>& keptBefore, Bnd_Box2d& changed, double& gap) {
+/// Adds to `changed` the box, in the parameters of the plane both faces lie on (`surface` at `location`), of each
+/// edge that one of the two faces holds and the other does not, and widens `gap` to the largest tolerance of their
+/// edges and vertices; false where a face holds anything but wires of edges. A wire that both faces hold (`kept` and
+/// `keptBefore`, by the wires of each) holds the same edges in both: its edges are read once and looked for only among
+/// the others' edges, which are all that can be taken away or added, rather than mapping every edge of both faces.
+bool ChangedEdges(const TopoDS_Face& face, const TopoDS_Face& before, const Handle(Geom_Surface) & surface,
+                  const TopLoc_Location& location, const std::vector<bool>& kept, const std::vector<bool>& keptBefore,
+                  UVBoxes& boxes, Bnd_Box2d& changed, double& gap) {
   // The edges of the wires that are not kept, with the first use of each in each face, as a map of each
   // face's edges would hold it, and whether a kept wire holds it too.
   TopTools_IndexedMapOfShape others;
@@ -162,8 +205,9 @@ bool ChangedEdges(const TopoDS_Face& face, const TopoDS_Face& before, const std:
       if (const int at = others.FindIndex(edge)) inKept[static_cast<std::size_t>(at) - 1] = true;
   for (std::size_t at = 0; at < inKept.size(); ++at) {
     if (inKept[at]) continue;
-    if (!inFace[at].IsNull() && inBefore[at].IsNull()) BRepTools::AddUVBounds(face, inFace[at], changed);
-    if (!inBefore[at].IsNull() && inFace[at].IsNull()) BRepTools::AddUVBounds(before, inBefore[at], changed);
+    if (!inFace[at].IsNull() && inBefore[at].IsNull()) changed.Add(boxes.OfEdge(face, surface, location, inFace[at]));
+    if (!inBefore[at].IsNull() && inFace[at].IsNull())
+      changed.Add(boxes.OfEdge(before, surface, location, inBefore[at]));
   }
   return true;
 }
@@ -174,7 +218,7 @@ bool ChangedEdges(const TopoDS_Face& face, const TopoDS_Face& before, const std:
 /// took away or added; any other face is seen whole. A wire left out is one of the given face's, held the same
 /// way and away from all that changed: nothing it bounds or meets can have changed, and on a face of many
 /// holes its analysis would cost more than the dressing.
-TopoDS_Face FaceToAnalyse(const TopoDS_Face& face, const TopoDS_Face& before, WireBoxes& wireBoxes) {
+TopoDS_Face FaceToAnalyse(const TopoDS_Face& face, const TopoDS_Face& before, UVBoxes& uvBoxes) {
   if (before.IsNull()) return face;
   TopLoc_Location location, locationBefore;
   const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, location);
@@ -192,7 +236,7 @@ TopoDS_Face FaceToAnalyse(const TopoDS_Face& face, const TopoDS_Face& before, Wi
   // of them as meeting.
   Bnd_Box2d changed;
   double gap = BRep_Tool::Tolerance(face);
-  if (!ChangedEdges(face, before, kept, keptBefore, changed, gap)) return face;
+  if (!ChangedEdges(face, before, surface, location, kept, keptBefore, uvBoxes, changed, gap)) return face;
   if (changed.IsVoid()) return face;
   gap *= 2;
   changed.Enlarge(gap);
@@ -200,7 +244,7 @@ TopoDS_Face FaceToAnalyse(const TopoDS_Face& face, const TopoDS_Face& before, Wi
   Bnd_Box2d whole;
   std::vector<Bnd_Box2d> boxes(wires.size());
   for (std::size_t index = 0; index < wires.size(); ++index) {
-    boxes[index] = wireBoxes.Of(face, surface, location, wires[index]);
+    boxes[index] = uvBoxes.OfWire(face, surface, location, wires[index]);
     if (boxes[index].IsVoid()) return face;
     whole.Add(boxes[index]);
   }
@@ -219,12 +263,12 @@ TopoDS_Face FaceToAnalyse(const TopoDS_Face& face, const TopoDS_Face& before, Wi
   return part;
 }
 
-/// One use of an edge by a face of a shell: the edge's kernel object and place, and the way it runs there.
+/// One use of an edge by a face of a shell: the edge's kernel object, the face, the way the edge runs there and
+/// where it is placed, as an index into the shell's list of places, or -1 where it is not moved.
 struct EdgeUse {
   const TopoDS_TShape* edge;
-  Standard_Integer place;  // the hash of the location, by which uses are sorted
-  TopLoc_Location location;
   int face;
+  int place;
   TopAbs_Orientation orientation;
 };
 
@@ -234,10 +278,11 @@ bool Oriented(const TopoDS_Shape& shape) {
 
 /// Whether the shell is plainly one that the kernel's check of shells finds closed and consistently oriented: it
 /// holds two faces or more, each once, each forward or reversed and made of wires of edges that are forward or
-/// reversed; every edge is used twice, either by two faces in which it runs opposite ways or by one face, or else
-/// is degenerate and used once; and every face is reached from any other across the edges. Of an edge used twice
-/// by one face that check asks nothing, whichever ways it runs there and whether or not it is closed on the face:
-/// a seam, a slit that runs along the edge and back and an edge run twice the same way all pass it.
+/// reversed, and no face's or edge's object at two places; every edge is used twice, either by two faces in which
+/// it runs opposite ways or by one face, or else is degenerate and used once; and every face is reached from any
+/// other across the edges. Of an edge used twice by one face that check asks nothing, whichever ways it runs there
+/// and whether or not it is closed on the face: a seam, a slit that runs along the edge and back and an edge run
+/// twice the same way all pass it.
 /// What that check finds at fault in a shell (a face held twice, a face not reached from the others, an edge
 /// used once that is not degenerate, an edge of three faces or more in a shell of several parts, an edge that
 /// runs the same way in two faces) such a shell has none of. A shell that is not plainly sound may still pass,
@@ -245,32 +290,42 @@ bool Oriented(const TopoDS_Shape& shape) {
 /// the kernel's check maps the shell's edges to their faces twice over and walks both faces again for every
 /// edge, which on a body of many faces costs more than ten times as much.
 bool PlainlyClosedAndOriented(const TopoDS_Shape& shell) {
-  std::vector<std::pair<const TopoDS_TShape*, Standard_Integer>> faces;
-  std::vector<EdgeUse> uses;
+  // Kept from one shell to the next, so that each check reuses what the one before made room for.
+  thread_local std::vector<const TopoDS_TShape*> keptFaces;
+  thread_local std::vector<EdgeUse> keptUses;
+  std::vector<const TopoDS_TShape*>& faces = keptFaces;
+  std::vector<EdgeUse>& uses = keptUses;
+  faces.clear();
+  uses.clear();
+  std::vector<TopLoc_Location> places;
+  const auto placeOf = [&](const TopLoc_Location& location) {
+    if (location.IsIdentity()) return -1;
+    places.push_back(location);
+    return static_cast<int>(places.size()) - 1;
+  };
+  const auto samePlace = [&](int one, int other) {
+    return one == other || (one >= 0 && other >= 0 && places[one].IsEqual(places[other]));
+  };
   for (TopoDS_Iterator face(shell); face.More(); face.Next()) {
     const TopoDS_Shape& current = face.Value();
     if (current.ShapeType() != TopAbs_FACE || !Oriented(current)) return false;
     const int index = static_cast<int>(faces.size());
-    faces.emplace_back(current.TShape().get(), current.Location().HashCode(INT_MAX));
+    faces.push_back(current.TShape().get());
     for (TopoDS_Iterator wire(current); wire.More(); wire.Next()) {
       if (wire.Value().ShapeType() != TopAbs_WIRE) return false;
       for (TopoDS_Iterator edge(wire.Value()); edge.More(); edge.Next()) {
         const TopoDS_Shape& use = edge.Value();
         if (use.ShapeType() != TopAbs_EDGE || !Oriented(use)) return false;
-        uses.push_back(
-            {use.TShape().get(), use.Location().HashCode(INT_MAX), use.Location(), index, use.Orientation()});
+        uses.push_back({use.TShape().get(), index, placeOf(use.Location()), use.Orientation()});
       }
     }
   }
   if (faces.size() < 2) return false;
-  // Two faces of one object whose places the hash does not tell apart may be one face held twice.
+  // A face held twice, or one face's object placed twice, is left to the kernel's check.
   std::sort(faces.begin(), faces.end());
   if (std::adjacent_find(faces.begin(), faces.end()) != faces.end()) return false;
 
-  const auto byEdge = [](const EdgeUse& one, const EdgeUse& other) {
-    return std::tie(one.edge, one.place) < std::tie(other.edge, other.place);
-  };
-  std::sort(uses.begin(), uses.end(), byEdge);
+  std::sort(uses.begin(), uses.end(), [](const EdgeUse& one, const EdgeUse& other) { return one.edge < other.edge; });
   std::vector<int> parent(faces.size());
   std::iota(parent.begin(), parent.end(), 0);
   const auto root = [&](int at) {
@@ -280,10 +335,10 @@ bool PlainlyClosedAndOriented(const TopoDS_Shape& shell) {
   std::size_t sets = faces.size();
   for (std::size_t first = 0, next = 0; first < uses.size(); first = next) {
     next = first + 1;
-    while (next < uses.size() && !byEdge(uses[first], uses[next])) ++next;
-    // Uses of one object in two places are two edges that the sort did not tell apart.
+    while (next < uses.size() && uses[next].edge == uses[first].edge) ++next;
+    // Uses of one object in two places are two edges, which are left to the kernel's check.
     for (std::size_t use = first + 1; use < next; ++use)
-      if (!uses[use].location.IsEqual(uses[first].location)) return false;
+      if (!samePlace(uses[use].place, uses[first].place)) return false;
     const EdgeUse& one = uses[first];
     if (next - first == 1) {
       if (!static_cast<const BRep_TEdge*>(one.edge)->Degenerated()) return false;
@@ -315,8 +370,8 @@ bool ClosedAndOriented(const TopoDS_Shell& shell) {
 /// such as the face a fillet rounds a straight edge with, passes without the analysis, which costs more than ten
 /// times as much on a face of a few lines and circles; the analysis decides any other.
 bool SoundWhereChanged(const TopoDS_Shape& body, const TopoDS_Shape& result, BRepFilletAPI_LocalOperation& maker) {
-  thread_local WireBoxes wireBoxes;
-  wireBoxes.Begin();
+  thread_local UVBoxes uvBoxes;
+  uvBoxes.Begin();
   TopTools_IndexedMapOfShape before;
   TopExp::MapShapes(body, TopAbs_FACE, before);
   // The face of the given body that each modified face comes from; a face that comes from two comes from none.
@@ -336,7 +391,7 @@ bool SoundWhereChanged(const TopoDS_Shape& body, const TopoDS_Shape& result, BRe
     if (before.Contains(face.Current())) continue;
     const TopoDS_Shape* origin = origins.Seek(face.Current());
     const TopoDS_Face analysed =
-        FaceToAnalyse(TopoDS::Face(face.Current()), origin ? TopoDS::Face(*origin) : TopoDS_Face(), wireBoxes);
+        FaceToAnalyse(TopoDS::Face(face.Current()), origin ? TopoDS::Face(*origin) : TopoDS_Face(), uvBoxes);
     if (!QORPlainlySoundFace(analysed) && !BRepCheck_Analyzer(analysed).IsValid()) return false;
   }
   bool shelled = false;
