@@ -468,3 +468,31 @@ TEST_F(KernelTest, AUnionOfBodiesApartKeepsTheCellsOfANotchedBoxInTheOrderItList
       for (QORGeometry* last : item->GetLastObjs()) kept.push_back(last);
   EXPECT_EQ(kept, listed);
 }
+
+TEST_F(KernelTest, EachObjectLeftIsFoundByItsTagAfterManyOthersWent) {
+  const int before = factory->GetObjectCount();
+  // Rounds of points of which one in ten stays: the tags of those left lie far apart, and many went between them.
+  std::vector<QORHandle<QORPoint>> left;
+  for (int round = 0; round < 20; ++round) {
+    std::vector<QORHandle<QORPoint>> made;
+    for (int point = 0; point < 2000; ++point) made.push_back(factory->CreatePoint({1.0 * point, 1.0 * round, 0}));
+    for (std::size_t point = 0; point < made.size(); point += 10) left.push_back(made[point]);
+  }
+  std::vector<std::int32_t> gone;
+  for (std::size_t point = 0; point < left.size(); point += 3) {
+    gone.push_back(left[point]->GetPersistentTag());
+    left[point] = QORHandle<QORPoint>();
+  }
+  EXPECT_EQ(factory->GetObjectCount(), before + 4000 - static_cast<int>(gone.size()));
+  for (const auto& point : left)
+    if (point) {
+      EXPECT_EQ(factory->FindObjectFromTag(point->GetPersistentTag()).Get(), point.Get());
+    }
+  for (const std::int32_t tag : gone) EXPECT_FALSE(factory->FindObjectFromTag(tag)) << tag;
+  // The objects are listed by tag, each once.
+  const std::vector<QORHandle<QORGeometry>> listed = factory->ListObjects();
+  EXPECT_EQ(static_cast<int>(listed.size()), factory->GetObjectCount());
+  EXPECT_TRUE(std::adjacent_find(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
+                return a->GetPersistentTag() >= b->GetPersistentTag();
+              }) == listed.end());
+}

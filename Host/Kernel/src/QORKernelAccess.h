@@ -263,11 +263,100 @@ class QORShapeTable {
   std::size_t count_ = 0;
 };
 
+/// The objects of a factory by tag: one block of entries probed from the tag's place on. Tags are given one after
+/// the other, and the objects that one operation makes, and that go together, take consecutive tags: runs of eight
+/// tags keep consecutive places, so that making or freeing them writes into few lines of the table, and the runs
+/// are spread over it.
+class QORTagTable {
+ public:
+  struct Entry {
+    std::int32_t tag = 0;
+    QORGeometry* object = nullptr;
+  };
+  /// The object of the tag, or null.
+  QORGeometry* Find(std::int32_t tag) const {
+    if (entries_.empty()) return nullptr;
+    for (std::size_t at = Home(tag) & Mask();; at = (at + 1) & Mask()) {
+      const Entry& entry = entries_[at];
+      if (!entry.object) return nullptr;
+      if (entry.tag == tag) return entry.object;
+    }
+  }
+  /// Puts the object on a tag that has none.
+  void Add(std::int32_t tag, QORGeometry* object) {
+    if (2 * (count_ + 1) > entries_.size()) Grow();
+    Place({tag, object});
+    ++count_;
+  }
+  /// Takes the object off its tag, when it is the one there.
+  void Remove(std::int32_t tag, const QORGeometry* object) {
+    if (entries_.empty()) return;
+    std::size_t at = Home(tag) & Mask();
+    for (;; at = (at + 1) & Mask()) {
+      if (!entries_[at].object) return;
+      if (entries_[at].tag == tag) break;
+    }
+    if (entries_[at].object != object) return;
+    // The entries after it that their probe reached past it move back into the gap, so no probe stops early.
+    for (std::size_t next = (at + 1) & Mask(); entries_[next].object; next = (next + 1) & Mask()) {
+      const std::size_t home = Home(entries_[next].tag) & Mask();
+      const bool between = at <= next ? (at < home && home <= next) : (at < home || home <= next);
+      if (between) continue;
+      entries_[at] = entries_[next];
+      at = next;
+    }
+    entries_[at] = Entry();
+    --count_;
+  }
+  std::size_t Size() const { return count_; }
+
+  /// The entries held, in no order.
+  class Iterator {
+   public:
+    Iterator(const Entry* at, const Entry* end) : at_(at), end_(end) { Skip(); }
+    const Entry& operator*() const { return *at_; }
+    Iterator& operator++() {
+      ++at_;
+      Skip();
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+   private:
+    void Skip() {
+      while (at_ != end_ && !at_->object) ++at_;
+    }
+    const Entry* at_;
+    const Entry* end_;
+  };
+  Iterator begin() const { return {entries_.data(), entries_.data() + entries_.size()}; }
+  Iterator end() const { return {entries_.data() + entries_.size(), entries_.data() + entries_.size()}; }
+
+ private:
+  /// The tag's place before the mask: its run of eight spread by the run's number, its place in the run kept.
+  static std::size_t Home(std::int32_t tag) {
+    const auto key = static_cast<std::uint32_t>(tag);
+    return static_cast<std::size_t>((std::uint64_t(key >> 3) * 0x9E3779B97F4A7C15ull) >> 24) << 3 | (key & 7);
+  }
+  std::size_t Mask() const { return entries_.size() - 1; }
+  void Place(Entry entry) {
+    std::size_t at = Home(entry.tag) & Mask();
+    while (entries_[at].object) at = (at + 1) & Mask();
+    entries_[at] = entry;
+  }
+  void Grow() {
+    std::vector<Entry> previous =
+        std::exchange(entries_, std::vector<Entry>(std::max<std::size_t>(64, 2 * entries_.size())));
+    for (const Entry& entry : previous)
+      if (entry.object) Place(entry);
+  }
+
+  std::vector<Entry> entries_;  // a power of two of them, at most half in use
+  std::size_t count_ = 0;
+};
+
 struct QORGeoFactory::Registry {
-  // The table's nodes come from blocks of the factory's own: it holds a node for every object the factory
-  // made, and a heap block each would scatter them through the heap that the kernel works in.
-  std::pmr::unsynchronized_pool_resource tagNodes;
-  std::pmr::unordered_map<std::int32_t, QORGeometry*> byTag{&tagNodes};
+  QORTagTable byTag;
   QORShapeTable<QORCell> cells;
   QORShapeTable<QORDomain> domains;
   // How many objects the factory has taken out (QORGeoFactory::Remove): a cell leaves it no other way while it lives.

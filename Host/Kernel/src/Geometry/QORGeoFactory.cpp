@@ -41,24 +41,24 @@ std::int32_t QORGeoFactory::Register(QORGeometry* object, std::int32_t tag) {
   } else {
     // A given tag comes from stored geometry; new objects are tagged on from the largest one.
     if (!QORStoredCounterInRange(tag)) QORThrowKernelError(__FILE__, __LINE__, "TagOutOfRange");
-    if (registry_->byTag.count(tag)) QORThrowKernelError(__FILE__, __LINE__, "TagInUse");
+    if (registry_->byTag.Find(tag)) QORThrowKernelError(__FILE__, __LINE__, "TagInUse");
     if (tag > lastTag_) lastTag_ = tag;
   }
-  registry_->byTag.emplace(tag, object);
+  registry_->byTag.Add(tag, object);
   return tag;
 }
 
 void QORKernelAccess::Unregister(QORGeoFactory* factory, QORGeometry* object) {
-  auto& byTag = factory->registry_->byTag;
-  auto found = byTag.find(object->GetPersistentTag());
-  if (found != byTag.end() && found->second == object) byTag.erase(found);
+  factory->registry_->byTag.Remove(object->GetPersistentTag(), object);
   if (auto* topology = dynamic_cast<QORTopology*>(object)) Forget(topology);
 }
 
-int QORGeoFactory::GetObjectCount() const { return static_cast<int>(registry_->byTag.size()); }
+int QORGeoFactory::GetObjectCount() const { return static_cast<int>(registry_->byTag.Size()); }
 
 std::vector<QORHandle<QORGeometry>> QORGeoFactory::ListObjects() const {
-  std::vector<std::pair<std::int32_t, QORGeometry*>> byTag(registry_->byTag.begin(), registry_->byTag.end());
+  std::vector<std::pair<std::int32_t, QORGeometry*>> byTag;
+  byTag.reserve(registry_->byTag.Size());
+  for (const auto& [tag, object] : registry_->byTag) byTag.emplace_back(tag, object);
   std::sort(byTag.begin(), byTag.end());
   std::vector<QORHandle<QORGeometry>> objects;
   objects.reserve(byTag.size());
@@ -67,9 +67,9 @@ std::vector<QORHandle<QORGeometry>> QORGeoFactory::ListObjects() const {
 }
 
 QORHandle<QORGeometry> QORGeoFactory::FindObjectFromTag(std::int32_t tag) const {
-  auto found = registry_->byTag.find(tag);
-  if (found == registry_->byTag.end()) return {};
-  return QORHandle<QORGeometry>(found->second);
+  QORGeometry* found = registry_->byTag.Find(tag);
+  if (!found) return {};
+  return QORHandle<QORGeometry>(found);
 }
 
 void QORGeoFactory::Remove(QORGeometry* object) {
