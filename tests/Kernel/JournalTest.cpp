@@ -1,5 +1,6 @@
 // Journals as feature code edits them: orders, informations, deactivation, compaction and searches.
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -204,4 +205,46 @@ TEST_F(KernelTest, TheCellsACutKeepsLiveWhileItsJournalNamesThemWhereverCompacti
 
   journal.reset();
   for (std::size_t cell = 0; cell < kept.size(); ++cell) EXPECT_FALSE(kept[cell].IsAlive()) << "kept cell " << cell;
+}
+
+TEST_F(KernelTest, ACutReportsTheKeepsAndDeletionsOfItsOperandsInTheOrderOfTheirCells) {
+  // A cutter takes off the box's first corner in its list of vertices, so that the corner's vertex goes. With a
+  // vertex far from it taken out of the factory first, the box's list of vertices is out of order by tag, and that
+  // vertex, whose shape the cut leaves as it is, goes as a cell too: the result holds its shape in a new cell.
+  for (const bool vertexTakenOut : {false, true}) {
+    SCOPED_TRACE(vertexTakenOut ? "a vertex taken out of the factory" : "every cell in the factory");
+    QORBody_var box = Box(40, 30, 10);
+    QORCell* corner = box->GetAllCells(0)[1];
+    const QORMathPoint at = corner->EstimateCenter();
+    QORCell* far = nullptr;
+    if (vertexTakenOut) {
+      for (QORCell* vertex : box->GetAllCells(0))
+        if (vertex->EstimateCenter().DistanceTo(at) > 20) far = vertex;
+      ASSERT_NE(far, nullptr);
+      factory->Remove(far);
+    }
+    QORBody_var cutter = Box(4, 4, 4, at.GetX() - 2, at.GetY() - 2, at.GetZ() - 2);
+    QORBody_var cut = Boolean(QORBooleanType::Difference, box.Get(), cutter.Get());
+    ASSERT_FALSE(cut->ContainsCell(corner));
+
+    std::vector<const QORGeometry*> keeps, deletions;
+    for (const QORRZLJournalItem* item : journal->GetItems()) {
+      if (item->GetType() == QORRZLKeep) keeps.push_back(item->GetLastObjs()[1]);
+      if (item->GetType() == QORRZLDeletion) deletions.push_back(item->GetFirstObjs()[1]);
+    }
+    std::vector<const QORGeometry*> expectedKeeps, expectedDeletions;
+    for (const QORBody* operand : {box.Get(), cutter.Get()})
+      for (QORCell* cell : operand->GetAllCells()) {
+        if (operand != box.Get() && box->ContainsCell(cell)) continue;
+        if (cut->ContainsCell(cell)) expectedKeeps.push_back(cell);
+        if (std::find(deletions.begin(), deletions.end(), cell) != deletions.end()) expectedDeletions.push_back(cell);
+      }
+    EXPECT_GT(keeps.size(), 10u);
+    EXPECT_EQ(keeps, expectedKeeps);
+    EXPECT_EQ(deletions, expectedDeletions);
+    EXPECT_EQ(std::count(deletions.begin(), deletions.end(), corner), 1);
+    if (far) {
+      EXPECT_EQ(std::count(deletions.begin(), deletions.end(), far), 1);
+    }
+  }
 }

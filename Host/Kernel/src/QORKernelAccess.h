@@ -526,36 +526,52 @@ class QORWrapMemory {
 template <class Visit>
 void QORForEachCell(const QORBody* body, Visit&& visit) {
   const QORBodyData& data = QORKernelAccess::DataOf(body);
-  const auto byTag = [](const QORListedCell& a, const QORListedCell& b) {
-    return a->GetPersistentTag() < b->GetPersistentTag();
-  };
-  for (const auto& cells : data.cells)
-    if (!std::is_sorted(cells.begin(), cells.end(), byTag)) {
-      for (QORCell* cell : body->GetAllCells()) visit(cell, cell->GetDimension());
-      return;
+  // Each cell's tag is read once, into one key: its tag, order kept across the sign, above its dimension, so that
+  // the least key is the lowest tag and, between equal tags, the lower dimension, as a stable sort of the lists
+  // gives. Reading the keys finds whether each list is in order; the merge then reads the keys alone, not the
+  // cells, which lie apart in the heap. The keys are written into room that each thread keeps for the next body.
+  thread_local std::vector<std::uint64_t> spareKeys;
+  std::vector<std::uint64_t> keys = std::move(spareKeys);
+  std::size_t first[4], size[4];
+  std::size_t count = 0;
+  for (std::size_t dimension = 0; dimension < 4; ++dimension) {
+    first[dimension] = count;
+    size[dimension] = data.cells[dimension].size();
+    count += size[dimension];
+  }
+  if (keys.size() < count) keys.resize(count);
+  bool inOrder = true;
+  for (std::size_t dimension = 0; dimension < 4; ++dimension) {
+    std::uint64_t* key = keys.data() + first[dimension];
+    std::uint64_t last = 0;
+    for (const QORListedCell& cell : data.cells[dimension]) {
+      *key = (std::uint64_t(std::uint32_t(cell->GetPersistentTag()) ^ 0x80000000u) << 2) | dimension;
+      inOrder &= *key >= last;
+      last = *key++;
     }
-  // Each list's head is read once, as it comes to the head, into one key: its tag, order kept across the sign,
-  // above its dimension, so that the least key is the lowest tag and, between equal tags, the lower dimension, as
-  // a stable sort of the lists gives. A list run out holds the greatest key. The heads' order changes at almost
-  // every cell, so the least is found without a branch on it.
+  }
+  if (!inOrder) {
+    spareKeys = std::move(keys);
+    for (QORCell* cell : body->GetAllCells()) visit(cell, cell->GetDimension());
+    return;
+  }
+  // A list run out holds the greatest key. The heads' order changes at almost every cell, so the least is found
+  // without a branch on it.
   constexpr std::uint64_t kDone = ~std::uint64_t(0);
   std::size_t next[4] = {0, 0, 0, 0};
   std::uint64_t head[4];
   const auto readHead = [&](std::size_t dimension) {
-    const QORListedCells& cells = data.cells[dimension];
-    head[dimension] =
-        next[dimension] < cells.size()
-            ? (std::uint64_t(std::uint32_t(cells[next[dimension]]->GetPersistentTag()) ^ 0x80000000u) << 2) | dimension
-            : kDone;
+    head[dimension] = next[dimension] < size[dimension] ? keys[first[dimension] + next[dimension]] : kDone;
   };
   for (std::size_t dimension = 0; dimension < 4; ++dimension) readHead(dimension);
   for (;;) {
     const std::uint64_t least = std::min(std::min(head[0], head[1]), std::min(head[2], head[3]));
-    if (least == kDone) return;
+    if (least == kDone) break;
     const auto lowest = static_cast<std::size_t>(least & 3);
     visit(data.cells[lowest][next[lowest]++].Get(), static_cast<short>(lowest));
     readHead(lowest);
   }
+  spareKeys = std::move(keys);
 }
 
 /// Whether the items are in order of an unsigned key already, equal keys side by side allowed.
