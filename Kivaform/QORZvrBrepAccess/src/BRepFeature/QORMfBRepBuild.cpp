@@ -209,6 +209,8 @@ bool QORMfBRep::TakeBuiltCells(QORListValQORBaseUnknown_var& cells, QORBrpScope*
   // and one that its update leaves out of date was built from what an input gave before it changed.
   const QORISpecObject_var self = As<QORISpecObject>(this);
   if (!self || self->IsInactive() || !self->IsUpToDate(QORBaseUnknown_var())) return false;
+  // The word is read once for the kind, the featurize mode and the checks of the cells' second road.
+  const QORMfBRepBuildMemo memo(*this);
   const QORMfBRepFlagFields fields = StoredFields();
   if (fields.kind != _builtCells->fields.kind || fields.featurizeMode != _builtCells->fields.featurizeMode)
     return false;
