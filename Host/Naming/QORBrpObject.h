@@ -168,4 +168,7 @@ class QORBrpObject : public QORBrpRoot {
   QORListValQORBaseUnknown_var associated_;
   bool spent_ = false;
   bool passed_ = false;
+  // Whether the graph's index by naming key lists the node: a node is listed from its first name or label on,
+  // so that a new node's first one has nothing to take it off.
+  bool keyIndexed_ = false;
 };

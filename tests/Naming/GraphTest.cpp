@@ -161,6 +161,31 @@ TEST(BrpGraph, TheEmptyKeyIsAKeyLikeAnyOther) {
   EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(5), "", none), 0) << "a new key takes it off the empty one";
 }
 
+TEST(BrpGraph, ANodeRenamedLeavesTheOthersOfItsKeyInTheirOrder) {
+  // Every rebuild of the fillet gives its round a node under the empty key; one taken off, wherever it lies,
+  // leaves the others as they were listed.
+  for (const int renamed : {0, 2, 4}) {
+    QORBrpGraph graph;
+    std::vector<QORBrpObject*> rounds;
+    for (int rebuild = 0; rebuild < 5; ++rebuild) {
+      QORBrpScope* fillet = graph.CreateScope(5u);
+      fillet->CreateNode()->SetLabel("1");
+      rounds.push_back(fillet->CreateNode());
+      rounds.back()->SetLabel("");
+    }
+    rounds[renamed]->SetLabel("3");
+    QORListPtrQORBrpObject expected;
+    for (int rebuild = 0; rebuild < 5; ++rebuild)
+      if (rebuild != renamed) expected.Append(rounds[rebuild]);
+    QORListPtrQORBrpObject empty, three, one;
+    EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(5), "", empty), 4) << renamed;
+    EXPECT_EQ(empty, expected) << renamed;
+    EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(5), "3", three), 1) << renamed;
+    EXPECT_EQ(three, (QORListPtrQORBrpObject{rounds[renamed]})) << renamed;
+    EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(5), "1", one), 5) << "a first label takes no other node off";
+  }
+}
+
 TEST(BrpGraph, AnElementGoesOnInWhatItBecameNotInWhatWasGeneratedFromIt) {
   QORBrpGraph graph;
   QORBrpScope* pad = graph.CreateScope(1u);

@@ -291,15 +291,22 @@ std::string QORBrpGraph::NamingIndexKey(std::uint32_t identifier, const std::str
 }
 
 namespace {
-/// The keys a node is found under: its own and, for a piece of a keyed element ("Line.1/Line.5", the piece
-/// Line.5 of what was keyed Line.1), the key of each element it is a piece of, so that what named the
-/// whole element finds all its pieces.
-std::vector<std::string> KeysFoundUnder(const std::string& key) {
-  std::vector<std::string> keys{key};
+/// Calls `visit` with the index key of each key a node of the feature number is found under: its own and,
+/// for a piece of a keyed element ("Line.1/Line.5", the piece Line.5 of what was keyed Line.1), the key of
+/// each element it is a piece of, so that what named the whole element finds all its pieces. One text is
+/// cut shorter for each, as a store names thousands of cells.
+template <class Visit>
+void ForEachKeyFoundUnder(std::uint32_t identifier, const std::string& key, Visit&& visit) {
+  std::string indexKey = std::to_string(identifier);
+  indexKey += '\x1f';
+  const std::size_t prefix = indexKey.size();
+  indexKey += key;
+  visit(indexKey);
   for (std::size_t slash = key.rfind(QORBrpGraph::kPieceSeparator); slash != std::string::npos && slash > 0;
-       slash = key.rfind(QORBrpGraph::kPieceSeparator, slash - 1))
-    keys.push_back(key.substr(0, slash));
-  return keys;
+       slash = key.rfind(QORBrpGraph::kPieceSeparator, slash - 1)) {
+    indexKey.resize(prefix + slash);
+    visit(indexKey);
+  }
 }
 }  // namespace
 
@@ -309,11 +316,19 @@ void QORBrpGraph::IndexNamingKey(QORBrpObject* node, const std::string& oldKey) 
   // The empty key is a key like any other: a cell that its feature generated from named elements without
   // giving it a key of its own (the round of a fillet) is found by the feature, the empty key and what it was
   // made from, as the labels of dress-up faces name it.
-  for (const std::string& key : KeysFoundUnder(oldKey))
-    if (const auto at = byNamingKey_.find(NamingIndexKey(identifier, key)); at != byNamingKey_.end())
-      std::erase(at->second, node);
-  for (const std::string& key : KeysFoundUnder(node->GetNamingKey()))
-    byNamingKey_[NamingIndexKey(identifier, key)].push_back(node);
+  // A key's list holds the node once, and a node renamed is mostly one just listed, near the end of its lists:
+  // the list of a key that every rebuild of a feature gives its modified cells grows with the rebuilds.
+  if (node->keyIndexed_)
+    ForEachKeyFoundUnder(identifier, oldKey, [&](const std::string& indexKey) {
+      const auto at = byNamingKey_.find(indexKey);
+      if (at == byNamingKey_.end()) return;
+      std::vector<QORBrpObject*>& listed = at->second;
+      if (const auto found = std::find(listed.rbegin(), listed.rend(), node); found != listed.rend())
+        listed.erase(std::next(found).base());
+    });
+  ForEachKeyFoundUnder(identifier, node->GetNamingKey(),
+                       [&](const std::string& indexKey) { byNamingKey_[indexKey].push_back(node); });
+  node->keyIndexed_ = true;
 }
 
 int QORBrpGraph::FindNodesByNamingKey(QORGnIdentifier identifier, const std::string& namingKey,

@@ -119,13 +119,13 @@ void QORBrpObject::LetGoCellsIfOutlived() {
 }
 
 void QORBrpObject::SetName(const _SEQUENCE_octet& name) {
-  const std::string old = GetNamingKey();
+  const std::string old = keyIndexed_ ? GetNamingKey() : std::string();
   name_ = name;
   if (graph_) graph_->IndexNamingKey(this, old);
 }
 
 void QORBrpObject::SetLabel(const QORString& label) {
-  const std::string old = GetNamingKey();
+  const std::string old = keyIndexed_ ? GetNamingKey() : std::string();
   label_ = label;
   if (graph_) graph_->IndexNamingKey(this, old);
 }
