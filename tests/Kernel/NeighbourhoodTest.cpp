@@ -540,7 +540,63 @@ std::vector<std::vector<std::int32_t>> NeighbourTags(const QORBody& body) {
   return tags;
 }
 
+/// NeighbourTags as the cells below each face and edge give it: the faces of the body that bound an edge, a
+/// seam's face twice, and the edges that end at a vertex, by tag.
+std::vector<std::vector<std::int32_t>> BoundingTags(const QORBody& body) {
+  std::vector<std::vector<std::int32_t>> tags;
+  const QORListPtrQORCell faces = body.GetAllCells(2), edges = body.GetAllCells(1);
+  for (QORCell* edge : edges) {
+    tags.emplace_back();
+    for (QORCell* face : faces)
+      if (body.GetFaceEdges(static_cast<QORFace*>(face)).Locate(static_cast<QOREdge*>(edge))) {
+        tags.back().push_back(face->GetPersistentTag());
+        if (static_cast<QOREdge*>(edge)->IsSeam(static_cast<QORFace*>(face)))
+          tags.back().push_back(face->GetPersistentTag());
+      }
+  }
+  for (QORCell* vertex : body.GetAllCells(0)) {
+    tags.emplace_back();
+    for (QORCell* edge : edges)
+      if (body.GetEdgeVertices(static_cast<QOREdge*>(edge)).Locate(static_cast<QORVertex*>(vertex)))
+        tags.back().push_back(edge->GetPersistentTag());
+  }
+  return tags;
+}
+
 }  // namespace
+
+TEST_F(KernelTest, BodiesWhoseBoundariesWereReadInTurnGiveTheNeighbourhoodsTheirCellsBound) {
+  // The results of a part's operations are read in turn, each cut right after the one before, and small bodies
+  // between them; then each is asked again, as the naming of a result asks its operands, after more are read,
+  // again after being read once more, and once one of them has gone and others were made in its place.
+  std::vector<std::pair<const char*, QORBody_var>> bodies{{"box", Box(60, 30, 10)}};
+  for (int hole = 0; hole < 3; ++hole)
+    bodies.emplace_back("drilled box", Boolean(QORBooleanType::Difference, bodies.back().second.Get(),
+                                               Cylinder(10 + 20 * hole, 15, 4, -1, 12).Get()));
+  bodies.emplace_back("lone face", Face(QORTopProfile::Rectangle(0, 0, 5, 5)));
+  QORBody_var apart = factory->CreateBody();
+  apart->AddDomain(bodies[1].second->GetDomain(1));
+  apart->AddDomain(Box(10, 10, 10, 100)->GetDomain(1));
+  apart->Completed(1, "TwoLumps");
+  bodies.emplace_back("two lumps", apart);
+  const auto expectAsBound = [&](const char* when) {
+    for (const auto& [what, body] : bodies)
+      if (body) {
+        EXPECT_EQ(NeighbourTags(*body), BoundingTags(*body)) << what << ", " << when;
+      }
+  };
+  for (const auto& [what, body] : bodies) {
+    body->GetBoundaries();
+    expectAsBound("read in turn");
+  }
+  for (auto read = bodies.rbegin(); read != bodies.rend(); ++read) {
+    read->second->GetBoundaries();
+    expectAsBound("read again");
+  }
+  bodies[2].second = {};
+  for (int index = 0; index < 3; ++index) Box(5 + index, 5, 5, -20)->GetBoundaries();
+  expectAsBound("after one went");
+}
 
 TEST_F(KernelTest, TheBodyWhoseBoundariesWereReadLastGivesTheNeighbourhoodsItsShapesGive) {
   // Right after its boundaries are read, and again once another body's are, a body gives the same faces around

@@ -784,23 +784,15 @@ struct VertexOnEdge {
   std::uint32_t vertex = 0, edge = 0;
 };
 
-/// The room of a reading of a body's boundaries, which the next reading takes over, so that reading the result
-/// of each operation of a part in turn makes no tables or lists anew.
-struct BoundariesRoom {
-  ListedCells listed;
-  FoundBelow found;
-  std::vector<FacesAround> around;
-  std::vector<VertexOnEdge> vertexEdges;
-  std::vector<std::ptrdiff_t> known;
-  std::vector<const QORCell*> knownEdges;
-};
-
-/// The last body whose boundaries were read, what the reading found, and the room of the reading before it. What
-/// it met around each edge and vertex answers the body's neighbourhood queries while the body stays as it was read:
-/// the resolutions of a feature's references most often ask them of the result stored just before, which would
-/// otherwise make each neighbourhood whole for a few of its edges.
-struct LastBoundaries {
+/// A kept reading of a body's boundaries: the body, what the reading found, and what it met around each edge and
+/// vertex. What it met answers the body's neighbourhood queries while the body stays as it was read: the
+/// resolutions of a feature's references most often ask them of the result stored just before, and the naming of
+/// a result asks them of the operands stored before it, which would otherwise make each neighbourhood whole for a
+/// few of its edges.
+struct Reading {
   const QORBodyData* body = nullptr;
+  /// When it was made, in the count of readings: the highest is the last one.
+  std::uint64_t made = 0;
   FoundBelow found;
   ListedCells listed;
   std::vector<FacesAround> around;
@@ -809,32 +801,72 @@ struct LastBoundaries {
   // edgesAt[edgesAtEnds[p]] to edgesAt[edgesAtEnds[p + 1] - 1], in the order of the body's edges.
   std::vector<std::uint32_t> edgesAtEnds, edgesAt;
   bool edgesAtMade = false;
-  BoundariesRoom room;
+  // For a reading being made, the lists it needs beside those kept.
+  std::vector<std::ptrdiff_t> known;
+  std::vector<const QORCell*> knownEdges;
 };
 
-LastBoundaries& Last() {
-  static LastBoundaries last;
-  return last;
+/// How many readings are kept: a result, the operands and the small bodies of its references read since.
+constexpr std::size_t kReadingsKept = 4;
+
+/// The readings kept, in one array that is never allocated; a new reading takes the room of the oldest one but the
+/// last, so that reading the result of each operation of a part in turn makes no tables or lists anew.
+struct KeptReadings {
+  std::array<Reading, kReadingsKept> readings;
+  std::uint64_t made = 0;
+  /// Whether a reading is being made: one that it starts inside its own is not kept.
+  bool reading = false;
+
+  /// The reading of the body, or null.
+  Reading* Of(const QORBodyData* body) {
+    for (Reading& reading : readings)
+      if (reading.body == body) return &reading;
+    return nullptr;
+  }
+  /// The last reading of a body that is still there, or null.
+  Reading* Latest() {
+    Reading* latest = nullptr;
+    for (Reading& reading : readings)
+      if (reading.body && (!latest || reading.made > latest->made)) latest = &reading;
+    return latest;
+  }
+  /// The reading whose room the next one takes: one of no body, else the oldest; never `latest`.
+  Reading& Room(const Reading* latest) {
+    Reading* room = nullptr;
+    for (Reading& reading : readings) {
+      if (&reading == latest) continue;
+      if (!reading.body) return reading;
+      if (!room || reading.made < room->made) room = &reading;
+    }
+    return *room;
+  }
+};
+
+KeptReadings& Kept() {
+  static KeptReadings kept;
+  return kept;
 }
 
 void ForgetBoundaries(const QORBodyData* body) {
-  if (Last().body == body) Last() = LastBoundaries();
+  if (Reading* reading = Kept().Of(body)) {
+    reading->body = nullptr;
+    reading->edgesAtMade = false;
+  }
 }
 
-/// The last reading, when it was of the body and the body holds its cells in a factory: its neighbourhood finds the
-/// factory's cells on the shapes around a cell, which are those the reading met as long as they stay in it.
-const LastBoundaries* LastOf(const QORBody* body) {
-  const LastBoundaries& last = Last();
-  return last.body == &QORKernelAccess::DataOf(body) && body->GetFactory() ? &last : nullptr;
+/// The kept reading of the body, when the body holds its cells in a factory: its neighbourhood finds the factory's
+/// cells on the shapes around a cell, which are those the reading met as long as they stay in it.
+Reading* ReadingOf(const QORBody* body) {
+  return body->GetFactory() ? Kept().Of(&QORKernelAccess::DataOf(body)) : nullptr;
 }
 
 bool FacesMetAround(const QORBody* body, const QOREdge* edge, std::vector<QORCell*>& faces) {
-  const LastBoundaries* last = LastOf(body);
-  const std::ptrdiff_t place = last ? last->listed.Find(edge, 1) : -1;
+  const Reading* read = ReadingOf(body);
+  const std::ptrdiff_t place = read ? read->listed.Find(edge, 1) : -1;
   // More than two faces around an edge are not kept.
-  if (place < 0 || last->around[place].more) return false;
+  if (place < 0 || read->around[place].more) return false;
   faces.clear();
-  for (const QORFace* face : {last->around[place].first, last->around[place].second}) {
+  for (const QORFace* face : {read->around[place].first, read->around[place].second}) {
     if (!face) continue;
     if (face->GetFactory() != body->GetFactory()) return false;
     faces.push_back(const_cast<QORFace*>(face));
@@ -843,27 +875,26 @@ bool FacesMetAround(const QORBody* body, const QOREdge* edge, std::vector<QORCel
 }
 
 bool EdgesMetAt(const QORBody* body, const QORVertex* vertex, std::vector<QORCell*>& edges) {
-  const LastBoundaries* read = LastOf(body);
+  Reading* read = ReadingOf(body);
   const std::ptrdiff_t place = read ? read->listed.Find(vertex, 0) : -1;
   if (place < 0) return false;
-  LastBoundaries& last = Last();
-  if (!last.edgesAtMade) {
+  if (!read->edgesAtMade) {
     // The vertices met at each edge, in the order of the edges, sorted by vertex: each vertex's edges in order.
-    std::vector<std::uint32_t>& ends = last.edgesAtEnds;
+    std::vector<std::uint32_t>& ends = read->edgesAtEnds;
     ends.assign(QORKernelAccess::DataOf(body).cells[0].size() + 1, 0);
-    for (const VertexOnEdge& met : last.vertexEdges) ++ends[met.vertex + 1];
+    for (const VertexOnEdge& met : read->vertexEdges) ++ends[met.vertex + 1];
     for (std::size_t at = 1; at < ends.size(); ++at) ends[at] += ends[at - 1];
-    last.edgesAt.resize(last.vertexEdges.size());
-    for (const VertexOnEdge& met : last.vertexEdges) last.edgesAt[ends[met.vertex]++] = met.edge;
+    read->edgesAt.resize(read->vertexEdges.size());
+    for (const VertexOnEdge& met : read->vertexEdges) read->edgesAt[ends[met.vertex]++] = met.edge;
     // Each end moved up to the next vertex's beginning: put back by one vertex.
     for (std::size_t at = ends.size() - 1; at > 0; --at) ends[at] = ends[at - 1];
     ends[0] = 0;
-    last.edgesAtMade = true;
+    read->edgesAtMade = true;
   }
   const QORListedCells& listed = QORKernelAccess::DataOf(body).cells[1];
   edges.clear();
-  for (std::uint32_t at = last.edgesAtEnds[place]; at < last.edgesAtEnds[place + 1]; ++at) {
-    QORCell* edge = listed[last.edgesAt[at]].Get();
+  for (std::uint32_t at = read->edgesAtEnds[place]; at < read->edgesAtEnds[place + 1]; ++at) {
+    QORCell* edge = listed[read->edgesAt[at]].Get();
     // A closed edge meets its one vertex at both ends.
     if (!edges.empty() && edges.back() == edge) continue;
     if (edge->GetFactory() != body->GetFactory()) return false;
@@ -926,13 +957,27 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
     // the body does not list, since another stood on its shape when the body was made, sends the face or edge
     // to be read from the shapes. What the last reading found below a cell stands on the cell's shape too, and
     // holds here when this body lists all of it.
-    LastBoundaries& last = Last();
-    // The room of the reading before the last one; a reading that another starts inside its own finds none.
-    BoundariesRoom room = std::move(last.room);
-    ListedCells own;
-    ListedCells& listed = room.listed.Fits(edges, vertices) ? room.listed : own;
+    KeptReadings& kept = Kept();
+    const Reading* latest = kept.Latest();
+    const FoundBelow* before = latest ? &latest->found : nullptr;
+    // The room of a kept reading but the last; a reading that another starts inside its own makes its own room and
+    // is not kept.
+    const bool keeping = !kept.reading;
+    Reading own;
+    Reading& room = keeping ? kept.Room(latest) : own;
+    room.body = nullptr;
+    room.edgesAtMade = false;
+    struct Making {
+      KeptReadings& kept;
+      bool keeping;
+      ~Making() {
+        if (keeping) kept.reading = false;
+      }
+    } making{kept, keeping};
+    kept.reading = true;
+    ListedCells fresh;
+    ListedCells& listed = room.listed.Fits(edges, vertices) ? room.listed : fresh;
     listed.Reset(edges, vertices);
-    const FoundBelow* before = last.body ? &last.found : nullptr;
     FoundBelow& found = room.found;
     found.Reset(faces.size(), edges.size(), before ? before->BelowCount() : 0);
     std::optional<CellPlaces> edgeAt, vertexAt;
@@ -1039,14 +1084,13 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
         if (place >= 0) onVertex(place);
       });
     }
-    // This reading is the last one now; the one before leaves its room to the next.
-    std::swap(last.found, room.found);
-    std::swap(last.around, room.around);
-    std::swap(last.vertexEdges, room.vertexEdges);
-    std::swap(last.listed, listed);
-    last.edgesAtMade = false;
-    last.body = data_.get();
-    last.room = std::move(room);
+    // This reading is the last one now, in place of any earlier one of the body.
+    if (&listed != &room.listed) std::swap(room.listed, listed);
+    if (keeping) {
+      ForgetBoundaries(data_.get());
+      room.body = data_.get();
+      room.made = ++kept.made;
+    }
     return boundaries;
   });
 }
