@@ -524,7 +524,8 @@ TEST_F(KernelTest, EachFaceOfADrilledBlockHasItsOutsideAlongItsNormalTimesItsSen
 
 namespace {
 
-/// The faces of each edge and the edges at each vertex, by tag, as the body's neighbourhood queries give them.
+/// The faces of each edge, the edges at each vertex and the faces at each vertex, by tag, as the body's neighbourhood
+/// queries give them.
 std::vector<std::vector<std::int32_t>> NeighbourTags(const QORBody& body) {
   std::vector<std::vector<std::int32_t>> tags;
   for (QORCell* edge : body.GetAllCells(1)) {
@@ -536,12 +537,15 @@ std::vector<std::vector<std::int32_t>> NeighbourTags(const QORBody& body) {
     tags.emplace_back();
     for (QOREdge* edge : body.GetVertexEdges(static_cast<QORVertex*>(vertex)))
       tags.back().push_back(edge->GetPersistentTag());
+    tags.emplace_back();
+    for (QORFace* face : body.GetVertexFaces(static_cast<QORVertex*>(vertex)))
+      tags.back().push_back(face->GetPersistentTag());
   }
   return tags;
 }
 
 /// NeighbourTags as the cells below each face and edge give it: the faces of the body that bound an edge, a
-/// seam's face twice, and the edges that end at a vertex, by tag.
+/// seam's face twice, the edges that end at a vertex and the faces that hold it, by tag.
 std::vector<std::vector<std::int32_t>> BoundingTags(const QORBody& body) {
   std::vector<std::vector<std::int32_t>> tags;
   const QORListPtrQORCell faces = body.GetAllCells(2), edges = body.GetAllCells(1);
@@ -559,6 +563,10 @@ std::vector<std::vector<std::int32_t>> BoundingTags(const QORBody& body) {
     for (QORCell* edge : edges)
       if (body.GetEdgeVertices(static_cast<QOREdge*>(edge)).Locate(static_cast<QORVertex*>(vertex)))
         tags.back().push_back(edge->GetPersistentTag());
+    tags.emplace_back();
+    for (QORCell* face : faces)
+      if (body.GetFaceVertices(static_cast<QORFace*>(face)).Locate(static_cast<QORVertex*>(vertex)))
+        tags.back().push_back(face->GetPersistentTag());
   }
   return tags;
 }
@@ -579,6 +587,15 @@ TEST_F(KernelTest, BodiesWhoseBoundariesWereReadInTurnGiveTheNeighbourhoodsTheir
   apart->AddDomain(Box(10, 10, 10, 100)->GetDomain(1));
   apart->Completed(1, "TwoLumps");
   bodies.emplace_back("two lumps", apart);
+  // Its poles lie on degenerate edges.
+  QORTopProfile half;
+  half.AddArc({0, 0, -5}, {5, 0, 0}, {0, 0, 5}).AddLine({0, 0, 5}, {0, 0, -5});
+  QORBody_var halfFace = Face(half);
+  NewJournal();
+  auto turn =
+      QORPGMCreateTopRevol(factory.Get(), &topData, halfFace.Get(), QORMathLine({0, 0, 0}, {0, 0, 1}), 0, 2 * kPi);
+  turn->Run();
+  bodies.emplace_back("sphere", turn->GetResult());
   const auto expectAsBound = [&](const char* when) {
     for (const auto& [what, body] : bodies)
       if (body) {

@@ -65,6 +65,9 @@ void ForgetBoundaries(const QORBodyData* body);
 /// boundaries met them, when it was the last one read and they are what its neighbourhood gives: false otherwise.
 bool FacesMetAround(const QORBody* body, const QOREdge* edge, std::vector<QORCell*>& faces);
 bool EdgesMetAt(const QORBody* body, const QORVertex* vertex, std::vector<QORCell*>& edges);
+/// The faces of the body at the vertex, each once, from what the last readings of the body's boundaries met around
+/// its edges, when the body holds no degenerate edge: a vertex then lies in the faces of its edges and no other.
+bool FacesMetAt(const QORBody* body, const QORVertex* vertex, std::vector<QORCell*>& faces);
 
 /// The cells in a stable order of tag, as a list of their kind. Most come sorted already (a face's edges are
 /// kept by tag): those are not sorted again, since a stable sort takes a block of its own.
@@ -459,8 +462,10 @@ QORListPtrQOREdge QORBody::GetVertexEdges(const QORVertex* vertex) const {
 QORListPtrQORFace QORBody::GetVertexFaces(const QORVertex* vertex) const {
   return QORKernelGuard([&]() -> QORListPtrQORFace {
     if (!vertex) return {};
-    const QORBodyData& data = QORKernelAccess::DataOf(this);
     std::vector<QORCell*> faces;
+    if (FacesMetAt(this, vertex, faces)) return SortedByTag<QORFace>(std::move(faces));
+    const QORBodyData& data = QORKernelAccess::DataOf(this);
+    faces.clear();
     // The faces of its edges, and the faces it is a pole of (held only through a degenerate edge).
     const auto& edgeFaces = Ancestors(data, data.edgeFaces, TopAbs_EDGE, TopAbs_FACE);
     const auto& vertexEdges = Ancestors(data, data.vertexEdges, TopAbs_VERTEX, TopAbs_EDGE);
@@ -801,6 +806,8 @@ struct Reading {
   // edgesAt[edgesAtEnds[p]] to edgesAt[edgesAtEnds[p + 1] - 1], in the order of the body's edges.
   std::vector<std::uint32_t> edgesAtEnds, edgesAt;
   bool edgesAtMade = false;
+  // Whether a face or wire of the body holds a degenerate edge, once asked: 1 if one does, 0 if none, -1 not asked.
+  int degenerate = -1;
   // For a reading being made, the lists it needs beside those kept.
   std::vector<std::ptrdiff_t> known;
   std::vector<const QORCell*> knownEdges;
@@ -851,6 +858,7 @@ void ForgetBoundaries(const QORBodyData* body) {
   if (Reading* reading = Kept().Of(body)) {
     reading->body = nullptr;
     reading->edgesAtMade = false;
+    reading->degenerate = -1;
   }
 }
 
@@ -899,6 +907,28 @@ bool EdgesMetAt(const QORBody* body, const QORVertex* vertex, std::vector<QORCel
     if (!edges.empty() && edges.back() == edge) continue;
     if (edge->GetFactory() != body->GetFactory()) return false;
     edges.push_back(edge);
+  }
+  return true;
+}
+
+bool FacesMetAt(const QORBody* body, const QORVertex* vertex, std::vector<QORCell*>& faces) {
+  Reading* read = ReadingOf(body);
+  if (!read) return false;
+  if (read->degenerate < 0) {
+    // A degenerate edge is no cell, and holds a pole of its face that the face's other edges may not hold.
+    bool degenerate = false;
+    ForEachBelow(QORKernelAccess::DataOf(body).shape, TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
+      degenerate = degenerate || BRep_Tool::Degenerated(TopoDS::Edge(edge));
+    });
+    read->degenerate = degenerate ? 1 : 0;
+  }
+  std::vector<QORCell*> edges, around;
+  if (read->degenerate || !EdgesMetAt(body, vertex, edges)) return false;
+  faces.clear();
+  for (QORCell* edge : edges) {
+    if (!FacesMetAround(body, static_cast<const QOREdge*>(edge), around)) return false;
+    for (QORCell* face : around)
+      if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
   }
   return true;
 }
@@ -967,6 +997,7 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
     Reading& room = keeping ? kept.Room(latest) : own;
     room.body = nullptr;
     room.edgesAtMade = false;
+    room.degenerate = -1;
     struct Making {
       KeptReadings& kept;
       bool keeping;
