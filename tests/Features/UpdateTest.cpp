@@ -221,23 +221,33 @@ TEST_F(UpdateFixture, AFeatureLeftOutOfDateCountsAsSoUntilItIsBuiltAgainOrGone) 
 }
 
 TEST_F(UpdateFixture, ALoopedCycleIsReportedWithItsMembersInOrder) {
-  auto a = Step("a"), b = Step("b"), c = Step("c"), top = Step("top");
-  Feed(top, a);
-  Feed(a, b);
-  Feed(b, c);
-  Feed(c, a);
-  try {
-    top->Update(nullptr);
-    FAIL() << "no cycle";
-  } catch (const QORThrown& thrown) {
-    ASSERT_TRUE(thrown->IsAKindOf("QORSpecCycleError"));
-    auto* cycle = dynamic_cast<QORSpecCycleError*>(thrown.Get());
-    EXPECT_EQ(cycle->IsLooped(), 1);
-    std::vector<std::string> names;
-    for (const auto& member : cycle->GetCycle()) names.push_back(member->GetName().ConvertToChar());
-    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+  // Short cycles and cycles longer than the walk keeps in place, with the feature that reads them.
+  for (const int length : {3, 15, 16, 17, 40}) {
+    SCOPED_TRACE(length);
+    built.clear();
+    std::vector<QORISpecObject_var> members;
+    std::vector<std::string> expected;
+    for (int index = 0; index < length; ++index) {
+      expected.push_back("m" + std::to_string(length) + "-" + std::to_string(index));
+      members.push_back(Step(expected.back().c_str()));
+      if (index > 0) Feed(members[index - 1], members.back());
+    }
+    Feed(members.back(), members.front());
+    auto top = Step(("top" + std::to_string(length)).c_str());
+    Feed(top, members.front());
+    try {
+      top->Update(nullptr);
+      ADD_FAILURE() << "no cycle";
+    } catch (const QORThrown& thrown) {
+      ASSERT_TRUE(thrown->IsAKindOf("QORSpecCycleError"));
+      auto* cycle = dynamic_cast<QORSpecCycleError*>(thrown.Get());
+      EXPECT_EQ(cycle->IsLooped(), 1);
+      std::vector<std::string> names;
+      for (const auto& member : cycle->GetCycle()) names.push_back(member->GetName().ConvertToChar());
+      EXPECT_EQ(names, expected);
+    }
+    EXPECT_TRUE(built.empty());
   }
-  EXPECT_TRUE(built.empty());
 }
 
 TEST_F(UpdateFixture, AFeatureAskedAgainFromItsOwnBuildIsAPlainCycle) {

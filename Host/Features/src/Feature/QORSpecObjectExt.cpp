@@ -4,6 +4,7 @@
 #include "Host/Features/QORSpecObjectExt.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <string>
 
@@ -116,6 +117,49 @@ struct UpdatePlan {
   std::vector<QORSpecObject*> rootInputs;
 };
 
+/// Where the walk of an update's inputs stands with each feature it reached. Most updates reach a handful of
+/// features, which are searched along in place; an update that reaches more keeps a table from then on.
+class PlanStates {
+ public:
+  const int* Find(const QORSpecObject* feature) const {
+    if (spilled_) return table_.Find(feature);
+    for (std::size_t index = 0; index < count_; ++index)
+      if (near_[index].feature == feature) return &near_[index].state;
+    return nullptr;
+  }
+
+  void Set(const QORSpecObject* feature, int state) {
+    if (spilled_) {
+      *table_.Insert(feature).first = state;
+      return;
+    }
+    for (std::size_t index = 0; index < count_; ++index)
+      if (near_[index].feature == feature) {
+        near_[index].state = state;
+        return;
+      }
+    if (count_ < kNear) {
+      near_[count_++] = {feature, state};
+      return;
+    }
+    table_.Reserve(2 * kNear);
+    for (const Near& entry : near_) *table_.Insert(entry.feature).first = entry.state;
+    spilled_ = true;
+    *table_.Insert(feature).first = state;
+  }
+
+ private:
+  static constexpr std::size_t kNear = 16;
+  struct Near {
+    const QORSpecObject* feature = nullptr;
+    int state = 0;
+  };
+  std::array<Near, kNear> near_{};
+  std::size_t count_ = 0;
+  bool spilled_ = false;
+  QORAddressTable<int> table_;
+};
+
 /// The inputs of `root` that need an update, each once, every one after its own inputs. Walks with a stack
 /// of its own, so that a long chain of inputs costs no call depth. A cycle among them is thrown, looped,
 /// with its members in order.
@@ -126,15 +170,15 @@ UpdatePlan PlanInputs(QORSpecObject* root, const QORBaseUnknown_var& context) {
     std::size_t next = 0;
   };
   enum State : int { Open = 1, Done = 2 };
-  QORAddressTable<int> state;
-  *state.Insert(root).first = Open;
+  PlanStates state;
+  state.Set(root, Open);
   std::vector<Frame> frames;
   frames.push_back({root, root->Inputs()});
   UpdatePlan plan;
   while (!frames.empty()) {
     Frame& top = frames.back();
     if (top.next == top.inputs.size()) {
-      *state.Insert(top.feature).first = Done;
+      state.Set(top.feature, Done);
       if (top.feature != root)
         plan.order.push_back(top.feature);
       else
@@ -152,10 +196,10 @@ UpdatePlan PlanInputs(QORSpecObject* root, const QORBaseUnknown_var& context) {
     }
     if (IsBuilding(input)) ThrowReentered(input, root);
     if (!NeedsUpdate(input, context)) {
-      *state.Insert(input).first = Done;
+      state.Set(input, Done);
       continue;
     }
-    *state.Insert(input).first = Open;
+    state.Set(input, Open);
     frames.push_back({input, input->Inputs()});
   }
   return plan;
