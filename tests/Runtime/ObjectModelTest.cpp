@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -497,4 +499,90 @@ TEST(ObjectModel, ALateTypeIsFoundByTheNameWrittenWhereItIsAskedNow) {
   EXPECT_EQ(QORLateType::Find(name), late);
   std::strcpy(name, "TestFoundFirst");
   EXPECT_EQ(QORLateType::Find(name), first);
+}
+
+namespace {
+
+/// Extensions of three components loaded one after the other, each answering its own interface on its own type.
+class TestEarlyShapeExt : public ITestShape {
+  QOR_CLASS(TestEarlyShapeExt);
+
+ public:
+  int Sides() override { return 5; }
+};
+class TestMiddleColourExt : public ITestColour {
+  QOR_CLASS(TestMiddleColourExt);
+
+ public:
+  int Colour() override { return 7; }
+  void SetColour(int) override {}
+};
+class TestLastSecretExt : public ITestSecret {
+  QOR_CLASS(TestLastSecretExt);
+
+ public:
+  int Secret() override { return 9; }
+};
+constinit QORMetaClass earlyShapeMeta{"TestEarlyShapeExt"};
+constinit QORMetaClass middleColourMeta{"TestMiddleColourExt"};
+constinit QORMetaClass lastSecretMeta{"TestLastSecretExt"};
+
+bool Supports(const char* interfaceName, const std::string& typeName) {
+  return QORMetaClass::ListOfSupportedClass(interfaceName).Locate(typeName) != 0;
+}
+
+}  // namespace
+
+const QORMetaClass* TestEarlyShapeExt::MetaObject() { return &earlyShapeMeta; }
+const QORMetaClass* TestMiddleColourExt::MetaObject() { return &middleColourMeta; }
+const QORMetaClass* TestLastSecretExt::MetaObject() { return &lastSecretMeta; }
+
+TEST(ObjectModel, ComponentsLoadedAfterOneThatUnloadsKeepAnsweringWhatTheyRegistered) {
+  auto early = std::make_optional<QORRegistration>(QORRegistrar<TestEarlyShapeExt>(earlyShapeMeta)
+                                                       .Kind(2)
+                                                       .Extends("TestUnloadEarly")
+                                                       .Answers<ITestShape>()
+                                                       .Component("TestEarly"));
+  auto earlyTypes = std::make_optional<QORLateTypeDeclarations>(
+      std::initializer_list<std::pair<const char*, const char*>>{{"TestUnloadEarlyChild", "TestUnloadEarly"}},
+      "TestEarly");
+  const QORRegistration middle = QORRegistrar<TestMiddleColourExt>(middleColourMeta)
+                                     .Kind(2)
+                                     .Extends("TestUnloadMiddle")
+                                     .Answers<ITestColour>()
+                                     .Component("TestMiddle");
+  const QORRegistration last = QORRegistrar<TestLastSecretExt>(lastSecretMeta)
+                                   .Kind(2)
+                                   .Extends("TestUnloadLast", "TestUnloadMiddle")
+                                   .Answers<ITestSecret>()
+                                   .Component("TestLast");
+  auto earlyThing = QORMake<TestThing>("TestUnloadEarly");
+  auto middleThing = QORMake<TestThing>("TestUnloadMiddle");
+  auto lastThing = QORMake<TestThing>("TestUnloadLast");
+  ASSERT_TRUE(As<ITestShape>(earlyThing));
+  EXPECT_EQ(As<ITestShape>(earlyThing)->Sides(), 5);
+  EXPECT_EQ(As<ITestColour>(middleThing)->Colour(), 7);
+
+  // The first component unloads, its late types before its classes, while the later two stay.
+  earlyTypes.reset();
+  early.reset();
+
+  EXPECT_FALSE(As<ITestShape>(QORMake<TestThing>("TestUnloadEarly")));
+  EXPECT_FALSE(Supports("ITestShape", "TestUnloadEarly"));
+  for (int round = 0; round < 2; ++round) {  // asked once more, as a second query reads the tables built by the first
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(As<ITestColour>(middleThing));
+    EXPECT_EQ(As<ITestColour>(middleThing)->Colour(), 7);
+    ASSERT_TRUE(As<ITestSecret>(middleThing));
+    EXPECT_EQ(As<ITestSecret>(middleThing)->Secret(), 9);
+    ASSERT_TRUE(As<ITestSecret>(lastThing));
+    EXPECT_EQ(As<ITestSecret>(lastThing)->Secret(), 9);
+    EXPECT_FALSE(As<ITestColour>(lastThing));
+  }
+  EXPECT_TRUE(Supports("ITestColour", "TestUnloadMiddle"));
+  EXPECT_TRUE(Supports("ITestSecret", "TestUnloadLast"));
+  EXPECT_TRUE(Supports("ITestSecret", "TestUnloadMiddle"));
+  EXPECT_EQ(QORGetDictionaryCounts("TestEarly").bindings, 0);
+  EXPECT_EQ(QORGetDictionaryCounts("TestMiddle").bindings, 1);
+  EXPECT_EQ(QORGetDictionaryCounts("TestLast").bindings, 2);
 }

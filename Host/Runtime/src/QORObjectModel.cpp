@@ -207,7 +207,7 @@ class QORObjectModel {
     for (const char* target : targets) {
       QORTypeNode* node = Intern(std::string_view(target));
       for (const QORBinding& binding : data.bindings) {
-        auto& stored = bindings_.emplace_back();
+        auto& stored = *bindings_.emplace_back(std::make_unique<Binding>());
         stored.binding = binding;
         stored.binding.typeName = node->Name();
         stored.token = token;
@@ -238,7 +238,7 @@ class QORObjectModel {
         node->parentToken = 0;
       }
     }
-    std::erase_if(bindings_, [token](const Binding& binding) { return binding.token == token; });
+    std::erase_if(bindings_, [token](const std::unique_ptr<Binding>& binding) { return binding->token == token; });
     Touch();
   }
   std::intptr_t NewToken() { return ++lastToken_; }
@@ -249,7 +249,7 @@ class QORObjectModel {
     return found == classes_.end() ? nullptr : found->second;
   }
   const std::vector<const QORMetaClass*>& Classes() const { return classOrder_; }
-  const std::deque<Binding>& Bindings() const { return bindings_; }
+  const std::vector<std::unique_ptr<Binding>>& Bindings() const { return bindings_; }
   std::int32_t DeclaredTypes(const char* component) const {
     std::int32_t count = 0;
     for (const auto& [name, node] : types_) {
@@ -473,7 +473,9 @@ class QORObjectModel {
   std::unordered_map<std::intptr_t, const QORMetaClass*> tokens_;
   std::unordered_map<const QORMetaClass*, const char*> extendedTypes_;
   std::unordered_map<std::intptr_t, std::string> tokenComponents_;
-  std::deque<Binding> bindings_;
+  // Each binding on its own lines, where it stays until it is itself withdrawn: types' tables point at them,
+  // and withdrawing a component's bindings moves no other.
+  std::vector<std::unique_ptr<Binding>> bindings_;
   std::uint64_t generation_ = 1;
   std::intptr_t lastToken_ = 0;
 };
@@ -546,9 +548,9 @@ QORList<std::string> QORMetaClass::ListOfSupportedClass(const char* interfaceNam
   QORList<std::string> names;
   const QORIID iid = QORIID::Find(interfaceName);
   if (!iid.IsValid()) return names;
-  for (const Binding& binding : QORObjectModel::Get().Bindings()) {
-    if (!(binding.binding.iid == iid)) continue;
-    std::string name = binding.binding.typeName;
+  for (const auto& binding : QORObjectModel::Get().Bindings()) {
+    if (!(binding->binding.iid == iid)) continue;
+    std::string name = binding->binding.typeName;
     if (!names.Locate(name)) names.Append(name);
   }
   return names;
@@ -577,7 +579,7 @@ QORDictionaryCounts QORGetDictionaryCounts(const char* component) {
   };
   QORDictionaryCounts counts;
   for (const QORMetaClass* meta : model.Classes()) counts.classes += matches(meta) ? 1 : 0;
-  for (const Binding& binding : model.Bindings()) counts.bindings += matches(binding.binding.answerer) ? 1 : 0;
+  for (const auto& binding : model.Bindings()) counts.bindings += matches(binding->binding.answerer) ? 1 : 0;
   counts.lateTypes = model.DeclaredTypes(component);
   return counts;
 }
