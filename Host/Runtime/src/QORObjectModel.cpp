@@ -112,7 +112,7 @@ class QORObjectData {
 
 class QORObjectModel {
  public:
-  static QORObjectModel& Get() {
+  [[gnu::always_inline]] static QORObjectModel& Get() {
     // Never destroyed: libraries unregister from their own static destructors, in any order.
     static QORObjectModel* model = new QORObjectModel;
     return *model;
