@@ -15,6 +15,7 @@
 #include "Host/Kernel/QORTopFilletOperator.h"
 #include "Host/Kernel/QORTopPrismOperator.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
+#include "Host/Kernel/QORTopRevolOperator.h"
 #include "Host/Runtime/QORError.h"
 
 inline constexpr double kPi = std::numbers::pi;
@@ -74,6 +75,18 @@ class KernelTest : public ::testing::Test {
     circle.AddCircle({x, y, z0}, {0, 0, 1}, radius);
     QORBody_var face = Face(circle);
     return Prism(face.Get(), height);
+  }
+
+  /// A sphere of radius 5 about the origin, a half disc turned about z: its poles lie on degenerate edges.
+  QORBody_var Sphere() {
+    QORTopProfile half;
+    half.AddArc({0, 0, -5}, {5, 0, 0}, {0, 0, 5}).AddLine({0, 0, 5}, {0, 0, -5});
+    QORBody_var halfFace = Face(half);
+    NewJournal();
+    auto turn =
+        QORPGMCreateTopRevol(factory.Get(), &topData, halfFace.Get(), QORMathLine({0, 0, 0}, {0, 0, 1}), 0, 2 * kPi);
+    turn->Run();
+    return turn->GetResult();
   }
 
   QORBody_var Boolean(QORBooleanType type, QORBody* first, QORBody* second) {

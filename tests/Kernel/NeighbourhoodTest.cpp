@@ -13,7 +13,6 @@
 #include "Host/Kernel/QORTopCreateDomainsOperator.h"
 #include "Host/Kernel/QORTopGeometryBodyOperator.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
-#include "Host/Kernel/QORTopRevolOperator.h"
 #include "Host/Modeler/BRepAccess/QORZvlTopoServices.h"
 #include "Host/Naming/QORReportTopoAccess.h"
 #include "tests/Kernel/KernelFixture.h"
@@ -64,14 +63,7 @@ TEST_F(KernelTest, AThroughHoleNamesItsEdgesAndVerticesByDistinctFaces) {
 }
 
 TEST_F(KernelTest, TheTwoPolesOfASphereAreToldApartByTheirSide) {
-  QORTopProfile half;
-  half.AddArc({0, 0, -5}, {5, 0, 0}, {0, 0, 5}).AddLine({0, 0, 5}, {0, 0, -5});
-  QORBody_var halfFace = Face(half);
-  NewJournal();
-  auto turn =
-      QORPGMCreateTopRevol(factory.Get(), &topData, halfFace.Get(), QORMathLine({0, 0, 0}, {0, 0, 1}), 0, 2 * kPi);
-  turn->Run();
-  QORBody_var sphere = turn->GetResult();
+  QORBody_var sphere = Sphere();
   auto* face = static_cast<QORFace*>(sphere->GetAllCells(2)[1]);
   ASSERT_EQ(face->GetSurface()->GetGeometryType(), QORGeometryType::Sphere);
   std::set<QORParamSide> sides;
@@ -207,14 +199,7 @@ TEST_F(KernelTest, TheFollowedCellsOfAWholeBodyHaveTheKindsEachCellIsAskedFor) {
   QORBody_var drilledBox = Box(40, 30, 10);
   QORBody_var drill = Cylinder(20, 15, 4, -1, 12);
   bodies.push_back({"drilled box", Boolean(QORBooleanType::Difference, drilledBox.Get(), drill.Get())});
-  QORTopProfile half;
-  half.AddArc({0, 0, -5}, {5, 0, 0}, {0, 0, 5}).AddLine({0, 0, 5}, {0, 0, -5});
-  QORBody_var halfFace = Face(half);
-  NewJournal();
-  auto turn =
-      QORPGMCreateTopRevol(factory.Get(), &topData, halfFace.Get(), QORMathLine({0, 0, 0}, {0, 0, 1}), 0, 2 * kPi);
-  turn->Run();
-  bodies.push_back({"sphere", turn->GetResult()});
+  bodies.push_back({"sphere", Sphere()});
   QORTopProfile holed = QORTopProfile::Rectangle(0, 0, 30, 20, 0);
   holed.AddCircle({15, 10, 0}, {0, 0, 1}, 4);
   bodies.push_back({"skin with a hole", Face(holed)});
@@ -587,15 +572,7 @@ TEST_F(KernelTest, BodiesWhoseBoundariesWereReadInTurnGiveTheNeighbourhoodsTheir
   apart->AddDomain(Box(10, 10, 10, 100)->GetDomain(1));
   apart->Completed(1, "TwoLumps");
   bodies.emplace_back("two lumps", apart);
-  // Its poles lie on degenerate edges.
-  QORTopProfile half;
-  half.AddArc({0, 0, -5}, {5, 0, 0}, {0, 0, 5}).AddLine({0, 0, 5}, {0, 0, -5});
-  QORBody_var halfFace = Face(half);
-  NewJournal();
-  auto turn =
-      QORPGMCreateTopRevol(factory.Get(), &topData, halfFace.Get(), QORMathLine({0, 0, 0}, {0, 0, 1}), 0, 2 * kPi);
-  turn->Run();
-  bodies.emplace_back("sphere", turn->GetResult());
+  bodies.emplace_back("sphere", Sphere());
   const auto expectAsBound = [&](const char* when) {
     for (const auto& [what, body] : bodies)
       if (body) {
